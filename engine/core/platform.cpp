@@ -1,0 +1,32 @@
+#include "core/platform.h"
+
+#include <ctime>
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
+
+int64_t MP_OS_PerformanceCounter() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return int64_t(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+int64_t MP_OS_PerformanceFrequency() { return 1000000000LL; }
+
+uint64_t MP_OS_PhysicalMemoryBytes() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  return uint64_t(info.totalram) * info.mem_unit;
+}
+
+uint64_t MP_OS_AvailableMemoryBytes() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  return (uint64_t(info.freeram) + uint64_t(info.bufferram)) * info.mem_unit;
+}
+
+uint64_t MP_OS_FreeDiskBytes(const char* path) {
+  if (!path) return 0;
+  struct statvfs st {};
+  if (statvfs(path, &st) != 0) return 0;
+  return uint64_t(st.f_bavail) * st.f_frsize;
+}

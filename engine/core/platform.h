@@ -1,0 +1,15 @@
+#pragma once
+// What the engine takes from the operating system, named for what it gives.
+
+#include <cstdint>
+
+// High-resolution performance counter and its ticks per second.
+int64_t MP_OS_PerformanceCounter();
+int64_t MP_OS_PerformanceFrequency();
+
+// Physical memory of the machine and the part of it available now, in bytes.
+uint64_t MP_OS_PhysicalMemoryBytes();
+uint64_t MP_OS_AvailableMemoryBytes();
+
+// Free bytes on the file system that holds `path` (0 when it cannot be read).
+uint64_t MP_OS_FreeDiskBytes(const char* path);

@@ -1,0 +1,110 @@
+#include "core/taskpool.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/platform.h"
+
+namespace {
+
+using MP_TaskGroup = QVarLengthArray<QFuture<void>, 256>;
+
+MP_TaskGroup& Group(int g) {
+  // Constructed on first use and kept for the whole process.
+  static MP_TaskGroup* groups = new MP_TaskGroup[MP_TASK_GROUPS];
+  return groups[g];
+}
+
+std::atomic<int> g_cancelRequest{0};
+std::atomic<int> g_logging{1};
+std::atomic<int> g_threadCount{1};
+double g_timerStart = 0.0;
+
+void StartIn(MP_TaskFunc func, const TaskFuncParams* params, int group) {
+  if (g_cancelRequest.load(std::memory_order_acquire) != 0) return;
+  MP_TaskGroup& tasks = Group(group);
+  if (tasks.size() == tasks.capacity()) tasks.reserve(tasks.capacity() * 2);
+  const TaskFuncParams copy = *params;
+  tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), func, copy));
+}
+
+void WaitFor(int group) {
+  MP_TaskGroup& tasks = Group(group);
+  for (auto& f : tasks) f.waitForFinished();
+  tasks.clear();  // keeps the capacity
+}
+
+void VPrint(const char* format, va_list args) {
+  std::vfprintf(stdout, format, args);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void MP_StartTask(MP_TaskFunc func, const TaskFuncParams* params) { StartIn(func, params, 0); }
+
+void MP_StartTaskInGroup(MP_TaskFunc func, const TaskFuncParams* params, int group) {
+  StartIn(func, params, group);
+}
+
+void MP_WaitForTasks() { WaitFor(0); }
+void MP_WaitForTaskGroup(int group) { WaitFor(group); }
+int MP_TaskGroupCapacity(int group) { return int(Group(group).capacity()); }
+
+void MP_UI_SetCancelRequest(int value) { g_cancelRequest.store(value, std::memory_order_release); }
+int MP_UI_GetCancelRequest() { return g_cancelRequest.load(std::memory_order_acquire); }
+
+void MP_UI_SetLogging(int value) { g_logging.store(value, std::memory_order_relaxed); }
+int MP_UI_GetLogging() { return g_logging.load(std::memory_order_relaxed); }
+
+void MP_Log(const char* format, ...) {
+  if (MP_UI_GetLogging() == 0) return;
+  va_list args;
+  va_start(args, format);
+  VPrint(format, args);
+  va_end(args);
+}
+
+void MP_LogAlways(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  VPrint(format, args);
+  va_end(args);
+}
+
+double MP_GetTicks() { return double(MP_OS_PerformanceCounter()); }
+
+double MP_GetElapsedMs(double ticks) {
+  return (MP_GetTicks() - ticks) / double(MP_OS_PerformanceFrequency()) * 1000.0;
+}
+
+void MP_StartTimer() { g_timerStart = MP_GetTicks(); }
+double MP_GetTimerMs() { return MP_GetElapsedMs(g_timerStart); }
+
+int MP_UI_GetIdealThreadCount() { return g_threadCount.load(std::memory_order_relaxed); }
+
+void MP_SetEngineThreadCount(int count) {
+  g_threadCount.store(count < 1 ? 1 : (count > 64 ? 64 : count), std::memory_order_relaxed);
+}
+
+void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands,
+                      int group) {
+  if (bands < 1) bands = 1;
+  tmpl.iFirstRow = 0;
+  for (uint32_t b = 1; b <= uint32_t(bands); ++b) {
+    const uint32_t end = MP_BandEnd(b, total, uint32_t(bands));
+    if (end > tmpl.iFirstRow) {
+      tmpl.iEndRow = end;
+      tmpl.iBand = b - 1;
+      StartIn(worker, &tmpl, group);
+      tmpl.iFirstRow = end;
+    }
+  }
+  WaitFor(group);
+}

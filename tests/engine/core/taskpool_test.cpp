@@ -1,0 +1,124 @@
+#include "core/taskpool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct RowJob {
+  std::vector<int>* hits;
+  int width;
+};
+
+void CountRows(TaskFuncParams p) {
+  auto* job = static_cast<RowJob*>(p.pJob);
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) (*job->hits)[y] += 1;
+}
+
+struct ThreadCountGuard {
+  int saved = MP_UI_GetIdealThreadCount();
+  ~ThreadCountGuard() {
+    MP_SetEngineThreadCount(saved);
+    MP_UI_SetCancelRequest(0);
+  }
+};
+
+}  // namespace
+
+TEST(TaskPool, BandEndsFollowTheSinglePrecisionRule) {
+  EXPECT_EQ(MP_BandEnd(1, 1000, 8), 125u);
+  EXPECT_EQ(MP_BandEnd(7, 1000, 8), 875u);
+  EXPECT_EQ(MP_BandEnd(8, 1000, 8), 1000u);
+  // 64 bands over 10 rows: the first six bands are empty.
+  for (uint32_t b = 1; b <= 6; ++b) EXPECT_EQ(MP_BandEnd(b, 10, 64), 0u) << b;
+  EXPECT_EQ(MP_BandEnd(7, 10, 64), 1u);
+  EXPECT_EQ(MP_BandEnd(64, 10, 64), 10u);
+}
+
+TEST(TaskPool, EveryRowRunsExactlyOnceForAnyBandCount) {
+  ThreadCountGuard guard;
+  for (uint32_t rows : {0u, 1u, 10u, 385u, 1000u, 4097u}) {
+    for (int bands : {1, 3, 8, 64, 100}) {
+      std::vector<int> hits(rows, 0);
+      RowJob job{&hits, 1};
+      TaskFuncParams tmpl{};
+      tmpl.pJob = &job;
+      MP_DispatchBands(&CountRows, tmpl, rows, bands);
+      for (uint32_t y = 0; y < rows; ++y) ASSERT_EQ(hits[y], 1) << rows << " rows, " << bands << " bands, row " << y;
+    }
+  }
+}
+
+TEST(TaskPool, BandNumbersAreSetPerBand) {
+  std::vector<uint32_t> bandOfRow(100, 999);
+  MP_ParallelBands(100, 8, [&](uint32_t first, uint32_t end, uint32_t band) {
+    for (uint32_t y = first; y < end; ++y) bandOfRow[y] = band;
+  });
+  EXPECT_EQ(bandOfRow[0], 0u);
+  EXPECT_EQ(bandOfRow[99], 7u);
+  EXPECT_EQ(bandOfRow[11], 0u);  // the first band ends at trunc(100 / 8) = 12
+  EXPECT_EQ(bandOfRow[12], 1u);
+}
+
+TEST(TaskPool, CancelBeforeDispatchStartsNothing) {
+  ThreadCountGuard guard;
+  std::vector<int> hits(50, 0);
+  RowJob job{&hits, 1};
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &job;
+  MP_UI_SetCancelRequest(1);
+  MP_DispatchBands(&CountRows, tmpl, 50, 4);
+  MP_UI_SetCancelRequest(0);
+  for (int h : hits) EXPECT_EQ(h, 0);
+}
+
+TEST(TaskPool, CancelDuringAJobSkipsLaterTasksButFinishesStartedOnes) {
+  std::atomic<int> ran{0};
+  TaskFuncParams p{};
+  p.pJob = &ran;
+  auto bump = [](TaskFuncParams t) { static_cast<std::atomic<int>*>(t.pJob)->fetch_add(1); };
+  for (int i = 0; i < 5; ++i) MP_StartTask(bump, &p);
+  MP_UI_SetCancelRequest(1);  // as ESC does while the bands are being started
+  for (int i = 0; i < 5; ++i) MP_StartTask(bump, &p);
+  MP_WaitForTasks();
+  MP_UI_SetCancelRequest(0);
+  EXPECT_EQ(ran.load(), 5);
+}
+
+TEST(TaskPool, GroupsGrowPastTheirInlineRoom) {
+  std::atomic<int> ran{0};
+  TaskFuncParams p{};
+  p.pJob = &ran;
+  auto bump = [](TaskFuncParams t) { static_cast<std::atomic<int>*>(t.pJob)->fetch_add(1); };
+  for (int i = 0; i < 600; ++i) MP_StartTaskInGroup(bump, &p, 5);
+  EXPECT_GE(MP_TaskGroupCapacity(5), 1024);
+  MP_WaitForTaskGroup(5);
+  EXPECT_EQ(ran.load(), 600);
+  EXPECT_EQ(MP_TaskGroupCapacity(5), 1024) << "the wait keeps the capacity";
+}
+
+TEST(TaskPool, LogSwitchGatesEngineLines) {
+  const int saved = MP_UI_GetLogging();
+  MP_UI_SetLogging(0);
+  testing::internal::CaptureStdout();
+  MP_Log("%11.4f ms step\r\n", 1.5);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  MP_UI_SetLogging(1);
+  testing::internal::CaptureStdout();
+  MP_Log("%11.4f ms step\r\n", 1.5);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "     1.5000 ms step\r\n");
+  MP_UI_SetLogging(saved);
+}
+
+TEST(TaskPool, TimersMeasureElapsedMilliseconds) {
+  const double t0 = MP_GetTicks();
+  MP_StartTimer();
+  volatile double sink = 0;
+  for (int i = 0; i < 100000; ++i) sink = sink + i;
+  EXPECT_GE(MP_GetElapsedMs(t0), 0.0);
+  EXPECT_GE(MP_GetTimerMs(), 0.0);
+  EXPECT_LT(MP_GetTimerMs(), 10000.0);
+}
