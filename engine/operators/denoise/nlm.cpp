@@ -1,0 +1,346 @@
+// Non-local-means denoising (HD, UHD, U2HD). Every pixel becomes the
+// weighted mean of a diamond search window; a position weighs the more, the
+// closer its diamond patch matches the pixel's, channel by channel. A masking
+// curve over the luminance sets the share of the denoised value.
+#include "operators/denoise/nlm.h"
+
+#include <cmath>
+
+#include "core/taskpool.h"
+#include "framework/operator_registry.h"
+#include "mp_types.h"
+#include "operators/sharpen/pending_deps.h"
+
+float MP_NLMWeightTable[65536];
+
+namespace {
+
+constexpr int kMaxK = 20;
+constexpr int kMaxPatch = (2 * kMaxK + 1) * (2 * kMaxK + 1);
+
+MP_NLMJob g_job;
+
+// Diamond patch of radius K: offsets and their weights normalised so that
+// they add up to 65535 (the quantisation step of the weight table).
+struct Patch {
+  int n = 0;
+  int dx[kMaxPatch];
+  int dy[kMaxPatch];
+  float d[kMaxPatch];   // exp(-(kx^2 + ky^2) / a^2)
+  float wn[kMaxPatch];  // d * 65535 / sum d
+};
+
+inline float PatchWeight(int kx, int ky, float a) {
+  return expf(-float(kx * kx + ky * ky) / (a * a));
+}
+
+// Offsets of the diamond of radius K cut to [kxs, kxe] x [kys, kye].
+void BuildPatch(Patch& p, int K, float a, int kxs, int kxe, int kys, int kye) {
+  p.n = 0;
+  float sum = 0.0f;
+  for (int ky = kys; ky <= kye; ++ky) {
+    const int kl = K - (ky < 0 ? -ky : ky);
+    const int x0 = kxs > -kl ? kxs : -kl;
+    const int x1 = kxe < kl ? kxe : kl;
+    for (int kx = x0; kx <= x1; ++kx) {
+      p.dx[p.n] = kx;
+      p.dy[p.n] = ky;
+      p.d[p.n] = PatchWeight(kx, ky, a);
+      sum += p.d[p.n];
+      ++p.n;
+    }
+  }
+  for (int k = 0; k < p.n; ++k) p.wn[k] = p.d[k] * 65535.0f / sum;
+}
+
+inline uint32_t WeightIndex(float d) {
+  const uint32_t i = uint32_t(d);
+  return i > 65535u ? 65535u : i;
+}
+
+// Estimate with a prepared patch and search bounds (relative to (x, y)).
+template <int N>
+inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int lys, int lye,
+                         int kxs, int kxe, bool skipSelf, float est[3]) {
+  const int w = j.width;
+  const int L = j.L;
+  const int n = N > 0 ? N : pt.n;
+  const float* base = j.F + (int64_t(y) * w + x) * 3;
+  float pv[kMaxPatch * 3];
+  int off[kMaxPatch];
+  for (int k = 0; k < n; ++k) {
+    off[k] = (pt.dy[k] * w + pt.dx[k]) * 3;
+    pv[3 * k] = base[off[k]];
+    pv[3 * k + 1] = base[off[k] + 1];
+    pv[3 * k + 2] = base[off[k] + 2];
+  }
+  const float* W = MP_NLMWeightTable;
+  float s0 = 0, s1 = 0, s2 = 0, w0s = 0, w1s = 0, w2s = 0;
+  for (int sy = lys; sy <= lye; ++sy) {
+    const int ll = L - (sy < 0 ? -sy : sy);
+    const int lxs = ((x + kxs - ll) > 0 ? (x + kxs - ll) : 0) - (x + kxs);
+    const int lxe = ((x + kxe + ll) < (w - 1) ? (x + kxe + ll) : (w - 1)) - (x + kxe);
+    const float* row = base + int64_t(sy) * w * 3;
+    for (int sx = lxs; sx <= lxe; ++sx) {
+      if (skipSelf && sx == 0 && sy == 0) continue;
+      const float* sp = row + sx * 3;
+      float d0 = 0, d1 = 0, d2 = 0;
+      for (int k = 0; k < n; ++k) {
+        const float* q = sp + off[k];
+        const float e0 = q[0] - pv[3 * k];
+        const float e1 = q[1] - pv[3 * k + 1];
+        const float e2 = q[2] - pv[3 * k + 2];
+        d0 += pt.wn[k] * (e0 * e0);
+        d1 += pt.wn[k] * (e1 * e1);
+        d2 += pt.wn[k] * (e2 * e2);
+      }
+      const float wa = W[WeightIndex(d0)], wb = W[WeightIndex(d1)], wc = W[WeightIndex(d2)];
+      s0 += wa * sp[0];
+      s1 += wb * sp[1];
+      s2 += wc * sp[2];
+      w0s += wa;
+      w1s += wb;
+      w2s += wc;
+    }
+  }
+  est[0] = s0 / w0s;
+  est[1] = s1 / w1s;
+  est[2] = s2 / w2s;
+}
+
+// The full patch of the job's K, prepared once per task.
+struct TaskPatch {
+  Patch full;
+  int K = -1;
+};
+
+void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
+              Patch& cut, float est[3]) {
+  const int K = j.K, L = j.L, w = j.width, h = j.height;
+  const bool inside = x - L - K >= 0 && x + L + K < w && y - L - K >= 0 && y + L + K < h;
+  if (inside) {
+    const bool skip = excludeSelfInside;
+    if (K == 1)
+      EstimateLoop<5>(j, x, y, full, -L, L, -K, K, skip, est);
+    else if (K == 2)
+      EstimateLoop<13>(j, x, y, full, -L, L, -K, K, skip, est);
+    else
+      EstimateLoop<0>(j, x, y, full, -L, L, -K, K, skip, est);
+    return;
+  }
+  const int kxs = (x - K > 0 ? x - K : 0) - x;
+  const int kxe = (x + K < w - 1 ? x + K : w - 1) - x;
+  const int kys = (y - K > 0 ? y - K : 0) - y;
+  const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
+  const int lys = (y + kys - L > 0 ? y + kys - L : 0) - (y + kys);
+  const int lye = (y + kye + L < h - 1 ? y + kye + L : h - 1) - (y + kye);
+  BuildPatch(cut, K, j.a, kxs, kxe, kys, kye);
+  EstimateLoop<0>(j, x, y, cut, lys, lye, kxs, kxe, false, est);
+}
+
+struct RowScratch {
+  Patch full;
+  Patch cut;
+};
+
+inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
+inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
+
+template <class Final>
+void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
+  MP_NLMJob j = job0;
+  j.K = ClampK(j.K);
+  j.L = ClampL(j.L);
+  static thread_local RowScratch rs;
+  BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
+  const float* V = MP_CurveTable;
+  MP_Params* prm = j.params;
+  const float lr = prm->lumr, lg = prm->lumg, lb = prm->lumb;
+  const bool areas = prm->geometry_needed != 0;
+  for (int y = y0; y < y1; ++y) {
+    const float* fr = j.F + int64_t(y) * j.width * 3;
+    uint16_t* dr = j.dst + int64_t(y) * j.width * 3;
+    for (int x = 0; x < j.width; ++x) {
+      const float c0[3] = {fr[3 * x], fr[3 * x + 1], fr[3 * x + 2]};
+      float op = 1.0f;
+      if (blend && areas) {
+        op = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 4, prm);
+        if (op <= 0.0f) {
+          for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(c0[c] * 65535.0f));
+          continue;
+        }
+      }
+      const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
+      float est[3];
+      Estimate(j, x, y, false, rs.full, rs.cut, est);
+      const float v = V[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
+      float out[3];
+      final(c0, est, v, out);
+      if (blend) {
+        MP_FrameBlendResult(c0, out, j.layertype, j.layeropa, op);
+        for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(out[c] * 65535.0f));
+      } else {
+        for (int c = 0; c < 3; ++c) {
+          float o = out[c];
+          o = o < 0.0f ? 0.0f : (o > 1.0f ? 1.0f : o);
+          dr[3 * x + c] = uint16_t(int(o * 65535.0f));
+        }
+      }
+    }
+  }
+}
+
+void DeNoiseHDWorker(TaskFuncParams t) {
+  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
+}
+void DeNoiseHDBlendWorker(TaskFuncParams t) {
+  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
+}
+void HDSharpenWorker(TaskFuncParams t) {
+  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
+}
+void HDSharpenBlendWorker(TaskFuncParams t) {
+  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
+}
+
+}  // namespace
+
+float MP_NLMFilterWidth(float noisefaktor, float psf) {
+  return (1.0f - powf(1.0f - psf, 0.5f)) * (noisefaktor * 0.27f) + 0.000001f;
+}
+
+int MP_NLMQuality(float p) {
+  const int q = int(p * 9.0f + 0.1f);
+  return q < 0 ? 0 : (q > 9 ? 9 : q);
+}
+
+void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const float c = MP_U16_TO_FLOAT;
+  const float ih = 1.0f / (j.h * j.h);
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) {
+    const float fi = float(i);
+    MP_NLMWeightTable[i] = expf(-(fi * c * fi * c * ih));
+  }
+  const float* r = j.params->p[2];
+  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8],
+                   r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+}
+
+void MP_MT_FloatRGBWorker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const int64_t b = int64_t(t.iFirstRow) * j.width * 3, e = int64_t(t.iEndRow) * j.width * 3;
+  for (int64_t i = b; i < e; ++i) j.F[i] = float(j.src[i]) * MP_U16_TO_FLOAT;
+}
+
+void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, float est[3]) {
+  // The full patch is rebuilt only when the radius or width changes.
+  static thread_local RowScratch rs;
+  static thread_local int cachedK = -1;
+  static thread_local float cachedA = 0.0f;
+  MP_NLMJob j = job;
+  j.K = ClampK(j.K);
+  j.L = ClampL(j.L);
+  if (cachedK != j.K || cachedA != j.a) {
+    BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
+    cachedK = j.K;
+    cachedA = j.a;
+  }
+  Estimate(j, x, y, excludeSelfInside, rs.full, rs.cut, est);
+}
+
+void MP_NLMDenoiseRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
+  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
+    for (int c = 0; c < 3; ++c) out[c] = v * est[c] + (1.0f - v) * c0[c];
+  });
+}
+
+void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
+  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
+    for (int c = 0; c < 3; ++c) {
+      const float sharpened = c0[c] + c0[c] - est[c];
+      out[c] = v * sharpened + (1.0f - v) * c0[c];
+    }
+  });
+}
+
+int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
+                 MP_Params* params) {
+  MP_PendingEnsureTables();
+  const float psf = params->previewscalingfactor;
+  const float s = params->p[0][0];
+  const float noisefaktor = powf(s, 2.0f) * powf(psf, 1.0f);
+  const int T = MP_UI_GetIdealThreadCount();
+  int q = MP_NLMQuality(params->p[1][0]);
+  int K = 2, L = 1, D = (T * 64) / 4;
+  switch (variant) {
+    case 1:  // UHD
+      K = 2;
+      L = q + 11;
+      D = (T * 64) / 6;
+      break;
+    case 2:  // U2HD: the search radius comes from the slider directly
+      K = 2;
+      L = int(params->p[1][0] * 49.0f + 1.0f + 0.001f);
+      D = (T * 64) / 8;
+      q = L;
+      break;
+    default:  // HD denoise and HD sharpening
+      K = MP_NLM_QKERNELTAB[q];
+      L = q + 1;
+      break;
+  }
+  float* F = static_cast<float*>(
+      MP_GetScratchBuffer(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 3u * 4u));
+  if (!F) return MP_OUTOFMEMORY;
+  MP_PrepareGeometry(width, height, 4, params);
+
+  MP_NLMJob& j = g_job;
+  j = MP_NLMJob{};
+  j.width = width;
+  j.height = height;
+  j.h = MP_NLMFilterWidth(noisefaktor, psf);
+  j.a = 1.0f;
+  j.layertype = int(params->p[3][0]);
+  j.layeropa = params->p[3][1] * 0.01f;
+  j.K = K;
+  j.L = L;
+  j.src = src;
+  j.dst = dst;
+  j.F = F;
+  j.params = params;
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
+  tmpl.pJob = &j;
+
+  MP_FrameTableStage(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536, T < 16 ? T : 16);
+  MP_FrameSinglePass(&MP_MT_FloatRGBWorker, tmpl, height, T);
+
+  const bool blend = params->geometry_needed != 0 || j.layertype > 0 || j.layeropa < 1.0f;
+  MP_TaskFunc worker;
+  if (variant == 3)
+    worker = blend ? &HDSharpenBlendWorker : &HDSharpenWorker;
+  else
+    worker = blend ? &DeNoiseHDBlendWorker : &DeNoiseHDWorker;
+  MP_FrameMultiPass(worker, tmpl, height, T, D < 1 ? 1 : D, q >= 5 ? 1 : 4);
+  return MP_SUCCESS;
+}
+
+int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                          MP_Params* params) {
+  return MP_NLMDriver(0, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                           MP_Params* params) {
+  return MP_NLMDriver(1, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                            MP_Params* params) {
+  return MP_NLMDriver(2, width, height, src, dst, params);
+}
+
+void MP_RegisterNLMDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
+}
