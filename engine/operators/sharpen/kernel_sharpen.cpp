@@ -248,7 +248,7 @@ float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
   const float q2 = q * q, q4 = q2 * q2, q8 = q4 * q4, q16 = q8 * q8;
   const float hh = q16 * P + (1.0f - P);
   const float gain = g * hh + (1.0f - hh);
-  return gain < 0.0f ? 0.0f : gain;
+  return gain > 0.0f ? gain : 0.0f;  // also an overflowed (undefined) gain
 }
 
 void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group,
