@@ -21,5 +21,6 @@ extern float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];
 // min(2 * (i / 262143)^0.2, 1) * 65535.
 extern float MP_Pow02Table[MP_POW02_TABLE_SIZE];
 
-// Fills every table above (engine start-up).
+// Fills every table above (engine start-up), in bands of the engine thread
+// count.
 void MP_BuildLookupTables();

@@ -108,8 +108,13 @@ TEST_F(Engine, StartUpStoresItsArgumentsAndResetsTheRunState) {
   MP_UI_SetLogging(0);
   MP_UI_SetAlignMTBSize(2);
   MP_UI_SetLogging(1);
+  // A cancel request left over must not stop the start-up's banded steps.
+  std::memset(MP_ExpTable, 0, sizeof(MP_ExpTable));
+  std::memset(MP_CM_RGBToHSVTable, 0, sizeof(MP_CM_RGBToHSVTable));
   StartEngine(4);
   EXPECT_EQ(MP_UI_GetCancelRequest(), 0);
+  EXPECT_EQ(MP_ExpTable[65535], float(std::exp(-1.0)));
+  EXPECT_EQ(MP_CM_RGBToHSVTable[((127 * 128 + 127) * 128 + 127) * 3 + 2], 65535);
   EXPECT_EQ(MP_UI_GetKeepBuffers(), 0);
   EXPECT_EQ(MP_UI_GetScreenWidth(), 1920);
   EXPECT_EQ(MP_UI_GetScreenHeight(), 1080);
@@ -190,8 +195,16 @@ TEST_F(Engine, LookupTablesHoldTheirEdgeValues) {
 TEST_F(Engine, StartUpTablesDoNotDependOnTheThreadCount) {
   StartEngine(1);
   const std::vector<uint16_t> hsv1(std::begin(MP_CM_RGBToHSVTable), std::end(MP_CM_RGBToHSVTable));
+  const std::vector<float> exp1(std::begin(MP_ExpTable), std::end(MP_ExpTable));
+  const std::vector<float> log1(std::begin(MP_Log2Table), std::end(MP_Log2Table));
+  const std::vector<float> inv1(std::begin(MP_InvNormTable), std::end(MP_InvNormTable));
+  const std::vector<float> pow1(std::begin(MP_Pow02Table), std::end(MP_Pow02Table));
   StartEngine(64);
   EXPECT_EQ(std::memcmp(hsv1.data(), MP_CM_RGBToHSVTable, sizeof(MP_CM_RGBToHSVTable)), 0);
+  EXPECT_EQ(std::memcmp(exp1.data(), MP_ExpTable, sizeof(MP_ExpTable)), 0);
+  EXPECT_EQ(std::memcmp(log1.data(), MP_Log2Table, sizeof(MP_Log2Table)), 0);
+  EXPECT_EQ(std::memcmp(inv1.data(), MP_InvNormTable, sizeof(MP_InvNormTable)), 0);
+  EXPECT_EQ(std::memcmp(pow1.data(), MP_Pow02Table, sizeof(MP_Pow02Table)), 0);
 }
 
 TEST_F(Engine, StartUpImages) {
