@@ -266,7 +266,6 @@ void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
 
 int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params) {
-  MP_PendingEnsureTables();
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
   const float noisefaktor = powf(s, 2.0f) * powf(psf, 1.0f);

@@ -7,7 +7,7 @@
 
 #include "core/mathutil.h"
 #include "core/progress.h"
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/denoise/nlm.h"
 #include "operators/sharpen/kernel_sharpen.h"
@@ -291,7 +291,6 @@ void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, i
 
 int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
-  MP_PendingEnsureTables();
   const SRConstants k = DeriveSR(params);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
@@ -336,7 +335,6 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                       MP_Params* params) {
-  MP_PendingEnsureTables();
   const SRConstants k = DeriveSR(params);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
@@ -499,7 +497,6 @@ MP_NLMJob g_overdriveJob;
 
 int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
-  MP_PendingEnsureTables();
   const float psf = params->previewscalingfactor;
   const int q = MP_NLMQuality(params->p[1][0]);
   const int T = MP_UI_GetIdealThreadCount();

@@ -11,7 +11,7 @@
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/operator_registry.h"
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/pending_deps.h"
 
@@ -451,7 +451,6 @@ inline int StepRadius(int ri, int width, int height) {
 // Shared body of both camera-shake drivers; `rgb` selects the colour twin.
 int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst,
                         MP_Params* params) {
-  MP_PendingEnsureTables();
   const KSConstants k = DeriveConstants(params);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));

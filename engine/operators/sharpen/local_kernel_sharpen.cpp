@@ -9,7 +9,7 @@
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/operator_registry.h"
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/pending_deps.h"

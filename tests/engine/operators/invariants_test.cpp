@@ -13,6 +13,7 @@
 #include "operators/sharpen/hd_sharpen.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
+#include "framework/dispatcher.h"
 #include "operators/sharpen/pending_deps.h"
 
 using namespace optest;
@@ -121,6 +122,8 @@ const Case kCases[] = {
      &GradationBlock},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class OperatorInvariants : public ::testing::TestWithParam<Case> {};
 
 BlockMaker Maker(const Case& c) {
@@ -193,7 +196,7 @@ TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   MP_RegisterLocalKernelSharpen();
   MP_RegisterColorIntensity();
   MP_RegisterGradation();
-  EXPECT_EQ(MP_PendingFindOperator(c.name), c.driver);
+  EXPECT_EQ(MP_GetOperatorDriver(c.name), c.driver);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(kCases),

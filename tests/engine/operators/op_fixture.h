@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/lookup_tables.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "mp_types.h"
@@ -16,7 +17,14 @@ namespace optest {
 
 using Image = std::vector<uint16_t>;
 
+// The engine's start-up tables, built once for the suite.
+inline void EnsureTables() {
+  static const bool built = (MP_BuildLookupTables(), true);
+  (void)built;
+}
+
 inline std::unique_ptr<MP_Params> Block() {
+  EnsureTables();
   auto p = std::make_unique<MP_Params>();
   std::memset(p.get(), 0, sizeof(MP_Params));
   p->lumr = 0.299f;

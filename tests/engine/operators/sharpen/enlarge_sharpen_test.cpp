@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
@@ -30,7 +30,7 @@ TEST(EnlargeSharpen, BandCountsShrinkOnSmallImages) {
 }
 
 TEST(EnlargeSharpen, SquareRootDetailMeasure) {
-  MP_PendingEnsureTables();
+  EnsureTables();
   uint16_t one = 4000, out = 1;
   MP_SR_DetailRows(&one, &out, 1, 1, 0, 1);
   EXPECT_EQ(out, 0);  // a 1 x 1 plane has no differences

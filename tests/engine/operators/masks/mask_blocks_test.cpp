@@ -6,7 +6,7 @@
 
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 
 using namespace optest;
 

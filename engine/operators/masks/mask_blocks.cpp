@@ -1,5 +1,5 @@
 // Grey16 mask building blocks.
-#include "masks/mask_blocks.h"
+#include "operators/masks/mask_blocks.h"
 
 #include <cmath>
 
