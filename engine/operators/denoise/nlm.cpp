@@ -5,6 +5,7 @@
 #include "operators/denoise/nlm.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
@@ -59,60 +60,90 @@ inline uint32_t WeightIndex(float d) {
 }
 
 // Estimate with a prepared patch and search bounds (relative to (x, y)).
+// F holds three planes (red, green, blue) of width x height floats.
 template <int N>
 inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int lys, int lye,
                          int kxs, int kxe, bool skipSelf, float est[3]) {
   const int w = j.width;
+  const int64_t plane = int64_t(w) * j.height;
   const int L = j.L;
   const int n = N > 0 ? N : pt.n;
-  const float* base = j.F + (int64_t(y) * w + x) * 3;
-  float pv[kMaxPatch * 3];
-  int off[kMaxPatch];
+  const float* P[3] = {j.F, j.F + plane, j.F + 2 * plane};
+  const int64_t p0 = int64_t(y) * w + x;
+  float pv[3][kMaxPatch];
+  int64_t off[kMaxPatch];
   for (int k = 0; k < n; ++k) {
-    off[k] = (pt.dy[k] * w + pt.dx[k]) * 3;
-    pv[3 * k] = base[off[k]];
-    pv[3 * k + 1] = base[off[k] + 1];
-    pv[3 * k + 2] = base[off[k] + 2];
+    off[k] = int64_t(pt.dy[k]) * w + pt.dx[k];
+    for (int c = 0; c < 3; ++c) pv[c][k] = P[c][p0 + off[k]];
   }
   const float* W = MP_NLMWeightTable;
-  float s0 = 0, s1 = 0, s2 = 0, w0s = 0, w1s = 0, w2s = 0;
+  float sum[3] = {0, 0, 0}, wsum[3] = {0, 0, 0};
   for (int sy = lys; sy <= lye; ++sy) {
     const int ll = L - (sy < 0 ? -sy : sy);
     const int lxs = ((x + kxs - ll) > 0 ? (x + kxs - ll) : 0) - (x + kxs);
     const int lxe = ((x + kxe + ll) < (w - 1) ? (x + kxe + ll) : (w - 1)) - (x + kxe);
-    const float* row = base + int64_t(sy) * w * 3;
     for (int sx = lxs; sx <= lxe; ++sx) {
       if (skipSelf && sx == 0 && sy == 0) continue;
-      const float* sp = row + sx * 3;
-      float d0 = 0, d1 = 0, d2 = 0;
-      for (int k = 0; k < n; ++k) {
-        const float* q = sp + off[k];
-        const float e0 = q[0] - pv[3 * k];
-        const float e1 = q[1] - pv[3 * k + 1];
-        const float e2 = q[2] - pv[3 * k + 2];
-        d0 += pt.wn[k] * (e0 * e0);
-        d1 += pt.wn[k] * (e1 * e1);
-        d2 += pt.wn[k] * (e2 * e2);
+      const int64_t sp = p0 + int64_t(sy) * w + sx;
+      for (int c = 0; c < 3; ++c) {
+        const float* q = P[c] + sp;
+        float d = 0.0f;
+        for (int k = 0; k < n; ++k) {
+          const float e = q[off[k]] - pv[c][k];
+          d += pt.wn[k] * (e * e);
+        }
+        const float wt = W[WeightIndex(d)];
+        sum[c] += wt * q[0];
+        wsum[c] += wt;
       }
-      const float wa = W[WeightIndex(d0)], wb = W[WeightIndex(d1)], wc = W[WeightIndex(d2)];
-      s0 += wa * sp[0];
-      s1 += wb * sp[1];
-      s2 += wc * sp[2];
-      w0s += wa;
-      w1s += wb;
-      w2s += wc;
     }
   }
-  est[0] = s0 / w0s;
-  est[1] = s1 / w1s;
-  est[2] = s2 / w2s;
+  for (int c = 0; c < 3; ++c) est[c] = sum[c] / wsum[c];
 }
 
-// The full patch of the job's K, prepared once per task.
-struct TaskPatch {
-  Patch full;
-  int K = -1;
-};
+// Estimates of the interior pixels [xa, xb) of row y (window and patches
+// inside the image), one search position at a time across the row: the same
+// sums in the same order as the per-pixel loop, so the values are identical.
+// Lanes are independent pixels, so vector code gives the scalar bits; the
+// AVX2 clone is picked at run time where the processor has it.
+__attribute__((target_clones("avx2", "default"), optimize("vect-cost-model=dynamic")))
+void InteriorRow(const MP_NLMJob& j, const Patch& pt, int y, int xa, int xb, float* buf) {
+  const int w = j.width, L = j.L, n = xb - xa;
+  const int64_t plane = int64_t(w) * j.height;
+  float* D = buf;
+  float* S = buf + n;       // 3 x n sums
+  float* WS = buf + 4 * n;  // 3 x n weight sums
+  for (int i = 0; i < 6 * n; ++i) S[i] = 0.0f;
+  const float* W = MP_NLMWeightTable;
+  for (int sy = -L; sy <= L; ++sy) {
+    const int ll = L - (sy < 0 ? -sy : sy);
+    for (int sx = -ll; sx <= ll; ++sx) {
+      for (int c = 0; c < 3; ++c) {
+        const float* Pc = j.F + c * plane;
+        for (int i = 0; i < n; ++i) D[i] = 0.0f;
+        for (int k = 0; k < pt.n; ++k) {
+          const float wk = pt.wn[k];
+          const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + xa + sx + pt.dx[k];
+          const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + xa + pt.dx[k];
+          float* __restrict d = D;
+          for (int i = 0; i < n; ++i) {
+            const float e = a[i] - b[i];
+            d[i] += wk * (e * e);
+          }
+        }
+        const float* v = Pc + int64_t(y + sy) * w + xa + sx;
+        float* __restrict s = S + c * n;
+        float* __restrict ws = WS + c * n;
+        for (int i = 0; i < n; ++i) {
+          const float wt = W[WeightIndex(D[i])];
+          s[i] += wt * v[i];
+          ws[i] += wt;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < 3 * n; ++i) S[i] = S[i] / WS[i];
+}
 
 void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
               Patch& cut, float est[3]) {
@@ -152,19 +183,26 @@ void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
   j.K = ClampK(j.K);
   j.L = ClampL(j.L);
   static thread_local RowScratch rs;
+  static thread_local std::vector<float> buf;
   BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
   const float* V = MP_CurveTable;
   MP_Params* prm = j.params;
   const float lr = prm->lumr, lg = prm->lumg, lb = prm->lumb;
   const bool areas = prm->geometry_needed != 0;
+  const int w = j.width, h = j.height, R = j.L + j.K;
+  const int64_t plane = int64_t(w) * h;
+  const int xa = R, xb = w - R;
+  if (xb > xa && buf.size() < size_t(7 * (xb - xa))) buf.resize(size_t(7 * (xb - xa)));
   for (int y = y0; y < y1; ++y) {
-    const float* fr = j.F + int64_t(y) * j.width * 3;
-    uint16_t* dr = j.dst + int64_t(y) * j.width * 3;
-    for (int x = 0; x < j.width; ++x) {
-      const float c0[3] = {fr[3 * x], fr[3 * x + 1], fr[3 * x + 2]};
+    const bool rowInside = y - R >= 0 && y + R < h && xb > xa;
+    if (rowInside) InteriorRow(j, rs.full, y, xa, xb, buf.data());
+    const int64_t rb = int64_t(y) * w;
+    uint16_t* dr = j.dst + rb * 3;
+    for (int x = 0; x < w; ++x) {
+      const float c0[3] = {j.F[rb + x], j.F[plane + rb + x], j.F[2 * plane + rb + x]};
       float op = 1.0f;
       if (blend && areas) {
-        op = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 4, prm);
+        op = MP_calcGeometryMethodOpacity(x, y, w, h, 4, prm);
         if (op <= 0.0f) {
           for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(c0[c] * 65535.0f));
           continue;
@@ -172,7 +210,12 @@ void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
       }
       const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
       float est[3];
-      Estimate(j, x, y, false, rs.full, rs.cut, est);
+      if (rowInside && x >= xa && x < xb) {
+        const int n = xb - xa;
+        for (int c = 0; c < 3; ++c) est[c] = buf[size_t(n + c * n + (x - xa))];
+      } else {
+        Estimate(j, x, y, false, rs.full, rs.cut, est);
+      }
       const float v = V[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
       float out[3];
       final(c0, est, v, out);
@@ -229,8 +272,9 @@ void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
 
 void MP_MT_FloatRGBWorker(TaskFuncParams t) {
   const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
-  const int64_t b = int64_t(t.iFirstRow) * j.width * 3, e = int64_t(t.iEndRow) * j.width * 3;
-  for (int64_t i = b; i < e; ++i) j.F[i] = float(j.src[i]) * MP_U16_TO_FLOAT;
+  const int64_t plane = int64_t(j.width) * j.height;
+  for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
+    for (int c = 0; c < 3; ++c) j.F[c * plane + i] = float(j.src[3 * i + c]) * MP_U16_TO_FLOAT;
 }
 
 void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, float est[3]) {

@@ -20,7 +20,7 @@ struct MP_NLMJob {
   int L = 1;  // search radius
   const uint16_t* src = nullptr;
   uint16_t* dst = nullptr;
-  float* F = nullptr;  // float RGB image, three floats per pixel
+  float* F = nullptr;  // float image: red, green and blue planes of width x height
   MP_Params* params = nullptr;
   float strength = 0.0f;  // sharpen overdrive only
 };
@@ -39,7 +39,7 @@ int MP_NLMQuality(float p);
 
 // Workers shared by the family.
 void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);  // W and MP_CurveTable, entries
-void MP_MT_FloatRGBWorker(TaskFuncParams t);             // rows: source -> F
+void MP_MT_FloatRGBWorker(TaskFuncParams t);             // rows: source -> F (planes)
 
 // Per-channel non-local-means estimate of pixel (x, y): the diamond search
 // window of radius L, diamond patches of radius K, both cut at the border.

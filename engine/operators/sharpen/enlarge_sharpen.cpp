@@ -423,7 +423,8 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend) {
   const int w = j.width, h = j.height;
-  const float* F = j.F;
+  const float* F = j.F;  // red, green and blue planes
+  const int64_t plane = int64_t(w) * h;
   const float* V = MP_CurveTable;
   MP_Params* prm = j.params;
   const bool areas = blend && prm->geometry_needed != 0;
@@ -431,7 +432,8 @@ void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend) {
   for (int y = y0; y < y1; ++y) {
     const int ya = y > 0 ? y - 1 : 0, yb = y + 1 < h ? y + 1 : h - 1;
     for (int x = 0; x < w; ++x) {
-      const float* c = F + (int64_t(y) * w + x) * 3;
+      const int64_t pi = int64_t(y) * w + x;
+      const float c[3] = {F[pi], F[plane + pi], F[2 * plane + pi]};
       uint16_t* d = j.dst + (int64_t(y) * w + x) * 3;
       float op = 1.0f;
       if (areas) {
@@ -452,8 +454,8 @@ void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend) {
         const int ny[8] = {ya, ya, ya, y, y, yb, yb, yb};
         float Q = 0.0f;
         for (int n = 0; n < 8; ++n) {
-          const float* p = F + (int64_t(ny[n]) * w + nx[n]) * 3;
-          const float dd = (p[0] + p[1] + p[2]) - sc;
+          const int64_t q = int64_t(ny[n]) * w + nx[n];
+          const float dd = (F[q] + F[plane + q] + F[2 * plane + q]) - sc;
           Q += dd * dd;
         }
         uint32_t i = uint32_t(int(Q * 3640.8022f));

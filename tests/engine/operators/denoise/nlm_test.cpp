@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/buffers.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/denoise/nlm.h"
 #include "operators/sharpen/hd_sharpen.h"
@@ -79,6 +80,33 @@ TEST(NLM, CurveAtZeroKeepsEveryPixel) {
   const Image src = Textured(23, 17);
   for (MP_OperatorDriver d : kNLMDrivers)
     EXPECT_EQ(RunSep(d, src, 23, 17, NLM(0.8f, 0.6f, 0.0f)), RoundTrip(src));
+}
+
+TEST(NLM, RowWiseInteriorEqualsThePerPixelEstimate) {
+  // The driver sweeps interior rows one search position at a time; the
+  // per-pixel estimate must give the same bits everywhere.
+  const int w = 29, h = 23;
+  const Image src = Textured(w, h, 9, 4000);
+  for (float q : {0.0f, 0.223f, 0.6f}) {
+    auto p = NLM(0.4f, q, 1.0f)();
+    Image s = src, dst(src.size());
+    MP_SetEngineThreadCount(3);
+    ASSERT_EQ(MP_calcPixelDeNoiseHD(w, h, s.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+    MP_NLMJob j;
+    j.width = w;
+    j.height = h;
+    j.K = MP_NLM_QKERNELTAB[MP_NLMQuality(q)];
+    j.L = MP_NLMQuality(q) + 1;
+    j.F = static_cast<float*>(MP_GetScratchBuffer(0));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float est[3];
+        MP_NLMEstimate(j, x, y, false, est);
+        for (int c = 0; c < 3; ++c)
+          ASSERT_EQ(dst[(size_t(y) * w + x) * 3 + c], uint16_t(int(est[c] * 65535.0f)))
+              << x << "," << y << " q " << q;
+      }
+  }
 }
 
 TEST(NLM, NoiseOnAFlatAreaIsReduced) {
