@@ -68,17 +68,33 @@ MP_PrecalcSmoothSettings MP_DecodePrecalcSmooth(int sw) {
   return s;
 }
 
+namespace {
+// c^n for the integer exponents 1..4 by multiplication: exact for n = 1 and
+// the same on every runtime, unlike a library power.
+inline float IntPow(float c, int n) {
+  switch (n) {
+    case 1: return c;
+    case 2: return c * c;
+    case 3: return c * c * c;
+    default: {
+      const float q = c * c;
+      return q * q;
+    }
+  }
+}
+}  // namespace
+
 void MP_MT_PrecalcSmoothWeightsWorker(TaskFuncParams task) {
   const auto& j = *static_cast<const MP_PrecalcSmoothJob*>(task.pJob);
-  const float n = float(j.exponent);
+  const int n = j.exponent;
   const size_t w = size_t(j.width);
   for (uint32_t y = task.iFirstRow; y < task.iEndRow; ++y) {
     const uint16_t* s = j.source + size_t(y) * w * 3;
     uint16_t* o = j.destination + size_t(y) * w * 3;
     for (size_t x = 0; x < w; ++x, s += 3, o += 3) {
-      const float pr = powf(float(s[0]) * MP_U16_TO_FLOAT + 0.001f, n);
-      const float pg = powf(float(s[1]) * MP_U16_TO_FLOAT + 0.001f, n);
-      const float pb = powf(float(s[2]) * MP_U16_TO_FLOAT + 0.001f, n);
+      const float pr = IntPow(float(s[0]) * MP_U16_TO_FLOAT + 0.001f, n);
+      const float pg = IntPow(float(s[1]) * MP_U16_TO_FLOAT + 0.001f, n);
+      const float pb = IntPow(float(s[2]) * MP_U16_TO_FLOAT + 0.001f, n);
       const float sum = pr + pg + pb;
       o[0] = uint16_t(32767.0f * pr / sum);
       o[1] = uint16_t(32767.0f * pg / sum);
@@ -94,14 +110,20 @@ void MP_MT_PrecalcSmoothBlurRowsWorker(TaskFuncParams task) {
   for (uint32_t y = task.iFirstRow; y < task.iEndRow; ++y) {
     const uint16_t* s = j.source + size_t(y) * size_t(w) * 3;
     uint16_t* o = j.destination + size_t(y) * size_t(w) * 3;
-    for (int c = 0; c < 3; ++c) {
-      uint32_t sum = 0;
-      for (int i = -r + 1; i <= r; ++i) sum += s[size_t(MP_ClampI(i, 0, w - 1)) * 3 + c];
-      for (int x = 0; x < w; ++x) {
-        o[size_t(x) * 3 + c] = Mean(sum, weight);
-        sum += s[size_t(MP_MinI(x + r + 1, w - 1)) * 3 + c];
-        sum -= s[size_t(MP_MaxI(x - r + 1, 0)) * 3 + c];
-      }
+    uint32_t s0 = 0, s1 = 0, s2 = 0;
+    for (int i = -r + 1; i <= r; ++i) {
+      const uint16_t* p = s + size_t(MP_ClampI(i, 0, w - 1)) * 3;
+      s0 += p[0], s1 += p[1], s2 += p[2];
+    }
+    for (int x = 0; x < w; ++x) {
+      o[size_t(x) * 3] = Mean(s0, weight);
+      o[size_t(x) * 3 + 1] = Mean(s1, weight);
+      o[size_t(x) * 3 + 2] = Mean(s2, weight);
+      const uint16_t* add = s + size_t(MP_MinI(x + r + 1, w - 1)) * 3;
+      const uint16_t* sub = s + size_t(MP_MaxI(x - r + 1, 0)) * 3;
+      s0 = s0 + add[0] - sub[0];
+      s1 = s1 + add[1] - sub[1];
+      s2 = s2 + add[2] - sub[2];
     }
   }
 }
