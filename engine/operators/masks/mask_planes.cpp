@@ -18,30 +18,6 @@ namespace {
 
 constexpr int kMaxSlots = 64;
 
-struct LuminanceJob {
-  const uint16_t* source;
-  const uint16_t* smoothed;
-  uint16_t* luminance;
-  int width;
-  uint32_t wr, wg, wb;
-};
-
-void LuminanceRows(const LuminanceJob& j, uint32_t first, uint32_t end) {
-  const size_t w = size_t(j.width);
-  for (uint32_t y = first; y < end; ++y) {
-    const uint16_t* s = j.source + size_t(y) * w * 3;
-    uint16_t* out = j.luminance + size_t(y) * w;
-    if (j.smoothed) {
-      const uint16_t* k = j.smoothed + size_t(y) * w * 3;
-      for (size_t x = 0; x < w; ++x, s += 3, k += 3)
-        out[x] = uint16_t((uint32_t(s[0]) * k[0] + uint32_t(s[1]) * k[1] + uint32_t(s[2]) * k[2]) >> 15);
-    } else {
-      for (size_t x = 0; x < w; ++x, s += 3)
-        out[x] = uint16_t((uint32_t(s[0]) * j.wr + uint32_t(s[1]) * j.wg + uint32_t(s[2]) * j.wb) >> 14);
-    }
-  }
-}
-
 struct DetailJob {
   const uint16_t* lum;
   uint16_t* mask;
@@ -123,6 +99,25 @@ struct StretchJob {
 
 }  // namespace
 
+void MP_MaskLuminanceRows(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance, int width,
+                          uint32_t first, uint32_t end, uint32_t wr, uint32_t wg, uint32_t wb) {
+  const size_t w = size_t(width);
+  for (uint32_t y = first; y < end; ++y) {
+    const uint16_t* s = source + size_t(y) * w * 3;
+    uint16_t* out = luminance + size_t(y) * w;
+    if (smoothed) {
+      const uint16_t* k = smoothed + size_t(y) * w * 3;
+      for (size_t x = 0; x < w; ++x, s += 3, k += 3)
+        out[x] = uint16_t((uint32_t(s[0]) * k[0] + uint32_t(s[1]) * k[1] + uint32_t(s[2]) * k[2]) >> 15);
+    } else {
+      for (size_t x = 0; x < w; ++x, s += 3)
+        out[x] = uint16_t((uint32_t(s[0]) * wr + uint32_t(s[1]) * wg + uint32_t(s[2]) * wb) >> 14);
+    }
+  }
+}
+
+uint32_t MP_LuminanceWeight14(float weight) { return uint32_t(MP_TruncToRange(weight * 16384.0f, 0, 16384)); }
+
 int MP_MaskJobCount(int jobs, int width, int height) {
   const int64_t p = int64_t(width) * int64_t(height);
   if (jobs > 8 && p < 250000) return 8;
@@ -154,12 +149,12 @@ void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, u
   } else {
     MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
   }
-  LuminanceJob job{source, (smoothed && MP_UI_GetPrecalcSmooth() > 0) ? smoothed : nullptr, luminance, width,
-                   uint32_t(MP_TruncToRange(lr * 16384.0f, 0, 16384)),
-                   uint32_t(MP_TruncToRange(lg * 16384.0f, 0, 16384)),
-                   uint32_t(MP_TruncToRange(lb * 16384.0f, 0, 16384))};
+  const uint16_t* weights = (smoothed && MP_UI_GetPrecalcSmooth() > 0) ? smoothed : nullptr;
+  const uint32_t wr = MP_LuminanceWeight14(lr), wg = MP_LuminanceWeight14(lg), wb = MP_LuminanceWeight14(lb);
   const int bands = MP_MaskJobCount(g_iJobFactor * MP_UI_GetIdealThreadCount(), width, height);
-  MP_ParallelBands(uint32_t(height), bands, [&](uint32_t f, uint32_t e, uint32_t) { LuminanceRows(job, f, e); });
+  MP_ParallelBands(uint32_t(height), bands, [&](uint32_t f, uint32_t e, uint32_t) {
+    MP_MaskLuminanceRows(source, weights, luminance, width, f, e, wr, wg, wb);
+  });
 }
 
 void MP_MT_CalcMaskDetail(float contrast, float strength, float sign, int, int jobs, int width, int height,

@@ -22,6 +22,14 @@ int MP_MaskJobCount(int jobs, int width, int height);
 void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance,
                              int width, int height, const MP_Params* params);
 
+// The rows [first, end) of such a luminance plane; `smoothed` null selects the
+// fixed weights (trunc(lum * 16384) each). Shared with the operators' own
+// luminance workers.
+void MP_MaskLuminanceRows(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance, int width,
+                          uint32_t first, uint32_t end, uint32_t wr, uint32_t wg, uint32_t wb);
+// trunc(weight * 16384) limited to 0..16384.
+uint32_t MP_LuminanceWeight14(float weight);
+
 // Local-detail mask of a luminance plane: the weighted 3 x 3 variance about
 // the 3 x 3 mean through a power curve set by `contrast`, plus the luminance
 // addition of `strength` (-1..1), inverted when `sign` is negative. `jobs` is
