@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "core/engine.h"
+#include "core/parameters.h"
 #include "kit/painting.h"
 #include "kit/screen.h"
 #include "kit_test_support.h"
@@ -172,4 +174,16 @@ TEST(Painting, Predicates) {
   EXPECT_FALSE(GUI::IsLeftButton(2));
   EXPECT_TRUE(GUI::IsRightButton(2));
   EXPECT_FALSE(GUI::IsRightButton(4));
+}
+
+// Without an installed link the kit reads and writes the engine's cells.
+TEST(EngineLink, DefaultLinkForwardsToTheEngine) {
+  GUI::SetEngineLink(nullptr);
+  GUI::IEngineLink& engine = GUI::EngineLink();
+  EXPECT_EQ(engine.screenWidth(), MP_UI_GetScreenWidth());
+  EXPECT_EQ(engine.screenHeight(), MP_UI_GetScreenHeight());
+  engine.setThemeColor(1, 0x123456);
+  EXPECT_EQ(MP_UI_GetThemeColor1(), 0x123456);
+  EXPECT_EQ(engine.themeColor1(), 0x123456);
+  EXPECT_EQ(engine.unitKernelMultiplier(), MP_UI_GetUnitKernelMultiplier());
 }
