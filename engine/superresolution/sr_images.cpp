@@ -1,8 +1,8 @@
 #include "superresolution/sr_images.h"
 
+#include "core/buffers.h"
 #include "core/taskpool.h"
 #include "superresolution/sr_geometry.h"
-#include "superresolution/sr_memory.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ struct GrowBuffer {
     if (bytes == 0) return pixels ? 1 : 0;
     if (bytes > capacity || pixels == nullptr) {
       Free();
-      pixels = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes));
+      pixels = static_cast<uint16_t*>(MP_MallocLarge(bytes));
       capacity = pixels ? bytes : 0;
     }
     return pixels ? 1 : 0;
   }
   void Free() {
-    MP_SR_FreeLarge(pixels);
+    MP_FreeLarge(pixels);
     pixels = nullptr;
     capacity = 0;
   }
@@ -79,4 +79,5 @@ void MP_SR_FreeWorkImage() { g_work.Free(); }
 
 int MP_SR_AllocMaskedGrainBuffer(int width, int height) { return g_maskedGrain.Ensure(ImageBytes(width, height)); }
 uint16_t* MP_SR_GetMaskedGrainBuffer() { return g_maskedGrain.pixels; }
+uint64_t MP_SR_GetMaskedGrainCapacity() { return g_maskedGrain.capacity; }
 void MP_SR_FreeMaskedGrainBuffer() { g_maskedGrain.Free(); }

@@ -23,4 +23,5 @@ void MP_SR_FreeWorkImage();
 
 int MP_SR_AllocMaskedGrainBuffer(int width, int height);
 uint16_t* MP_SR_GetMaskedGrainBuffer();
+uint64_t MP_SR_GetMaskedGrainCapacity();
 void MP_SR_FreeMaskedGrainBuffer();

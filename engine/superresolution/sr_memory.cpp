@@ -1,88 +1,39 @@
 #include "superresolution/sr_memory.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/buffers.h"
+#include "superresolution/sr_images.h"
 #include "superresolution/sr_patchlist.h"
+#include "superresolution/sr_scaled.h"
 #include "superresolution/sr_settings.h"
+#include "superresolution/sr_slots.h"
 
 PatchList g_patchList{};
 ThreadPatchList threadLists{};
 int32_t threadedPatchMemoryReady = 0;
 
-int32_t* patchCacheStamps = nullptr;
-uint16_t* patchCacheValues = nullptr;
-int32_t patchCacheStamp = 0;
-
 namespace {
-
-std::atomic<uint64_t> g_largeInUse{0};
-std::atomic<uint64_t> g_largePeak{0};
-
-constexpr uint64_t kHeader = 64;
-constexpr uint64_t kHugePage = 2u << 20;
 
 // Entries recorded by the last patch-memory allocation (kept after a release).
 int64_t g_lastPatchEntries = 0;
 
-struct CacheIdentity {
-  int bits = 0;
-  int variants = 0;
-  int gammaStep = -1;
-};
-CacheIdentity g_cacheIdentity;
-uint64_t g_cacheKeys = 0;
-
 template <class T>
 T* AllocArray(uint64_t count) {
-  return static_cast<T*>(MP_SR_AllocLarge(count * sizeof(T)));
+  return MP_AllocLargeArray<T>(count);
 }
 
 template <class T>
 void FreeArray(T*& p) {
-  MP_SR_FreeLarge(p);
+  MP_FreeLarge(p);
   p = nullptr;
 }
 
 }  // namespace
-
-void* MP_SR_AllocLarge(uint64_t bytes) {
-  if (bytes > UINT64_MAX - kHeader) return nullptr;
-  auto* raw = static_cast<unsigned char*>(std::malloc(size_t(bytes + kHeader)));
-  if (raw == nullptr) return nullptr;
-  std::memcpy(raw, &bytes, sizeof bytes);
-  unsigned char* data = raw + kHeader;
-  if (bytes >= kHugePage) {
-    // Ask for huge pages on the aligned part: first touches of big tables
-    // otherwise cost more than the passes over them.
-    const uintptr_t begin = (uintptr_t(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (uintptr_t(data) + bytes) & ~(kHugePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-  }
-  const uint64_t now = g_largeInUse.fetch_add(bytes) + bytes;
-  uint64_t peak = g_largePeak.load();
-  while (now > peak && !g_largePeak.compare_exchange_weak(peak, now)) {
-  }
-  return data;
-}
-
-void MP_SR_FreeLarge(void* p) {
-  if (p == nullptr) return;
-  unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
-  uint64_t bytes;
-  std::memcpy(&bytes, raw, sizeof bytes);
-  g_largeInUse.fetch_sub(bytes);
-  std::free(raw);
-}
-
-uint64_t MP_SR_LargeBytesInUse() { return g_largeInUse.load(); }
-uint64_t MP_SR_LargeBytesPeak() { return g_largePeak.load(); }
-void MP_SR_ResetLargeBytesPeak() { g_largePeak.store(g_largeInUse.load()); }
 
 int64_t MP_SR_PatchSlotCount() {
   const int64_t n = g_SR.slotCount;
@@ -206,57 +157,91 @@ void MP_SR_ClearThreadedPatchCounts() {
 
 // ---- Patch cache ----
 
-void MP_SR_FreePatchCache() {
-  g_cacheIdentity = CacheIdentity{};
-  MP_SR_FreeLarge(patchCacheStamps);
-  MP_SR_FreeLarge(patchCacheValues);
-  patchCacheStamps = nullptr;
-  patchCacheValues = nullptr;
-  g_cacheKeys = 0;
-}
-
 void MP_SR_AllocPatchCacheMemory(int variantCount) {
+  MP_SR_PatchCacheState& c = MP_SR_PatchCache;
   const int b = g_SR.SRpcbit;
   const int g = g_SR.gammaaliasps;
-  if (b != g_cacheIdentity.bits || variantCount != g_cacheIdentity.variants || g != g_cacheIdentity.gammaStep)
-    MP_SR_FreePatchCache();
+  if (b != c.bits || variantCount != c.variants || g != c.gammaAliasPs) MP_SR_FreePatchCache();
   if (g_SR.SRpclen < 0) return;
-  // 2^(4b) keys: 64-bit, since 7 bits already need 2^28 keys of 8 bytes.
-  // Bit counts beyond 8 would address more keys than memory; the cache is off.
+  // 2^(4b) keys in 64 bits: 7 bits already give 2^28 keys of 8 bytes. Bit
+  // counts beyond 8 would address more keys than any memory: the cache is off.
   if (b < 1 || b > 8) {
     MP_SR_FreePatchCache();
     return;
   }
   const uint64_t K = uint64_t(1) << (4 * b);
-  if (patchCacheStamps == nullptr) patchCacheStamps = AllocArray<int32_t>(K);
-  if (patchCacheValues == nullptr) {
-    patchCacheValues = AllocArray<uint16_t>(K * 4);
-    if (patchCacheValues != nullptr && patchCacheStamps != nullptr) {
-      for (uint64_t k = 0; k < K; ++k) patchCacheStamps[k] = SR_CACHE_EMPTY_STAMP;
-    }
-    patchCacheStamp = 0;
+  if (c.stamps == nullptr) {
+    c.stamps = AllocArray<int32_t>(K);
+    c.stampsBytes = c.stamps ? K * 4 : 0;
   }
-  if (patchCacheStamps == nullptr || patchCacheValues == nullptr) {
+  if (c.values == nullptr) {
+    c.values = AllocArray<uint16_t>(K * 4);
+    c.valuesBytes = c.values ? K * 8 : 0;
+    if (c.values != nullptr && c.stamps != nullptr)
+      for (uint64_t k = 0; k < K; ++k) c.stamps[k] = SR_CACHE_EMPTY_STAMP;
+    c.stamp = 0;
+  }
+  if (c.stamps == nullptr || c.values == nullptr) {
     // The cache is off for this render.
     MP_SR_FreePatchCache();
     return;
   }
-  g_cacheKeys = K;
-  g_cacheIdentity = CacheIdentity{b, variantCount, g};
+  c.bits = b;
+  c.variants = variantCount;
+  c.gammaAliasPs = g;
   MP_Log("MP_SR_AllocPatchCacheMemory - SRpcbit: %d - Shifts: %d \r\n", b, variantCount);
 }
 
-int32_t* MP_SR_GetPatchCacheStamps() { return patchCacheStamps; }
-uint16_t* MP_SR_GetPatchCacheValues() { return patchCacheValues; }
+int32_t* MP_SR_GetPatchCacheStamps() { return MP_SR_PatchCache.stamps; }
+uint16_t* MP_SR_GetPatchCacheValues() { return MP_SR_PatchCache.values; }
 int MP_SR_GetPatchCacheBits() { return g_SR.SRpcbit; }
 uint64_t MP_SR_GetPatchCacheKeyCount() {
-  return patchCacheStamps != nullptr && patchCacheValues != nullptr ? g_cacheKeys : 0;
+  const MP_SR_PatchCacheState& c = MP_SR_PatchCache;
+  return c.stamps != nullptr && c.values != nullptr ? c.stampsBytes / 4 : 0;
 }
 
 void MP_SR_GetPatchCacheIdentity(int* bits, int* variantCount, int* gammaAliasStep) {
-  if (bits) *bits = g_cacheIdentity.bits;
-  if (variantCount) *variantCount = g_cacheIdentity.variants;
-  if (gammaAliasStep) *gammaAliasStep = g_cacheIdentity.gammaStep;
+  if (bits) *bits = MP_SR_PatchCache.bits;
+  if (variantCount) *variantCount = MP_SR_PatchCache.variants;
+  if (gammaAliasStep) *gammaAliasStep = MP_SR_PatchCache.gammaAliasPs;
+}
+
+// ---- Release and accounting ----
+
+void MP_SR_FreeMemory() {
+  MP_SR_FreeScaledSet(scaledBase);
+  for (int level = 0; level < MP_SR_SCALED_LEVELS; ++level)
+    for (int slot = 0; slot < MP_SR_TRAIN_SLOTS; ++slot) MP_SR_FreeScaledTrainLevel(slot, level);
+  MP_SR_FreeResultImage();
+  MP_SR_FreeWorkImage();
+  MP_SR_FreeMaskedGrainBuffer();
+  MP_SR_FreeScaledSet(scaledBaseTrain);
+  MP_SR_FreeScaledSet(scaledMaterial);
+  MP_SR_FreePatchMemory();
+  MP_SR_FreeThreadedPatchMemory();
+  MP_ClearBuffer();
+}
+
+uint64_t MP_SR_WorkingMemoryBytes() {
+  uint64_t bytes = 0;
+  const PatchList& l = g_patchList;
+  const uint64_t E = uint64_t(l.entries), N = uint64_t(l.slots), M = uint64_t(l.maxPerClass);
+  if (l.patchLow) bytes += 8 * E;
+  if (l.patchQuota) bytes += 2 * E;
+  if (l.patchHigh) bytes += 8 * E;
+  if (l.patchCount) bytes += 4 * E;
+  if (l.patchClassKey) bytes += 4 * E;
+  if (l.patchClassMembers) bytes += 4 * SR_CLASS_COUNT * M;
+  if (l.lowCopy) bytes += 8 * N;
+  if (l.highCopy) bytes += 8 * N;
+  if (l.linearIndex) bytes += 4 * N;
+  if (l.solidList) bytes += 4 * N;
+  if (l.linearStart) bytes += 4 * SR_CLASS_COUNT;
+  if (threadedPatchMemoryReady) bytes += 26 * uint64_t(threadLists.slots) * uint64_t(threadLists.threads);
+  bytes += MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes;
+  bytes += MP_SR_GetResultCapacity() + MP_SR_GetWorkCapacity() + MP_SR_GetMaskedGrainCapacity();
+  bytes += MP_SR_ScaledBytes();
+  return bytes;
 }
 
 // ---- Memory estimate ----

@@ -9,14 +9,6 @@
 
 #include "core/taskpool.h"
 
-// Large checked allocations (transparent huge pages asked for); the bytes
-// they hold are counted so that benchmarks can compare them with estimates.
-void* MP_SR_AllocLarge(uint64_t bytes);
-void MP_SR_FreeLarge(void* p);
-uint64_t MP_SR_LargeBytesInUse();
-uint64_t MP_SR_LargeBytesPeak();
-void MP_SR_ResetLargeBytesPeak();
-
 // The patch slot count N that the current settings address and the global
 // list was made for; 0 when the list is missing or was made for fewer slots.
 int64_t MP_SR_PatchSlotCount();
@@ -30,15 +22,12 @@ void MP_SR_FreeThreadedPatchMemory();
 void MP_SR_ClearThreadedPatchCounts();
 void MP_SR_ClearThreadedPatchCountsWorker(TaskFuncParams p);
 
-// Patch cache: per key of quantised 2x2 input blocks the four increments an
-// earlier search produced, with the stamp of the render that stored them.
+// Patch cache (its state is MP_SR_PatchCache of sr_slots.h): per key of
+// quantised 2x2 input blocks the four increments an earlier search produced,
+// with the stamp of the render that stored them.
 inline constexpr int32_t SR_CACHE_EMPTY_STAMP = -2147483647;
-extern int32_t* patchCacheStamps;
-extern uint16_t* patchCacheValues;  // 4 per key
-extern int32_t patchCacheStamp;
 
 void MP_SR_AllocPatchCacheMemory(int variantCount);
-void MP_SR_FreePatchCache();
 int32_t* MP_SR_GetPatchCacheStamps();
 uint16_t* MP_SR_GetPatchCacheValues();
 int MP_SR_GetPatchCacheBits();
@@ -47,6 +36,9 @@ uint64_t MP_SR_GetPatchCacheKeyCount();
 // The identity the cached blocks were made with: bits, variant count and
 // gamma-alias patch step; (0, 0, -1) while there is none.
 void MP_SR_GetPatchCacheIdentity(int* bits, int* variantCount, int* gammaAliasStep);
+
+// Bytes held now by the enlargement's working memory and patch cache.
+uint64_t MP_SR_WorkingMemoryBytes();
 
 // Gives back the working memory of a render; training images and the patch
 // cache stay.

@@ -7,14 +7,14 @@
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "superresolution/sr_images.h"
-#include "superresolution/sr_memory.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
 #include "superresolution/sr_settings.h"
 #include "superresolution/sr_timing.h"
 
 SRScaledSet scaledBase{};
 SRScaledSet scaledBaseTrain{};
 SRScaledSet scaledMaterial{};
-SRScaledSet scaledtrain[SR_TRAIN_SLOTS]{};
 
 namespace {
 
@@ -30,15 +30,13 @@ struct BoxJob {
   const int32_t* columns;  // first and end source column per output column
 };
 
-// Luminance weights of the engine, until the engine state offers them.
-constexpr float kLumR = 0.299f, kLumG = 0.587f, kLumB = 0.114f;
+// Bytes of each training slot's three levels.
+uint64_t g_scaledTrainBytes[MP_SR_TRAIN_SLOTS][MP_SR_SCALED_LEVELS];
 
 void DeNoise(uint16_t* image, int width, int height) {
   auto params = std::make_unique<MP_Params>();
   std::memset(params.get(), 0, sizeof(MP_Params));
-  params->lumr = kLumR;
-  params->lumg = kLumG;
-  params->lumb = kLumB;
+  MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
   params->previewscalingfactor = 1.0f;
   params->p[0][0] = g_SR.SRpdn;
   params->p[1][0] = 0.223f;
@@ -53,9 +51,9 @@ void DeNoise(uint16_t* image, int width, int height) {
 void EnsureSet(SRScaledSet& set, uint64_t bytes) {
   if (bytes <= set.capacity) return;
   MP_SR_FreeScaledSet(set);
-  set.level[0] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes));
-  set.level[1] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes >> 2));
-  set.level[2] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes >> 4));
+  set.level[0] = static_cast<uint16_t*>(MP_MallocLarge(bytes));
+  set.level[1] = static_cast<uint16_t*>(MP_MallocLarge(bytes >> 2));
+  set.level[2] = static_cast<uint16_t*>(MP_MallocLarge(bytes >> 4));
   set.capacity = bytes;  // also when an allocation failed: a failed level stays empty
 }
 
@@ -63,11 +61,11 @@ inline uint64_t Bytes(int w, int h) { return w > 0 && h > 0 ? uint64_t(w) * uint
 
 inline bool ResultExists() { return MP_SR_GetResultImage(nullptr, nullptr) != nullptr; }
 
-void ScaleInto(SRScaledSet& set, uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src,
+void ScaleInto(uint16_t* level1, uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src,
                SRTimer timer, double start) {
-  if (src == nullptr || set.level[0] == nullptr || !ResultExists()) return;
+  if (src == nullptr || level1 == nullptr || !ResultExists()) return;
   MP_SR_MT_CreateScaledImage(float(outW), float(outH), float(outW), float(srcW), float(srcH), 0.0f, 0.0f,
-                             float(srcW), float(srcH), src, set.level[0]);
+                             float(srcW), float(srcH), src, level1);
   MP_SR_AddTime(timer, MP_GetElapsedMs(start));
 }
 
@@ -166,20 +164,28 @@ void MP_SR_MT_CreateScaledImage(float outW, float outH, float outStride, float s
 
 void MP_SR_FreeScaledSet(SRScaledSet& set) {
   for (uint16_t*& l : set.level) {
-    MP_SR_FreeLarge(l);
+    MP_FreeLarge(l);
     l = nullptr;
   }
   set.capacity = 0;
 }
 
 void MP_SR_FreeScaledTrainLevel(int slot, int level) {
-  if (slot < 0 || slot >= SR_TRAIN_SLOTS || level < 0 || level > 2) return;
-  MP_SR_FreeLarge(scaledtrain[slot].level[level]);
-  scaledtrain[slot].level[level] = nullptr;
+  if (slot < 0 || slot >= MP_SR_TRAIN_SLOTS || level < 0 || level >= MP_SR_SCALED_LEVELS) return;
+  MP_FreeLarge(MP_SR_ScaledTrain[slot][level]);
+  MP_SR_ScaledTrain[slot][level] = nullptr;
+  g_scaledTrainBytes[slot][level] = 0;
 }
 
-void MP_SR_ClearScaledTrainPointers() {
-  for (SRScaledSet& s : scaledtrain) s = SRScaledSet{};
+uint64_t MP_SR_ScaledBytes() {
+  uint64_t bytes = 0;
+  for (const SRScaledSet* set : {&scaledBase, &scaledBaseTrain, &scaledMaterial})
+    if (set->level[0] || set->level[1] || set->level[2])
+      bytes += set->capacity + (set->capacity >> 2) + (set->capacity >> 4);
+  for (int slot = 0; slot < MP_SR_TRAIN_SLOTS; ++slot)
+    for (int level = 0; level < MP_SR_SCALED_LEVELS; ++level)
+      if (MP_SR_ScaledTrain[slot][level]) bytes += g_scaledTrainBytes[slot][level];
+  return bytes;
 }
 
 void MP_SR_EnsureScaledBaseBuffers(uint64_t bytes) { EnsureSet(scaledBase, bytes); }
@@ -189,33 +195,34 @@ void MP_SR_EnsureScaledMaterialBuffers(uint64_t bytes) { EnsureSet(scaledMateria
 void MP_SR_CreateScaledBase(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src) {
   const double start = MP_GetTicks();
   MP_SR_EnsureScaledBaseBuffers(Bytes(outW, outH));
-  ScaleInto(scaledBase, srcW, srcH, outW, outH, src, SR_T_CreateScaledBase, start);
+  ScaleInto(scaledBase.level[0], srcW, srcH, outW, outH, src, SR_T_CreateScaledBase, start);
 }
 
 void MP_SR_CreateScaledBaseTrain(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src) {
   const double start = MP_GetTicks();
   MP_SR_EnsureScaledBaseTrainBuffers(Bytes(outW, outH));
-  ScaleInto(scaledBaseTrain, srcW, srcH, outW, outH, src, SR_T_CreateScaledBase, start);
+  ScaleInto(scaledBaseTrain.level[0], srcW, srcH, outW, outH, src, SR_T_CreateScaledBase, start);
 }
 
 void MP_SR_CreateScaledMaterial(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src) {
   const double start = MP_GetTicks();
   MP_SR_EnsureScaledMaterialBuffers(Bytes(outW, outH));
-  ScaleInto(scaledMaterial, srcW, srcH, outW, outH, src, SR_T_CreateScaledMaterials, start);
+  ScaleInto(scaledMaterial.level[0], srcW, srcH, outW, outH, src, SR_T_CreateScaledMaterials, start);
 }
 
 void MP_SR_CreateScaledTrainImage(int slot, uint32_t srcW, uint32_t srcH, int outW, int outH,
                                   const uint16_t* src) {
-  if (slot < 0 || slot >= SR_TRAIN_SLOTS) return;
+  if (slot < 0 || slot >= MP_SR_TRAIN_SLOTS) return;
   const double start = MP_GetTicks();
-  SRScaledSet& set = scaledtrain[slot];
-  MP_SR_FreeScaledSet(set);
+  uint16_t** levels = MP_SR_ScaledTrain[slot];
+  for (int level = 0; level < MP_SR_SCALED_LEVELS; ++level) MP_SR_FreeScaledTrainLevel(slot, level);
   const uint64_t bytes = Bytes(outW, outH);
   if (bytes == 0) return;
-  set.level[0] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes));
-  set.level[1] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes >> 2));
-  set.level[2] = static_cast<uint16_t*>(MP_SR_AllocLarge(bytes >> 4));
-  set.capacity = bytes;
-  if (set.level[1] == nullptr || set.level[2] == nullptr) return;
-  ScaleInto(set, srcW, srcH, outW, outH, src, SR_T_CreateScaledTrainImages, start);
+  const uint64_t sizes[MP_SR_SCALED_LEVELS] = {bytes, bytes >> 2, bytes >> 4};
+  for (int level = 0; level < MP_SR_SCALED_LEVELS; ++level) {
+    levels[level] = static_cast<uint16_t*>(MP_MallocLarge(sizes[level]));
+    g_scaledTrainBytes[slot][level] = levels[level] ? sizes[level] : 0;
+  }
+  if (levels[1] == nullptr || levels[2] == nullptr) return;
+  ScaleInto(levels[0], srcW, srcH, outW, outH, src, SR_T_CreateScaledTrainImages, start);
 }

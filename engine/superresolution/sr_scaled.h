@@ -7,8 +7,7 @@
 
 #include "core/taskpool.h"
 #include "mp_types.h"
-
-inline constexpr int SR_TRAIN_SLOTS = 10;
+#include "superresolution/sr_slots.h"
 
 // Three levels of one source: half, quarter and eighth size.
 struct SRScaledSet {
@@ -19,7 +18,7 @@ struct SRScaledSet {
 extern SRScaledSet scaledBase;
 extern SRScaledSet scaledBaseTrain;
 extern SRScaledSet scaledMaterial;
-extern SRScaledSet scaledtrain[SR_TRAIN_SLOTS];
+// The training images' levels are MP_SR_ScaledTrain[slot][level] (sr_slots.h).
 
 // Area-average resampling of the window [x0, x1) x [y0, y1) of src (rows of
 // srcW pixels) into dst (outW x outH, rows of outStride pixels), then the
@@ -42,8 +41,8 @@ void MP_SR_EnsureScaledMaterialBuffers(uint64_t bytes);
 // level of one slot.
 void MP_SR_FreeScaledSet(SRScaledSet& set);
 void MP_SR_FreeScaledTrainLevel(int slot, int level);
-// Forgets every training set without freeing (engine start).
-void MP_SR_ClearScaledTrainPointers();
+// Bytes held by all scaled sets.
+uint64_t MP_SR_ScaledBytes();
 
 // The HD denoise operator the scaler runs on its output when the current
 // alias asks for denoising. Until the operator is installed the scaler uses
