@@ -19,9 +19,6 @@ int32_t threadedPatchMemoryReady = 0;
 
 namespace {
 
-// Entries recorded by the last patch-memory allocation (kept after a release).
-int64_t g_lastPatchEntries = 0;
-
 template <class T>
 T* AllocArray(uint64_t count) {
   return MP_AllocLargeArray<T>(count);
@@ -70,7 +67,6 @@ void MP_SR_AllocPatchMemory() {
   const int64_t M = E / SR_CLASS_COUNT;
   l.entries = E;
   l.maxPerClass = int32_t(M);
-  g_lastPatchEntries = E;
   // Failed arrays stay empty; the builders and the class step skip what needs them.
   l.patchLow = AllocArray<uint16_t>(uint64_t(E) * 4);
   l.patchQuota = AllocArray<uint16_t>(uint64_t(E));
@@ -253,7 +249,8 @@ double MP_SR_EstimateMemory(float zoom, int width, int height, int patchMask, in
   double G = gammaAlias;
   if (srMode == 1 && (gammaAlias == 1 || gammaAlias == 2 || gammaAlias == 4 || gammaAlias == 8 || gammaAlias == 16))
     G = 2.0 * gammaAlias;
-  const int64_t E = (g_lastPatchEntries / SR_CLASS_COUNT) * SR_CLASS_COUNT;
+  // Entries recorded by the last patch-memory allocation (kept after a release).
+  const int64_t E = (g_patchList.entries / SR_CLASS_COUNT) * SR_CLASS_COUNT;
   const double F = 1248.0 * N + 4.0 * double(E);
 
   const int sx = int(float(width) * zoom + 0.5f);

@@ -71,7 +71,7 @@ struct PatchList {
   uint32_t* linearIndex;
   uint32_t* solidList;
   uint32_t* linearStart;        // SR_CLASS_COUNT
-  int64_t entries;              // E: entries of the list arrays
+  int64_t entries;              // E of the last allocation (kept after a release for the estimate)
   int64_t slots;                // N the list was made for
   int32_t solidCount;           // N'
   int32_t maxPerClass;          // M
