@@ -11,6 +11,9 @@ enum : int {
   MP_ZEROPOINTER = -2,
   MP_NORESOLUTION = -7,
   MP_NOPATH = -8,
+  // The operator's name is in the catalogue but no driver is registered for
+  // it (its family is not built into this program): nothing was computed.
+  MP_OPERATORNOTAVAILABLE = -30,
 };
 
 // Calculation modes.

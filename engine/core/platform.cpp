@@ -30,3 +30,12 @@ uint64_t MP_OS_FreeDiskBytes(const char* path) {
   if (statvfs(path, &st) != 0) return 0;
   return uint64_t(st.f_bavail) * st.f_frsize;
 }
+
+bool MP_OS_DiskSpace(const char* path, uint64_t* totalBytes, uint64_t* freeBytes) {
+  if (!path) return false;
+  struct statvfs st {};
+  if (statvfs(path, &st) != 0) return false;
+  if (totalBytes) *totalBytes = uint64_t(st.f_blocks) * st.f_frsize;
+  if (freeBytes) *freeBytes = uint64_t(st.f_bfree) * st.f_frsize;
+  return true;
+}

@@ -1,0 +1,255 @@
+#pragma once
+// Layer blend modes: how an operator's result colour e is combined with the
+// pixel's colour before the operator, the base colour c. Colours are three
+// single-precision floats, nominally 0..1. Every CPU operator calls these per
+// pixel, so they live here inline: one switch on the mode, no table, no
+// allocation.
+//
+// The arithmetic is fixed to the bit: each formula is written in the order of
+// operations the modes are defined with; the means use the float 0.333 (not a
+// third) except mode 30, which uses 0.33333; 0.001 guards every denominator.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/mathutil.h"
+
+inline constexpr float MP_BLEND_MEAN = 0.333f;          // mean factor of q0, qe, s0
+inline constexpr float MP_BLEND_MEAN_OVERLAY = 0.33333f; // mean factor of mode 30
+inline constexpr float MP_BLEND_GUARD = 0.001f;          // added to every denominator
+
+namespace MP_detail {
+
+// One channel of the modes whose formula is applied per channel. q0 is the
+// mean of the base colour (mode 46), overlayDark the outcome of mode 30's test.
+inline float BlendChannel(float c, float e, int mode, float q0, bool overlayDark) {
+  switch (mode) {
+    case 1: return MP_MaxF(c, e);
+    case 2: return MP_MinF(c, e);
+    case 3: return c * e;
+    case 4: return (c + e) * 0.5f;
+    case 5: return std::sqrt((e + c) * (e * c) * 0.5f);
+    case 6: return (e - c) * 2.0f + c;
+    case 7: return MP_Fabs(e - c);
+    case 8: return 1.0f - MP_Fabs(1.0f - e - c);
+    case 9: return 1.0f - (1.0f - c) * (1.0f - e);
+    case 10: return (c + e) - 2.0f * c * e;
+    case 11: return e > c ? c * c / (e + MP_BLEND_GUARD) : e * e / (c + MP_BLEND_GUARD);
+    case 12: {
+      if (e < 0.0f) e = 0.0f;
+      if (c <= 0.5f) return e + (e - e * e) * (2.0f * c - 1.0f);
+      return e + (std::sqrt(e) - e) * (2.0f * c - 1.0f);
+    }
+    case 13: return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    case 14: return e / (1.0f - c + MP_BLEND_GUARD);
+    case 15: return 1.0f - (1.0f - e) / (c + MP_BLEND_GUARD);
+    case 16: return c + e;
+    case 17: return c + e - 1.0f;
+    case 18: return 2.0f * c + e - 1.0f;
+    case 19:
+    case 21: {
+      const float v = c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + MP_BLEND_GUARD)
+                                : e / (2.0f * (1.0f - c) + MP_BLEND_GUARD);
+      if (mode == 19) return v;
+      return v < 0.5f ? 0.0f : 1.0f;
+    }
+    case 20: {
+      const float lo = 2.0f * c - 1.0f;
+      if (lo > e) return lo;
+      const float hi = 2.0f * c;
+      if (e > hi) return hi;
+      return e;
+    }
+    case 22: return e * e / (1.0f - c + MP_BLEND_GUARD);
+    case 23: return c * c / (MP_MaxF(1.0f - e, 0.0f) + MP_BLEND_GUARD);
+    case 24: return MP_MinF(c, e) - MP_MaxF(c, e) + 1.0f;
+    case 25: return e / (c + MP_BLEND_GUARD);
+    case 26: return std::sqrt(c * c * c + e * e * e);
+    case 27: return std::sqrt((e * e + c * c) * 0.5f);
+    case 30:
+      return overlayDark ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    case 31: return (1.0f - e) * e + c;
+    case 45: return MP_MinF(c + e, 1.0f);
+    case 46: return MP_MinF(e * (1.0f - q0) + c, 1.0f);
+    case 47: return MP_MinF(MP_Fabs(e - c) + e, 1.0f);
+    default: return e;
+  }
+}
+
+inline float BlendMix(float c, float e, float w) { return (1.0f - w) * c + w * e; }
+
+}  // namespace MP_detail
+
+// Blends e over c by `mode` (1..47, 82, 83), not clamped. Any other mode,
+// 0 included, leaves e unchanged. Overwrites e and returns it.
+inline float* MP_calcLayerMethod(const float* c, float* e, int mode) {
+  using MP_detail::BlendChannel;
+  using MP_detail::BlendMix;
+  const float q0 = (c[0] + c[1] + c[2]) * MP_BLEND_MEAN;
+  switch (mode) {
+    case 28:
+    case 29: {
+      const float qe = (e[0] + e[1] + e[2]) * MP_BLEND_MEAN;
+      for (int i = 0; i < 3; ++i)
+        e[i] = mode == 28 ? e[i] - (qe - c[i]) * 0.5f : e[i] + (qe - c[i]) * 0.5f;
+      return e;
+    }
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 43:
+    case 44:
+    case 82:
+    case 83: {
+      float w;
+      switch (mode) {
+        case 32: w = 1.0f - q0; break;
+        case 33: w = 1.0f - MP_Fabs(0.5f - q0) * 2.0f; break;
+        case 34: w = q0; break;
+        case 35:
+        case 36: {
+          const float s0 =
+              (MP_Fabs(q0 - c[0]) + MP_Fabs(q0 - c[1]) + MP_Fabs(q0 - c[2])) * MP_BLEND_MEAN;
+          if (mode == 35) {
+            const float t = 1.0f - s0;
+            w = t * t * t * t;
+          } else {
+            w = std::sqrt(std::sqrt(s0));
+          }
+          break;
+        }
+        case 43: w = (1.0f - q0) * (1.0f - q0); break;
+        case 44: w = q0 * q0; break;
+        case 82: w = std::sqrt(1.0f - q0); break;
+        default: w = std::sqrt(q0); break;  // 83
+      }
+      for (int i = 0; i < 3; ++i) e[i] = BlendMix(c[i], e[i], w);
+      return e;
+    }
+    // Channel picks: 37..39 take one channel of e, 40..42 take one of c.
+    case 37: e[1] = c[1]; e[2] = c[2]; return e;
+    case 38: e[0] = c[0]; e[2] = c[2]; return e;
+    case 39: e[0] = c[0]; e[1] = c[1]; return e;
+    case 40: e[0] = c[0]; return e;
+    case 41: e[1] = c[1]; return e;
+    case 42: e[2] = c[2]; return e;
+    default: break;
+  }
+  if (mode < 1 || mode > 47) return e;
+  // Mode 30 tests the mean of the result once for all channels.
+  const bool overlayDark = mode == 30 && (e[0] + e[1] + e[2]) * MP_BLEND_MEAN_OVERLAY < 0.5f;
+  for (int i = 0; i < 3; ++i) e[i] = BlendChannel(c[i], e[i], mode, q0, overlayDark);
+  return e;
+}
+
+// The form with a separate output colour: out = blend of e over c.
+inline float* MP_calcLayerMethod(float* out, const float* c, const float* e, int mode) {
+  float t[3] = {e[0], e[1], e[2]};
+  MP_calcLayerMethod(c, t, mode);
+  out[0] = t[0];
+  out[1] = t[1];
+  out[2] = t[2];
+  return out;
+}
+
+// Blend by mode (when mode > 0), then the opacity mix (when opacity < 1),
+// then every channel clamped to 0..1. Overwrites e and returns it.
+inline float* MP_calcLayerMethodOpacity(const float* c, float* e, int mode, float opacity) {
+  if (mode > 0) MP_calcLayerMethod(c, e, mode);
+  if (opacity < 1.0f) {
+    for (int i = 0; i < 3; ++i) e[i] = (1.0f - opacity) * c[i] + opacity * e[i];
+  }
+  for (int i = 0; i < 3; ++i) e[i] = MP_ClampF(e[i], 0.0f, 1.0f);
+  return e;
+}
+
+// Layer method from the first value of a layer row: truncated toward zero.
+// NaN and values beyond the int range would be undefined conversions; they
+// are brought to "no mode" (NaN, below) or to an undefined mode number that
+// leaves the result unchanged (above), as any mode outside the table does.
+inline int MP_LayerMethodFromFloat(float v) {
+  if (!(v > -1.0f)) return v != v ? 0 : -1;
+  if (v >= 1000.0f) return 1000;
+  return int(v);
+}
+
+// A float colour channel back to 16 bits: trunc(f * 65535), low 16 bits kept.
+// Values outside the int range (and NaN) give 0, as the processor's
+// truncating conversion does, instead of an undefined conversion.
+inline uint16_t MP_FloatToU16(float f) {
+  const float v = f * 65535.0f;
+  if (v >= -2147483648.0f && v < 2147483648.0f) return uint16_t(int32_t(v));
+  return 0;
+}
+
+// Blend modes as the post-processing dock lists them.
+struct MP_BlendModeInfo {
+  int mode;
+  const char* label;  // source text of the list entry (translated by the dock)
+};
+
+inline constexpr MP_BlendModeInfo MP_BLEND_MODES[] = {
+    {0, "Blendmode Normal"},
+    {1, "Blendmode Aufhellen"},
+    {2, "Blendmode Abdunkeln"},
+    {3, "Blendmode Multiplizieren"},
+    {4, "Blendmode Durchschnitt"},
+    {5, "Blendmode L\u00e4nge"},
+    {6, "Blendmode Doppelte St\u00e4rke"},
+    {7, "Blendmode Differenz"},
+    {8, "Blendmode Negation"},
+    {9, "Blendmode Negativ Multiplizieren"},
+    {10, "Blendmode Ausschluss"},
+    {11, "Blendmode Quadratische Division"},
+    {12, "Blendmode Weiches Licht"},
+    {13, "Blendmode Hartes Licht"},
+    {14, "Blendmode Farbig abwedeln"},
+    {15, "Blendmode Farbig nachbelichten"},
+    {16, "Blendmode Linear abwedeln"},
+    {17, "Blendmode Linear nachbelichten"},
+    {18, "Blendmode Lineares Licht"},
+    {19, "Blendmode Strahlendes Licht"},
+    {20, "Blendmode Lichtpunkt"},
+    {21, "Blendmode Harte Mischung"},
+    {22, "Blendmode Reflektieren"},
+    {23, "Blendmode Leuchten"},
+    {24, "Blendmode Phoenix"},
+    {25, "Blendmode Division"},
+    {26, "Blendmode Kubisch"},
+    {27, "Blendmode Euklidisch"},
+    {28, "Blendmode Farbe expandieren"},
+    {29, "Blendmode Farbe komprimieren"},
+    {30, "Blendmode \u00dcberblenden"},
+    {31, "Blendmode Invers Addieren"},
+    {32, "Blendmode Schatten dominieren"},
+    {33, "Blendmode Mittelt\u00f6ne dominieren"},
+    {34, "Blendmode Lichter dominieren"},
+    {35, "Blendmode Graustufen dominieren"},
+    {36, "Blendmode Farben dominieren"},
+    {37, "Blendmode Rotkanal"},
+    {38, "Blendmode Gr\u00fcnkanal"},
+    {39, "Blendmode Blaukanal"},
+    {40, "Blendmode kein Rotkanal"},
+    {41, "Blendmode kein Gr\u00fcnkanal"},
+    {42, "Blendmode kein Blaukanal"},
+    {43, "Blendmode tiefe Schatten"},
+    {44, "Blendmode helle Lichter"},
+    {45, "Blendmode Addieren"},
+    {46, "Blendmode begrenzt Addieren"},
+    {47, "Blendmode Differenz Addieren"},
+    {82, "Blendmode Schatten/Midtone dominieren"},
+    {83, "Blendmode Midtone/Lichter dominieren"},
+};
+
+// The dock's order of the modes; -1 marks a separator between groups.
+inline constexpr int MP_BLEND_MODE_DOCK_ORDER[] = {
+    0,  1,  2,  4,  -1, 45, 46, 47, -1, 3,  5,  6,  26, 27, 30, -1, 7,  8,  10, 31, -1,
+    9,  12, 13, 18, 19, 20, -1, 14, 15, 16, 17, -1, 22, 23, 28, 29, 21, -1, 11, 24, 25,
+    -1, 43, 32, 82, 33, 83, 34, 44, -1, 35, 36, -1, 37, 38, 39, -1, 40, 41, 42,
+};
+
+// The label of a mode, or null for a number outside the table.
+const char* MP_BlendModeLabel(int mode);

@@ -1,0 +1,411 @@
+#include "image/resample.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/taskpool.h"
+#include "image/display.h"
+#include "image/image_alloc.h"
+#include "mp_types.h"
+
+namespace {
+
+// Truncation toward zero that is defined for every float (saturating, NaN 0).
+int64_t TruncSat(float v) {
+  if (v != v) return 0;
+  if (v >= 9.2233715e18f) return INT64_MAX / 2;
+  if (v <= -9.2233715e18f) return INT64_MIN / 2;
+  return int64_t(v);
+}
+
+// A size argument: its value truncated, held to 0 .. 2^31 - 1.
+int64_t SizeOf(float v) { return std::clamp<int64_t>(TruncSat(v), 0, 2147483647); }
+
+// The eleven arguments of the picture family, sizes truncated once.
+struct PictureJob {
+  int64_t dw, dh, dstride, sw, sh;
+  float fdw, fdh;  // the destination sizes as given, for the steps
+  float x0, y0, x1, y1;
+  const uint16_t* src;
+  uint16_t* dst;
+
+  bool Valid() const { return src != nullptr && dst != nullptr && dw > 0 && dh > 0; }
+  bool SourceValid() const { return sw > 0 && sh > 0; }
+  float StepX() const { return (x1 - x0) / fdw; }
+  float StepY() const { return (y1 - y0) / fdh; }
+};
+
+PictureJob MakeJob(float dw, float dh, float dstride, float sw, float sh, float x0, float y0,
+                   float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  return PictureJob{SizeOf(dw), SizeOf(dh), SizeOf(dstride), SizeOf(sw), SizeOf(sh), dw, dh,
+                    x0,         y0,         x1,          y1,         src,        dst};
+}
+
+// --- copy -------------------------------------------------------------------
+
+template <int NC>
+void CopyRows(const PictureJob& j) {
+  const int64_t sx0 = TruncSat(j.x0);
+  const int64_t sy0 = TruncSat(j.y0);
+  // Destination columns whose source column lies inside the source row.
+  const int64_t i0 = std::clamp<int64_t>(-sx0, 0, j.dw);
+  const int64_t i1 = std::clamp<int64_t>(j.sw - sx0, i0, j.dw);
+  for (int64_t r = 0; r < j.dh; ++r) {
+    uint16_t* d = j.dst + r * j.dstride * NC;
+    const int64_t sy = sy0 + r;
+    if (sy < 0 || sy >= j.sh || i1 <= i0) {
+      std::memset(d, 0, size_t(j.dw) * NC * sizeof(uint16_t));
+      continue;
+    }
+    const uint16_t* s = j.src + (sy * j.sw + sx0) * NC;
+    std::memset(d, 0, size_t(i0) * NC * sizeof(uint16_t));
+    std::memcpy(d + i0 * NC, s + i0 * NC, size_t(i1 - i0) * NC * sizeof(uint16_t));
+    std::memset(d + i1 * NC, 0, size_t(j.dw - i1) * NC * sizeof(uint16_t));
+  }
+}
+
+// --- bilinear ---------------------------------------------------------------
+
+// The two taps and the weight of the second one along one axis.
+struct Tap {
+  int32_t i0;
+  int32_t i1;
+  int32_t w;
+};
+
+Tap MakeTap(float s, int64_t size) {
+  if (!(s > 0.0f)) s = 0.0f;
+  if (s >= float(size)) s = float(size);  // past the end: both taps are the last pixel
+  const int64_t t = int64_t(s);
+  Tap tap;
+  tap.i0 = int32_t(t >= size ? size - 1 : t);
+  tap.i1 = int32_t(t + 1 >= size ? size - 1 : t + 1);
+  tap.w = int32_t((s - float(t)) * 16384.0f);
+  return tap;
+}
+
+// Rows [first, end) of a bilinear job with `cols` taps per destination column.
+template <int NC>
+void BilinearRows(const PictureJob& j, const Tap* cols, uint32_t first, uint32_t end) {
+  const float sy = j.StepY();
+  for (int64_t r = first; r < int64_t(end); ++r) {
+    const Tap ty = MakeTap(float(r) * sy + j.y0, j.sh);
+    const uint16_t* row0 = j.src + int64_t(ty.i0) * j.sw * NC;
+    const uint16_t* row1 = j.src + int64_t(ty.i1) * j.sw * NC;
+    const int32_t wy = ty.w, vy = 16384 - ty.w;
+    uint16_t* d = j.dst + r * j.dstride * NC;
+    for (int64_t i = 0; i < j.dw; ++i) {
+      const Tap& tx = cols[i];
+      const int64_t c0 = int64_t(tx.i0) * NC, c1 = int64_t(tx.i1) * NC;
+      for (int c = 0; c < NC; ++c) {
+        const int32_t a = (int32_t(row0[c1 + c]) * vy + int32_t(row1[c1 + c]) * wy) >> 14;
+        const int32_t b = (int32_t(row0[c0 + c]) * vy + int32_t(row1[c0 + c]) * wy) >> 14;
+        d[i * NC + c] = uint16_t((a * tx.w + b * (16384 - tx.w)) >> 14);
+      }
+    }
+  }
+}
+
+// Builds the column table and runs the rows; writes nothing when the table
+// cannot be allocated.
+template <int NC>
+void BilinearBand(const PictureJob& j, uint32_t first, uint32_t end) {
+  if (!j.Valid() || !j.SourceValid()) return;
+  Tap* cols = new (std::nothrow) Tap[size_t(j.dw)];
+  if (cols == nullptr) return;
+  const float sx = j.StepX();
+  for (int64_t i = 0; i < j.dw; ++i) cols[i] = MakeTap(float(i) * sx + j.x0, j.sw);
+  BilinearRows<NC>(j, cols, first, end);
+  delete[] cols;
+}
+
+// --- box average --------------------------------------------------------------
+
+// The source span [i0, i1] of one destination pixel along an axis, with the
+// span's float edges a and b.
+struct Span {
+  int64_t i0;
+  int64_t i1;
+  float a;
+  float b;
+};
+
+Span MakeSpan(int64_t k, float step, float origin, int64_t size) {
+  Span s;
+  s.a = float(k) * step + origin;
+  s.b = float(k + 1) * step + origin;
+  s.i0 = std::max<int64_t>(TruncSat(s.a), 0);
+  s.i1 = std::min<int64_t>(TruncSat(s.b), size - 1);
+  return s;
+}
+
+// The first index of a span weighs (i + 1) - a, the last b - i, the others 1;
+// the test against the first index comes first.
+inline float SpanWeight(const Span& s, int64_t i) {
+  if (i == s.i0) return float(i + 1) - s.a;
+  if (i == s.i1) return s.b - float(i);
+  return 1.0f;
+}
+
+void BoxRows(const PictureJob& j, uint32_t first, uint32_t end) {
+  if (!j.Valid()) return;
+  const float sx = j.StepX();
+  const float sy = j.StepY();
+  for (int64_t r = first; r < int64_t(end); ++r) {
+    const Span ry = MakeSpan(r, sy, j.y0, j.sh);
+    uint16_t* d = j.dst + r * j.dstride * 3;
+    for (int64_t i = 0; i < j.dw; ++i) {
+      const Span cx = MakeSpan(i, sx, j.x0, j.sw);
+      float S0 = 0.0f, S1 = 0.0f, S2 = 0.0f, W = 0.0f;
+      for (int64_t y = ry.i0; y <= ry.i1; ++y) {
+        const float wr = SpanWeight(ry, y);
+        const uint16_t* p = j.src + (y * j.sw + cx.i0) * 3;
+        for (int64_t x = cx.i0; x <= cx.i1; ++x, p += 3) {
+          const float w = wr * SpanWeight(cx, x);
+          S0 += float(p[0]) * w;
+          S1 += float(p[1]) * w;
+          S2 += float(p[2]) * w;
+          W += w;
+        }
+      }
+      uint16_t* o = d + i * 3;
+      if (ry.i1 < ry.i0 || cx.i1 < cx.i0) {
+        o[0] = o[1] = o[2] = 0;  // the span holds no source pixel
+        continue;
+      }
+      const float inv = 1.0f / W;
+      // Float rounding of big spans can lift a white box a hair above 65535:
+      // hold the value there instead of letting the low 16 bits wrap to black.
+      auto out = [](float v) { return uint16_t(std::clamp<int64_t>(TruncSat(v), 0, 65535)); };
+      o[0] = out(S0 * inv);
+      o[1] = out(S1 * inv);
+      o[2] = out(S2 * inv);
+    }
+  }
+}
+
+// --- workers and dispatch ------------------------------------------------------
+
+void MP_MT_ResamplePictureRectBilinearWorker(TaskFuncParams p) {
+  BilinearBand<3>(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
+void MP_MT_ResamplePictureRectBoxWorker(TaskFuncParams p) {
+  BoxRows(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
+void MP_MT_ResampleRectWorker(TaskFuncParams p) {
+  BilinearBand<1>(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
+
+void Dispatch(MP_TaskFunc worker, const PictureJob& job) {
+  if (!job.Valid() || !job.SourceValid()) return;
+  TaskFuncParams tmpl{};
+  tmpl.pJob = const_cast<PictureJob*>(&job);
+  MP_DispatchBands(worker, tmpl, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)),
+                   MP_UI_GetIdealThreadCount());
+}
+
+void Copy(const PictureJob& j) {
+  if (j.Valid() && j.SourceValid()) CopyRows<3>(j);
+}
+
+enum class Mode { Single, Bands, Wide };
+
+// The one implementation behind the three zoom entries.
+void Zoom(const PictureJob& job, Mode mode) {
+  const MP_ZoomPath path = MP_ChooseZoomPath(job.fdw, job.fdh, job.x0, job.y0, job.x1, job.y1);
+  const double t0 = MP_GetTicks();
+  switch (path) {
+    case MP_ZoomPath::Copy:
+      Copy(job);
+      break;
+    case MP_ZoomPath::Box:
+      if (mode == Mode::Single) {
+        if (job.Valid() && job.SourceValid()) BoxRows(job, 0, uint32_t(job.dh));
+      } else {
+        Dispatch(&MP_MT_ResamplePictureRectBoxWorker, job);
+      }
+      break;
+    case MP_ZoomPath::Bilinear:
+      if (mode == Mode::Single)
+        BilinearBand<3>(job, 0, uint32_t(job.dh));
+      else
+        Dispatch(&MP_MT_ResamplePictureRectBilinearWorker, job);
+      break;
+  }
+  if (mode != Mode::Wide) return;
+  const double ms = MP_GetElapsedMs(t0);
+  switch (path) {
+    case MP_ZoomPath::Copy:
+      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_zoomPreviewPictureSimple: %6.3f ms \r\n", ms);
+      break;
+    case MP_ZoomPath::Box:
+      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureAreaQuantize: %6.3f ms \r\n",
+             ms);
+      break;
+    case MP_ZoomPath::Bilinear:
+      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureInterpolate: %6.3f ms \r\n",
+             ms);
+      break;
+  }
+}
+
+uint64_t ProductOf(float a, float b) {
+  return uint64_t(SizeOf(a)) * uint64_t(SizeOf(b));
+}
+
+}  // namespace
+
+MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y0, float x1,
+                              float y1) {
+  const float rw = x1 - x0;
+  const float rh = y1 - y0;
+  if (dstWidth == rw && dstHeight == rh) return MP_ZoomPath::Copy;
+  if (!(rw / dstWidth < 2.0f) && !(rh / dstHeight < 2.0f)) return MP_ZoomPath::Box;
+  return MP_ZoomPath::Bilinear;
+}
+
+bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, float srcHeight) {
+  constexpr uint64_t kLimit = 715827882;  // 0x2AAAAAAA
+  return ProductOf(dstWidth, dstHeight) > kLimit || ProductOf(srcWidth, srcHeight) > kLimit;
+}
+
+void MP_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Single);
+}
+
+void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                           float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  if (MP_ZoomNeedsWideOffsets(dw, dh, sw, sh)) {
+    MP_SR_MT_zoomDownscaledPicture(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+    return;
+  }
+  Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Bands);
+}
+
+void MP_SR_MT_zoomDownscaledPicture(float dw, float dh, float ds, float sw, float sh, float x0,
+                                    float y0, float x1, float y1, const uint16_t* src,
+                                    uint16_t* dst) {
+  Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Wide);
+}
+
+void MP_CopyPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  Copy(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+}
+
+void MP_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0,
+                                    float y0, float x1, float y1, const uint16_t* src,
+                                    uint16_t* dst) {
+  const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+  BilinearBand<3>(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
+}
+
+void MP_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0,
+                               float y0, float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+  if (job.Valid() && job.SourceValid())
+    BoxRows(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
+}
+
+void MP_MT_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0,
+                                       float y0, float x1, float y1, const uint16_t* src,
+                                       uint16_t* dst) {
+  Dispatch(&MP_MT_ResamplePictureRectBilinearWorker,
+           MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+}
+
+void MP_MT_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0,
+                                  float y0, float x1, float y1, const uint16_t* src,
+                                  uint16_t* dst) {
+  Dispatch(&MP_MT_ResamplePictureRectBoxWorker,
+           MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+}
+
+void MP_MT_ResampleRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+  Dispatch(&MP_MT_ResampleRectWorker, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+}
+
+// --- film strip -----------------------------------------------------------------
+
+int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int stripHeight,
+                            int frameCount, const uint16_t* const* frames, uint32_t* output,
+                            int blend) {
+  if (frames == nullptr || output == nullptr || frameCount < 1) return MP_ZEROPOINTER;
+  for (int k = 0; k < frameCount; ++k)
+    if (frames[k] == nullptr) return MP_ZEROPOINTER;
+  if (frameWidth < 1 || frameHeight < 1 || stripWidth < 1 || stripHeight < 1)
+    return MP_NORESOLUTION;
+  const int64_t scaled =
+      TruncSat(float(stripHeight) * float(frameWidth) / float(frameHeight));
+  if (scaled < 1 || scaled > 2147483647) return MP_NORESOLUTION;
+
+  const int64_t sw = stripWidth, sh = stripHeight;
+  uint16_t* strip = MP_AllocLargeArray<uint16_t>(uint64_t(sw) * uint64_t(sh) * 3);
+  uint16_t* a = MP_AllocLargeArray<uint16_t>(uint64_t(scaled) * uint64_t(sh) * 3);
+  uint16_t* b = MP_AllocLargeArray<uint16_t>(uint64_t(scaled) * uint64_t(sh) * 3);
+  if (strip == nullptr || a == nullptr || b == nullptr) {
+    MP_FreeLarge(strip);
+    MP_FreeLarge(a);
+    MP_FreeLarge(b);
+    return MP_OUTOFMEMORY;
+  }
+  constexpr uint16_t kGrey = 0x2E00;
+  std::fill(strip, strip + sw * sh * 3, kGrey);
+
+  const int64_t n = std::max<int64_t>(sw / scaled, 1);
+  const float d = float(std::max<int64_t>(n - 1, 1));
+  const float span = float(sw - scaled);
+  const float fw = float(frameWidth), fh = float(frameHeight);
+  auto scale = [&](int idx, uint16_t* into) {
+    MP_MT_zoomPictureRect(float(scaled), float(sh), float(scaled), fw, fh, 0.0f, 0.0f, fw, fh,
+                          frames[idx], into);
+  };
+  for (int64_t k = 0; k < n; ++k) {
+    const int64_t x = TruncSat(float(k) / d * span);
+    int weight = 0;
+    if (blend == 0) {
+      const int64_t idx = std::min<int64_t>(
+          TruncSat(float(x) * float(frameCount) / float(sw)), frameCount - 1);
+      scale(int(std::max<int64_t>(idx, 0)), a);
+    } else {
+      const float p = float(std::max(frameCount - 1, 1)) * float(x) / float(sw);
+      const int64_t t = TruncSat(p);
+      const int64_t i0 = std::clamp<int64_t>(t, 0, frameCount - 1);
+      const int64_t i1 = std::clamp<int64_t>(t + 1, 0, frameCount - 1);
+      scale(int(i0), a);
+      scale(int(i1), b);
+      weight = int(TruncSat((p - float(i0)) * 256.0f));
+    }
+    // Columns of the frame that fall inside the strip.
+    const int64_t c0 = std::max<int64_t>(0, -x);
+    const int64_t c1 = std::min<int64_t>(scaled, sw - x);
+    for (int64_t y = 0; y < sh; ++y) {
+      uint16_t* out = strip + (y * sw + x) * 3;
+      const uint16_t* pa = a + y * scaled * 3;
+      const uint16_t* pb = b + y * scaled * 3;
+      for (int64_t c = c0 * 3; c < c1 * 3; ++c)
+        out[c] = blend == 0 ? pa[c] : uint16_t((pb[c] * weight + pa[c] * (256 - weight)) / 256);
+    }
+  }
+  // Film border: seven grey rows at the top and the bottom, each with a
+  // 4 x 3 window every 8 columns (rows 3..5, columns 8m + 2 .. 8m + 5).
+  for (int64_t bRow = 0; bRow < 7; ++bRow) {
+    for (int64_t c = 0; c < sw; ++c) {
+      const int64_t m = c % 8;
+      if (bRow >= 3 && bRow <= 5 && m >= 2 && m <= 5) continue;
+      for (const int64_t y : {bRow, sh - 1 - bRow}) {
+        if (y < 0 || y >= sh) continue;
+        uint16_t* p = strip + (y * sw + c) * 3;
+        p[0] = p[1] = p[2] = kGrey;
+      }
+    }
+  }
+  MP_MT_ConvertRGB48ToARGB32(stripWidth, stripHeight, strip, output);
+  MP_FreeLarge(strip);
+  MP_FreeLarge(a);
+  MP_FreeLarge(b);
+  return MP_SUCCESS;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// One registration function per operator family. Each is defined at the end
+// of its family's source file and lists the family's catalogue names with
+// their drivers (MP_RegisterOperator). Adding a family: declare its function
+// here and call it from MP_RegisterAllOperators (registry.cpp).

@@ -1,0 +1,11 @@
+// The central list of operator families. Registration is explicit: a static
+// initialiser in a family's file would be dropped by the linker when nothing
+// else refers to that file of the static engine library. Registering the
+// same driver again changes nothing, so calling this twice is harmless.
+
+#include "framework/operator_registry.h"
+#include "operators/families.h"
+
+void MP_RegisterAllOperators() {
+  // One call per family, for example MP_RegisterKernelSharpen();
+}

@@ -1,0 +1,39 @@
+#include "kit/screen.h"
+
+#include "kit/engine_link.h"
+
+namespace GUI {
+
+EScreenClass ScreenClass() {
+  const IEngineLink& engine = EngineLink();
+  if (engine.screenWidth() >= 3264 || engine.screenHeight() >= 1836) return eSCREEN_LARGE;
+  if (engine.screenWidth() >= 2176 || engine.screenHeight() >= 1224) return eSCREEN_MEDIUM;
+  return eSCREEN_SMALL;
+}
+
+bool IsLargeScreen() { return ScreenClass() == eSCREEN_LARGE; }
+
+int ScaleToScreen(int size, float factor) {
+  double extra = 0.0;
+  switch (ScreenClass()) {
+    case eSCREEN_LARGE: extra = size * 0.25; break;
+    case eSCREEN_MEDIUM: extra = size / 12.0; break;
+    case eSCREEN_SMALL: break;
+  }
+  return RoundHalfAway(extra * factor + size);
+}
+
+float ScreenSizeStep() {
+  switch (ScreenClass()) {
+    case eSCREEN_LARGE: return 20.0f;
+    case eSCREEN_MEDIUM: return 15.0f;
+    case eSCREEN_SMALL: break;
+  }
+  return 10.0f;
+}
+
+int ScalePixels(int pixels) { return pixels; }
+
+float GetScaleFactor() { return 1.0f; }
+
+}  // namespace GUI

@@ -1,0 +1,26 @@
+#pragma once
+// Screen classes and the sizes derived from them. The screen size is the one
+// the engine was given at start-up; both dimensions are read at every call.
+
+namespace GUI {
+
+enum EScreenClass { eSCREEN_SMALL = 0, eSCREEN_MEDIUM = 1, eSCREEN_LARGE = 2 };
+
+// large: width >= 3264 or height >= 1836; medium: not large and width >= 2176
+// or height >= 1224; small: every other screen.
+EScreenClass ScreenClass();
+bool IsLargeScreen();
+
+// size plus a quarter (large) or a twelfth (medium) of it times factor, rounded
+// half away from zero.
+int ScaleToScreen(int size, float factor);
+// 20 (large), 15 (medium), 10 (small)
+float ScreenSizeStep();
+// Hooks that callers route fixed pixel sizes and display scaling through.
+int ScalePixels(int pixels);
+float GetScaleFactor();
+
+// Half away from zero, through a 32-bit integer.
+inline int RoundHalfAway(double v) { return v >= 0.0 ? int(v + 0.5) : int(v - 0.5); }
+
+}  // namespace GUI

@@ -1,0 +1,305 @@
+#include "core/buffers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/taskpool.h"
+#include "mp_types.h"
+
+namespace {
+
+struct KeepBuffersGuard {
+  ~KeepBuffersGuard() { MP_UI_SetKeepBuffers(0); }
+};
+
+}  // namespace
+
+TEST(ScratchBuffer, GrowsOnlyAndKeepsItsContents) {
+  MP_FreeScratchBuffer();
+  auto* a = static_cast<unsigned char*>(MP_GetScratchBuffer(100));
+  ASSERT_NE(a, nullptr);
+  a[0] = 42;
+  EXPECT_EQ(MP_GetScratchBuffer(50), a);
+  EXPECT_EQ(a[0], 42);
+  void* b = MP_GetScratchBuffer(200);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(MP_GetScratchBufferSize(), 200u);
+  EXPECT_EQ(MP_GetScratchBuffer(0), b);
+  // A large buffer (huge-page path) is usable end to end.
+  auto* big = static_cast<unsigned char*>(MP_GetScratchBuffer(uint64_t(20) << 20));
+  ASSERT_NE(big, nullptr);
+  std::memset(big, 1, size_t(20) << 20);
+  EXPECT_EQ(MP_GetScratchBufferSize(), uint64_t(20) << 20);
+  MP_ClearBuffer();
+  EXPECT_EQ(MP_GetScratchBufferSize(), 0u);
+  EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+}
+
+TEST(ScratchBuffer, AFailedRequestRecordsSizeZeroSoTheNextOneAllocates) {
+  MP_FreeScratchBuffer();
+  ASSERT_NE(MP_GetScratchBuffer(64), nullptr);
+  EXPECT_EQ(MP_GetScratchBuffer(uint64_t(1) << 62), nullptr);
+  EXPECT_EQ(MP_GetScratchBufferSize(), 0u);
+  void* again = MP_GetScratchBuffer(64);
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(MP_GetScratchBufferSize(), 64u);
+  MP_FreeScratchBuffer();
+}
+
+TEST(ScratchBuffer, KeepBuffersModeKeepsItOverAClear) {
+  KeepBuffersGuard guard;
+  MP_FreeScratchBuffer();
+  void* p = MP_GetScratchBuffer(128);
+  MP_UI_SetKeepBuffers(1);
+  MP_ClearBuffer();
+  EXPECT_EQ(MP_GetScratchBuffer(128), p);
+  MP_UI_SetKeepBuffers(0);
+  MP_ClearBuffer();
+  EXPECT_EQ(MP_GetScratchBufferSize(), 0u);
+}
+
+TEST(OperatorMasks, ASmallerRequestKeepsTheAllocation) {
+  MP_UI_ReleaseOperatorMaskBuffer(1);
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(100, 100, 0), MP_SUCCESS);
+  uint16_t* grey = MP_UI_GetOperatorMaskGrey1();
+  ASSERT_NE(grey, nullptr);
+  ASSERT_NE(MP_UI_GetOperatorMaskRGB(), nullptr);
+  ASSERT_NE(MP_UI_GetOperatorMaskGrey2(), nullptr);
+  for (int i = 0; i < 100 * 100; ++i) ASSERT_EQ(grey[i], 0xFFFF);  // fresh planes are white
+  grey[0] = 7;
+  grey[9999] = 9;
+
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(50, 50, 0), MP_SUCCESS);
+  EXPECT_EQ(MP_UI_GetOperatorMaskGrey1(), grey);
+  EXPECT_EQ(MP_UI_GetOperatorMaskWidth(), 100);
+  EXPECT_EQ(MP_UI_GetOperatorMaskHeight(), 100);
+  EXPECT_EQ(grey[0], 7);
+
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(50, 50, 1), MP_SUCCESS);
+  EXPECT_EQ(grey[0], 0xFFFF);
+  EXPECT_EQ(grey[9999], 0xFFFF);  // the whole allocated plane, not only 50 x 50
+
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(200, 10, 0), MP_SUCCESS);  // fewer pixels: kept
+  EXPECT_EQ(MP_UI_GetOperatorMaskWidth(), 100);
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(200, 100, 0), MP_SUCCESS);  // more: made anew
+  EXPECT_EQ(MP_UI_GetOperatorMaskWidth(), 200);
+  MP_UI_ReleaseOperatorMaskBuffer(1);
+}
+
+TEST(OperatorMasks, ReleaseHonoursKeepBuffersUnlessForced) {
+  KeepBuffersGuard guard;
+  ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(8, 8, 0), MP_SUCCESS);
+  MP_UI_SetKeepBuffers(1);
+  MP_UI_ReleaseOperatorMaskBuffer(0);
+  EXPECT_NE(MP_UI_GetOperatorMaskRGB(), nullptr);
+  MP_UI_ReleaseOperatorMaskBuffer(1);
+  EXPECT_EQ(MP_UI_GetOperatorMaskRGB(), nullptr);
+  EXPECT_EQ(MP_UI_GetOperatorMaskGrey1(), nullptr);
+  EXPECT_EQ(MP_UI_GetOperatorMaskGrey2(), nullptr);
+  EXPECT_EQ(MP_UI_GetOperatorMaskWidth(), 0);
+  EXPECT_EQ(MP_UI_GetOperatorMaskHeight(), 0);
+}
+
+TEST(OperatorMasks, SizesThatOverflowOrAreNotPositiveAreRefused) {
+  MP_UI_ReleaseOperatorMaskBuffer(1);
+  // INT_MAX x INT_MAX x 6 bytes wraps even a 64-bit product.
+  const int cases[][2] = {{0, 10}, {10, -1}, {INT_MAX, INT_MAX}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MP_UI_AllocOperatorMaskBuffer(c[0], c[1], 0), MP_OUTOFMEMORY) << c[0] << "x" << c[1];
+    EXPECT_EQ(MP_UI_GetOperatorMaskRGB(), nullptr);
+    EXPECT_EQ(MP_UI_GetOperatorMaskWidth(), 0);
+    EXPECT_EQ(MP_UI_GetOperatorMaskHeight(), 0);
+  }
+}
+
+TEST(AIModelTable, AllocatesReleasesAndReportsPerSlot) {
+  ASSERT_EQ(MP_UI_AllocAIBuffer(7, 3, 4, 5, 6, 8, 9, 10, 20, 30, 40, 3, 1, 2, 3, 4, -5,
+                                0x8000000000000001ull, 2),
+            MP_SUCCESS);
+  EXPECT_EQ(MP_UI_IsAIBufferLoaded(7), 1);
+  const int values[] = {MP_UI_GetAIBufferSX(7), MP_UI_GetAIBufferSY(7),
+                        MP_UI_GetAIBufferSourceChannel(7), MP_UI_GetAIBufferDY(7),
+                        MP_UI_GetAIBufferDestChannel(7), MP_UI_GetAIBufferS1(7),
+                        MP_UI_GetAIBufferS2(7), MP_UI_GetAIBufferS3(7), MP_UI_GetAIBufferS4(7),
+                        MP_UI_GetAIBufferSE(7), MP_UI_GetAIBufferPosition(7),
+                        MP_UI_GetAIBufferFourier(7), MP_UI_GetAIBufferGridSize(7),
+                        MP_UI_GetAIBufferAverages(7), MP_UI_GetAIBufferExtended(7),
+                        MP_UI_GetAIBufferConvolutionBlurChannel(7)};
+  const int expected[] = {3, 4, 5, 8, 9, 10, 20, 30, 40, 3, 1, 2, 3, 4, -5, 2};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(values[i], expected[i]) << i;
+  EXPECT_EQ(MP_UI_GetAIBufferConvolutionBlur(7), 0x8000000000000001ull);
+  // The matrices hold (in + 1) x out floats each: write their last elements.
+  MP_UI_GetAIBufferWeights1(7)[11 * 20 - 1] = 1.0f;
+  MP_UI_GetAIBufferWeights2(7)[21 * 30 - 1] = 1.0f;
+  MP_UI_GetAIBufferWeights3(7)[31 * 40 - 1] = 1.0f;
+  MP_UI_GetAIBufferWeights4(7)[41 * 3 - 1] = 1.0f;
+
+  MP_UI_ReleaseAIBuffer(7);
+  EXPECT_EQ(MP_UI_IsAIBufferLoaded(7), 0);
+  EXPECT_EQ(MP_UI_GetAIBufferS1(7), 0);
+  EXPECT_EQ(MP_UI_GetAIBufferWeights1(7), nullptr);
+  EXPECT_EQ(MP_UI_GetAIBufferWeights4(7), nullptr);
+}
+
+TEST(AIModelTable, OutOfRangeSlotsDoNothing) {
+  for (int slot : {256, 300, -1}) {
+    EXPECT_EQ(MP_UI_AllocAIBuffer(slot, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_UI_IsAIBufferLoaded(slot), 0);
+    EXPECT_EQ(MP_UI_GetAIBufferS1(slot), 0);
+    EXPECT_EQ(MP_UI_GetAIBufferConvolutionBlur(slot), 0u);
+    EXPECT_EQ(MP_UI_GetAIBufferWeights2(slot), nullptr);
+    MP_UI_ReleaseAIBuffer(slot);
+  }
+}
+
+TEST(AIModelTable, LayerSizesFromFilesThatOverflowAreRefused) {
+  struct Case {
+    int s1, s2, s3, s4, se;
+  };
+  // 65536 * 65536 wraps a 32-bit product to 0 (and 65537 * 65537 to a small
+  // count), so a 32-bit allocation would succeed and the loader overrun it.
+  const Case cases[] = {
+      {65535, 65536, 10, 10, 10},
+      {10, 65536, 65535, 10, 10},
+      {10, 10, 10, 65536, 65536},
+      {-2, 10, 10, 10, 10},
+      {10, 10, -1, 10, 10},
+  };
+  ASSERT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0),
+            MP_SUCCESS);
+  for (const Case& c : cases) {
+    EXPECT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, c.s1, c.s2, c.s3, c.s4, c.se, 0, 0, 0, 0, 0,
+                                  0, 0),
+              MP_OUTOFMEMORY)
+        << c.s1 << " " << c.s2 << " " << c.s3 << " " << c.s4 << " " << c.se;
+    EXPECT_EQ(MP_UI_IsAIBufferLoaded(3), 0);
+    EXPECT_EQ(MP_UI_GetAIBufferS2(3), 0);
+    EXPECT_EQ(MP_UI_GetAIBufferWeights1(3), nullptr);
+  }
+}
+
+TEST(TextureTable, AllocatesInstallsAndReleases) {
+  MP_UI_ReleaseTexture(5);
+  EXPECT_EQ(MP_UI_GetTextureWidth(5), -1);
+  EXPECT_EQ(MP_UI_GetTexturePixels(5), nullptr);
+
+  ASSERT_EQ(MP_UI_AllocTexture(5, 4, 3, 6, 2), MP_SUCCESS);
+  ASSERT_NE(MP_UI_GetTexturePixels(5), nullptr);
+  std::memset(MP_UI_GetTexturePixels(5), 0, 4 * 3 * 6);
+  EXPECT_EQ(MP_UI_GetTextureWidth(5), 4);
+  EXPECT_EQ(MP_UI_GetTextureHeight(5), 3);
+  EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(5), 6);
+  EXPECT_EQ(MP_UI_GetTextureKind(5), 2);
+
+  const double before = MP_UI_GetTextureMemory();
+  void* block = std::malloc(10 * 10 * 3);
+  MP_UI_ReleaseTexture(6);
+  MP_UI_SetTexture(6, 10, 10, block, 3);
+  EXPECT_EQ(MP_UI_GetTextureMemory(), before + 300.0);
+  EXPECT_EQ(MP_UI_GetTexturePixels(6), block);
+
+  MP_UI_ReleaseTexture(5);
+  MP_UI_ReleaseTexture(6);
+  EXPECT_EQ(MP_UI_GetTexturePixels(5), nullptr);
+  EXPECT_EQ(MP_UI_GetTextureWidth(5), -1);
+  EXPECT_EQ(MP_UI_GetTextureHeight(5), -1);
+  EXPECT_EQ(MP_UI_GetTextureKind(5), -1);
+  EXPECT_EQ(MP_UI_GetTextureMemory(), before - 72.0);
+}
+
+TEST(TextureTable, OutOfRangeSlotsAreIgnoredByEveryAccessor) {
+  for (int slot : {1360, 5000, -1}) {
+    EXPECT_EQ(MP_UI_AllocTexture(slot, 2, 2, 3, 0), MP_ZEROPOINTER);
+    MP_UI_SetTextureWanted(slot, 1);
+    EXPECT_EQ(MP_UI_GetTextureWanted(slot), 0);
+    EXPECT_EQ(MP_UI_GetTexturePixels(slot), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(slot), -1);
+    EXPECT_EQ(MP_UI_GetTextureHeight(slot), -1);
+    MP_UI_SetTexture(slot, 2, 2, nullptr, 3);
+    MP_UI_ReleaseTexture(slot);  // range-checked like its siblings: no crash
+  }
+  MP_UI_SetTextureWanted(1359, 1);
+  EXPECT_EQ(MP_UI_GetTextureWanted(1359), 1);
+  MP_UI_SetTextureWanted(1359, 0);
+}
+
+TEST(TextureTable, SizesFromFilesThatOverflowOrExceedTheLimitAreRefused) {
+  const int cases[][3] = {
+      {65536, 65536, 6},     // wraps to 0 in 32 bits
+      {46341, 46341, 1},     // just above 2^31 - 1 bytes
+      {INT_MAX, INT_MAX, 8}, // overflows 64 bits too
+      {0, 10, 3},
+      {10, -4, 3},
+      {10, 10, 0},
+  };
+  ASSERT_EQ(MP_UI_AllocTexture(9, 2, 2, 6, 1), MP_SUCCESS);
+  for (const auto& c : cases) {
+    EXPECT_EQ(MP_UI_AllocTexture(9, c[0], c[1], c[2], 1), MP_OUTOFMEMORY)
+        << c[0] << "x" << c[1] << "x" << c[2];
+    EXPECT_EQ(MP_UI_GetTexturePixels(9), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(9), -1);
+  }
+}
+
+TEST(TextureTable, ClearAllForgetsAndReleaseAllFrees) {
+  ASSERT_EQ(MP_UI_AllocTexture(1000, 2, 2, 6, 1), MP_SUCCESS);
+  MP_UI_SetTextureWanted(1000, 1);
+  MP_UI_ReleaseAllTextures();
+  EXPECT_EQ(MP_UI_GetTexturePixels(1000), nullptr);
+  EXPECT_EQ(MP_UI_GetTextureWidth(1000), -1);
+  EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+  EXPECT_EQ(MP_UI_GetTextureWanted(1000), 1);
+  MP_UI_ClearAllTextures();
+  EXPECT_EQ(MP_UI_GetTextureWanted(1000), 0);
+}
+
+TEST(InterpolationTable, CurvesGiveTheirEndpointsAndMidpoints) {
+  struct Case {
+    int mode, entry, weight;
+  };
+  const Case cases[] = {
+      {1, 0, 0},   {1, 128, 8224}, {1, 255, 16384}, {4, 0, 0},     {4, 255, 16384},
+      {2, 0, 0},   {2, 255, 16384}, {3, 255, 16384}, {5, 255, 16384}, {6, 255, 16384},
+      {9, 0, 0},   {9, 128, 0},    {9, 255, 0},     {0, 255, 0},
+  };
+  for (const Case& c : cases) {
+    MP_UI_CalcZoomTable(c.mode);
+    EXPECT_EQ(MP_InterpWeightTable[c.entry], c.weight) << "mode " << c.mode << " entry " << c.entry;
+  }
+  // Every curve rises monotonically from 0 to 16384.
+  for (int mode = 1; mode <= 6; ++mode) {
+    MP_UI_CalcZoomTable(mode);
+    for (int k = 1; k < 256; ++k) ASSERT_LE(MP_InterpWeightTable[k - 1], MP_InterpWeightTable[k]) << mode;
+  }
+  testing::internal::CaptureStdout();
+  MP_UI_CalcZoomTable(1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP_UI_CalcZoomTable: 1\r\n");
+}
+
+TEST(SystemInformation, MemoryAndDiskQueries) {
+  float total = 0, available = 0;
+  MP_UI_GetMemoryInfo(&total, &available);
+  EXPECT_GT(total, 0.0f);
+  EXPECT_GE(available, 1024.0f);
+  MP_UI_GetMemoryInfo(nullptr, nullptr);
+
+  double diskTotal = 0, diskFree = 0;
+  MP_UI_GetDiskSpace("/", &diskTotal, &diskFree);
+  EXPECT_GT(diskTotal, 0.0);
+  EXPECT_GE(diskFree, 0.0);
+  EXPECT_LE(diskFree, diskTotal);
+
+  MP_UI_GetDiskSpace("/no/such/folder/anywhere", &diskTotal, &diskFree);
+  EXPECT_EQ(diskTotal, -1.0);
+  EXPECT_EQ(diskFree, -1.0);
+  MP_UI_GetDiskSpace(nullptr, &diskTotal, &diskFree);
+  EXPECT_EQ(diskTotal, -1.0);
+  const std::string longPath = "/" + std::string(3000, 'a');
+  MP_UI_GetDiskSpace(longPath.c_str(), &diskTotal, &diskFree);
+  EXPECT_EQ(diskFree, -1.0);
+}
