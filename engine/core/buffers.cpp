@@ -32,6 +32,11 @@ void* MP_MallocLarge(uint64_t bytes) {
 
 void MP_FreeLarge(void* p) { std::free(p); }
 
+void* MP_AllocLarge(uint64_t count, uint64_t elementSize) {
+  if (elementSize != 0 && count > UINT64_MAX / elementSize) return nullptr;
+  return MP_MallocLarge(count * elementSize);
+}
+
 // ---------------------------------------------------------------------------
 // Keep-buffers mode and scratch buffer
 

@@ -15,6 +15,13 @@
 // of a fresh buffer much cheaper. Free with MP_FreeLarge (plain free).
 void* MP_MallocLarge(uint64_t bytes);
 void MP_FreeLarge(void* p);
+// The same for `count` elements of `elementSize` bytes; null when the product
+// overflows 64 bits.
+void* MP_AllocLarge(uint64_t count, uint64_t elementSize);
+template <class T>
+inline T* MP_AllocLargeArray(uint64_t count) {
+  return static_cast<T*>(MP_AllocLarge(count, sizeof(T)));
+}
 
 // --- Keep-buffers mode ------------------------------------------------------------
 // While it is 1, the release functions of the scratch buffer, the operator

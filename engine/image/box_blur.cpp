@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "core/taskpool.h"
-#include "image/image_alloc.h"
+#include "core/buffers.h"
 #include "mp_params.h"
 
 namespace {

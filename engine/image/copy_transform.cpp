@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "image/image_alloc.h"
+#include "core/buffers.h"
 #include "image/samplers.h"
 #include "mp_types.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/taskpool.h"
 #include "image/display.h"
-#include "image/image_alloc.h"
+#include "core/buffers.h"
 #include "mp_types.h"
 
 namespace {
