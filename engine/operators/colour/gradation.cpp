@@ -9,7 +9,13 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 namespace {
 
@@ -74,7 +80,7 @@ void GainRows(TaskFuncParams t) {
         const float Y = lr * S[0] + lg * S[1] + lb * S[2];
         const float g = j.gain[uint32_t(int(Y * 65535.0f)) & 0xFFFFu];
         for (int c = 0; c < 3; ++c) E[c] = MP_MinF(g * S[c], 1.0f);
-        MP_FrameBlendResult(S, E, j.layertype, j.layeropa, A);
+        MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
       }
       for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(E[c] * 65535.0f));
     }
@@ -103,7 +109,7 @@ void ColourModelRows(TaskFuncParams t) {
           MP_HSVtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
         else
           MP_HSLtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
-        if (Blend) MP_FrameBlendResult(S, E, j.layertype, j.layeropa, A);
+        if (Blend) MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
       }
       for (int c = 0; c < 3; ++c)
         j.dst[i + c] = uint16_t(int(Blend ? E[c] * 65535.0f : MP_MinF(E[c] * 65535.0f, 65535.0f)));
@@ -124,33 +130,45 @@ GradationJob& Setup(int width, int height, uint16_t* src, uint16_t* dst, MP_Para
   return j;
 }
 
-bool NeedsBlend(const GradationJob& j) {
-  return j.params->geometry_needed != 0 || j.layertype > 0 || j.layeropa < 1.0f;
+// The frame run of a curve operator (layer row 1, geometry row 2): the
+// table pre-pass between the area preparation and the row passes.
+// `extraBytes` of scratch, when asked for, hold the table.
+int RunCurve(const MP_FramePolicy& policy, GradationJob& j, MP_TaskFunc table,
+             MP_TaskFunc plain, MP_TaskFunc blend, uint64_t extraBytes) {
+  MP_FrameRun run;
+  const MP_FrameArgs args{j.width, j.height, j.src, j.dst, 6, 6, j.params, 1, 2};
+  const int rc = MP_FrameBegin(run, policy, args, extraBytes);
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  if (extraBytes) j.gain = reinterpret_cast<float*>(run.extra);
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  const int T = MP_UI_GetIdealThreadCount();
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
+  tmpl.pJob = &j;
+  MP_DispatchBands(table, tmpl, 65536u, T < 16 ? T : 16);
+  MP_FrameDispatch(run, run.blend ? blend : plain, &j);
+  return MP_FrameEnd(run);
 }
 
-// Single pass with the band count limited by the pixel count; one report.
-void SinglePassWithProgress(MP_TaskFunc worker, TaskFuncParams tmpl, int width, int height) {
-  const int B = MP_GradationBands(MP_UI_GetIdealThreadCount(), int64_t(width) * height);
-  MP_FrameSinglePass(worker, tmpl, height, B);
-  ProgressUpdate(g_iProgressStepId, (float(height) / float(height)) * g_fProgressScale +
-                                        g_fProgressBase);
+// One pass, at most 2, 4 or 8 bands on small images, one progress report.
+MP_FramePolicy SinglePassPolicy(int width, int height) {
+  MP_FramePolicy p;
+  p.passRule = MP_PassRule::Fixed;
+  p.passValue = 1;
+  p.progress = MP_ProgressCadence::EveryPass;
+  p.output = MP_FrameOutput::Direct;
+  p.maxBands = MP_GradationBands(MP_UI_GetIdealThreadCount(), int64_t(width) * height);
+  return p;
 }
 
 int ColourModelDriver(int hsv, int width, int height, uint16_t* src, uint16_t* dst,
                       MP_Params* params) {
-  const int T = MP_UI_GetIdealThreadCount();
   GradationJob& j = Setup(width, height, src, dst, params);
-  MP_PrepareGeometry(width, height, 2, params);
   j.gain = MP_SharedFloatTable;
   j.hsv = hsv;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_FrameTableStage(&CurveTableWorker, tmpl, 65536, T < 16 ? T : 16);
-  const bool blend = NeedsBlend(j);
-  SinglePassWithProgress(blend ? &ColourModelRows<true> : &ColourModelRows<false>, tmpl, width,
-                         height);
-  return MP_SUCCESS;
+  return RunCurve(SinglePassPolicy(width, height), j, &CurveTableWorker, &ColourModelRows<false>,
+                  &ColourModelRows<true>, 0);
 }
 
 }  // namespace
@@ -168,43 +186,26 @@ int MP_GradationBands(int T, int64_t px) {
 
 int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                   MP_Params* params) {
-  const int T = MP_UI_GetIdealThreadCount();
   GradationJob& j = Setup(width, height, src, dst, params);
-  MP_PrepareGeometry(width, height, 2, params);
   j.gain = MP_SharedFloatTable;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_FrameTableStage(&GainTableWorker, tmpl, 65536, T < 16 ? T : 16);
-  const bool blend = NeedsBlend(j);
-  SinglePassWithProgress(blend ? &GainRows<true> : &GainRows<false>, tmpl, width, height);
-  return MP_SUCCESS;
+  return RunCurve(SinglePassPolicy(width, height), j, &GainTableWorker, &GainRows<false>,
+                  &GainRows<true>, 0);
 }
 
 int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int,
                                      int, MP_Params* params) {
-  const int T = MP_UI_GetIdealThreadCount();
-  float* gain = static_cast<float*>(MP_GetScratchBuffer(262144));
   // The pre-smoothed copy is always taken; its failure fails the call.
   void* copy = std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u));
-  if (!gain || !copy) {
-    std::free(copy);
-    return MP_OUTOFMEMORY;
-  }
+  if (!copy) return MP_OUTOFMEMORY;
   GradationJob& j = Setup(width, height, src, dst, params);
   // The curve passes through the squares of the knots; the caller's block
   // keeps its own values.
   for (int k = 0; k < 12; ++k) j.knots[k] = j.knots[k] * j.knots[k];
-  MP_PrepareGeometry(width, height, 2, params);
-  j.gain = gain;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_FrameTableStage(&GainTableWorker, tmpl, 65536, T < 16 ? T : 16);
-  const bool blend = NeedsBlend(j);
-  MP_FrameMultiPass(blend ? &GainRows<true> : &GainRows<false>, tmpl, height, T, T * 64, 8);
+  // The gain table lies in the scratch buffer (262,144 bytes).
+  const int rc = RunCurve(MP_FRAME_COLOUR, j, &GainTableWorker, &GainRows<false>, &GainRows<true>,
+                          262144);
   std::free(copy);
-  return MP_SUCCESS;
+  return rc;
 }
 
 int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint16_t* dst, int,

@@ -7,7 +7,13 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 namespace {
 
@@ -50,7 +56,7 @@ void Rows(TaskFuncParams t) {
         E[0] = S[0], E[1] = S[1], E[2] = S[2];
       } else {
         MP_ColorIntensityPixel(j.variant, S, j.p, prm, E);
-        if (Blend) MP_FrameBlendResult(S, E, j.layertype, j.layeropa, A);
+        if (Blend) MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
       }
       for (int c = 0; c < 3; ++c) j.dst[i + c] = uint16_t(int(E[c] * 65535.0f));
     }
@@ -59,27 +65,29 @@ void Rows(TaskFuncParams t) {
 int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   const float p = params->p[0][0];
   const int T = MP_UI_GetIdealThreadCount();
+  MP_FrameRun run;
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, 6, 6, params, 2, 3});
+  if (rc != MP_SUCCESS || run.empty) return rc;
   IntensityJob& j = g_job;
   j = IntensityJob{};
-  MP_PrepareGeometry(width, height, 3, params);
   j.s = MP_ColorIntensityExponent(p);
   j.q = 1.0f / powf(logf(2.0f), j.s);
   j.params = params;
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
-  MP_FrameTableStage(&TableWorker, tmpl, 65536, T < 16 ? T : 16);
+  MP_DispatchBands(&TableWorker, tmpl, 65536u, T < 16 ? T : 16);
   j.p = p;
   j.variant = variant;
   j.width = width;
   j.height = height;
-  j.layertype = int(params->p[2][0]);
-  j.layeropa = params->p[2][1] * 0.01f;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
   j.src = src;
   j.dst = dst;
-  const bool blend = params->geometry_needed != 0 || j.layertype > 0 || j.layeropa < 1.0f;
-  MP_FrameMultiPass(blend ? &Rows<true> : &Rows<false>, tmpl, height, T, T * 64, 8);
-  return MP_SUCCESS;
+  MP_FrameDispatch(run, run.blend ? &Rows<true> : &Rows<false>, &j);
+  return MP_FrameEnd(run);
 }
 
 }  // namespace

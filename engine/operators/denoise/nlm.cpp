@@ -10,7 +10,13 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 float MP_NLMWeightTable[65536];
 
@@ -220,7 +226,7 @@ void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
       float out[3];
       final(c0, est, v, out);
       if (blend) {
-        MP_FrameBlendResult(c0, out, j.layertype, j.layeropa, op);
+        MP_FrameBlendStep(c0, out, j.layertype, j.layeropa, op);
         for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(out[c] * 65535.0f));
       } else {
         for (int c = 0; c < 3; ++c) {
@@ -333,10 +339,22 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
       L = q + 1;
       break;
   }
-  float* F = static_cast<float*>(
-      MP_GetScratchBuffer(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 3u * 4u));
-  if (!F) return MP_OUTOFMEMORY;
-  MP_PrepareGeometry(width, height, 4, params);
+  // Passes of D rows (D / T rows per band), progress every pass from
+  // quality 5 on, else every 4th; the workers write the destination.
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::RowsPerPass;
+  policy.passValue = uint32_t(D < 1 ? 1 : D);
+  policy.progress = q >= 5 ? MP_ProgressCadence::EveryPass : MP_ProgressCadence::Every4th;
+  policy.output = MP_FrameOutput::Direct;
+  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, 3, 4};
+  uint64_t floatBytes = 0;
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 12u,
+                             &floatBytes))
+    return MP_OUTOFMEMORY;
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, args, floatBytes);
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  float* F = reinterpret_cast<float*>(run.extra);
 
   MP_NLMJob& j = g_job;
   j = MP_NLMJob{};
@@ -344,8 +362,8 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   j.height = height;
   j.h = MP_NLMFilterWidth(noisefaktor, psf);
   j.a = 1.0f;
-  j.layertype = int(params->p[3][0]);
-  j.layeropa = params->p[3][1] * 0.01f;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
   j.K = K;
   j.L = L;
   j.src = src;
@@ -356,17 +374,16 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
 
-  MP_FrameTableStage(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536, T < 16 ? T : 16);
-  MP_FrameSinglePass(&MP_MT_FloatRGBWorker, tmpl, height, T);
+  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, T < 16 ? T : 16);
+  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(height), T);
 
-  const bool blend = params->geometry_needed != 0 || j.layertype > 0 || j.layeropa < 1.0f;
   MP_TaskFunc worker;
   if (variant == 3)
-    worker = blend ? &HDSharpenBlendWorker : &HDSharpenWorker;
+    worker = run.blend ? &HDSharpenBlendWorker : &HDSharpenWorker;
   else
-    worker = blend ? &DeNoiseHDBlendWorker : &DeNoiseHDWorker;
-  MP_FrameMultiPass(worker, tmpl, height, T, D < 1 ? 1 : D, q >= 5 ? 1 : 4);
-  return MP_SUCCESS;
+    worker = run.blend ? &DeNoiseHDBlendWorker : &DeNoiseHDWorker;
+  MP_FrameDispatch(run, worker, &j);
+  return MP_FrameEnd(run);
 }
 
 int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,

@@ -20,6 +20,9 @@ uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t bands
   uint32_t passes;
   if (policy.passRule == MP_PassRule::Fixed) {
     passes = policy.passValue;
+  } else if (policy.passRule == MP_PassRule::RowsPerPass) {
+    const float q = float(height) / float(policy.passValue ? policy.passValue : 1);
+    passes = q >= 1.0f ? uint32_t(q) : 1;
   } else {
     const uint32_t unit = bands * (policy.passValue ? policy.passValue : 1);
     const float q = float(height) / float(unit);
@@ -101,7 +104,7 @@ void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job) {
   if (run.empty) return;
   const MP_FramePolicy& policy = run.policy;
   const uint32_t height = uint32_t(run.args.height);
-  uint32_t bands = uint32_t(MP_UI_GetIdealThreadCount());
+  uint32_t bands = uint32_t(policy.bands > 0 ? policy.bands : MP_UI_GetIdealThreadCount());
   if (policy.maxBands > 0 && bands > uint32_t(policy.maxBands)) bands = uint32_t(policy.maxBands);
   if (bands < 1) bands = 1;
   const uint32_t passes = PassCount(policy, height, bands);

@@ -12,7 +12,13 @@
 #include "operators/denoise/nlm.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 int MP_SR_ChannelBands(int T, int64_t N) {
   if (T > 8 && N < 300000) return 8;
@@ -138,7 +144,7 @@ void DetailMixBlendWorker(TaskFuncParams t) {
       const float op =
           areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
       if (op > 0.0f)
-        MP_FrameBlendResult(c0, b, j.layertype, j.layeropa, op);
+        MP_FrameBlendStep(c0, b, j.layertype, j.layeropa, op);
       else
         b[0] = c0[0], b[1] = c0[1], b[2] = c0[2];
       const float m = float(j.mask[i]) * MP_U16_TO_FLOAT;
@@ -235,10 +241,12 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
           tmpl.iEndRow = uint32_t(r1);
           tmpl.iBand = band;
           tmpl.iUserC = bands;
-          MP_StartTask(areas ? &MP_MT_KernelChannelSharpenAreaWorker
-                             : (deblur ? &MP_MT_KernelChannelDeblurWorker
-                                       : &MP_MT_KernelChannelSharpen16Worker),
-                       &tmpl);
+          MP_TaskFunc worker = deblur ? &MP_MT_KernelChannelDeblurWorker
+                                      : &MP_MT_KernelChannelSharpen16Worker;
+          if (areas)
+            worker = deblur ? &MP_MT_KernelChannelDeblurAreaWorker
+                            : &MP_MT_KernelChannelSharpenAreaWorker;
+          MP_StartTask(worker, &tmpl);
           end = r1;
         }
       }
@@ -284,7 +292,7 @@ void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, i
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
-  MP_FrameSinglePass(worker, tmpl, height, T);
+  MP_DispatchBands(worker, tmpl, uint32_t(height), T);
 }
 
 }  // namespace
@@ -323,8 +331,8 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
     j.detail = D;
     TaskFuncParams tmpl{};
     tmpl.pJob = &j;
-    MP_FrameSinglePass(&MP_MT_ExtractChannelWorker, tmpl, height, MP_SR_ChannelBands(T, int64_t(px)));
-    MP_FrameSinglePass(&SharpenDetailWorker, tmpl, height, MP_SR_DetailBands(T, int64_t(px)));
+    MP_DispatchBands(&MP_MT_ExtractChannelWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
+    MP_DispatchBands(&SharpenDetailWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
   std::memcpy(params, priv, sizeof(MP_Params));
   MP_PrepareGeometry(width, height, 8, params);
@@ -362,8 +370,8 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
     j.src = dst;
     TaskFuncParams tmpl{};
     tmpl.pJob = &j;
-    MP_FrameSinglePass(&SplitChannelsWorker, tmpl, height, MP_SR_ChannelBands(T, int64_t(px)));
-    MP_FrameSinglePass(&ChannelDetailsWorker, tmpl, height, MP_SR_DetailBands(T, int64_t(px)));
+    MP_DispatchBands(&SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
+    MP_DispatchBands(&ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
   std::free(priv);
   return MP_SUCCESS;
@@ -400,7 +408,7 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
-  MP_FrameSinglePass(&MP_MT_SharpenLuminanceWorker, tmpl, height, T);
+  MP_DispatchBands(&MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height), T);
   MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, lum, detail, params);
   MP_MT_StretchMask(detail, width, height, params);
   std::memcpy(params, priv, sizeof(MP_Params));
@@ -481,7 +489,7 @@ void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend) {
       // keep it) through the layer mode, opacity and areas.
       float e[3];
       for (int k = 0; k < 3; ++k) e[k] = changed ? out[k] * MP_U16_TO_FLOAT : c[k];
-      MP_FrameBlendResult(c, e, j.layertype, j.layeropa, op);
+      MP_FrameBlendStep(c, e, j.layertype, j.layeropa, op);
       for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(e[k] * 65535.0f));
     }
   }
@@ -503,12 +511,29 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   const int q = MP_NLMQuality(params->p[1][0]);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
-  float* F = static_cast<float*>(MP_GetScratchBuffer(px * 16u));
-  if (!F) return MP_OUTOFMEMORY;
+  // One pass of T to 5 x T bands by image size, no progress; the workers write
+  // the destination. The first 12 bytes per pixel of scratch hold the float image.
+  const float N = float(px);
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::Fixed;
+  policy.passValue = 1;
+  policy.progress = MP_ProgressCadence::Never;
+  policy.output = MP_FrameOutput::Direct;
+  policy.bands = N >= 8000000.0f   ? 5 * T
+                 : N >= 4000000.0f ? 4 * T
+                 : N >= 2000000.0f ? 3 * T
+                 : N >= 1000000.0f ? 2 * T
+                                   : T;
+  uint64_t bytes = 0;
+  if (__builtin_mul_overflow(px, 16u, &bytes)) return MP_OUTOFMEMORY;
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4},
+                               bytes);
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  float* F = reinterpret_cast<float*>(run.extra);
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_PrepareGeometry(width, height, 4, params);
   MP_NLMJob& j = g_overdriveJob;
   j = MP_NLMJob{};
   j.width = width;
@@ -522,21 +547,13 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   j.K = 1;
   j.L = q + 1;
   j.strength = params->p[0][0];
-  j.layertype = int(params->p[3][0]);
-  j.layeropa = params->p[3][1] * 0.01f;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
-  MP_FrameTableStage(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536, T < 8 ? T : 8);
-  MP_FrameSinglePass(&MP_MT_FloatRGBWorker, tmpl, height, T < 32 ? T : 32);
-  const bool blend =
-      params->geometry_needed != 0 || float(j.layertype) > 0.0f || j.layeropa < 1.0f;
-  const float N = float(px);
-  const int B = N >= 8000000.0f ? 5 * T
-                : N >= 4000000.0f ? 4 * T
-                : N >= 2000000.0f ? 3 * T
-                : N >= 1000000.0f ? 2 * T
-                                  : T;
-  MP_FrameSinglePass(blend ? &OverdriveBlendWorker : &OverdriveWorker, tmpl, height, B);
-  return MP_SUCCESS;
+  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, T < 8 ? T : 8);
+  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(height), T < 32 ? T : 32);
+  MP_FrameDispatch(run, run.blend ? &OverdriveBlendWorker : &OverdriveWorker, &j);
+  return MP_FrameEnd(run);
 }

@@ -13,7 +13,13 @@
 #include "framework/operator_registry.h"
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 float MP_SharpenWeightTable[65536];
 float MP_SharpenWeightTableKey = -1.0f;
@@ -68,7 +74,7 @@ void MP_KS_FillWeightTable(float a, int tasks) {
   j.tableWeight = a;
   TaskFuncParams tmpl{};
   tmpl.pJob = &j;
-  MP_FrameTableStage(&MP_MT_SharpenWeightTableWorker, tmpl, 65536, tasks);
+  MP_DispatchBands(&MP_MT_SharpenWeightTableWorker, tmpl, 65536u, tasks);
   MP_SharpenWeightTableKey = a;
 }
 
@@ -358,6 +364,10 @@ void MP_MT_KernelChannelDeblurWorker(TaskFuncParams t) {
   MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 16,
                     2, false);
 }
+void MP_MT_KernelChannelDeblurAreaWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 2,
+                    true);
+}
 void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t) {
   MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 1,
                     true);
@@ -383,10 +393,33 @@ void MP_MT_SharpenLayerBlendWorker(TaskFuncParams t) {
       float e[3] = {c0[0], c0[1], c0[2]};
       if (op > 0.0f) {
         for (int k = 0; k < 3; ++k) e[k] = float(j.result[i + k]) * MP_U16_TO_FLOAT;
-        MP_FrameBlendResult(c0, e, j.layertype, j.layeropa, op);
+        MP_FrameBlendStep(c0, e, j.layertype, j.layeropa, op);
       }
       for (int k = 0; k < 3; ++k) j.result[i + k] = uint16_t(int(e[k] * 65535.0f));
     }
+}
+
+void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
+                           MP_Params* params, int layerRow, int geometryRow, int bands) {
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::RowsPerPass;
+  policy.passValue = uint32_t(MP_UI_GetIdealThreadCount() * 64);
+  policy.progress = MP_ProgressCadence::Never;
+  policy.output = MP_FrameOutput::Direct;
+  policy.bands = bands;
+  MP_FrameRun run;
+  const MP_FrameArgs args{width, height, kept, dst, 6, 6, params, layerRow, geometryRow};
+  if (MP_FrameBegin(run, policy, args) != MP_SUCCESS || run.empty || !run.blend) return;
+  MP_SharpenJob& j = g_SharpenJob;
+  j.width = width;
+  j.height = height;
+  j.src = kept;
+  j.result = dst;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  j.params = params;
+  j.geometryRow = geometryRow;
+  MP_FrameDispatch(run, &MP_MT_SharpenLayerBlendWorker, &j);
 }
 
 namespace {
@@ -421,8 +454,6 @@ void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) 
 
 struct KSConstants {
   float r0, s, e, f, A;
-  int layertype;
-  float layeropa;
   MP_KSSteps steps;
 };
 
@@ -432,8 +463,6 @@ KSConstants DeriveConstants(const MP_Params* p) {
   k.s = p->p[3][0] * 0.6f + 0.2f;
   k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
   k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
-  k.layertype = int(p->p[7][0]);
-  k.layeropa = p->p[7][1] * 0.01f;
   k.steps = MP_KS_CountSteps(k.r0, k.s);
   const int n = k.steps.n > 0 ? k.steps.n : 1;
   k.A = (1.0f / float(n)) * p->p[2][0] * 15.0f;
@@ -498,8 +527,8 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       TaskFuncParams tmpl{};
       tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
       tmpl.pJob = &j;
-      MP_FrameSinglePass(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
-                         height, T);
+      MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
+                       uint32_t(height), T);
       MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);
       std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
       j.radius = R;
@@ -536,20 +565,8 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
     }
   }
   std::memcpy(params, priv, sizeof(MP_Params));
-  MP_PrepareGeometry(width, height, 8, params);
   std::free(priv);
-  if (k.layertype > 0 || k.layeropa < 1.0f || params->geometry_needed != 0) {
-    j.src = kept;
-    j.result = dst;
-    j.layertype = k.layertype;
-    j.layeropa = k.layeropa;
-    j.params = params;
-    j.geometryRow = 8;
-    TaskFuncParams tmpl{};
-    tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-    tmpl.pJob = &j;
-    MP_FrameMultiPass(&MP_MT_SharpenLayerBlendWorker, tmpl, height, B, T * 64, 0);
-  }
+  MP_KS_FinalLayerBlend(width, height, kept, dst, params, 7, 8, B);
   return MP_SUCCESS;
 }
 

@@ -96,7 +96,17 @@ void MP_MT_KernelChannelSharpenWorker(TaskFuncParams t);
 void MP_MT_KernelChannelSharpen16Worker(TaskFuncParams t);
 void MP_MT_KernelChannelDeblurWorker(TaskFuncParams t);
 void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t);
+// The de-blur worker with the area test of the area worker: inside the areas
+// the de-blur keeps its local mix.
+void MP_MT_KernelChannelDeblurAreaWorker(TaskFuncParams t);
 void MP_MT_SharpenLayerBlendWorker(TaskFuncParams t);
+
+// Final stage of the family's operators: prepares the geometry row and, when
+// a layer mode, an opacity below 100 % or an area asks for it, blends the
+// destination with the kept source (passes of T x 64 rows, `bands` bands per
+// pass, no progress).
+void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
+                           MP_Params* params, int layerRow, int geometryRow, int bands);
 
 // Row body of the kernel sharpening workers: `mode` 0 luminance gain on all
 // channels, 1 channel gain, 2 channel de-blur; `group` columns per group

@@ -12,7 +12,13 @@
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 namespace {
 constexpr int kN = 2 * MP_LKS_MAX_RADIUS + 1;
@@ -169,8 +175,6 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   const float psf = params->previewscalingfactor;
   float Rf = params->p[0][0] * 15.0f * psf + 1.0f + 0.05f;
   if (Rf > 127.0f) Rf = 127.0f;
-  const int layertype = int(params->p[4][0]);
-  const float layeropa = params->p[4][1] * 0.01f;
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
   MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
@@ -198,7 +202,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;
-  MP_FrameSinglePass(&MP_MT_SharpenLuminanceWorker, tmpl, height, T);
+  MP_DispatchBands(&MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height), T);
   MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, lum, detail, params);
   MP_MT_StretchMask(detail, width, height, params);
   std::memcpy(params, priv, sizeof(MP_Params));
@@ -213,13 +217,8 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   MP_LKS_RunTiles(Rf, width, height);
 
   std::memcpy(params, priv, sizeof(MP_Params));
-  MP_PrepareGeometry(width, height, 5, params);
   std::free(priv);
-  if (layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0) {
-    j.layertype = layertype;
-    j.layeropa = layeropa;
-    MP_FrameMultiPass(&MP_MT_SharpenLayerBlendWorker, tmpl, height, T, T * 64, 0);
-  }
+  MP_KS_FinalLayerBlend(width, height, kept, dst, params, 4, 5, T);
   return MP_SUCCESS;
 }
 

@@ -14,7 +14,13 @@
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
 #include "framework/dispatcher.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 using namespace optest;
 
@@ -172,6 +178,52 @@ TEST_P(OperatorInvariants, LayerOpacityZeroReturnsTheSource) {
                 : RoundTrip(src[i]);
     ASSERT_NEAR(int(out[i]), int(want), 1) << c.name << " at " << i;
   }
+}
+
+// The geometry row: after the layer row, and for the enlargement passes
+// (whose layer row the test does not use) their own row.
+int GeometryRow(const Case& c) {
+  if (c.layerRow >= 0) return c.layerRow + 1;
+  return std::strstr(c.name, "LocalKernel") ? 5 : 8;
+}
+
+TEST_P(OperatorInvariants, AreasLimitTheEffect) {
+  const Case& c = GetParam();
+  const int g = GeometryRow(c);
+  auto mk = [&c, g] {
+    auto p = Block();
+    c.fill(p.get());
+    float* a = p->p[g];  // one additive area round the top-left part
+    const float area[8] = {1, 0.3f, 0.3f, 1, 0.5f, 1, 0.25f, 0.25f};
+    for (int k = 0; k < 8; ++k) a[k] = area[k];
+    return p;
+  };
+  const Image src = Textured(W, H, 21);
+  const Image out = RunSep(c.driver, src, W, H, mk, 4);
+  const Image full = RunSep(c.driver, src, W, H, Maker(c), 4);
+  const bool shifted = std::strstr(c.name, "Intensity") || std::strstr(c.name, "Vibrance");
+  // The bottom-right corner lies outside the area: the source comes back
+  // (the downscale pass's mid-tone mix weighs by 32767 of 32768: 2 below).
+  const int tol = std::strstr(c.name, "Downscale") ? 2 : 1;
+  for (int y = H - 8; y < H; ++y)
+    for (int x = W - 8; x < W; ++x)
+      for (int k = 0; k < 3; ++k) {
+        const size_t i = (size_t(y) * W + x) * 3 + k;
+        const uint16_t want =
+            shifted ? uint16_t(int((float(src[i]) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
+                    : RoundTrip(src[i]);
+        ASSERT_NEAR(int(out[i]), int(want), tol) << c.name << " at " << x << "," << y;
+      }
+  // Near the area's centre the effect is there.
+  double inside = 0;
+  for (int y = 8; y < 12; ++y)
+    for (int x = 8; x < 12; ++x)
+      for (int k = 0; k < 3; ++k) {
+        const size_t i = (size_t(y) * W + x) * 3 + k;
+        inside += std::abs(int(out[i]) - int(full[i]));
+      }
+  EXPECT_LT(inside / 48.0, 0.25 * MeanAbsDiff(full, src) + 2.0) << c.name;
+  EXPECT_NE(out, RoundTrip(src)) << c.name;
 }
 
 TEST_P(OperatorInvariants, MissingWorkMemoryLeavesTheDestination) {

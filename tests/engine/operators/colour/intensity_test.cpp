@@ -3,7 +3,13 @@
 
 #include "engine/operators/op_fixture.h"
 #include "operators/colour/intensity.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 using namespace optest;
 

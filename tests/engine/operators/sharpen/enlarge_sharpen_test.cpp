@@ -8,7 +8,13 @@
 #include "operators/sharpen/enlarge_sharpen.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
-#include "operators/sharpen/pending_deps.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 
 using namespace optest;
 
