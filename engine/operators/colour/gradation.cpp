@@ -8,6 +8,8 @@
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
+#include "framework/presmooth.h"
+#include "operators/sharpen/kernel_sharpen.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
@@ -26,6 +28,7 @@ struct GradationJob {
   const uint16_t* src = nullptr;
   uint16_t* dst = nullptr;
   float* gain = nullptr;   // gain or curve table
+  const uint16_t* smooth = nullptr;  // pre-smoothed channel weights (0..32767) or null
   float knots[12] = {};    // row 0 as the curve is built from it
   int hsv = 0;             // HSL/HSV workers: 0 HSL, 1 HSV
   MP_Params* params = nullptr;
@@ -65,9 +68,12 @@ void GainRows(TaskFuncParams t) {
       const int64_t i = (int64_t(y) * j.width + x) * 3;
       const uint16_t* s = j.src + i;
       uint16_t* d = j.dst + i;
+      const uint16_t* k = j.smooth ? j.smooth + i : nullptr;
       if (!Blend) {
-        const uint32_t li =
-            uint32_t(int(lr * float(s[0]) + lg * float(s[1]) + lb * float(s[2]))) & 0xFFFFu;
+        const float l = k ? (float(k[0]) / 32767.0f) * float(s[0]) + (float(k[1]) / 32767.0f) * float(s[1]) +
+                                (float(k[2]) / 32767.0f) * float(s[2])
+                          : lr * float(s[0]) + lg * float(s[1]) + lb * float(s[2]);
+        const uint32_t li = uint32_t(int(l)) & 0xFFFFu;
         const float g = j.gain[li];
         for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_MinF(g * float(s[c]), 65535.0f)));
         continue;
@@ -77,7 +83,9 @@ void GainRows(TaskFuncParams t) {
       const float A = areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 2, prm) : 1.0f;
       float E[3] = {S[0], S[1], S[2]};
       if (A > 0.0f) {
-        const float Y = lr * S[0] + lg * S[1] + lb * S[2];
+        const float Y = k ? (float(k[0]) / 32767.0f) * S[0] + (float(k[1]) / 32767.0f) * S[1] +
+                                (float(k[2]) / 32767.0f) * S[2]
+                          : lr * S[0] + lg * S[1] + lb * S[2];
         const float g = j.gain[uint32_t(int(Y * 65535.0f)) & 0xFFFFu];
         for (int c = 0; c < 3; ++c) E[c] = MP_MinF(g * S[c], 1.0f);
         MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
@@ -186,8 +194,13 @@ int MP_GradationBands(int T, int64_t px) {
 
 int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                   MP_Params* params) {
+  // With pre-smoothing on, a smoothed copy's channel weights give the
+  // luminance; a failed allocation only leaves it out.
+  MP_SmoothedCopy smooth(true, width, height);
+  if (smooth.data) MP_CalcPrecalcSmooth(0.25f, src, smooth.data, width, height, 6, 6);
   GradationJob& j = Setup(width, height, src, dst, params);
   j.gain = MP_SharedFloatTable;
+  j.smooth = smooth.data;
   return RunCurve(SinglePassPolicy(width, height), j, &GainTableWorker, &GainRows<false>,
                   &GainRows<true>, 0);
 }
@@ -195,9 +208,14 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t
 int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int,
                                      int, MP_Params* params) {
   // The pre-smoothed copy is always taken; its failure fails the call.
-  void* copy = std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u));
+  auto* copy = static_cast<uint16_t*>(
+      std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u)));
   if (!copy) return MP_OUTOFMEMORY;
+  const int sw = MP_UI_GetPrecalcSmooth();
+  const bool smoothOn = sw > 0 && MP_DecodePrecalcSmooth(sw).exponent > 0;
+  if (smoothOn) MP_CalcPrecalcSmooth(0.25f, src, copy, width, height, 6, 6);
   GradationJob& j = Setup(width, height, src, dst, params);
+  j.smooth = smoothOn ? copy : nullptr;
   // The curve passes through the squares of the knots; the caller's block
   // keeps its own values.
   for (int k = 0; k < 12; ++k) j.knots[k] = j.knots[k] * j.knots[k];

@@ -7,6 +7,7 @@
 
 #include "core/mathutil.h"
 #include "core/progress.h"
+#include "framework/presmooth.h"
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/denoise/nlm.h"
@@ -396,6 +397,8 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
   std::memcpy(kept, src, size_t(px * 6));
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
   MP_KS_FillWeightTable(params->p[3][0], T < 16 ? T : 16);
+  MP_SmoothedCopy smooth(true, width, height);
+  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
 
   MP_SharpenJob& j = g_SharpenJob;
   j = MP_SharpenJob{};
@@ -405,6 +408,7 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
   j.src = kept;
   j.lum = lum;
   j.detail = detail;
+  j.smoothed = smooth.data;
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;

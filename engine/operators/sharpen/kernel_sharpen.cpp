@@ -11,6 +11,7 @@
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/operator_registry.h"
+#include "framework/presmooth.h"
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
@@ -49,6 +50,16 @@ MP_KSBuffers::~MP_KSBuffers() {
   std::free(right);
 }
 
+MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
+  // A switch without an exponent writes no weights: no copy then.
+  const int sw = MP_UI_GetPrecalcSmooth();
+  if (wanted && sw > 0 && MP_DecodePrecalcSmooth(sw).exponent > 0)
+    data = static_cast<uint16_t*>(
+        std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u)));
+}
+
+MP_SmoothedCopy::~MP_SmoothedCopy() { std::free(data); }
+
 MP_KSSteps MP_KS_CountSteps(float r0, float s) {
   MP_KSSteps st;
   float r = r0;
@@ -81,14 +92,12 @@ void MP_KS_FillWeightTable(float a, int tasks) {
 void MP_MT_SharpenLuminanceWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = Job(t);
   const MP_Params* p = j.params;
-  const int32_t wr = int32_t(p->lumr * 16384.0f), wg = int32_t(p->lumg * 16384.0f),
-                wb = int32_t(p->lumb * 16384.0f);
-  // A pre-smoothed copy, when present, gives the plane its luminance.
-  const uint16_t* s = (j.smoothed && MP_UI_GetPrecalcSmooth() > 0) ? j.smoothed : j.src;
-  for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i) {
-    const uint16_t* q = s + 3 * i;
-    j.lum[i] = uint16_t((q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
-  }
+  // With pre-smoothing on, the copy's per-pixel channel weights replace the
+  // fixed luminance weights.
+  const uint16_t* weights = (j.smoothed && MP_UI_GetPrecalcSmooth() > 0) ? j.smoothed : nullptr;
+  MP_MaskLuminanceRows(j.src, weights, j.lum, j.width, t.iFirstRow, t.iEndRow,
+                       MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg),
+                       MP_LuminanceWeight14(p->lumb));
 }
 
 namespace {
@@ -492,6 +501,9 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
   MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
   if (!priv) return MP_OUTOFMEMORY;
   std::memcpy(priv, params, sizeof(MP_Params));
+  // Optional pre-smoothed copy (luminance operator only); left out when it
+  // cannot be had.
+  MP_SmoothedCopy smooth(!rgb, width, height);
 
   const float a = params->p[6][0];
   MP_KS_FillWeightTable(a, T);
@@ -527,6 +539,8 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       TaskFuncParams tmpl{};
       tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
       tmpl.pJob = &j;
+      if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+      j.smoothed = smooth.data;
       MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
                        uint32_t(height), T);
       MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);

@@ -60,6 +60,16 @@ struct MP_KSBuffers {
   ~MP_KSBuffers();
 };
 
+// Pre-smoothed copy of the source (RGB48 size), allocated only when `wanted`
+// and the engine's pre-smoothing switch is on; null when it cannot be had.
+struct MP_SmoothedCopy {
+  uint16_t* data = nullptr;
+  MP_SmoothedCopy(bool wanted, int width, int height);
+  ~MP_SmoothedCopy();
+  MP_SmoothedCopy(const MP_SmoothedCopy&) = delete;
+  MP_SmoothedCopy& operator=(const MP_SmoothedCopy&) = delete;
+};
+
 // Radius sequence: ri = trunc(r), r *= s while r >= 1.4; n counts distinct ri >= 1.
 struct MP_KSSteps {
   int n = 0;

@@ -9,6 +9,7 @@
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/operator_registry.h"
+#include "framework/presmooth.h"
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
@@ -190,6 +191,8 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   std::memcpy(kept, src, size_t(px * 6));
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
   MP_KS_FillWeightTable(params->p[3][0], T < 16 ? T : 16);
+  MP_SmoothedCopy smooth(true, width, height);
+  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
 
   MP_SharpenJob& j = g_SharpenJob;
   j = MP_SharpenJob{};
@@ -199,6 +202,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   j.src = kept;  // the untouched source, also for an in-place call
   j.lum = lum;
   j.detail = detail;
+  j.smoothed = smooth.data;
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &j;

@@ -13,6 +13,7 @@
 #include "operators/sharpen/hd_sharpen.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
+#include "core/parameters.h"
 #include "framework/dispatcher.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
@@ -224,6 +225,24 @@ TEST_P(OperatorInvariants, AreasLimitTheEffect) {
       }
   EXPECT_LT(inside / 48.0, 0.25 * MeanAbsDiff(full, src) + 2.0) << c.name;
   EXPECT_NE(out, RoundTrip(src)) << c.name;
+}
+
+TEST_P(OperatorInvariants, PreSmoothingKeepsThreadAndBufferInvariance) {
+  const Case& c = GetParam();
+  const int saved = MP_UI_GetPrecalcSmooth();
+  MP_UI_SetPrecalcSmooth(0x200 | 0x10 | 0x1000);  // weights with exponent 2, one blur pass
+  const Image src = Textured(W, H, 31);
+  const Image one = RunSep(c.driver, src, W, H, Maker(c), 1);
+  const Image many = RunSep(c.driver, src, W, H, Maker(c), 6);
+  const Image inplace = RunInPlace(c.driver, src, W, H, Maker(c), 6);
+  MP_UI_SetPrecalcSmooth(saved);
+  EXPECT_EQ(one, many);
+  EXPECT_EQ(one, inplace);
+  // The operators with a luminance stage take their luminance from the weights.
+  const std::string n = c.name;
+  const bool smooths = n == "MP_calcPixelKernelSharpen" || n.find("LocalKernel") != std::string::npos ||
+                       n == "MP_calcPixelGradationLagrange" || n == "MP_calcPixelLogGradationLagrange";
+  if (smooths) EXPECT_NE(one, RunSep(c.driver, src, W, H, Maker(c), 1)) << n;
 }
 
 TEST_P(OperatorInvariants, MissingWorkMemoryLeavesTheDestination) {
