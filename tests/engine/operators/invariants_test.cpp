@@ -14,12 +14,14 @@
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
 #include "core/parameters.h"
+#include "core/progress.h"
 #include "framework/dispatcher.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
+#include "core/progress.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 
@@ -128,6 +130,15 @@ const Case kCases[] = {
     {"MP_calcPixelGradationHSVLagrange", &MP_calcPixelGradationHSVLagrange, true, 1, false,
      &GradationBlock},
 };
+
+void RegisterFamilies() {
+  MP_RegisterNLMDenoise();
+  MP_RegisterHDSharpen();
+  MP_RegisterKernelSharpen();
+  MP_RegisterLocalKernelSharpen();
+  MP_RegisterColorIntensity();
+  MP_RegisterGradation();
+}
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -258,15 +269,32 @@ TEST_P(OperatorInvariants, MissingWorkMemoryLeavesTheDestination) {
   EXPECT_EQ(dst, Image(64, 4242));
 }
 
+TEST_P(OperatorInvariants, RunsByNameAndReportsWithinItsShareOfProgress) {
+  const Case& c = GetParam();
+  if (!c.registered) GTEST_SKIP() << "an enlargement pass: it reports under the dispatcher's values";
+  RegisterFamilies();
+  const Image src = Textured(W, H, 41);
+  const Image direct = RunSep(c.driver, src, W, H, Maker(c), 4);
+  Image s = src, d(src.size());
+  auto p = Maker(c)();
+  MP_UI_ResetProgress();
+  ASSERT_EQ(MP_calcPixelByName(c.name, W, H, s.data(), d.data(), 6, 6, p.get(), -1, 0.25f, 0.5f),
+            MP_SUCCESS);
+  EXPECT_EQ(d, direct);
+  if (std::strstr(c.name, "KernelSharpen") || std::strstr(c.name, "KernelRGBSharpen")) {
+    // A radius whose kernel keeps fewer than 2 entries is skipped without a
+    // report, so the camera-shake operators may stop short of the end.
+    EXPECT_GT(MP_UI_GetProgress(), 0.25f);
+    EXPECT_LE(MP_UI_GetProgress(), 0.75f + 1e-5f);
+  } else {
+    EXPECT_NEAR(MP_UI_GetProgress(), 0.75f, 1e-5f) << "one pass reports base + scale";
+  }
+}
+
 TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass, not an operator of the chain";
-  MP_RegisterNLMDenoise();
-  MP_RegisterHDSharpen();
-  MP_RegisterKernelSharpen();
-  MP_RegisterLocalKernelSharpen();
-  MP_RegisterColorIntensity();
-  MP_RegisterGradation();
+  RegisterFamilies();
   EXPECT_EQ(MP_GetOperatorDriver(c.name), c.driver);
 }
 
