@@ -255,7 +255,8 @@ int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int
   return m;
 }
 
-float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
+namespace {
+inline float Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
   if (N == 0) return 1.0f;  // no weight: the pixel keeps its value
   const float g0 = 1.0f - (S / (float(v + 1) * float(N)) - 1.0f) * A;
   const float g = g0 * w + (1.0f - w);
@@ -265,6 +266,42 @@ float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
   const float gain = g * hh + (1.0f - hh);
   return gain > 0.0f ? gain : 0.0f;  // also an overflowed (undefined) gain
 }
+}  // namespace
+
+float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
+  return Gain(v, S, N, A, w, P);
+}
+
+namespace {
+
+// Kernel sums of G neighbouring pixels whose kernel lies inside the image:
+// the kernel is walked once for all G, each pixel keeping its own integer
+// row sums, so the sums equal the per-pixel ones bit for bit.
+template <int G>
+void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const uint16_t* plane,
+               int w, int y, int xa, int fr, int lr, bool intSum, float* S) {
+  uint32_t acc[G] = {};
+  float facc[G] = {};
+  for (int dy = fr; dy <= lr; ++dy) {
+    const int32_t* kr = ik + KIndex(dy, 0);
+    const uint16_t* pr = plane + int64_t(y + dy) * w + xa;
+    uint32_t r[G] = {};
+    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) {
+      const uint32_t k = uint32_t(kr[dx]);
+      const uint16_t* q = pr + dx;
+      for (int i = 0; i < G; ++i) r[i] += k * q[i];
+    }
+    for (int i = 0; i < G; ++i) {
+      if (intSum)
+        acc[i] += r[i];
+      else
+        facc[i] += float(r[i]);
+    }
+  }
+  for (int i = 0; i < G; ++i) S[i] = intSum ? float(acc[i]) : facc[i];
+}
+
+}  // namespace
 
 void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group,
                        int mode, bool areas) {
@@ -275,8 +312,12 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
   while (fr < R && lf[fr] > rt[fr]) ++fr;
   while (lr > -R && lf[lr] > rt[lr]) --lr;
   uint32_t Wt = 0;
-  for (int dy = fr; dy <= lr; ++dy)
-    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) Wt += uint32_t(j.ikernel[KIndex(dy, dx)]);
+  uint32_t rowWeight[MP_KS_STRIDE] = {};
+  uint32_t* rowW = rowWeight + MP_MAX_KS_KERNELSIZE;
+  for (int dy = fr; dy <= lr; ++dy) {
+    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) rowW[dy] += uint32_t(j.ikernel[KIndex(dy, dx)]);
+    Wt += rowW[dy];
+  }
   const bool intSum = Wt <= 65535u;
   const float A = j.amount, P = j.protection;
   const int c = j.channel;
@@ -288,6 +329,18 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
       const int xa = g * group;
       if (xa >= w) break;
       const int xb = xa + group < w ? xa + group : w;
+      // Sums of the group: jointly where the whole kernel lies inside.
+      float Sg[16];
+      uint32_t Ng[16];
+      const bool inside = (group == 8 || group == 16) && xb - xa == group && xa - R >= 0 &&
+                          xb - 1 + R <= w - 1 && y + fr >= 0 && y + lr <= h - 1;
+      if (inside) {
+        if (group == 8)
+          GroupSums<8>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        else
+          GroupSums<16>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        for (int i = 0; i < group; ++i) Ng[i] = Wt;
+      }
       for (int x = xa; x < xb; ++x) {
         const int64_t i = int64_t(y) * w + x;
         const uint16_t* sp = j.src + 3 * i;
@@ -307,30 +360,39 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
           rp[c] = 0;
           continue;
         }
-        // Kernel-weighted sum of the plane around (x, y).
-        uint32_t Si = 0, N = 0;
-        float Sf = 0.0f;
-        for (int dy = fr; dy <= lr; ++dy) {
-          const int yy = y + dy;
-          if (yy < 0 || yy >= h) continue;
-          const int xl = lf[dy] > -x ? lf[dy] : -x;
-          const int xr = rt[dy] < w - 1 - x ? rt[dy] : w - 1 - x;
-          if (xl > xr) continue;
-          const int32_t* kr = j.ikernel + KIndex(dy, 0);
-          const uint16_t* pr = j.lum + int64_t(yy) * w + x;
-          uint32_t rs = 0;
-          for (int dx = xl; dx <= xr; ++dx) {
-            rs += uint32_t(kr[dx]) * pr[dx];
-            N += uint32_t(kr[dx]);
+        // Kernel-weighted sum of the plane around (x, y), cut at the border.
+        uint32_t N = 0;
+        float S = 0.0f;
+        if (inside) {
+          S = Sg[x - xa];
+          N = Ng[x - xa];
+        } else {
+          uint32_t Si = 0;
+          float Sf = 0.0f;
+          for (int dy = fr; dy <= lr; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= h) continue;
+            const int xl = lf[dy] > -x ? lf[dy] : -x;
+            const int xr = rt[dy] < w - 1 - x ? rt[dy] : w - 1 - x;
+            if (xl > xr) continue;
+            const int32_t* kr = j.ikernel + KIndex(dy, 0);
+            const uint16_t* pr = j.lum + int64_t(yy) * w + x;
+            uint32_t rs = 0;
+            for (int dx = xl; dx <= xr; ++dx) rs += uint32_t(kr[dx]) * pr[dx];
+            if (xl == lf[dy] && xr == rt[dy]) {
+              N += rowW[dy];
+            } else {
+              for (int dx = xl; dx <= xr; ++dx) N += uint32_t(kr[dx]);
+            }
+            if (intSum)
+              Si += rs;
+            else
+              Sf += float(rs);
           }
-          if (intSum)
-            Si += rs;
-          else
-            Sf += float(rs);
+          S = intSum ? float(Si) : Sf;
         }
-        const float S = intSum ? float(Si) : Sf;
         const uint32_t v = j.lum[i];
-        const float gain = MP_KS_Gain(v, S, N, A, MP_SharpenWeightTable[j.detail[i]], P);
+        const float gain = Gain(v, S, N, A, MP_SharpenWeightTable[j.detail[i]], P);
         if (mode == 0) {
           for (int k = 0; k < 3; ++k) {
             const float o = float(sp[k]) * gain;

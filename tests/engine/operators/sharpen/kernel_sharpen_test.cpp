@@ -166,3 +166,50 @@ TEST(KernelRGBSharpen, GreyStaysGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Interior column groups walk the kernel once for the whole group; the
+// result must be the per-pixel one, bit for bit, for every worker mode and
+// for both the integer and the float accumulation.
+TEST(KernelSharpen, ColumnGroupsGiveThePerPixelSums) {
+  const int w = 61, h = 23, R = 6;
+  for (float peak : {1.0f, 60.0f}) {  // the second kernel exceeds 65535 in total
+    Kernel k;
+    for (int dy = -R; dy <= R; ++dy)
+      for (int dx = -R; dx <= R; ++dx) k.at(dy, dx) = 1.0f - 0.02f * float(dx * dx + dy * dy);
+    MP_KS_ShapeKernel(k.fk.data(), k.ik.data(), k.l.data(), k.r.data(), R, 1.5f, 0.6f, false);
+    if (peak > 1.0f)
+      for (int32_t& v : k.ik) v = v > 0 ? v * 60 : 0;
+    const Image src = Textured(w, h, 17, 6000);
+    std::vector<uint16_t> plane(size_t(w) * h), detail(size_t(w) * h);
+    for (size_t i = 0; i < plane.size(); ++i) plane[i] = src[3 * i + 1], detail[i] = uint16_t(i * 977);
+    auto p = Block();
+    MP_KS_FillWeightTable(0.5f, 2);
+    for (int mode = 0; mode < 3; ++mode) {
+      Image a = src, b = src;
+      MP_SharpenJob j;
+      j.width = w;
+      j.height = h;
+      j.radius = R;
+      j.amount = 2.0f;
+      j.protection = 0.5f;
+      j.channel = 1;
+      j.src = src.data();
+      j.lum = plane.data();
+      j.detail = detail.data();
+      j.ikernel = k.ik.data();
+      j.left = k.l.data();
+      j.right = k.r.data();
+      j.params = p.get();
+      j.result = a.data();
+      MP_KS_SharpenRows(j, 0, h, 0, 1, mode == 0 ? 8 : 16, mode, false);
+      j.result = b.data();
+      MP_KS_SharpenRows(j, 0, h, 0, 1, 1, mode, false);
+      EXPECT_EQ(a, b) << "mode " << mode << " peak " << peak;
+      EXPECT_NE(a, src);
+    }
+  }
+}
+
+}  // namespace
