@@ -238,6 +238,31 @@ TEST(Samplers, NoCoordinateReadsOutsideTheImage) {
   }
 }
 
+TEST(Samplers, TinyImagesStayInside) {
+  // 1 x 1 and 2 x 2 images, guarded on both sides, for every addressing kind.
+  for (int side : {1, 2}) {
+    for (bool alignStart : {false, true}) {
+      GuardedBuffer<uint16_t> img(size_t(side) * side * 3, alignStart);
+      GuardedBuffer<uint8_t> img8(size_t(side) * side * 3, alignStart);
+      for (size_t i = 0; i < img.size(); ++i) img[i] = 500, img8[i] = 50;
+      for (float x : {-1e9f, -1.5f, 0.0f, 0.75f, 1.0f, 1.9f, 2.5f, 7e8f})
+        for (float y : {-3.25f, 0.0f, 0.5f, 1.5f, 1e12f}) {
+          uint32_t r, g, b, acc[5] = {};
+          float f[3];
+          MP_SampleRGB48Box3x3Wrap(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(r, 500u);
+          MP_SampleRGB48BilinearWrapU32(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(g, 500u);
+          MP_SampleRGB48Bilinear(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(b, 500u);
+          MP_SampleRGB24BilinearWrapFmod(x, y, side, side, img8.data(), img8.data(), acc);
+          EXPECT_EQ(acc[4], 50u * 256);
+          MP_SampleRGB24BilinearWrapF(f, x, y, side, side, img8.data());
+        }
+    }
+  }
+}
+
 TEST(Samplers, FullScaleValues) {
   const Image48 white = FlatRGB48(4, 4, 65535);
   std::vector<uint8_t> white24(4 * 4 * 3, 255);
