@@ -69,12 +69,15 @@ double MemcpyBandwidth() {
   return bw;
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Bytes moved per iteration (read + write), reported as GB/s and as a share
-// of memcpy.
-void Bandwidth(benchmark::State& state, double bytesPerIteration) {
+// of memcpy's bandwidth (1.0: as fast as memcpy).
+void Bandwidth(benchmark::State& state, double bytesPerIteration, Clock::time_point start) {
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   state.SetBytesProcessed(int64_t(double(state.iterations()) * bytesPerIteration));
-  state.counters["of_memcpy"] = benchmark::Counter(bytesPerIteration / MemcpyBandwidth(),
-                                                   benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["of_memcpy"] =
+      double(state.iterations()) * bytesPerIteration / seconds / MemcpyBandwidth();
 }
 
 void BM_BoxBlurRGB48(benchmark::State& state) {
@@ -115,66 +118,72 @@ void BM_ZoomBoxToScreen(benchmark::State& state) {
 void BM_ZoomBilinear2x(benchmark::State& state) {
   const int threads = SetThreads(state);
   std::vector<uint16_t> dst(kValues * 4);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     MP_MT_zoomPictureRect(2 * kW, 2 * kH, 2 * kW, kW, kH, 0, 0, kW, kH, Picture().data(), dst.data());
     benchmark::DoNotOptimize(dst.data());
   }
   Label(state, threads, "bilinear 6000x4000 -> 12000x8000");
-  Bandwidth(state, kBytes * 5.0);
+  Bandwidth(state, kBytes * 5.0, start);
 }
 
 void BM_ConvertToDisplay(benchmark::State& state) {
   const int threads = SetThreads(state);
   std::vector<uint32_t> dst(size_t(kW) * kH);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     MP_MT_ConvertRGB48ToARGB32(kW, kH, Picture().data(), dst.data());
     benchmark::DoNotOptimize(dst.data());
   }
   Label(state, threads, "RGB48 -> ARGB32");
-  Bandwidth(state, kBytes + double(kW) * kH * 4.0);
+  Bandwidth(state, kBytes + double(kW) * kH * 4.0, start);
 }
 
 void BM_MirrorHorizontal(benchmark::State& state) {
   const int threads = SetThreads(state);
   std::vector<uint16_t> img = Picture();
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     MP_MT_MirrorHorizontal(img.data(), kW, kH);
     benchmark::DoNotOptimize(img.data());
   }
   Label(state, threads);
-  Bandwidth(state, kBytes * 2.0);
+  Bandwidth(state, kBytes * 2.0, start);
 }
 
 void BM_MirrorVertical(benchmark::State& state) {
   const int threads = SetThreads(state);
   std::vector<uint16_t> img = Picture();
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     MP_MT_MirrorVertical(img.data(), kW, kH);
     benchmark::DoNotOptimize(img.data());
   }
   Label(state, threads);
-  Bandwidth(state, kBytes * 2.0);
+  Bandwidth(state, kBytes * 2.0, start);
 }
 
 void BM_CopyImage(benchmark::State& state) {
   const int threads = SetThreads(state);
   std::vector<uint16_t> dst(kValues);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     MP_MT_CopyImage(Picture().data(), dst.data(), kW, kH);
     benchmark::DoNotOptimize(dst.data());
   }
   Label(state, threads);
-  Bandwidth(state, kBytes * 2.0);
+  Bandwidth(state, kBytes * 2.0, start);
 }
 
 void BM_Memcpy(benchmark::State& state) {
   std::vector<uint16_t> dst(kValues);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     std::memcpy(dst.data(), Picture().data(), kValues * 2);
     benchmark::DoNotOptimize(dst.data());
   }
   state.SetLabel("single-thread reference");
-  Bandwidth(state, kBytes * 2.0);
+  Bandwidth(state, kBytes * 2.0, start);
 }
 
 void BlurArgs(benchmark::internal::Benchmark* b) {
