@@ -104,7 +104,7 @@ TEST(Resample, GoldenValuesOfEachPath) {
 }
 
 TEST(Resample, BilinearFollowsThePerPixelRule) {
-  // The Part's rule written out per pixel: taps from the unclamped integer
+  // The bilinear rule written out per pixel: taps from the unclamped integer
   // part, vertical step first at both columns, truncation at every step.
   constexpr int sw = 29, sh = 17;
   const Image48 src = NoiseRGB48(sw, sh);

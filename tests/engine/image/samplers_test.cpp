@@ -127,7 +127,7 @@ void ExpectPixel(const Member48& m, std::array<int64_t, 3> got, const uint16_t* 
   }
 }
 
-// The 14-bit bilinear of the Part, computed independently for the goldens.
+// The 14-bit bilinear step, computed independently for the goldens.
 int64_t Lerp(int64_t a, int64_t b, float f) {
   const int64_t w = int64_t(f * 16384.0f);
   return (a * (16384 - w) + b * w) >> 14;
