@@ -1,6 +1,6 @@
 #pragma once
-// Super-resolution state that engine start-up and shutdown reset and free:
-// the user's training images and the patch cache.
+// Super-resolution state that outlives renders: the user's training images
+// (filled and emptied by the super-resolution panel) and the patch cache.
 
 #include <cstdint>
 
@@ -40,3 +40,17 @@ void MP_SR_ClearTrainImageSlots();
 void MP_SR_FreeAllTrainImages();
 // Frees both cache blocks and marks the cache invalid (identity 0, 0, -1).
 void MP_SR_FreePatchCache();
+
+// Frees the slot's pixels and allocates width x height x 6 bytes (contents
+// undefined); records the size and returns the pixels, or null when the size
+// is not positive or the allocation failed (the slot is then empty).
+uint16_t* MP_SR_AllocTrainImage(int slot, int width, int height);
+// Installs a buffer the caller allocated with malloc; the slot owns it from
+// then on. Frees nothing: callers free the slot first.
+void MP_SR_SetTrainImage(int slot, uint16_t* pixels, uint32_t width, uint32_t height);
+// 1 when the slot holds an image; 0 otherwise and for any slot above 9.
+int MP_SR_IsTrainImageLoaded(uint32_t slot);
+// Frees the pixels; pointer null, width and height 0.
+void MP_SR_FreeTrainImage(int slot);
+// Sum of width x height over the slots that hold an image (saturated).
+int MP_SR_GetTrainImagePixelCount();

@@ -1,0 +1,22 @@
+#pragma once
+// The class step: turns a collected patch list into the compact,
+// class-ordered form that the matching searches.
+
+#include <cstdint>
+
+#include "core/taskpool.h"
+
+// Runs "Solid Patches", "Create Patchclasses", "Solid Patchclass List" and
+// "Linearize Patchclass List" on the global list. `shift` (0..8) scales the
+// stored answer means by 2^-shift.
+void MP_SR_CreatePatchClasses(uint32_t shift);
+
+// Task bodies.
+void MP_SR_SolidPatchesWorker(TaskFuncParams p);
+void MP_SR_ClassMembersWorker(TaskFuncParams p);
+void MP_SR_LinearIndexWorker(TaskFuncParams p);
+void MP_SR_RenumberClassMembersWorker(TaskFuncParams p);
+void MP_SR_LinearizePatchesWorker(TaskFuncParams p);
+
+// Task count of the class and linearisation steps for N' solid patches.
+int MP_SR_ClassTaskCount(int threads, int solidCount);

@@ -1,0 +1,185 @@
+#include "superresolution/sr_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_patchlist.h"
+#include "superresolution/sr_scaled.h"
+#include "superresolution/sr_settings.h"
+#include "superresolution/sr_slots.h"
+
+namespace {
+
+class SRMemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MP_SR_ResetSettings();
+    saved = MP_UI_GetIdealThreadCount();
+    logging = MP_UI_GetLogging();
+    MP_UI_SetLogging(0);
+  }
+  void TearDown() override {
+    MP_SR_FreeMemory();
+    MP_SR_FreePatchCache();
+    MP_SR_ResetSettings();
+    MP_SetEngineThreadCount(saved);
+    MP_UI_SetLogging(logging);
+  }
+  int saved = 1;
+  int logging = 1;
+};
+
+// The estimate's fixed part for the 2^20-slot mask, with the entries the last
+// allocation recorded (0 before the first render).
+double FixedPart() { return 1248.0 * 1048576.0 + 4.0 * double((g_patchList.entries / 16384) * 16384); }
+
+}  // namespace
+
+TEST_F(SRMemoryTest, EstimateWorkedExamples) {
+  const double mib = 1048576.0;
+  const double base = 200.0 + (12e6 + FixedPart() + 1.28 * 24e6) / mib;
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0), base, 1e-9);
+  // Sharpening adds 10 bytes per pixel of the level before the doubling.
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.5f, 0, 0, 0, 0, 0, 1, 0, 0), base + 1e7 / mib,
+              1e-9);
+  if (g_patchList.entries == 0) {
+    EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0), 1488.74, 0.01);
+  }
+  // 3.5x: two doublings to 4x and a final scaling to 3.5x.
+  const double a35 = 1.28 * 6e6 * 16 + 6.0 * 3500 * 3500;
+  EXPECT_NEAR(MP_SR_EstimateMemory(3.5f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0),
+              200.0 + (12e6 + FixedPart() + a35) / mib, 1e-9);
+  // More than 256 variants keep a stack of 12 bytes per output pixel.
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 3, 3, 3, 1, 0, 0) -
+                  MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 2, 3, 3, 1, 0, 0),
+              12.0 * 4e6 / mib, 1e-9);
+  // Mode 1 doubles gamma-alias counts up to 16: 16 x 16 variants keep no
+  // stack, 16 x 32 do; 256 curves stay 256 in both modes.
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 1, 4, 0, 0, 16, 0, 0) -
+                  MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 4, 0, 0, 16, 0, 0),
+              12.0 * 4e6 / mib, 1e-9);
+  EXPECT_EQ(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 1, 0, 0, 0, 256, 0, 0),
+            MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 256, 0, 0));
+  // The high-precision mask has 16 times the slots.
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xFC00, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0) -
+                  MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0),
+              1248.0 * 15.0, 1e-6);
+}
+
+TEST_F(SRMemoryTest, EstimateOfHugeRendersDoesNotOverflow) {
+  // 200x on 4000 x 3000 with five extra doublings: 13 doublings, sizes far
+  // beyond 32 bits.
+  const double v = MP_SR_EstimateMemory(200.0f, 4000, 3000, 0xF800, 5, 0.5f, 1, 0, 0, 0, 0, 1, 0, 0);
+  ASSERT_TRUE(std::isfinite(v));
+  const double A = 6.0 * 4000 * 3000 * std::pow(4.0, 13) * 1.28 + 6.0 * 800000.0 * 600000.0;
+  // D: the last level below 715,827,881 pixels before its doubling.
+  double w = 4000, h = 3000, D = 0;
+  for (int i = 0; i < 13; ++i, w *= 2, h *= 2)
+    if (w * h < 715827881.0) D = 10.0 * w * h;
+  EXPECT_NEAR(v, 200.0 + (12.0 * 4000 * 3000 + FixedPart() + A + D) / 1048576.0, v * 1e-12);
+}
+
+TEST_F(SRMemoryTest, PatchMemoryLayoutAndSlotCount) {
+  MP_SR_AllocPatchMemory();
+  ASSERT_NE(g_patchList.patchLow, nullptr);
+  EXPECT_EQ(g_patchList.entries, 16 * 0x100000);
+  EXPECT_EQ(g_patchList.maxPerClass, 1024);
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0x100000);
+  // Settings that address more slots than the list was made for get none.
+  g_SR.slotCount = 0x1000000;
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0);
+  g_SR.slotCount = 0x100000;
+  EXPECT_GE(MP_SR_WorkingMemoryBytes(), uint64_t(480) << 20);
+  MP_SR_FreePatchMemory();
+  EXPECT_EQ(g_patchList.patchLow, nullptr);
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0);
+}
+
+TEST_F(SRMemoryTest, ThreadedPatchMemory) {
+  MP_SetEngineThreadCount(1);
+  MP_SR_AllocThreadedPatchMemory();
+  EXPECT_EQ(threadedPatchMemoryReady, 0);
+  MP_SetEngineThreadCount(4);
+  MP_SR_AllocThreadedPatchMemory();
+  ASSERT_EQ(threadedPatchMemoryReady, 1);
+  EXPECT_EQ(g_SR.patchThreadCount, 4);
+  EXPECT_EQ(threadLists.patchCount[3] - threadLists.patchCount[0], 3 * 0x100000);
+  EXPECT_EQ(threadLists.patchLow[1] - threadLists.patchLow[0], 4 * 0x100000);
+  threadLists.patchCount[2][77] = 5;
+  MP_SR_ClearThreadedPatchCounts();
+  EXPECT_EQ(threadLists.patchCount[2][77], 0u);
+  MP_SR_FreeThreadedPatchMemory();
+  EXPECT_EQ(threadedPatchMemoryReady, 0);
+  EXPECT_EQ(threadLists.patchCount[0], nullptr);
+}
+
+TEST_F(SRMemoryTest, PatchCacheLifecycle) {
+  g_SR.SRpcbit = 5;
+  g_SR.SRpclen = 0;
+  MP_SR_AllocPatchCacheMemory(8);
+  ASSERT_NE(MP_SR_GetPatchCacheStamps(), nullptr);
+  ASSERT_NE(MP_SR_GetPatchCacheValues(), nullptr);
+  EXPECT_EQ(MP_SR_GetPatchCacheKeyCount(), 1048576u);
+  EXPECT_EQ(MP_SR_PatchCache.stampsBytes, 4u << 20);
+  EXPECT_EQ(MP_SR_PatchCache.valuesBytes, 8u << 20);  // the ".stm" file size
+  EXPECT_EQ(MP_SR_PatchCache.stamp, 0);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps()[12345], SR_CACHE_EMPTY_STAMP);
+  int b, v, g;
+  MP_SR_GetPatchCacheIdentity(&b, &v, &g);
+  EXPECT_EQ(b, 5);
+  EXPECT_EQ(v, 8);
+  EXPECT_EQ(g, 99);
+
+  // Same identity with the cache switched off: untouched.
+  int32_t* stamps = MP_SR_GetPatchCacheStamps();
+  stamps[7] = 3;
+  g_SR.SRpclen = -1;
+  MP_SR_AllocPatchCacheMemory(8);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps(), stamps);
+  EXPECT_EQ(stamps[7], 3);
+  // Switched on again with the same identity: kept with its entries.
+  g_SR.SRpclen = 2;
+  MP_SR_AllocPatchCacheMemory(8);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps()[7], 3);
+  // Another gamma-alias patch step frees it, even while switched off.
+  g_SR.SRpclen = -1;
+  g_SR.gammaaliasps = 2;
+  MP_SR_AllocPatchCacheMemory(8);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps(), nullptr);
+  MP_SR_GetPatchCacheIdentity(&b, &v, &g);
+  EXPECT_EQ(g, -1);
+  // Bit counts beyond what memory can address leave the cache off.
+  g_SR.SRpclen = 0;
+  g_SR.SRpcbit = 12;
+  MP_SR_AllocPatchCacheMemory(8);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps(), nullptr);
+  EXPECT_EQ(MP_SR_GetPatchCacheKeyCount(), 0u);
+}
+
+TEST_F(SRMemoryTest, FreeMemoryKeepsTrainingImagesAndTheCache) {
+  g_SR.SRpcbit = 5;
+  g_SR.SRpclen = 0;
+  MP_SR_AllocPatchCacheMemory(1);
+  ASSERT_NE(MP_SR_AllocTrainImage(3, 8, 8), nullptr);
+  ASSERT_EQ(MP_SR_AllocResultImage(16, 16, 1), 1);
+  ASSERT_EQ(MP_SR_AllocWorkImage(16, 16), 1);
+  ASSERT_EQ(MP_SR_AllocMaskedGrainBuffer(16, 16), 1);
+  MP_SR_EnsureScaledBaseBuffers(6 * 64);
+  MP_SR_CreateScaledTrainImage(3, 8, 8, 4, 4, MP_SR_TrainSlots[3].pixels);
+  MP_SR_AllocPatchMemory();
+  MP_SR_FreeMemory();
+  EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+  EXPECT_EQ(MP_SR_GetWorkImage(), nullptr);
+  EXPECT_EQ(MP_SR_GetMaskedGrainBuffer(), nullptr);
+  EXPECT_EQ(scaledBase.level[0], nullptr);
+  EXPECT_EQ(scaledBase.capacity, 0u);
+  EXPECT_EQ(MP_SR_ScaledTrain[3][0], nullptr);
+  EXPECT_EQ(g_patchList.patchLow, nullptr);
+  EXPECT_EQ(MP_SR_IsTrainImageLoaded(3), 1);
+  EXPECT_NE(MP_SR_GetPatchCacheValues(), nullptr);
+  EXPECT_EQ(MP_SR_WorkingMemoryBytes(), MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes);
+  MP_SR_FreeTrainImage(3);
+}
