@@ -165,6 +165,8 @@ TEST(PushButton, BorderSheetReplacesEveryOtherSheet) {
   button.setStyleSheet(QStringLiteral("QPushButton { color: blue; }"));
   button.ShowBorder(true);
   EXPECT_EQ(button.styleSheet(), QStringLiteral("QPushButton { border: 2px solid #ff0000; }"));
+  button.show();
+  button.grab();
   button.ShowBorder(false);
   EXPECT_TRUE(button.styleSheet().isEmpty());
 }
