@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/mathutil.h"
+#include "framework/index_guard.h"
 
 inline constexpr float MP_BLEND_MEAN = 0.333f;          // mean factor of q0, qe, s0
 inline constexpr float MP_BLEND_MEAN_OVERLAY = 0.33333f; // mean factor of mode 30
@@ -21,128 +22,138 @@ inline constexpr float MP_BLEND_GUARD = 0.001f;          // added to every denom
 
 namespace MP_detail {
 
-// One channel of the modes whose formula is applied per channel. q0 is the
-// mean of the base colour (mode 46), overlayDark the outcome of mode 30's test.
-inline float BlendChannel(float c, float e, int mode, float q0, bool overlayDark) {
-  switch (mode) {
-    case 1: return MP_MaxF(c, e);
-    case 2: return MP_MinF(c, e);
-    case 3: return c * e;
-    case 4: return (c + e) * 0.5f;
-    case 5: return std::sqrt((e + c) * (e * c) * 0.5f);
-    case 6: return (e - c) * 2.0f + c;
-    case 7: return MP_Fabs(e - c);
-    case 8: return 1.0f - MP_Fabs(1.0f - e - c);
-    case 9: return 1.0f - (1.0f - c) * (1.0f - e);
-    case 10: return (c + e) - 2.0f * c * e;
-    case 11: return e > c ? c * c / (e + MP_BLEND_GUARD) : e * e / (c + MP_BLEND_GUARD);
-    case 12: {
-      if (e < 0.0f) e = 0.0f;
-      if (c <= 0.5f) return e + (e - e * e) * (2.0f * c - 1.0f);
-      return e + (std::sqrt(e) - e) * (2.0f * c - 1.0f);
-    }
-    case 13: return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
-    case 14: return e / (1.0f - c + MP_BLEND_GUARD);
-    case 15: return 1.0f - (1.0f - e) / (c + MP_BLEND_GUARD);
-    case 16: return c + e;
-    case 17: return c + e - 1.0f;
-    case 18: return 2.0f * c + e - 1.0f;
-    case 19:
-    case 21: {
-      const float v = c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + MP_BLEND_GUARD)
-                                : e / (2.0f * (1.0f - c) + MP_BLEND_GUARD);
-      if (mode == 19) return v;
-      return v < 0.5f ? 0.0f : 1.0f;
-    }
-    case 20: {
-      const float lo = 2.0f * c - 1.0f;
-      if (lo > e) return lo;
-      const float hi = 2.0f * c;
-      if (e > hi) return hi;
-      return e;
-    }
-    case 22: return e * e / (1.0f - c + MP_BLEND_GUARD);
-    case 23: return c * c / (MP_MaxF(1.0f - e, 0.0f) + MP_BLEND_GUARD);
-    case 24: return MP_MinF(c, e) - MP_MaxF(c, e) + 1.0f;
-    case 25: return e / (c + MP_BLEND_GUARD);
-    case 26: return std::sqrt(c * c * c + e * e * e);
-    case 27: return std::sqrt((e * e + c * c) * 0.5f);
-    case 30:
-      return overlayDark ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
-    case 31: return (1.0f - e) * e + c;
-    case 45: return MP_MinF(c + e, 1.0f);
-    case 46: return MP_MinF(e * (1.0f - q0) + c, 1.0f);
-    case 47: return MP_MinF(MP_Fabs(e - c) + e, 1.0f);
-    default: return e;
-  }
+// Applies one channel formula f(c, e) to r, g and b.
+template <class F>
+inline float* PerChannel(const float* c, float* e, F f) {
+  e[0] = f(c[0], e[0]);
+  e[1] = f(c[1], e[1]);
+  e[2] = f(c[2], e[2]);
+  return e;
 }
 
-inline float BlendMix(float c, float e, float w) { return (1.0f - w) * c + w * e; }
+// Mixes e into c by one weight w for all channels.
+inline float* MixBy(const float* c, float* e, float w) {
+  for (int i = 0; i < 3; ++i) e[i] = (1.0f - w) * c[i] + w * e[i];
+  return e;
+}
+
+inline float Mean(const float* v) { return (v[0] + v[1] + v[2]) * MP_BLEND_MEAN; }
+
+// The colour spread of the base colour around its mean q0.
+inline float Spread(const float* c, float q0) {
+  return (MP_Fabs(q0 - c[0]) + MP_Fabs(q0 - c[1]) + MP_Fabs(q0 - c[2])) * MP_BLEND_MEAN;
+}
+
+inline float VividLight(float c, float e) {
+  return c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + MP_BLEND_GUARD)
+                   : e / (2.0f * (1.0f - c) + MP_BLEND_GUARD);
+}
 
 }  // namespace MP_detail
 
 // Blends e over c by `mode` (1..47, 82, 83), not clamped. Any other mode,
 // 0 included, leaves e unchanged. Overwrites e and returns it.
-inline float* MP_calcLayerMethod(const float* c, float* e, int mode) {
-  using MP_detail::BlendChannel;
-  using MP_detail::BlendMix;
-  const float q0 = (c[0] + c[1] + c[2]) * MP_BLEND_MEAN;
+inline float* MP_calcLayerMethod(const float* c3, float* e3, int mode) {
+  using MP_detail::MixBy;
+  using MP_detail::PerChannel;
   switch (mode) {
+    case 1: return PerChannel(c3, e3, [](float c, float e) { return MP_MaxF(c, e); });
+    case 2: return PerChannel(c3, e3, [](float c, float e) { return MP_MinF(c, e); });
+    case 3: return PerChannel(c3, e3, [](float c, float e) { return c * e; });
+    case 4: return PerChannel(c3, e3, [](float c, float e) { return (c + e) * 0.5f; });
+    case 5: return PerChannel(c3, e3, [](float c, float e) { return std::sqrt((e + c) * (e * c) * 0.5f); });
+    case 6: return PerChannel(c3, e3, [](float c, float e) { return (e - c) * 2.0f + c; });
+    case 7: return PerChannel(c3, e3, [](float c, float e) { return MP_Fabs(e - c); });
+    case 8: return PerChannel(c3, e3, [](float c, float e) { return 1.0f - MP_Fabs(1.0f - e - c); });
+    case 9: return PerChannel(c3, e3, [](float c, float e) { return 1.0f - (1.0f - c) * (1.0f - e); });
+    case 10: return PerChannel(c3, e3, [](float c, float e) { return (c + e) - 2.0f * c * e; });
+    case 11:
+      return PerChannel(c3, e3, [](float c, float e) {
+        return e > c ? c * c / (e + MP_BLEND_GUARD) : e * e / (c + MP_BLEND_GUARD);
+      });
+    case 12:
+      return PerChannel(c3, e3, [](float c, float e) {
+        if (e < 0.0f) e = 0.0f;  // a negative result channel counts as 0
+        if (c <= 0.5f) return e + (e - e * e) * (2.0f * c - 1.0f);
+        return e + (std::sqrt(e) - e) * (2.0f * c - 1.0f);
+      });
+    case 13:
+      return PerChannel(c3, e3, [](float c, float e) {
+        return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+      });
+    case 14: return PerChannel(c3, e3, [](float c, float e) { return e / (1.0f - c + MP_BLEND_GUARD); });
+    case 15:
+      return PerChannel(c3, e3, [](float c, float e) { return 1.0f - (1.0f - e) / (c + MP_BLEND_GUARD); });
+    case 16: return PerChannel(c3, e3, [](float c, float e) { return c + e; });
+    case 17: return PerChannel(c3, e3, [](float c, float e) { return c + e - 1.0f; });
+    case 18: return PerChannel(c3, e3, [](float c, float e) { return 2.0f * c + e - 1.0f; });
+    case 19: return PerChannel(c3, e3, MP_detail::VividLight);
+    case 20:
+      return PerChannel(c3, e3, [](float c, float e) {
+        const float lo = 2.0f * c - 1.0f;
+        if (lo > e) return lo;
+        const float hi = 2.0f * c;
+        return e > hi ? hi : e;
+      });
+    case 21:
+      return PerChannel(c3, e3, [](float c, float e) {
+        return MP_detail::VividLight(c, e) < 0.5f ? 0.0f : 1.0f;
+      });
+    case 22: return PerChannel(c3, e3, [](float c, float e) { return e * e / (1.0f - c + MP_BLEND_GUARD); });
+    case 23:
+      return PerChannel(c3, e3, [](float c, float e) {
+        return c * c / (MP_MaxF(1.0f - e, 0.0f) + MP_BLEND_GUARD);
+      });
+    case 24: return PerChannel(c3, e3, [](float c, float e) { return MP_MinF(c, e) - MP_MaxF(c, e) + 1.0f; });
+    case 25: return PerChannel(c3, e3, [](float c, float e) { return e / (c + MP_BLEND_GUARD); });
+    case 26: return PerChannel(c3, e3, [](float c, float e) { return std::sqrt(c * c * c + e * e * e); });
+    case 27: return PerChannel(c3, e3, [](float c, float e) { return std::sqrt((e * e + c * c) * 0.5f); });
     case 28:
     case 29: {
-      const float qe = (e[0] + e[1] + e[2]) * MP_BLEND_MEAN;
-      for (int i = 0; i < 3; ++i)
-        e[i] = mode == 28 ? e[i] - (qe - c[i]) * 0.5f : e[i] + (qe - c[i]) * 0.5f;
-      return e;
+      const float qe = MP_detail::Mean(e3);
+      if (mode == 28) return PerChannel(c3, e3, [qe](float c, float e) { return e - (qe - c) * 0.5f; });
+      return PerChannel(c3, e3, [qe](float c, float e) { return e + (qe - c) * 0.5f; });
     }
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 43:
-    case 44:
-    case 82:
-    case 83: {
-      float w;
-      switch (mode) {
-        case 32: w = 1.0f - q0; break;
-        case 33: w = 1.0f - MP_Fabs(0.5f - q0) * 2.0f; break;
-        case 34: w = q0; break;
-        case 35:
-        case 36: {
-          const float s0 =
-              (MP_Fabs(q0 - c[0]) + MP_Fabs(q0 - c[1]) + MP_Fabs(q0 - c[2])) * MP_BLEND_MEAN;
-          if (mode == 35) {
-            const float t = 1.0f - s0;
-            w = t * t * t * t;
-          } else {
-            w = std::sqrt(std::sqrt(s0));
-          }
-          break;
-        }
-        case 43: w = (1.0f - q0) * (1.0f - q0); break;
-        case 44: w = q0 * q0; break;
-        case 82: w = std::sqrt(1.0f - q0); break;
-        default: w = std::sqrt(q0); break;  // 83
-      }
-      for (int i = 0; i < 3; ++i) e[i] = BlendMix(c[i], e[i], w);
-      return e;
+    case 30: {
+      // The test is on the mean of the result, once for all channels.
+      if ((e3[0] + e3[1] + e3[2]) * MP_BLEND_MEAN_OVERLAY < 0.5f)
+        return PerChannel(c3, e3, [](float c, float e) { return 2.0f * c * e; });
+      return PerChannel(c3, e3, [](float c, float e) { return 1.0f - 2.0f * (1.0f - c) * (1.0f - e); });
     }
-    // Channel picks: 37..39 take one channel of e, 40..42 take one of c.
-    case 37: e[1] = c[1]; e[2] = c[2]; return e;
-    case 38: e[0] = c[0]; e[2] = c[2]; return e;
-    case 39: e[0] = c[0]; e[1] = c[1]; return e;
-    case 40: e[0] = c[0]; return e;
-    case 41: e[1] = c[1]; return e;
-    case 42: e[2] = c[2]; return e;
-    default: break;
+    case 31: return PerChannel(c3, e3, [](float c, float e) { return (1.0f - e) * e + c; });
+    case 32: return MixBy(c3, e3, 1.0f - MP_detail::Mean(c3));
+    case 33: return MixBy(c3, e3, 1.0f - MP_Fabs(0.5f - MP_detail::Mean(c3)) * 2.0f);
+    case 34: return MixBy(c3, e3, MP_detail::Mean(c3));
+    case 35: {
+      const float t = 1.0f - MP_detail::Spread(c3, MP_detail::Mean(c3));
+      return MixBy(c3, e3, t * t * t * t);
+    }
+    case 36: return MixBy(c3, e3, std::sqrt(std::sqrt(MP_detail::Spread(c3, MP_detail::Mean(c3)))));
+    // Channel picks: 37..39 keep one channel of e, 40..42 take one of c.
+    case 37: e3[1] = c3[1]; e3[2] = c3[2]; return e3;
+    case 38: e3[0] = c3[0]; e3[2] = c3[2]; return e3;
+    case 39: e3[0] = c3[0]; e3[1] = c3[1]; return e3;
+    case 40: e3[0] = c3[0]; return e3;
+    case 41: e3[1] = c3[1]; return e3;
+    case 42: e3[2] = c3[2]; return e3;
+    case 43: {
+      const float q0 = MP_detail::Mean(c3);
+      return MixBy(c3, e3, (1.0f - q0) * (1.0f - q0));
+    }
+    case 44: {
+      const float q0 = MP_detail::Mean(c3);
+      return MixBy(c3, e3, q0 * q0);
+    }
+    case 45: return PerChannel(c3, e3, [](float c, float e) { return MP_MinF(c + e, 1.0f); });
+    case 46: {
+      const float q0 = MP_detail::Mean(c3);
+      return PerChannel(c3, e3, [q0](float c, float e) { return MP_MinF(e * (1.0f - q0) + c, 1.0f); });
+    }
+    case 47: return PerChannel(c3, e3, [](float c, float e) { return MP_MinF(MP_Fabs(e - c) + e, 1.0f); });
+    case 82: return MixBy(c3, e3, std::sqrt(1.0f - MP_detail::Mean(c3)));
+    case 83: return MixBy(c3, e3, std::sqrt(MP_detail::Mean(c3)));
+    default: return e3;
   }
-  if (mode < 1 || mode > 47) return e;
-  // Mode 30 tests the mean of the result once for all channels.
-  const bool overlayDark = mode == 30 && (e[0] + e[1] + e[2]) * MP_BLEND_MEAN_OVERLAY < 0.5f;
-  for (int i = 0; i < 3; ++i) e[i] = BlendChannel(c[i], e[i], mode, q0, overlayDark);
-  return e;
 }
 
 // The form with a separate output colour: out = blend of e over c.
@@ -168,13 +179,9 @@ inline float* MP_calcLayerMethodOpacity(const float* c, float* e, int mode, floa
 
 // Layer method from the first value of a layer row: truncated toward zero.
 // NaN and values beyond the int range would be undefined conversions; they
-// are brought to "no mode" (NaN, below) or to an undefined mode number that
-// leaves the result unchanged (above), as any mode outside the table does.
-inline int MP_LayerMethodFromFloat(float v) {
-  if (!(v > -1.0f)) return v != v ? 0 : -1;
-  if (v >= 1000.0f) return 1000;
-  return int(v);
-}
+// become "no mode" (NaN, -1 and below) or an undefined mode number that
+// leaves the result unchanged (1000 and above), as any mode outside the table.
+inline int MP_LayerMethodFromFloat(float v) { return MP_TruncToRange(v, -1, 1000); }
 
 // A float colour channel back to 16 bits: trunc(f * 65535), low 16 bits kept.
 // Values outside the int range (and NaN) give 0, as the processor's

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/parameters.h"
 #include "framework/index_guard.h"
 #include "framework/kernel_shape_tables.h"
 #include "mp_params.h"
@@ -82,4 +83,22 @@ int MP_GetKernelWorkSizeOverride(const char* name, const MP_Params* params) {
       return MP_TruncToRange(p10 * 49.0f + 1.0f + 0.001f, -1000, 1000) < 15 ? 16 : 8;
   }
   return 0;
+}
+
+int MP_GetPixelPerKernelPack(const char* name, const MP_Params* params) {
+  const float unit = params ? params->unit_kernel_multiplier : 0.0f;
+  const float exponent = params ? params->kernel_exponent : 0.0f;
+  const int k = MP_TruncToRange(float(MP_GetOperatorRadius(name, params)) * unit, 0, INT_MAX);
+  int m = 32;
+  for (const MP_PackStep& s : MP_PackSteps)
+    if (k <= s.maxRadius) {
+      m = s.factor;
+      break;
+    }
+  if (k > 2) m = MP_TruncToRange((exponent + 1.0f) * 0.5f * float(m), 0, 1 << 20);
+  const int o = MP_GetKernelWorkSizeOverride(name, params);
+  int v = o >= 1 ? o : m;
+  v = v < 2 ? 2 : (v > 256 ? 256 : v);
+  const int64_t pixels = int64_t(MP_UI_GetMaxPixelPerKernelPack()) * v;
+  return int(pixels < 0 ? 0 : (pixels > INT_MAX ? INT_MAX : pixels));
 }

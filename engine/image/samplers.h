@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/buffers.h"
 #include "core/mathutil.h"
 #include "mp_types.h"
 
@@ -497,4 +498,42 @@ inline void MP_ResampleRowRGB48ByTableW(const int32_t* table, float y, int32_t w
     TableRowPixel(row0, row1, int32_t(c0), int32_t(c1), int32_t(wx), ay.w,
                   destination + 3 * int64_t(i));
   }
+}
+
+// The same forms with the engine's interpolation weight table
+// (MP_InterpWeightTable, refilled by MP_UI_CalcZoomTable before alignment).
+
+// out[0..2] as u16.
+inline void MP_SampleRGB48BilinearTable(float x, float y, int32_t width, int32_t height,
+                                        const uint16_t* image, uint16_t* out) {
+  MP_SampleRGB48BilinearTableW(MP_InterpWeightTable, x, y, width, height, image, out);
+}
+
+inline void MP_ResampleRowRGB48(float x0, float dx, float y, int32_t width, int32_t height,
+                                const uint16_t* source, uint16_t* destination) {
+  MP_ResampleRowRGB48W(MP_InterpWeightTable, x0, dx, y, width, height, source, destination, false);
+}
+
+inline void MP_ResampleRowRGB48Inside(float x0, float dx, float y, int32_t width, int32_t height,
+                                      const uint16_t* source, uint16_t* destination) {
+  MP_ResampleRowRGB48W(MP_InterpWeightTable, x0, dx, y, width, height, source, destination, true);
+}
+
+inline void MP_BuildRowResampleTable(float x0, float dx, int32_t width,
+                                     MP_RowResampleEntry* records) {
+  MP_BuildRowResampleTableW(MP_InterpWeightTable, x0, dx, width, records);
+}
+
+inline void MP_ResampleRowRGB48ByTable(float, float, float y, int32_t width, int32_t height,
+                                       const uint16_t* source, uint16_t* destination,
+                                       const MP_RowResampleEntry* records) {
+  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination,
+                              records, false);
+}
+
+inline void MP_ResampleRowRGB48InsideByTable(float, float, float y, int32_t width, int32_t height,
+                                             const uint16_t* source, uint16_t* destination,
+                                             const MP_RowResampleEntry* records) {
+  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination,
+                              records, true);
 }

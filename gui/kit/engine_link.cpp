@@ -1,29 +1,27 @@
 #include "kit/engine_link.h"
 
+#include "core/engine.h"
+#include "core/parameters.h"
+
 namespace GUI {
 namespace {
 
 // Forwards to the engine's interface cells.
-// TODO(merge): the engine's screen-size, theme and kernel-multiplier cells land
-// with the engine state; until then this link keeps the values itself.
 class CEngineForwardLink final : public IEngineLink {
  public:
-  int screenWidth() const override { return m_iScreenWidth; }
-  int screenHeight() const override { return m_iScreenHeight; }
+  int screenWidth() const override { return MP_UI_GetScreenWidth(); }
+  int screenHeight() const override { return MP_UI_GetScreenHeight(); }
   void setThemeColor(int index, int rgb) override {
-    if (index >= 1 && index <= 7) m_iTheme[index - 1] = rgb;
+    using Setter = void (*)(int);
+    static constexpr Setter kSetters[7] = {MP_UI_SetThemeColor1, MP_UI_SetThemeColor2, MP_UI_SetThemeColor3,
+                                           MP_UI_SetThemeColor4, MP_UI_SetThemeColor5, MP_UI_SetThemeColor6,
+                                           MP_UI_SetThemeColor7};
+    if (index >= 1 && index <= 7) kSetters[index - 1](rgb);
   }
-  int themeColor1() const override { return m_iTheme[0]; }
-  void setThemeFactor(float factor) override { m_fThemeFactor = factor; }
-  float unitKernelMultiplier() const override { return 0.5f; }
-  void setLastSliderValue(float value) override { m_fLastSlider = value; }
-
- private:
-  int m_iScreenWidth = 1920;
-  int m_iScreenHeight = 1080;
-  int m_iTheme[7] = {};
-  float m_fThemeFactor = 0.0f;
-  float m_fLastSlider = 0.0f;
+  int themeColor1() const override { return MP_UI_GetThemeColor1(); }
+  void setThemeFactor(float factor) override { MP_UI_SetThemeFactor(factor); }
+  float unitKernelMultiplier() const override { return MP_UI_GetUnitKernelMultiplier(); }
+  void setLastSliderValue(float value) override { MP_UI_SetLastSliderValue(value); }
 };
 
 CEngineForwardLink g_engineLink;

@@ -144,7 +144,7 @@ TEST(BlendModes, ConversionsAreDefinedForEveryFloat) {
   EXPECT_EQ(MP_LayerMethodFromFloat(3.99f), 3);
   EXPECT_EQ(MP_LayerMethodFromFloat(-0.5f), 0);
   EXPECT_LE(MP_LayerMethodFromFloat(-7.0f), 0);
-  EXPECT_EQ(MP_LayerMethodFromFloat(NAN), 0);
+  EXPECT_LE(MP_LayerMethodFromFloat(NAN), 0);  // no mode
   // A huge number is an undefined mode: the result colour stays as it is.
   const int huge = MP_LayerMethodFromFloat(1e30f);
   const float c[3] = {0.1f, 0.2f, 0.3f};

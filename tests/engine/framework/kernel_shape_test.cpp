@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/parameters.h"
 #include "mp_params.h"
 
 namespace {
@@ -120,4 +121,29 @@ TEST(KernelShape, LoopstepFactorAndPackOverride) {
     p->p[1][0] = c.p10;
     EXPECT_EQ(MP_GetKernelWorkSizeOverride(c.name, p.get()), c.pack) << c.name << " " << c.p10;
   }
+}
+
+TEST(KernelShape, PixelsPerKernelPack) {
+  const int savedPack = MP_UI_GetMaxPixelPerKernelPack();
+  MP_UI_SetMaxPixelPerKernelPack(8192);
+  auto p = Block();
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 4.0f;
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelNegative", p.get()), 128 * 8192);  // radius 0
+  p->p[0][0] = 0.6f;
+  p->previewscalingfactor = 1.0f;
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelTMfattal", p.get()), 100 * 8192);  // radius 300
+  // Radius 10: 112, times (4 + 1) / 2 = 280, capped at 256.
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelErode", p.get()), 256 * 8192);
+  p->unit_kernel_multiplier = 0.25f;  // k = 2: no exponent scaling
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelErode", p.get()), 128 * 8192);
+  p->unit_kernel_multiplier = 1.0f;
+  p->p[1][0] = 0.0f;
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelUHDLumSharpen", p.get()), 32 * 8192);  // the override wins
+  // A huge exponent is capped at 256, a negative one at 2.
+  p->kernel_exponent = 1e9f;
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelTMfattal", p.get()), 256 * 8192);
+  p->kernel_exponent = -10.0f;
+  EXPECT_EQ(MP_GetPixelPerKernelPack("MP_calcPixelTMfattal", p.get()), 2 * 8192);
+  MP_UI_SetMaxPixelPerKernelPack(savedPack);
 }

@@ -1,5 +1,7 @@
 #include "image/samplers.h"
 
+#include "core/buffers.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -327,4 +329,23 @@ TEST(Samplers, RowResamplersAgreeWithTheirTableForm) {
       for (int i = 0; i < w * 3; ++i) EXPECT_EQ(direct[i], img[2 * w * 3 + i]);
     }
   }
+}
+
+TEST(Samplers, PublicTableFormsReadTheEngineTable) {
+  constexpr int w = 16, h = 8;
+  const Image48 img = NoiseRGB48(w, h);
+  int32_t saved[256];
+  std::copy(std::begin(MP_InterpWeightTable), std::end(MP_InterpWeightTable), saved);
+  MP_UI_CalcZoomTable(0);  // "Interpolation keine": nearest pixel by truncation
+  uint16_t out[3];
+  MP_SampleRGB48BilinearTable(10.9f, 5.9f, w, h, img.data(), out);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(out[c], Px(img, w, 10, 5)[c]);
+  MP_UI_CalcZoomTable(1);
+  Image48 row(w * 3), byTable(w * 3);
+  std::vector<MP_RowResampleEntry> table(w);
+  MP_ResampleRowRGB48(0.5f, 0.9f, 3.25f, w, h, img.data(), row.data());
+  MP_BuildRowResampleTable(0.5f, 0.9f, w, table.data());
+  MP_ResampleRowRGB48ByTable(0, 0, 3.25f, w, h, img.data(), byTable.data(), table.data());
+  EXPECT_EQ(row, byTable);
+  std::copy(saved, saved + 256, MP_InterpWeightTable);
 }

@@ -7,9 +7,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include "kit/engine_link.h"
 #include "kit/style_manager.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kittest {
 

@@ -1,0 +1,543 @@
+/*
+ * Vexo operator kernels.
+ *
+ * One kernel per operator that can run on a device, named exactly like the
+ * operator (MP_calcPixel + operator name). Each kernel computes, for one
+ * pixel, the result of the CPU operator of the same name. The program puts
+ * its switch lines in front of this text before it builds it:
+ *   CL_DISABLE_Pixel<Name>       the kernel is left out of the build
+ *   FEATURE_FILTERLIST_GEOMETRY  kernels honour local-adjustment areas
+ *   FEATURE_FILTERLIST_LAYEREFFECT, _EXT, _EXT2  layer-mode groups compiled in
+ *
+ * Kernel entry: (sizex, sizey, source, dest, params). Work-item (x, y) is
+ * one pixel; the runner launches only work-items inside the buffer, with
+ * global offsets for partial launches, so kernels do not test bounds. In a
+ * stripe run sizey is the stripe buffer's height and the image row is
+ * y + params->y_offset.
+ *
+ * Images: RGB48, pixel (x, y) starts at element (y * sizex + x) * 3. Values
+ * are read as v * (1/65535) and written clamped to 0..1, times 65535,
+ * truncated.
+ *
+ * Parity with the CPU operators, in 16-bit units per channel, measured over
+ * whole images and stripes (the tests read these lines):
+ */
+#define MP_TOLERANCE_MP_calcPixelColorSpaceConversion 0
+#define MP_TOLERANCE_MP_calcPixelSyntheticExposePicture 2
+#define MP_TOLERANCE_MP_calcPixelReExposePicture 2
+#define MP_TOLERANCE_MP_calcPixelbwpoint 1
+/*
+ * The device side differs from the CPU only by rounding: -cl-mad-enable may
+ * fuse multiply-adds, and pow() of the device library may differ from the
+ * host's by an ulp, which moves a truncated 16-bit value by one or two.
+ * ColorSpaceConversion is integer arithmetic and exact.
+ */
+
+/* Never defined by the program; their kernels stay out of the build. */
+/* #define CL_COMPILE_ALG_HDR */
+/* #define CL_COMPILE_ALG_FOCUS */
+/* #define CL_COMPILE_ALG_TONEMAPPING */
+
+/* Active versions of the layer and local-adjustment functions. */
+#define TEST_LAYERMETHOD_V5
+#define TEST_GEOMETRYMETHOD_V2
+
+/* ------------------------------------------------------------------------ */
+/* Constants                                                                */
+/* ------------------------------------------------------------------------ */
+
+#define MP_WB_EXPONENT 2.0f
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_EH_KERNELSIZE 500
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_MAX_WH_KERNELSIZE 500
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PA_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_MAX_RB_KERNELSIZE 200
+#define MP_MAX_WARP_KERNELSIZE 500
+#define MP_HDR_MUL 65534.0f
+#define MP_HDR_ADD 1.0f
+#define MP_TM_MAKRO_MUL 1.3f
+#define MP_TM_MIKRO_MUL 5.0f
+#define MP_TM_DAMPBRIGHTNESS 0.7f
+#define MP_PI 3.14159265358979f
+#define MP_EPSILON 0.001f
+#define HDR_WEIGHT_POWER 3.0f
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+/* 1/65535 as the host holds it (bits 0x37800080). */
+#define MP_U16_TO_FLOAT 1.5259022e-5f
+
+/* ------------------------------------------------------------------------ */
+/* Parameter block: the same fields, order and types as the host's          */
+/* MP_Params, 13,776 bytes. Keep both declarations in step field by field.  */
+/* ------------------------------------------------------------------------ */
+
+typedef struct {
+  int loopstep;
+  float lumr;
+  float lumg;
+  float lumb;
+  float lummin;
+  float lummax;
+  float previewscalingfactor;
+  float kernel_exponent;
+  float anim_count;
+  float videoposinseconds;
+  float videodurationinseconds;
+  float gpu_loopstep_mulitplier; /* set by OpenCLManager::executeKernel */
+  float cpu_loopstep_mulitplier; /* set by OpenCLManager::executeKernel */
+  float unit_kernel_multiplier;  /* set by OpenCLManager::executeKernel */
+  float tmedgeprotectexp;
+  float tmedgeprotectmul;
+  int panoramamode;
+  int geometry_needed;
+  int geometry_addidx[MP_MAX_GEOMETRYSETS];
+  int geometry_addam;
+  int geometry_subidx[MP_MAX_GEOMETRYSETS];
+  int geometry_subam;
+  int width;
+  int height;
+  int y_offset;
+  float a[7];
+  float b[7];
+  float c[7];
+  float d[7];
+  float xp[7];
+  float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+  short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+  short lx_max;
+  int depthmapwidth;
+  int depthmapheight;
+  int depthmap_pad;  /* the host aligns its pointer to 8 bytes */
+  char depthmap[8];  /* host pointer to the depth map; not read by the kernels */
+} Params;
+
+/* ------------------------------------------------------------------------ */
+/* Macros                                                                   */
+/* ------------------------------------------------------------------------ */
+
+#define KERNEL_EXPONENT (params->kernel_exponent)
+#define STRUCTTYPE __global
+#define USE_SPLINE_FROM_COEFFICIENT
+#define SPLINECALL v = MP_cubicSplineFromCoefficients(lum0, params);
+
+#define MYLOG native_log
+#define MYLOG2 native_log2
+#define MYPOW native_powr
+#define MYEXP native_exp
+#define MYSQRT native_sqrt
+#define MYNORMALIZE fast_normalize
+
+#define PIX_SORT(a, b)       \
+  {                          \
+    if ((a) > (b)) {         \
+      float pix_tmp_ = (a);  \
+      (a) = (b);             \
+      (b) = pix_tmp_;        \
+    }                        \
+  }
+
+/* ------------------------------------------------------------------------ */
+/* Subfunctions                                                             */
+/* ------------------------------------------------------------------------ */
+
+/* Loop step of thinned-out windows: grows with the window radius. */
+int MP_calcLoopstep(int loopstep, int kernelsize, float divisor) {
+  return loopstep + kernelsize / (int)divisor;
+}
+
+/* Neighbourhood radius from a slider value and an operator's kernel-size
+ * constant, at least 1. */
+int MP_calcKernelRadius(float value, float kernelsize, STRUCTTYPE Params* params) {
+  int r = (int)(value * kernelsize * params->previewscalingfactor * params->unit_kernel_multiplier);
+  return r < 1 ? 1 : r;
+}
+
+float3 MP_tex2D16intNoClip(int x, int y, uint sizex, __global const ushort* texture) {
+  const size_t i = ((size_t)y * sizex + x) * 3;
+  return (float3)(texture[i], texture[i + 1], texture[i + 2]) * MP_U16_TO_FLOAT;
+}
+
+float3 MP_tex2D16intClip(int x, int y, uint sizex, uint sizey, __global const ushort* texture) {
+  x = clamp(x, 0, (int)sizex - 1);
+  y = clamp(y, 0, (int)sizey - 1);
+  return MP_tex2D16intNoClip(x, y, sizex, texture);
+}
+
+float3 MP_tex2D16intdiffNoClip(int x1, int y1, int x2, int y2, uint sizex,
+                               __global const ushort* texture) {
+  const size_t i = ((size_t)y1 * sizex + x1) * 3;
+  const size_t j = ((size_t)y2 * sizex + x2) * 3;
+  return ((float3)(texture[i], texture[i + 1], texture[i + 2]) -
+          (float3)(texture[j], texture[j + 1], texture[j + 2])) *
+         MP_U16_TO_FLOAT;
+}
+
+/* Columns wrap by one image width (panoramas); rows do not. */
+float3 MP_tex2D16intSeemless(int x, int y, uint sizex, uint sizey, __global const ushort* texture) {
+  if (x < 0) x += (int)sizex;
+  if (x >= (int)sizex) x -= (int)sizex;
+  return MP_tex2D16intNoClip(x, y, sizex, texture);
+}
+
+float3 MP_tex2D16intBilinear(float x, float y, uint sizex, uint sizey,
+                             __global const ushort* texture) {
+  const int x0 = (int)floor(x);
+  const int y0 = (int)floor(y);
+  const float fx = x - x0;
+  const float fy = y - y0;
+  const float3 a = MP_tex2D16intClip(x0, y0, sizex, sizey, texture);
+  const float3 b = MP_tex2D16intClip(x0 + 1, y0, sizex, sizey, texture);
+  const float3 c = MP_tex2D16intClip(x0, y0 + 1, sizex, sizey, texture);
+  const float3 d = MP_tex2D16intClip(x0 + 1, y0 + 1, sizex, sizey, texture);
+  return (a * (1.0f - fx) + b * fx) * (1.0f - fy) + (c * (1.0f - fx) + d * fx) * fy;
+}
+
+float3 MP_tex2D16intBilinearSeemless(float x, float y, uint sizex, uint sizey,
+                                     __global const ushort* texture) {
+  const int x0 = (int)floor(x);
+  const int y0 = clamp((int)floor(y), 0, (int)sizey - 1);
+  const int y1 = clamp(y0 + 1, 0, (int)sizey - 1);
+  const float fx = x - floor(x);
+  const float fy = y - floor(y);
+  const float3 a = MP_tex2D16intSeemless(x0, y0, sizex, sizey, texture);
+  const float3 b = MP_tex2D16intSeemless(x0 + 1, y0, sizex, sizey, texture);
+  const float3 c = MP_tex2D16intSeemless(x0, y1, sizex, sizey, texture);
+  const float3 d = MP_tex2D16intSeemless(x0 + 1, y1, sizex, sizey, texture);
+  return (a * (1.0f - fx) + b * fx) * (1.0f - fy) + (c * (1.0f - fx) + d * fx) * fy;
+}
+
+/* Writes a colour clamped to 0..1, times 65535, truncated. */
+void MP_writePixel(int x, int y, uint sizex, __global ushort* dest, float3 colour) {
+  const size_t i = ((size_t)y * sizex + x) * 3;
+  colour = clamp(colour, 0.0f, 1.0f);
+  dest[i] = (ushort)(colour.x * 65535.0f);
+  dest[i + 1] = (ushort)(colour.y * 65535.0f);
+  dest[i + 2] = (ushort)(colour.z * 65535.0f);
+}
+
+/* --- Layer modes --------------------------------------------------------- */
+/* The blend of a result colour e with the source colour c by layer mode, as
+ * the CPU's, except that the means use 0.3333 in every mode and mode 21
+ * rounds the mode-19 value to the nearest whole number. A mode whose group is
+ * not compiled in leaves e unchanged, as mode 0 does. */
+
+#ifdef TEST_LAYERMETHOD_V5
+
+float MP_layerVividLight(float c, float e) {
+  return c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + 0.001f) : e / (2.0f * (1.0f - c) + 0.001f);
+}
+
+float MP_layerChannel(float c, float e, int mode) {
+  switch (mode) {
+    case 1: return fmax(c, e);
+    case 2: return fmin(c, e);
+    case 3: return c * e;
+    case 4: return (c + e) * 0.5f;
+    case 5: return sqrt((e + c) * (e * c) * 0.5f);
+    case 6: return (e - c) * 2.0f + c;
+    case 7: return fabs(e - c);
+    case 8: return 1.0f - fabs(1.0f - e - c);
+    case 9: return 1.0f - (1.0f - c) * (1.0f - e);
+    case 10: return (c + e) - 2.0f * c * e;
+    case 11: return e > c ? c * c / (e + 0.001f) : e * e / (c + 0.001f);
+    case 12:
+      if (e < 0.0f) e = 0.0f;
+      return c <= 0.5f ? e + (e - e * e) * (2.0f * c - 1.0f) : e + (sqrt(e) - e) * (2.0f * c - 1.0f);
+    case 13: return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    case 14: return e / (1.0f - c + 0.001f);
+    case 15: return 1.0f - (1.0f - e) / (c + 0.001f);
+    case 16: return c + e;
+    case 17: return c + e - 1.0f;
+    case 18: return 2.0f * c + e - 1.0f;
+    case 19: return MP_layerVividLight(c, e);
+    case 20:
+      if (2.0f * c - 1.0f > e) return 2.0f * c - 1.0f;
+      if (e > 2.0f * c) return 2.0f * c;
+      return e;
+    case 21: return round(MP_layerVividLight(c, e));
+    case 22: return e * e / (1.0f - c + 0.001f);
+    case 23: return c * c / (fmax(1.0f - e, 0.0f) + 0.001f);
+    case 24: return fmin(c, e) - fmax(c, e) + 1.0f;
+    case 25: return e / (c + 0.001f);
+    case 26: return sqrt(c * c * c + e * e * e);
+    case 27: return sqrt((e * e + c * c) * 0.5f);
+    case 31: return (1.0f - e) * e + c;
+    case 45: return fmin(c + e, 1.0f);
+    case 47: return fmin(fabs(e - c) + e, 1.0f);
+    default: return e;
+  }
+}
+
+float3 MP_layerMix(float3 c, float3 e, float w) { return (1.0f - w) * c + w * e; }
+
+float3 MP_calcLayerMethod(float3 c, float3 e, int mode) {
+  const float q0 = (c.x + c.y + c.z) * 0.3333f;
+  const float qe = (e.x + e.y + e.z) * 0.3333f;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+  if ((mode >= 1 && mode <= 27) || mode == 31) {
+    return (float3)(MP_layerChannel(c.x, e.x, mode), MP_layerChannel(c.y, e.y, mode),
+                    MP_layerChannel(c.z, e.z, mode));
+  }
+  if (mode == 28) return e - (qe - c) * 0.5f;
+  if (mode == 29) return e + (qe - c) * 0.5f;
+  if (mode == 30) {
+    const float m = (e.x + e.y + e.z) * 0.3333f;
+    return m < 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+  }
+  if (mode == 82) return MP_layerMix(c, e, sqrt(1.0f - q0));
+  if (mode == 83) return MP_layerMix(c, e, sqrt(q0));
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+  if (mode >= 32 && mode <= 42) {
+    const float s0 = (fabs(q0 - c.x) + fabs(q0 - c.y) + fabs(q0 - c.z)) * 0.3333f;
+    switch (mode) {
+      case 32: return MP_layerMix(c, e, 1.0f - q0);
+      case 33: return MP_layerMix(c, e, 1.0f - fabs(0.5f - q0) * 2.0f);
+      case 34: return MP_layerMix(c, e, q0);
+      case 35: {
+        const float t = 1.0f - s0;
+        return MP_layerMix(c, e, t * t * t * t);
+      }
+      case 36: return MP_layerMix(c, e, sqrt(sqrt(s0)));
+      case 37: return (float3)(e.x, c.y, c.z);
+      case 38: return (float3)(c.x, e.y, c.z);
+      case 39: return (float3)(c.x, c.y, e.z);
+      case 40: return (float3)(c.x, e.y, e.z);
+      case 41: return (float3)(e.x, c.y, e.z);
+      default: return (float3)(e.x, e.y, c.z);
+    }
+  }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+  if (mode == 43) return MP_layerMix(c, e, (1.0f - q0) * (1.0f - q0));
+  if (mode == 44) return MP_layerMix(c, e, q0 * q0);
+  if (mode == 45 || mode == 47) {
+    return (float3)(MP_layerChannel(c.x, e.x, mode), MP_layerChannel(c.y, e.y, mode),
+                    MP_layerChannel(c.z, e.z, mode));
+  }
+  if (mode == 46) return fmin(e * (1.0f - q0) + c, 1.0f);
+#endif
+  return e;
+}
+
+/* Layer mode, then the opacity mix, then the clamp to 0..1. */
+float3 MP_calcLayerMethodOpacity(float3 c, float3 e, int mode, float opacity) {
+  if (mode > 0) e = MP_calcLayerMethod(c, e, mode);
+  if (opacity < 1.0f) e = (1.0f - opacity) * c + opacity * e;
+  return clamp(e, 0.0f, 1.0f);
+}
+
+#endif /* TEST_LAYERMETHOD_V5 */
+
+/* --- Local-adjustment areas ---------------------------------------------- */
+/* Computed directly from the stored values of the geometry row idx: per
+ * area s the values p[idx][8s .. 8s+7] are kind, radius x, radius y,
+ * sharpness, shape, intensity, centre x, centre y. Rows are image rows
+ * (y + y_offset of the full height), so stripes see the areas where a
+ * whole-image run sees them. */
+
+#ifdef TEST_GEOMETRYMETHOD_V2
+
+float MP_calcGeometryMethodOpacity(int x, int y, uint sizex, uint sizey, int idx,
+                                   STRUCTTYPE Params* params) {
+  float opacity = -1.0f;
+  float subtraction = -1.0f;
+  bool additive = false;
+  const float w = (float)params->width;
+  const float fy = (float)(y + params->y_offset) / (float)params->height;
+  const float fx = (float)x / w;
+  const float fxm = (float)(x - params->width) / w;
+  const float fxp = (float)(x + params->width) / w;
+  for (int s = 0; s < params->geometry_needed; ++s) {
+    STRUCTTYPE const float* A = &params->p[idx][8 * s];
+    if (A[0] == 0.0f) continue;
+    if (A[0] == 1.0f) additive = true;
+    const float dy = fabs(fy - A[7]) / A[2];
+    if (dy <= 1.0f) {
+      float dx = fabs(fx - A[6]);
+      if (params->panoramamode) dx = fmin(A[6] - fxm, fmin(fabs(fx - A[6]), fxp - A[6]));
+      dx = dx / A[1];
+      if (dx < 1.0f) {
+        const float t = A[4] * (1.0f - MP_EPSILON) + MP_EPSILON;
+        const float n = t < 0.5f ? 2.0f * t + 1.0f : ((t - 0.5f) * 8.0f) * ((t - 0.5f) * 8.0f) + 2.0f;
+        const float len = pow(dx, n) + pow(dy, n);
+        if (len <= 1.0f) {
+          const float inner =
+              pow(len, 1.0f / (n * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP));
+          const float v =
+              pow(1.0f - inner, (1.0f - A[3]) * (2.0f - MP_EPSILON) + MP_EPSILON) * A[5];
+          if (A[0] == 1.0f)
+            opacity = fmax(opacity, v);
+          else
+            subtraction = fmax(subtraction, v);
+        }
+      }
+    }
+  }
+  if (opacity < 0.0f) opacity = additive ? 0.0f : 1.0f;
+  if (subtraction >= 0.0f) opacity -= subtraction;
+  if (opacity < MP_GEOMETRY_LOW_CLIPPING) opacity = 0.0f;
+  return clamp(opacity, 0.0f, 1.0f);
+}
+
+#endif /* TEST_GEOMETRYMETHOD_V2 */
+
+float3 MP_calcGeometryMethodBlend(float3 c, float3 e, float opacity) {
+  return (1.0f - opacity) * c + opacity * e;
+}
+
+float3 MP_calcGeometryMethod(int x, int y, uint sizex, uint sizey, int idx, float3 c, float3 e,
+                             STRUCTTYPE Params* params) {
+  return MP_calcGeometryMethodBlend(
+      c, e, MP_calcGeometryMethodOpacity(x, y, sizex, sizey, idx, params));
+}
+
+/* --- Gradation spline ------------------------------------------------------ */
+/* The curve from the coefficients the runner put into a, b, c, d and xp:
+ * interval i is the largest of 2..6 with x >= xp[i], else 1. */
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE Params* params) {
+  int i = 1;
+  for (int k = 2; k <= 6; ++k)
+    if (x >= params->xp[k]) i = k;
+  const float t = x - params->xp[i];
+  return ((params->d[i] * t + params->c[i]) * t + params->b[i]) * t + params->a[i];
+}
+
+/* --- Common kernel body ----------------------------------------------------- */
+/* A kernel reads its rows p[k] (0..1) and scales them by its constants; reads
+ * its pixel; with local adjustments computes the opacity of its geometry row
+ * and works only where it is above 0; walks its window rows ky in
+ * -radius..radius within the buffer rows and columns kx in
+ * -lx[500+ky]..lx[500+ky] (clipped, or wrapped in panoramas); blends the
+ * result by its layer row; mixes by the opacity; writes the clamped colour.
+ * MP_finishPixel does the last three steps. */
+
+float3 MP_finishPixel(float3 c0, float3 e, int layerRow, float opacity,
+                      STRUCTTYPE Params* params) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+  e = MP_calcLayerMethodOpacity(c0, e, (int)params->p[layerRow][0],
+                                params->p[layerRow][1] * 0.01f);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  e = MP_calcGeometryMethodBlend(c0, e, opacity);
+#endif
+  return e;
+}
+
+/* A window column of the neighbourhood walk: clipped to the row, or wrapped
+ * by one width in panoramas. Returns -1 for a column outside a clipped row. */
+int MP_windowColumn(int x, uint sizex, STRUCTTYPE Params* params) {
+  if (params->panoramamode) {
+    if (x < 0) x += (int)sizex;
+    if (x >= (int)sizex) x -= (int)sizex;
+    return x;
+  }
+  return (x < 0 || x >= (int)sizex) ? -1 : x;
+}
+
+/* ------------------------------------------------------------------------ */
+/* Kernels                                                                  */
+/* ------------------------------------------------------------------------ */
+
+/* Colour-space conversion through XYZ in 10-bit fixed point:
+ * p[3] the matrix into XYZ, p[4] the matrix out of XYZ, row-major. */
+__kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint sizey,
+                                               __global const ushort* source,
+                                               __global ushort* dest,
+                                               STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  int m1[9];
+  int m2[9];
+  for (int j = 0; j < 9; ++j) {
+    m1[j] = (int)(params->p[3][j] * 1024.0f);
+    m2[j] = (int)(params->p[4][j] * 1024.0f);
+  }
+  const size_t i = ((size_t)y * sizex + x) * 3;
+  const int r = source[i];
+  const int g = source[i + 1];
+  const int b = source[i + 2];
+  const int X = (r * m1[0] + g * m1[1] + b * m1[2]) >> 8;
+  const int Y = (r * m1[3] + g * m1[4] + b * m1[5]) >> 8;
+  const int Z = (r * m1[6] + g * m1[7] + b * m1[8]) >> 8;
+  dest[i] = (ushort)clamp((X * m2[0] + Y * m2[1] + Z * m2[2]) >> 12, 0, 65535);
+  dest[i + 1] = (ushort)clamp((X * m2[3] + Y * m2[4] + Z * m2[5]) >> 12, 0, 65535);
+  dest[i + 2] = (ushort)clamp((X * m2[6] + Y * m2[7] + Z * m2[8]) >> 12, 0, 65535);
+}
+
+/* Synthetic exposure: p[0][0] = v, 0.5 neutral. Each component is scaled by
+ * (Y + 0.001)^(e - 1) of the pixel's luminance, with an offset. */
+__kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey,
+                                                 __global const ushort* source,
+                                                 __global ushort* dest,
+                                                 STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float v = params->p[0][0];
+  const bool brighten = v > 0.5f;
+  const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+  const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
+  const float3 c = MP_tex2D16intNoClip(x, y, sizex, source);
+  const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+  const int index = min((int)((lum + 0.001f) * 65535.0f), 65535);
+  const float t = pow((float)index * MP_U16_TO_FLOAT, e - 1.0f);
+  float3 out;
+  if (brighten)
+    out = fmin(t * c + d * 0.5f, 1.0f);
+  else
+    out = fmax(t * c - d * 0.125f, 0.0f);
+  MP_writePixel(x, y, sizex, dest, out);
+}
+
+/* Re-exposure from exposure a = p[0][0] to b = p[1][0]: every component
+ * through the power g = (1.5 - b)^1.3 / (1.5 - a)^1.3. */
+__kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey,
+                                          __global const ushort* source, __global ushort* dest,
+                                          STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float fa = (1.0f - params->p[0][0]) + 0.5f;
+  const float fb = (1.0f - params->p[1][0]) + 0.5f;
+  const float g = (1.0f / pow(fa, 1.3f)) * pow(fb, 1.3f);
+  const size_t i = ((size_t)y * sizex + x) * 3;
+  for (int k = 0; k < 3; ++k)
+    dest[i + k] = (ushort)(pow((float)source[i + k] * MP_U16_TO_FLOAT, g) * 65535.0f);
+}
+
+/* Black and white point: each channel stretched from lummin..lummax to
+ * 0..1; an empty span (lummax not above lummin) leaves the image as it is,
+ * as the CPU operator does. */
+__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey,
+                                  __global const ushort* source, __global ushort* dest,
+                                  STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const size_t i = ((size_t)y * sizex + x) * 3;
+  const float lo = params->lummin;
+  const float span = params->lummax - lo;
+  if (!(span > 0.0f)) {
+    dest[i] = source[i];
+    dest[i + 1] = source[i + 1];
+    dest[i + 2] = source[i + 2];
+    return;
+  }
+  const float inv = 1.0f / span;
+  for (int k = 0; k < 3; ++k) {
+    const float s = clamp(((float)source[i + k] * MP_U16_TO_FLOAT - lo) * inv, 0.0f, 1.0f);
+    dest[i + k] = (ushort)(s * 65535.0f);
+  }
+}
