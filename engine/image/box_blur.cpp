@@ -38,22 +38,33 @@ struct NormRound16 {
   }
 };
 
-// RGB48: the 24-bit fixed point with its +600 bias, upper clamp 65535.
-struct NormFixed24 {
+// RGB48: s / n rounded through 32 fraction bits, upper clamp 65535. The
+// weight fits 32 bits (for n = 1 it is 2^32 - 1, which still returns s), so
+// four lanes multiply at once; a flat area stays exactly flat for every
+// window below 65536 samples.
+inline int64_t Round32Weight(int r) {
+  const uint64_t n = 2 * uint64_t(r) + 1;
+  if (n == 1) return int64_t(0xFFFFFFFFu);
+  return int64_t(((uint64_t(1) << 32) + n / 2) / n);
+}
+
+struct NormRound32 {
   int64_t w;
-  explicit NormFixed24(int r) { w = int64_t(16777816) / (2 * int64_t(r) + 1); }
+  explicit NormRound32(int r) : w(Round32Weight(r)) {}
   uint16_t operator()(int64_t s) const {
-    const int64_t v = (s * w) >> 24;
+    const int64_t v = int64_t((uint64_t(s) * uint64_t(w) + (uint64_t(1) << 31)) >> 32);
     return uint16_t(v > 65535 ? 65535 : v);
   }
 };
 
 #if defined(__SSE2__)
-// Four 32-bit window sums (each below 2^31) normalised by the 24-bit fixed
-// point: (s * w) >> 24 per lane, with the products in 64 bits.
-inline __m128i Fixed24x4(__m128i s, __m128i w) {
-  const __m128i even = _mm_srli_epi64(_mm_mul_epu32(s, w), 24);
-  const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), w), 24);
+// Four 32-bit window sums (each below 2^31) normalised as NormRound32:
+// (s * w + 2^31) >> 32 per lane, with the products in 64 bits.
+inline __m128i Round32x4(__m128i s, __m128i w) {
+  const __m128i half = _mm_set1_epi64x(int64_t(1) << 31);
+  const __m128i even = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(s, w), half), 32);
+  const __m128i odd =
+      _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), w), half), 32);
   return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
 }
 
@@ -112,7 +123,7 @@ struct Layout {
 using LayoutShort = Layout<int16_t, 1, int64_t, NormRound16<int16_t>, NormRound16<int16_t>, 0>;
 using LayoutGrey16 =
     Layout<uint16_t, 1, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0>;
-using LayoutRGB48 = Layout<uint16_t, 3, int64_t, NormFixed24, NormFixed24, 0, 1, 2>;
+using LayoutRGB48 = Layout<uint16_t, 3, int64_t, NormRound32, NormRound32, 0, 1, 2>;
 using LayoutRGB48B =
     Layout<uint16_t, 3, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0, 2>;
 using LayoutFloat = Layout<float, 1, float, NormFloatPass, NormFloatPassNonNegative, 0>;
@@ -137,7 +148,7 @@ inline bool PrefixFits(int width, int r) { return int64_t(width) + 2 * int64_t(r
 
 inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int width, int r,
                                       uint32_t first, uint32_t end, int32_t* prefix) {
-  const NormFixed24 norm(r);
+  const NormRound32 norm(r);
   const int64_t rowLen = int64_t(width) * 3;
   const int64_t count = rowLen;  // outputs per row
   for (uint32_t y = first; y < end; ++y) {
@@ -172,7 +183,7 @@ inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int wi
           _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j + 4)),
                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j + 4)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
-                       PackClamp16(Fixed24x4(s0, w), Fixed24x4(s1, w)));
+                       PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
     }
 #endif
     for (; j < count; ++j) out[j] = norm(int64_t(pa[j]) - pb[j]);
@@ -295,7 +306,7 @@ void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width,
           __m128i* sp = reinterpret_cast<__m128i*>(sums + j);
           __m128i s0 = _mm_loadu_si128(sp), s1 = _mm_loadu_si128(sp + 1);
           _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
-                           PackClamp16(Fixed24x4(s0, w), Fixed24x4(s1, w)));
+                           PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
           const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j));
           const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j));
           s0 = _mm_sub_epi32(_mm_add_epi32(s0, _mm_unpacklo_epi16(va, zero)),
