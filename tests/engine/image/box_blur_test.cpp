@@ -324,3 +324,31 @@ TEST(BoxBlur, ResultsDoNotDependOnTheThreadCount) {
   });
   EXPECT_EQ(runs.first, runs.second);
 }
+
+TEST(BoxBlur, WideRowsAndHugeRadiiKeepTheirValues) {
+  // Rows too long for 32-bit prefix sums take the plain running sums.
+  constexpr int w = 33000, h = 3;
+  const Image48 noise = NoiseRGB48(w, h);
+  Image48 hor(noise.size());
+  ASSERT_EQ(MP_MT_BlurRGB48Horizontal(2, w, h, noise.data(), hor.data()), 0);
+  for (int x : {0, 1, 2, 500, w - 3, w - 2, w - 1})
+    for (int c = 0; c < 3; ++c) {
+      int64_t s = 0;
+      for (int i = -2; i <= 2; ++i) s += Px(noise, w, std::clamp(x + i, 0, w - 1), 1)[c];
+      ASSERT_EQ(Px(hor, w, x, 1)[c], Fixed24(s, 2)) << x;
+    }
+  // A window beyond 32-bit sums (r > 16383) is summed in 64 bits. Two rows:
+  // row 0 counts r + 1 times in the window of row 0, row 1 r times.
+  constexpr int wide = 16401, r = 16400;
+  const Image48 two = MakeRGB48(wide, 2, [](int x, int y, int c) {
+    return uint16_t(y == 0 ? 65535 : (x * 7 + c) % 1000);
+  });
+  Image48 ver(two.size());
+  ASSERT_EQ(MP_MT_BlurRGB48Vertical(r, wide, 2, two.data(), ver.data()), 0);
+  for (int x : {0, 1234, wide - 1})
+    for (int c = 0; c < 3; ++c) {
+      const int64_t v0 = Px(two, wide, x, 0)[c], v1 = Px(two, wide, x, 1)[c];
+      EXPECT_EQ(Px(ver, wide, x, 0)[c], Fixed24((r + 1) * v0 + r * v1, r));
+      EXPECT_EQ(Px(ver, wide, x, 1)[c], Fixed24(r * v0 + (r + 1) * v1, r));
+    }
+}
