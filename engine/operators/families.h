@@ -6,3 +6,6 @@
 
 // Artistic looks: UnderWater, Mandelbrot (artistic/underwater_mandelbrot.cpp).
 void MP_RegisterUnderWaterMandelbrot();
+void MP_RegisterSyntheticExposure();
+void MP_RegisterBlackWhitePoints();
+void MP_RegisterColorSpaceConversion();

@@ -9,4 +9,7 @@
 void MP_RegisterAllOperators() {
   // One call per family, in catalogue order of the families' first entries.
   MP_RegisterUnderWaterMandelbrot();
+  MP_RegisterSyntheticExposure();
+  MP_RegisterBlackWhitePoints();
+  MP_RegisterColorSpaceConversion();
 }
