@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry()
                                                      : QRect(0, 0, 1920, 1080);
   StartEngine(QDir::currentPath(), QThread::idealThreadCount(), screen.width(), screen.height());
+  StartOpenCL(QCoreApplication::applicationDirPath());
 
   int result = 0;
   {

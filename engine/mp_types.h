@@ -14,6 +14,9 @@ enum : int {
   // The operator's name is in the catalogue but no driver is registered for
   // it (its family is not built into this program): nothing was computed.
   MP_OPERATORNOTAVAILABLE = -30,
+  // The image's pixel means are all equal: there is no range to stretch, so
+  // the float bitmap holds no image worth saving.
+  MP_NODYNAMICRANGE = -31,
 };
 
 // Calculation modes.

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/engine.h"
+#include "opencl/opencl_manager.h"
+#include "opencl/opencl_startup.h"
 #include "mp_types.h"
 
 void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth,
@@ -16,4 +18,11 @@ void StartEngine(const QString& programFolder, int idealThreadCount, int screenW
   std::fflush(stdout);
 }
 
-void StopEngine() { MP_UI_ReleaseEngine(); }
+bool StartOpenCL(const QString& programFolder) {
+  return MP_StartOpenCL(MP_RunOpenCLProbe(programFolder));
+}
+
+void StopEngine() {
+  MP_UI_ReleaseEngine();
+  OpenCLManager::destroyInstance();
+}

@@ -10,7 +10,12 @@
 void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth,
                  int screenHeight);
 
-// Releases the engine (safe to repeat).
+// Runs the OpenCL probe from `programFolder` and, when it says the runtime
+// loads, brings up the OpenCL back-end; otherwise everything stays on the
+// CPU. Returns true when OpenCL is used.
+bool StartOpenCL(const QString& programFolder);
+
+// Releases the engine and the OpenCL back-end (safe to repeat).
 void StopEngine();
 
 // The CPU allocation limit set at start-up.

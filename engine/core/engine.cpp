@@ -11,6 +11,7 @@
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "mp_types.h"
 #include "network/nn_scratch.h"
@@ -102,6 +103,8 @@ void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screen
   FillColorWheelImage();
   RenderMandelbrotImage();
   MP_SR_ClearTrainImageSlots();
+  // Every operator family's drivers become reachable by name.
+  MP_RegisterAllOperators();
 }
 
 void MP_UI_ReleaseEngine() {

@@ -10,7 +10,7 @@
 #include "framework/local_adjust_tables.h"
 #include "mp_types.h"
 
-MP_GeometryTables g_GeometryTables = {};
+MP_GeometryTables g_GeometryTables;
 float g_GeometryFalloff[MP_MAX_GEOMETRYSETS][MP_GEOMETRY_FALLOFF_SIZE];
 
 namespace {

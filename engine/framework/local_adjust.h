@@ -33,22 +33,22 @@ inline constexpr int32_t MP_GEOMETRY_TERM_OUTSIDE = 1 << 29;
 struct MP_GeometryTables {
   // Per area: 2 * capacity ints; entry 2x is the horizontal term of column x,
   // entry 2y + 1 the vertical term of row y.
-  int32_t* dist[MP_MAX_GEOMETRYSETS];
-  size_t distCapacity[MP_MAX_GEOMETRYSETS];
+  int32_t* dist[MP_MAX_GEOMETRYSETS] = {};
+  size_t distCapacity[MP_MAX_GEOMETRYSETS] = {};
   // Per row: the positive (add) and negative (sub) areas whose vertical term
   // is below 1.0, 32 bytes per row, and their counts.
-  uint8_t* addList;
-  int32_t* addCount;
-  uint8_t* subList;
-  int32_t* subCount;
-  size_t rowCapacity;
+  uint8_t* addList = nullptr;
+  int32_t* addCount = nullptr;
+  uint8_t* subList = nullptr;
+  int32_t* subCount = nullptr;
+  size_t rowCapacity = 0;
   // Size of the last preparation whose tables may be read; 0 x 0 when there
   // is nothing to read (no area, failed preparation).
-  uint32_t cols;
-  uint32_t rows;
+  uint32_t cols = 0;
+  uint32_t rows = 0;
   // Opacity of a pixel outside the readable tables: 1 without areas (the
   // operator acts everywhere), 0 after a failed preparation (it acts nowhere).
-  float outside;
+  float outside = 1.0f;
 };
 extern MP_GeometryTables g_GeometryTables;
 

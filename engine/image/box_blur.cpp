@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/taskpool.h"
 #include "core/buffers.h"
@@ -32,15 +38,43 @@ struct NormRound16 {
   }
 };
 
-// RGB48: the 24-bit fixed point with its +600 bias, upper clamp 65535.
-struct NormFixed24 {
+// RGB48: s / n rounded through 32 fraction bits, upper clamp 65535. The
+// weight fits 32 bits (for n = 1 it is 2^32 - 1, which still returns s), so
+// four lanes multiply at once; a flat area stays exactly flat for every
+// window below 65536 samples.
+inline int64_t Round32Weight(int r) {
+  const uint64_t n = 2 * uint64_t(r) + 1;
+  if (n == 1) return int64_t(0xFFFFFFFFu);
+  return int64_t(((uint64_t(1) << 32) + n / 2) / n);
+}
+
+struct NormRound32 {
   int64_t w;
-  explicit NormFixed24(int r) { w = int64_t(16777816) / (2 * int64_t(r) + 1); }
+  explicit NormRound32(int r) : w(Round32Weight(r)) {}
   uint16_t operator()(int64_t s) const {
-    const int64_t v = (s * w) >> 24;
+    const int64_t v = int64_t((uint64_t(s) * uint64_t(w) + (uint64_t(1) << 31)) >> 32);
     return uint16_t(v > 65535 ? 65535 : v);
   }
 };
+
+#if defined(__SSE2__)
+// Four 32-bit window sums (each below 2^31) normalised as NormRound32:
+// (s * w + 2^31) >> 32 per lane, with the products in 64 bits.
+inline __m128i Round32x4(__m128i s, __m128i w) {
+  const __m128i half = _mm_set1_epi64x(int64_t(1) << 31);
+  const __m128i even = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(s, w), half), 32);
+  const __m128i odd =
+      _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), w), half), 32);
+  return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
+}
+
+// Eight values 0 .. 2^31 to u16, held at 65535 (biased signed saturation).
+inline __m128i PackClamp16(__m128i lo, __m128i hi) {
+  const __m128i bias = _mm_set1_epi32(32768);
+  const __m128i packed = _mm_packs_epi32(_mm_sub_epi32(lo, bias), _mm_sub_epi32(hi, bias));
+  return _mm_xor_si128(packed, _mm_set1_epi16(int16_t(0x8000)));
+}
+#endif
 
 struct NormFloatPass {
   float w;
@@ -89,7 +123,7 @@ struct Layout {
 using LayoutShort = Layout<int16_t, 1, int64_t, NormRound16<int16_t>, NormRound16<int16_t>, 0>;
 using LayoutGrey16 =
     Layout<uint16_t, 1, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0>;
-using LayoutRGB48 = Layout<uint16_t, 3, int64_t, NormFixed24, NormFixed24, 0, 1, 2>;
+using LayoutRGB48 = Layout<uint16_t, 3, int64_t, NormRound32, NormRound32, 0, 1, 2>;
 using LayoutRGB48B =
     Layout<uint16_t, 3, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0, 2>;
 using LayoutFloat = Layout<float, 1, float, NormFloatPass, NormFloatPassNonNegative, 0>;
@@ -105,7 +139,59 @@ inline int64_t ModIndex(int64_t i, int64_t n) {
 // ---------------------------------------------------------------------------
 // The two passes as plain functions of (range, buffers, radius).
 
-// Horizontal pass over rows [first, end). r <= width - 1.
+// RGB48 rows by prefix sums over the row padded with r copies of its first
+// and last pixel (the clamped edge): every window sum is the difference of
+// two prefix sums, so the whole row runs four lanes at a time. `prefix`
+// holds 3 * (width + 2r + 1) values, which stay below 2^31 while
+// width + 2r <= 32767. Exactly the running-sum results.
+inline bool PrefixFits(int width, int r) { return int64_t(width) + 2 * int64_t(r) <= 32767; }
+
+inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int width, int r,
+                                      uint32_t first, uint32_t end, int32_t* prefix) {
+  const NormRound32 norm(r);
+  const int64_t rowLen = int64_t(width) * 3;
+  const int64_t count = rowLen;  // outputs per row
+  for (uint32_t y = first; y < end; ++y) {
+    const uint16_t* in = src + int64_t(y) * rowLen;
+    uint16_t* out = dst + int64_t(y) * rowLen;
+    int32_t p0 = 0, p1 = 0, p2 = 0;  // in registers: no store-to-load chain
+    int32_t* p = prefix;
+    *p++ = 0;
+    *p++ = 0;
+    *p++ = 0;
+    auto add = [&](const uint16_t* v) {
+      p0 += v[0];
+      p1 += v[1];
+      p2 += v[2];
+      *p++ = p0;
+      *p++ = p1;
+      *p++ = p2;
+    };
+    for (int i = 0; i < r; ++i) add(in);
+    for (int64_t k = 0; k < rowLen; k += 3) add(in + k);
+    for (int i = 0; i < r; ++i) add(in + rowLen - 3);
+    // Output x covers padded samples x .. x + 2r.
+    const int32_t* pa = prefix + 3 * (2 * int64_t(r) + 1);
+    const int32_t* pb = prefix;
+    int64_t j = 0;
+#if defined(__SSE2__)
+    const __m128i w = _mm_set1_epi32(int32_t(norm.w));
+    for (; j + 8 <= count; j += 8) {
+      const __m128i s0 = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j)));
+      const __m128i s1 =
+          _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j + 4)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j + 4)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                       PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
+    }
+#endif
+    for (; j < count; ++j) out[j] = norm(int64_t(pa[j]) - pb[j]);
+  }
+}
+
+// Horizontal pass over rows [first, end). r <= width - 1. The channels are
+// expanded at compile time so that their running sums stay in registers.
 template <class L, Edge E>
 void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int width, int r,
                     uint32_t first, uint32_t end) {
@@ -115,52 +201,61 @@ void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int widt
   constexpr int ST = L::kStride;
   const typename L::Hor norm(r);
   const int64_t rowLen = int64_t(width) * ST;
-  for (uint32_t y = first; y < end; ++y) {
-    const T* in = src + int64_t(y) * rowLen;
-    T* out = dst + int64_t(y) * rowLen;
-    S sum[NC];
-    for (int k = 0; k < NC; ++k) {
-      const int c = L::kChannel[k];
-      if constexpr (E == Edge::Clamp) {
-        sum[k] = S(r) * S(in[c]);
-        for (int i = 0; i < r; ++i) sum[k] += S(in[int64_t(i) * ST + c]);
-      } else {
-        sum[k] = S(0);
-        for (int i = -r; i < r; ++i) sum[k] += S(in[ModIndex(i, width) * ST + c]);
-      }
-    }
-    for (int x = 0; x < width; ++x) {
-      int a = x + r;
-      int b = x - r;
-      if constexpr (E == Edge::Clamp) {
-        a = a < width ? a : width - 1;
-        b = b > 0 ? b : 0;
-      } else {
-        a = a < width ? a : a - width;
-        b = b >= 0 ? b : b + width;
-      }
-      const T* pa = in + int64_t(a) * ST;
-      const T* pb = in + int64_t(b) * ST;
-      T* po = out + int64_t(x) * ST;
+  [&]<size_t... K>(std::index_sequence<K...>) {
+    for (uint32_t y = first; y < end; ++y) {
+      const T* in = src + int64_t(y) * rowLen;
+      T* out = dst + int64_t(y) * rowLen;
+      S sum[NC];
       for (int k = 0; k < NC; ++k) {
         const int c = L::kChannel[k];
-        sum[k] += S(pa[c]);
-        po[c] = T(norm(sum[k]));
-        sum[k] -= S(pb[c]);
+        if constexpr (E == Edge::Clamp) {
+          sum[k] = S(r) * S(in[c]);
+          for (int i = 0; i < r; ++i) sum[k] += S(in[int64_t(i) * ST + c]);
+        } else {
+          sum[k] = S(0);
+          for (int i = -r; i < r; ++i) sum[k] += S(in[ModIndex(i, width) * ST + c]);
+        }
       }
+      // Add sample x + r, write x, drop sample x - r.
+      auto step = [&](int x, int a, int b) {
+        const T* pa = in + int64_t(a) * ST;
+        const T* pb = in + int64_t(b) * ST;
+        T* po = out + int64_t(x) * ST;
+        ((sum[K] += S(pa[L::kChannel[K]]), po[L::kChannel[K]] = T(norm(sum[K])),
+          sum[K] -= S(pb[L::kChannel[K]])),
+         ...);
+      };
+      auto edgeStep = [&](int x) {
+        int a = x + r;
+        int b = x - r;
+        if constexpr (E == Edge::Clamp) {
+          a = a < width ? a : width - 1;
+          b = b > 0 ? b : 0;
+        } else {
+          a = a < width ? a : a - width;
+          b = b >= 0 ? b : b + width;
+        }
+        step(x, a, b);
+      };
+      // Both window ends lie inside the row for x in [r, width - r).
+      const int innerBegin = std::min(r, width);
+      const int innerEnd = std::max(innerBegin, width - r);
+      int x = 0;
+      for (; x < innerBegin; ++x) edgeStep(x);
+      for (; x < innerEnd; ++x) step(x, x + r, x - r);
+      for (; x < width; ++x) edgeStep(x);
     }
-  }
+  }(std::make_index_sequence<NC>{});
 }
 
-// Vertical pass over columns [c0, c1); `sums` holds (c1 - c0) * channels.
-template <class L, Edge E>
-void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int width, int height,
-                     int r, uint32_t c0, uint32_t c1, typename L::SumT* sums) {
+// Vertical pass over columns [c0, c1) of one tile; `sums` holds
+// (c1 - c0) * channels running sums.
+template <class L, Edge E, class S>
+void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width, int height,
+                  int r, uint32_t c0, uint32_t c1, S* sums) {
   using T = typename L::Elem;
-  using S = typename L::SumT;
   constexpr int NC = L::kChannels;
   constexpr int ST = L::kStride;
-  if (c1 <= c0) return;
   const typename L::Ver norm(r);
   const int64_t rowLen = int64_t(width) * ST;
   const int64_t n = int64_t(c1 - c0);
@@ -189,8 +284,6 @@ void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int wid
   }
   for (int64_t y = 0; y < height; ++y) {
     T* out = dst + y * rowLen + int64_t(c0) * ST;
-    for (int64_t i = 0; i < n; ++i)
-      for (int k = 0; k < NC; ++k) out[i * ST + L::kChannel[k]] = T(norm(sums[i * NC + k]));
     int64_t a = y + r + 1;
     int64_t b = y - r;
     if constexpr (E == Edge::Clamp) {
@@ -202,12 +295,74 @@ void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int wid
     }
     const T* pa = row(a);
     const T* pb = row(b);
-    for (int64_t i = 0; i < n; ++i)
-      for (int k = 0; k < NC; ++k) {
-        const int c = L::kChannel[k];
-        sums[i * NC + k] += S(pa[i * ST + c]);
-        sums[i * NC + k] -= S(pb[i * ST + c]);
+    // Write row y, then move the window: add row y + r + 1, drop row y - r.
+    if constexpr (NC == ST) {
+      int64_t j = 0;
+#if defined(__SSE2__)
+      if constexpr (std::is_same_v<L, LayoutRGB48> && std::is_same_v<S, int32_t>) {
+        const __m128i w = _mm_set1_epi32(int32_t(norm.w));
+        const __m128i zero = _mm_setzero_si128();
+        for (; j + 8 <= n * NC; j += 8) {
+          __m128i* sp = reinterpret_cast<__m128i*>(sums + j);
+          __m128i s0 = _mm_loadu_si128(sp), s1 = _mm_loadu_si128(sp + 1);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                           PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
+          const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j));
+          const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j));
+          s0 = _mm_sub_epi32(_mm_add_epi32(s0, _mm_unpacklo_epi16(va, zero)),
+                             _mm_unpacklo_epi16(vb, zero));
+          s1 = _mm_sub_epi32(_mm_add_epi32(s1, _mm_unpackhi_epi16(va, zero)),
+                             _mm_unpackhi_epi16(vb, zero));
+          _mm_storeu_si128(sp, s0);
+          _mm_storeu_si128(sp + 1, s1);
+        }
       }
+#endif
+      for (; j < n * NC; ++j) {
+        S s = sums[j];
+        out[j] = T(norm(s));
+        s += S(pa[j]);
+        s -= S(pb[j]);
+        sums[j] = s;
+      }
+    } else {
+      [&]<size_t... K>(std::index_sequence<K...>) {
+        for (int64_t i = 0; i < n; ++i) {
+          auto one = [&](int k, int c) {
+            S s = sums[i * NC + k];
+            out[i * ST + c] = T(norm(s));
+            s += S(pa[i * ST + c]);
+            s -= S(pb[i * ST + c]);
+            sums[i * NC + k] = s;
+          };
+          (one(int(K), L::kChannel[K]), ...);
+        }
+      }(std::make_index_sequence<NC>{});
+    }
+  }
+}
+
+// The vertical pass over columns [c0, c1) in tiles narrow enough that the
+// 2r + 2 rows of the window stay in the core's cache.
+template <class L, Edge E>
+void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int width, int height,
+                     int r, uint32_t c0, uint32_t c1, typename L::SumT* sums) {
+  if (c1 <= c0) return;
+  constexpr int64_t kCacheBudget = int64_t(3) << 19;
+  const int64_t bytesPerColumn = (2 * int64_t(r) + 2) * L::kStride * int64_t(sizeof(typename L::Elem));
+  const int64_t tile = std::max<int64_t>(64, kCacheBudget / bytesPerColumn);
+  // RGB48 windows below 2^31 (r <= 16383) run on 32-bit sums, which the
+  // 64-bit sum buffer has room for twice over.
+  const bool narrow = std::is_same_v<L, LayoutRGB48> && r <= 16383;
+  for (int64_t t = c0; t < int64_t(c1); t += tile) {
+    const int64_t e = std::min<int64_t>(t + tile, c1);
+    typename L::SumT* tileSums = sums + (t - c0) * L::kChannels;
+    if (narrow)
+      VerticalTile<L, E, int32_t>(src, dst, width, height, r, uint32_t(t), uint32_t(e),
+                                  reinterpret_cast<int32_t*>(tileSums));
+    else
+      VerticalTile<L, E, typename L::SumT>(src, dst, width, height, r, uint32_t(t), uint32_t(e),
+                                           tileSums);
   }
 }
 
@@ -227,6 +382,19 @@ struct BlurJob {
 template <class L, Edge E>
 void HorWorker(TaskFuncParams p) {
   const auto* job = static_cast<const BlurJob*>(p.pJob);
+  if constexpr (std::is_same_v<L, LayoutRGB48> && E == Edge::Clamp) {
+    if (PrefixFits(job->width, job->radius)) {
+      int32_t* prefix =
+          new (std::nothrow) int32_t[(size_t(job->width) + 2 * size_t(job->radius) + 1) * 3];
+      if (prefix != nullptr) {
+        HorizontalRowsRGB48Prefix(static_cast<const uint16_t*>(job->source),
+                                  static_cast<uint16_t*>(job->destination), job->width,
+                                  job->radius, p.iFirstRow, p.iEndRow, prefix);
+        delete[] prefix;
+        return;
+      }
+    }
+  }
   HorizontalRows<L, E>(static_cast<const typename L::Elem*>(job->source),
                        static_cast<typename L::Elem*>(job->destination), job->width, job->radius,
                        p.iFirstRow, p.iEndRow);

@@ -13,7 +13,8 @@
 //  - 16-bit planes (signed, Grey16, and the two-channel RGB48 blur) round to
 //    the nearest value, (s * ceil(2^46 / n) + 2^45) >> 46: exact rounding
 //    for radii below 11585, and a flat area stays exactly flat;
-//  - RGB48: min(65535, (s * (16777816 / n)) >> 24);
+//  - RGB48: min(65535, (s * round(2^32 / n) + 2^31) >> 32), the nearest
+//    value (exact up to radius 127), so a flat area stays flat;
 //  - float: per pass s / (2r + 1), or (RGBFloat) the raw horizontal sums
 //    divided by n * n in the vertical pass.
 //

@@ -7,11 +7,10 @@
 
 #include <cstdint>
 
+#include "mp_types.h"
+
 struct FIBITMAP;
 
-// The image's pixel means are all equal: there is no range to stretch. The
-// bitmap then holds the unstretched values, which are no image to save.
-inline constexpr int MP_NODYNAMICRANGE = -31;
 
 // Filled by the caller.
 struct MP_FloatConversionRecord {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "core/taskpool.h"
 #include "image/display.h"
@@ -85,38 +86,49 @@ Tap MakeTap(float s, int64_t size) {
   return tap;
 }
 
-// Rows [first, end) of a bilinear job with `cols` taps per destination column.
+// Rows [first, end) of a bilinear job with `cols` taps per destination
+// column. Each row first takes the vertical step of every source column the
+// taps use (into `vert`), then the horizontal step per destination pixel:
+// the same arithmetic as taking both steps per pixel, without repeating the
+// vertical one for neighbours that share a column.
 template <int NC>
-void BilinearRows(const PictureJob& j, const Tap* cols, uint32_t first, uint32_t end) {
+void BilinearRows(const PictureJob& j, const Tap* cols, int64_t cmin, int64_t cmax,
+                  int32_t* vert, uint32_t first, uint32_t end) {
   const float sy = j.StepY();
   for (int64_t r = first; r < int64_t(end); ++r) {
     const Tap ty = MakeTap(float(r) * sy + j.y0, j.sh);
-    const uint16_t* row0 = j.src + int64_t(ty.i0) * j.sw * NC;
-    const uint16_t* row1 = j.src + int64_t(ty.i1) * j.sw * NC;
+    const uint16_t* row0 = j.src + (int64_t(ty.i0) * j.sw + cmin) * NC;
+    const uint16_t* row1 = j.src + (int64_t(ty.i1) * j.sw + cmin) * NC;
     const int32_t wy = ty.w, vy = 16384 - ty.w;
+    for (int64_t k = 0; k < (cmax - cmin + 1) * NC; ++k)
+      vert[k] = (int32_t(row0[k]) * vy + int32_t(row1[k]) * wy) >> 14;
     uint16_t* d = j.dst + r * j.dstride * NC;
     for (int64_t i = 0; i < j.dw; ++i) {
       const Tap& tx = cols[i];
-      const int64_t c0 = int64_t(tx.i0) * NC, c1 = int64_t(tx.i1) * NC;
-      for (int c = 0; c < NC; ++c) {
-        const int32_t a = (int32_t(row0[c1 + c]) * vy + int32_t(row1[c1 + c]) * wy) >> 14;
-        const int32_t b = (int32_t(row0[c0 + c]) * vy + int32_t(row1[c0 + c]) * wy) >> 14;
-        d[i * NC + c] = uint16_t((a * tx.w + b * (16384 - tx.w)) >> 14);
-      }
+      const int32_t* b = vert + (int64_t(tx.i0) - cmin) * NC;
+      const int32_t* a = vert + (int64_t(tx.i1) - cmin) * NC;
+      for (int c = 0; c < NC; ++c) d[i * NC + c] = uint16_t((a[c] * tx.w + b[c] * (16384 - tx.w)) >> 14);
     }
   }
 }
 
-// Builds the column table and runs the rows; writes nothing when the table
-// cannot be allocated.
+// Builds the column table and runs the rows; writes nothing when the
+// tables cannot be allocated.
 template <int NC>
 void BilinearBand(const PictureJob& j, uint32_t first, uint32_t end) {
   if (!j.Valid() || !j.SourceValid()) return;
   Tap* cols = new (std::nothrow) Tap[size_t(j.dw)];
   if (cols == nullptr) return;
   const float sx = j.StepX();
-  for (int64_t i = 0; i < j.dw; ++i) cols[i] = MakeTap(float(i) * sx + j.x0, j.sw);
-  BilinearRows<NC>(j, cols, first, end);
+  int64_t cmin = j.sw, cmax = 0;
+  for (int64_t i = 0; i < j.dw; ++i) {
+    cols[i] = MakeTap(float(i) * sx + j.x0, j.sw);
+    cmin = std::min<int64_t>(cmin, cols[i].i0);
+    cmax = std::max<int64_t>(cmax, std::max(cols[i].i0, cols[i].i1));
+  }
+  int32_t* vert = new (std::nothrow) int32_t[size_t(cmax - cmin + 1) * NC];
+  if (vert != nullptr) BilinearRows<NC>(j, cols, cmin, cmax, vert, first, end);
+  delete[] vert;
   delete[] cols;
 }
 
@@ -148,31 +160,59 @@ inline float SpanWeight(const Span& s, int64_t i) {
   return 1.0f;
 }
 
+// The columns of every destination pixel with their weights, computed once
+// per band instead of once per pixel.
+struct ColumnSpans {
+  std::vector<Span> spans;
+  std::vector<int64_t> offsets;  // into weights
+  std::vector<float> weights;
+
+  bool Build(const PictureJob& j) {
+    try {
+      const float sx = j.StepX();
+      spans.resize(size_t(j.dw));
+      offsets.resize(size_t(j.dw));
+      for (int64_t i = 0; i < j.dw; ++i) {
+        const Span c = MakeSpan(i, sx, j.x0, j.sw);
+        spans[size_t(i)] = c;
+        offsets[size_t(i)] = int64_t(weights.size());
+        for (int64_t x = c.i0; x <= c.i1; ++x) weights.push_back(SpanWeight(c, x));
+      }
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+};
+
 void BoxRows(const PictureJob& j, uint32_t first, uint32_t end) {
   if (!j.Valid()) return;
+  ColumnSpans columns;
+  const bool tabled = columns.Build(j);
   const float sx = j.StepX();
   const float sy = j.StepY();
   for (int64_t r = first; r < int64_t(end); ++r) {
     const Span ry = MakeSpan(r, sy, j.y0, j.sh);
     uint16_t* d = j.dst + r * j.dstride * 3;
     for (int64_t i = 0; i < j.dw; ++i) {
-      const Span cx = MakeSpan(i, sx, j.x0, j.sw);
+      const Span cx = tabled ? columns.spans[size_t(i)] : MakeSpan(i, sx, j.x0, j.sw);
+      uint16_t* o = d + i * 3;
+      if (ry.i1 < ry.i0 || cx.i1 < cx.i0) {
+        o[0] = o[1] = o[2] = 0;  // the span holds no source pixel
+        continue;
+      }
+      const float* wc = tabled ? columns.weights.data() + columns.offsets[size_t(i)] : nullptr;
       float S0 = 0.0f, S1 = 0.0f, S2 = 0.0f, W = 0.0f;
       for (int64_t y = ry.i0; y <= ry.i1; ++y) {
         const float wr = SpanWeight(ry, y);
         const uint16_t* p = j.src + (y * j.sw + cx.i0) * 3;
         for (int64_t x = cx.i0; x <= cx.i1; ++x, p += 3) {
-          const float w = wr * SpanWeight(cx, x);
+          const float w = wr * (wc != nullptr ? wc[x - cx.i0] : SpanWeight(cx, x));
           S0 += float(p[0]) * w;
           S1 += float(p[1]) * w;
           S2 += float(p[2]) * w;
           W += w;
         }
-      }
-      uint16_t* o = d + i * 3;
-      if (ry.i1 < ry.i0 || cx.i1 < cx.i0) {
-        o[0] = o[1] = o[2] = 0;  // the span holds no source pixel
-        continue;
       }
       const float inv = 1.0f / W;
       // Float rounding of big spans can lift a white box a hair above 65535:

@@ -76,6 +76,9 @@ class OpenCLManager {
   int compareKernelSpeed(const char* name, uint32_t width, uint32_t height, uint16_t* source,
                          uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
                          MP_Params* params, bool upload, bool readBack, double copyTimeMs);
+  // The decision of compareKernelSpeed: the CPU wins when 0.98 (single
+  // precision) > (cpu + copy time) / device time, in double precision.
+  static bool cpuWinsKernelSpeed(double cpuMs, double copyTimeMs, double deviceMs);
   // Home folder + "/Vexo/kernel.ini".
   static QString kernelIniPath();
   // The start counter of kernel.ini as the engine holds it (0..19).

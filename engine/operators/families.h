@@ -3,3 +3,9 @@
 // of its family's source file and lists the family's catalogue names with
 // their drivers (MP_RegisterOperator). Adding a family: declare its function
 // here and call it from MP_RegisterAllOperators (registry.cpp).
+
+// Artistic looks: UnderWater, Mandelbrot (artistic/underwater_mandelbrot.cpp).
+void MP_RegisterUnderWaterMandelbrot();
+void MP_RegisterSyntheticExposure();
+void MP_RegisterBlackWhitePoints();
+void MP_RegisterColorSpaceConversion();

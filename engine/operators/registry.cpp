@@ -7,5 +7,9 @@
 #include "operators/families.h"
 
 void MP_RegisterAllOperators() {
-  // One call per family, for example MP_RegisterKernelSharpen();
+  // One call per family, in catalogue order of the families' first entries.
+  MP_RegisterUnderWaterMandelbrot();
+  MP_RegisterSyntheticExposure();
+  MP_RegisterBlackWhitePoints();
+  MP_RegisterColorSpaceConversion();
 }

@@ -12,7 +12,7 @@ constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
 
 struct ClassJob {
   PatchList* list;
-  int64_t slots;       // N
+  int64_t allocatedSlots;     // N
   uint32_t shift;      // s
   int64_t solid;       // N'
   uint32_t parts;      // task count of the current sub-step
@@ -144,11 +144,11 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
     const double start = MP_GetTicks();
     int64_t n = 0;
     if (T0 == 1) {
-      for (int64_t k = 0; k < job.slots; ++k)
+      for (int64_t k = 0; k < job.allocatedSlots; ++k)
         if (l.patchCount[k] > 0) CompactSlot(l, n++, k, shift, 0x1FF);
       job.solid = n;
     } else {
-      for (int64_t k = 0; k < job.slots; ++k)
+      for (int64_t k = 0; k < job.allocatedSlots; ++k)
         if (l.patchCount[k] > 0) l.solidList[n++] = uint32_t(k);
       job.solid = n;
       StartParts(&MP_SR_SolidPatchesWorker, job, T0 >= 8 ? 9 : (T0 >= 4 ? 5 : 2));
@@ -156,7 +156,7 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
     l.solidCount = int32_t(n);
     const double ms = MP_GetElapsedMs(start);
     MP_SR_AddTime(SR_T_SolidPatches, ms);
-    MP_Log("%11.4f ms Solid Patches - %d/%d\r\n", ms, l.solidCount, int(job.slots));
+    MP_Log("%11.4f ms Solid Patches - %d/%d\r\n", ms, l.solidCount, int(job.allocatedSlots));
   }
   job.solid = l.solidCount;
   if (!listArrays) return;

@@ -34,12 +34,12 @@ void FreeArray(T*& p) {
 
 int64_t MP_SR_PatchSlotCount() {
   const int64_t n = g_SR.slotCount;
-  return g_patchList.slots >= n ? n : 0;
+  return g_patchList.allocatedSlots >= n ? n : 0;
 }
 
 int64_t MP_SR_ThreadPatchSlotCount() {
   const int64_t n = g_SR.slotCount;
-  return threadLists.slots >= n ? n : 0;
+  return threadLists.allocatedSlots >= n ? n : 0;
 }
 
 void MP_SR_FreePatchMemory() {
@@ -55,7 +55,7 @@ void MP_SR_FreePatchMemory() {
   FreeArray(l.linearIndex);
   FreeArray(l.solidList);
   FreeArray(l.linearStart);
-  l.slots = 0;
+  l.allocatedSlots = 0;
   l.solidCount = 0;
 }
 
@@ -79,7 +79,7 @@ void MP_SR_AllocPatchMemory() {
   l.linearIndex = AllocArray<uint32_t>(uint64_t(N));
   l.solidList = AllocArray<uint32_t>(uint64_t(N));
   l.linearStart = AllocArray<uint32_t>(SR_CLASS_COUNT);
-  l.slots = N;
+  l.allocatedSlots = N;
   l.solidCount = 0;
 }
 
@@ -97,7 +97,7 @@ void MP_SR_FreeThreadedPatchMemory() {
     t.patchCount[i] = nullptr;
     t.patchClassKey[i] = nullptr;
   }
-  t.slots = 0;
+  t.allocatedSlots = 0;
   t.threads = 0;
   threadedPatchMemoryReady = 0;
 }
@@ -129,14 +129,14 @@ void MP_SR_AllocThreadedPatchMemory() {
     t.patchCount[i] = t.countBlock + o;
     t.patchClassKey[i] = t.classKeyBlock + o;
   }
-  t.slots = N;
+  t.allocatedSlots = N;
   t.threads = S;
   threadedPatchMemoryReady = 1;
 }
 
 void MP_SR_ClearThreadedPatchCountsWorker(TaskFuncParams p) {
   uint32_t* counts = threadLists.patchCount[p.iBand];
-  if (counts != nullptr) std::memset(counts, 0, size_t(threadLists.slots) * sizeof(uint32_t));
+  if (counts != nullptr) std::memset(counts, 0, size_t(threadLists.allocatedSlots) * sizeof(uint32_t));
 }
 
 void MP_SR_ClearThreadedPatchCounts() {
@@ -221,7 +221,7 @@ void MP_SR_FreeMemory() {
 uint64_t MP_SR_WorkingMemoryBytes() {
   uint64_t bytes = 0;
   const PatchList& l = g_patchList;
-  const uint64_t E = uint64_t(l.entries), N = uint64_t(l.slots), M = uint64_t(l.maxPerClass);
+  const uint64_t E = uint64_t(l.entries), N = uint64_t(l.allocatedSlots), M = uint64_t(l.maxPerClass);
   if (l.patchLow) bytes += 8 * E;
   if (l.patchQuota) bytes += 2 * E;
   if (l.patchHigh) bytes += 8 * E;
@@ -233,7 +233,7 @@ uint64_t MP_SR_WorkingMemoryBytes() {
   if (l.linearIndex) bytes += 4 * N;
   if (l.solidList) bytes += 4 * N;
   if (l.linearStart) bytes += 4 * SR_CLASS_COUNT;
-  if (threadedPatchMemoryReady) bytes += 26 * uint64_t(threadLists.slots) * uint64_t(threadLists.threads);
+  if (threadedPatchMemoryReady) bytes += 26 * uint64_t(threadLists.allocatedSlots) * uint64_t(threadLists.threads);
   bytes += MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes;
   bytes += MP_SR_GetResultCapacity() + MP_SR_GetWorkCapacity() + MP_SR_GetMaskedGrainCapacity();
   bytes += MP_SR_ScaledBytes();

@@ -27,11 +27,16 @@
 #define MP_TOLERANCE_MP_calcPixelReExposePicture 2
 #define MP_TOLERANCE_MP_calcPixelbwpoint 1
 /*
- * The device side differs from the CPU only by rounding: -cl-mad-enable may
- * fuse multiply-adds, and pow() of the device library may differ from the
- * host's by an ulp, which moves a truncated 16-bit value by one or two.
- * ColorSpaceConversion is integer arithmetic and exact.
+ * The kernels compute in the CPU operators' order without fused multiply-adds
+ * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
+ * which may differ from the host's by a few ulp and so move a truncated
+ * 16-bit value by one or two. On PoCL ColorSpaceConversion (integer
+ * arithmetic) and bwpoint are exact and the two exposure kernels within 1.
  */
+
+/* Keep products and sums apart, as the host does, so that the kernels round
+ * as the CPU operators do (the build allows fused multiply-adds). */
+#pragma OPENCL FP_CONTRACT OFF
 
 /* Never defined by the program; their kernels stay out of the build. */
 /* #define CL_COMPILE_ALG_HDR */

@@ -19,3 +19,14 @@ TEST(EngineStartup, SelectsTheCpuModeWithItsLimitAndLogsTheMaximumPicture) {
   StopEngine();
   StopEngine();  // a second release is harmless
 }
+
+#include "framework/dispatcher.h"
+
+TEST(EngineStartup, RegistersTheOperatorFamilies) {
+  testing::internal::CaptureStdout();
+  StartEngine(QStringLiteral("/opt/vexo"), 2, 800, 600);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(MP_IsOperatorAvailable("MP_calcPixelMandelbrot"));
+  EXPECT_GE(MP_CountAvailableOperators(), 2);
+  StopEngine();
+}

@@ -16,7 +16,8 @@ bool ReportsAfter(MP_ProgressCadence cadence, uint32_t pass) {
   return false;
 }
 
-uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t bands) {
+// Passes of a run; `threads` is the engine thread count T.
+uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t threads) {
   uint32_t passes;
   if (policy.passRule == MP_PassRule::Fixed) {
     passes = policy.passValue;
@@ -24,7 +25,7 @@ uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t bands
     const float q = float(height) / float(policy.passValue ? policy.passValue : 1);
     passes = q >= 1.0f ? uint32_t(q) : 1;
   } else {
-    const uint32_t unit = bands * (policy.passValue ? policy.passValue : 1);
+    const uint32_t unit = threads * (policy.passValue ? policy.passValue : 1);
     const float q = float(height) / float(unit);
     passes = q >= 1.0f ? uint32_t(q) : 1;
   }
@@ -104,10 +105,10 @@ void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job) {
   if (run.empty) return;
   const MP_FramePolicy& policy = run.policy;
   const uint32_t height = uint32_t(run.args.height);
-  uint32_t bands = uint32_t(policy.bands > 0 ? policy.bands : MP_UI_GetIdealThreadCount());
+  const uint32_t threads = uint32_t(MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1);
+  uint32_t bands = policy.bands > 0 ? uint32_t(policy.bands) : threads;
   if (policy.maxBands > 0 && bands > uint32_t(policy.maxBands)) bands = uint32_t(policy.maxBands);
-  if (bands < 1) bands = 1;
-  const uint32_t passes = PassCount(policy, height, bands);
+  const uint32_t passes = PassCount(policy, height, threads);
 
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(run.args.params);

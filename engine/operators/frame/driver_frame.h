@@ -36,8 +36,11 @@
 //   };
 //
 // Plain writes the operator's result; Effect gives it as a float colour E
-// for the blend step (S is the source colour). Without Plain the plain worker
-// writes trunc(E * 65535). Without Source, S = v * (1/65535).
+// for the blend step (S is the source colour; an operator with a mask curve
+// weights E there). Without Plain the plain worker writes trunc(E * 65535).
+// Without Source, S = v * (1/65535); a family that maps its source into
+// another range (v * 0.999 / 65535 + 0.001) says so in Source, and a pixel
+// outside every area is then written back from that S.
 //
 // Cancellation: while the cancel request is set the task pool starts nothing;
 // the frame runs through its passes (waits and progress included) and returns

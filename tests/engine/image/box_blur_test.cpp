@@ -54,9 +54,8 @@ T RoundAverage(int64_t s, int r) {
   return T(q);
 }
 
-uint16_t Fixed24(int64_t s, int r) {
-  const int64_t w = 16777816 / (2 * int64_t(r) + 1);
-  return uint16_t(std::min<int64_t>((s * w) >> 24, 65535));
+uint16_t NearestRGB48(int64_t s, int r) {
+  return uint16_t(std::min<int64_t>(RoundAverage<int64_t>(s, r), 65535));
 }
 
 MP_Params ParamsOf(float kernel, float passes) {
@@ -155,7 +154,7 @@ TEST(BoxBlur, EveryMemberMatchesAWindowedReference) {
       {
         Image48 dst(noise.size()), tmp(noise.size()), ex(noise.size());
         ASSERT_EQ(MP_MT_BlurRGB48KernelSize(k, p, W, H, noise.data(), dst.data(), 0, 6), 0);
-        EXPECT_EQ(dst, ReferenceBlur<uint16_t>(noise, W, H, 3, {0, 1, 2}, even, false, Fixed24))
+        EXPECT_EQ(dst, ReferenceBlur<uint16_t>(noise, W, H, 3, {0, 1, 2}, even, false, NearestRGB48))
             << "RGB48 " << at;
         ASSERT_EQ(MP_MT_BlurRGB48KernelSizeEx(k, p, W, H, noise.data(), ex.data(), 0, 0, tmp.data()),
                   0);
@@ -196,13 +195,13 @@ TEST(BoxBlur, AFlatImageStaysFlat) {
   }
 }
 
-TEST(BoxBlur, RGB48KeepsItsFixedPointGoldens) {
-  // radius 1: 1000 stays 1000; 30000 gives 30001 horizontally and 30002
-  // after both passes; 65535 stays (upper clamp).
+TEST(BoxBlur, RGB48FlatAreasStayFlat) {
+  // A flat area keeps its value through both passes at every level (the
+  // plain 24-bit weight with its bias would brighten 30000 to 30002).
   struct Case {
     uint16_t in, horizontal, both;
   };
-  for (const Case& c : {Case{1000, 1000, 1000}, Case{30000, 30001, 30002}, Case{65535, 65535, 65535}}) {
+  for (const Case& c : {Case{1000, 1000, 1000}, Case{30000, 30000, 30000}, Case{65534, 65534, 65534}, Case{65535, 65535, 65535}}) {
     const Image48 flat = FlatRGB48(8, 8, c.in);
     Image48 hor(flat.size()), both(flat.size());
     ASSERT_EQ(MP_MT_BlurRGB48Horizontal(1, 8, 8, flat.data(), hor.data()), 0);
@@ -323,4 +322,34 @@ TEST(BoxBlur, ResultsDoNotDependOnTheThreadCount) {
     return out;
   });
   EXPECT_EQ(runs.first, runs.second);
+}
+
+TEST(BoxBlur, WideRowsAndHugeRadiiKeepTheirValues) {
+  // Rows too long for 32-bit prefix sums take the plain running sums.
+  constexpr int w = 33000, h = 3;
+  const Image48 noise = NoiseRGB48(w, h);
+  Image48 hor(noise.size());
+  ASSERT_EQ(MP_MT_BlurRGB48Horizontal(2, w, h, noise.data(), hor.data()), 0);
+  for (int x : {0, 1, 2, 500, w - 3, w - 2, w - 1})
+    for (int c = 0; c < 3; ++c) {
+      int64_t s = 0;
+      for (int i = -2; i <= 2; ++i) s += Px(noise, w, std::clamp(x + i, 0, w - 1), 1)[c];
+      ASSERT_EQ(Px(hor, w, x, 1)[c], NearestRGB48(s, 2)) << x;
+    }
+  // A window beyond 32-bit sums (r > 16383) is summed in 64 bits. Two rows:
+  // row 0 counts r + 1 times in the window of row 0, row 1 r times.
+  constexpr int wide = 16401, r = 16400;
+  const Image48 two = MakeRGB48(wide, 2, [](int x, int y, int c) {
+    return uint16_t(y == 0 ? 65535 : (x * 7 + c) % 1000);
+  });
+  Image48 ver(two.size());
+  ASSERT_EQ(MP_MT_BlurRGB48Vertical(r, wide, 2, two.data(), ver.data()), 0);
+  for (int x : {0, 1234, wide - 1})
+    for (int c = 0; c < 3; ++c) {
+      const int64_t v0 = Px(two, wide, x, 0)[c], v1 = Px(two, wide, x, 1)[c];
+      // 32 fraction bits round exactly up to radius 127; beyond, a mean
+      // within 1e-4 of a half may round the other way.
+      EXPECT_NEAR(Px(ver, wide, x, 0)[c], NearestRGB48((r + 1) * v0 + r * v1, r), 1);
+      EXPECT_NEAR(Px(ver, wide, x, 1)[c], NearestRGB48(r * v0 + (r + 1) * v1, r), 1);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "image/display.h"
@@ -100,6 +101,35 @@ TEST(Resample, GoldenValuesOfEachPath) {
   const Image48 one = {11, 22, 33};
   const Image48 big = Zoom(&MP_MT_zoomPictureRect, one, 1, 1, 9, 7, {0, 0, 1, 1});
   EXPECT_EQ(big, MakeRGB48(9, 7, [](int, int, int c) { return uint16_t(11 * (c + 1)); }));
+}
+
+TEST(Resample, BilinearFollowsThePerPixelRule) {
+  // The bilinear rule written out per pixel: taps from the unclamped integer
+  // part, vertical step first at both columns, truncation at every step.
+  constexpr int sw = 29, sh = 17;
+  const Image48 src = NoiseRGB48(sw, sh);
+  auto tap = [](float s, int size, int* i0, int* i1, int* w) {
+    const int t = int(s);
+    *i0 = std::min(std::max(t, 0), size - 1);
+    *i1 = std::min(std::max(t + 1, 0), size - 1);
+    *w = int((s - float(t)) * 16384.0f);
+  };
+  for (auto [dw, dh, r] : {std::tuple{50, 31, Rect{0, 0, 29, 17}}, std::tuple{20, 12, Rect{1.5f, 2.25f, 28, 16}},
+                           std::tuple{7, 40, Rect{3, 0, 10, 17}}}) {
+    const Image48 got = Zoom(&MP_MT_zoomPictureRect, src, sw, sh, dw, dh, r);
+    const float sx = (r.x1 - r.x0) / float(dw), sy = (r.y1 - r.y0) / float(dh);
+    for (int y = 0; y < dh; ++y)
+      for (int x = 0; x < dw; ++x) {
+        int c0, c1, wx, r0, r1, wy;
+        tap(float(x) * sx + r.x0, sw, &c0, &c1, &wx);
+        tap(float(y) * sy + r.y0, sh, &r0, &r1, &wy);
+        for (int c = 0; c < 3; ++c) {
+          const int a = (Px(src, sw, c1, r0)[c] * (16384 - wy) + Px(src, sw, c1, r1)[c] * wy) / 16384;
+          const int b = (Px(src, sw, c0, r0)[c] * (16384 - wy) + Px(src, sw, c0, r1)[c] * wy) / 16384;
+          ASSERT_EQ(Px(got, dw, x, y)[c], (a * wx + b * (16384 - wx)) / 16384) << x << "," << y;
+        }
+      }
+  }
 }
 
 TEST(Resample, BoxOfAWhiteAreaStaysWhite) {

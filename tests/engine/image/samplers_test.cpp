@@ -127,7 +127,7 @@ void ExpectPixel(const Member48& m, std::array<int64_t, 3> got, const uint16_t* 
   }
 }
 
-// The 14-bit bilinear of the Part, computed independently for the goldens.
+// The 14-bit bilinear step, computed independently for the goldens.
 int64_t Lerp(int64_t a, int64_t b, float f) {
   const int64_t w = int64_t(f * 16384.0f);
   return (a * (16384 - w) + b * w) >> 14;
@@ -235,6 +235,31 @@ TEST(Samplers, NoCoordinateReadsOutsideTheImage) {
         MP_SampleRGB48BilinearTableW(table, x, y, W, H, img48.data(), s);
         EXPECT_LE(r, 65535u);
       }
+  }
+}
+
+TEST(Samplers, TinyImagesStayInside) {
+  // 1 x 1 and 2 x 2 images, guarded on both sides, for every addressing kind.
+  for (int side : {1, 2}) {
+    for (bool alignStart : {false, true}) {
+      GuardedBuffer<uint16_t> img(size_t(side) * side * 3, alignStart);
+      GuardedBuffer<uint8_t> img8(size_t(side) * side * 3, alignStart);
+      for (size_t i = 0; i < img.size(); ++i) img[i] = 500, img8[i] = 50;
+      for (float x : {-1e9f, -1.5f, 0.0f, 0.75f, 1.0f, 1.9f, 2.5f, 7e8f})
+        for (float y : {-3.25f, 0.0f, 0.5f, 1.5f, 1e12f}) {
+          uint32_t r, g, b, acc[5] = {};
+          float f[3];
+          MP_SampleRGB48Box3x3Wrap(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(r, 500u);
+          MP_SampleRGB48BilinearWrapU32(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(g, 500u);
+          MP_SampleRGB48Bilinear(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(b, 500u);
+          MP_SampleRGB24BilinearWrapFmod(x, y, side, side, img8.data(), img8.data(), acc);
+          EXPECT_EQ(acc[4], 50u * 256);
+          MP_SampleRGB24BilinearWrapF(f, x, y, side, side, img8.data());
+        }
+    }
   }
 }
 

@@ -39,7 +39,7 @@ class SRClassesTest : public ::testing::Test {
     saved = MP_UI_GetIdealThreadCount();
     logging = MP_UI_GetLogging();
     MP_UI_SetLogging(0);
-    std::memset(g_patchList.patchCount, 0, size_t(g_patchList.slots) * 4);
+    std::memset(g_patchList.patchCount, 0, size_t(g_patchList.allocatedSlots) * 4);
   }
   void TearDown() override {
     MP_SetEngineThreadCount(saved);
@@ -48,7 +48,7 @@ class SRClassesTest : public ::testing::Test {
 
   static void Fill(const std::vector<Slot>& slots) {
     PatchList& l = g_patchList;
-    std::memset(l.patchCount, 0, size_t(l.slots) * 4);
+    std::memset(l.patchCount, 0, size_t(l.allocatedSlots) * 4);
     for (const Slot& s : slots) {
       l.patchCount[s.key] = s.count;
       l.patchClassKey[s.key] = s.classKey;
@@ -156,7 +156,7 @@ TEST_F(SRClassesTest, FullClassKeepsItsFirstMembersAndDroppedPatchesOverwriteNot
     Fill(slots);
     // Positions left over from an earlier build must not be taken for the
     // dropped patches.
-    std::memset(g_patchList.linearIndex, 0, size_t(g_patchList.slots) * 4);
+    std::memset(g_patchList.linearIndex, 0, size_t(g_patchList.allocatedSlots) * 4);
     MP_SR_CreatePatchClasses(0);
     ASSERT_EQ(g_patchList.classCount[9], M - 1);
     ASSERT_EQ(g_patchList.classCount[3], 1u);

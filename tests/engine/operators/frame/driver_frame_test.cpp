@@ -109,7 +109,9 @@ TEST(DriverFrame, BandsCoverEveryRowOnceForEveryPolicyAndThreadCount) {
   const MP_FramePolicy policies[] = {
       MP_FRAME_ARTISTIC, MP_FRAME_EFFECT, MP_FRAME_SINGLE_PASS,
       {MP_PassRule::Fixed, 8, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::EveryPass},
-      {MP_PassRule::RowsPerThread, 16, MP_BandEndRule::Exact, MP_ProgressCadence::Every4th}};
+      {MP_PassRule::RowsPerThread, 16, MP_BandEndRule::Exact, MP_ProgressCadence::Every4th},
+      {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
+       MP_FrameOutput::Direct, MP_WorkerChoice::Auto, MP_BandSplit::Rows, 2}};
   for (const MP_FramePolicy& policy : policies) {
     for (int height : {1, 5, 63, 64, 65, 385, 1000, 3074, 4099}) {
       for (int threads : {1, 3, 8, 64}) {
@@ -141,6 +143,11 @@ TEST(DriverFrame, ThreeHundredEightyFiveRowsOnOneThread) {
   int started = 0;
   Bands(MP_FRAME_ARTISTIC, 10, 64, &started);
   EXPECT_EQ(started, 10);
+  // A band limit caps the bands of a pass.
+  MP_FramePolicy capped = MP_FRAME_SINGLE_PASS;
+  capped.maxBands = 2;
+  Bands(capped, 1000, 8, &started);
+  EXPECT_EQ(started, 2);
 }
 
 TEST(DriverFrame, InterleavedColumnBandsCoverEveryPixelOnce) {

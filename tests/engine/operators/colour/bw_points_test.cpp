@@ -1,0 +1,104 @@
+#include "operators/colour/bw_points.h"
+
+#include <gtest/gtest.h>
+
+#include "colour_test_support.h"
+
+namespace {
+
+TEST(BwPoint, EmptySpanIsTheIdentityAndTheFullSpanLowersTruncatedValues) {
+  MP_SetEngineThreadCount(4);
+  const Pixels src = AllValues();
+  MP_Params p = ColourParams();
+  p.lummin = p.lummax = 0.4f;
+  bool same = false;
+  EXPECT_EQ(RunBoth(&MP_calcPixelbwpoint, src, 256, 256, p, &same), src);
+  EXPECT_TRUE(same);
+  p.lummin = 0.6f;  // a white point below the black point: also the identity
+  p.lummax = 0.2f;
+  EXPECT_EQ(RunBoth(&MP_calcPixelbwpoint, src, 256, 256, p), src);
+
+  p.lummin = 0.0f;
+  p.lummax = 1.0f;
+  const Pixels out = RunBoth(&MP_calcPixelbwpoint, src, 256, 256, p);
+  int lowered = 0;
+  for (size_t i = 0; i < src.size(); i += 3) {
+    ASSERT_LE(src[i] - out[i], 1);
+    lowered += src[i] != out[i];
+  }
+  EXPECT_EQ(lowered, 512);  // the red channel holds every value once
+}
+
+TEST(BwPoint, ManualSlidersStretchAndStayInTheBlock) {
+  MP_SetEngineThreadCount(4);
+  MP_Params p = ColourParams();
+  p.p[0][0] = 0.5f;  // lo = 0.2495
+  p.p[1][0] = 0.5f;  // hi = 0.7505
+  p.p[2][1] = 100.0f;  // layer row: normal, opacity 100
+  Pixels px = {uint16_t(0.2495f * 65535), uint16_t(0.7505f * 65535 + 1), 32767};
+  EXPECT_EQ(MP_calcPixelmanualbwpoint(1, 1, px.data(), px.data(), 6, 6, &p), MP_SUCCESS);
+  EXPECT_EQ(px[0], 0);
+  EXPECT_EQ(px[1], 65535);
+  EXPECT_NEAR(px[2], 32767, 2);
+  EXPECT_FLOAT_EQ(p.lummin, 0.5f * 0.499f);
+  EXPECT_FLOAT_EQ(p.lummax, 0.5f * 0.499f + 0.501f);
+
+  // Defaults: lo = 0, hi = 1, left in the block.
+  MP_Params d = ColourParams();
+  d.p[1][0] = 1.0f;
+  d.p[2][1] = 100.0f;
+  px = {1000, 2000, 3000};
+  MP_calcPixelmanualbwpoint(1, 1, px.data(), px.data(), 6, 6, &d);
+  EXPECT_EQ(d.lummin, 0.0f);
+  EXPECT_EQ(d.lummax, 1.0f);
+}
+
+TEST(BwPoint, RgbPointsPerChannelLeaveTheBluePoints) {
+  MP_SetEngineThreadCount(2);
+  MP_Params p = ColourParams();
+  p.p[0][0] = 0.5f;  // red black 0.2495
+  p.p[1][0] = 1.0f;  // red white 1.0
+  p.p[2][0] = 0.0f;  // green black 0
+  p.p[3][0] = 0.0f;  // green white 0.501
+  p.p[4][0] = 0.2f;  // blue black 0.0998
+  p.p[5][0] = 0.6f;  // blue white 0.8004
+  p.p[6][1] = 100.0f;
+  Pixels px = {16000, 32900, 6540};
+  EXPECT_EQ(MP_calcPixelManualRGBpoint(1, 1, px.data(), px.data(), 6, 6, &p), 0);
+  EXPECT_EQ(px[0], 0);
+  EXPECT_EQ(px[1], 65535);
+  EXPECT_LE(px[2], 2);
+  EXPECT_FLOAT_EQ(p.lummin, 0.2f * 0.499f);
+  EXPECT_FLOAT_EQ(p.lummax, 0.6f * 0.499f + 0.501f);
+}
+
+TEST(BwPoint, AutomaticPointsBlendByOpacityAndHalfPointMovesHalfWay) {
+  MP_SetEngineThreadCount(4);
+  MP_Params p = ColourParams();
+  p.lummin = 0.0f;
+  p.lummax = 0.5f;
+  p.p[0][1] = 50.0f;  // normal, opacity 50 %
+  Pixels px = {16384, 0, 40000};
+  bool same = false;
+  const Pixels out = RunBoth(&MP_calcPixelautomaticbwpoint, px, 1, 1, p, &same);
+  EXPECT_TRUE(same);
+  // Stretched: 32768 (x2), 0, 65535 (clamped); half mixed with the source.
+  EXPECT_NEAR(out[0], (16384 + 32768) / 2, 2);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_NEAR(out[2], (40000 + 65535) / 2, 2);
+
+  MP_Params h = ColourParams();
+  h.lummin = h.lummax = 0.3f;  // identity table: unchanged
+  px = {1, 2, 65535};
+  EXPECT_EQ(MP_CalcHalfBWPoint(1, 1, px.data(), px.data(), 6, 6, &h), MP_SUCCESS);
+  EXPECT_EQ(px, (Pixels{1, 2, 65535}));
+  h.lummin = 0.0f;
+  h.lummax = 0.5f;
+  px = {16384, 40000, 3};
+  MP_CalcHalfBWPoint(1, 1, px.data(), px.data(), 6, 6, &h);
+  EXPECT_EQ(px[0], (16384 + 32768) >> 1);  // 16384 stretches to 32768
+  EXPECT_EQ(px[1], (40000 + 65535) >> 1);
+  EXPECT_EQ(px[2], (3 + 5) >> 1);
+}
+
+}  // namespace
