@@ -310,6 +310,10 @@ void MP_SR_MT_MirrorStack(uint32_t* image, int width, int height) {
   InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_MirrorStackWorker, uint32_t(height),
                     SR_T_MirrorImages, SR_T_MirrorImages);
 }
+void MP_SR_CopyImageAlways(const uint16_t* src, uint16_t* dst, int width, int height) {
+  CopyImageAlways(src, dst, width, height);
+}
+
 void MP_SR_MirrorImageAlways(uint16_t* image, int width, int height) {
   InPlace<uint16_t>(image, width, height, true, &MP_SR_MT_MirrorImageWorker, uint32_t(height),
                     SR_T_MirrorImages, SR_T_MirrorImages);

@@ -34,6 +34,9 @@ int MP_SR_MT_RotateRightStack(uint32_t* image, int width, int height);
 // Mirror and flip that run even while the cancel request is set: the patch
 // list builders undo the orientation of caller-owned pictures with them.
 void MP_SR_MirrorImageAlways(uint16_t* image, int width, int height);
+// Copy that runs even while the cancel request is set: the render puts its
+// work image back with it.
+void MP_SR_CopyImageAlways(const uint16_t* src, uint16_t* dst, int width, int height);
 void MP_SR_FlipImageAlways(uint16_t* image, int width, int height);
 
 // Task bodies.

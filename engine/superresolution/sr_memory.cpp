@@ -12,6 +12,7 @@
 #include "superresolution/sr_scaled.h"
 #include "superresolution/sr_settings.h"
 #include "superresolution/sr_slots.h"
+#include "superresolution/sr_stack.h"
 
 PatchList g_patchList{};
 ThreadPatchList threadLists{};
@@ -213,6 +214,7 @@ void MP_SR_FreeMemory() {
   MP_SR_FreeMaskedGrainBuffer();
   MP_SR_FreeScaledSet(scaledBaseTrain);
   MP_SR_FreeScaledSet(scaledMaterial);
+  MP_SR_FreeGammaSource();
   MP_SR_FreePatchMemory();
   MP_SR_FreeThreadedPatchMemory();
   MP_ClearBuffer();
@@ -237,6 +239,7 @@ uint64_t MP_SR_WorkingMemoryBytes() {
   bytes += MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes;
   bytes += MP_SR_GetResultCapacity() + MP_SR_GetWorkCapacity() + MP_SR_GetMaskedGrainCapacity();
   bytes += MP_SR_ScaledBytes();
+  bytes += MP_SR_GammaSourceBytes();
   return bytes;
 }
 

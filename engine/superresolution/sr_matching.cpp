@@ -1,0 +1,522 @@
+#include "superresolution/sr_matching.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+
+#include "superresolution/sr_patchlist.h"
+#include "superresolution/sr_settings.h"
+#include "superresolution/sr_slots.h"
+#include "superresolution/sr_stack.h"
+#include "superresolution/sr_tables.h"
+
+namespace {
+
+// Arrangement sets: the six square symmetries (rows 0..5 of the symmetry
+// table) and all 24 orders in lexicographic order (groups of six share p[0]).
+constexpr uint8_t kOriented[6][4] = {
+    {0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1},
+};
+constexpr uint8_t kPermuted[24][4] = {
+    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
+    {1, 0, 2, 3}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0},
+    {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 3, 1, 0},
+    {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
+};
+constexpr uint8_t kIdentity[4] = {0, 1, 2, 3};
+
+template <int ST>
+inline const uint8_t* Arrangement(int a) {
+  if constexpr (ST == 0) return kIdentity;
+  else if constexpr (ST == 1) return kOriented[a];
+  else return kPermuted[a];
+}
+
+// Everything a task derives once from the job, the settings and the list.
+struct Ctx {
+  const SRMatchJob* job;
+  int s, sf, m;
+  int F, K;
+  int pds, pmthd, pfcd, bc, mse;
+  int shortcutShift;
+  bool cache;
+  int kb;
+  int32_t pclen, stamp;
+  int32_t* stamps;
+  uint16_t* values;
+  const uint16_t* low;
+  const uint16_t* high;
+  const uint32_t* classStart;
+  const uint32_t* classCount;
+  const uint32_t* members;
+  const uint16_t* method;
+};
+
+Ctx MakeCtx(const SRMatchJob* j) {
+  Ctx c{};
+  c.job = j;
+  c.s = j->shift;
+  c.m = j->metrics;
+  int sf = c.s;
+  if (c.m == 2) sf = c.s - 1;
+  else if (c.m == 4) sf = c.s - 2;
+  else if (c.m == 8) sf = c.s - 3;
+  else if (c.m == 16) sf = c.s - 4;
+  c.sf = sf < 0 ? 0 : sf;
+  c.F = (g_SR.SReq * 185) / 100;
+  c.K = (c.F * g_SR.SRpcmp) / 100;
+  c.pds = g_SR.SRpds;
+  c.pmthd = g_SR.SRpmthd;
+  c.pfcd = g_SR.SRpfcd;
+  c.bc = g_SR.SRbc;
+  c.mse = g_SR.SRmse;
+  c.shortcutShift = j->shortcutShift;
+  const MP_SR_PatchCacheState& pc = MP_SR_PatchCache;
+  c.kb = g_SR.SRpcbit;
+  const uint64_t keys = pc.stamps && pc.values && pc.stampsBytes / 4 <= pc.valuesBytes / 8 ? pc.stampsBytes / 4 : 0;
+  c.cache = g_SR.SRpclen >= 0 && c.kb >= 1 && c.kb <= 8 && pc.bits == c.kb && keys != 0 &&
+            (uint64_t(1) << (4 * c.kb)) <= keys;
+  c.pclen = g_SR.SRpclen;
+  c.stamp = pc.stamp;
+  c.stamps = pc.stamps;
+  c.values = pc.values;
+  c.low = g_patchList.patchLow;
+  c.high = g_patchList.patchHigh;
+  c.classStart = g_patchList.classStart;
+  c.classCount = g_patchList.classCount;
+  c.members = g_patchList.patchClassMembers;
+  c.method = methodTable;
+  return c;
+}
+
+inline int MeanOf(const int P[4]) { return (P[0] + P[1] + P[2] + P[3]) >> 2; }
+
+inline int SigmaOf(const int P[4], int mu) {
+  float sum = 0.0f;
+  for (int k = 0; k < 4; ++k) {
+    const float d = float(P[k] - mu);
+    sum += d * d;
+  }
+  return int(sqrtf(sum * 0.25f));
+}
+
+// The four output values of one channel of a block.
+struct Out {
+  uint16_t* o[4];
+  void Add(int k, int v) { *o[k] = uint16_t(*o[k] + v); }
+};
+
+inline int Clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
+
+// Bilinear interpolation of a block with a shift, times a weight.
+inline void AddBilinear(Out& O, const int P[4], int shift, int weight) {
+  O.Add(0, (P[0] >> shift) * weight);
+  O.Add(1, (((P[0] + P[1]) >> 1) >> shift) * weight);
+  O.Add(2, (((P[0] + P[2]) >> 1) >> shift) * weight);
+  O.Add(3, (((P[0] + P[1] + P[2] + P[3]) >> 2) >> shift) * weight);
+}
+
+// A found candidate's values h (16-bit scale divided by 2^s): added as they
+// are when their mean is near the block's mean, else moved to the block's
+// mean. `L` multiplies an unmoved candidate by 2^L (gamma levels).
+inline void ApplyResult(Out& O, const int h[4], int s, int mu, int L) {
+  const int Hm = ((h[0] << s) + (h[1] << s) + (h[2] << s) + (h[3] << s)) >> 2;
+  const int delta = mu - Hm;
+  if (delta > -32768 && delta < 32768) {
+    for (int k = 0; k < 4; ++k) O.Add(k, h[k] << L);
+  } else {
+    for (int k = 0; k < 4; ++k) *O.o[k] = uint16_t(Clamp16(int(*O.o[k]) + (((h[k] << s) + delta) >> s)));
+  }
+}
+
+// Search set-up of a detailed block.
+struct Search {
+  int u[4];
+  int q;
+  int R;
+  int32_t G;
+  int32_t A;
+};
+
+inline Search SetUp(const Ctx& c, const int P[4], int mu, int sigma) {
+  Search S;
+  int level = mu;
+  if (c.pmthd != 0) {
+    int lo = P[0], hi = P[0];
+    for (int k = 1; k < 4; ++k) {
+      lo = P[k] < lo ? P[k] : lo;
+      hi = P[k] > hi ? P[k] : hi;
+    }
+    level = (hi + lo) / 2;
+  }
+  S.q = c.method[level] >> 2;
+  for (int k = 0; k < 4; ++k) S.u[k] = P[k] >> 8;
+  const float a = float(sigma) * 1.5259022e-5f;
+  const int32_t r = (int32_t(powf(a, 0.15f) * 65535.0f) * c.bc * 2) >> 16;
+  S.R = r > 2 ? r : 2;
+  S.G = int32_t((powf(a, 0.19f) * 2.5f + 1.0f) * float(c.mse));
+  S.A = S.G + 32768;
+  return S;
+}
+
+// Class of probe j: q, q - 1, q + 1, q - 2, q + 2, ...
+inline int ProbeClass(int q, int j) {
+  const int o = j >> 1;
+  return (j & 1) ? q + o : q - o;
+}
+
+// Best mode, one metric: the earliest (record, arrangement) with the
+// smallest distance; probing stops once a distance is good enough.
+template <int ST>
+bool BestSearch(const Ctx& c, const int32_t* T, const Search& S, uint32_t* bestRec, int* bestArr) {
+  const int u0 = S.u[0], u1 = S.u[1], u2 = S.u[2], u3 = S.u[3];
+  int32_t Ds = INT32_MAX;
+  bool has = false;
+  for (int j = 1; j < S.R; ++j) {
+    if (Ds <= S.G) break;
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t* mem = c.members + c.classStart[cl];
+    const uint32_t n = c.classCount[cl];
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t rec = mem[i];
+      const uint16_t* L = c.low + size_t(rec) * 4;
+      if constexpr (ST == 0) {
+        const int32_t part = T[L[1] - u1] + T[L[2] - u2] + T[L[0] - u0];
+        if (part >= Ds) continue;
+        const int32_t D = part + T[L[3] - u3];
+        if (D < Ds) {
+          Ds = D;
+          *bestRec = rec;
+          *bestArr = 0;
+          has = true;
+          if (D <= S.G) break;
+        }
+      } else if constexpr (ST == 1) {
+        bool leave = false;
+        for (int a = 0; a < 6; ++a) {
+          const uint8_t* p = kOriented[a];
+          const int32_t top = T[L[p[0]] - u0] + T[L[p[1]] - u1];
+          if (top >= Ds) continue;
+          const int32_t D = top + T[L[p[2]] - u2] + T[L[p[3]] - u3];
+          if (D < Ds) {
+            Ds = D;
+            *bestRec = rec;
+            *bestArr = a;
+            has = true;
+            if (D <= S.G) {
+              leave = true;
+              break;
+            }
+          }
+        }
+        if (leave) break;
+      } else {
+        bool leave = false;
+        for (int g = 0; g < 4 && !leave; ++g) {
+          const int32_t t0 = T[L[g] - u0];
+          if (t0 >= Ds) continue;
+          for (int a = g * 6; a < g * 6 + 6; ++a) {
+            const uint8_t* p = kPermuted[a];
+            const int32_t D = t0 + T[L[p[1]] - u1] + T[L[p[2]] - u2] + T[L[p[3]] - u3];
+            if (D < Ds) {
+              Ds = D;
+              *bestRec = rec;
+              *bestArr = a;
+              has = true;
+              if (D <= S.G) {
+                leave = true;
+                break;
+              }
+            }
+          }
+        }
+        if (leave) break;
+      }
+    }
+  }
+  return has;
+}
+
+// Deep mode: the best so far, and the sums of the accepted candidates.
+struct DeepState {
+  bool has;
+  uint32_t rec;
+  int arr;
+  int32_t Ds;
+  int32_t N;
+  int32_t S[4];
+  void Reset() {
+    has = false;
+    rec = 0;
+    arr = 0;
+    Ds = INT32_MAX;
+    N = 0;
+    S[0] = S[1] = S[2] = S[3] = 0;
+  }
+};
+
+template <int ST>
+inline void DeepTake(const Ctx& c, DeepState& st, uint32_t rec, int a, int32_t D, int32_t A) {
+  if (D < st.Ds) {
+    st.has = true;
+    st.rec = rec;
+    st.arr = a;
+    st.Ds = D;
+  }
+  if (D < A && st.N < c.pds) {
+    const uint8_t* p = Arrangement<ST>(a);
+    const uint16_t* H = c.high + size_t(rec) * 4;
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// Deep mode, one metric: every probe and record is visited.
+template <int ST>
+void DeepSearch(const Ctx& c, const int32_t* T, const Search& S, DeepState& st) {
+  const int u0 = S.u[0], u1 = S.u[1], u2 = S.u[2], u3 = S.u[3];
+  for (int j = 1; j < S.R; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t* mem = c.members + c.classStart[cl];
+    const uint32_t n = c.classCount[cl];
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t rec = mem[i];
+      const uint16_t* L = c.low + size_t(rec) * 4;
+      if constexpr (ST == 0) {
+        DeepTake<ST>(c, st, rec, 0, T[L[0] - u0] + T[L[1] - u1] + T[L[2] - u2] + T[L[3] - u3], S.A);
+      } else if constexpr (ST == 1) {
+        for (int a = 0; a < 6; ++a) {
+          const uint8_t* p = kOriented[a];
+          DeepTake<ST>(c, st, rec, a, T[L[p[0]] - u0] + T[L[p[1]] - u1] + T[L[p[2]] - u2] + T[L[p[3]] - u3], S.A);
+        }
+      } else {
+        for (int g = 0; g < 4; ++g) {
+          const int32_t t0 = T[L[g] - u0];
+          if (t0 >= st.Ds) continue;  // the group is skipped for the best and for the sums
+          for (int a = g * 6; a < g * 6 + 6; ++a) {
+            const uint8_t* p = kPermuted[a];
+            DeepTake<ST>(c, st, rec, a, t0 + T[L[p[1]] - u1] + T[L[p[2]] - u2] + T[L[p[3]] - u3], S.A);
+          }
+        }
+      }
+    }
+  }
+  if (st.has && st.Ds >= S.A) {
+    const uint8_t* p = Arrangement<ST>(st.arr);
+    const uint16_t* H = c.high + size_t(st.rec) * 4;
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// The metric loop of one detailed block (values P, mean mu, deviation
+// sigma): every metric applies a result or the interpolation with shift s.
+template <int ST, bool Deep>
+void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int s, int L) {
+  const Search S = SetUp(c, P, mu, sigma);
+  DeepState st;
+  st.Reset();
+  for (int t = 0; t < c.m; ++t) {
+    const int32_t* T = distancePowerTable[t] + 256;
+    int h[4];
+    bool found;
+    if constexpr (!Deep) {
+      uint32_t rec = 0;
+      int arr = 0;
+      found = BestSearch<ST>(c, T, S, &rec, &arr);
+      if (found) {
+        const uint8_t* p = Arrangement<ST>(arr);
+        const uint16_t* H = c.high + size_t(rec) * 4;
+        for (int k = 0; k < 4; ++k) h[k] = H[p[k]];
+      }
+    } else {
+      DeepSearch<ST>(c, T, S, st);
+      found = st.N > 0;
+      if (found)
+        for (int k = 0; k < 4; ++k) h[k] = st.S[k] / st.N;
+    }
+    if (found) ApplyResult(O, h, s, mu, L);
+    else AddBilinear(O, P, s, 1);
+  }
+}
+
+inline bool CacheValid(const Ctx& c, uint32_t key) {
+  const int32_t st = std::atomic_ref<int32_t>(c.stamps[key]).load(std::memory_order_acquire);
+  return st != SR_CACHE_BUSY_STAMP && int64_t(st) + int64_t(c.pclen) >= int64_t(c.stamp);
+}
+
+// Publishes the block's increments unless the key already holds a result of
+// this render or another task is writing it.
+inline void CacheStore(const Ctx& c, uint32_t key, const Out& O, const uint16_t before[4]) {
+  std::atomic_ref<int32_t> st(c.stamps[key]);
+  int32_t seen = st.load(std::memory_order_acquire);
+  if (seen == c.stamp || seen == SR_CACHE_BUSY_STAMP) return;
+  if (!st.compare_exchange_strong(seen, SR_CACHE_BUSY_STAMP, std::memory_order_acquire, std::memory_order_relaxed))
+    return;
+  uint16_t* v = c.values + size_t(key) * 4;
+  for (int k = 0; k < 4; ++k) v[k] = uint16_t(*O.o[k] - before[k]);
+  st.store(c.stamp, std::memory_order_release);
+}
+
+// Channel shortcut: channel ch close to channel j at all four positions
+// takes channel j's output plus the mean difference.
+inline bool TryShortcut(const Ctx& c, const int Pc[3][4], Out Os[3], int ch) {
+  for (int k = 0; k < 4; ++k)
+    if (Pc[ch][k] < 1024) return false;
+  for (int j = 0; j < ch; ++j) {
+    bool close = true;
+    int sum = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int diff = Pc[ch][k] - Pc[j][k];
+      if (diff <= -c.pfcd || diff >= c.pfcd) {
+        close = false;
+        break;
+      }
+      sum += diff;
+    }
+    if (!close) continue;
+    const int d = (sum >> 2) >> c.shortcutShift;
+    for (int k = 0; k < 4; ++k) *Os[ch].o[k] = uint16_t(Clamp16(int(*Os[j].o[k]) + d));
+    return true;
+  }
+  return false;
+}
+
+// One block of one channel after the shortcut, single pre-mapped curve.
+template <int ST, bool Deep>
+void BlockSingle(const Ctx& c, Out& O, const int P[4]) {
+  uint32_t key = 0;
+  if (c.cache) {
+    key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
+    if (CacheValid(c, key)) {
+      const uint16_t* v = c.values + size_t(key) * 4;
+      for (int k = 0; k < 4; ++k) O.Add(k, v[k]);
+      return;
+    }
+  }
+  uint16_t before[4];
+  for (int k = 0; k < 4; ++k) before[k] = *O.o[k];
+  const int mu = MeanOf(P);
+  const int sigma = SigmaOf(P, mu);
+  if (sigma < c.F) AddBilinear(O, P, c.sf, 1);
+  else MatchDetailed<ST, Deep>(c, O, P, mu, sigma, c.s, 0);
+  if (c.cache && sigma >= c.K) CacheStore(c, key, O, before);
+}
+
+// One block of one channel after the shortcut, curves g0 .. g1 per block.
+template <int ST, bool Deep>
+void BlockGammas(const Ctx& c, Out& O, const int P[4]) {
+  const SRMatchJob& j = *c.job;
+  uint32_t key = 0;
+  if (c.cache) {
+    key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
+    if (CacheValid(c, key)) {
+      const uint16_t* v = c.values + size_t(key) * 4;
+      for (int k = 0; k < 4; ++k) O.Add(k, v[k]);
+      return;
+    }
+  }
+  uint16_t before[4];
+  for (int k = 0; k < 4; ++k) before[k] = *O.o[k];
+  const int g0 = j.firstCurve, g1 = j.lastCurve;
+  int L = 0, gL = g1, s = c.s, sf = c.sf, J = 0;
+  const int a = g_SR.gammaadaptive;
+  if (a > 0 && g1 - g0 >= 3) {
+    const uint16_t* t = MP_SR_GammaSlot(g0);
+    const int Q[4] = {t[P[0]], t[P[1]], t[P[2]], t[P[3]]};
+    const int sigma0 = SigmaOf(Q, (Q[0] + Q[1] + Q[2] + Q[3]) / 4);
+    const int span = g1 - g0;
+    if (sigma0 <= ((a + 256) * c.F) >> 8) L = 1;
+    // Levels 2..7 need more than 3, 7, 15, 31, 63 and 127 curves.
+    for (int lv = 2, need = 3; lv <= 7; ++lv, need = need * 2 + 1)
+      if (span > need && sigma0 <= (((a >> (lv - 1)) + 256) * c.F) >> 8) L = lv;
+    if (L > 0) {
+      gL = g1 >> L;
+      s = c.s - L;
+      sf = c.sf - L;
+      if (s < 0) s = 0;
+      if (sf < 0) sf = 0;
+    }
+  }
+  for (int g = g0; g <= gL; ++g) {
+    const uint16_t* t = MP_SR_GammaSlot(g);
+    const int Q[4] = {t[P[0]], t[P[1]], t[P[2]], t[P[3]]};
+    const int muQ = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
+    const int sigmaQ = SigmaOf(Q, muQ);
+    if (sigmaQ >= c.K) ++J;
+    if (sigmaQ >= c.F) {
+      MatchDetailed<ST, Deep>(c, O, Q, muQ, sigmaQ, s, L);
+    } else if (g & 1) {
+      AddBilinear(O, Q, sf, 1);
+    } else {
+      // Flat under an even curve: the unmapped block stands for every curve left.
+      AddBilinear(O, P, sf, gL - g + 1);
+      break;
+    }
+  }
+  if (c.cache && J > 0) CacheStore(c, key, O, before);
+}
+
+template <int ST, bool Deep, bool Gammas>
+void MatchTask(TaskFuncParams p) {
+  if (p.iFirstRow >= p.iEndRow) return;
+  const SRMatchJob& j = *static_cast<const SRMatchJob*>(p.pJob);
+  if (j.src == nullptr || j.dst == nullptr) return;
+  const Ctx c = MakeCtx(&j);
+  const int64_t w = j.w, W = j.W;
+  const uint32_t step = p.iUserA > 0 ? p.iUserA : 1;
+  for (int64_t r = p.iFirstRow; r < int64_t(p.iEndRow); ++r) {
+    const uint16_t* row0 = j.src + r * w * 3;
+    const uint16_t* row1 = row0 + w * 3;
+    uint16_t* out0 = j.dst + ((2 * r + 1) * W + 1) * 3;
+    uint16_t* out1 = out0 + W * 3;
+    for (int64_t x = p.iBand; x < w - 1; x += step) {
+      int Pc[3][4];
+      Out Os[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        Pc[ch][0] = row0[x * 3 + ch];
+        Pc[ch][1] = row0[x * 3 + 3 + ch];
+        Pc[ch][2] = row1[x * 3 + ch];
+        Pc[ch][3] = row1[x * 3 + 3 + ch];
+        uint16_t* o = out0 + x * 6 + ch;
+        uint16_t* u = out1 + x * 6 + ch;
+        Os[ch] = Out{{o, o + 3, u, u + 3}};
+      }
+      for (int ch = 0; ch < 3; ++ch) {
+        if (ch > 0 && c.pfcd >= 1 && TryShortcut(c, Pc, Os, ch)) continue;
+        if constexpr (Gammas) BlockGammas<ST, Deep>(c, Os[ch], Pc[ch]);
+        else BlockSingle<ST, Deep>(c, Os[ch], Pc[ch]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void MP_SR_MatchBlocks(TaskFuncParams p) { MatchTask<0, false, false>(p); }
+void MP_SR_MatchBlocksDeep(TaskFuncParams p) { MatchTask<0, true, false>(p); }
+void MP_SR_MatchBlocksOriented(TaskFuncParams p) { MatchTask<1, false, false>(p); }
+void MP_SR_MatchBlocksOrientedDeep(TaskFuncParams p) { MatchTask<1, true, false>(p); }
+void MP_SR_MatchBlocksPermuted(TaskFuncParams p) { MatchTask<2, false, false>(p); }
+void MP_SR_MatchBlocksPermutedDeep(TaskFuncParams p) { MatchTask<2, true, false>(p); }
+void MP_SR_MatchBlocksGammas(TaskFuncParams p) { MatchTask<0, false, true>(p); }
+void MP_SR_MatchBlocksDeepGammas(TaskFuncParams p) { MatchTask<0, true, true>(p); }
+void MP_SR_MatchBlocksOrientedGammas(TaskFuncParams p) { MatchTask<1, false, true>(p); }
+void MP_SR_MatchBlocksOrientedDeepGammas(TaskFuncParams p) { MatchTask<1, true, true>(p); }
+void MP_SR_MatchBlocksPermutedGammas(TaskFuncParams p) { MatchTask<2, false, true>(p); }
+void MP_SR_MatchBlocksPermutedDeepGammas(TaskFuncParams p) { MatchTask<2, true, true>(p); }
+
+MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
+  constexpr MP_TaskFunc kTasks[2][3][2] = {
+      {{&MP_SR_MatchBlocks, &MP_SR_MatchBlocksDeep},
+       {&MP_SR_MatchBlocksOriented, &MP_SR_MatchBlocksOrientedDeep},
+       {&MP_SR_MatchBlocksPermuted, &MP_SR_MatchBlocksPermutedDeep}},
+      {{&MP_SR_MatchBlocksGammas, &MP_SR_MatchBlocksDeepGammas},
+       {&MP_SR_MatchBlocksOrientedGammas, &MP_SR_MatchBlocksOrientedDeepGammas},
+       {&MP_SR_MatchBlocksPermutedGammas, &MP_SR_MatchBlocksPermutedDeepGammas}},
+  };
+  if (searchtype < 0 || searchtype > 2) return nullptr;
+  return kTasks[gammas ? 1 : 0][searchtype][deep ? 1 : 0];
+}
