@@ -227,7 +227,10 @@ void CalcSuperResolution_doCalc(int it, int m, int build, uint32_t* stack, uint1
         CalcSuperResolution_doGammaPasses(it, m, build, image, w, h, searchtype, g_SR.patchtype, passShift,
                                           progressId, progressBase + progressSpan * float(idx) / passes,
                                           progressSpan * 0.88f / passes);
-        if (stack != nullptr) AddToSRstack(MP_SR_GetResultImage(&W, &H), stack, int(W), int(H));
+        if (stack != nullptr) {
+          uint16_t* result = MP_SR_GetResultImage(&W, &H);
+          AddToSRstack(result, stack, int(W), int(H));
+        }
       }
     }
   }

@@ -275,3 +275,21 @@ TEST_F(SRPassesTest, WithAStackEveryAliasPassIsMovedIntoIt) {
   EXPECT_EQ(stack[(5 * 2 * w + 5) * 3], 2u * 20000u);
   EXPECT_EQ(g_SR.patchtype, 7);
 }
+
+// With a stack, each symmetry pass's channel shortcut adds its share of the
+// channel difference: the stacked passes add up to the difference once.
+TEST_F(SRPassesTest, ChannelShortcutUnderAStackAddsItsShareOfTheDifference) {
+  const int w = 12, h = 10;
+  Image im = Flat(w, h, 20000);
+  for (size_t i = 1; i < im.size(); i += 3) im[i] = 20400;
+  g_SR.SRpfcd = 512;
+  g_SR.qualityalias = 1;
+  std::vector<uint32_t> stack(size_t(4) * w * h * 3, 0);
+  Result(w, h);
+  // Shift 1: the first of two symmetry passes.
+  CalcSuperResolution_doCalc(0, 1, 1, stack.data(), im.data(), w, h, 0, 0, 1, -1, 0.0f, 1.0f);
+  const size_t p = (5 * 2 * w + 5) * 3;
+  EXPECT_EQ(stack[p], 2u * 10000u);
+  EXPECT_EQ(stack[p + 1] - stack[p], 2u * 200u);
+  EXPECT_EQ(g_srShortcutShift, 0);
+}
