@@ -1,0 +1,183 @@
+#include "superresolution/sr_grain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/buffers.h"
+#include "core/parameters.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+Image Textured(int w, int h) {
+  Image im(size_t(w) * h * 3);
+  uint32_t s = 3;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        s = s * 1664525u + 1013904223u;
+        im[(size_t(y) * w + x) * 3 + c] = uint16_t(8000 + (x * 977 + y * 613) % 40000 + (s >> 22));
+      }
+  return im;
+}
+
+// Stand-ins for the shipped grain textures: square RGB48 noise of side n.
+void LoadGrainTextures(int n) {
+  uint32_t s = 11;
+  for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) {
+    const int slot = SR_GRAIN_TEXTURE_FIRST_SLOT + k;
+    ASSERT_EQ(MP_UI_AllocTexture(slot, n, n, 6, 0), 0);
+    auto* px = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+    for (int i = 0; i < n * n * 3; ++i) {
+      s = s * 1664525u + 1013904223u;
+      px[i] = uint16_t(s >> 16);
+    }
+  }
+}
+
+void ReleaseGrainTextures() {
+  for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) MP_UI_ReleaseTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + k);
+}
+
+class SRGrainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logging = MP_UI_GetLogging();
+    MP_UI_SetLogging(0);
+    threads = MP_UI_GetIdealThreadCount();
+    MP_UI_SetVideoFrameNr(0);
+  }
+  void TearDown() override {
+    ReleaseGrainTextures();
+    MP_SR_FreeMemory();
+    MP_UI_SetVideoFrameNr(0);
+    MP_SetEngineThreadCount(threads);
+    MP_UI_SetLogging(logging);
+  }
+  int logging = 1, threads = 1;
+};
+
+}  // namespace
+
+TEST_F(SRGrainTest, GrainIsAFunctionOfPositionAndFrame) {
+  const int w = 37, h = 23;
+  const Image src = Textured(w, h);
+  for (int space = 0; space < 3; ++space) {
+    MP_SetEngineThreadCount(1);
+    Image one = src;
+    MP_SR_MT_AddGrain(one.data(), 0.3f, space, w, h);
+    EXPECT_NE(one, src) << space;
+    MP_SetEngineThreadCount(7);
+    Image many = src;
+    MP_SR_MT_AddGrain(many.data(), 0.3f, space, w, h);
+    EXPECT_EQ(many, one) << space;
+    MP_UI_SetVideoFrameNr(5);
+    Image other = src;
+    MP_SR_MT_AddGrain(other.data(), 0.3f, space, w, h);
+    EXPECT_NE(other, one) << space;
+    MP_UI_SetVideoFrameNr(0);
+  }
+  Image same = src;
+  MP_SR_MT_AddGrain(same.data(), 0.3f, 3, w, h);  // no such space
+  EXPECT_EQ(same, src);
+  // Hash values stay in their range.
+  for (uint32_t y = 0; y < 50; ++y)
+    for (uint32_t x = 0; x < 50; ++x) {
+      const uint32_t s = MP_SR_GrainRowTerm(123, y);
+      ASSERT_GE(MP_SR_GrainHash(x, y, s), -16384);
+      ASSERT_LE(MP_SR_MaskedGrainHash(x, y, s), 16383);
+    }
+}
+
+TEST_F(SRGrainTest, RgbGrainWeightsTheMidtones) {
+  // Black stays black; white gets a quarter of the grain, a mid grey all of it.
+  const int w = 64, h = 16;
+  Image im(size_t(w) * h * 3);
+  for (int i = 0; i < w * h; ++i) {
+    const uint16_t v = i % 3 == 0 ? 0 : (i % 3 == 1 ? 65535 : 32768);
+    for (int c = 0; c < 3; ++c) im[size_t(i) * 3 + c] = v;
+  }
+  const Image src = im;
+  MP_SR_MT_AddGrain(im.data(), 0.002f, 0, w, h);
+  double white = 0, grey = 0;
+  for (int i = 0; i < w * h; ++i) {
+    const int d = std::abs(int(im[size_t(i) * 3]) - int(src[size_t(i) * 3]));
+    if (i % 3 == 0) ASSERT_EQ(d, 0);
+    else if (i % 3 == 1) white += d;
+    else grey += d;
+  }
+  EXPECT_GT(grey, 2.0 * white);
+}
+
+TEST_F(SRGrainTest, MaskIsZeroOnFlatPicturesAndModeTwoOnlyMakesTheMask) {
+  const int w = 20, h = 12;
+  Image flat(size_t(w) * h * 3, 30000);
+  MP_SR_MT_AddMaskedGrain(flat.data(), 0.5f, 2, w, h);
+  const uint16_t* mask = MP_SR_GetMaskedGrainBuffer();
+  ASSERT_NE(mask, nullptr);
+  for (int i = 0; i < w * h; ++i) ASSERT_EQ(mask[i], 0);
+  EXPECT_EQ(flat, Image(size_t(w) * h * 3, 30000));
+  const Image src = Textured(w, h);
+  Image im = src;
+  MP_SR_MT_AddMaskedGrain(im.data(), 0.5f, 2, w, h);
+  EXPECT_EQ(im, src);
+  int structured = 0;
+  for (int i = 0; i < w * h; ++i) structured += MP_SR_GetMaskedGrainBuffer()[i] > 0;
+  EXPECT_GT(structured, w * h / 2);
+  // The response table is odd around -1 / 0.
+  EXPECT_FLOAT_EQ(MP_SR_GrainResponse(-1), -MP_SR_GrainResponse(0));
+  EXPECT_FLOAT_EQ(MP_SR_GrainResponse(-65536), -MP_SR_GrainResponse(65535));
+}
+
+TEST_F(SRGrainTest, MaskedGrainNoiseAndTextureModes) {
+  const int w = 70, h = 19;  // wider than the textures: columns repeat
+  Image src = Textured(w, h);
+  for (int c = 0; c < 3; ++c) src[c] = 0;  // a black pixel
+  Image noise = src;
+  MP_SR_MT_AddMaskedGrain(noise.data(), 0.8f, 0, w, h);
+  EXPECT_NE(noise, src);
+  LoadGrainTextures(32);
+  ASSERT_EQ(MP_SR_GrainTextureSide(), 32);
+  Image tex = src;
+  MP_SetEngineThreadCount(1);
+  MP_SR_MT_AddMaskedGrain(tex.data(), 0.8f, 1, w, h);
+  EXPECT_NE(tex, src);
+  for (uint16_t v : tex) ASSERT_GE(v, 1);  // texture mode lifts 0 to 1
+  MP_SetEngineThreadCount(5);
+  Image tex5 = src;
+  MP_SR_MT_AddMaskedGrain(tex5.data(), 0.8f, 1, w, h);
+  EXPECT_EQ(tex5, tex);
+}
+
+TEST_F(SRGrainTest, MissingOrMalformedGrainTexturesAreRefused) {
+  const int w = 30, h = 10;
+  const Image src = Textured(w, h);
+  // No textures at all (empty slots report width -1), one missing, one not
+  // square, one of another size: nothing changes and nothing divides by 0.
+  Image im = src;
+  MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 1, w, h);
+  EXPECT_EQ(im, src);
+  LoadGrainTextures(16);
+  MP_UI_ReleaseTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + 3);
+  EXPECT_EQ(MP_SR_GrainTextureSide(), 0);
+  MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 1, w, h);
+  EXPECT_EQ(im, src);
+  ASSERT_EQ(MP_UI_AllocTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + 3, 16, 8, 6, 0), 0);
+  EXPECT_EQ(MP_SR_GrainTextureSide(), 0);
+  ASSERT_EQ(MP_UI_AllocTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + 3, 24, 24, 6, 0), 0);
+  EXPECT_EQ(MP_SR_GrainTextureSide(), 0);
+  MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 1, w, h);
+  EXPECT_EQ(im, src);
+  // A cancel request changes nothing either.
+  ReleaseGrainTextures();
+  MP_UI_SetCancelRequest(1);
+  MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 0, w, h);
+  MP_SR_MT_AddGrain(im.data(), 0.8f, 0, w, h);
+  MP_UI_SetCancelRequest(0);
+  EXPECT_EQ(im, src);
+}
