@@ -17,6 +17,9 @@ enum : int {
   // The image's pixel means are all equal: there is no range to stretch, so
   // the float bitmap holds no image worth saving.
   MP_NODYNAMICRANGE = -31,
+  // The user's cancel request stopped the calculation: its result is
+  // incomplete and must not be used.
+  MP_CANCELLED = -32,
 };
 
 // Calculation modes.

@@ -1,0 +1,383 @@
+#include "superresolution/sr_render.h"
+
+#include <FreeImage.h>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/buffers.h"
+#include "core/lookup_tables.h"
+#include "core/progress.h"
+#include "engine/superresolution/sr_zoom_args.h"
+#include "mp_types.h"
+#include "superresolution/sr_builder.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+#include "superresolution/sr_slots.h"
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+// A small natural-looking scene: gradients, a soft disc, texture.
+Image Scene(int w, int h, int seed = 0) {
+  Image im(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double r = std::hypot(x - w * 0.4, y - h * 0.5);
+      for (int c = 0; c < 3; ++c) {
+        double v = 12000 + 300.0 * x + 150.0 * y + c * 4000;
+        if (r < w * 0.25) v += 20000 * (1 - c * 0.3);
+        v += 3000 * std::sin(x * 0.9 + c + seed) * std::cos(y * 0.7 - seed);
+        im[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
+      }
+    }
+  return im;
+}
+
+Image Result(int* w = nullptr, int* h = nullptr) {
+  uint32_t W = 0, H = 0;
+  const uint16_t* r = MP_SR_GetResultImage(&W, &H);
+  if (w) *w = int(W);
+  if (h) *h = int(H);
+  return r ? Image(r, r + size_t(W) * H * 3) : Image();
+}
+
+int g_cancelAt = -1;
+int g_reports = 0;
+void CancelSink(int, float) {
+  if (++g_reports == g_cancelAt) MP_UI_SetCancelRequest(1);
+}
+
+class SRRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { MP_BuildLookupTables(); }
+  void SetUp() override {
+    logging = MP_UI_GetLogging();
+    MP_UI_SetLogging(0);
+    threads = MP_UI_GetIdealThreadCount();
+    MP_SetEngineThreadCount(4);
+    MP_SR_ResetSettings();
+  }
+  void TearDown() override {
+    MP_SetProgressSink(nullptr);
+    MP_UI_SetCancelRequest(0);
+    MP_SR_FreeMemory();
+    MP_SR_FreePatchCache();
+    MP_SR_FreeAllTrainImages();
+    for (int k = 0; k < SR_MATERIAL_COUNT; ++k) MP_UI_ReleaseTexture(SR_MATERIAL_FIRST_SLOT + k);
+    MP_SR_ResetSettings();
+    MP_SetEngineThreadCount(threads);
+    MP_UI_SetLogging(logging);
+  }
+  std::string Logged(const SRZoomArgs& a, int* outcome) {
+    MP_UI_SetLogging(1);
+    ::testing::internal::CaptureStdout();
+    *outcome = MP_SR_ZoomWith(a);
+    MP_UI_SetLogging(0);
+    return ::testing::internal::GetCapturedStdout();
+  }
+  int logging = 1, threads = 1;
+};
+
+double MeanAbsToSource(const Image& res, int W, int H, const Image& src, int w, int h) {
+  // The result against the source enlarged by pixel repetition, interior only.
+  double e = 0;
+  int n = 0;
+  for (int y = 4; y < H - 4; ++y)
+    for (int x = 4; x < W - 4; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const int sx = std::min(w - 1, x * w / W), sy = std::min(h - 1, y * h / H);
+        e += std::abs(int(res[(size_t(y) * W + x) * 3 + c]) - int(src[(size_t(sy) * w + sx) * 3 + c]));
+        ++n;
+      }
+  return e / n;
+}
+
+}  // namespace
+
+TEST_F(SRRenderTest, TargetSizesAndDoublingCounts) {
+  struct Case {
+    float z0;
+    int w, h, subpixel;
+    int tw, th, n;
+  };
+  const Case cases[] = {
+      {1.0f, 100, 100, 3, 100, 100, 1},   {1.5f, 101, 33, 0, 152, 50, 1},   {1.5f, 101, 33, 2, 152, 50, 3},
+      {3.3f, 1000, 1500, 0, 3300, 4950, 2}, {2.0001f, 100, 100, 1, 200, 200, 2}, {0.37f, 3000, 2000, 4, 1110, 740, 1},
+      {200.0f, 10, 10, 0, 2000, 2000, 8},
+  };
+  for (const Case& c : cases) {
+    const float z = MP_SR_CorrectZoom(c.z0, c.w, c.h);
+    int tw = 0, th = 0;
+    MP_SR_TargetSize(z, c.w, c.h, &tw, &th);
+    EXPECT_EQ(tw, c.tw) << c.z0;
+    EXPECT_EQ(th, c.th) << c.z0;
+    EXPECT_EQ(MP_SR_DoublingCount(z, c.subpixel), c.n) << c.z0;
+  }
+}
+
+TEST_F(SRRenderTest, RefusesMissingPicturesAndEmptySizes) {
+  Image src = Scene(8, 8);
+  SRZoomArgs a = srtest::ZoomArgs(nullptr, 8, 8, 2.0f);
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_ZEROPOINTER);
+  a = srtest::ZoomArgs(src.data(), 0, 8, 2.0f);
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
+  a = srtest::ZoomArgs(src.data(), 8, 8, 0.0f);
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
+  a = srtest::ZoomArgs(src.data(), 8, 8, 0.01f);  // 8 x 0.01 rounds to no pixel
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
+}
+
+TEST_F(SRRenderTest, FactorOneWithNeutralPassesKeepsThePicture) {
+  const int w = 40, h = 30;
+  Image src = Scene(w, h);
+  const Image copy = src;
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 1.0f);
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  int W = 0, H = 0;
+  EXPECT_EQ(Result(&W, &H), copy);
+  EXPECT_EQ(W, w);
+  EXPECT_EQ(H, h);
+  EXPECT_EQ(src, copy);
+}
+
+TEST_F(SRRenderTest, EnlargesToTheTargetAndLogsItsBranches) {
+  const int w = 41, h = 23;
+  Image src = Scene(w, h);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 1.5f);
+  MP_UI_ResetProgress();
+  int outcome = 0;
+  const std::string log = Logged(a, &outcome);
+  EXPECT_EQ(outcome, MP_SUCCESS);
+  int W = 0, H = 0;
+  const Image res = Result(&W, &H);
+  EXPECT_EQ(W, 62);
+  EXPECT_EQ(H, 35);
+  EXPECT_LT(MeanAbsToSource(res, W, H, src, w, h), 2500.0);
+  EXPECT_EQ(MP_UI_GetProgress(), 1.0f);
+  for (const char* line : {"SR_zoom 1.500000 corrected to 1.512195", "patchtype    = 22", "gammaalias   = 32",
+                           "Patchthreads: 4 - (patchtype: 22)", "SuperResolution (Thr: 4, Packs: 1, 41/23",
+                           "Color normalization (Thr: 4, Packs: 1, 82/46)", "Scale (x 0.756) to final size",
+                           "Copy Image to ImageBuffer", "Calc Super-Resolution Pixel", "Gesamt"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(SRRenderTest, ReductionSharpensForReductionsAndGrainsTwice) {
+  const int w = 60, h = 40;
+  Image src = Scene(w, h);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 0.37f);
+  a.grain = 0.2f;
+  a.sharpen = 0.3f;
+  a.sharpenodrv = 1;
+  a.subpixel = 3;
+  int outcome = 0;
+  const std::string log = Logged(a, &outcome);
+  EXPECT_EQ(outcome, MP_SUCCESS);
+  int W = 0, H = 0;
+  Result(&W, &H);
+  EXPECT_EQ(W, 22);
+  EXPECT_EQ(H, 15);
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t p = log.find(what); p != std::string::npos; p = log.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Add Grain"), 2);
+  EXPECT_EQ(count("Sharpen (downscale"), 1);
+  EXPECT_EQ(count("Sharpen Overdrive"), 0);
+  EXPECT_EQ(count("SuperResolution ("), 0);
+  EXPECT_EQ(count("CopySplitScreen"), 0);
+}
+
+TEST_F(SRRenderTest, ThreadCountDoesNotChangeTheResult) {
+  const int w = 36, h = 28;
+  Image src = Scene(w, h, 2);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+  a.SRpclen = -1;  // the shared cache keeps whichever equal-key block came first
+  a.symalias = 1;
+  a.gammaalias = 4;
+  a.gammaaliasps = 1;
+  a.searchtype = 1;
+  MP_SetEngineThreadCount(4);  // both give 4 patch threads for this size
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  const Image four = Result();
+  MP_SetEngineThreadCount(8);
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  EXPECT_EQ(Result(), four);
+}
+
+// Training images, materials, reflections, turns and the stack all touch
+// pictures the caller owns; every render, finished or cancelled at any
+// point, leaves them as they were.
+TEST_F(SRRenderTest, CallerBuffersSurviveEveryRenderCancelledOrNot) {
+  const int w = 30, h = 20;
+  Image src = Scene(w, h, 1);
+  const Image srcCopy = src;
+  uint16_t* train = MP_SR_AllocTrainImage(2, 26, 18);
+  ASSERT_NE(train, nullptr);
+  const Image trainImage = Scene(26, 18, 3);
+  std::memcpy(train, trainImage.data(), trainImage.size() * 2);
+  const int slot = SR_MATERIAL_FIRST_SLOT + 1;
+  ASSERT_EQ(MP_UI_AllocTexture(slot, 22, 14, 6, 0), 0);
+  const Image material = Scene(22, 14, 5);
+  std::memcpy(MP_UI_GetTexturePixels(slot), material.data(), material.size() * 2);
+
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 3.0f);
+  a.SRrefl = 3;
+  a.SRrskp = 0;
+  a.materials = 2;
+  a.symalias = 3;     // quarter turns
+  a.gammaalias = 64;  // with 8 symmetry passes: more than 256 variants, so a stack
+  a.sharpen = 0.2f;
+  a.sharpenlocal = 1;
+  a.sharpenodrv = 1;
+  a.colornorm = 1;
+  a.saturation = 0.7f;
+  a.grain = 0.1f;
+  a.maskedgrain = 0.3f;
+  a.SRbps = 1;
+  a.SRbpty = 7;
+  a.splitView = 7;
+  MP_SetProgressSink(&CancelSink);
+  for (int cancelAt : {-1, 1, 2, 4, 9, 15, 40}) {
+    g_cancelAt = cancelAt;
+    g_reports = 0;
+    MP_UI_SetCancelRequest(0);
+    const int outcome = MP_SR_ZoomWith(a);
+    EXPECT_EQ(outcome, cancelAt < 0 || g_reports < cancelAt ? MP_SUCCESS : MP_CANCELLED) << cancelAt;
+    ASSERT_EQ(src, srcCopy) << cancelAt;
+    ASSERT_EQ(Image(train, train + trainImage.size()), trainImage) << cancelAt;
+    const auto* m = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
+    ASSERT_EQ(Image(m, m + material.size()), material) << cancelAt;
+    if (cancelAt < 0) {
+      int W = 0, H = 0;
+      Result(&W, &H);
+      EXPECT_EQ(W, 90);
+      EXPECT_EQ(H, 60);
+    }
+  }
+}
+
+TEST_F(SRRenderTest, PatchCacheStampAdvancesPerRender) {
+  const int w = 24, h = 20;
+  Image src = Scene(w, h);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+  a.SRpclen = 1;
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  const int32_t stamp = MP_SR_PatchCache.stamp;
+  const int32_t* stamps = MP_SR_GetPatchCacheStamps();
+  ASSERT_NE(stamps, nullptr);
+  const Image first = Result();
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  EXPECT_EQ(MP_SR_PatchCache.stamp, stamp + 1);
+  EXPECT_EQ(MP_SR_GetPatchCacheStamps(), stamps);
+  // Replayed blocks bring back what the first render found.
+  const Image second = Result();
+  double diff = 0;
+  for (size_t i = 0; i < first.size(); ++i) diff += std::abs(int(first[i]) - int(second[i]));
+  EXPECT_LT(diff / double(first.size()), 300.0);
+  // Cache length -1: the cache stays as it is and the stamp stays.
+  a.SRpclen = -1;
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  EXPECT_EQ(MP_SR_PatchCache.stamp, stamp + 1);
+}
+
+TEST_F(SRRenderTest, MissingPatchMemoryIsReportedAsOutOfMemory) {
+  const int w = 24, h = 20;
+  Image src = Scene(w, h);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+  a.sequenceMem = 1;  // the caller was to keep the patch memory, but holds none
+  MP_SR_FreePatchMemory();
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_OUTOFMEMORY);
+  // A reduction needs no patch memory.
+  a.zoom = 0.5f;
+  EXPECT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+}
+
+TEST_F(SRRenderTest, SplitViewBitsNeedAnEnlargement) {
+  const int w = 24, h = 20;
+  Image src = Scene(w, h);
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+  a.splitView = 17;  // side view, wandering split at frame 0: the middle
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  int W = 0, H = 0;
+  const Image res = Result(&W, &H);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(res[(size_t(10) * W + 4) * 3 + c], src[(size_t(5) * w + 2) * 3 + c]);  // plain source pixel
+    EXPECT_EQ(res[(size_t(10) * W + 23) * 3 + c], (src[(size_t(5) * w + 11) * 3 + c] >> 1) + 32767);
+  }
+  a.zoom = 1.0f;
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  EXPECT_EQ(Result(), src);
+}
+
+// A picture file loaded with FreeImage is enlarged and written back.
+TEST_F(SRRenderTest, EnlargesAFreeImagePictureFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string in = QDir(dir.path()).filePath("source.png").toStdString();
+  const std::string out = QDir(dir.path()).filePath("enlarged.tif").toStdString();
+  const int w = 32, h = 24;
+  const Image scene = Scene(w, h, 4);
+  {
+    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    ASSERT_NE(bmp, nullptr);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
+      for (int x = 0; x < w; ++x) {
+        const uint16_t* p = &scene[(size_t(y) * w + x) * 3];
+        row[x] = FIRGB16{p[0], p[1], p[2]};
+      }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bmp, in.c_str(), PNG_DEFAULT));
+    FreeImage_Unload(bmp);
+  }
+  FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(in.c_str(), 0), in.c_str(), 0);
+  ASSERT_NE(loaded, nullptr);
+  FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
+  FreeImage_Unload(loaded);
+  ASSERT_NE(rgb16, nullptr);
+  Image src(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, h - 1 - y));
+    for (int x = 0; x < w; ++x) {
+      src[(size_t(y) * w + x) * 3] = row[x].red;
+      src[(size_t(y) * w + x) * 3 + 1] = row[x].green;
+      src[(size_t(y) * w + x) * 3 + 2] = row[x].blue;
+    }
+  }
+  FreeImage_Unload(rgb16);
+  ASSERT_EQ(src, scene);
+
+  SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  int W = 0, H = 0;
+  const Image res = Result(&W, &H);
+  FIBITMAP* big = FreeImage_AllocateT(FIT_RGB16, W, H);
+  for (int y = 0; y < H; ++y) {
+    auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(big, H - 1 - y));
+    for (int x = 0; x < W; ++x) {
+      const uint16_t* p = &res[(size_t(y) * W + x) * 3];
+      row[x] = FIRGB16{p[0], p[1], p[2]};
+    }
+  }
+  ASSERT_TRUE(FreeImage_Save(FIF_TIFF, big, out.c_str(), TIFF_DEFAULT));
+  FreeImage_Unload(big);
+  MP_SR_FreeMemory();
+
+  FIBITMAP* back = FreeImage_Load(FIF_TIFF, out.c_str(), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(int(FreeImage_GetWidth(back)), 64);
+  EXPECT_EQ(int(FreeImage_GetHeight(back)), 48);
+  EXPECT_EQ(FreeImage_GetImageType(back), FIT_RGB16);
+  const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(back, 48 - 1 - 20));
+  EXPECT_EQ(row[30].green, res[(size_t(20) * 64 + 30) * 3 + 1]);
+  FreeImage_Unload(back);
+}
