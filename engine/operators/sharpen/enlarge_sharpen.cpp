@@ -450,30 +450,13 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4},
                                bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  float* F = reinterpret_cast<float*>(run.extra);
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_NLMJob& j = g_overdriveJob;
-  j = MP_NLMJob{};
-  j.width = width;
-  j.height = height;
-  j.h = (1.0f - powf(1.0f - psf, 0.5f)) * (powf(psf, 1.0f) * 0.27f) + 0.000001f;
-  j.a = 1.0f;
-  j.params = params;
-  j.src = src;
-  j.dst = dst;
-  j.F = F;
-  j.K = 1;
-  j.L = q + 1;
+  MP_NLMJob& j = MP_NLMStartJob(g_overdriveJob, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1,
+                                q + 1);
   j.strength = params->p[0][0];
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, T < 8 ? T : 8);
-  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(height), T < 32 ? T : 32);
+  MP_NLMBuildTables(j, T < 8 ? T : 8, T < 32 ? T : 32);
   MP_FrameDispatch(run, run.blend ? &OverdriveBlendWorker : &OverdriveWorker, &j);
   return MP_FrameEnd(run);
 }
