@@ -21,6 +21,9 @@ uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t threa
   uint32_t passes;
   if (policy.passRule == MP_PassRule::Fixed) {
     passes = policy.passValue;
+  } else if (policy.passRule == MP_PassRule::RowsPerPass) {
+    const float q = float(height) / float(policy.passValue ? policy.passValue : 1);
+    passes = q >= 1.0f ? uint32_t(q) : 1;
   } else {
     const uint32_t unit = threads * (policy.passValue ? policy.passValue : 1);
     const float q = float(height) / float(unit);
@@ -103,7 +106,7 @@ void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job) {
   const MP_FramePolicy& policy = run.policy;
   const uint32_t height = uint32_t(run.args.height);
   const uint32_t threads = uint32_t(MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1);
-  uint32_t bands = threads;
+  uint32_t bands = policy.bands > 0 ? uint32_t(policy.bands) : threads;
   if (policy.maxBands > 0 && bands > uint32_t(policy.maxBands)) bands = uint32_t(policy.maxBands);
   const uint32_t passes = PassCount(policy, height, threads);
 

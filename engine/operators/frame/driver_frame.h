@@ -61,6 +61,7 @@
 enum class MP_PassRule : uint8_t {
   RowsPerThread,  // P = max(1, trunc(h / (T * passValue))), in single precision
   Fixed,          // P = passValue (1: a single pass)
+  RowsPerPass,    // P = max(1, trunc(h / passValue)): a divisor the driver derives itself
 };
 
 enum class MP_BandEndRule : uint8_t {
@@ -94,6 +95,7 @@ struct MP_FramePolicy {
   MP_WorkerChoice worker = MP_WorkerChoice::Auto;
   MP_BandSplit split = MP_BandSplit::Rows;
   int maxBands = 0;  // bands per pass at most (0: the engine thread count)
+  int bands = 0;     // bands per pass (0: the engine thread count), before maxBands
 };
 
 inline constexpr MP_FramePolicy MP_FRAME_SHARPEN = {
@@ -166,6 +168,13 @@ void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job);
 // Steps after the passes: copies the work buffer into the destination unless
 // the run was cancelled. Returns MP_SUCCESS.
 int MP_FrameEnd(MP_FrameRun& run);
+
+// The blend step of a blending worker for a pixel whose area opacity g is
+// above 0: layer method and opacity (clamped to 0..1), then the area mix.
+inline void MP_FrameBlendStep(const float* S, float* E, int method, float opacity, float g) {
+  MP_calcLayerMethodOpacity(S, E, method, opacity);
+  if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
+}
 
 // Writes a float colour as 16 bits per channel.
 inline void MP_FrameStore(uint16_t* d, const float* c) {

@@ -1,0 +1,203 @@
+// Non-local-means denoising: MP_calcPixelDeNoiseHD against OpenCV's
+// fastNlMeansDenoisingColored (template 7, search 21) on 1 MP and 6 MP RGB
+// images with added Gaussian noise (sigma 5 and 10 of 255): time, and PSNR of
+// each result against the clean image. The filter strengths of both are
+// chosen on the 1 MP image for the best PSNR (printed before the runs).
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "bench_support.h"
+#include "core/taskpool.h"
+#include "mp_params.h"
+#include "operators/denoise/nlm.h"
+
+#ifdef VEXO_HAVE_OPENCV
+#include <opencv2/photo.hpp>
+#endif
+
+namespace {
+
+using bench::Psnr;
+using Image8 = std::vector<uint8_t>;
+
+struct Size {
+  int w, h;
+};
+constexpr Size kSizes[2] = {{1000, 1000}, {3000, 2000}};
+constexpr int kSigmas[2] = {5, 10};
+constexpr float kQualities[2] = {0.223f, 1.0f};  // HD quality 2 (K 2, L 3) and 9 (K 2, L 10)
+
+// A synthetic photograph: soft gradients, flat objects with sharp borders,
+// periodic texture and fine lines.
+Image8 Clean(int w, int h) {
+  Image8 im(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float u = float(x) / w, v = float(y) / h;
+      float c[3] = {40 + 150 * u, 60 + 120 * v, 200 - 140 * u * v};
+      const float dx = u - 0.3f, dy = v - 0.35f;
+      if (dx * dx + dy * dy < 0.04f) c[0] = 220, c[1] = 90, c[2] = 60;
+      if (u > 0.55f && u < 0.9f && v > 0.15f && v < 0.45f) c[0] = 30, c[1] = 160, c[2] = 90;
+      if (v > 0.6f && u < 0.5f) {
+        const float t = 0.5f + 0.5f * std::sin(u * 120.0f) * std::sin(v * 90.0f);
+        for (float& k : c) k = k * 0.6f + 80 * t;
+      }
+      if (v > 0.6f && u > 0.6f && (x / 6) % 2 == 0) c[0] = c[1] = c[2] = 235;
+      for (int k = 0; k < 3; ++k) im[(size_t(y) * w + x) * 3 + k] = uint8_t(c[k] < 0 ? 0 : (c[k] > 255 ? 255 : c[k]));
+    }
+  return im;
+}
+
+Image8 Noisy(const Image8& clean, int sigma, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<float> n(0.0f, float(sigma));
+  Image8 o(clean.size());
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const float v = float(clean[i]) + n(rng);
+    o[i] = uint8_t(std::lround(v < 0 ? 0 : (v > 255 ? 255 : v)));
+  }
+  return o;
+}
+
+struct Scene {
+  Image8 clean;
+  Image8 noisy[2];
+};
+
+const Scene& SceneFor(int sizeIdx) {
+  static std::map<int, Scene> cache;
+  auto it = cache.find(sizeIdx);
+  if (it != cache.end()) return it->second;
+  Scene s;
+  s.clean = Clean(kSizes[sizeIdx].w, kSizes[sizeIdx].h);
+  for (int k = 0; k < 2; ++k) s.noisy[k] = Noisy(s.clean, kSigmas[k], 1234u + unsigned(k));
+  return cache.emplace(sizeIdx, std::move(s)).first->second;
+}
+
+Image8 RunVexo(const Image8& noisy, int w, int h, float strength, float quality) {
+  std::vector<uint16_t> img(noisy.size());
+  for (size_t i = 0; i < noisy.size(); ++i) img[i] = uint16_t(noisy[i] * 257);
+  static MP_Params p;
+  bench::DefaultBlock(p);
+  p.p[0][0] = strength;
+  p.p[1][0] = quality;
+  bench::NLMNeutralRows(p);
+  MP_calcPixelDeNoiseHD(w, h, img.data(), img.data(), 6, 6, &p);
+  Image8 o(img.size());
+  for (size_t i = 0; i < img.size(); ++i) o[i] = uint8_t((img[i] + 128) / 257);
+  return o;
+}
+
+#ifdef VEXO_HAVE_OPENCV
+Image8 RunOpenCV(const Image8& noisy, int w, int h, float hv) {
+  cv::Mat in(h, w, CV_8UC3, const_cast<uint8_t*>(noisy.data())), out;
+  cv::fastNlMeansDenoisingColored(in, out, hv, hv, 7, 21);
+  return Image8(out.data, out.data + noisy.size());
+}
+#endif
+
+// Best strength per (sigma, quality) and best OpenCV h per sigma, on 1 MP.
+struct Choice {
+  float vexo[2][2];
+  float opencv[2];
+};
+
+const Choice& Choose() {
+  static Choice c;
+  static bool done = false;
+  if (done) return c;
+  done = true;
+  const Scene& s = SceneFor(0);
+  const int w = kSizes[0].w, h = kSizes[0].h;
+  for (int si = 0; si < 2; ++si) {
+    std::printf("sigma %d: noisy PSNR %.2f dB\n", kSigmas[si], Psnr(s.noisy[si], s.clean));
+    for (int qi = 0; qi < 2; ++qi) {
+      double best = -1;
+      for (float st = 0.05f; st <= 0.401f; st += 0.05f) {
+        const double ps = Psnr(RunVexo(s.noisy[si], w, h, st, kQualities[qi]), s.clean);
+        if (ps > best) best = ps, c.vexo[si][qi] = st;
+      }
+      std::printf("  vexo quality %.3f: best strength %.3f, PSNR %.2f dB\n", kQualities[qi],
+                  c.vexo[si][qi], best);
+    }
+#ifdef VEXO_HAVE_OPENCV
+    double best = -1;
+    for (float f = 0.5f; f <= 1.51f; f += 0.25f) {
+      const float hv = f * kSigmas[si];
+      const double ps = Psnr(RunOpenCV(s.noisy[si], w, h, hv), s.clean);
+      if (ps > best) best = ps, c.opencv[si] = hv;
+    }
+    std::printf("  opencv: best h %.2f, PSNR %.2f dB\n", c.opencv[si], best);
+#endif
+  }
+  std::fflush(stdout);
+  return c;
+}
+
+// PSNR of the result and of the noisy input against the clean image, time per MP.
+void ReportQuality(benchmark::State& state, int zi, int si, const Image8& out, double ms) {
+  const Scene& s = SceneFor(zi);
+  state.counters["PSNR_dB"] = Psnr(out, s.clean);
+  state.counters["noisy_dB"] = Psnr(s.noisy[si], s.clean);
+  bench::ReportMsPerMP(state, ms, double(kSizes[zi].w) * kSizes[zi].h / 1e6);
+}
+
+// Args: size index, sigma index, quality index.
+void BM_VexoDeNoiseHD(benchmark::State& state) {
+  const int zi = int(state.range(0)), si = int(state.range(1)), qi = int(state.range(2));
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  const float st = Choose().vexo[si][qi];
+  const Scene& s = SceneFor(zi);
+  Image8 out;
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs(
+        [&] { out = RunVexo(s.noisy[si], kSizes[zi].w, kSizes[zi].h, st, kQualities[qi]); });
+  ReportQuality(state, zi, si, out, ms);
+  char label[96];
+  std::snprintf(label, sizeof(label), "%dx%d sigma %d quality %.3f strength %.3f",
+                kSizes[zi].w, kSizes[zi].h, kSigmas[si], kQualities[qi], st);
+  state.SetLabel(label);
+}
+
+#ifdef VEXO_HAVE_OPENCV
+void BM_OpenCVFastNlMeans(benchmark::State& state) {
+  const int zi = int(state.range(0)), si = int(state.range(1));
+  cv::setNumThreads(QThread::idealThreadCount());
+  const float hv = Choose().opencv[si];
+  const Scene& s = SceneFor(zi);
+  Image8 out;
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { out = RunOpenCV(s.noisy[si], kSizes[zi].w, kSizes[zi].h, hv); });
+  ReportQuality(state, zi, si, out, ms);
+  char label[96];
+  std::snprintf(label, sizeof(label), "%dx%d sigma %d h %.2f", kSizes[zi].w, kSizes[zi].h,
+                kSigmas[si], hv);
+  state.SetLabel(label);
+}
+BENCHMARK(BM_OpenCVFastNlMeans)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+#endif
+
+BENCHMARK(BM_VexoDeNoiseHD)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

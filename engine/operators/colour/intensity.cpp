@@ -1,0 +1,152 @@
+// Colour intensity and vibrance.
+#include "operators/colour/intensity.h"
+
+#include <cmath>
+
+#include "core/mathutil.h"
+#include "core/taskpool.h"
+#include "framework/operator_registry.h"
+#include "mp_types.h"
+#include "operators/colour/table_frame.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
+
+namespace {
+
+struct IntensityJob {
+  int width = 0, height = 0;
+  int layertype = 0;
+  float layeropa = 1.0f;
+  const uint16_t* src = nullptr;
+  uint16_t* dst = nullptr;
+  float s = 0.0f, q = 1.0f;  // table exponent and normaliser
+  float p = 0.0f;            // raw slider value, for the vibrance weight
+  int variant = 0;
+  MP_Params* params = nullptr;
+};
+IntensityJob g_job;
+
+void TableWorker(TaskFuncParams t) {
+  const IntensityJob& j = *static_cast<IntensityJob*>(t.pJob);
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
+    MP_SharedFloatTable[i] = powf(logf(1.0f + float(i) * MP_U16_TO_FLOAT), j.s) * j.q;
+  const float* r = j.params->p[1];
+  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8],
+                   r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+}
+
+template <bool Blend>
+void Rows(TaskFuncParams t) {
+  const IntensityJob& j = *static_cast<IntensityJob*>(t.pJob);
+  MP_Params* prm = j.params;
+  const bool areas = Blend && prm->geometry_needed != 0;
+  for (int y = int(t.iFirstRow); y < int(t.iEndRow); ++y)
+    for (int x = 0; x < j.width; ++x) {
+      const int64_t i = (int64_t(y) * j.width + x) * 3;
+      float S[3];
+      for (int c = 0; c < 3; ++c) S[c] = float(j.src[i + c]) * MP_U16_TO_FLOAT * 0.999f + 0.001f;
+      float E[3];
+      float A = 1.0f;
+      if (areas) A = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 3, prm);
+      if (A <= 0.0f) {
+        E[0] = S[0], E[1] = S[1], E[2] = S[2];
+      } else {
+        MP_ColorIntensityPixel(j.variant, S, j.p, prm, E);
+        if (Blend) MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
+      }
+      for (int c = 0; c < 3; ++c) j.dst[i + c] = uint16_t(int(E[c] * 65535.0f));
+    }
+}
+
+int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
+  const float p = params->p[0][0];
+  MP_FrameRun run;
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, 6, 6, params, 2, 3});
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  IntensityJob& j = g_job;
+  j = IntensityJob{};
+  j.s = MP_ColorIntensityExponent(p);
+  j.q = 1.0f / powf(logf(2.0f), j.s);
+  j.params = params;
+  j.p = p;
+  j.variant = variant;
+  j.width = width;
+  j.height = height;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  j.src = src;
+  j.dst = dst;
+  return MP_RunTableFrame(run, &j, params, &TableWorker, &Rows<false>, &Rows<true>);
+}
+
+}  // namespace
+
+float MP_ColorIntensityExponent(float p) { return p < 0.5f ? 2.5f * p : (p - 0.375f) * 10.0f; }
+
+void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Params* prm,
+                            float E[3]) {
+  const float Y = prm->lumr * S[0] + prm->lumg * S[1] + prm->lumb * S[2];
+  float t[3];
+  for (int c = 0; c < 3; ++c) t[c] = MP_SharedFloatTable[uint32_t(int(S[c] * 65535.0f)) & 0xFFFFu];
+  const float den = t[0] + t[1] + t[2];
+  const float k = den > 0.0f ? (S[0] + S[1] + S[2]) / den : 1.0f;
+  const float m = MP_CurveTable[uint32_t(int(Y * 65535.0f)) & 0xFFFFu];
+  float I[3];
+  for (int c = 0; c < 3; ++c) {
+    const float e = MP_MinF(t[c] * k, 1.0f);
+    I[c] = (1.0f - m) * S[c] + m * e;
+  }
+  if (variant == 0) {
+    E[0] = I[0], E[1] = I[1], E[2] = I[2];
+    return;
+  }
+  const float mx = MP_MaxF(S[0], MP_MaxF(S[1], S[2]));
+  const float mn = MP_MinF(S[0], MP_MinF(S[1], S[2]));
+  float delta = mx - mn;
+  if (delta <= 0.0f) delta = 0.001f;
+  float sat, x;
+  if (mx == 0.0f) {
+    sat = 0.0f;
+    x = 150.0f / 180.0f;
+  } else {
+    sat = delta / mx;
+    float hp;
+    if (S[0] == mx)
+      hp = (S[1] - S[2]) / delta;
+    else if (S[1] == mx)
+      hp = (S[2] - S[0]) / delta + 2.0f;
+    else
+      hp = (S[0] - S[1]) / delta + 4.0f;
+    float h = 60.0f * hp;
+    if (h < 0.0f) h += 360.0f;
+    x = h >= 30.0f ? MP_Fabs(210.0f - h) / 180.0f : (h + 150.0f) / 180.0f;
+  }
+  float w = p >= 0.5f ? 1.0f - (sqrtf(x) + sat) * 0.5f : 1.0f - (0.6f * sat * sat + 0.4f * p);
+  if (variant == 2) w = p >= 0.5f ? w * (1.0f - sat) : w * sat;
+  for (int c = 0; c < 3; ++c) E[c] = (1.0f - w) * S[c] + w * I[c];
+}
+
+int MP_calcPixelColorIntensity(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                               MP_Params* params) {
+  return Driver(0, width, height, src, dst, params);
+}
+int MP_calcPixelColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                              MP_Params* params) {
+  return Driver(1, width, height, src, dst, params);
+}
+int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                   MP_Params* params) {
+  return Driver(2, width, height, src, dst, params);
+}
+
+void MP_RegisterColorIntensity() {
+  MP_RegisterOperator("MP_calcPixelColorIntensity", &MP_calcPixelColorIntensity);
+  MP_RegisterOperator("MP_calcPixelColorVibrance", &MP_calcPixelColorVibrance);
+  MP_RegisterOperator("MP_calcPixelSmartColorVibrance", &MP_calcPixelSmartColorVibrance);
+}

@@ -1,0 +1,412 @@
+// Non-local-means denoising (HD, UHD, U2HD). Every pixel becomes the
+// weighted mean of a diamond search window; a position weighs the more, the
+// closer its diamond patch matches the pixel's, channel by channel. A masking
+// curve over the luminance sets the share of the denoised value.
+#include "operators/denoise/nlm.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/taskpool.h"
+#include "framework/operator_registry.h"
+#include "mp_types.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
+
+float MP_NLMWeightTable[65536];
+
+namespace {
+
+constexpr int kMaxK = 20;
+constexpr int kMaxPatch = (2 * kMaxK + 1) * (2 * kMaxK + 1);
+
+MP_NLMJob g_job;
+
+// Diamond patch of radius K: offsets and their weights normalised so that
+// they add up to 65535 (the quantisation step of the weight table).
+struct Patch {
+  int n = 0;
+  int dx[kMaxPatch];
+  int dy[kMaxPatch];
+  float d[kMaxPatch];   // exp(-(kx^2 + ky^2) / a^2)
+  float wn[kMaxPatch];  // d * 65535 / sum d
+};
+
+inline float PatchWeight(int kx, int ky, float a) {
+  return expf(-float(kx * kx + ky * ky) / (a * a));
+}
+
+// Offsets of the diamond of radius K cut to [kxs, kxe] x [kys, kye].
+void BuildPatch(Patch& p, int K, float a, int kxs, int kxe, int kys, int kye) {
+  p.n = 0;
+  float sum = 0.0f;
+  for (int ky = kys; ky <= kye; ++ky) {
+    const int kl = K - (ky < 0 ? -ky : ky);
+    const int x0 = kxs > -kl ? kxs : -kl;
+    const int x1 = kxe < kl ? kxe : kl;
+    for (int kx = x0; kx <= x1; ++kx) {
+      p.dx[p.n] = kx;
+      p.dy[p.n] = ky;
+      p.d[p.n] = PatchWeight(kx, ky, a);
+      sum += p.d[p.n];
+      ++p.n;
+    }
+  }
+  for (int k = 0; k < p.n; ++k) p.wn[k] = p.d[k] * 65535.0f / sum;
+}
+
+inline uint32_t WeightIndex(float d) {
+  const uint32_t i = uint32_t(d);
+  return i > 65535u ? 65535u : i;
+}
+
+// Estimate with a prepared patch and search bounds (relative to (x, y)).
+// F holds three planes (red, green, blue) of width x height floats.
+template <int N>
+inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int lys, int lye,
+                         int kxs, int kxe, bool skipSelf, float est[3]) {
+  const int w = j.width;
+  const int64_t plane = int64_t(w) * j.height;
+  const int L = j.L;
+  const int n = N > 0 ? N : pt.n;
+  const float* P[3] = {j.F, j.F + plane, j.F + 2 * plane};
+  const int64_t p0 = int64_t(y) * w + x;
+  float pv[3][kMaxPatch];
+  int64_t off[kMaxPatch];
+  for (int k = 0; k < n; ++k) {
+    off[k] = int64_t(pt.dy[k]) * w + pt.dx[k];
+    for (int c = 0; c < 3; ++c) pv[c][k] = P[c][p0 + off[k]];
+  }
+  const float* W = MP_NLMWeightTable;
+  float sum[3] = {0, 0, 0}, wsum[3] = {0, 0, 0};
+  for (int sy = lys; sy <= lye; ++sy) {
+    const int ll = L - (sy < 0 ? -sy : sy);
+    const int lxs = ((x + kxs - ll) > 0 ? (x + kxs - ll) : 0) - (x + kxs);
+    const int lxe = ((x + kxe + ll) < (w - 1) ? (x + kxe + ll) : (w - 1)) - (x + kxe);
+    for (int sx = lxs; sx <= lxe; ++sx) {
+      if (skipSelf && sx == 0 && sy == 0) continue;
+      const int64_t sp = p0 + int64_t(sy) * w + sx;
+      for (int c = 0; c < 3; ++c) {
+        const float* q = P[c] + sp;
+        float d = 0.0f;
+        for (int k = 0; k < n; ++k) {
+          const float e = q[off[k]] - pv[c][k];
+          d += pt.wn[k] * (e * e);
+        }
+        const float wt = W[WeightIndex(d)];
+        sum[c] += wt * q[0];
+        wsum[c] += wt;
+      }
+    }
+  }
+  for (int c = 0; c < 3; ++c) est[c] = sum[c] / wsum[c];
+}
+
+// Estimates of the interior pixels [xa, xb) of row y (window and patches
+// inside the image), one search position at a time across the row: the same
+// sums in the same order as the per-pixel loop, so the values are identical.
+// Lanes are independent pixels, so vector code gives the scalar bits; the
+// AVX2 clone is picked at run time where the processor has it.
+__attribute__((target_clones("avx2", "default"), optimize("vect-cost-model=dynamic")))
+void InteriorRow(const MP_NLMJob& j, const Patch& pt, int y, int xa, int xb, float* buf) {
+  const int w = j.width, L = j.L, n = xb - xa;
+  const int64_t plane = int64_t(w) * j.height;
+  float* D = buf;
+  float* S = buf + n;       // 3 x n sums
+  float* WS = buf + 4 * n;  // 3 x n weight sums
+  for (int i = 0; i < 6 * n; ++i) S[i] = 0.0f;
+  const float* W = MP_NLMWeightTable;
+  for (int sy = -L; sy <= L; ++sy) {
+    const int ll = L - (sy < 0 ? -sy : sy);
+    for (int sx = -ll; sx <= ll; ++sx) {
+      for (int c = 0; c < 3; ++c) {
+        const float* Pc = j.F + c * plane;
+        for (int i = 0; i < n; ++i) D[i] = 0.0f;
+        for (int k = 0; k < pt.n; ++k) {
+          const float wk = pt.wn[k];
+          const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + xa + sx + pt.dx[k];
+          const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + xa + pt.dx[k];
+          float* __restrict d = D;
+          for (int i = 0; i < n; ++i) {
+            const float e = a[i] - b[i];
+            d[i] += wk * (e * e);
+          }
+        }
+        const float* v = Pc + int64_t(y + sy) * w + xa + sx;
+        float* __restrict s = S + c * n;
+        float* __restrict ws = WS + c * n;
+        for (int i = 0; i < n; ++i) {
+          const float wt = W[WeightIndex(D[i])];
+          s[i] += wt * v[i];
+          ws[i] += wt;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < 3 * n; ++i) S[i] = S[i] / WS[i];
+}
+
+void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
+              Patch& cut, float est[3]) {
+  const int K = j.K, L = j.L, w = j.width, h = j.height;
+  const bool inside = x - L - K >= 0 && x + L + K < w && y - L - K >= 0 && y + L + K < h;
+  if (inside) {
+    const bool skip = excludeSelfInside;
+    if (K == 1)
+      EstimateLoop<5>(j, x, y, full, -L, L, -K, K, skip, est);
+    else if (K == 2)
+      EstimateLoop<13>(j, x, y, full, -L, L, -K, K, skip, est);
+    else
+      EstimateLoop<0>(j, x, y, full, -L, L, -K, K, skip, est);
+    return;
+  }
+  const int kxs = (x - K > 0 ? x - K : 0) - x;
+  const int kxe = (x + K < w - 1 ? x + K : w - 1) - x;
+  const int kys = (y - K > 0 ? y - K : 0) - y;
+  const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
+  const int lys = (y + kys - L > 0 ? y + kys - L : 0) - (y + kys);
+  const int lye = (y + kye + L < h - 1 ? y + kye + L : h - 1) - (y + kye);
+  BuildPatch(cut, K, j.a, kxs, kxe, kys, kye);
+  EstimateLoop<0>(j, x, y, cut, lys, lye, kxs, kxe, false, est);
+}
+
+struct RowScratch {
+  Patch full;
+  Patch cut;
+};
+
+inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
+inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
+
+template <class Final>
+void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
+  MP_NLMJob j = job0;
+  j.K = ClampK(j.K);
+  j.L = ClampL(j.L);
+  static thread_local RowScratch rs;
+  static thread_local std::vector<float> buf;
+  BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
+  const float* V = MP_CurveTable;
+  MP_Params* prm = j.params;
+  const float lr = prm->lumr, lg = prm->lumg, lb = prm->lumb;
+  const bool areas = prm->geometry_needed != 0;
+  const int w = j.width, h = j.height, R = j.L + j.K;
+  const int64_t plane = int64_t(w) * h;
+  const int xa = R, xb = w - R;
+  if (xb > xa && buf.size() < size_t(7 * (xb - xa))) buf.resize(size_t(7 * (xb - xa)));
+  for (int y = y0; y < y1; ++y) {
+    const bool rowInside = y - R >= 0 && y + R < h && xb > xa;
+    if (rowInside) InteriorRow(j, rs.full, y, xa, xb, buf.data());
+    const int64_t rb = int64_t(y) * w;
+    uint16_t* dr = j.dst + rb * 3;
+    for (int x = 0; x < w; ++x) {
+      const float c0[3] = {j.F[rb + x], j.F[plane + rb + x], j.F[2 * plane + rb + x]};
+      float op = 1.0f;
+      if (blend && areas) {
+        op = MP_calcGeometryMethodOpacity(x, y, w, h, 4, prm);
+        if (op <= 0.0f) {
+          for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(c0[c] * 65535.0f));
+          continue;
+        }
+      }
+      const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
+      float est[3];
+      if (rowInside && x >= xa && x < xb) {
+        const int n = xb - xa;
+        for (int c = 0; c < 3; ++c) est[c] = buf[size_t(n + c * n + (x - xa))];
+      } else {
+        Estimate(j, x, y, false, rs.full, rs.cut, est);
+      }
+      const float v = V[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
+      float out[3];
+      final(c0, est, v, out);
+      if (blend) {
+        MP_FrameBlendStep(c0, out, j.layertype, j.layeropa, op);
+        for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(out[c] * 65535.0f));
+      } else {
+        for (int c = 0; c < 3; ++c) {
+          float o = out[c];
+          o = o < 0.0f ? 0.0f : (o > 1.0f ? 1.0f : o);
+          dr[3 * x + c] = uint16_t(int(o * 65535.0f));
+        }
+      }
+    }
+  }
+}
+
+void DeNoiseHDWorker(TaskFuncParams t) {
+  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
+}
+void DeNoiseHDBlendWorker(TaskFuncParams t) {
+  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
+}
+void HDSharpenWorker(TaskFuncParams t) {
+  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
+}
+void HDSharpenBlendWorker(TaskFuncParams t) {
+  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
+}
+
+}  // namespace
+
+float MP_NLMFilterWidth(float noisefaktor, float psf) {
+  return (1.0f - powf(1.0f - psf, 0.5f)) * (noisefaktor * 0.27f) + 0.000001f;
+}
+
+int MP_NLMQuality(float p) {
+  const int q = int(p * 9.0f + 0.1f);
+  return q < 0 ? 0 : (q > 9 ? 9 : q);
+}
+
+void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const float c = MP_U16_TO_FLOAT;
+  const float ih = 1.0f / (j.h * j.h);
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) {
+    const float fi = float(i);
+    MP_NLMWeightTable[i] = expf(-(fi * c * fi * c * ih));
+  }
+  const float* r = j.params->p[2];
+  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8],
+                   r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+}
+
+void MP_MT_FloatRGBWorker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const int64_t plane = int64_t(j.width) * j.height;
+  for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
+    for (int c = 0; c < 3; ++c) j.F[c * plane + i] = float(j.src[3 * i + c]) * MP_U16_TO_FLOAT;
+}
+
+void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, float est[3]) {
+  // The full patch is rebuilt only when the radius or width changes.
+  static thread_local RowScratch rs;
+  static thread_local int cachedK = -1;
+  static thread_local float cachedA = 0.0f;
+  MP_NLMJob j = job;
+  j.K = ClampK(j.K);
+  j.L = ClampL(j.L);
+  if (cachedK != j.K || cachedA != j.a) {
+    BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
+    cachedK = j.K;
+    cachedA = j.a;
+  }
+  Estimate(j, x, y, excludeSelfInside, rs.full, rs.cut, est);
+}
+
+void MP_NLMDenoiseRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
+  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
+    for (int c = 0; c < 3; ++c) out[c] = v * est[c] + (1.0f - v) * c0[c];
+  });
+}
+
+void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
+  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
+    for (int c = 0; c < 3; ++c) {
+      const float sharpened = c0[c] + c0[c] - est[c];
+      out[c] = v * sharpened + (1.0f - v) * c0[c];
+    }
+  });
+}
+
+MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L) {
+  j = MP_NLMJob{};
+  j.width = run.args.width;
+  j.height = run.args.height;
+  j.h = h;
+  j.a = 1.0f;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  j.K = K;
+  j.L = L;
+  j.src = run.args.source;
+  j.dst = run.args.destination;
+  j.F = reinterpret_cast<float*>(run.extra);
+  j.params = run.args.params;
+  return j;
+}
+
+void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands) {
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
+  tmpl.pJob = &j;
+  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, tableBands);
+  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(j.height), floatBands);
+}
+
+int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
+                 MP_Params* params) {
+  const float psf = params->previewscalingfactor;
+  const float s = params->p[0][0];
+  const float noisefaktor = powf(s, 2.0f) * powf(psf, 1.0f);
+  const int T = MP_UI_GetIdealThreadCount();
+  int q = MP_NLMQuality(params->p[1][0]);
+  int K = 2, L = 1, D = (T * 64) / 4;
+  switch (variant) {
+    case 1:  // UHD
+      K = 2;
+      L = q + 11;
+      D = (T * 64) / 6;
+      break;
+    case 2:  // U2HD: the search radius comes from the slider directly
+      K = 2;
+      L = int(params->p[1][0] * 49.0f + 1.0f + 0.001f);
+      D = (T * 64) / 8;
+      q = L;
+      break;
+    default:  // HD denoise and HD sharpening
+      K = MP_NLM_QKERNELTAB[q];
+      L = q + 1;
+      break;
+  }
+  // Passes of D rows (D / T rows per band), progress every pass from
+  // quality 5 on, else every 4th; the workers write the destination.
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::RowsPerPass;
+  policy.passValue = uint32_t(D < 1 ? 1 : D);
+  policy.progress = q >= 5 ? MP_ProgressCadence::EveryPass : MP_ProgressCadence::Every4th;
+  policy.output = MP_FrameOutput::Direct;
+  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, 3, 4};
+  uint64_t floatBytes = 0;
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 12u,
+                             &floatBytes))
+    return MP_OUTOFMEMORY;
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, args, floatBytes);
+  if (rc != MP_SUCCESS || run.empty) return rc;
+
+  MP_NLMJob& j = MP_NLMStartJob(g_job, run, MP_NLMFilterWidth(noisefaktor, psf), K, L);
+  MP_NLMBuildTables(j, T < 16 ? T : 16, T);
+
+  MP_TaskFunc worker;
+  if (variant == 3)
+    worker = run.blend ? &HDSharpenBlendWorker : &HDSharpenWorker;
+  else
+    worker = run.blend ? &DeNoiseHDBlendWorker : &DeNoiseHDWorker;
+  MP_FrameDispatch(run, worker, &j);
+  return MP_FrameEnd(run);
+}
+
+int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                          MP_Params* params) {
+  return MP_NLMDriver(0, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                           MP_Params* params) {
+  return MP_NLMDriver(1, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                            MP_Params* params) {
+  return MP_NLMDriver(2, width, height, src, dst, params);
+}
+
+void MP_RegisterNLMDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
+}

@@ -1,0 +1,13 @@
+// HD sharpening: the driver and estimate of the non-local-means denoisers,
+// with color0 + v * (color0 - estimate) as the last step.
+#include "operators/sharpen/hd_sharpen.h"
+
+#include "framework/operator_registry.h"
+#include "operators/denoise/nlm.h"
+
+int MP_calcPixelHDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                          MP_Params* params) {
+  return MP_NLMDriver(3, width, height, src, dst, params);
+}
+
+void MP_RegisterHDSharpen() { MP_RegisterOperator("MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen); }

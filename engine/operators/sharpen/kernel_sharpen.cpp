@@ -1,0 +1,669 @@
+// Kernel sharpening ("Verwacklungen reduzieren" and its colour twin) and the
+// family's shared workers: weight table, luminance plane, kernel estimate
+// and shaping, kernel sharpening of the luminance or of one channel, and the
+// final layer blend.
+#include "operators/sharpen/kernel_sharpen.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/mathutil.h"
+#include "core/progress.h"
+#include "framework/operator_registry.h"
+#include "framework/presmooth.h"
+#include "operators/masks/mask_blocks.h"
+#include "mp_types.h"
+#include "operators/frame/driver_frame.h"
+#include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
+
+float MP_SharpenWeightTable[65536];
+float MP_SharpenWeightTableKey = -1.0f;
+MP_SharpenJob g_SharpenJob;
+
+namespace {
+inline int KIndex(int dy, int dx) {
+  return (MP_MAX_KS_KERNELSIZE + dy) * MP_KS_STRIDE + MP_MAX_KS_KERNELSIZE + dx;
+}
+inline const MP_SharpenJob& Job(const TaskFuncParams& t) {
+  return *static_cast<const MP_SharpenJob*>(t.pJob);
+}
+}  // namespace
+
+bool MP_KSBuffers::Allocate() {
+  fk = static_cast<float*>(std::malloc(sizeof(float) * MP_KS_ENTRIES));
+  ik = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * MP_KS_ENTRIES));
+  left = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * MP_KS_STRIDE));
+  right = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * MP_KS_STRIDE));
+  return fk && ik && left && right;
+}
+
+MP_KSBuffers::~MP_KSBuffers() {
+  std::free(fk);
+  std::free(ik);
+  std::free(left);
+  std::free(right);
+}
+
+MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
+  // A switch without an exponent writes no weights: no copy then.
+  const int sw = MP_UI_GetPrecalcSmooth();
+  if (wanted && sw > 0 && MP_DecodePrecalcSmooth(sw).exponent > 0)
+    data = static_cast<uint16_t*>(
+        std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u)));
+}
+
+MP_SmoothedCopy::~MP_SmoothedCopy() { std::free(data); }
+
+MP_KSSteps MP_KS_CountSteps(float r0, float s) {
+  MP_KSSteps st;
+  float r = r0;
+  int previous = -1;
+  do {
+    const int ri = int(r);
+    r = r * s;
+    if (ri >= 1 && ri != previous) ++st.n;
+    ++st.steps;
+    previous = ri;
+  } while (r >= 1.4f && st.steps < 1000);
+  return st;
+}
+
+MP_KSConstants MP_KS_DeriveConstants(const MP_Params* p) {
+  MP_KSConstants k;
+  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * p->p[0][0] * p->previewscalingfactor + 1.0f;
+  k.s = p->p[3][0] * 0.6f + 0.2f;
+  k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
+  k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
+  k.steps = MP_KS_CountSteps(k.r0, k.s);
+  const int n = k.steps.n > 0 ? k.steps.n : 1;
+  k.A = (1.0f / float(n)) * p->p[2][0] * 15.0f;
+  return k;
+}
+
+int MP_KS_StepRadius(int ri, int width, int height) {
+  int R = ri > 1 ? ri : 1;
+  if (width / 4 < R) R = width / 4;
+  if (height / 4 < R) R = height / 4;
+  return R < MP_MAX_KS_KERNELSIZE ? R : MP_MAX_KS_KERNELSIZE;
+}
+
+MP_ParamsCopy::MP_ParamsCopy(const MP_Params* params)
+    : m_copy(static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)))) {
+  if (m_copy) std::memcpy(m_copy, params, sizeof(MP_Params));
+}
+
+MP_ParamsCopy::~MP_ParamsCopy() { std::free(m_copy); }
+
+void MP_ParamsCopy::RestoreTo(MP_Params* params) const {
+  std::memcpy(params, m_copy, sizeof(MP_Params));
+}
+
+void MP_MT_SharpenWeightTableWorker(TaskFuncParams t) {
+  const float a = Job(t).tableWeight;
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
+    MP_SharpenWeightTable[i] = sqrtf(float(i) * MP_U16_TO_FLOAT) * a + (1.0f - a);
+}
+
+void MP_KS_FillWeightTable(float a, int tasks) {
+  MP_SharpenJob& j = g_SharpenJob;
+  j.tableWeight = a;
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &j;
+  MP_DispatchBands(&MP_MT_SharpenWeightTableWorker, tmpl, 65536u, tasks);
+  MP_SharpenWeightTableKey = a;
+}
+
+void MP_MT_SharpenLuminanceWorker(TaskFuncParams t) {
+  const MP_SharpenJob& j = Job(t);
+  const MP_Params* p = j.params;
+  // With pre-smoothing on, the copy's per-pixel channel weights replace the
+  // fixed luminance weights.
+  const uint16_t* weights = (j.smoothed && MP_UI_GetPrecalcSmooth() > 0) ? j.smoothed : nullptr;
+  MP_MaskLuminanceRows(j.src, weights, j.lum, j.width, t.iFirstRow, t.iEndRow,
+                       MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg),
+                       MP_LuminanceWeight14(p->lumb));
+}
+
+namespace {
+
+float EstimateEntry(const MP_SharpenJob& j, int dy, int dx) {
+  const int w = j.width, r = j.radius, S = j.samplingStep < 1 ? 1 : j.samplingStep;
+  const int cx = w / 2, cy = j.height / 2, hx = cx - r - 1, hy = cy - r - 1;
+  const float t = j.typeMix;
+  const uint16_t* L = j.lum;
+  const uint16_t* Dp = j.detail;
+  float sumf = 0.0f;
+  int64_t sumi = 0;
+  int64_t count = 0;
+  for (int sy = -hy; sy <= hy; sy += S) {
+    const int64_t ref0 = int64_t(cy + sy) * w + cx;
+    const int64_t sh0 = int64_t(cy + sy + dy) * w + cx + dx;
+    for (int sx = -hx; sx <= hx; sx += S) {
+      ++count;
+      const int d1 = int(L[sh0 + sx]) - int(L[ref0 + sx]);
+      const int d2 = int(Dp[sh0 + sx]) - int(Dp[ref0 + sx]);
+      if (t < 0.001f) {
+        const float q = float(d1) / 65535.0f;
+        sumf += q * q;
+      } else if (t > 0.999f) {
+        sumi += int64_t(d2) * d2;
+      } else {
+        const float q = float(d1) * (1.0f - t) / 65535.0f + float(d2) * t / 65535.0f;
+        sumf += q * q;
+      }
+    }
+  }
+  float sum = sumf;
+  if (t > 0.999f) sum = float(sumi) * (MP_U16_TO_FLOAT * MP_U16_TO_FLOAT);
+  const float n = float(count);
+  const float u = 1.0f / (n > 0.001f ? n : 0.001f);
+  return 1.0f - sqrtf(sum * u);
+}
+
+}  // namespace
+
+void MP_MT_KernelEstimateWorker(TaskFuncParams t) {
+  const MP_SharpenJob& j = Job(t);
+  const int first = int32_t(t.iFirstRow), last = int32_t(t.iEndRow);
+  for (int dy = first; dy <= last; ++dy)
+    for (int dx = -j.radius; dx <= j.radius; ++dx) j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
+}
+
+void MP_MT_KernelEstimateRangeWorker(TaskFuncParams t) {
+  const MP_SharpenJob& j = Job(t);
+  const int n = 2 * j.radius + 1;
+  for (uint32_t e = t.iFirstRow; e < t.iEndRow; ++e) {
+    const int dy = int(e) / n - j.radius, dx = int(e) % n - j.radius;
+    j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
+  }
+}
+
+void MP_KS_EstimateKernel(bool byEntries) {
+  MP_SharpenJob& j = g_SharpenJob;
+  const int R = j.radius;
+  const int T = MP_UI_GetIdealThreadCount();
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
+  tmpl.pJob = &j;
+  if (!byEntries) {
+    int first = -R;
+    for (int b = 1; b <= T; ++b) {
+      int end = int(float(b) * float(2 * R + 1) / float(T)) - R;
+      if (end > R) end = R;
+      if (end >= first) {
+        tmpl.iFirstRow = uint32_t(int32_t(first));
+        tmpl.iEndRow = uint32_t(int32_t(end));
+        MP_StartTask(&MP_MT_KernelEstimateWorker, &tmpl);
+        first = end + 1;
+      }
+    }
+  } else {
+    const int Ek = (2 * R + 1) * (2 * R + 1);
+    const int B = (2 * R + 1) < T ? (2 * R + 1) : T;
+    for (int b = 0; b < B; ++b) {
+      const int f = int(float(b) * float(Ek) / float(B));
+      int e = int(float(b + 1) * float(Ek) / float(B));
+      if (e > Ek) e = Ek;
+      if (e >= f) {
+        tmpl.iFirstRow = uint32_t(f);
+        tmpl.iEndRow = uint32_t(e);
+        MP_StartTask(&MP_MT_KernelEstimateRangeWorker, &tmpl);
+      }
+    }
+  }
+  MP_WaitForTasks();
+}
+
+int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,
+                      float f, bool cubeFast) {
+  const int n = 2 * R + 1;
+  float kmin = 1.0f, kmax = 0.0f;
+  for (int dy = -R; dy <= R; ++dy)
+    for (int dx = -R; dx <= R; ++dx) {
+      const float k = fk[KIndex(dy, dx)];
+      if (k > 0.0f && k < kmin) kmin = k;
+      if (k > kmax) kmax = k;
+    }
+  float range = kmax - kmin;
+  if (!(range > 0.0f)) range = 1.0f;
+  const bool cube = cubeFast && e == 3.0f;
+  for (int dy = -R; dy <= R; ++dy)
+    for (int dx = -R; dx <= R; ++dx) {
+      float& k = fk[KIndex(dy, dx)];
+      const float b = (k - kmin) / range;
+      k = cube ? b * b * b : powf(b, e);
+      if (R > 0) {
+        const float q = float(dx * dx + dy * dy) / float(R * R + R * R);
+        k = k * (1.0f - q * q);
+      }
+    }
+  float h = 1.0f;
+  int m = 0, rounds = 0;
+  do {
+    h = h * 0.95f;
+    m = 0;
+    for (int dy = -R; dy <= R; ++dy)
+      for (int dx = -R; dx <= R; ++dx)
+        if (fk[KIndex(dy, dx)] >= h) ++m;
+    ++rounds;
+  } while (float(m) / float(n * n) < f && rounds < 200);
+  float M = 0.0f;
+  for (int dy = -R; dy <= R; ++dy) {
+    float rs = 0.0f;
+    for (int dx = -R; dx <= R; ++dx) {
+      float& k = fk[KIndex(dy, dx)];
+      if (!(k >= h)) k = 0.0f;  // also drops undefined powers of negative bases
+      rs += 255.0f * k;
+    }
+    if (rs > M) M = rs;
+  }
+  const float lim = float(65535 - (2 * R - 1));
+  const bool scale = M > lim;
+  for (int dy = -R; dy <= R; ++dy) {
+    int l = R, r = -R;
+    bool any = false;
+    for (int dx = -R; dx <= R; ++dx) {
+      float& k = fk[KIndex(dy, dx)];
+      if (scale) k = k * (lim / M);
+      const int32_t v = int32_t(255.0f * k);
+      ik[KIndex(dy, dx)] = v;
+      if (v > 0) {
+        if (!any) l = dx;
+        r = dx;
+        any = true;
+      }
+    }
+    left[MP_MAX_KS_KERNELSIZE + dy] = l;
+    right[MP_MAX_KS_KERNELSIZE + dy] = r;
+  }
+  return m;
+}
+
+namespace {
+inline float Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
+  if (N == 0) return 1.0f;  // no weight: the pixel keeps its value
+  const float g0 = 1.0f - (S / (float(v + 1) * float(N)) - 1.0f) * A;
+  const float g = g0 * w + (1.0f - w);
+  const float q = 1.0f - MP_Fabs(float(v) * MP_U16_TO_FLOAT * (g - 1.0f));
+  const float q2 = q * q, q4 = q2 * q2, q8 = q4 * q4, q16 = q8 * q8;
+  const float hh = q16 * P + (1.0f - P);
+  const float gain = g * hh + (1.0f - hh);
+  return gain > 0.0f ? gain : 0.0f;  // also an overflowed (undefined) gain
+}
+}  // namespace
+
+float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
+  return Gain(v, S, N, A, w, P);
+}
+
+namespace {
+
+// Kernel sums of G neighbouring pixels whose kernel lies inside the image:
+// the kernel is walked once for all G, each pixel keeping its own integer
+// row sums, so the sums equal the per-pixel ones bit for bit.
+template <int G>
+void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const uint16_t* plane,
+               int w, int y, int xa, int fr, int lr, bool intSum, float* S) {
+  uint32_t acc[G] = {};
+  float facc[G] = {};
+  for (int dy = fr; dy <= lr; ++dy) {
+    const int32_t* kr = ik + KIndex(dy, 0);
+    const uint16_t* pr = plane + int64_t(y + dy) * w + xa;
+    uint32_t r[G] = {};
+    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) {
+      const uint32_t k = uint32_t(kr[dx]);
+      const uint16_t* q = pr + dx;
+      for (int i = 0; i < G; ++i) r[i] += k * q[i];
+    }
+    for (int i = 0; i < G; ++i) {
+      if (intSum)
+        acc[i] += r[i];
+      else
+        facc[i] += float(r[i]);
+    }
+  }
+  for (int i = 0; i < G; ++i) S[i] = intSum ? float(acc[i]) : facc[i];
+}
+
+}  // namespace
+
+void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group,
+                       int mode, bool areas) {
+  const int R = j.radius, w = j.width, h = j.height;
+  const int32_t* lf = j.left + MP_MAX_KS_KERNELSIZE;
+  const int32_t* rt = j.right + MP_MAX_KS_KERNELSIZE;
+  int fr = -R, lr = R;
+  while (fr < R && lf[fr] > rt[fr]) ++fr;
+  while (lr > -R && lf[lr] > rt[lr]) --lr;
+  uint32_t Wt = 0;
+  uint32_t rowWeight[MP_KS_STRIDE] = {};
+  uint32_t* rowW = rowWeight + MP_MAX_KS_KERNELSIZE;
+  for (int dy = fr; dy <= lr; ++dy) {
+    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) rowW[dy] += uint32_t(j.ikernel[KIndex(dy, dx)]);
+    Wt += rowW[dy];
+  }
+  const bool intSum = Wt <= 65535u;
+  const float A = j.amount, P = j.protection;
+  const int c = j.channel;
+  MP_Params* prm = j.params;
+  const bool testAreas = areas && prm->geometry_needed != 0;
+  if (bands < 1) bands = 1;
+  for (int y = y0; y < y1; ++y) {
+    for (int g = band;; g += bands) {
+      const int xa = g * group;
+      if (xa >= w) break;
+      const int xb = xa + group < w ? xa + group : w;
+      // Sums of the group: jointly where the whole kernel lies inside.
+      float Sg[16];
+      uint32_t Ng[16];
+      const bool inside = (group == 8 || group == 16) && xb - xa == group && xa - R >= 0 &&
+                          xb - 1 + R <= w - 1 && y + fr >= 0 && y + lr <= h - 1;
+      if (inside) {
+        if (group == 8)
+          GroupSums<8>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        else
+          GroupSums<16>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        for (int i = 0; i < group; ++i) Ng[i] = Wt;
+      }
+      for (int x = xa; x < xb; ++x) {
+        const int64_t i = int64_t(y) * w + x;
+        const uint16_t* sp = j.src + 3 * i;
+        uint16_t* rp = j.result + 3 * i;
+        if (testAreas &&
+            MP_calcGeometryMethodOpacity(x, y, w, h, j.geometryRow, prm) < 0.001f) {
+          if (mode == 0) {
+            rp[0] = sp[0];
+            rp[1] = sp[1];
+            rp[2] = sp[2];
+          } else {
+            rp[c] = sp[c];
+          }
+          continue;
+        }
+        if (mode != 0 && sp[c] == 0) {
+          rp[c] = 0;
+          continue;
+        }
+        // Kernel-weighted sum of the plane around (x, y), cut at the border.
+        uint32_t N = 0;
+        float S = 0.0f;
+        if (inside) {
+          S = Sg[x - xa];
+          N = Ng[x - xa];
+        } else {
+          uint32_t Si = 0;
+          float Sf = 0.0f;
+          for (int dy = fr; dy <= lr; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= h) continue;
+            const int xl = lf[dy] > -x ? lf[dy] : -x;
+            const int xr = rt[dy] < w - 1 - x ? rt[dy] : w - 1 - x;
+            if (xl > xr) continue;
+            const int32_t* kr = j.ikernel + KIndex(dy, 0);
+            const uint16_t* pr = j.lum + int64_t(yy) * w + x;
+            uint32_t rs = 0;
+            for (int dx = xl; dx <= xr; ++dx) rs += uint32_t(kr[dx]) * pr[dx];
+            if (xl == lf[dy] && xr == rt[dy]) {
+              N += rowW[dy];
+            } else {
+              for (int dx = xl; dx <= xr; ++dx) N += uint32_t(kr[dx]);
+            }
+            if (intSum)
+              Si += rs;
+            else
+              Sf += float(rs);
+          }
+          S = intSum ? float(Si) : Sf;
+        }
+        const uint32_t v = j.lum[i];
+        const float gain = Gain(v, S, N, A, MP_SharpenWeightTable[j.detail[i]], P);
+        if (mode == 0) {
+          for (int k = 0; k < 3; ++k) {
+            const float o = float(sp[k]) * gain;
+            rp[k] = uint16_t(int(o < 65535.0f ? o : 65535.0f));
+          }
+        } else {
+          const float o = float(sp[c]) * gain;
+          const float u = o < 65535.0f ? o : 65535.0f;
+          if (mode == 1) {
+            rp[c] = uint16_t(int(u));
+          } else {
+            const float e = float(std::abs(32767 - int(v))) * 3.0517578e-5f;
+            const float e2 = e * e;
+            const float m = (1.0f - e2 * e2) * MP_CbrtTable[j.detail[i]];
+            rp[c] = uint16_t(int((1.0f - m) * float(v) + m * u));
+          }
+        }
+      }
+    }
+  }
+}
+
+int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries,
+                      int width, int height, MP_Params* params, const MP_ParamsCopy& priv) {
+  MP_SharpenJob& j = g_SharpenJob;
+  std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
+  j.radius = R;
+  j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
+  j.typeMix = params->p[1][0];
+  j.fkernel = kb.fk;
+  MP_KS_EstimateKernel(byEntries);
+  const int kept = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, byEntries);
+  priv.RestoreTo(params);
+  MP_PrepareGeometry(width, height, 8, params);
+  if (kept < 2) return kept;
+  j.amount = k.A;
+  j.protection = params->p[5][0];
+  j.tableWeight = params->p[6][0];
+  j.ikernel = kb.ik;
+  j.left = kb.left;
+  j.right = kb.right;
+  return kept;
+}
+
+void MP_MT_KernelSharpenWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 0,
+                    false);
+}
+void MP_MT_KernelSharpenAreaWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 0,
+                    true);
+}
+void MP_MT_KernelChannelSharpenWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 1,
+                    false);
+}
+void MP_MT_KernelChannelSharpen16Worker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 16,
+                    1, false);
+}
+void MP_MT_KernelChannelDeblurWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 16,
+                    2, false);
+}
+void MP_MT_KernelChannelDeblurAreaWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 2,
+                    true);
+}
+void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t) {
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 1,
+                    true);
+}
+
+void MP_MT_ExtractChannelWorker(TaskFuncParams t) {
+  const MP_SharpenJob& j = Job(t);
+  for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
+    j.lum[i] = j.src[3 * i + j.channel];
+}
+
+void MP_MT_SharpenLayerBlendWorker(TaskFuncParams t) {
+  const MP_SharpenJob& j = Job(t);
+  MP_Params* prm = j.params;
+  const bool areas = prm->geometry_needed != 0;
+  for (int y = int(t.iFirstRow); y < int(t.iEndRow); ++y)
+    for (int x = 0; x < j.width; ++x) {
+      const int64_t i = (int64_t(y) * j.width + x) * 3;
+      const float c0[3] = {float(j.src[i]) * MP_U16_TO_FLOAT, float(j.src[i + 1]) * MP_U16_TO_FLOAT,
+                           float(j.src[i + 2]) * MP_U16_TO_FLOAT};
+      const float op =
+          areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
+      float e[3] = {c0[0], c0[1], c0[2]};
+      if (op > 0.0f) {
+        for (int k = 0; k < 3; ++k) e[k] = float(j.result[i + k]) * MP_U16_TO_FLOAT;
+        MP_FrameBlendStep(c0, e, j.layertype, j.layeropa, op);
+      }
+      for (int k = 0; k < 3; ++k) j.result[i + k] = uint16_t(int(e[k] * 65535.0f));
+    }
+}
+
+void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
+                           MP_Params* params, int layerRow, int geometryRow, int bands) {
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::RowsPerPass;
+  policy.passValue = uint32_t(MP_UI_GetIdealThreadCount() * 64);
+  policy.progress = MP_ProgressCadence::Never;
+  policy.output = MP_FrameOutput::Direct;
+  policy.bands = bands;
+  MP_FrameRun run;
+  const MP_FrameArgs args{width, height, kept, dst, 6, 6, params, layerRow, geometryRow};
+  if (MP_FrameBegin(run, policy, args) != MP_SUCCESS || run.empty || !run.blend) return;
+  MP_SharpenJob& j = g_SharpenJob;
+  j.width = width;
+  j.height = height;
+  j.src = kept;
+  j.result = dst;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  j.params = params;
+  j.geometryRow = geometryRow;
+  MP_FrameDispatch(run, &MP_MT_SharpenLayerBlendWorker, &j);
+}
+
+namespace {
+
+// Sharpening stage of the camera-shake operators: P2 passes of rows, B tasks
+// per pass on the same rows, split by band index; `report` after each pass.
+template <class Report>
+void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) {
+  MP_SharpenJob& j = g_SharpenJob;
+  int P2 = 2 * int(float(height) / float(T * 64));
+  if (P2 < 1) P2 = 1;
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
+  tmpl.pJob = &j;
+  for (int q = 0; q < P2; ++q) {
+    int r0 = int(float(q) / float(P2) * float(height));
+    int r1 = int(float(q + 1) / float(P2) * float(height));
+    if (r0 > height) r0 = height;
+    if (r1 > height) r1 = height;
+    if (r1 > r0)
+      for (int b = 0; b < B; ++b) {
+        tmpl.iFirstRow = uint32_t(r0);
+        tmpl.iEndRow = uint32_t(r1);
+        tmpl.iBand = uint32_t(b);
+        tmpl.iUserC = uint32_t(B);
+        MP_StartTask(worker, &tmpl);
+      }
+    MP_WaitForTasks();
+    report(r1);
+  }
+}
+
+// Shared body of both camera-shake drivers; `rgb` selects the colour twin.
+int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst,
+                        MP_Params* params) {
+  const MP_KSConstants k = MP_KS_DeriveConstants(params);
+  const int T = MP_UI_GetIdealThreadCount();
+  const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
+  uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
+  MP_KSBuffers kb;
+  if (!scratch || !kb.Allocate()) return MP_OUTOFMEMORY;
+  uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
+  uint16_t* plane = reinterpret_cast<uint16_t*>(scratch + px * 6);
+  uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
+  const MP_ParamsCopy priv(params);
+  if (!priv.ok()) return MP_OUTOFMEMORY;
+  // Optional pre-smoothed copy (luminance operator only); left out when it
+  // cannot be had.
+  MP_SmoothedCopy smooth(!rgb, width, height);
+
+  const float a = params->p[6][0];
+  MP_KS_FillWeightTable(a, T);
+  std::memcpy(kept, src, size_t(px * 6));
+  if (dst != src) MP_MT_CopyImage(src, dst, width, height);
+  // From here on the destination is the working image, so that separate
+  // buffers give the same (compounding) result as an in-place call.
+  src = dst;
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase);
+
+  MP_SharpenJob& j = g_SharpenJob;
+  const int B = !rgb ? T : (px < 2000000 ? T : (px < 5000000 ? 2 * T : 4 * T));
+  const int n = k.steps.n > 0 ? k.steps.n : 1;
+  for (int c = 0; c < (rgb ? 3 : 1); ++c) {
+    MP_KS_ForEachRadius(k, INT_MIN, [&](int ri, int kk) {
+      const int R = MP_KS_StepRadius(ri, width, height);
+      j = MP_SharpenJob{};
+      j.width = width;
+      j.height = height;
+      j.params = params;
+      j.src = src;
+      j.channel = c;
+      j.lum = plane;
+      j.detail = detail;
+      j.geometryRow = 8;
+      TaskFuncParams tmpl{};
+      tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
+      tmpl.pJob = &j;
+      if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+      j.smoothed = smooth.data;
+      MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
+                       uint32_t(height), T);
+      MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);
+      // Fewer than two entries: the working image is the source, nothing to do.
+      if (MP_KS_BuildKernel(kb, R, k, false, width, height, params, priv) < 2) return;
+      j.result = dst;
+      const bool areas = params->geometry_needed != 0;
+      MP_TaskFunc worker = rgb ? (areas ? &MP_MT_KernelChannelSharpenAreaWorker
+                                        : &MP_MT_KernelChannelSharpenWorker)
+                               : (areas ? &MP_MT_KernelSharpenAreaWorker : &MP_MT_KernelSharpenWorker);
+      const float sc = g_fProgressScale, base = g_fProgressBase;
+      const float fh = float(height), fn = float(n);
+      SharpenPasses(worker, height, T, B, [&](int end) {
+        if (rgb)
+          ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
+                                                sc * (float(kk - 1) / fn) / 3.0f +
+                                                float(end) * (1.0f / fn) / fh * sc / 3.0f);
+        else
+          ProgressUpdate(g_iProgressStepId,
+                         float(end) * (1.0f / fn) / fh * sc + (sc * float(kk - 1) / fn + base));
+      });
+    });
+  }
+  priv.RestoreTo(params);
+  MP_KS_FinalLayerBlend(width, height, kept, dst, params, 7, 8, B);
+  return MP_SUCCESS;
+}
+
+}  // namespace
+
+int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                              MP_Params* params) {
+  return KernelSharpenDriver(false, width, height, src, dst, params);
+}
+
+int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                 MP_Params* params) {
+  return KernelSharpenDriver(true, width, height, src, dst, params);
+}
+
+void MP_RegisterKernelSharpen() {
+  MP_RegisterOperator("MP_calcPixelKernelSharpen", &MP_calcPixelKernelSharpen);
+  MP_RegisterOperator("MP_calcPixelKernelRGBSharpen", &MP_calcPixelKernelRGBSharpen);
+}

@@ -1,0 +1,150 @@
+// Non-local-means denoisers and HD sharpening: radii and filter width, the
+// quantised weight table, and the results the worked cases give.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/buffers.h"
+#include "engine/operators/op_fixture.h"
+#include "operators/denoise/nlm.h"
+#include "operators/sharpen/hd_sharpen.h"
+
+using namespace optest;
+
+namespace {
+
+// The mean of equal floats can lose its last bit: flat areas come back
+// within one step of the float round trip.
+void ExpectWithinOne(const Image& got, const Image& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) ASSERT_NEAR(int(got[i]), int(want[i]), 1) << i;
+}
+
+MP_OperatorDriver const kNLMDrivers[] = {&MP_calcPixelDeNoiseHD, &MP_calcPixelDeNoiseUHD,
+                                        &MP_calcPixelDeNoiseU2HD, &MP_calcPixelHDSharpen};
+
+BlockMaker NLM(float s, float q, float curve) {
+  return [=] {
+    auto p = Block();
+    p->p[0][0] = s;
+    p->p[1][0] = q;
+    FlatCurve(p.get(), 2, curve);
+    Layer(p.get(), 3, 0, 100);
+    return p;
+  };
+}
+
+TEST(NLM, QualitySelectsTheRadii) {
+  struct Row {
+    float p;
+    int q, K, L;
+  };
+  const Row rows[] = {{0.0f, 0, 1, 1}, {0.001f, 0, 1, 1}, {0.112f, 1, 1, 2},
+                      {0.223f, 2, 2, 3}, {1.0f, 9, 2, 10}, {1.5f, 9, 2, 10}, {-0.3f, 0, 1, 1}};
+  for (const Row& r : rows) {
+    const int q = MP_NLMQuality(r.p);
+    EXPECT_EQ(q, r.q) << r.p;
+    EXPECT_EQ(MP_NLM_QKERNELTAB[q], r.K) << r.p;
+    EXPECT_EQ(q + 1, r.L) << r.p;
+  }
+}
+
+TEST(NLM, FilterWidthFollowsStrengthAndPreviewScale) {
+  EXPECT_FLOAT_EQ(MP_NLMFilterWidth(0.25f, 1.0f), 0.27f * 0.25f + 0.000001f);
+  EXPECT_FLOAT_EQ(MP_NLMFilterWidth(0.0f, 1.0f), 0.000001f);
+  // At half preview scale the width shrinks to about 0.146 of the full-size value.
+  const float full = MP_NLMFilterWidth(1.0f, 1.0f), half = MP_NLMFilterWidth(0.5f, 0.5f);
+  EXPECT_NEAR((half - 1e-6f) / (full - 1e-6f), 0.146f, 0.001f);
+}
+
+TEST(NLM, ZeroStrengthWeighsOnlyTheFirstQuantisationStep) {
+  const Image src = Textured(9, 8);
+  RunSep(&MP_calcPixelDeNoiseHD, src, 9, 8, NLM(0.0f, 0.223f, 1.0f));
+  EXPECT_EQ(MP_NLMWeightTable[0], 1.0f);
+  EXPECT_EQ(MP_NLMWeightTable[1], 0.0f);
+  // A flat image stays as it is, after the float round trip.
+  const Image flat = Flat(12, 10, 257, 30000, 65535);
+  ExpectWithinOne(RunSep(&MP_calcPixelDeNoiseHD, flat, 12, 10, NLM(0.0f, 0.223f, 1.0f)),
+                  RoundTrip(flat));
+}
+
+TEST(NLM, OnePixelImageComesBackAfterTheFloatRoundTrip) {
+  const Image px = Flat(1, 1, 257, 1000, 65535);
+  for (MP_OperatorDriver d : kNLMDrivers) {
+    const Image out = RunSep(d, px, 1, 1, NLM(0.7f, 0.5f, 1.0f));
+    EXPECT_EQ(out, (Image{256, 1000, 65535}));
+  }
+}
+
+TEST(NLM, CurveAtZeroKeepsEveryPixel) {
+  const Image src = Textured(23, 17);
+  for (MP_OperatorDriver d : kNLMDrivers)
+    EXPECT_EQ(RunSep(d, src, 23, 17, NLM(0.8f, 0.6f, 0.0f)), RoundTrip(src));
+}
+
+TEST(NLM, RowWiseInteriorEqualsThePerPixelEstimate) {
+  // The driver sweeps interior rows one search position at a time; the
+  // per-pixel estimate must give the same bits everywhere.
+  const int w = 29, h = 23;
+  const Image src = Textured(w, h, 9, 4000);
+  for (float q : {0.0f, 0.223f, 0.6f}) {
+    auto p = NLM(0.4f, q, 1.0f)();
+    Image s = src, dst(src.size());
+    MP_SetEngineThreadCount(3);
+    ASSERT_EQ(MP_calcPixelDeNoiseHD(w, h, s.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+    MP_NLMJob j;
+    j.width = w;
+    j.height = h;
+    j.K = MP_NLM_QKERNELTAB[MP_NLMQuality(q)];
+    j.L = MP_NLMQuality(q) + 1;
+    j.F = static_cast<float*>(MP_GetScratchBuffer(0));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float est[3];
+        MP_NLMEstimate(j, x, y, false, est);
+        for (int c = 0; c < 3; ++c)
+          ASSERT_EQ(dst[(size_t(y) * w + x) * 3 + c], uint16_t(int(est[c] * 65535.0f)))
+              << x << "," << y << " q " << q;
+      }
+  }
+}
+
+TEST(NLM, NoiseOnAFlatAreaIsReduced) {
+  const int w = 40, h = 30;
+  const Image clean = Flat(w, h, 20000, 30000, 40000);
+  Image noisy = Textured(w, h, 3, 2000);
+  for (size_t i = 0; i < noisy.size(); ++i) noisy[i] = uint16_t(clean[i] + (int(noisy[i]) % 2001) - 1000);
+  for (MP_OperatorDriver d : {&MP_calcPixelDeNoiseHD, &MP_calcPixelDeNoiseUHD, &MP_calcPixelDeNoiseU2HD}) {
+    const Image out = RunSep(d, noisy, w, h, NLM(0.3f, 0.5f, 1.0f));
+    EXPECT_LT(MeanAbsDiff(out, clean), 0.5 * MeanAbsDiff(noisy, clean));
+  }
+}
+
+TEST(HDSharpen, FlatAreasStayAndEdgesGainContrast) {
+  const Image flat = Flat(16, 12, 5000, 32768, 60000);
+  ExpectWithinOne(RunSep(&MP_calcPixelHDSharpen, flat, 16, 12, NLM(1.0f, 0.223f, 1.0f)),
+                  RoundTrip(flat));
+  // A soft vertical edge: the bright side rises, the dark side falls.
+  const int w = 24, h = 10;
+  Image edge(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c)
+        edge[(size_t(y) * w + x) * 3 + c] = uint16_t(x < 11 ? 20000 : (x > 12 ? 40000 : 30000));
+  const Image out = RunSep(&MP_calcPixelHDSharpen, edge, w, h, NLM(1.0f, 0.223f, 1.0f));
+  const size_t dark = (size_t(5) * w + 10) * 3, bright = (size_t(5) * w + 13) * 3;
+  EXPECT_LT(out[dark], RoundTrip(edge[dark]));
+  EXPECT_GT(out[bright], RoundTrip(edge[bright]));
+}
+
+TEST(HDSharpen, PlainOutputIsClampedToTheRange) {
+  // An isolated dark pixel next to white: 2 x color0 - estimate goes below 0.
+  const int w = 9, h = 9;
+  Image im = Flat(w, h, 65535, 65535, 65535);
+  for (int c = 0; c < 3; ++c) im[(size_t(4) * w + 4) * 3 + c] = 100;
+  const Image out = RunSep(&MP_calcPixelHDSharpen, im, w, h, NLM(1.0f, 0.0f, 1.0f));
+  for (uint16_t v : out) EXPECT_LE(v, 65535);
+  EXPECT_LE(out[(size_t(4) * w + 4) * 3], 100);
+}
+
+}  // namespace
