@@ -5,10 +5,8 @@
 // chosen on the 1 MP image for the best PSNR (printed before the runs).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QThread>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "operators/denoise/nlm.h"
@@ -27,6 +26,7 @@
 
 namespace {
 
+using bench::Psnr;
 using Image8 = std::vector<uint8_t>;
 
 struct Size {
@@ -68,16 +68,6 @@ Image8 Noisy(const Image8& clean, int sigma, unsigned seed) {
   return o;
 }
 
-double Psnr(const Image8& a, const Image8& b) {
-  double se = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const double d = double(a[i]) - double(b[i]);
-    se += d * d;
-  }
-  const double mse = se / double(a.size());
-  return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
 struct Scene {
   Image8 clean;
   Image8 noisy[2];
@@ -97,15 +87,10 @@ Image8 RunVexo(const Image8& noisy, int w, int h, float strength, float quality)
   std::vector<uint16_t> img(noisy.size());
   for (size_t i = 0; i < noisy.size(); ++i) img[i] = uint16_t(noisy[i] * 257);
   static MP_Params p;
-  std::memset(&p, 0, sizeof(p));
-  p.lumr = 0.299f;
-  p.lumg = 0.587f;
-  p.lumb = 0.114f;
-  p.previewscalingfactor = 1.0f;
+  bench::DefaultBlock(p);
   p.p[0][0] = strength;
   p.p[1][0] = quality;
-  for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
-  p.p[3][1] = 100.0f;
+  bench::NLMNeutralRows(p);
   MP_calcPixelDeNoiseHD(w, h, img.data(), img.data(), 6, 6, &p);
   Image8 o(img.size());
   for (size_t i = 0; i < img.size(); ++i) o[i] = uint8_t((img[i] + 128) / 257);
@@ -158,6 +143,14 @@ const Choice& Choose() {
   return c;
 }
 
+// PSNR of the result and of the noisy input against the clean image, time per MP.
+void ReportQuality(benchmark::State& state, int zi, int si, const Image8& out, double ms) {
+  const Scene& s = SceneFor(zi);
+  state.counters["PSNR_dB"] = Psnr(out, s.clean);
+  state.counters["noisy_dB"] = Psnr(s.noisy[si], s.clean);
+  bench::ReportMsPerMP(state, ms, double(kSizes[zi].w) * kSizes[zi].h / 1e6);
+}
+
 // Args: size index, sigma index, quality index.
 void BM_VexoDeNoiseHD(benchmark::State& state) {
   const int zi = int(state.range(0)), si = int(state.range(1)), qi = int(state.range(2));
@@ -166,15 +159,10 @@ void BM_VexoDeNoiseHD(benchmark::State& state) {
   const Scene& s = SceneFor(zi);
   Image8 out;
   double ms = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    out = RunVexo(s.noisy[si], kSizes[zi].w, kSizes[zi].h, st, kQualities[qi]);
-    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  }
-  state.counters["PSNR_dB"] = Psnr(out, s.clean);
-  state.counters["noisy_dB"] = Psnr(s.noisy[si], s.clean);
-  state.counters["ms_per_MP"] =
-      ms / double(state.iterations()) / (double(kSizes[zi].w) * kSizes[zi].h / 1e6);
+  for (auto _ : state)
+    ms += bench::TimeMs(
+        [&] { out = RunVexo(s.noisy[si], kSizes[zi].w, kSizes[zi].h, st, kQualities[qi]); });
+  ReportQuality(state, zi, si, out, ms);
   char label[96];
   std::snprintf(label, sizeof(label), "%dx%d sigma %d quality %.3f strength %.3f",
                 kSizes[zi].w, kSizes[zi].h, kSigmas[si], kQualities[qi], st);
@@ -189,15 +177,9 @@ void BM_OpenCVFastNlMeans(benchmark::State& state) {
   const Scene& s = SceneFor(zi);
   Image8 out;
   double ms = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    out = RunOpenCV(s.noisy[si], kSizes[zi].w, kSizes[zi].h, hv);
-    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  }
-  state.counters["PSNR_dB"] = Psnr(out, s.clean);
-  state.counters["noisy_dB"] = Psnr(s.noisy[si], s.clean);
-  state.counters["ms_per_MP"] =
-      ms / double(state.iterations()) / (double(kSizes[zi].w) * kSizes[zi].h / 1e6);
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { out = RunOpenCV(s.noisy[si], kSizes[zi].w, kSizes[zi].h, hv); });
+  ReportQuality(state, zi, si, out, ms);
   char label[96];
   std::snprintf(label, sizeof(label), "%dx%d sigma %d h %.2f", kSizes[zi].w, kSizes[zi].h,
                 kSigmas[si], hv);
@@ -218,10 +200,4 @@ BENCHMARK(BM_VexoDeNoiseHD)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

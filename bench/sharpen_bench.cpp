@@ -4,15 +4,14 @@
 // CV_16UC3) as the reference.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QThread>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/lookup_tables.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
@@ -47,16 +46,8 @@ const std::vector<uint16_t>& Picture() {
 
 MP_Params* DefaultBlock() {
   static MP_Params p;
-  std::memset(&p, 0, sizeof(p));
-  p.lumr = 0.299f;
-  p.lumg = 0.587f;
-  p.lumb = 0.114f;
-  p.previewscalingfactor = 1.0f;
+  bench::DefaultBlock(p);
   return &p;
-}
-
-void Report(benchmark::State& state, double ms) {
-  state.counters["ms_per_MP"] = ms / double(state.iterations()) / kMP;
 }
 
 template <class Run>
@@ -69,11 +60,9 @@ void Timed(benchmark::State& state, Run run) {
     state.PauseTiming();
     img = Picture();
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    run(img);
-    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ms += bench::TimeMs([&] { run(img); });
   }
-  Report(state, ms);
+  bench::ReportMsPerMP(state, ms, kMP);
 }
 
 void BM_HDSharpen(benchmark::State& state) {
@@ -81,8 +70,7 @@ void BM_HDSharpen(benchmark::State& state) {
     MP_Params* p = DefaultBlock();
     p->p[0][0] = 0.5f;    // "Stärke"
     p->p[1][0] = 0.223f;  // "Qualität": patch radius 2, search radius 3
-    for (int k = 0; k < 6; ++k) p->p[2][2 * k] = 0.2f * k, p->p[2][2 * k + 1] = 1.0f;
-    p->p[3][1] = 100.0f;
+    bench::NLMNeutralRows(*p);
     MP_calcPixelHDSharpen(kW, kH, img.data(), img.data(), 6, 6, p);
   });
 }
@@ -113,13 +101,12 @@ void BM_OpenCVUnsharpMask(benchmark::State& state) {
   std::vector<uint16_t> img = Picture();
   cv::Mat in(kH, kW, CV_16UC3, img.data()), blur, out;
   double ms = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    cv::GaussianBlur(in, blur, cv::Size(0, 0), sigma);
-    cv::addWeighted(in, 1.5, blur, -0.5, 0.0, out);
-    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, ms);
+  for (auto _ : state)
+    ms += bench::TimeMs([&] {
+      cv::GaussianBlur(in, blur, cv::Size(0, 0), sigma);
+      cv::addWeighted(in, 1.5, blur, -0.5, 0.0, out);
+    });
+  bench::ReportMsPerMP(state, ms, kMP);
   state.SetLabel("sigma " + std::to_string(int(sigma)));
 }
 BENCHMARK(BM_OpenCVUnsharpMask)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -127,10 +114,4 @@ BENCHMARK(BM_OpenCVUnsharpMask)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

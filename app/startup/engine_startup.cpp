@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/engine.h"
+#include "progress/progress.h"
 #include "opencl/opencl_manager.h"
 #include "opencl/opencl_startup.h"
 #include "mp_types.h"
@@ -11,6 +12,8 @@ void StartEngine(const QString& programFolder, int idealThreadCount, int screenW
                  int screenHeight) {
   const QByteArray textures = (programFolder + QStringLiteral("/textures/")).toLatin1();
   MP_UI_InitEngine(textures.constData(), idealThreadCount, screenWidth, screenHeight);
+  // Operator progress reaches the active progress scope.
+  InstallEngineProgressSink();
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, kCpuMaxAllocBytes);
   std::printf("CPU -> possible maximum picture size: %g Megapixel\n",

@@ -16,7 +16,9 @@
 #include "mp_types.h"
 #include "network/nn_scratch.h"
 #include "operators/masks/mask_buffers.h"
+#include "superresolution/sr_scaled.h"
 #include "superresolution/sr_slots.h"
+#include "operators/denoise/nlm.h"
 
 // Provided by the operator framework.
 int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -105,6 +107,8 @@ void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screen
   MP_SR_ClearTrainImageSlots();
   // Every operator family's drivers become reachable by name.
   MP_RegisterAllOperators();
+  // The enlargement denoises its scaled copies with the HD denoiser.
+  MP_SR_SetDeNoiseHDOperator(&MP_calcPixelDeNoiseHD);
 }
 
 void MP_UI_ReleaseEngine() {

@@ -326,32 +326,39 @@ int OpenCLManager::init(int calcMode) {
   if (m_iLastError != CL_SUCCESS || !(MP_UI_GetMaxMemAllocSize(calcMode) > 0.0)) {
     result = -1;
   } else {
-    // Device report.
+    // Device report: each query is announced ("call clGetDeviceInfo(devices[0],
+    // <name>, <rest>"); the scalar ones are checked under "clGetDeviceInfo:<name>".
+    const auto announce = [](const char* name, const char* rest) {
+      std::cout << "call clGetDeviceInfo(devices[0], " << name << ", " << rest << std::endl;
+    };
+    const auto query = [&](cl_device_info what, const char* name, const char* rest, auto& value) {
+      announce(name, rest);
+      m_iLastError = clGetDeviceInfo(devices[0], what, sizeof(value), &value, nullptr);
+      return checkErr(m_iLastError, (std::string("clGetDeviceInfo:") + name).c_str());
+    };
+    const auto queryText = [&](cl_device_info what, const char* name, const char* rest,
+                               char(&text)[512]) {
+      size_t size = 0;
+      announce(name, rest);
+      m_iLastError = clGetDeviceInfo(devices[0], what, sizeof(text) - 1, text, &size);
+    };
+
     cl_uint computeUnits = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, "
-                 "sizeof(max_compute_units), &max_compute_units, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits),
-                                   &computeUnits, nullptr);
-    if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS"))
+    if (query(CL_DEVICE_MAX_COMPUTE_UNITS, "CL_DEVICE_MAX_COMPUTE_UNITS",
+              "sizeof(max_compute_units), &max_compute_units, NULL)", computeUnits))
       std::cout << "Compute units: " << computeUnits << std::endl;
 
     cl_uint dimensions = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
-                 "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS,
-                                   sizeof(dimensions), &dimensions, nullptr);
-    if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS"))
+    if (query(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS",
+              "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)", dimensions))
       std::cout << "Max. workitem dimensions: " << dimensions << std::endl;
     else
       dimensions = 0;
 
     // A device reports a handful of dimensions; the cap only guards the buffer.
     std::vector<size_t> sizes(std::min<cl_uint>(dimensions, 64) + 1, 0);
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
-                 "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)"
-              << std::endl;
+    announce("CL_DEVICE_MAX_WORK_ITEM_SIZES",
+             "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
     m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
                                    (sizes.size() - 1) * sizeof(size_t), sizes.data(), nullptr);
     if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES")) {
@@ -361,65 +368,38 @@ int OpenCLManager::init(int calcMode) {
     }
 
     size_t workGroupSize = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, "
-                 "sizeof(max_work_group_size), &max_work_group_size, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize),
-                                   &workGroupSize, nullptr);
-    if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE"))
+    if (query(CL_DEVICE_MAX_WORK_GROUP_SIZE, "CL_DEVICE_MAX_WORK_GROUP_SIZE",
+              "sizeof(max_work_group_size), &max_work_group_size, NULL)", workGroupSize))
       std::cout << "Max. workgroup size: " << workGroupSize << std::endl;
 
     cl_ulong maxAlloc = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
-                 "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc),
-                                   &maxAlloc, nullptr);
-    if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
+    if (query(CL_DEVICE_MAX_MEM_ALLOC_SIZE, "CL_DEVICE_MAX_MEM_ALLOC_SIZE",
+              "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)", maxAlloc))
       std::cout << "Max. memory allocsize: " << float(maxAlloc) / 1048576.0f << " MB" << std::endl;
 
     cl_ulong globalMem = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, "
-                 "sizeof(global_mem_size), &global_mem_size, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem),
-                                   &globalMem, nullptr);
-    checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
+    query(CL_DEVICE_GLOBAL_MEM_SIZE, "CL_DEVICE_GLOBAL_MEM_SIZE",
+          "sizeof(global_mem_size), &global_mem_size, NULL)", globalMem);
 
     cl_ulong constantBuffer = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
-                 "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE,
-                                   sizeof(constantBuffer), &constantBuffer, nullptr);
-    checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
+    query(CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE",
+          "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)", constantBuffer);
 
     cl_ulong localMem = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, "
-                 "sizeof(local_mem_size), &local_mem_size, NULL)"
-              << std::endl;
-    m_iLastError =
-        clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem, nullptr);
-    checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
+    query(CL_DEVICE_LOCAL_MEM_SIZE, "CL_DEVICE_LOCAL_MEM_SIZE",
+          "sizeof(local_mem_size), &local_mem_size, NULL)", localMem);
 
     char deviceName[512] = {};
-    size_t deviceNameSize = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), "
-                 "device_name, &device_name_size_ret)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName,
-                                   &deviceNameSize);
+    queryText(CL_DEVICE_NAME, "CL_DEVICE_NAME",
+              "sizeof(device_name), device_name, &device_name_size_ret)", deviceName);
     if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_NAME"))
       std::cout << "Device: " << deviceName << std::endl;
 
     char cVersion[512] = {};
-    size_t cVersionSize = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, "
-                 "sizeof(device_opencl_version), device_opencl_version, "
-                 "&device_opencl_version_size_ret)"
-              << std::endl;
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(cVersion) - 1,
-                                   cVersion, &cVersionSize);
+    queryText(CL_DEVICE_OPENCL_C_VERSION, "CL_DEVICE_OPENCL_C_VERSION",
+              "sizeof(device_opencl_version), device_opencl_version, "
+              "&device_opencl_version_size_ret)",
+              cVersion);
     std::cout << cVersion << std::endl;
     m_strOpenCLCVersion = QString::fromLatin1(cVersion);
 

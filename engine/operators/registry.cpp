@@ -12,4 +12,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterSyntheticExposure();
   MP_RegisterBlackWhitePoints();
   MP_RegisterColorSpaceConversion();
+  MP_RegisterNLMDenoise();
+  MP_RegisterHDSharpen();
+  MP_RegisterKernelSharpen();
+  MP_RegisterLocalKernelSharpen();
+  MP_RegisterColorIntensity();
+  MP_RegisterGradation();
 }

@@ -11,6 +11,7 @@
 #include "framework/presmooth.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "mp_types.h"
+#include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
@@ -150,13 +151,7 @@ int RunCurve(const MP_FramePolicy& policy, GradationJob& j, MP_TaskFunc table,
   if (extraBytes) j.gain = reinterpret_cast<float*>(run.extra);
   j.layertype = run.job.layerMethod;
   j.layeropa = run.job.opacity;
-  const int T = MP_UI_GetIdealThreadCount();
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
-  tmpl.pJob = &j;
-  MP_DispatchBands(table, tmpl, 65536u, T < 16 ? T : 16);
-  MP_FrameDispatch(run, run.blend ? blend : plain, &j);
-  return MP_FrameEnd(run);
+  return MP_RunTableFrame(run, &j, j.params, table, plain, blend);
 }
 
 // One pass, at most 2, 4 or 8 bands on small images, one progress report.

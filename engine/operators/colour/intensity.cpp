@@ -7,6 +7,7 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
+#include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
@@ -64,7 +65,6 @@ void Rows(TaskFuncParams t) {
 
 int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   const float p = params->p[0][0];
-  const int T = MP_UI_GetIdealThreadCount();
   MP_FrameRun run;
   const int rc =
       MP_FrameBegin(run, MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, 6, 6, params, 2, 3});
@@ -74,10 +74,6 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_
   j.s = MP_ColorIntensityExponent(p);
   j.q = 1.0f / powf(logf(2.0f), j.s);
   j.params = params;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_DispatchBands(&TableWorker, tmpl, 65536u, T < 16 ? T : 16);
   j.p = p;
   j.variant = variant;
   j.width = width;
@@ -86,8 +82,7 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_
   j.layeropa = run.job.opacity;
   j.src = src;
   j.dst = dst;
-  MP_FrameDispatch(run, run.blend ? &Rows<true> : &Rows<false>, &j);
-  return MP_FrameEnd(run);
+  return MP_RunTableFrame(run, &j, params, &TableWorker, &Rows<false>, &Rows<true>);
 }
 
 }  // namespace

@@ -314,6 +314,31 @@ void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
   });
 }
 
+MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L) {
+  j = MP_NLMJob{};
+  j.width = run.args.width;
+  j.height = run.args.height;
+  j.h = h;
+  j.a = 1.0f;
+  j.layertype = run.job.layerMethod;
+  j.layeropa = run.job.opacity;
+  j.K = K;
+  j.L = L;
+  j.src = run.args.source;
+  j.dst = run.args.destination;
+  j.F = reinterpret_cast<float*>(run.extra);
+  j.params = run.args.params;
+  return j;
+}
+
+void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands) {
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
+  tmpl.pJob = &j;
+  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, tableBands);
+  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(j.height), floatBands);
+}
+
 int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params) {
   const float psf = params->previewscalingfactor;
@@ -354,28 +379,9 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy, args, floatBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  float* F = reinterpret_cast<float*>(run.extra);
 
-  MP_NLMJob& j = g_job;
-  j = MP_NLMJob{};
-  j.width = width;
-  j.height = height;
-  j.h = MP_NLMFilterWidth(noisefaktor, psf);
-  j.a = 1.0f;
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
-  j.K = K;
-  j.L = L;
-  j.src = src;
-  j.dst = dst;
-  j.F = F;
-  j.params = params;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-
-  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, T < 16 ? T : 16);
-  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(height), T);
+  MP_NLMJob& j = MP_NLMStartJob(g_job, run, MP_NLMFilterWidth(noisefaktor, psf), K, L);
+  MP_NLMBuildTables(j, T < 16 ? T : 16, T);
 
   MP_TaskFunc worker;
   if (variant == 3)

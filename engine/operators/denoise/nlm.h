@@ -41,6 +41,16 @@ int MP_NLMQuality(float p);
 void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);  // W and MP_CurveTable, entries
 void MP_MT_FloatRGBWorker(TaskFuncParams t);             // rows: source -> F (planes)
 
+// Fresh job of a frame run whose extra scratch holds the float image: the
+// run's size, buffers, block, layer mode and opacity; filter width h, patch
+// radius K, search radius L.
+struct MP_FrameRun;
+MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L);
+
+// Weight and curve tables (`tableBands` entry bands), then the job's float
+// image (`floatBands` row bands).
+void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands);
+
 // Per-channel non-local-means estimate of pixel (x, y): the diamond search
 // window of radius L, diamond patches of radius K, both cut at the border.
 // `excludeSelfInside`: the pixel's own position is left out of the search

@@ -154,74 +154,64 @@ void DetailMixBlendWorker(TaskFuncParams t) {
     }
 }
 
-struct SRConstants {
-  float r0, s, e, f, A;
-  MP_KSSteps steps;
+// Set-up shared by the downscale and de-blur passes: constants, scratch of
+// `bytesPerPixel`, kernel buffers and the private block copy.
+struct ChannelPass {
+  const MP_KSConstants k;
+  const int T;
+  const uint64_t px;
+  uint8_t* const scratch;
+  MP_KSBuffers kb;
+  const MP_ParamsCopy priv;
+  ChannelPass(int width, int height, MP_Params* params, uint64_t bytesPerPixel)
+      : k(MP_KS_DeriveConstants(params)),
+        T(MP_UI_GetIdealThreadCount()),
+        px(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height))),
+        scratch(static_cast<uint8_t*>(MP_GetScratchBuffer(px * bytesPerPixel))),
+        priv(params) {}
+  bool Allocate() { return scratch && kb.Allocate() && priv.ok(); }
+
+  // Weight table (when its weight changed), the kept source copy (when
+  // `kept`), destination = source, progress at the base, fresh job.
+  void Start(int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* kept,
+             MP_Params* params) {
+    const float a = params->p[6][0];
+    if (MP_SharpenWeightTableKey != a) MP_KS_FillWeightTable(a, T < 16 ? T : 16);
+    if (kept) std::memcpy(kept, src, size_t(px * 6));
+    if (dst != src) MP_MT_CopyImage(src, dst, width, height);
+    ProgressUpdate(g_iProgressStepId, g_fProgressBase);
+    MP_SharpenJob& j = g_SharpenJob;
+    j = MP_SharpenJob{};
+    j.width = width;
+    j.height = height;
+    j.params = params;
+  }
 };
-
-SRConstants DeriveSR(const MP_Params* p) {
-  SRConstants k;
-  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * p->p[0][0] * p->previewscalingfactor + 1.0f;
-  k.s = p->p[3][0] * 0.6f + 0.2f;
-  k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
-  k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
-  k.steps = MP_KS_CountSteps(k.r0, k.s);
-  const int n = k.steps.n > 0 ? k.steps.n : 1;
-  k.A = powf(1.0f / float(n), 1.0f) * p->p[2][0] * 15.0f;
-  return k;
-}
-
-inline int SRRadius(int ri, int w, int h) {
-  int R = MP_MinI(ri, MP_MinI(w / 4, h / 4));
-  return R < MP_MAX_KS_KERNELSIZE ? R : MP_MAX_KS_KERNELSIZE;
-}
 
 // Per-channel radius loop shared by the downscale and de-blur passes.
 // `deblur` selects the pass; planes are set up by the caller.
 template <class Prepare>
 void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Params* params,
-                       const MP_Params* priv, const SRConstants& k, MP_KSBuffers& kb,
-                       Prepare prepare) {
+                       ChannelPass& pass, Prepare prepare) {
   MP_SharpenJob& j = g_SharpenJob;
-  const int T = MP_UI_GetIdealThreadCount();
+  const MP_KSConstants& k = pass.k;
+  const int T = pass.T;
   const int n = k.steps.n > 0 ? k.steps.n : 1;
   const float sc = g_fProgressScale, base = g_fProgressBase;
   bool first = true;
   for (int c = 0; c < 3; ++c) {
-    float r = k.r0;
-    int previous = -1, kk = 0;
-    for (int step = 0; step < k.steps.steps; ++step) {
-      const int ri = int(r);
-      r = r * k.s;
-      if (ri == previous || ri <= 1) continue;
-      ++kk;
-      previous = ri;
-      const int R = SRRadius(ri, width, height);
+    MP_KS_ForEachRadius(k, 2, [&](int ri, int kk) {
+      const int R = MP_KS_StepRadius(ri, width, height);
       prepare(c, first);
       first = false;
       if (deblur) {  // kernels from the planes of the image as the pass found it
         j.lum = j.planes[c];
         j.detail = j.planes[c + 3];
       }
-      std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
-      j.radius = R;
-      j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
-      j.typeMix = params->p[1][0];
-      j.fkernel = kb.fk;
-      MP_KS_EstimateKernel(deblur);
-      const int kept_n = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, deblur);
-      std::memcpy(params, priv, sizeof(MP_Params));
-      MP_PrepareGeometry(width, height, 8, params);
-      if (kept_n < 2) continue;
-      j.amount = k.A;
-      j.protection = params->p[5][0];
-      j.tableWeight = params->p[6][0];
+      if (MP_KS_BuildKernel(pass.kb, R, k, deblur, width, height, params, pass.priv) < 2) return;
       j.channel = c;
       j.src = dst;
       j.result = dst;
-      j.ikernel = kb.ik;
-      j.left = kb.left;
-      j.right = kb.right;
       j.geometryRow = 8;
       const bool areas = params->geometry_needed != 0;
       TaskFuncParams tmpl{};
@@ -256,7 +246,7 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
       ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
                                             sc * (float(kk - 1) / fn) / 3.0f +
                                             sc * (float(end) * (1.0f / fn) / float(height)) / 3.0f);
-    }
+    });
   }
 }
 
@@ -300,32 +290,17 @@ void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, i
 
 int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
-  const SRConstants k = DeriveSR(params);
-  const int T = MP_UI_GetIdealThreadCount();
-  const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
-  uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
-  MP_KSBuffers kb;
-  MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  if (!scratch || !kb.Allocate() || !priv) {
-    std::free(priv);
-    return MP_OUTOFMEMORY;
-  }
-  std::memcpy(priv, params, sizeof(MP_Params));
-  uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
-  uint16_t* Y = reinterpret_cast<uint16_t*>(scratch + px * 6);
-  uint16_t* D = reinterpret_cast<uint16_t*>(scratch + px * 8);
-  const float a = params->p[6][0];
-  if (MP_SharpenWeightTableKey != a) MP_KS_FillWeightTable(a, T < 16 ? T : 16);
-  std::memcpy(kept, src, size_t(px * 6));
-  if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  ProgressUpdate(g_iProgressStepId, g_fProgressBase);
+  ChannelPass pass(width, height, params, 10u);
+  if (!pass.Allocate()) return MP_OUTOFMEMORY;
+  const uint64_t px = pass.px;
+  const int T = pass.T;
+  uint16_t* kept = reinterpret_cast<uint16_t*>(pass.scratch);
+  uint16_t* Y = reinterpret_cast<uint16_t*>(pass.scratch + px * 6);
+  uint16_t* D = reinterpret_cast<uint16_t*>(pass.scratch + px * 8);
+  pass.Start(width, height, src, dst, kept, params);
 
   MP_SharpenJob& j = g_SharpenJob;
-  j = MP_SharpenJob{};
-  j.width = width;
-  j.height = height;
-  j.params = params;
-  ChannelRadiusLoop(false, width, height, dst, params, priv, k, kb, [&](int c, bool) {
+  ChannelRadiusLoop(false, width, height, dst, params, pass, [&](int c, bool) {
     j.src = dst;
     j.channel = c;
     j.lum = Y;
@@ -335,38 +310,23 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
     MP_DispatchBands(&MP_MT_ExtractChannelWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
     MP_DispatchBands(&SharpenDetailWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
-  std::memcpy(params, priv, sizeof(MP_Params));
+  pass.priv.RestoreTo(params);
   MP_PrepareGeometry(width, height, 8, params);
-  std::free(priv);
   FinalDetailMix(true, 7, 8, width, height, kept, dst, Y, D, params);
   return MP_SUCCESS;
 }
 
 int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                       MP_Params* params) {
-  const SRConstants k = DeriveSR(params);
-  const int T = MP_UI_GetIdealThreadCount();
-  const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
-  uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 12u));
-  MP_KSBuffers kb;
-  MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  if (!scratch || !kb.Allocate() || !priv) {
-    std::free(priv);
-    return MP_OUTOFMEMORY;
-  }
-  std::memcpy(priv, params, sizeof(MP_Params));
-  const float a = params->p[6][0];
-  if (MP_SharpenWeightTableKey != a) MP_KS_FillWeightTable(a, T < 16 ? T : 16);
-  if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  ProgressUpdate(g_iProgressStepId, g_fProgressBase);
+  ChannelPass pass(width, height, params, 12u);
+  if (!pass.Allocate()) return MP_OUTOFMEMORY;
+  const uint64_t px = pass.px;
+  const int T = pass.T;
+  pass.Start(width, height, src, dst, nullptr, params);
 
   MP_SharpenJob& j = g_SharpenJob;
-  j = MP_SharpenJob{};
-  j.width = width;
-  j.height = height;
-  j.params = params;
-  for (int i = 0; i < 6; ++i) j.planes[i] = reinterpret_cast<uint16_t*>(scratch + px * 2 * i);
-  ChannelRadiusLoop(true, width, height, dst, params, priv, k, kb, [&](int, bool first) {
+  for (int i = 0; i < 6; ++i) j.planes[i] = reinterpret_cast<uint16_t*>(pass.scratch + px * 2 * i);
+  ChannelRadiusLoop(true, width, height, dst, params, pass, [&](int, bool first) {
     if (!first) return;  // the kernels come from the image as the pass found it
     j.src = dst;
     TaskFuncParams tmpl{};
@@ -374,60 +334,16 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
     MP_DispatchBands(&SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
     MP_DispatchBands(&ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
-  std::free(priv);
   return MP_SUCCESS;
 }
 
 int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params) {
-  float Rf = params->p[0][0] * 15.0f * params->previewscalingfactor + 1.0f + 0.05f;
-  if (Rf > 127.0f) Rf = 127.0f;
-  const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
-  uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
-  MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  if (!src || !dst || !scratch || !priv) {
-    std::free(priv);
-    return MP_OUTOFMEMORY;
-  }
-  std::memcpy(priv, params, sizeof(MP_Params));
-  uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
-  uint16_t* lum = reinterpret_cast<uint16_t*>(scratch + px * 6);
-  uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
-  const int T = MP_UI_GetIdealThreadCount();
-  std::memcpy(kept, src, size_t(px * 6));
-  if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_KS_FillWeightTable(params->p[3][0], T < 16 ? T : 16);
-  MP_SmoothedCopy smooth(true, width, height);
-  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
-
-  MP_SharpenJob& j = g_SharpenJob;
-  j = MP_SharpenJob{};
-  j.width = width;
-  j.height = height;
-  j.params = params;
-  j.src = kept;
-  j.lum = lum;
-  j.detail = detail;
-  j.smoothed = smooth.data;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_DispatchBands(&MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height), T);
-  MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, lum, detail, params);
-  MP_MT_StretchMask(detail, width, height, params);
-  std::memcpy(params, priv, sizeof(MP_Params));
+  MP_LKSPlanes planes;
+  const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
+  if (rc != MP_SUCCESS) return rc;
   MP_PrepareGeometry(width, height, 5, params);
-  j.result = dst;
-  j.radius = int(Rf);
-  j.amount = params->p[1][0];
-  j.protection = params->p[2][0];
-  j.tableWeight = params->p[3][0];
-  j.geometryRow = 5;
-  MP_LKS_RunTiles(Rf, width, height);
-  std::memcpy(params, priv, sizeof(MP_Params));
-  MP_PrepareGeometry(width, height, 5, params);
-  std::free(priv);
-  FinalDetailMix(false, 4, 5, width, height, kept, dst, lum, detail, params);
+  FinalDetailMix(false, 4, 5, width, height, planes.kept, dst, planes.lum, planes.detail, params);
   return MP_SUCCESS;
 }
 
@@ -534,30 +450,13 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4},
                                bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  float* F = reinterpret_cast<float*>(run.extra);
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_NLMJob& j = g_overdriveJob;
-  j = MP_NLMJob{};
-  j.width = width;
-  j.height = height;
-  j.h = (1.0f - powf(1.0f - psf, 0.5f)) * (powf(psf, 1.0f) * 0.27f) + 0.000001f;
-  j.a = 1.0f;
-  j.params = params;
-  j.src = src;
-  j.dst = dst;
-  j.F = F;
-  j.K = 1;
-  j.L = q + 1;
+  MP_NLMJob& j = MP_NLMStartJob(g_overdriveJob, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1,
+                                q + 1);
   j.strength = params->p[0][0];
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
-  TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = &j;
-  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, T < 8 ? T : 8);
-  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(height), T < 32 ? T : 32);
+  MP_NLMBuildTables(j, T < 8 ? T : 8, T < 32 ? T : 32);
   MP_FrameDispatch(run, run.blend ? &OverdriveBlendWorker : &OverdriveWorker, &j);
   return MP_FrameEnd(run);
 }

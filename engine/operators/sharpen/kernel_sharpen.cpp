@@ -4,6 +4,7 @@
 // final layer blend.
 #include "operators/sharpen/kernel_sharpen.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,36 @@ MP_KSSteps MP_KS_CountSteps(float r0, float s) {
     previous = ri;
   } while (r >= 1.4f && st.steps < 1000);
   return st;
+}
+
+MP_KSConstants MP_KS_DeriveConstants(const MP_Params* p) {
+  MP_KSConstants k;
+  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * p->p[0][0] * p->previewscalingfactor + 1.0f;
+  k.s = p->p[3][0] * 0.6f + 0.2f;
+  k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
+  k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
+  k.steps = MP_KS_CountSteps(k.r0, k.s);
+  const int n = k.steps.n > 0 ? k.steps.n : 1;
+  k.A = (1.0f / float(n)) * p->p[2][0] * 15.0f;
+  return k;
+}
+
+int MP_KS_StepRadius(int ri, int width, int height) {
+  int R = ri > 1 ? ri : 1;
+  if (width / 4 < R) R = width / 4;
+  if (height / 4 < R) R = height / 4;
+  return R < MP_MAX_KS_KERNELSIZE ? R : MP_MAX_KS_KERNELSIZE;
+}
+
+MP_ParamsCopy::MP_ParamsCopy(const MP_Params* params)
+    : m_copy(static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)))) {
+  if (m_copy) std::memcpy(m_copy, params, sizeof(MP_Params));
+}
+
+MP_ParamsCopy::~MP_ParamsCopy() { std::free(m_copy); }
+
+void MP_ParamsCopy::RestoreTo(MP_Params* params) const {
+  std::memcpy(params, m_copy, sizeof(MP_Params));
 }
 
 void MP_MT_SharpenWeightTableWorker(TaskFuncParams t) {
@@ -415,6 +446,28 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
   }
 }
 
+int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries,
+                      int width, int height, MP_Params* params, const MP_ParamsCopy& priv) {
+  MP_SharpenJob& j = g_SharpenJob;
+  std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
+  j.radius = R;
+  j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
+  j.typeMix = params->p[1][0];
+  j.fkernel = kb.fk;
+  MP_KS_EstimateKernel(byEntries);
+  const int kept = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, byEntries);
+  priv.RestoreTo(params);
+  MP_PrepareGeometry(width, height, 8, params);
+  if (kept < 2) return kept;
+  j.amount = k.A;
+  j.protection = params->p[5][0];
+  j.tableWeight = params->p[6][0];
+  j.ikernel = kb.ik;
+  j.left = kb.left;
+  j.right = kb.right;
+  return kept;
+}
+
 void MP_MT_KernelSharpenWorker(TaskFuncParams t) {
   MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 0,
                     false);
@@ -523,35 +576,10 @@ void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) 
   }
 }
 
-struct KSConstants {
-  float r0, s, e, f, A;
-  MP_KSSteps steps;
-};
-
-KSConstants DeriveConstants(const MP_Params* p) {
-  KSConstants k;
-  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * p->p[0][0] * p->previewscalingfactor + 1.0f;
-  k.s = p->p[3][0] * 0.6f + 0.2f;
-  k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
-  k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
-  k.steps = MP_KS_CountSteps(k.r0, k.s);
-  const int n = k.steps.n > 0 ? k.steps.n : 1;
-  k.A = (1.0f / float(n)) * p->p[2][0] * 15.0f;
-  return k;
-}
-
-// Kernel radius of a step: the image limits it, and so does the kernel array.
-inline int StepRadius(int ri, int width, int height) {
-  int R = ri > 1 ? ri : 1;
-  if (width / 4 < R) R = width / 4;
-  if (height / 4 < R) R = height / 4;
-  return R < MP_MAX_KS_KERNELSIZE ? R : MP_MAX_KS_KERNELSIZE;
-}
-
 // Shared body of both camera-shake drivers; `rgb` selects the colour twin.
 int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst,
                         MP_Params* params) {
-  const KSConstants k = DeriveConstants(params);
+  const MP_KSConstants k = MP_KS_DeriveConstants(params);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
@@ -560,9 +588,8 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
   uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
   uint16_t* plane = reinterpret_cast<uint16_t*>(scratch + px * 6);
   uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
-  MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  if (!priv) return MP_OUTOFMEMORY;
-  std::memcpy(priv, params, sizeof(MP_Params));
+  const MP_ParamsCopy priv(params);
+  if (!priv.ok()) return MP_OUTOFMEMORY;
   // Optional pre-smoothed copy (luminance operator only); left out when it
   // cannot be had.
   MP_SmoothedCopy smooth(!rgb, width, height);
@@ -580,15 +607,8 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
   const int B = !rgb ? T : (px < 2000000 ? T : (px < 5000000 ? 2 * T : 4 * T));
   const int n = k.steps.n > 0 ? k.steps.n : 1;
   for (int c = 0; c < (rgb ? 3 : 1); ++c) {
-    float r = k.r0;
-    int previous = -1, kk = 0;
-    for (int step = 0; step < k.steps.steps; ++step) {
-      const int ri = int(r);
-      r = r * k.s;
-      if (ri == previous) continue;
-      previous = ri;
-      ++kk;
-      const int R = StepRadius(ri, width, height);
+    MP_KS_ForEachRadius(k, INT_MIN, [&](int ri, int kk) {
+      const int R = MP_KS_StepRadius(ri, width, height);
       j = MP_SharpenJob{};
       j.width = width;
       j.height = height;
@@ -606,23 +626,9 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
                        uint32_t(height), T);
       MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);
-      std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
-      j.radius = R;
-      j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
-      j.typeMix = params->p[1][0];
-      j.fkernel = kb.fk;
-      MP_KS_EstimateKernel(false);
-      const int kept_n = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, false);
-      std::memcpy(params, priv, sizeof(MP_Params));
-      MP_PrepareGeometry(width, height, 8, params);
-      if (kept_n < 2) continue;  // the working image is the source: nothing to do
-      j.amount = k.A;
-      j.protection = params->p[5][0];
-      j.tableWeight = a;
+      // Fewer than two entries: the working image is the source, nothing to do.
+      if (MP_KS_BuildKernel(kb, R, k, false, width, height, params, priv) < 2) return;
       j.result = dst;
-      j.ikernel = kb.ik;
-      j.left = kb.left;
-      j.right = kb.right;
       const bool areas = params->geometry_needed != 0;
       MP_TaskFunc worker = rgb ? (areas ? &MP_MT_KernelChannelSharpenAreaWorker
                                         : &MP_MT_KernelChannelSharpenWorker)
@@ -638,10 +644,9 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
           ProgressUpdate(g_iProgressStepId,
                          float(end) * (1.0f / fn) / fh * sc + (sc * float(kk - 1) / fn + base));
       });
-    }
+    });
   }
-  std::memcpy(params, priv, sizeof(MP_Params));
-  std::free(priv);
+  priv.RestoreTo(params);
   MP_KS_FinalLayerBlend(width, height, kept, dst, params, 7, 8, B);
   return MP_SUCCESS;
 }

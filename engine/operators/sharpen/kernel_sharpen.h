@@ -77,6 +77,51 @@ struct MP_KSSteps {
 };
 MP_KSSteps MP_KS_CountSteps(float r0, float s);
 
+// Constants of the camera-shake radius sequence from the block's rows 0..4:
+// start radius r0, step factor s, shaping exponent e and floor f, amount A
+// per distinct radius.
+struct MP_KSConstants {
+  float r0, s, e, f, A;
+  MP_KSSteps steps;
+};
+MP_KSConstants MP_KS_DeriveConstants(const MP_Params* p);
+
+// Kernel radius of a step: at least 1, at most a quarter of either image side
+// and the kernel array's radius.
+int MP_KS_StepRadius(int ri, int width, int height);
+
+// Walks the radius sequence of k and calls step(ri, kk) for every new
+// radius ri >= minRadius; kk counts those calls from 1.
+template <class Step>
+void MP_KS_ForEachRadius(const MP_KSConstants& k, int minRadius, Step step) {
+  float r = k.r0;
+  int previous = -1, kk = 0;
+  for (int i = 0; i < k.steps.steps; ++i) {
+    const int ri = int(r);
+    r = r * k.s;
+    if (ri == previous || ri < minRadius) continue;
+    previous = ri;
+    ++kk;
+    step(ri, kk);
+  }
+}
+
+// Private copy of the caller's parameter block: the stages prepare geometry
+// rows in the caller's block and restore it from this copy.
+class MP_ParamsCopy {
+ public:
+  explicit MP_ParamsCopy(const MP_Params* params);
+  ~MP_ParamsCopy();
+  MP_ParamsCopy(const MP_ParamsCopy&) = delete;
+  MP_ParamsCopy& operator=(const MP_ParamsCopy&) = delete;
+  bool ok() const { return m_copy != nullptr; }
+  const MP_Params* get() const { return m_copy; }
+  void RestoreTo(MP_Params* params) const;
+
+ private:
+  MP_Params* m_copy = nullptr;
+};
+
 // Fills MP_SharpenWeightTable with weight a in `tasks` entry bands; records the key.
 void MP_KS_FillWeightTable(float a, int tasks);
 
@@ -90,6 +135,14 @@ void MP_KS_EstimateKernel(bool byEntries);
 // as x * x * x.
 int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,
                       float f, bool cubeFast);
+
+// One kernel of the radius sequence on g_SharpenJob (planes set): estimate
+// (`byEntries` also selects the e == 3 shortcut of the shaping), shaping,
+// then the caller's block is restored from `priv` and geometry row 8
+// prepared. Returns the entries kept; from 2 on the job holds the amount,
+// protection, table weight and the integer kernel of kb.
+int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries,
+                      int width, int height, MP_Params* params, const MP_ParamsCopy& priv);
 
 // Kernel gain of a plane value v with kernel sum S over weight N.
 float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P);

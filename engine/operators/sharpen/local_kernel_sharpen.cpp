@@ -171,19 +171,15 @@ void MP_LKS_RunTiles(float Rf, int width, int height) {
   }
 }
 
-int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                                   MP_Params* params) {
+int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params,
+                   MP_LKSPlanes& planes) {
   const float psf = params->previewscalingfactor;
   float Rf = params->p[0][0] * 15.0f * psf + 1.0f + 0.05f;
   if (Rf > 127.0f) Rf = 127.0f;
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
-  MP_Params* priv = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  if (!src || !dst || !scratch || !priv) {
-    std::free(priv);
-    return MP_OUTOFMEMORY;
-  }
-  std::memcpy(priv, params, sizeof(MP_Params));
+  const MP_ParamsCopy priv(params);
+  if (!src || !dst || !scratch || !priv.ok()) return MP_OUTOFMEMORY;
   uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
   uint16_t* lum = reinterpret_cast<uint16_t*>(scratch + px * 6);
   uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
@@ -209,7 +205,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   MP_DispatchBands(&MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height), T);
   MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, lum, detail, params);
   MP_MT_StretchMask(detail, width, height, params);
-  std::memcpy(params, priv, sizeof(MP_Params));
+  priv.RestoreTo(params);
   MP_PrepareGeometry(width, height, 5, params);
 
   j.result = dst;
@@ -219,10 +215,23 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   j.tableWeight = params->p[3][0];
   j.geometryRow = 5;
   MP_LKS_RunTiles(Rf, width, height);
+  // The pre-smoothed copy goes with this scope: no later stage reads it.
+  j.smoothed = nullptr;
 
-  std::memcpy(params, priv, sizeof(MP_Params));
-  std::free(priv);
-  MP_KS_FinalLayerBlend(width, height, kept, dst, params, 4, 5, T);
+  priv.RestoreTo(params);
+  planes.kept = kept;
+  planes.lum = lum;
+  planes.detail = detail;
+  return MP_SUCCESS;
+}
+
+int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                   MP_Params* params) {
+  MP_LKSPlanes planes;
+  const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
+  if (rc != MP_SUCCESS) return rc;
+  MP_KS_FinalLayerBlend(width, height, planes.kept, dst, params, 4, 5,
+                        MP_UI_GetIdealThreadCount());
   return MP_SUCCESS;
 }
 

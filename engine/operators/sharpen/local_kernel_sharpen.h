@@ -28,6 +28,20 @@ int MP_LKS_PassCount(float Rf, int height);
 // each pass; the sharpen job must be filled.
 void MP_LKS_RunTiles(float Rf, int width, int height);
 
+// Planes of the scratch buffer the local kernel stages leave behind: the
+// kept source, its luminance and its stretched detail.
+struct MP_LKSPlanes {
+  const uint16_t* kept = nullptr;
+  uint16_t* lum = nullptr;
+  uint16_t* detail = nullptr;
+};
+
+// Stages of local kernel sharpening up to the tiles (R' from row 0, amount,
+// protection and table weight from rows 1..3, areas of row 5); the caller's
+// block is restored afterwards. The final mix is the caller's.
+int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params,
+                   MP_LKSPlanes& planes);
+
 int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst,
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 

@@ -1,0 +1,73 @@
+#include "postprocessing/pp_services.h"
+
+#include <QHash>
+
+#include <iostream>
+
+#include "framework/catalogue.h"
+#include "opencl/opencl_manager.h"
+#include "postprocessing/pp_operator.h"
+
+uint PPKernelHash(const QString& kernel) { return uint(qHash(kernel, 0)); }
+
+IPostProcessingSeries* g_pCurrentExposureSeries = nullptr;
+
+IPostProcessingDockState::~IPostProcessingDockState() = default;
+IPostProcessingMainWindow::~IPostProcessingMainWindow() = default;
+IPostProcessingOptions::~IPostProcessingOptions() = default;
+IPostProcessingSeries::~IPostProcessingSeries() = default;
+IPPKernelRunner::~IPPKernelRunner() = default;
+
+bool IPostProcessingDockState::HasOperatorKernel(const QString& kernel) const {
+  const QByteArray name = kernel.toLatin1();
+  return MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) >= 0;
+}
+
+std::array<float, 8> IPostProcessingDockState::GetVirtualDetailValues() const {
+  return {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+}
+
+void IPostProcessingMainWindow::showCriticalError(const QString& title, const QString& text) {
+  std::cout << title.toLocal8Bit().constData() << ": " << text.toLocal8Bit().constData()
+            << std::endl;
+}
+
+int IPPKernelRunner::executeKernel(const char* name, uint32_t width, uint32_t height,
+                                   uint16_t* source, uint16_t* destination, int srcBytesPerPixel,
+                                   int dstBytesPerPixel, MP_Params* params, int progressStepId,
+                                   float progressBase, float progressScale, bool upload,
+                                   bool readBack) {
+  return OpenCLManager::instance()->executeKernel(name, width, height, source, destination,
+                                                  srcBytesPerPixel, dstBytesPerPixel, params,
+                                                  progressStepId, progressBase, progressScale,
+                                                  upload, readBack);
+}
+
+namespace {
+IPostProcessingDockState g_defaultDock;
+IPostProcessingMainWindow g_defaultMainWindow;
+IPostProcessingOptions g_defaultOptions;
+IPPKernelRunner g_defaultRunner;
+
+IPostProcessingDockState* g_pDock = nullptr;
+IPostProcessingMainWindow* g_pMainWindow = nullptr;
+IPostProcessingOptions* g_pOptions = nullptr;
+IPPKernelRunner* g_pRunner = nullptr;
+}  // namespace
+
+void SetPostProcessingDock(IPostProcessingDockState* dock) { g_pDock = dock; }
+bool HasPostProcessingDock() { return g_pDock != nullptr; }
+IPostProcessingDockState& PostProcessingDock() { return g_pDock ? *g_pDock : g_defaultDock; }
+
+void SetPostProcessingMainWindow(IPostProcessingMainWindow* window) { g_pMainWindow = window; }
+bool HasPostProcessingMainWindow() { return g_pMainWindow != nullptr; }
+IPostProcessingMainWindow& PostProcessingMainWindow() {
+  return g_pMainWindow ? *g_pMainWindow : g_defaultMainWindow;
+}
+
+void SetPostProcessingOptions(IPostProcessingOptions* options) { g_pOptions = options; }
+bool HasPostProcessingOptions() { return g_pOptions != nullptr; }
+IPostProcessingOptions& PostProcessingOptions() { return g_pOptions ? *g_pOptions : g_defaultOptions; }
+
+void SetPostProcessingKernelRunner(IPPKernelRunner* runner) { g_pRunner = runner; }
+IPPKernelRunner& PostProcessingKernelRunner() { return g_pRunner ? *g_pRunner : g_defaultRunner; }

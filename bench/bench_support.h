@@ -1,0 +1,66 @@
+#pragma once
+// Helpers shared by the benchmark programs: the default parameter block,
+// wall-clock timing, the per-megapixel counter, PSNR and the main body.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "mp_params.h"
+
+namespace bench {
+
+// Zeroed block with the standard luminance weights, full preview scale.
+inline void DefaultBlock(MP_Params& p) {
+  std::memset(&p, 0, sizeof(p));
+  p.lumr = 0.299f;
+  p.lumg = 0.587f;
+  p.lumb = 0.114f;
+  p.previewscalingfactor = 1.0f;
+}
+
+// Non-local-means operators: flat masking curve (row 2), full opacity (row 3).
+inline void NLMNeutralRows(MP_Params& p) {
+  for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
+  p.p[3][1] = 100.0f;
+}
+
+// Wall-clock milliseconds of one call of f.
+template <class F>
+double TimeMs(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Counter "ms_per_MP": the summed milliseconds per iteration and megapixel.
+inline void ReportMsPerMP(benchmark::State& state, double ms, double megapixels) {
+  state.counters["ms_per_MP"] = ms / double(state.iterations()) / megapixels;
+}
+
+// PSNR in dB of two 8-bit images of one size (99 when equal).
+inline double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  double se = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const double d = double(a[i]) - double(b[i]);
+    se += d * d;
+  }
+  const double mse = se / double(a.size());
+  return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Main body of a benchmark program (the engine wants a Qt application).
+inline int Main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,121 @@
+#include "operators/colour/lut.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/taskpool.h"
+#include "framework/blend_modes.h"
+#include "mp_types.h"
+
+namespace {
+
+inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+struct LutJob {
+  int width;
+  int N;
+  const float* lut;
+  int layerMethod;
+  uint16_t* image;
+};
+
+// One pixel: trilinear lookup (red, then green, then blue), optional blend.
+inline void LookUp(const LutJob& j, uint16_t* px) {
+  const int N = j.N;
+  float f[3];
+  int lo[3], hi[3];
+  float t[3];
+  for (int c = 0; c < 3; ++c) {
+    f[c] = float(px[c]) * MP_U16_TO_FLOAT;
+    const float x = f[c] * float(N - 1);
+    const int tr = int(x);
+    lo[c] = tr < N - 1 ? tr : N - 1;
+    hi[c] = lo[c] + 1 < N - 1 ? lo[c] + 1 : N - 1;
+    t[c] = x - float(tr);
+  }
+  auto at = [&](int i, int g, int b) { return j.lut + 3 * ((int64_t(b) * N + g) * N + i); };
+  float e[3];
+  for (int ch = 0; ch < 3; ++ch) {
+    const float r00 = at(lo[0], lo[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], lo[2])[ch] * t[0];
+    const float r10 = at(lo[0], hi[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], lo[2])[ch] * t[0];
+    const float r01 = at(lo[0], lo[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], hi[2])[ch] * t[0];
+    const float r11 = at(lo[0], hi[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], hi[2])[ch] * t[0];
+    const float g0 = r00 * (1.0f - t[1]) + r10 * t[1];
+    const float g1 = r01 * (1.0f - t[1]) + r11 * t[1];
+    e[ch] = g0 * (1.0f - t[2]) + g1 * t[2];
+  }
+  if (j.layerMethod > 0) MP_calcLayerMethod(f, e, j.layerMethod);
+  for (int c = 0; c < 3; ++c) px[c] = uint16_t(Clamp01(e[c]) * 65535.0f);
+}
+
+}  // namespace
+
+void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
+                       uint16_t* image) {
+  const double t0 = MP_GetTicks();
+  if (width < 1 || height < 1 || N < 1 || !lut || !image) return;
+  const LutJob job{width, N, lut, layerMethod, image};
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                   [&](uint32_t first, uint32_t end, uint32_t) {
+                     uint16_t* px = image + uint64_t(first) * uint64_t(width) * 3;
+                     const uint64_t n = uint64_t(end - first) * uint64_t(width);
+                     for (uint64_t i = 0; i < n; ++i, px += 3) LookUp(job, px);
+                   });
+  MP_Log("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetElapsedMs(t0));
+}
+
+void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity,
+                         float brightness, float contrast, float saturation, float compression,
+                         float whitePoint, float blackPoint, float balanceShadows,
+                         float balanceLights, float red, float green, float blue, float colorTemp,
+                         float hue, float rybHue, float shadowRed, float shadowGreen,
+                         float shadowBlue, float shadowColorTemp, float shadowHue,
+                         float shadowRybHue, float lightRed, float lightGreen, float lightBlue,
+                         float lightColorTemp, float lightHue, float lightRybHue,
+                         int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
+                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV,
+                         float toneYellowC, float toneGreen, float toneGreenS, float toneGreenV,
+                         float toneGreenC, float toneCyan, float toneCyanS, float toneCyanV,
+                         float toneCyanC, float toneBlue, float toneBlueS, float toneBlueV,
+                         float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
+                         float tonePurpleC, float protectLights, float protectMidtones,
+                         float protectShadows, float protectSaturation, float protectSkin,
+                         float protectSky, float protectOrganic) {
+  (void)colortoneColorspace;
+  const double t0 = MP_GetTicks();
+  if (N < 2 || !source || !destination) return;
+  // A control is on when it is more than 0.001 away from its neutral value.
+  const float neutralTemp = 0.35385185f;
+  const float halfs[] = {brightness, contrast, saturation, balanceShadows, balanceLights, red, green,
+                         blue, hue, rybHue, shadowRed, shadowGreen, shadowBlue, shadowHue,
+                         shadowRybHue, lightRed, lightGreen, lightBlue, lightHue, lightRybHue,
+                         toneRed, toneRedS, toneRedV, toneRedC, toneYellow, toneYellowS, toneYellowV,
+                         toneYellowC, toneGreen, toneGreenS, toneGreenV, toneGreenC, toneCyan,
+                         toneCyanS, toneCyanV, toneCyanC, toneBlue, toneBlueS, toneBlueV, toneBlueC,
+                         tonePurple, tonePurpleS, tonePurpleV, tonePurpleC};
+  const float zeros[] = {compression, blackPoint, protectLights, protectMidtones, protectShadows,
+                         protectSaturation, protectSkin, protectSky, protectOrganic};
+  const float temps[] = {colorTemp, shadowColorTemp, lightColorTemp};
+  bool corrections = std::fabs(double(whitePoint - 1.0f)) > 0.001;
+  for (float v : halfs) corrections |= std::fabs(double(v - 0.5f)) > 0.001;
+  for (float v : zeros) corrections |= std::fabs(double(v)) > 0.001;
+  for (float v : temps) corrections |= std::fabs(double(v - neutralTemp)) > 0.001;
+  if (corrections)
+    MP_LogAlways("MP_calcLUTtoLUTCalc: LUT corrections not available, only the intensity is applied\r\n");
+
+  const float s = std::sqrt(intensity > 0.0f ? intensity : 0.0f);
+  const float last = float(N - 1);
+  MP_ParallelBands(uint32_t(N), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t k = first; k < end; ++k)
+      for (int jg = 0; jg < N; ++jg)
+        for (int i = 0; i < N; ++i) {
+          const int64_t e = 3 * ((int64_t(k) * N + jg) * N + i);
+          const float P[3] = {float(i) / last, float(jg) / last, float(k) / last};
+          for (int c = 0; c < 3; ++c) {
+            const float v = (source[e + c] - P[c]) * s + P[c];
+            destination[e + c] = Clamp01(s * v + (1.0f - s) * P[c]);
+          }
+        }
+  });
+  MP_Log("%11.4f ms MP_calcLUTtoLUTCalc \r\n", MP_GetElapsedMs(t0));
+}
