@@ -1,0 +1,132 @@
+// The full-resolution enlargement MP_SR_Zoom as saving calls it, with the
+// panel's fastest quality preset, its defaults and its heaviest preset
+// (enhancement passes neutral), on 1, 2 and all engine threads.
+//
+// Arguments: width, height, factor, preset (0 fast, 1 default, 2 heavy),
+// engine threads (0 = all). Counters:
+//   out_MPps  output megapixels per second
+//   est_MiB   MP_SR_EstimateMemory for the render
+//   rss_MiB   peak resident memory during the render above what the process
+//             held before it
+//
+// The heavy preset (256 gamma curves, super-sampling by 4, two quality
+// aliases) is run on the smallest picture only, to keep the run short.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../tests/engine/superresolution/sr_zoom_args.h"
+#include "core/engine.h"
+#include "core/taskpool.h"
+#include "mp_types.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+#include "superresolution/sr_render.h"
+#include "superresolution/sr_slots.h"
+
+namespace {
+
+constexpr srtest::Preset kPresets[3] = {srtest::Preset::Fast, srtest::Preset::Default, srtest::Preset::Heavy};
+constexpr const char* kPresetNames[3] = {"fast", "default", "heavy"};
+
+// A photograph-like picture: smooth structure, edges and fine texture.
+std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
+  std::vector<uint16_t> v(size_t(w) * h * 3);
+  uint32_t s = seed;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        s = s * 1664525u + 1013904223u;
+        float value = 0.45f + 0.3f * std::sin(0.031f * x + c) * std::cos(0.023f * y - c);
+        if ((x / 37 + y / 29) % 3 == 0) value += 0.15f;
+        value += 0.06f * (float(s >> 20) / 4096.0f - 0.5f);
+        v[(size_t(y) * w + x) * 3 + c] = uint16_t(std::fmin(1.0f, std::fmax(0.0f, value)) * 65535.0f);
+      }
+  return v;
+}
+
+double StatusMiB(const char* key) {
+  std::ifstream f("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(key);
+  while (std::getline(f, line))
+    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1)) / 1024.0;  // kB
+  return 0.0;
+}
+
+void ResetPeakRss() {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+void BM_Zoom(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  const float zoom = float(state.range(2));
+  const int preset = int(state.range(3));
+  const int threads = state.range(4) == 0 ? QThread::idealThreadCount() : int(state.range(4));
+  MP_SetEngineThreadCount(threads);
+  std::vector<uint16_t> image = Picture(w, h, 1);
+  SRZoomArgs a = srtest::ZoomArgs(image.data(), w, h, zoom, kPresets[preset]);
+  const double estimate = MP_SR_EstimateMemory(zoom, w, h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode,
+                                                a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias, a.symalias,
+                                                a.multiexp);
+  double peak = 0.0;
+  uint32_t W = 0, H = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MP_SR_FreeMemory();
+    MP_SR_FreePatchCache();  // every render searches afresh
+    const double base = StatusMiB("VmRSS:");
+    ResetPeakRss();
+    state.ResumeTiming();
+    if (MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
+    state.PauseTiming();
+    peak = std::max(peak, StatusMiB("VmHWM:") - base);
+    MP_SR_GetResultImage(&W, &H);
+    state.ResumeTiming();
+  }
+  const double outMP = double(W) * double(H) / 1e6;
+  state.counters["out_MPps"] = benchmark::Counter(outMP, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["est_MiB"] = estimate;
+  state.counters["rss_MiB"] = peak;
+  state.SetLabel(std::string(kPresetNames[preset]) + ", " + std::to_string(threads) + " threads, " +
+                 std::to_string(W) + "x" + std::to_string(H));
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+}
+
+void Cases(benchmark::internal::Benchmark* b) {
+  struct Size {
+    int w, h, factor;
+  };
+  for (const Size& s : {Size{512, 512, 2}, Size{1024, 768, 2}, Size{2048, 1536, 2}, Size{512, 512, 4}})
+    for (int preset : {0, 1, 2}) {
+      if (preset == 2 && !(s.w == 512 && s.factor == 2)) continue;
+      for (int threads : {1, 2, 0}) b->Args({s.w, s.h, s.factor, preset, threads});
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  MP_UI_ReleaseEngine();
+  return 0;
+}
