@@ -8,12 +8,33 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "mp_params.h"
 
 namespace bench {
+
+// A "/proc/self/status" field given in kB (e.g. "VmHWM:"), in MiB.
+inline double StatusMiB(const char* key) {
+  std::ifstream f("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(key);
+  while (std::getline(f, line))
+    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1)) / 1024.0;
+  return 0.0;
+}
+
+// Starts a new peak: the kernel resets VmHWM to the current resident size.
+inline void ResetPeakRss() {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
 
 // Zeroed block with the standard luminance weights, full preview scale.
 inline void DefaultBlock(MP_Params& p) {

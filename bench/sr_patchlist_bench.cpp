@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/buffers.h"
+#include "bench_support.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "superresolution/sr_builder.h"
@@ -65,22 +66,6 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
   return v;
 }
 
-double StatusMiB(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(key);
-  while (std::getline(f, line))
-    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1)) / 1024.0;  // kB
-  return 0.0;
-}
-
-// Starts a new peak: the kernel resets VmHWM to the current resident size.
-void ResetPeakRss() {
-  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-}
 
 // The render lowers the patch thread count for small inputs.
 int PatchThreads(int engineThreads, int64_t pixels, int patchtype) {
@@ -125,8 +110,8 @@ void BM_PatchList(benchmark::State& state) {
   methodTable = methodTables[0];
 
   const double estimate = MP_SR_EstimateMemory(2.0f, w, h, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0);
-  const double base = StatusMiB("VmRSS:");
-  ResetPeakRss();
+  const double base = bench::StatusMiB("VmRSS:");
+  bench::ResetPeakRss();
   // What the render allocates before its first doubling.
   MP_SR_AllocResultImage(w, h, 1);
   MP_SR_AllocThreadedPatchMemory();
@@ -148,7 +133,7 @@ void BM_PatchList(benchmark::State& state) {
   }
   state.counters["est_MiB"] = estimate;
   state.counters["alloc_MiB"] = double(MP_SR_WorkingMemoryBytes()) / 1048576.0;
-  state.counters["rss_MiB"] = StatusMiB("VmHWM:") - base;
+  state.counters["rss_MiB"] = bench::StatusMiB("VmHWM:") - base;
   state.SetLabel(std::string(preset.name) + (threaded ? " threaded" : " plain") + ", " +
                  std::to_string(threads) + " threads, S=" + std::to_string(g_SR.patchThreadCount));
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../tests/engine/superresolution/sr_zoom_args.h"
+#include "bench_support.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "mp_types.h"
@@ -53,21 +54,6 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
   return v;
 }
 
-double StatusMiB(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(key);
-  while (std::getline(f, line))
-    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1)) / 1024.0;  // kB
-  return 0.0;
-}
-
-void ResetPeakRss() {
-  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-}
 
 void BM_Zoom(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
@@ -86,12 +72,12 @@ void BM_Zoom(benchmark::State& state) {
     state.PauseTiming();
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();  // every render searches afresh
-    const double base = StatusMiB("VmRSS:");
-    ResetPeakRss();
+    const double base = bench::StatusMiB("VmRSS:");
+    bench::ResetPeakRss();
     state.ResumeTiming();
     if (MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
     state.PauseTiming();
-    peak = std::max(peak, StatusMiB("VmHWM:") - base);
+    peak = std::max(peak, bench::StatusMiB("VmHWM:") - base);
     MP_SR_GetResultImage(&W, &H);
     state.ResumeTiming();
   }
