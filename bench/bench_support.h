@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine.h"
+#include "core/taskpool.h"
 #include "mp_params.h"
 
 namespace bench {
@@ -81,6 +84,19 @@ inline int Main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  return 0;
+}
+
+// The same for benchmarks of engine jobs: the engine runs with the machine's
+// thread count and its log switched off.
+inline int MainWithEngine(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  MP_UI_ReleaseEngine();
   return 0;
 }
 

@@ -153,13 +153,4 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PatchList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MP_UI_ReleaseEngine();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }

@@ -106,13 +106,4 @@ void Cases(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MP_UI_ReleaseEngine();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }
