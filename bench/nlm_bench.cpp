@@ -201,3 +201,26 @@ BENCHMARK(BM_VexoDeNoiseHD)
 }  // namespace
 
 int main(int argc, char** argv) { return bench::Main(argc, argv); }
+
+// The U2HD denoiser on a 1224x816 preview (the preview's size at 24 MP) at
+// search radius 50 (quality 1) and 25: the border ring is a large share here.
+void BM_VexoDeNoiseU2HDPreview(benchmark::State& state) {
+  const int w = 1224, h = 816;
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  const Image8 clean = Clean(w, h);
+  const Image8 noisy = Noisy(clean, kSigmas[0], 99u);
+  std::vector<uint16_t> img(noisy.size());
+  static MP_Params p;
+  bench::DefaultBlock(p);
+  p.p[0][0] = 0.15f;
+  p.p[1][0] = state.range(0) == 0 ? 1.0f : 0.5f;
+  bench::NLMNeutralRows(p);
+  double ms = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < noisy.size(); ++i) img[i] = uint16_t(noisy[i] * 257);
+    ms += bench::TimeMs([&] { MP_calcPixelDeNoiseU2HD(w, h, img.data(), img.data(), 6, 6, &p); });
+  }
+  bench::ReportMsPerMP(state, ms, double(w) * h / 1e6);
+  state.SetLabel(state.range(0) == 0 ? "1224x816 U2HD radius 50" : "1224x816 U2HD radius 25");
+}
+BENCHMARK(BM_VexoDeNoiseU2HDPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
