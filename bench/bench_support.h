@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "lifecycle/engine_lifecycle.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
 

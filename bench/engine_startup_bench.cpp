@@ -6,9 +6,9 @@
 
 #include "colormodule/cm_tables.h"
 #include "core/colorwheel.h"
-#include "core/engine.h"
 #include "core/lookup_tables.h"
 #include "core/taskpool.h"
+#include "lifecycle/engine_lifecycle.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "../tests/engine/superresolution/sr_zoom_args.h"
-#include "core/engine.h"
 #include "core/taskpool.h"
+#include "lifecycle/engine_lifecycle.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"

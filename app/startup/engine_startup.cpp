@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/engine.h"
+#include "lifecycle/engine_lifecycle.h"
 #include "progress/progress.h"
 #include "opencl/opencl_manager.h"
 #include "opencl/opencl_startup.h"

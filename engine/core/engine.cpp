@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "colormodule/cm_tables.h"
 #include "core/align_params.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
@@ -11,22 +10,9 @@
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "framework/operator_registry.h"
-#include "mp_params.h"
 #include "mp_types.h"
-#include "network/nn_scratch.h"
-#include "operators/masks/mask_buffers.h"
-#include "superresolution/sr_scaled.h"
-#include "superresolution/sr_slots.h"
-#include "operators/denoise/nlm.h"
-
-// Provided by the operator framework.
-int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                           int dstPixelBytes, MP_Params* params);
-void MP_FreeGeometryTables();
 
 uint16_t MP_ColorWheelImage[MP_COLOR_WHEEL_IMAGE_SIZE * MP_COLOR_WHEEL_IMAGE_SIZE * 3];
-uint16_t MP_MandelbrotImage[MP_MANDELBROT_IMAGE_SIZE * MP_MANDELBROT_IMAGE_SIZE * 3];
 MP_BrushSpot MP_BrushSpotCache = {};
 
 namespace {
@@ -57,79 +43,40 @@ void FillColorWheelImage() {
     }
 }
 
-void RenderMandelbrotImage() {
-  static MP_Params params;  // 13.8 KB: not on the stack
-  std::memset(&params, 0, sizeof(params));
-  params.p[0][0] = 0.0241f;
-  params.p[2][0] = 0.25f;
-  params.p[3][0] = 0.25f;
-  params.p[4][0] = 0.5f;
-  params.p[6][0] = 0.5f;
-  params.p[6][1] = 0.5f;
-  params.p[7][2] = 0.5f;
-  params.p[7][3] = 0.7f;
-  params.p[7][4] = 0.7f;
-  params.p[8][1] = 100.0f;
-  std::memset(MP_MandelbrotImage, 0, sizeof(MP_MandelbrotImage));
-  MP_calcPixelMandelbrot(MP_MANDELBROT_IMAGE_SIZE, MP_MANDELBROT_IMAGE_SIZE, MP_MandelbrotImage,
-                         MP_MandelbrotImage, 6, 6, &params);
-}
-
 }  // namespace
 
-void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth,
-                      int screenHeight) {
+void MP_CoreInit(const char* texturesPath, int idealThreadCount, int screenWidth, int screenHeight) {
   StoreTexturesPath(texturesPath);
   MP_SetEngineThreadCount(idealThreadCount);
   MP_UI_SetCancelRequest(0);
   MP_StartTimer();
   g_screenWidth = screenWidth;
   g_screenHeight = screenHeight;
-
   MP_UI_SetAlignMTBSize(4);
   MP_InitParameterCells();
   MP_InitLuminanceWeights();
   MP_StencilMatch = {5, 0.75f, 1.0f, 0.25f};
-  MP_CM_InitRGBToHSVTable();
+}
+
+void MP_CoreInitSettings() {
   MP_sharpen_radius = 50;
   MP_sharpen_level = 93;
   MP_UI_SetAlignQuality(1);
   MP_UI_SetKeepBuffers(0);
-  MP_FreeGeometryTables();
+}
+
+void MP_CoreInitTables() {
   MP_UI_ClearAllTextures();
   MP_UI_ClearAllAIBuffers();
-
   MP_BuildLookupTables();
   MP_CalcDirectionTable();
   MP_UI_CalcZoomTable(1);
   FillColorWheelImage();
-  RenderMandelbrotImage();
-  MP_SR_ClearTrainImageSlots();
-  // Every operator family's drivers become reachable by name.
-  MP_RegisterAllOperators();
-  // The enlargement denoises its scaled copies with the HD denoiser.
-  MP_SR_SetDeNoiseHDOperator(&MP_calcPixelDeNoiseHD);
 }
 
-void MP_UI_ReleaseEngine() {
-  if (MP_UI_GetKeepBuffers() == 0) {
-    MP_FreeScratchBuffer();
-    MP_CM_FreeBuffers();
-  }
-  MP_UI_ReleaseAllTextures();
-  MP_FreeGeometryTables();
+void MP_FreeBrushSpotCache() {
   std::free(MP_BrushSpotCache.pixels);
   MP_BrushSpotCache.pixels = nullptr;
-  MP_UI_ReleaseCreateMaskBuffer();
-  MP_UI_ReleaseOperatorMaskBuffer(1);
-  MP_SR_FreeAllTrainImages();
-  MP_SR_FreePatchCache();
-  for (int slot = 0; slot < MP_AI_SLOTS; ++slot) MP_UI_ReleaseAIBuffer(slot);
-  MP_NN_FreeScratchBuffer();
-}
-
-void MP_ClearAutoAdaptBuffer() {
-  if (MP_UI_GetKeepBuffers() == 0) MP_CM_FreeBuffers();
 }
 
 const char* MP_UI_GetTexturesPath() { return g_texturesPath; }

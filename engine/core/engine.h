@@ -1,24 +1,27 @@
 #pragma once
-// Engine start-up and shutdown, the calculation modes with their memory
-// limits, the screen size and the images built at start-up.
+// The engine core's state: the textures folder, the screen size, the
+// calculation modes with their memory limits, the colour-wheel image and the
+// brush-spot buffer, with the core's steps of engine start-up and shutdown.
 //
-// The engine is a set of plain functions over process-wide state. The main
-// function calls MP_UI_InitEngine once before any other engine call and
-// MP_UI_ReleaseEngine once after the event loop.
+// The engine is a set of plain functions over process-wide state. Start-up
+// and shutdown as a whole (MP_UI_InitEngine, MP_UI_ReleaseEngine) are the
+// lifecycle's (lifecycle/engine_lifecycle.h); it calls the functions below in
+// their place among the other modules' steps.
 
 #include <cstdint>
 
-// Start-up: stores the textures folder (ASCII), clamps the thread count to
-// 1..64, sets every parameter cell to its start-up value and builds the
-// lookup tables and start-up images. Cannot fail.
-void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth,
-                      int screenHeight);
-// Shutdown: frees every engine-owned buffer (keep-buffers mode keeps the
-// scratch buffer, the colour-module buffers and the network scratch buffer).
-// Safe to repeat; tables, cells and the textures path are not touched.
-void MP_UI_ReleaseEngine();
-// Frees the colour-module buffers unless keep-buffers mode is on.
-void MP_ClearAutoAdaptBuffer();
+// Stores the textures folder (ASCII) and the screen size, clamps the thread
+// count to 1..64, clears the cancel request, starts the engine timer and sets
+// every parameter cell, the luminance weights and the stencil-matching
+// settings to their start-up values.
+void MP_CoreInit(const char* texturesPath, int idealThreadCount, int screenWidth, int screenHeight);
+// Sharpen radius 50 and level 93, alignment quality 1, keep-buffers mode off.
+void MP_CoreInitSettings();
+// Clears the texture and AI-model tables and builds the lookup tables, the
+// direction table, the linear zoom table and the colour-wheel image.
+void MP_CoreInitTables();
+// Frees the brush-spot buffer; safe to repeat.
+void MP_FreeBrushSpotCache();
 
 // The textures folder given to start-up, cut to MP_TEXTURES_PATH_CAPACITY - 1
 // characters.
@@ -44,13 +47,10 @@ double MP_UI_GetMaxMemAllocSize(int mode);
 // allocation of the mode.
 double MP_UI_GetMaxPictureSize(int mode);
 
-// Images built at start-up, read by the graph renderer.
+// Built at start-up, read by the graph renderer: RGB48, pixel (x, y) = the
+// wheel colour at (x / 80, y / 80).
 inline constexpr int MP_COLOR_WHEEL_IMAGE_SIZE = 80;
-inline constexpr int MP_MANDELBROT_IMAGE_SIZE = 250;
-// RGB48, pixel (x, y) = the wheel colour at (x / 80, y / 80).
 extern uint16_t MP_ColorWheelImage[MP_COLOR_WHEEL_IMAGE_SIZE * MP_COLOR_WHEEL_IMAGE_SIZE * 3];
-// RGB48, rendered once by the Mandelbrot operator.
-extern uint16_t MP_MandelbrotImage[MP_MANDELBROT_IMAGE_SIZE * MP_MANDELBROT_IMAGE_SIZE * 3];
 
 // The brush-spot display buffer (allocated with malloc by its renderer) and
 // the parameters it was made for. Shutdown frees it.

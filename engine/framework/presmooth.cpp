@@ -9,9 +9,9 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
+#include "framework/mask_planes.h"
 #include "mp_params.h"
 #include "mp_types.h"
-#include "operators/masks/mask_planes.h"
 
 namespace {
 

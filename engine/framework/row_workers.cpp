@@ -4,10 +4,10 @@
 #include "core/parameters.h"
 #include "framework/index_guard.h"
 #include "framework/local_adjust.h"
+#include "framework/mask_planes.h"
 #include "framework/splines.h"
 #include "mp_params.h"
 #include "mp_types.h"
-#include "operators/masks/mask_planes.h"
 
 void MP_MT_PrecalcLuminancePlaneWorker(TaskFuncParams task) {
   const auto& j = *static_cast<const MP_LuminancePlaneJob*>(task.pJob);

@@ -4,6 +4,11 @@
 // their drivers (MP_RegisterOperator). Adding a family: declare its function
 // here and call it from MP_RegisterAllOperators (registry.cpp).
 
+// Calls every family's registration function (explicit calls: static
+// initialisers would be dropped from a static library); safe to call more
+// than once.
+void MP_RegisterAllOperators();
+
 // Artistic looks: UnderWater, Mandelbrot (artistic/underwater_mandelbrot.cpp).
 void MP_RegisterUnderWaterMandelbrot();
 void MP_RegisterSyntheticExposure();

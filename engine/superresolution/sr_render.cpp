@@ -42,20 +42,6 @@ bool ListReady() {
 
 bool Cancelled() { return MP_UI_GetCancelRequest() != 0; }
 
-// Puts the scaler's denoise operator back when the render ends.
-class ScalerDenoise {
- public:
-  ScalerDenoise() : m_saved(MP_SR_GetDeNoiseHDOperator()) {
-    MP_SR_SetDeNoiseHDOperator(MP_SR_GetPassOperator(SR_OP_DeNoiseHD));
-  }
-  ~ScalerDenoise() { MP_SR_SetDeNoiseHDOperator(m_saved); }
-  ScalerDenoise(const ScalerDenoise&) = delete;
-  ScalerDenoise& operator=(const ScalerDenoise&) = delete;
-
- private:
-  MP_OperatorDriver m_saved;
-};
-
 // The images of one doubling, turned together between symmetry passes.
 struct Level {
   uint16_t* work;
@@ -187,7 +173,6 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
   MP_SR_AllocPatchCacheMemory(variantCount);
   if (g_SR.SRpclen >= 0) MP_SR_PatchCache.stamp += 1;
 
-  ScalerDenoise scalerDenoise;
   MP_SR_ClearRenderParams();
   int outcome = MP_SUCCESS;
 

@@ -6,6 +6,7 @@
 
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/denoise/nlm.h"
 #include "superresolution/sr_images.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
@@ -17,10 +18,6 @@ SRScaledSet scaledBaseTrain{};
 SRScaledSet scaledMaterial{};
 
 namespace {
-
-int NeutralDeNoise(int, int, uint16_t*, uint16_t*, int, int, MP_Params*) { return 0; }
-
-MP_OperatorDriver g_deNoiseHD = &NeutralDeNoise;
 
 struct BoxJob {
   int64_t outW, outH, outStride, srcW, srcH;
@@ -45,7 +42,7 @@ void DeNoise(uint16_t* image, int width, int height) {
   for (int i = 0; i < 12; ++i) params->p[2][i] = curve[i];
   params->p[3][0] = 0.0f;
   params->p[3][1] = 100.0f;
-  g_deNoiseHD(width, height, image, image, 6, 6, params.get());
+  MP_calcPixelDeNoiseHD(width, height, image, image, 6, 6, params.get());
 }
 
 void EnsureSet(SRScaledSet& set, uint64_t bytes) {
@@ -70,9 +67,6 @@ void ScaleInto(uint16_t* level1, uint32_t srcW, uint32_t srcH, int outW, int out
 }
 
 }  // namespace
-
-void MP_SR_SetDeNoiseHDOperator(MP_OperatorDriver op) { g_deNoiseHD = op ? op : &NeutralDeNoise; }
-MP_OperatorDriver MP_SR_GetDeNoiseHDOperator() { return g_deNoiseHD; }
 
 void MP_SR_MT_BoxAverageWorker(TaskFuncParams p) {
   const auto& j = *static_cast<const BoxJob*>(p.pJob);

@@ -22,7 +22,7 @@ extern SRScaledSet scaledMaterial;
 
 // Area-average resampling of the window [x0, x1) x [y0, y1) of src (rows of
 // srcW pixels) into dst (outW x outH, rows of outStride pixels), then the
-// optional denoise of the current alias.
+// optional denoise of the current alias (the HD denoiser, in place).
 void MP_SR_MT_CreateScaledImage(float outW, float outH, float outStride, float srcW, float srcH, float x0,
                                 float y0, float x1, float y1, const uint16_t* src, uint16_t* dst);
 void MP_SR_MT_BoxAverageWorker(TaskFuncParams p);
@@ -43,9 +43,3 @@ void MP_SR_FreeScaledSet(SRScaledSet& set);
 void MP_SR_FreeScaledTrainLevel(int slot, int level);
 // Bytes held by all scaled sets.
 uint64_t MP_SR_ScaledBytes();
-
-// The HD denoise operator the scaler runs on its output when the current
-// alias asks for denoising. Until the operator is installed the scaler uses
-// a neutral stand-in that leaves the image unchanged.
-void MP_SR_SetDeNoiseHDOperator(MP_OperatorDriver op);
-MP_OperatorDriver MP_SR_GetDeNoiseHDOperator();

@@ -1,7 +1,7 @@
 #include "operators/masks/mask_blend.h"
 
 #include "core/taskpool.h"
-#include "operators/masks/mask_planes.h"
+#include "framework/mask_planes.h"
 
 void MP_MaskBlendImages(int width, int height, const uint16_t* before, uint16_t* after,
                         const uint16_t* mask) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "operators/masks/mask_planes.h"
+#include "framework/mask_planes.h"
 
 void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unused, int jobs,
                             int width, int height, const uint16_t* lum, uint16_t* mask,

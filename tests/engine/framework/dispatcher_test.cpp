@@ -14,6 +14,7 @@
 #include "framework/catalogue.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
+#include "operators/families.h"
 
 namespace {
 

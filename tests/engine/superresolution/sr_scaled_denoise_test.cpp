@@ -1,13 +1,12 @@
-// The scaled copies of the enlargement run through the real HD denoiser once
-// the engine has started.
+// The scaled copies of the enlargement, denoised by the HD denoiser after a
+// real engine start-up.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/taskpool.h"
-#include "operators/denoise/nlm.h"
+#include "lifecycle/engine_lifecycle.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_scaled.h"
 #include "superresolution/sr_settings.h"
@@ -28,11 +27,10 @@ double Roughness(const std::vector<uint16_t>& img, int w, int h) {
 
 }  // namespace
 
-TEST(SRScaledDenoise, StartUpInstallsTheHDDenoiserAndItSmoothsTheScaledCopy) {
+TEST(SRScaledDenoise, TheHDDenoiserSmoothsTheScaledCopy) {
   const int logging = MP_UI_GetLogging();
   MP_UI_SetLogging(0);
   MP_UI_InitEngine("", 4, 800, 600);
-  EXPECT_EQ(MP_SR_GetDeNoiseHDOperator(), &MP_calcPixelDeNoiseHD);
 
   // A mid-grey image with deterministic noise, halved to 32 x 32.
   constexpr int W = 64, H = 64;

@@ -2,27 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include "core/colormath.h"
 #include "mp_params.h"
+#include "mp_types.h"
+#include "operators/denoise/nlm.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_settings.h"
 
 namespace {
 
-int g_denoiseCalls = 0;
-float g_denoiseStrength = 0.0f;
-float g_denoiseCurve[12];
-
-int CountingDeNoise(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
-  ++g_denoiseCalls;
-  g_denoiseStrength = params->p[0][0];
-  for (int i = 0; i < 12; ++i) g_denoiseCurve[i] = params->p[2][i];
-  EXPECT_EQ(src, dst);
-  EXPECT_EQ(params->p[3][1], 100.0f);
-  EXPECT_EQ(params->previewscalingfactor, 1.0f);
-  return 0;
+// The HD denoiser with the parameters the scaler gives it, run on `image`.
+void DeNoiseLikeTheScaler(std::vector<uint16_t>& image, int w, int h, float strength) {
+  auto p = std::make_unique<MP_Params>();
+  std::memset(p.get(), 0, sizeof(MP_Params));
+  MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+  p->previewscalingfactor = 1.0f;
+  p->p[0][0] = strength;
+  p->p[1][0] = 0.223f;
+  // Full denoise in the mid-tones, none at black and white.
+  const float curve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+  for (int i = 0; i < 12; ++i) p->p[2][i] = curve[i];
+  p->p[3][1] = 100.0f;
+  ASSERT_EQ(MP_calcPixelDeNoiseHD(w, h, image.data(), image.data(), 6, 6, p.get()), MP_SUCCESS);
 }
 
 std::vector<uint16_t> Numbered(int w, int h) {
@@ -37,10 +43,8 @@ class SRScaledTest : public ::testing::Test {
     MP_SR_ResetSettings();
     logging = MP_UI_GetLogging();
     MP_UI_SetLogging(0);
-    g_denoiseCalls = 0;
   }
   void TearDown() override {
-    MP_SR_SetDeNoiseHDOperator(nullptr);
     MP_SR_FreeMemory();
     MP_SR_ResetSettings();
     MP_UI_SetLogging(logging);
@@ -82,27 +86,35 @@ TEST_F(SRScaledTest, BoxesBelowTwoPixelsTakeTheNearestPixel) {
   EXPECT_EQ(dst[(1 * 2 + 1) * 3], src[(1 * 3 + 1) * 3]);
 }
 
-TEST_F(SRScaledTest, DenoiseRunsFromItsThresholdWithItsParameters) {
-  MP_SR_SetDeNoiseHDOperator(&CountingDeNoise);
-  const std::vector<uint16_t> src = Numbered(8, 8);
-  std::vector<uint16_t> dst(4 * 4 * 3);
-  g_SR.SRpdn = 0.0009f;
-  MP_SR_MT_CreateScaledImage(4, 4, 4, 8, 8, 0, 0, 8, 8, src.data(), dst.data());
-  EXPECT_EQ(g_denoiseCalls, 0);
-  g_SR.SRpdn = 0.001f;
-  MP_SR_MT_CreateScaledImage(4, 4, 4, 8, 8, 0, 0, 8, 8, src.data(), dst.data());
-  EXPECT_EQ(g_denoiseCalls, 1);
-  EXPECT_EQ(g_denoiseStrength, 0.001f);
-  const float curve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(g_denoiseCurve[i], curve[i]) << i;
-  // Until the operator is installed the stand-in leaves the image as scaled.
-  MP_SR_SetDeNoiseHDOperator(nullptr);
-  std::vector<uint16_t> plain(dst.size());
+TEST_F(SRScaledTest, DenoiseRunsFromItsThresholdThroughTheHDDenoiser) {
+  // A noisy mid-grey source, so that the denoiser has something to change.
+  constexpr int W = 32, H = 32, w = 16, h = 16;
+  std::vector<uint16_t> src(size_t(W) * H * 3);
+  uint32_t state = 777;
+  for (auto& v : src) {
+    state = state * 214013u + 2531011u;
+    v = uint16_t(30000 + int((state >> 16) & 0x1FFF) - 4096);
+  }
+  std::vector<uint16_t> plain(size_t(w) * h * 3);
   g_SR.SRpdn = 0.0f;
-  MP_SR_MT_CreateScaledImage(4, 4, 4, 8, 8, 0, 0, 8, 8, src.data(), plain.data());
-  g_SR.SRpdn = 0.5f;
-  MP_SR_MT_CreateScaledImage(4, 4, 4, 8, 8, 0, 0, 8, 8, src.data(), dst.data());
-  EXPECT_EQ(dst, plain);
+  MP_SR_MT_CreateScaledImage(w, h, w, W, H, 0, 0, W, H, src.data(), plain.data());
+  struct Case {
+    float strength;
+    bool denoised;
+  };
+  for (const Case c : {Case{0.0009f, false}, Case{0.001f, true}, Case{0.6f, true}}) {
+    SCOPED_TRACE(c.strength);
+    std::vector<uint16_t> expected = plain;
+    if (c.denoised) DeNoiseLikeTheScaler(expected, w, h, c.strength);
+    std::vector<uint16_t> dst(plain.size());
+    g_SR.SRpdn = c.strength;
+    MP_SR_MT_CreateScaledImage(w, h, w, W, H, 0, 0, W, H, src.data(), dst.data());
+    EXPECT_EQ(dst, expected);
+  }
+  // The strong case must have changed the image, or the comparison proves nothing.
+  std::vector<uint16_t> strong = plain;
+  DeNoiseLikeTheScaler(strong, w, h, 0.6f);
+  EXPECT_NE(strong, plain);
 }
 
 TEST_F(SRScaledTest, WrappersNeedTheResultImageAndGrowOnly) {

@@ -5,14 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
+#include "lifecycle/engine_lifecycle.h"
 #include "mandelbrot_golden.h"
 #include "mp_params.h"
 #include "mp_types.h"
+#include "operators/operators_init.h"
 
 namespace {
 

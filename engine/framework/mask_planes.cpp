@@ -1,4 +1,4 @@
-#include "operators/masks/mask_planes.h"
+#include "framework/mask_planes.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Mask building blocks used by the pre-smoothing: luminance, detail measure,
 // stretch and blur.
-#include "operators/masks/mask_planes.h"
+#include "framework/mask_planes.h"
 
 #include <gtest/gtest.h>
 
