@@ -312,9 +312,13 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
   }
 
   if (MP_UI_GetLogging()) {
+    // Only a device run in stripes is "zerlegt"; whole images and every CPU
+    // run (forced, chosen or fallen back to) are "komplett".
+    const int endMode = MP_UI_GetCalcMode();
+    const bool inStripes = !whole && IsOpenCLMode(endMode);
     MP_Log("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_GetTimerMs(), m_szName,
-           CalcModeName(MP_UI_GetCalcMode()), whole ? "komplett" : "zerlegt", R,
-           MP_KERNELSTRIPE_HEIGHT, result);
+           CalcModeName(endMode), inStripes ? "zerlegt" : "komplett", R, MP_KERNELSTRIPE_HEIGHT,
+           result);
   }
   return result;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,12 +115,29 @@ TEST(TaskPool, LogSwitchGatesEngineLines) {
   MP_UI_SetLogging(saved);
 }
 
+// The engine's milliseconds lie between those of a reference clock read just
+// inside and just outside the same interval: a wrong unit, scale, sign or
+// start point falls outside.
 TEST(TaskPool, TimersMeasureElapsedMilliseconds) {
-  const double t0 = MP_GetTicks();
-  MP_StartTimer();
-  volatile double sink = 0;
-  for (int i = 0; i < 100000; ++i) sink = sink + i;
-  EXPECT_GE(MP_GetElapsedMs(t0), 0.0);
-  EXPECT_GE(MP_GetTimerMs(), 0.0);
-  EXPECT_LT(MP_GetTimerMs(), 10000.0);
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+  };
+  for (const int sleepMs : {0, 3, 30}) {
+    SCOPED_TRACE(sleepMs);
+    const Clock::time_point outerStart = Clock::now();
+    const double ticks = MP_GetTicks();
+    MP_StartTimer();
+    const Clock::time_point innerStart = Clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+    const Clock::time_point innerEnd = Clock::now();
+    const double elapsed = MP_GetElapsedMs(ticks);
+    const double timer = MP_GetTimerMs();
+    const Clock::time_point outerEnd = Clock::now();
+    EXPECT_GE(elapsed, ms(innerStart, innerEnd));
+    EXPECT_LE(elapsed, ms(outerStart, outerEnd));
+    EXPECT_GE(timer, ms(innerStart, innerEnd));
+    EXPECT_LE(timer, ms(outerStart, outerEnd));
+    EXPECT_GE(elapsed, double(sleepMs));
+  }
 }

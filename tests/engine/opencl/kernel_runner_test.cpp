@@ -274,7 +274,8 @@ TEST_F(Runner, EveryDeviceFailureFallsBackToTheCpu) {
       EXPECT_EQ(in, src);
       EXPECT_EQ(out, cpu);
       EXPECT_NE(log.find(f.line), std::string::npos) << log;
-      EXPECT_NE(log.find(std::string(name) + "/CPU/"), std::string::npos) << log;
+      // The fall-back is a CPU run, which the log calls "komplett" also for stripes.
+      EXPECT_NE(log.find(std::string(name) + "/CPU/komplett"), std::string::npos) << log;
       if (!stripes) {
         EXPECT_EQ(std::memcmp(&block, &cpuBlock, sizeof(MP_Params)), 0);
       }
@@ -378,6 +379,38 @@ TEST_F(Runner, OperatorNamesMustFitTheNameBuffer) {
   out = Run(std::string(255, 'y').c_str(), src, w, h, params, &r, &log);
   EXPECT_EQ(out, src);
   EXPECT_EQ(log.find("ERROR executeKernel"), std::string::npos);
+}
+
+// A forced CPU run is "CPU" and "komplett" in the log whatever the image size,
+// also where the device would have run the image in stripes.
+TEST_F(Runner, AForcedCpuRunIsLoggedWholeForEveryImageSize) {
+  ASSERT_TRUE(StartDevice());
+  const double cpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 0.0);
+  MP_UI_SetUnitKernelMultiplier(50.0f);
+  MP_Params params = ZeroParams();
+  params.p[0][0] = 0.7f;
+  const char* name = "MP_calcPixelSyntheticExposePicture";
+  struct Case {
+    uint32_t w, h;
+  };
+  for (const Case c : {Case{64, 32}, Case{64, 549}, Case{64, 550}, Case{100, 1200}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    ForceStripes(c.w, c.h);
+    const Image src = TestImage(c.w, c.h);
+    std::string log;
+    Run(name, src, c.w, c.h, params, nullptr, &log);
+    if (c.h >= 550) {
+      EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
+    }
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const Image out = Run(name, src, c.w, c.h, params, nullptr, &log);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    EXPECT_EQ(out, Cpu(name, src, c.w, c.h, params));
+    EXPECT_NE(log.find(std::string(name) + "/CPU/komplett(50,500),Err:0"), std::string::npos) << log;
+    EXPECT_EQ(log.find("zerlegt"), std::string::npos) << log;
+  }
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, cpuLimit);
 }
 
 TEST_F(Runner, CancelNeutralValuesAndForcedCpu) {
