@@ -18,6 +18,7 @@
 #include "operators/masks/mask_buffers.h"
 #include "superresolution/sr_scaled.h"
 #include "superresolution/sr_slots.h"
+#include "operators/colour/gradation.h"
 #include "operators/denoise/nlm.h"
 
 // Provided by the operator framework.
@@ -115,6 +116,7 @@ void MP_UI_ReleaseEngine() {
   if (MP_UI_GetKeepBuffers() == 0) {
     MP_FreeScratchBuffer();
     MP_CM_FreeBuffers();
+    MP_FreeGradationBuffers();
   }
   MP_UI_ReleaseAllTextures();
   MP_FreeGeometryTables();
