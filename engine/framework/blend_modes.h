@@ -183,14 +183,36 @@ inline float* MP_calcLayerMethodOpacity(const float* c, float* e, int mode, floa
 // leaves the result unchanged (1000 and above), as any mode outside the table.
 inline int MP_LayerMethodFromFloat(float v) { return MP_TruncToRange(v, -1, 1000); }
 
-// A float colour channel back to 16 bits: trunc(f * 65535), low 16 bits kept.
-// Values outside the int range (and NaN) give 0, as the processor's
-// truncating conversion does, instead of an undefined conversion.
+// A float colour channel back to 16 bits: trunc(f * 65535), saturated. Values
+// at or above 1 give 65535, values at or below 0 and NaN give 0, so a result
+// a little outside the range never wraps round to the other end of the scale.
 inline uint16_t MP_FloatToU16(float f) {
-  const float v = f * 65535.0f;
-  if (v >= -2147483648.0f && v < 2147483648.0f) return uint16_t(int32_t(v));
-  return 0;
+  if (!(f > 0.0f)) return 0;
+  if (f >= 1.0f) return 65535;
+  return uint16_t(int32_t(f * 65535.0f));
 }
+
+// The layer blend step over a span of n pixels (three floats each) with the
+// mode fixed: for every pixel E = MP_calcLayerMethodOpacity(S, E, mode,
+// opacity). Chosen once per call or row (MP_GetLayerBlendSpan), so the mode's
+// formula is not selected again for every pixel; the result is the same to
+// the bit as the per-pixel call.
+using MP_LayerBlendSpanFunc = void (*)(const float* S, float* E, int n, float opacity);
+
+namespace MP_detail {
+template <int Mode>
+void LayerBlendSpan(const float* S, float* E, int n, float opacity) {
+  if (opacity < 1.0f) {
+    for (int i = 0; i < n; ++i) MP_calcLayerMethodOpacity(S + 3 * i, E + 3 * i, Mode, opacity);
+  } else {
+    for (int i = 0; i < n; ++i) MP_calcLayerMethodOpacity(S + 3 * i, E + 3 * i, Mode, 1.0f);
+  }
+}
+}  // namespace MP_detail
+
+// The span function of a layer method; modes outside the table (0 and below
+// included) get the one that only mixes by opacity and clamps.
+MP_LayerBlendSpanFunc MP_GetLayerBlendSpan(int mode);
 
 // Blend modes as the post-processing dock lists them.
 struct MP_BlendModeInfo {

@@ -72,6 +72,21 @@ int MP_CountAvailableOperators() {
   return n;
 }
 
+int MP_ListRegisteredOperators(MP_RegisteredOperator* out, int capacity) {
+  int n = 0;
+  for (int i = 0; i < MP_CATALOGUE_SIZE; ++i) {
+    if (MP_DriverOwnerIndex(i) != i || !HasDriver(i)) continue;
+    if (out && n < capacity) {
+      const bool passCount = MP_OperatorCatalogue[i].form == MP_DriverForm::PassCount;
+      // Catalogue names are string literals: data() ends in a 0.
+      out[n] = {MP_OperatorCatalogue[i].name.data(), passCount ? nullptr : g_common[i],
+                passCount ? g_passCount[i] : nullptr};
+    }
+    ++n;
+  }
+  return n;
+}
+
 int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
                        int srcPixelBytes, int dstPixelBytes, MP_Params* params, int progressStepId,
                        float progressBase, float progressScale) {

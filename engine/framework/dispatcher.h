@@ -46,3 +46,16 @@ int MP_IsOperatorAvailable(const char* name);
 
 // How many of the catalogue names have a driver now.
 int MP_CountAvailableOperators();
+
+// A catalogue name with a driver of its own, as the registry lists it: one
+// of the two drivers is set, by the entry's form.
+struct MP_RegisteredOperator {
+  const char* name;
+  MP_OperatorDriver driver;
+  MP_PassCountDriver passCountDriver;
+};
+
+// The registered names in catalogue order (the name that shares another's
+// driver is not listed): writes the first `capacity` of them to `out` (null
+// with capacity 0 only counts) and returns how many there are.
+int MP_ListRegisteredOperators(MP_RegisteredOperator* out, int capacity);

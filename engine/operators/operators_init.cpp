@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "mp_params.h"
+#include "core/buffers.h"
 #include "operators/artistic/underwater_mandelbrot.h"
+#include "operators/colour/gradation.h"
 #include "operators/families.h"
 #include "operators/masks/mask_buffers.h"
 
@@ -37,4 +39,8 @@ void MP_OperatorsInit() {
   RenderMandelbrotImage();
 }
 
-void MP_OperatorsRelease() { MP_UI_ReleaseCreateMaskBuffer(); }
+void MP_OperatorsRelease() {
+  MP_UI_ReleaseCreateMaskBuffer();
+  // Work copies kept between calls go unless the buffers are to be kept.
+  if (MP_UI_GetKeepBuffers() == 0) MP_FreeGradationBuffers();
+}

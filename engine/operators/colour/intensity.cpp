@@ -1,38 +1,30 @@
-// Colour intensity and vibrance.
+// Colour intensity and vibrance: a table pre-pass (the power curve and the
+// mask curve), then the frame's passes with the per-pixel effect below.
 #include "operators/colour/intensity.h"
 
 #include <cmath>
 
+#include "core/lookup_tables.h"
 #include "core/mathutil.h"
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
 #include "mp_types.h"
 #include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
-#include "core/buffers.h"
-#include "core/colormath.h"
-#include "core/lookup_tables.h"
-#include "core/parameters.h"
-#include "framework/splines.h"
-#include "image/copy_transform.h"
 
 namespace {
 
-struct IntensityJob {
-  int width = 0, height = 0;
-  int layertype = 0;
-  float layeropa = 1.0f;
-  const uint16_t* src = nullptr;
-  uint16_t* dst = nullptr;
-  float s = 0.0f, q = 1.0f;  // table exponent and normaliser
-  float p = 0.0f;            // raw slider value, for the vibrance weight
-  int variant = 0;
-  MP_Params* params = nullptr;
+// What the table pre-pass needs: exponent, normaliser, the block (mask curve row 1).
+struct IntensityTableJob {
+  float s;
+  float q;
+  const MP_Params* params;
 };
-IntensityJob g_job;
 
 void TableWorker(TaskFuncParams t) {
-  const IntensityJob& j = *static_cast<IntensityJob*>(t.pJob);
+  const auto& j = *static_cast<const IntensityTableJob*>(t.pJob);
   for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
     MP_SharedFloatTable[i] = powf(logf(1.0f + float(i) * MP_U16_TO_FLOAT), j.s) * j.q;
   const float* r = j.params->p[1];
@@ -40,53 +32,35 @@ void TableWorker(TaskFuncParams t) {
                    r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
 }
 
-template <bool Blend>
-void Rows(TaskFuncParams t) {
-  const IntensityJob& j = *static_cast<IntensityJob*>(t.pJob);
-  MP_Params* prm = j.params;
-  const bool areas = Blend && prm->geometry_needed != 0;
-  for (int y = int(t.iFirstRow); y < int(t.iEndRow); ++y)
-    for (int x = 0; x < j.width; ++x) {
-      const int64_t i = (int64_t(y) * j.width + x) * 3;
-      float S[3];
-      for (int c = 0; c < 3; ++c) S[c] = float(j.src[i + c]) * MP_U16_TO_FLOAT * 0.999f + 0.001f;
-      float E[3];
-      float A = 1.0f;
-      if (areas) A = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 3, prm);
-      if (A <= 0.0f) {
-        E[0] = S[0], E[1] = S[1], E[2] = S[2];
-      } else {
-        MP_ColorIntensityPixel(j.variant, S, j.p, prm, E);
-        if (Blend) MP_FrameBlendStep(S, E, j.layertype, j.layeropa, A);
-      }
-      for (int c = 0; c < 3; ++c) j.dst[i + c] = uint16_t(int(E[c] * 65535.0f));
-    }
-}
+struct IntensityOp {
+  int variant;  // 0 intensity, 1 vibrance, 2 smart vibrance
+  float p;      // raw slider value, for the vibrance weight
+  const MP_Params* params;
 
-int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
-  const float p = params->p[0][0];
+  int Row(int) const { return 0; }
+  // Components into 0.001..1.
+  static void Source(const uint16_t* s, float* S) {
+    for (int c = 0; c < 3; ++c) S[c] = float(s[c]) * MP_U16_TO_FLOAT * 0.999f + 0.001f;
+  }
+  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+    MP_ColorIntensityPixel(variant, S, p, params, E);
+  }
+};
+
+int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+           int dstPixelBytes, MP_Params* params) {
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, 6, 6, params, 2, 3});
+  const int rc = MP_FrameBegin(
+      run, MP_FRAME_COLOUR,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  IntensityJob& j = g_job;
-  j = IntensityJob{};
-  j.s = MP_ColorIntensityExponent(p);
-  j.q = 1.0f / powf(logf(2.0f), j.s);
-  j.params = params;
-  j.p = p;
-  j.variant = variant;
-  j.width = width;
-  j.height = height;
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
-  j.src = src;
-  j.dst = dst;
-  return MP_RunTableFrame(run, &j, params, &TableWorker, &Rows<false>, &Rows<true>);
+  const float p = params->p[0][0];
+  const float s = MP_ColorIntensityExponent(p);
+  IntensityTableJob table{s, 1.0f / powf(logf(2.0f), s), params};
+  return MP_RunTableFrame(run, &table, &TableWorker, IntensityOp{variant, p, params});
 }
 
 }  // namespace
-
 float MP_ColorIntensityExponent(float p) { return p < 0.5f ? 2.5f * p : (p - 0.375f) * 10.0f; }
 
 void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Params* prm,
@@ -132,17 +106,17 @@ void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Par
   for (int c = 0; c < 3; ++c) E[c] = (1.0f - w) * S[c] + w * I[c];
 }
 
-int MP_calcPixelColorIntensity(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                               MP_Params* params) {
-  return Driver(0, width, height, src, dst, params);
+int MP_calcPixelColorIntensity(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
+  return Driver(0, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
-  return Driver(1, width, height, src, dst, params);
+int MP_calcPixelColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
+  return Driver(1, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                                   MP_Params* params) {
-  return Driver(2, width, height, src, dst, params);
+int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                   int dstPixelBytes, MP_Params* params) {
+  return Driver(2, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 void MP_RegisterColorIntensity() {

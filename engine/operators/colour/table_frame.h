@@ -7,15 +7,16 @@
 #include "core/taskpool.h"
 #include "operators/frame/driver_frame.h"
 
-// After MP_FrameBegin: `table` over the entries in at most 16 bands, then the
-// passes with the blending or the plain worker; returns MP_FrameEnd's code.
-inline int MP_RunTableFrame(MP_FrameRun& run, void* job, MP_Params* params, MP_TaskFunc table,
-                            MP_TaskFunc plain, MP_TaskFunc blend) {
+// After MP_FrameBegin: `table` over the entries in min(16, T) slices (its
+// pJob is `tableJob`, pUserC the block), then the frame's passes of `op`;
+// returns MP_FrameEnd's code.
+template <class Op>
+inline int MP_RunTableFrame(MP_FrameRun& run, void* tableJob, MP_TaskFunc table, const Op& op) {
   const int T = MP_UI_GetIdealThreadCount();
   TaskFuncParams tmpl{};
-  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-  tmpl.pJob = job;
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(run.args.params);
+  tmpl.pJob = tableJob;
   MP_DispatchBands(table, tmpl, 65536u, T < 16 ? T : 16);
-  MP_FrameDispatch(run, run.blend ? blend : plain, job);
+  MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

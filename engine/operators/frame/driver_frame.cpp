@@ -85,7 +85,10 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
     if (extraBytes > 0) run.extra = scratch + image;
   }
 
-  if (MP_PrepareGeometry(args.width, args.height, args.geometryRow, args.params) != MP_SUCCESS)
+  // Without a geometry row the prepared areas belong to a calling operator.
+  const bool geometry = args.geometryRow >= 0;
+  if (geometry &&
+      MP_PrepareGeometry(args.width, args.height, args.geometryRow, args.params) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
   MP_FrameJob& job = run.job;
@@ -96,8 +99,9 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
   job.geometryRow = args.geometryRow;
   job.params = args.params;
   MP_FrameLayerRow(args.params, args.layerRow, &job.layerMethod, &job.opacity);
-  run.blend = policy.worker == MP_WorkerChoice::AlwaysBlend || args.params->geometry_needed != 0 ||
-              job.layerMethod > 0 || job.opacity < 1.0f;
+  run.blend = policy.worker == MP_WorkerChoice::AlwaysBlend ||
+              (geometry && args.params->geometry_needed != 0) || job.layerMethod > 0 ||
+              job.opacity < 1.0f;
   return MP_SUCCESS;
 }
 

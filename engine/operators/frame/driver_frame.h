@@ -114,7 +114,9 @@ inline constexpr MP_FramePolicy MP_FRAME_SINGLE_PASS = {
     MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
     MP_FrameOutput::Direct};
 
-// The driver's arguments and the rows the frame reads (-1: the operator has none).
+// The driver's arguments and the rows the frame reads (-1: the operator has
+// none). An operator without a geometry row prepares no areas and applies
+// none: areas a calling operator prepared for its own blend stay in force.
 struct MP_FrameArgs {
   int width;
   int height;
@@ -137,7 +139,7 @@ struct MP_FrameJob {
   float* plane = nullptr;            // width x height floats (float luminance worker)
   int layerMethod = 0;
   float opacity = 1.0f;
-  int geometryRow = -1;
+  int geometryRow = -1;              // -1: no areas, whatever geometry_needed says
   MP_Params* params = nullptr;
 };
 
@@ -155,7 +157,7 @@ struct MP_FrameRun {
 void MP_FrameLayerRow(const MP_Params* params, int layerRow, int* method, float* opacity);
 
 // Steps before the passes: checks the arguments, obtains the work buffer
-// (and `extraBytes` more scratch after it), prepares the geometry row,
+// (and `extraBytes` more scratch after it), prepares the geometry row (if any),
 // reads the layer row and chooses the worker. Returns MP_SUCCESS, or
 // MP_OUTOFMEMORY / MP_ZEROPOINTER with the destination untouched.
 int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
@@ -176,7 +178,7 @@ inline void MP_FrameBlendStep(const float* S, float* E, int method, float opacit
   if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
 }
 
-// Writes a float colour as 16 bits per channel.
+// Writes a float colour as 16 bits per channel, trunc(c * 65535) saturated.
 inline void MP_FrameStore(uint16_t* d, const float* c) {
   d[0] = MP_FloatToU16(c[0]);
   d[1] = MP_FloatToU16(c[1]);
@@ -196,24 +198,31 @@ inline void FrameSource(const uint16_t* s, float* S) {
   }
 }
 
+// Pixels of a row that the blending worker takes at once: source and effect
+// colours and area opacities of a span stay in a few kilobytes of stack.
+inline constexpr uint32_t kFrameSpan = 128;
+
 // The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
+// The blending form works span by span: source colours, area opacities and
+// effects of the span, then the layer blend step with the mode chosen once
+// for the band, then the area mix and the store.
 template <class Op, bool Blend>
 inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
                       uint32_t step) {
   const uint32_t w = uint32_t(job.width);
   const MP_Params* params = job.params;
-  const bool areas = Blend && params->geometry_needed != 0;
-  const int method = job.layerMethod;
+  const bool areas = Blend && job.geometryRow >= 0 && params->geometry_needed != 0;
   const float opacity = job.opacity;
+  [[maybe_unused]] const MP_LayerBlendSpanFunc blendSpan = MP_GetLayerBlendSpan(job.layerMethod);
   for (uint32_t y = y0; y < y1; ++y) {
     const size_t rowBase = size_t(y) * w * 3;
     const uint16_t* srow = job.source + rowBase;
     uint16_t* drow = job.destination + rowBase;
     const auto rowState = op.Row(int(y));
-    for (uint32_t x = x0; x < w; x += step) {
-      const uint16_t* s = srow + size_t(x) * 3;
-      uint16_t* d = drow + size_t(x) * 3;
-      if constexpr (!Blend) {
+    if constexpr (!Blend) {
+      for (uint32_t x = x0; x < w; x += step) {
+        const uint16_t* s = srow + size_t(x) * 3;
+        uint16_t* d = drow + size_t(x) * 3;
         if constexpr (requires { op.Plain(rowState, int(x), s, d); }) {
           op.Plain(rowState, int(x), s, d);
         } else {
@@ -222,21 +231,40 @@ inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_
           op.Effect(rowState, int(x), s, S, E);
           MP_FrameStore(d, E);
         }
-      } else {
-        float S[3];
-        FrameSource<Op>(s, S);
-        const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width, job.height,
-                                                             job.geometryRow, params)
-                              : 1.0f;
-        if (!(g > 0.0f)) {
-          MP_FrameStore(d, S);
-          continue;
+      }
+    } else {
+      float S[kFrameSpan * 3], E[kFrameSpan * 3], G[kFrameSpan];
+      for (uint32_t xs = x0; xs < w; xs += kFrameSpan * step) {
+        int n = 0;
+        for (uint32_t x = xs; x < w && n < int(kFrameSpan); x += step, ++n) {
+          const uint16_t* s = srow + size_t(x) * 3;
+          float* Si = S + 3 * n;
+          float* Ei = E + 3 * n;
+          FrameSource<Op>(s, Si);
+          const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width,
+                                                               job.height, job.geometryRow, params)
+                                : 1.0f;
+          G[n] = g;
+          if (g > 0.0f) {
+            op.Effect(rowState, int(x), s, Si, Ei);
+          } else {  // outside every area: no effect, the pixel gets S
+            Ei[0] = Si[0];
+            Ei[1] = Si[1];
+            Ei[2] = Si[2];
+          }
         }
-        float E[3];
-        op.Effect(rowState, int(x), s, S, E);
-        MP_calcLayerMethodOpacity(S, E, method, opacity);
-        if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
-        MP_FrameStore(d, E);
+        blendSpan(S, E, n, opacity);
+        uint32_t x = xs;
+        for (int i = 0; i < n; ++i, x += step) {
+          uint16_t* d = drow + size_t(x) * 3;
+          const float g = G[i];
+          if (!(g > 0.0f)) {
+            MP_FrameStore(d, S + 3 * i);
+            continue;
+          }
+          if (g < 1.0f) MP_calcGeometryMethodBlend(S + 3 * i, E + 3 * i, g);
+          MP_FrameStore(d, E + 3 * i);
+        }
       }
     }
   }

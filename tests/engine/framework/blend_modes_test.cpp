@@ -44,6 +44,31 @@ TEST(BlendModes, EveryModeMatchesTheGoldenTableToTheBit) {
   EXPECT_EQ(modesSeen.size(), 50u);
 }
 
+// The span form, chosen once per mode, gives the golden opacity results to
+// the bit for every mode; numbers outside the table leave the result as the
+// plain opacity mix does, at full opacity and below.
+TEST(BlendModes, SpanFormMatchesTheGoldenTableToTheBit) {
+  for (const BlendGoldenRow& row : kBlendGoldenRows) {
+    const BlendGoldenCase& k = kBlendGoldenCases[row.caseIndex];
+    float c[6] = {k.c[0], k.c[1], k.c[2], k.c[0], k.c[1], k.c[2]};
+    float e[6] = {k.e[0], k.e[1], k.e[2], k.e[0], k.e[1], k.e[2]};
+    MP_GetLayerBlendSpan(row.mode)(c, e, 2, kBlendGoldenOpacity);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_TRUE(SameBits(row.opacity[i % 3], e[i])) << "mode " << row.mode << " case " << row.caseIndex;
+  }
+  for (const int mode : {-5, 0, 48, 60, 81, 84, 1000}) {
+    for (const float opacity : {1.0f, 0.3f, 1.7f}) {
+      for (const BlendGoldenCase& k : kBlendGoldenCases) {
+        float want[3] = {k.e[0], k.e[1], k.e[2]};
+        MP_calcLayerMethodOpacity(k.c, want, mode, opacity);
+        float got[3] = {k.e[0], k.e[1], k.e[2]};
+        MP_GetLayerBlendSpan(mode)(k.c, got, 1, opacity);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(want[i], got[i])) << "mode " << mode;
+      }
+    }
+  }
+}
+
 TEST(BlendModes, WorkedExamples) {
   {
     const float c[3] = {0.2f, 0.4f, 0.6f};
@@ -155,7 +180,10 @@ TEST(BlendModes, ConversionsAreDefinedForEveryFloat) {
   EXPECT_EQ(MP_FloatToU16(257 * MP_U16_TO_FLOAT), 256);  // one value in 128 loses one
   EXPECT_EQ(MP_FloatToU16(65535 * MP_U16_TO_FLOAT), 65535);
   EXPECT_EQ(MP_FloatToU16(1.0f), 65535);
-  EXPECT_EQ(MP_FloatToU16(2.0f), 65534);  // low 16 bits of 131070
-  EXPECT_EQ(MP_FloatToU16(NAN), 0);
-  EXPECT_EQ(MP_FloatToU16(1e20f), 0);
+  // Outside 0..1 the value saturates instead of wrapping round.
+  struct { float in; uint16_t out; } const kSaturated[] = {
+      {1.0001f, 65535}, {2.0f, 65535}, {1e20f, 65535}, {INFINITY, 65535}, {0.0f, 0},
+      {-0.0f, 0}, {-1e-6f, 0}, {-1.5f, 0}, {-1e20f, 0}, {-INFINITY, 0}, {NAN, 0},
+      {0.99999f, 65534}, {0.5f, 32767}};
+  for (const auto& c : kSaturated) EXPECT_EQ(MP_FloatToU16(c.in), c.out) << c.in;
 }

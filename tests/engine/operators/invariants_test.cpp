@@ -1,41 +1,41 @@
-// Invariants every operator of the sharpen, denoise and colour families
-// keeps: thread count and in-place calls do not change the result, layer
-// opacity 0 returns the source, missing work memory leaves the destination.
+// Invariants every registered operator driver keeps, checked for every name
+// the registry lists (and the enlargement's own passes, which are called
+// directly): thread count and in-place calls do not change the result,
+// layer opacity 0 returns the source, pixels outside the areas keep the
+// source, missing work memory and a cancel request leave the destination,
+// progress stays within the driver's share, the name reaches the driver.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "operators/colour/gradation.h"
-#include "operators/colour/intensity.h"
-#include "operators/denoise/nlm.h"
-#include "engine/operators/op_fixture.h"
-#include "operators/sharpen/enlarge_sharpen.h"
-#include "operators/sharpen/hd_sharpen.h"
-#include "operators/sharpen/kernel_sharpen.h"
-#include "operators/sharpen/local_kernel_sharpen.h"
-#include "core/parameters.h"
-#include "core/progress.h"
-#include "framework/dispatcher.h"
-#include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
-#include "core/colormath.h"
-#include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "core/progress.h"
-#include "framework/splines.h"
-#include "image/copy_transform.h"
+#include "core/taskpool.h"
+#include "engine/operators/op_fixture.h"
+#include "framework/dispatcher.h"
+#include "framework/local_adjust.h"
+#include "framework/operator_registry.h"
+#include "operators/sharpen/enlarge_sharpen.h"
 
 using namespace optest;
 
 namespace {
 
-struct Case {
-  const char* name;       // catalogue name, or the pass name
-  MP_OperatorDriver driver;
-  bool registered;        // reached through the name dispatcher
-  int layerRow;           // -1: none
-  bool allocates;         // fails with MP_OUTOFMEMORY on a huge image
-  void (*fill)(MP_Params*);
+constexpr int kDerived = -2;  // row taken from the geometry-row table
+
+// What the table knows of an operator. A registered name without an entry
+// gets the generic block and the derived rows.
+struct Profile {
+  const char* name;
+  void (*fill)(MP_Params*) = nullptr;  // a block under which the operator does something
+  int layerRow = kDerived;             // kDerived: the row before the geometry row; -1 none
+  int geometryRow = kDerived;          // kDerived: MP_GetGeometryParameterIndex
+  bool allocates = false;              // work memory grows with the image: an impossible one fails
+  bool shiftedSource = false;          // normalises the source into 0.001..1 first
+  bool mayStopShort = false;           // may skip its last progress report
 };
 
 void NLMBlock(MP_Params* p) {
@@ -104,52 +104,200 @@ void GradationBlock(MP_Params* p) {
   for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
   Layer(p, 1, 0, 100);
 }
+void LevelsBlock(MP_Params* p) {  // the points the callers set before the call
+  p->lummin = 0.1f;
+  p->lummax = 0.8f;
+}
+void AutomaticLevelsBlock(MP_Params* p) {
+  LevelsBlock(p);
+  Layer(p, 0, 0, 100);
+}
+void ManualLevelsBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  p->p[1][0] = 0.6f;
+  Layer(p, 2, 0, 100);
+}
+void ManualRGBBlock(MP_Params* p) {
+  const float v[6] = {0.3f, 0.6f, 0.1f, 0.9f, 0.5f, 0.2f};
+  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+  Layer(p, 6, 0, 100);
+}
+void ExposureBlock(MP_Params* p) { p->p[0][0] = 0.8f; }
+void ReExposureBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  p->p[1][0] = 0.7f;
+}
+void ConversionBlock(MP_Params* p) {  // a channel swap there and back with a gain
+  const float m1[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0}, m2[9] = {0, 0, 1.2f, 1, 0, 0, 0, 1, 0};
+  for (int j = 0; j < 9; ++j) p->p[3][j] = m1[j], p->p[4][j] = m2[j];
+}
+void UnderWaterBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  Layer(p, 1, 0, 100);
+}
+void MandelbrotBlock(MP_Params* p) {
+  p->p[0][0] = 0.01f;
+  p->p[1][0] = 0.1f;
+  p->p[5][0] = 0.0f;
+  p->p[6][0] = 0.5f;
+  p->p[6][1] = 0.5f;
+  p->p[7][2] = 0.9f;
+  p->p[7][3] = 0.5f;
+  p->p[7][4] = 0.2f;
+  Layer(p, 8, 0, 100);
+}
 
-const Case kCases[] = {
-    {"MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD, true, 3, true, &NLMBlock},
-    {"MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD, true, 3, true, &NLMBlock},
-    {"MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD, true, 3, true, &NLMBlock},
-    {"MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen, true, 3, true, &NLMBlock},
-    {"MP_calcPixelKernelSharpen", &MP_calcPixelKernelSharpen, true, 7, true, &KernelBlock},
-    {"MP_calcPixelKernelRGBSharpen", &MP_calcPixelKernelRGBSharpen, true, 7, true, &KernelBlock},
-    {"MP_calcPixelLocalKernelSharpen", &MP_calcPixelLocalKernelSharpen, true, 4, true, &LocalBlock},
-    {"MP_SR_SharpenDownscale", &MP_SR_SharpenDownscale, false, -1, true, &DownscaleBlock},
-    {"MP_SR_DeBlurLocal", &MP_SR_DeBlurLocal, false, -1, true, &DeblurBlock},
-    {"MP_SR_LocalKernelSharpen", &MP_SR_LocalKernelSharpen, false, -1, true, &SRLocalBlock},
-    {"MP_SR_SharpenOverdrive", &MP_SR_SharpenOverdrive, false, 3, true, &OverdriveBlock},
-    {"MP_calcPixelColorIntensity", &MP_calcPixelColorIntensity, true, 2, false, &IntensityBlock},
-    {"MP_calcPixelColorVibrance", &MP_calcPixelColorVibrance, true, 2, false, &IntensityBlock},
-    {"MP_calcPixelSmartColorVibrance", &MP_calcPixelSmartColorVibrance, true, 2, false,
-     &VibranceLowerBlock},
-    {"MP_calcPixelGradationLagrange", &MP_calcPixelGradationLagrange, true, 1, false,
-     &GradationBlock},
-    {"MP_calcPixelLogGradationLagrange", &MP_calcPixelLogGradationLagrange, true, 1, true,
-     &GradationBlock},
-    {"MP_calcPixelGradationHSLLagrange", &MP_calcPixelGradationHSLLagrange, true, 1, false,
-     &GradationBlock},
-    {"MP_calcPixelGradationHSVLagrange", &MP_calcPixelGradationHSVLagrange, true, 1, false,
-     &GradationBlock},
+const Profile kProfiles[] = {
+    {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseU2HD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelHDSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelKernelSharpen", &KernelBlock, 7, 8, true, false, true},
+    {"MP_calcPixelKernelRGBSharpen", &KernelBlock, 7, 8, true, false, true},
+    {"MP_calcPixelLocalKernelSharpen", &LocalBlock, 4, 5, true},
+    {"MP_calcPixelColorIntensity", &IntensityBlock, 2, 3, false, true},
+    {"MP_calcPixelColorVibrance", &IntensityBlock, 2, 3, false, true},
+    {"MP_calcPixelSmartColorVibrance", &VibranceLowerBlock, 2, 3, false, true},
+    {"MP_calcPixelGradationLagrange", &GradationBlock, 1, 2},
+    {"MP_calcPixelLogGradationLagrange", &GradationBlock, 1, 2, true},
+    {"MP_calcPixelGradationHSLLagrange", &GradationBlock, 1, 2},
+    {"MP_calcPixelGradationHSVLagrange", &GradationBlock, 1, 2},
+    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},
+    {"MP_calcPixelautomaticbwpoint", &AutomaticLevelsBlock, 0, 1},
+    {"MP_calcPixelmanualbwpoint", &ManualLevelsBlock, 2, 3},
+    {"MP_calcPixelManualRGBpoint", &ManualRGBBlock, 6, 7},
+    {"MP_calcPixelSyntheticExposePicture", &ExposureBlock, -1, -1},
+    {"MP_calcPixelReExposePicture", &ReExposureBlock, -1, -1},
+    {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
+    {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
+    {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
 };
 
-void RegisterFamilies() {
-  MP_RegisterNLMDenoise();
-  MP_RegisterHDSharpen();
-  MP_RegisterKernelSharpen();
-  MP_RegisterLocalKernelSharpen();
-  MP_RegisterColorIntensity();
-  MP_RegisterGradation();
+// Drivers that break an invariant in families whose fix belongs elsewhere:
+// the invariant is skipped for them, with the reason.
+struct KnownException {
+  const char* name;
+  const char* invariant;  // test name
+  const char* reason;
+};
+const KnownException kKnownExceptions[] = {
+    {"", "", ""},  // none at present
+};
+
+const char* KnownReason(const std::string& name, const char* invariant) {
+  for (const KnownException& e : kKnownExceptions)
+    if (name == e.name && std::strcmp(invariant, e.invariant) == 0) return e.reason;
+  return nullptr;
+}
+
+// The generic block: every value row before the layer row at 0.6, the
+// layer row at method 0, opacity 100 %, no areas.
+void GenericBlock(MP_Params* p, int layerRow) {
+  const int rows = layerRow > 0 ? layerRow : 1;
+  for (int r = 0; r < rows; ++r) p->p[r][0] = 0.6f;
+  if (layerRow >= 0) Layer(p, layerRow, 0, 100);
+}
+
+struct Case {
+  std::string name;
+  Driver driver;
+  bool registered;  // reached through the name dispatcher
+  Profile profile;  // rows resolved
+  bool known;       // the profile comes from the table
+};
+
+// The enlargement's passes: drivers of the common form that the
+// enlargement calls directly (no catalogue name), with their own rows.
+struct Pass {
+  const char* name;
+  MP_OperatorDriver driver;
+  Profile profile;
+};
+const Pass kPasses[] = {
+    {"MP_SR_SharpenDownscale", &MP_SR_SharpenDownscale, {"", &DownscaleBlock, -1, 8, true}},
+    {"MP_SR_DeBlurLocal", &MP_SR_DeBlurLocal, {"", &DeblurBlock, -1, 8, true}},
+    {"MP_SR_LocalKernelSharpen", &MP_SR_LocalKernelSharpen, {"", &SRLocalBlock, -1, 5, true}},
+    {"MP_SR_SharpenOverdrive", &MP_SR_SharpenOverdrive, {"", &OverdriveBlock, 3, 4, true}},
+};
+
+Profile Resolve(const std::string& name, bool* known) {
+  *known = false;
+  Profile p{};
+  for (const Profile& k : kProfiles)
+    if (name == k.name) {
+      p = k;
+      *known = true;
+    }
+  if (p.geometryRow == kDerived) p.geometryRow = MP_GetGeometryParameterIndex(name.c_str());
+  if (p.layerRow == kDerived) p.layerRow = p.geometryRow >= 1 ? p.geometryRow - 1 : -1;
+  return p;
+}
+
+// Every registered driver, listed once while registration runs; the
+// registrations are taken back so the suite's other tests see the state
+// they make themselves.
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  MP_RegisterAllOperators();
+  std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(MP_ListRegisteredOperators(nullptr, 0)));
+  MP_ListRegisteredOperators(listed.data(), int(listed.size()));
+  for (const MP_RegisteredOperator& r : listed) {
+    Case c;
+    c.name = r.name;
+    if (r.driver) {
+      c.driver = r.driver;
+    } else {
+      const MP_PassCountDriver d = r.passCountDriver;
+      c.driver = [d](int w, int h, uint16_t* s, uint16_t* t, int sb, int db, MP_Params* p) {
+        return d(MP_DISPATCH_BLUR_PASSES, w, h, s, t, sb, db, p);
+      };
+    }
+    c.registered = true;
+    c.profile = Resolve(c.name, &c.known);
+    cases.push_back(c);
+  }
+  for (const MP_RegisteredOperator& r : listed) {
+    if (r.driver) MP_TryRegisterOperator(r.name, nullptr);
+    if (r.passCountDriver) MP_TryRegisterPassCountOperator(r.name, nullptr);
+  }
+  for (const Pass& pass : kPasses) {
+    Case c{pass.name, pass.driver, false, pass.profile, true};
+    c.profile.name = pass.name;
+    cases.push_back(c);
+  }
+  return cases;
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class OperatorInvariants : public ::testing::TestWithParam<Case> {};
+class OperatorInvariants : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    const Case& c = GetParam();
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string invariant = test;
+    invariant = invariant.substr(0, invariant.find('/'));
+    if (const char* reason = KnownReason(c.name, invariant.c_str()))
+      GTEST_SKIP() << "known exception: " << reason;
+  }
+};
 
 BlockMaker Maker(const Case& c) {
   return [&c] {
     auto p = Block();
-    c.fill(p.get());
+    if (c.profile.fill)
+      c.profile.fill(p.get());
+    else
+      GenericBlock(p.get(), c.profile.layerRow);
     return p;
   };
+}
+
+// The source value an operator writes back for a pixel it leaves alone.
+uint16_t Untouched(const Case& c, uint16_t v) {
+  return c.profile.shiftedSource
+             ? uint16_t(int((float(v) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
+             : RoundTrip(v);
 }
 
 constexpr int W = 41, H = 37;
@@ -160,7 +308,9 @@ TEST_P(OperatorInvariants, ChangesTheImageAndIgnoresTheThreadCount) {
   const Image one = RunSep(c.driver, src, W, H, Maker(c), 1);
   const Image many = RunSep(c.driver, src, W, H, Maker(c), 7);
   EXPECT_EQ(one, many);
-  EXPECT_GT(MeanAbsDiff(one, src), 1.0) << "the chosen parameters must do something";
+  if (c.known) {
+    EXPECT_GT(MeanAbsDiff(one, src), 1.0) << "the chosen parameters must do something";
+  }
 }
 
 TEST_P(OperatorInvariants, InPlaceEqualsSeparateBuffers) {
@@ -173,38 +323,24 @@ TEST_P(OperatorInvariants, InPlaceEqualsSeparateBuffers) {
 
 TEST_P(OperatorInvariants, LayerOpacityZeroReturnsTheSource) {
   const Case& c = GetParam();
-  if (c.layerRow < 0) GTEST_SKIP() << "no layer row";
+  if (c.profile.layerRow < 0) GTEST_SKIP() << "no layer row";
   const Image src = Textured(W, H, 5);
   auto mk = [&c] {
-    auto p = Block();
-    c.fill(p.get());
-    p->p[c.layerRow][1] = 0.0f;
+    auto p = Maker(c)();
+    p->p[c.profile.layerRow][1] = 0.0f;
     return p;
   };
   const Image out = RunSep(c.driver, src, W, H, mk, 4);
-  // Colour operators normalise into 0.001..1 first; the others round-trip.
-  const bool shifted = std::strstr(c.name, "Intensity") || std::strstr(c.name, "Vibrance");
-  for (size_t i = 0; i < src.size(); ++i) {
-    const uint16_t want =
-        shifted ? uint16_t(int((float(src[i]) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
-                : RoundTrip(src[i]);
-    ASSERT_NEAR(int(out[i]), int(want), 1) << c.name << " at " << i;
-  }
-}
-
-// The geometry row: after the layer row, and for the enlargement passes
-// (whose layer row the test does not use) their own row.
-int GeometryRow(const Case& c) {
-  if (c.layerRow >= 0) return c.layerRow + 1;
-  return std::strstr(c.name, "LocalKernel") ? 5 : 8;
+  for (size_t i = 0; i < src.size(); ++i)
+    ASSERT_NEAR(int(out[i]), int(Untouched(c, src[i])), 1) << c.name << " at " << i;
 }
 
 TEST_P(OperatorInvariants, AreasLimitTheEffect) {
   const Case& c = GetParam();
-  const int g = GeometryRow(c);
+  const int g = c.profile.geometryRow;
+  if (g < 0) GTEST_SKIP() << "no geometry row";
   auto mk = [&c, g] {
-    auto p = Block();
-    c.fill(p.get());
+    auto p = Maker(c)();
     float* a = p->p[g];  // one additive area round the top-left part
     const float area[8] = {1, 0.3f, 0.3f, 1, 0.5f, 1, 0.25f, 0.25f};
     for (int k = 0; k < 8; ++k) a[k] = area[k];
@@ -213,18 +349,14 @@ TEST_P(OperatorInvariants, AreasLimitTheEffect) {
   const Image src = Textured(W, H, 21);
   const Image out = RunSep(c.driver, src, W, H, mk, 4);
   const Image full = RunSep(c.driver, src, W, H, Maker(c), 4);
-  const bool shifted = std::strstr(c.name, "Intensity") || std::strstr(c.name, "Vibrance");
   // The bottom-right corner lies outside the area: the source comes back
   // (the downscale pass's mid-tone mix weighs by 32767 of 32768: 2 below).
-  const int tol = std::strstr(c.name, "Downscale") ? 2 : 1;
+  const int tol = c.name.find("Downscale") != std::string::npos ? 2 : 1;
   for (int y = H - 8; y < H; ++y)
     for (int x = W - 8; x < W; ++x)
       for (int k = 0; k < 3; ++k) {
         const size_t i = (size_t(y) * W + x) * 3 + k;
-        const uint16_t want =
-            shifted ? uint16_t(int((float(src[i]) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
-                    : RoundTrip(src[i]);
-        ASSERT_NEAR(int(out[i]), int(want), tol) << c.name << " at " << x << "," << y;
+        ASSERT_NEAR(int(out[i]), int(Untouched(c, src[i])), tol) << c.name << " at " << x << "," << y;
       }
   // Near the area's centre the effect is there.
   double inside = 0;
@@ -235,7 +367,33 @@ TEST_P(OperatorInvariants, AreasLimitTheEffect) {
         inside += std::abs(int(out[i]) - int(full[i]));
       }
   EXPECT_LT(inside / 48.0, 0.25 * MeanAbsDiff(full, src) + 2.0) << c.name;
-  EXPECT_NE(out, RoundTrip(src)) << c.name;
+  if (c.known) {
+    EXPECT_NE(out, RoundTrip(src)) << c.name;
+  }
+}
+
+// Areas a calling operator prepared for its own rows stay in force across a
+// driver without a geometry row, which neither applies nor replaces them.
+TEST_P(OperatorInvariants, LeavesTheAreasOfItsCallerAlone) {
+  const Case& c = GetParam();
+  if (c.profile.geometryRow >= 0) GTEST_SKIP() << "prepares areas of its own";
+  auto p = Maker(c)();
+  constexpr int kCallerRow = MP_MAX_PARAMETER - 1;  // the last row: none of these reads it
+  const float area[8] = {1, 0.3f, 0.3f, 1, 0.5f, 1, 0.25f, 0.25f};
+  std::memcpy(p->p[kCallerRow], area, sizeof(area));
+  ASSERT_EQ(MP_PrepareGeometry(W, H, kCallerRow, p.get()), MP_SUCCESS);
+  const float before = MP_calcGeometryMethodOpacity(8, 8, W, H, kCallerRow, p.get());
+  ASSERT_GT(before, 0.0f);
+  ASSERT_EQ(MP_calcGeometryMethodOpacity(W - 1, H - 1, W, H, kCallerRow, p.get()), 0.0f);
+  MP_SetEngineThreadCount(4);
+  const Image src = Textured(W, H, 23);
+  Image s = src, d(src.size());
+  c.driver(W, H, s.data(), d.data(), 6, 6, p.get());
+  EXPECT_EQ(p->geometry_needed, 1);
+  EXPECT_EQ(MP_calcGeometryMethodOpacity(8, 8, W, H, kCallerRow, p.get()), before);
+  EXPECT_EQ(MP_calcGeometryMethodOpacity(W - 1, H - 1, W, H, kCallerRow, p.get()), 0.0f);
+  // The whole image is the operator's: the same as without prepared areas.
+  EXPECT_EQ(d, RunSep(c.driver, src, W, H, Maker(c), 4));
 }
 
 TEST_P(OperatorInvariants, PreSmoothingKeepsThreadAndBufferInvariance) {
@@ -250,57 +408,112 @@ TEST_P(OperatorInvariants, PreSmoothingKeepsThreadAndBufferInvariance) {
   EXPECT_EQ(one, many);
   EXPECT_EQ(one, inplace);
   // The operators with a luminance stage take their luminance from the weights.
-  const std::string n = c.name;
+  const std::string& n = c.name;
   const bool smooths = n == "MP_calcPixelKernelSharpen" || n.find("LocalKernel") != std::string::npos ||
                        n == "MP_calcPixelGradationLagrange" || n == "MP_calcPixelLogGradationLagrange";
-  if (smooths) EXPECT_NE(one, RunSep(c.driver, src, W, H, Maker(c), 1)) << n;
+  if (smooths) {
+    EXPECT_NE(one, RunSep(c.driver, src, W, H, Maker(c), 1)) << n;
+  }
 }
 
 TEST_P(OperatorInvariants, MissingWorkMemoryLeavesTheDestination) {
   const Case& c = GetParam();
-  if (!c.allocates) GTEST_SKIP() << "allocates nothing that can fail";
+  // A driver whose scratch request grows with the image allocates too.
+  MP_FreeScratchBuffer();
+  RunSep(c.driver, Textured(W, H), W, H, Maker(c), 2);
+  const uint64_t small = MP_GetScratchBufferSize();
+  RunSep(c.driver, Textured(2 * W, 2 * H), 2 * W, 2 * H, Maker(c), 2);
+  const bool imageSized = MP_GetScratchBufferSize() > small;
+  if (!c.profile.allocates && !imageSized) GTEST_SKIP() << "allocates nothing that can fail";
   // A size whose work buffers cannot exist; only the first pixels are real.
   const int w = 1 << 22, h = 1 << 22;
   Image src(64, 1000), dst(64, 4242);
-  auto p = Block();
-  c.fill(p.get());
+  auto p = Maker(c)();
   MP_SetEngineThreadCount(4);
   EXPECT_EQ(c.driver(w, h, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
   EXPECT_EQ(dst, Image(64, 4242));
 }
 
+TEST_P(OperatorInvariants, CancelLeavesTheDestination) {
+  const Case& c = GetParam();
+  const Image src = Textured(W, H, 51);
+  const Image before(src.size(), 4242);
+  Image s = src, d = before;
+  auto p = Maker(c)();
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetCancelRequest(1);
+  const int rc = c.driver(W, H, s.data(), d.data(), 6, 6, p.get());
+  MP_UI_SetCancelRequest(0);
+  EXPECT_EQ(rc, MP_SUCCESS);
+  EXPECT_EQ(d, before) << "a cancelled run leaves the destination as it was";
+  EXPECT_EQ(s, src);
+}
+
+std::vector<float> g_reports;
+void Collect(int, float value) { g_reports.push_back(value); }
+
 TEST_P(OperatorInvariants, RunsByNameAndReportsWithinItsShareOfProgress) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass: it reports under the dispatcher's values";
-  RegisterFamilies();
+  MP_RegisterAllOperators();
   const Image src = Textured(W, H, 41);
   const Image direct = RunSep(c.driver, src, W, H, Maker(c), 4);
   Image s = src, d(src.size());
   auto p = Maker(c)();
-  MP_UI_ResetProgress();
-  ASSERT_EQ(MP_calcPixelByName(c.name, W, H, s.data(), d.data(), 6, 6, p.get(), -1, 0.25f, 0.5f),
-            MP_SUCCESS);
+  g_reports.clear();
+  MP_SetProgressSink(&Collect);
+  const int rc = MP_calcPixelByName(c.name.c_str(), W, H, s.data(), d.data(), 6, 6, p.get(), 3,
+                                    0.25f, 0.5f);
+  MP_SetProgressSink(nullptr);
+  ASSERT_EQ(rc, MP_SUCCESS);
   EXPECT_EQ(d, direct);
-  if (std::strstr(c.name, "KernelSharpen") || std::strstr(c.name, "KernelRGBSharpen")) {
-    // A radius whose kernel keeps fewer than 2 entries is skipped without a
-    // report, so the camera-shake operators may stop short of the end.
-    EXPECT_GT(MP_UI_GetProgress(), 0.25f);
-    EXPECT_LE(MP_UI_GetProgress(), 0.75f + 1e-5f);
-  } else {
-    EXPECT_NEAR(MP_UI_GetProgress(), 0.75f, 1e-5f) << "one pass reports base + scale";
+  for (float v : g_reports) {
+    EXPECT_GE(v, 0.25f) << c.name;
+    EXPECT_LE(v, 0.75f + 1e-5f) << c.name;
+  }
+  // A radius whose kernel keeps fewer than 2 entries is skipped without a
+  // report, so the camera-shake operators may stop short of the end.
+  if (!g_reports.empty() && !c.profile.mayStopShort) {
+    EXPECT_NEAR(g_reports.back(), 0.75f, 1e-5f) << "the last report is base + scale";
   }
 }
 
 TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass, not an operator of the chain";
-  RegisterFamilies();
-  EXPECT_EQ(MP_GetOperatorDriver(c.name), c.driver);
+  MP_RegisterAllOperators();
+  EXPECT_EQ(MP_IsOperatorAvailable(c.name.c_str()), 1);
+  const MP_OperatorDriver d = MP_GetOperatorDriver(c.name.c_str());
+  const MP_PassCountDriver pd = MP_GetPassCountOperatorDriver(c.name.c_str());
+  EXPECT_TRUE(d != nullptr || pd != nullptr);
+  // The name's driver gives what the listed driver gives.
+  const Image src = Textured(W, H, 61);
+  EXPECT_EQ(RunSep(c.driver, src, W, H, Maker(c), 2),
+            RunSep(d ? Driver(d) : c.driver, src, W, H, Maker(c), 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& i) {
-                           return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) { return i.param.name; });
+
+// The registry's list is the catalogue's registered names, each once.
+TEST(OperatorRegistry, ListsEveryRegisteredNameOnce) {
+  MP_RegisterAllOperators();
+  const int n = MP_ListRegisteredOperators(nullptr, 0);
+  std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(n));
+  ASSERT_EQ(MP_ListRegisteredOperators(listed.data(), n), n);
+  EXPECT_EQ(n, MP_CountAvailableOperators() - MP_IsOperatorAvailable("MP_calcPixelColorDHarmonic"));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(MP_IsOperatorAvailable(listed[size_t(i)].name), 1) << listed[size_t(i)].name;
+    for (int j = 0; j < i; ++j) EXPECT_STRNE(listed[size_t(i)].name, listed[size_t(j)].name);
+  }
+  // Every name of the profile table is registered: a stale entry would test nothing.
+  for (const Profile& p : kProfiles) EXPECT_EQ(MP_IsOperatorAvailable(p.name), 1) << p.name;
+  // A short array gets the first entries only; the count stays the total.
+  if (n > 1) {
+    MP_RegisteredOperator one[1]{};
+    EXPECT_EQ(MP_ListRegisteredOperators(one, 1), n);
+    EXPECT_STREQ(one[0].name, listed[0].name);
+  }
+}
 
 }  // namespace

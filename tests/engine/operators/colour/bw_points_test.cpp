@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "colour_test_support.h"
+#include "framework/local_adjust.h"
+#include "operators/frame/driver_frame.h"
 
 namespace {
 
@@ -99,6 +101,69 @@ TEST(BwPoint, AutomaticPointsBlendByOpacityAndHalfPointMovesHalfWay) {
   EXPECT_EQ(px[0], (16384 + 32768) >> 1);  // 16384 stretches to 32768
   EXPECT_EQ(px[1], (40000 + 65535) >> 1);
   EXPECT_EQ(px[2], (3 + 5) >> 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A composite's sequence: it prepares its own areas (row 5 of its block),
+// stretches the image with bwpoint or the half point, and then blends the
+// stretched image over the original by those areas. The stretch has no
+// geometry row: it must stretch the whole image and leave the areas in
+// force for the blend, so that outside them the original comes back.
+TEST(BwPoint, LeavesTheAreasOfTheCallingCompositeInForce) {
+  MP_SetEngineThreadCount(4);
+  constexpr int w = 48, h = 40, kRow = 5;
+  Pixels original(size_t(w) * h * 3);
+  for (size_t i = 0; i < original.size(); ++i) original[i] = uint16_t(9000 + (i * 7919) % 47000);
+  for (const Driver stretch : {&MP_calcPixelbwpoint, &MP_CalcHalfBWPoint}) {
+    MP_Params p = ColourParams();
+    const float area[8] = {1, 0.25f, 0.25f, 1, 1, 1, 0.25f, 0.25f};  // a hard rectangle
+    std::memcpy(p.p[kRow], area, sizeof(area));
+    ASSERT_EQ(MP_PrepareGeometry(w, h, kRow, &p), MP_SUCCESS);
+    ASSERT_EQ(p.geometry_needed, 1);
+    p.lummin = 0.2f;
+    p.lummax = 0.7f;
+
+    Pixels stretched = original;
+    ASSERT_EQ(stretch(w, h, stretched.data(), stretched.data(), 6, 6, &p), MP_SUCCESS);
+    EXPECT_EQ(p.geometry_needed, 1) << "the composite's areas are still prepared";
+    MP_Params plain = ColourParams();
+    plain.lummin = 0.2f;
+    plain.lummax = 0.7f;
+    EXPECT_EQ(stretched, RunBoth(stretch, original, w, h, plain)) << "the whole image is stretched";
+
+    // The composite's blend of the stretched image over the original.
+    Pixels out(original.size());
+    MP_FrameJob job;
+    job.width = w;
+    job.height = h;
+    job.source = original.data();
+    job.result = stretched.data();
+    job.destination = out.data();
+    job.geometryRow = kRow;
+    job.params = &p;
+    TaskFuncParams t{};
+    t.pJob = &job;
+    t.pUserC = reinterpret_cast<uintptr_t>(&p);
+    MP_DispatchBands(&MP_MT_GeometryBlendWorker, t, uint32_t(h), 4);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const float g = MP_calcGeometryMethodOpacity(x, y, w, h, kRow, &p);
+        const size_t i = (size_t(y) * w + x) * 3;
+        const Pixels& want = g >= 1.0f ? stretched : original;
+        if (g > 0.0f && g < 1.0f) continue;
+        (g >= 1.0f ? inside : outside) += 1;
+        for (int k = 0; k < 3; ++k) {
+          const uint16_t v = uint16_t(int(float(want[i + k]) * MP_U16_TO_FLOAT * 65535.0f));
+          ASSERT_EQ(out[i + k], v) << x << "," << y;
+        }
+      }
+    EXPECT_GT(inside, 50);
+    EXPECT_GT(outside, 500);
+  }
 }
 
 }  // namespace
