@@ -4,6 +4,8 @@
 // curve over the luminance sets the share of the denoised value.
 #include "operators/denoise/nlm.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <vector>
 
@@ -123,11 +125,125 @@ struct RowSweep {
   float* WS;  // 3 x w weight sums
 };
 
-__attribute__((always_inline, optimize("vect-cost-model=dynamic"))) inline void SweepBody(
-    const RowSweep& r) {
-  const int w = r.w, L = r.L, y = r.y;
+// The sums of one search position (sy, sx) for the pixels [x0, x1).
+using PositionSums = void (*)(const RowSweep& r, int sy, int sx, int x0, int x1);
+
+__attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const RowSweep& r,
+                                                                        int sy, int sx, int x0,
+                                                                        int x1) {
+  const int w = r.w, y = r.y;
   const Patch& pt = *r.pt;
   const float* W = MP_NLMWeightTable;
+  for (int c = 0; c < 3; ++c) {
+    const float* Pc = r.F + c * r.plane;
+    float* __restrict d = r.D;
+    for (int x = x0; x < x1; ++x) d[x] = 0.0f;
+    for (int k = 0; k < pt.n; ++k) {
+      const float wk = pt.wn[k];
+      const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + sx + pt.dx[k];
+      const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + pt.dx[k];
+      for (int x = x0; x < x1; ++x) {
+        const float e = a[x] - b[x];
+        d[x] += wk * (e * e);
+      }
+    }
+    const float* v = Pc + int64_t(y + sy) * w + sx;
+    float* __restrict s = r.S + c * w;
+    float* __restrict ws = r.WS + c * w;
+    for (int x = x0; x < x1; ++x) {
+      const float wt = W[WeightIndex(d[x])];
+      s[x] += wt * v[x];
+      ws[x] += wt;
+    }
+  }
+}
+
+// Weights of eight distances from the table, added to the sums of eight
+// pixels. Distances are at most 65535 and a little: below 2^31, so the
+// signed conversion of the clamped value is the table index.
+__attribute__((target("avx2"), always_inline)) inline void Accumulate8(const float* W, __m256 d,
+                                                                       const float* v, float* s,
+                                                                       float* ws) {
+  const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)));
+  const __m256 wt = _mm256_i32gather_ps(W, i, 4);
+  _mm256_storeu_ps(s, _mm256_add_ps(_mm256_loadu_ps(s), _mm256_mul_ps(wt, _mm256_loadu_ps(v))));
+  _mm256_storeu_ps(ws, _mm256_add_ps(_mm256_loadu_ps(ws), wt));
+}
+
+// The same sums with AVX2: each pixel's distance kept in a register over the
+// patch and its weight gathered from the table; the operations and their
+// order are those of PositionDefault.
+__attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int sx, int x0,
+                                                  int x1) {
+  const int w = r.w, y = r.y;
+  const Patch& pt = *r.pt;
+  const int n = pt.n;
+  const float* W = MP_NLMWeightTable;
+  int64_t boff[kMaxPatch];
+  for (int k = 0; k < n; ++k) boff[k] = int64_t(y + pt.dy[k]) * w + pt.dx[k];
+  const int64_t shift = int64_t(sy) * w + sx;
+  for (int c = 0; c < 3; ++c) {
+    const float* Pc = r.F + c * r.plane;
+    const float* v = Pc + int64_t(y + sy) * w + sx;
+    float* s = r.S + c * w;
+    float* ws = r.WS + c * w;
+    int x = x0;
+    // Four groups of eight at a time: independent addition chains.
+    for (; x + 32 <= x1; x += 32) {
+      __m256 d0 = _mm256_setzero_ps(), d1 = d0, d2 = d0, d3 = d0;
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const __m256 wk = _mm256_set1_ps(pt.wn[k]);
+        const __m256 e0 = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+        const __m256 e1 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 8), _mm256_loadu_ps(b + 8));
+        const __m256 e2 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 16), _mm256_loadu_ps(b + 16));
+        const __m256 e3 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 24), _mm256_loadu_ps(b + 24));
+        d0 = _mm256_add_ps(d0, _mm256_mul_ps(wk, _mm256_mul_ps(e0, e0)));
+        d1 = _mm256_add_ps(d1, _mm256_mul_ps(wk, _mm256_mul_ps(e1, e1)));
+        d2 = _mm256_add_ps(d2, _mm256_mul_ps(wk, _mm256_mul_ps(e2, e2)));
+        d3 = _mm256_add_ps(d3, _mm256_mul_ps(wk, _mm256_mul_ps(e3, e3)));
+      }
+      Accumulate8(W, d0, v + x, s + x, ws + x);
+      Accumulate8(W, d1, v + x + 8, s + x + 8, ws + x + 8);
+      Accumulate8(W, d2, v + x + 16, s + x + 16, ws + x + 16);
+      Accumulate8(W, d3, v + x + 24, s + x + 24, ws + x + 24);
+    }
+    for (; x + 8 <= x1; x += 8) {
+      __m256 d = _mm256_setzero_ps();
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(pt.wn[k]), _mm256_mul_ps(e, e)));
+      }
+      Accumulate8(W, d, v + x, s + x, ws + x);
+    }
+    for (; x < x1; ++x) {
+      float d = 0.0f;
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const float e = b[shift] - b[0];
+        d += pt.wn[k] * (e * e);
+      }
+      const float wt = W[WeightIndex(d)];
+      s[x] += wt * v[x];
+      ws[x] += wt;
+    }
+  }
+}
+
+// The AVX2 body where the processor has it, chosen once at first use (no
+// ifunc resolver: those run before a sanitizer's run time is up).
+PositionSums PositionFn() {
+  static const PositionSums fn = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &PositionAvx2 : &PositionDefault;
+  }();
+  return fn;
+}
+
+void Sweep(const RowSweep& r) {
+  const PositionSums position = PositionFn();
+  const int w = r.w, L = r.L, y = r.y;
   for (int c = 0; c < 3; ++c)
     for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.WS[c * w + x] = 0.0f;
   for (int sy = -L; sy <= L; ++sy) {
@@ -136,51 +252,11 @@ __attribute__((always_inline, optimize("vect-cost-model=dynamic"))) inline void 
     for (int sx = -ll; sx <= ll; ++sx) {
       const int x0 = r.xa > r.pxMin - sx ? r.xa : r.pxMin - sx;
       const int x1 = r.xb < r.pxMax - sx + 1 ? r.xb : r.pxMax - sx + 1;
-      if (x1 <= x0) continue;
-      for (int c = 0; c < 3; ++c) {
-        const float* Pc = r.F + c * r.plane;
-        float* __restrict d = r.D;
-        for (int x = x0; x < x1; ++x) d[x] = 0.0f;
-        for (int k = 0; k < pt.n; ++k) {
-          const float wk = pt.wn[k];
-          const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + sx + pt.dx[k];
-          const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + pt.dx[k];
-          for (int x = x0; x < x1; ++x) {
-            const float e = a[x] - b[x];
-            d[x] += wk * (e * e);
-          }
-        }
-        const float* v = Pc + int64_t(y + sy) * w + sx;
-        float* __restrict s = r.S + c * w;
-        float* __restrict ws = r.WS + c * w;
-        for (int x = x0; x < x1; ++x) {
-          const float wt = W[WeightIndex(d[x])];
-          s[x] += wt * v[x];
-          ws[x] += wt;
-        }
-      }
+      if (x1 > x0) position(r, sy, sx, x0, x1);
     }
   }
   for (int c = 0; c < 3; ++c)
     for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.S[c * w + x] / r.WS[c * w + x];
-}
-
-__attribute__((optimize("vect-cost-model=dynamic"))) void SweepDefault(const RowSweep& r) {
-  SweepBody(r);
-}
-__attribute__((target("avx2"), optimize("vect-cost-model=dynamic"))) void SweepAvx2(
-    const RowSweep& r) {
-  SweepBody(r);
-}
-
-// The AVX2 body where the processor has it, chosen once at first use (no
-// ifunc resolver: those run before a sanitizer's run time is up).
-void Sweep(const RowSweep& r) {
-  static void (*const fn)(const RowSweep&) = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? &SweepAvx2 : &SweepDefault;
-  }();
-  fn(r);
 }
 
 void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
