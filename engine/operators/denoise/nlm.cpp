@@ -4,6 +4,8 @@
 // curve over the luminance sets the share of the denoised value.
 #include "operators/denoise/nlm.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <vector>
 
@@ -24,8 +26,6 @@ namespace {
 
 constexpr int kMaxK = 20;
 constexpr int kMaxPatch = (2 * kMaxK + 1) * (2 * kMaxK + 1);
-
-MP_NLMJob g_job;
 
 // Diamond patch of radius K: offsets and their weights normalised so that
 // they add up to 65535 (the quantisation step of the weight table).
@@ -107,48 +107,156 @@ inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int 
   for (int c = 0; c < 3; ++c) est[c] = sum[c] / wsum[c];
 }
 
-// Estimates of the interior pixels [xa, xb) of row y (window and patches
-// inside the image), one search position at a time across the row: the same
-// sums in the same order as the per-pixel loop, so the values are identical.
-// Lanes are independent pixels, so vector code gives the scalar bits; the
-// AVX2 clone is picked at run time where the processor has it.
-__attribute__((target_clones("avx2", "default"), optimize("vect-cost-model=dynamic")))
-void InteriorRow(const MP_NLMJob& j, const Patch& pt, int y, int xa, int xb, float* buf) {
-  const int w = j.width, L = j.L, n = xb - xa;
-  const int64_t plane = int64_t(w) * j.height;
-  float* D = buf;
-  float* S = buf + n;       // 3 x n sums
-  float* WS = buf + 4 * n;  // 3 x n weight sums
-  for (int i = 0; i < 6 * n; ++i) S[i] = 0.0f;
+// Estimates of the pixels [xa, xb) of row y that share the patch `pt`, one
+// search position at a time across the run. A position takes part for a
+// pixel when it lies in the pixel's diamond and its patch lies inside the
+// image, that is when its column lies in [pxMin, pxMax] and its row in
+// [pyMin, pyMax]; for a fixed offset those pixels form one interval of the
+// run. Every pixel thus sums the positions of the per-pixel loop in the same
+// order with the same operations, so the values are identical. Lanes are
+// independent pixels, so vector code gives the scalar bits.
+struct RowSweep {
+  const float* F;
+  int64_t plane;
+  int w, L, y, xa, xb, pxMin, pxMax, pyMin, pyMax;
+  const Patch* pt;
+  float* D;   // w floats
+  float* S;   // 3 x w sums
+  float* WS;  // 3 x w weight sums
+};
+
+// The sums of one search position (sy, sx) for the pixels [x0, x1).
+using PositionSums = void (*)(const RowSweep& r, int sy, int sx, int x0, int x1);
+
+__attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const RowSweep& r,
+                                                                        int sy, int sx, int x0,
+                                                                        int x1) {
+  const int w = r.w, y = r.y;
+  const Patch& pt = *r.pt;
   const float* W = MP_NLMWeightTable;
-  for (int sy = -L; sy <= L; ++sy) {
-    const int ll = L - (sy < 0 ? -sy : sy);
-    for (int sx = -ll; sx <= ll; ++sx) {
-      for (int c = 0; c < 3; ++c) {
-        const float* Pc = j.F + c * plane;
-        for (int i = 0; i < n; ++i) D[i] = 0.0f;
-        for (int k = 0; k < pt.n; ++k) {
-          const float wk = pt.wn[k];
-          const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + xa + sx + pt.dx[k];
-          const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + xa + pt.dx[k];
-          float* __restrict d = D;
-          for (int i = 0; i < n; ++i) {
-            const float e = a[i] - b[i];
-            d[i] += wk * (e * e);
-          }
-        }
-        const float* v = Pc + int64_t(y + sy) * w + xa + sx;
-        float* __restrict s = S + c * n;
-        float* __restrict ws = WS + c * n;
-        for (int i = 0; i < n; ++i) {
-          const float wt = W[WeightIndex(D[i])];
-          s[i] += wt * v[i];
-          ws[i] += wt;
-        }
+  for (int c = 0; c < 3; ++c) {
+    const float* Pc = r.F + c * r.plane;
+    float* __restrict d = r.D;
+    for (int x = x0; x < x1; ++x) d[x] = 0.0f;
+    for (int k = 0; k < pt.n; ++k) {
+      const float wk = pt.wn[k];
+      const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + sx + pt.dx[k];
+      const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + pt.dx[k];
+      for (int x = x0; x < x1; ++x) {
+        const float e = a[x] - b[x];
+        d[x] += wk * (e * e);
       }
     }
+    const float* v = Pc + int64_t(y + sy) * w + sx;
+    float* __restrict s = r.S + c * w;
+    float* __restrict ws = r.WS + c * w;
+    for (int x = x0; x < x1; ++x) {
+      const float wt = W[WeightIndex(d[x])];
+      s[x] += wt * v[x];
+      ws[x] += wt;
+    }
   }
-  for (int i = 0; i < 3 * n; ++i) S[i] = S[i] / WS[i];
+}
+
+// Weights of eight distances from the table, added to the sums of eight
+// pixels. Distances are at most 65535 and a little: below 2^31, so the
+// signed conversion of the clamped value is the table index.
+__attribute__((target("avx2"), always_inline)) inline void Accumulate8(const float* W, __m256 d,
+                                                                       const float* v, float* s,
+                                                                       float* ws) {
+  const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)));
+  const __m256 wt = _mm256_i32gather_ps(W, i, 4);
+  _mm256_storeu_ps(s, _mm256_add_ps(_mm256_loadu_ps(s), _mm256_mul_ps(wt, _mm256_loadu_ps(v))));
+  _mm256_storeu_ps(ws, _mm256_add_ps(_mm256_loadu_ps(ws), wt));
+}
+
+// The same sums with AVX2: each pixel's distance kept in a register over the
+// patch and its weight gathered from the table; the operations and their
+// order are those of PositionDefault.
+__attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int sx, int x0,
+                                                  int x1) {
+  const int w = r.w, y = r.y;
+  const Patch& pt = *r.pt;
+  const int n = pt.n;
+  const float* W = MP_NLMWeightTable;
+  int64_t boff[kMaxPatch];
+  for (int k = 0; k < n; ++k) boff[k] = int64_t(y + pt.dy[k]) * w + pt.dx[k];
+  const int64_t shift = int64_t(sy) * w + sx;
+  for (int c = 0; c < 3; ++c) {
+    const float* Pc = r.F + c * r.plane;
+    const float* v = Pc + int64_t(y + sy) * w + sx;
+    float* s = r.S + c * w;
+    float* ws = r.WS + c * w;
+    int x = x0;
+    // Four groups of eight at a time: independent addition chains.
+    for (; x + 32 <= x1; x += 32) {
+      __m256 d0 = _mm256_setzero_ps(), d1 = d0, d2 = d0, d3 = d0;
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const __m256 wk = _mm256_set1_ps(pt.wn[k]);
+        const __m256 e0 = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+        const __m256 e1 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 8), _mm256_loadu_ps(b + 8));
+        const __m256 e2 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 16), _mm256_loadu_ps(b + 16));
+        const __m256 e3 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 24), _mm256_loadu_ps(b + 24));
+        d0 = _mm256_add_ps(d0, _mm256_mul_ps(wk, _mm256_mul_ps(e0, e0)));
+        d1 = _mm256_add_ps(d1, _mm256_mul_ps(wk, _mm256_mul_ps(e1, e1)));
+        d2 = _mm256_add_ps(d2, _mm256_mul_ps(wk, _mm256_mul_ps(e2, e2)));
+        d3 = _mm256_add_ps(d3, _mm256_mul_ps(wk, _mm256_mul_ps(e3, e3)));
+      }
+      Accumulate8(W, d0, v + x, s + x, ws + x);
+      Accumulate8(W, d1, v + x + 8, s + x + 8, ws + x + 8);
+      Accumulate8(W, d2, v + x + 16, s + x + 16, ws + x + 16);
+      Accumulate8(W, d3, v + x + 24, s + x + 24, ws + x + 24);
+    }
+    for (; x + 8 <= x1; x += 8) {
+      __m256 d = _mm256_setzero_ps();
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(pt.wn[k]), _mm256_mul_ps(e, e)));
+      }
+      Accumulate8(W, d, v + x, s + x, ws + x);
+    }
+    for (; x < x1; ++x) {
+      float d = 0.0f;
+      for (int k = 0; k < n; ++k) {
+        const float* b = Pc + boff[k] + x;
+        const float e = b[shift] - b[0];
+        d += pt.wn[k] * (e * e);
+      }
+      const float wt = W[WeightIndex(d)];
+      s[x] += wt * v[x];
+      ws[x] += wt;
+    }
+  }
+}
+
+// The AVX2 body where the processor has it, chosen once at first use (no
+// ifunc resolver: those run before a sanitizer's run time is up).
+PositionSums PositionFn() {
+  static const PositionSums fn = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &PositionAvx2 : &PositionDefault;
+  }();
+  return fn;
+}
+
+void Sweep(const RowSweep& r) {
+  const PositionSums position = PositionFn();
+  const int w = r.w, L = r.L, y = r.y;
+  for (int c = 0; c < 3; ++c)
+    for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.WS[c * w + x] = 0.0f;
+  for (int sy = -L; sy <= L; ++sy) {
+    if (y + sy < r.pyMin || y + sy > r.pyMax) continue;
+    const int ll = L - (sy < 0 ? -sy : sy);
+    for (int sx = -ll; sx <= ll; ++sx) {
+      const int x0 = r.xa > r.pxMin - sx ? r.xa : r.pxMin - sx;
+      const int x1 = r.xb < r.pxMax - sx + 1 ? r.xb : r.pxMax - sx + 1;
+      if (x1 > x0) position(r, sy, sx, x0, x1);
+    }
+  }
+  for (int c = 0; c < 3; ++c)
+    for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.S[c * w + x] / r.WS[c * w + x];
 }
 
 void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
@@ -183,73 +291,89 @@ struct RowScratch {
 inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
 inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
 
-template <class Final>
-void NLMRows(const MP_NLMJob& job0, int y0, int y1, bool blend, Final final) {
-  MP_NLMJob j = job0;
-  j.K = ClampK(j.K);
-  j.L = ClampL(j.L);
-  static thread_local RowScratch rs;
-  static thread_local std::vector<float> buf;
-  BuildPatch(rs.full, j.K, j.a, -j.K, j.K, -j.K, j.K);
-  const float* V = MP_CurveTable;
-  MP_Params* prm = j.params;
-  const float lr = prm->lumr, lg = prm->lumg, lb = prm->lumb;
-  const bool areas = prm->geometry_needed != 0;
-  const int w = j.width, h = j.height, R = j.L + j.K;
-  const int64_t plane = int64_t(w) * h;
-  const int xa = R, xb = w - R;
-  if (xb > xa && buf.size() < size_t(7 * (xb - xa))) buf.resize(size_t(7 * (xb - xa)));
-  for (int y = y0; y < y1; ++y) {
-    const bool rowInside = y - R >= 0 && y + R < h && xb > xa;
-    if (rowInside) InteriorRow(j, rs.full, y, xa, xb, buf.data());
-    const int64_t rb = int64_t(y) * w;
-    uint16_t* dr = j.dst + rb * 3;
-    for (int x = 0; x < w; ++x) {
-      const float c0[3] = {j.F[rb + x], j.F[plane + rb + x], j.F[2 * plane + rb + x]};
-      float op = 1.0f;
-      if (blend && areas) {
-        op = MP_calcGeometryMethodOpacity(x, y, w, h, 4, prm);
-        if (op <= 0.0f) {
-          for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(c0[c] * 65535.0f));
-          continue;
-        }
-      }
-      const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
-      float est[3];
-      if (rowInside && x >= xa && x < xb) {
-        const int n = xb - xa;
-        for (int c = 0; c < 3; ++c) est[c] = buf[size_t(n + c * n + (x - xa))];
-      } else {
-        Estimate(j, x, y, false, rs.full, rs.cut, est);
-      }
-      const float v = V[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
-      float out[3];
-      final(c0, est, v, out);
-      if (blend) {
-        MP_FrameBlendStep(c0, out, j.layertype, j.layeropa, op);
-        for (int c = 0; c < 3; ++c) dr[3 * x + c] = uint16_t(int(out[c] * 65535.0f));
-      } else {
-        for (int c = 0; c < 3; ++c) {
-          float o = out[c];
-          o = o < 0.0f ? 0.0f : (o > 1.0f ? 1.0f : o);
-          dr[3 * x + c] = uint16_t(int(o * 65535.0f));
-        }
-      }
+// Patch extent of column x: [kxs, kxe] around it, cut at the border.
+inline void PatchColumns(int x, int K, int w, int* kxs, int* kxe) {
+  *kxs = (x - K > 0 ? x - K : 0) - x;
+  *kxe = (x + K < w - 1 ? x + K : w - 1) - x;
+}
+
+// Row estimates of a job whose radii are clamped. The columns of a row
+// fall into runs of one patch extent (the border columns, then all others),
+// each swept at once.
+void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& cut) {
+  const int K = j.K, w = j.width, h = j.height;
+  const int kys = (y - K > 0 ? y - K : 0) - y;
+  const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
+  RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye,
+             &cut, scratch, est, scratch + w};
+  for (int x = 0; x < w;) {
+    int kxs, kxe;
+    PatchColumns(x, K, w, &kxs, &kxe);
+    int x1 = x + 1;
+    for (int s0, e0; x1 < w; ++x1) {
+      PatchColumns(x1, K, w, &s0, &e0);
+      if (s0 != kxs || e0 != kxe) break;
     }
+    BuildPatch(cut, K, j.a, kxs, kxe, kys, kye);
+    r.xa = x;
+    r.xb = x1;
+    r.pxMin = -kxs;
+    r.pxMax = w - 1 - kxe;
+    Sweep(r);
+    x = x1;
   }
 }
 
-void DeNoiseHDWorker(TaskFuncParams t) {
-  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
-}
-void DeNoiseHDBlendWorker(TaskFuncParams t) {
-  MP_NLMDenoiseRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
-}
-void HDSharpenWorker(TaskFuncParams t) {
-  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
-}
-void HDSharpenBlendWorker(TaskFuncParams t) {
-  MP_NLMSharpenRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
+// Denoising (or HD sharpening) of a pixel: the row's estimates, the masking
+// curve over color0's luminance.
+template <bool Sharpen>
+struct NLMOp {
+  const MP_NLMJob* job;  // radii clamped
+  const float* curve;
+  float lr, lg, lb;
+
+  struct RowEst {
+    const float* est;
+    int w;
+  };
+  RowEst Row(int y) const {
+    static thread_local std::vector<float> buf;
+    static thread_local Patch cut;
+    const size_t w = size_t(job->width);
+    if (buf.size() < 7 * w) buf.resize(7 * w);
+    RowEstimates(*job, y, buf.data(), buf.data() + 3 * w, cut);
+    return {buf.data(), job->width};
+  }
+  void Effect(const RowEst& row, int x, const uint16_t*, const float* c0, float* out) const {
+    const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
+    const float v = curve[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
+    for (int c = 0; c < 3; ++c) {
+      const float e = row.est[size_t(c) * size_t(row.w) + size_t(x)];
+      if constexpr (Sharpen) {
+        const float sharpened = c0[c] + c0[c] - e;
+        out[c] = v * sharpened + (1.0f - v) * c0[c];
+      } else {
+        out[c] = v * e + (1.0f - v) * c0[c];
+      }
+    }
+  }
+  // The plain worker clamps to 0..1.
+  void Plain(const RowEst& row, int x, const uint16_t* s, uint16_t* d) const {
+    float c0[3], out[3];
+    MP_detail::FrameSource<NLMOp>(s, c0);
+    Effect(row, x, s, c0, out);
+    for (int c = 0; c < 3; ++c) {
+      const float o = out[c] < 0.0f ? 0.0f : (out[c] > 1.0f ? 1.0f : out[c]);
+      d[c] = uint16_t(int(o * 65535.0f));
+    }
+  }
+};
+
+MP_NLMJob Clamped(const MP_NLMJob& job) {
+  MP_NLMJob j = job;
+  j.K = ClampK(j.K);
+  j.L = ClampL(j.L);
+  return j;
 }
 
 }  // namespace
@@ -280,7 +404,7 @@ void MP_MT_FloatRGBWorker(TaskFuncParams t) {
   const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
   const int64_t plane = int64_t(j.width) * j.height;
   for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
-    for (int c = 0; c < 3; ++c) j.F[c * plane + i] = float(j.src[3 * i + c]) * MP_U16_TO_FLOAT;
+    for (int c = 0; c < 3; ++c) j.F[c * plane + i] = float(j.source[3 * i + c]) * MP_U16_TO_FLOAT;
 }
 
 void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, float est[3]) {
@@ -299,35 +423,19 @@ void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, 
   Estimate(j, x, y, excludeSelfInside, rs.full, rs.cut, est);
 }
 
-void MP_NLMDenoiseRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
-  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
-    for (int c = 0; c < 3; ++c) out[c] = v * est[c] + (1.0f - v) * c0[c];
-  });
-}
-
-void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend) {
-  NLMRows(job, y0, y1, blend, [](const float* c0, const float* est, float v, float* out) {
-    for (int c = 0; c < 3; ++c) {
-      const float sharpened = c0[c] + c0[c] - est[c];
-      out[c] = v * sharpened + (1.0f - v) * c0[c];
-    }
-  });
+void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch) {
+  Patch cut;
+  RowEstimates(Clamped(job), y, est, scratch, cut);
 }
 
 MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L) {
   j = MP_NLMJob{};
-  j.width = run.args.width;
-  j.height = run.args.height;
+  static_cast<MP_FrameJob&>(j) = run.job;
   j.h = h;
   j.a = 1.0f;
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
   j.K = K;
   j.L = L;
-  j.src = run.args.source;
-  j.dst = run.args.destination;
   j.F = reinterpret_cast<float*>(run.extra);
-  j.params = run.args.params;
   return j;
 }
 
@@ -380,15 +488,16 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   const int rc = MP_FrameBegin(run, policy, args, floatBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
 
-  MP_NLMJob& j = MP_NLMStartJob(g_job, run, MP_NLMFilterWidth(noisefaktor, psf), K, L);
+  MP_NLMJob job;
+  MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(noisefaktor, psf), K, L);
   MP_NLMBuildTables(j, T < 16 ? T : 16, T);
 
-  MP_TaskFunc worker;
+  const MP_NLMJob clamped = Clamped(j);
+  const float* curve = MP_CurveTable;
   if (variant == 3)
-    worker = run.blend ? &HDSharpenBlendWorker : &HDSharpenWorker;
+    MP_FrameRunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb});
   else
-    worker = run.blend ? &DeNoiseHDBlendWorker : &DeNoiseHDWorker;
-  MP_FrameDispatch(run, worker, &j);
+    MP_FrameRunPasses(run, NLMOp<false>{&clamped, curve, params->lumr, params->lumg, params->lumb});
   return MP_FrameEnd(run);
 }
 

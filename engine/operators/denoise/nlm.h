@@ -7,21 +7,16 @@
 
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/frame/driver_frame.h"
 
-// Job record of the family, read by the workers through TaskFuncParams::pJob.
-struct MP_NLMJob {
-  int width = 0;
-  int height = 0;
-  float layeropa = 1.0f;
+// Job record of the family: the frame's fields (size, source, destination,
+// layer method and opacity, block) and the estimate's own.
+struct MP_NLMJob : MP_FrameJob {
   float a = 1.0f;  // patch-weight width
   float h = 0.0f;  // filter width
-  int layertype = 0;
-  int K = 1;  // patch radius
-  int L = 1;  // search radius
-  const uint16_t* src = nullptr;
-  uint16_t* dst = nullptr;
+  int K = 1;       // patch radius
+  int L = 1;       // search radius
   float* F = nullptr;  // float image: red, green and blue planes of width x height
-  MP_Params* params = nullptr;
   float strength = 0.0f;  // sharpen overdrive only
 };
 
@@ -42,9 +37,7 @@ void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);  // W and MP_CurveTable,
 void MP_MT_FloatRGBWorker(TaskFuncParams t);             // rows: source -> F (planes)
 
 // Fresh job of a frame run whose extra scratch holds the float image: the
-// run's size, buffers, block, layer mode and opacity; filter width h, patch
-// radius K, search radius L.
-struct MP_FrameRun;
+// run's job fields; filter width h, patch radius K, search radius L.
 MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L);
 
 // Weight and curve tables (`tableBands` entry bands), then the job's float
@@ -58,9 +51,10 @@ void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands);
 void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside,
                     float est[3]);
 
-// Row bodies (rows [y0, y1)), called by the workers; plain or blending.
-void MP_NLMDenoiseRows(const MP_NLMJob& job, int y0, int y1, bool blend);
-void MP_NLMSharpenRows(const MP_NLMJob& job, int y0, int y1, bool blend);
+// Per-channel estimates of every pixel of row y, the same bits as
+// MP_NLMEstimate without self exclusion: est[c * width + x]. `scratch`
+// holds 4 x width floats.
+void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch);
 
 // Shared driver of the denoisers and the HD sharpener: variant 0 HD,
 // 1 UHD, 2 U2HD, 3 HD sharpening.

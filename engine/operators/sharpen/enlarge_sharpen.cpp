@@ -106,7 +106,7 @@ void SharpenDetailWorker(TaskFuncParams t) {
 void SplitChannelsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
-    for (int c = 0; c < 3; ++c) j.planes[c][i] = j.src[3 * i + c];
+    for (int c = 0; c < 3; ++c) j.planes[c][i] = j.source[3 * i + c];
 }
 
 void ChannelDetailsWorker(TaskFuncParams t) {
@@ -118,15 +118,15 @@ void ChannelDetailsWorker(TaskFuncParams t) {
 
 void MidtoneDetailMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
-  MP_SR_MidtoneDetailMixRows(j.src, j.result, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
+  MP_SR_MidtoneDetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
 }
 void MidtoneMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
-  MP_SR_MidtoneMixRows(j.src, j.result, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
+  MP_SR_MidtoneMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
 }
 void DetailMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
-  MP_SR_DetailMixRows(j.src, j.result, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
+  MP_SR_DetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
 }
 
 // Detail mix after the layer and area blending (geometry row of the job).
@@ -139,18 +139,18 @@ void DetailMixBlendWorker(TaskFuncParams t) {
       const int64_t i = int64_t(y) * j.width + x;
       float c0[3], b[3];
       for (int c = 0; c < 3; ++c) {
-        c0[c] = float(j.src[3 * i + c]) * MP_U16_TO_FLOAT;
-        b[c] = float(j.result[3 * i + c]) * MP_U16_TO_FLOAT;
+        c0[c] = float(j.source[3 * i + c]) * MP_U16_TO_FLOAT;
+        b[c] = float(j.destination[3 * i + c]) * MP_U16_TO_FLOAT;
       }
       const float op =
           areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
       if (op > 0.0f)
-        MP_FrameBlendStep(c0, b, j.layertype, j.layeropa, op);
+        MP_FrameBlendStep(c0, b, j.layerMethod, j.opacity, op);
       else
         b[0] = c0[0], b[1] = c0[1], b[2] = c0[2];
       const float m = float(j.mask[i]) * MP_U16_TO_FLOAT;
       for (int c = 0; c < 3; ++c)
-        j.result[3 * i + c] = uint16_t(int(((1.0f - m) * c0[c] + m * b[c]) * 65535.0f));
+        j.destination[3 * i + c] = uint16_t(int(((1.0f - m) * c0[c] + m * b[c]) * 65535.0f));
     }
 }
 
@@ -210,38 +210,24 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
       }
       if (MP_KS_BuildKernel(pass.kb, R, k, deblur, width, height, params, pass.priv) < 2) return;
       j.channel = c;
-      j.src = dst;
-      j.result = dst;
+      j.source = dst;
+      j.destination = dst;
       j.geometryRow = 8;
       const bool areas = params->geometry_needed != 0;
-      TaskFuncParams tmpl{};
-      tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
-      tmpl.pJob = &j;
-      int end = 0;
-      for (int b = 0; b < T; ++b) {
-        int r0 = 0, r1 = height;
-        uint32_t band = uint32_t(b), bands = uint32_t(T);
-        if (deblur) {  // own row band per task, every column
-          r0 = MP_MinI(height, int((float(b) / float(T)) * float(height)));
-          r1 = b == T - 1 ? height : MP_MinI(height, int((float(b + 1) / float(T)) * float(height)));
-          band = 0;
-          bands = 1;
-        }
-        if (r1 > r0) {
-          tmpl.iFirstRow = uint32_t(r0);
-          tmpl.iEndRow = uint32_t(r1);
-          tmpl.iBand = band;
-          tmpl.iUserC = bands;
-          MP_TaskFunc worker = deblur ? &MP_MT_KernelChannelDeblurWorker
-                                      : &MP_MT_KernelChannelSharpen16Worker;
-          if (areas)
-            worker = deblur ? &MP_MT_KernelChannelDeblurAreaWorker
-                            : &MP_MT_KernelChannelSharpenAreaWorker;
-          MP_StartTask(worker, &tmpl);
-          end = r1;
-        }
-      }
-      MP_WaitForTasks();
+      // Every pixel depends only on the inputs, so any partition gives the
+      // same image: the de-blur gives each task its own row band, the
+      // sharpening gives all tasks every row and splits the columns by band
+      // index (groups of 16, single columns with areas).
+      const int group = areas ? 1 : 16;
+      if (deblur)
+        MP_ParallelBands(uint32_t(height), T, [&j, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
+          MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
+        });
+      else
+        MP_ParallelBands(uint32_t(T), T, [&j, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
+          MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
+        });
+      const int end = height;
       const float fn = float(n);
       ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
                                             sc * (float(kk - 1) / fn) / 3.0f +
@@ -273,10 +259,10 @@ void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, i
   MP_SharpenJob& j = g_SharpenJob;
   j.width = width;
   j.height = height;
-  j.layertype = layertype;
-  j.layeropa = layeropa;
-  j.src = kept;
-  j.result = dst;
+  j.layerMethod = layertype;
+  j.opacity = layeropa;
+  j.source = kept;
+  j.destination = dst;
   j.mask = detail;
   j.params = params;
   j.geometryRow = geomRow;
@@ -301,7 +287,7 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
 
   MP_SharpenJob& j = g_SharpenJob;
   ChannelRadiusLoop(false, width, height, dst, params, pass, [&](int c, bool) {
-    j.src = dst;
+    j.source = dst;
     j.channel = c;
     j.lum = Y;
     j.detail = D;
@@ -328,7 +314,7 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
   for (int i = 0; i < 6; ++i) j.planes[i] = reinterpret_cast<uint16_t*>(pass.scratch + px * 2 * i);
   ChannelRadiusLoop(true, width, height, dst, params, pass, [&](int, bool first) {
     if (!first) return;  // the kernels come from the image as the pass found it
-    j.src = dst;
+    j.source = dst;
     TaskFuncParams tmpl{};
     tmpl.pJob = &j;
     MP_DispatchBands(&SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
@@ -349,80 +335,67 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
 
 // ---- Sharpen overdrive ----
 
-void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend) {
-  const int w = j.width, h = j.height;
-  const float* F = j.F;  // red, green and blue planes
-  const int64_t plane = int64_t(w) * h;
-  const float* V = MP_CurveTable;
-  MP_Params* prm = j.params;
-  const bool areas = blend && prm->geometry_needed != 0;
-  const float s = j.strength;
-  for (int y = y0; y < y1; ++y) {
-    const int ya = y > 0 ? y - 1 : 0, yb = y + 1 < h ? y + 1 : h - 1;
-    for (int x = 0; x < w; ++x) {
-      const int64_t pi = int64_t(y) * w + x;
-      const float c[3] = {F[pi], F[plane + pi], F[2 * plane + pi]};
-      uint16_t* d = j.dst + (int64_t(y) * w + x) * 3;
-      float op = 1.0f;
-      if (areas) {
-        op = MP_calcGeometryMethodOpacity(x, y, w, h, 4, prm);
-        if (!(op > 0.0f)) {
-          for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(c[k] * 65535.0f));
-          continue;
-        }
-      }
-      float out[3] = {c[0], c[1], c[2]};
-      bool changed = false;
-      const float b = (c[1] + c[0] + c[2]) * 0.33333f * 65535.0f;
-      const float v = V[uint32_t(int(b)) & 0xFFFFu];
-      if (v >= 0.3f) {
-        const int xa = x > 0 ? x - 1 : 0, xb = x + 1 < w ? x + 1 : w - 1;
-        const float sc = c[0] + c[1] + c[2];
-        const int nx[8] = {xa, x, xb, xa, xb, xa, x, xb};
-        const int ny[8] = {ya, ya, ya, y, y, yb, yb, yb};
-        float Q = 0.0f;
-        for (int n = 0; n < 8; ++n) {
-          const int64_t q = int64_t(ny[n]) * w + nx[n];
-          const float dd = (F[q] + F[plane + q] + F[2 * plane + q]) - sc;
-          Q += dd * dd;
-        }
-        uint32_t i = uint32_t(int(Q * 3640.8022f));
-        if (i > 262143u) i = 262143u;
-        const float g = v * MP_Pow02Table[i];
-        if (g >= 19660.5f) {
-          float est[3];
-          MP_NLMEstimate(j, x, y, true, est);
-          for (int k = 0; k < 3; ++k) {
-            float o = (65535.0f - g) * c[k] + g * ((c[k] - est[k]) * s + c[k]);
-            o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
-            out[k] = o;
-          }
-          changed = true;
-        }
-      }
-      if (!blend) {
-        if (changed)
-          for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
-        continue;
-      }
-      // Blending: the plain worker's value (the pixel itself where the gates
-      // keep it) through the layer mode, opacity and areas.
-      float e[3];
-      for (int k = 0; k < 3; ++k) e[k] = changed ? out[k] * MP_U16_TO_FLOAT : c[k];
-      MP_FrameBlendStep(c, e, j.layertype, j.layeropa, op);
-      for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(e[k] * 65535.0f));
-    }
-  }
-}
-
 namespace {
-void OverdriveWorker(TaskFuncParams t) {
-  MP_SR_OverdriveRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), false);
-}
-void OverdriveBlendWorker(TaskFuncParams t) {
-  MP_SR_OverdriveRows(*static_cast<MP_NLMJob*>(t.pJob), int(t.iFirstRow), int(t.iEndRow), true);
-}
-MP_NLMJob g_overdriveJob;
+
+// Gated non-local-means sharpening of a pixel: where the masking curve over
+// its brightness reaches 0.3 and its gain over the eight neighbours reaches
+// 0.3 of full scale, c + (c - estimate) x strength mixed by the gain, as
+// 0..65535 values; elsewhere the pixel stays.
+struct OverdriveOp {
+  const MP_NLMJob* job;
+
+  int Row(int y) const { return y; }
+
+  bool Sharpened(int x, int y, const float* c, float* out) const {
+    const MP_NLMJob& j = *job;
+    const int w = j.width, h = j.height;
+    const float* F = j.F;  // red, green and blue planes
+    const int64_t plane = int64_t(w) * h;
+    const float b = (c[1] + c[0] + c[2]) * 0.33333f * 65535.0f;
+    const float v = MP_CurveTable[uint32_t(int(b)) & 0xFFFFu];
+    if (!(v >= 0.3f)) return false;
+    const int ya = y > 0 ? y - 1 : 0, yb = y + 1 < h ? y + 1 : h - 1;
+    const int xa = x > 0 ? x - 1 : 0, xb = x + 1 < w ? x + 1 : w - 1;
+    const float sc = c[0] + c[1] + c[2];
+    const int nx[8] = {xa, x, xb, xa, xb, xa, x, xb};
+    const int ny[8] = {ya, ya, ya, y, y, yb, yb, yb};
+    float Q = 0.0f;
+    for (int n = 0; n < 8; ++n) {
+      const int64_t q = int64_t(ny[n]) * w + nx[n];
+      const float dd = (F[q] + F[plane + q] + F[2 * plane + q]) - sc;
+      Q += dd * dd;
+    }
+    uint32_t i = uint32_t(int(Q * 3640.8022f));
+    if (i > 262143u) i = 262143u;
+    const float g = v * MP_Pow02Table[i];
+    if (!(g >= 19660.5f)) return false;
+    float est[3];
+    MP_NLMEstimate(j, x, y, true, est);
+    const float s = j.strength;
+    for (int k = 0; k < 3; ++k) {
+      float o = (65535.0f - g) * c[k] + g * ((c[k] - est[k]) * s + c[k]);
+      o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
+      out[k] = o;
+    }
+    return true;
+  }
+  // Blending: the plain value (the pixel itself where the gates keep it).
+  void Effect(int y, int x, const uint16_t*, const float* c, float* E) const {
+    float out[3];
+    if (Sharpened(x, y, c, out))
+      for (int k = 0; k < 3; ++k) E[k] = out[k] * MP_U16_TO_FLOAT;
+    else
+      for (int k = 0; k < 3; ++k) E[k] = c[k];
+  }
+  // Plain: pixels the gates keep are not written (the destination starts as the source).
+  void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
+    float c[3], out[3];
+    MP_detail::FrameSource<OverdriveOp>(s, c);
+    if (Sharpened(x, y, c, out))
+      for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
+  }
+};
+
 }  // namespace
 
 int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, int, int,
@@ -453,10 +426,11 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_NLMJob& j = MP_NLMStartJob(g_overdriveJob, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1,
+  MP_NLMJob job;
+  MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1,
                                 q + 1);
   j.strength = params->p[0][0];
   MP_NLMBuildTables(j, T < 8 ? T : 8, T < 32 ? T : 32);
-  MP_FrameDispatch(run, run.blend ? &OverdriveBlendWorker : &OverdriveWorker, &j);
+  MP_FrameRunPasses(run, OverdriveOp{&j});
   return MP_FrameEnd(run);
 }

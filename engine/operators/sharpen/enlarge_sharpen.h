@@ -34,8 +34,3 @@ void MP_SR_MidtoneMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* m
                           int y0, int y1);  // float
 void MP_SR_DetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width,
                          int y0, int y1);
-
-// Sharpen overdrive rows [y0, y1): gated non-local-means sharpening;
-// `blend` passes the value through the layer and area blending.
-struct MP_NLMJob;
-void MP_SR_OverdriveRows(const MP_NLMJob& j, int y0, int y1, bool blend);

@@ -51,15 +51,45 @@ MP_KSBuffers::~MP_KSBuffers() {
   std::free(right);
 }
 
+namespace {
+// Memory of the pre-smoothed copy, kept from call to call and grown when an
+// image needs more: a fresh buffer of that size costs more in page faults
+// than the smoothing itself.
+struct SmoothedStore {
+  uint16_t* data = nullptr;
+  uint64_t bytes = 0;
+  bool inUse = false;
+} g_smoothed;
+}  // namespace
+
 MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
   // A switch without an exponent writes no weights: no copy then.
   const int sw = MP_UI_GetPrecalcSmooth();
-  if (wanted && sw > 0 && MP_DecodePrecalcSmooth(sw).exponent > 0)
-    data = static_cast<uint16_t*>(
-        std::malloc(size_t(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u)));
+  if (!wanted || sw <= 0 || MP_DecodePrecalcSmooth(sw).exponent <= 0) return;
+  uint64_t bytes = 0;
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes))
+    return;
+  if (g_smoothed.inUse) {  // a second copy at the same time gets its own memory
+    data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
+    return;
+  }
+  if (g_smoothed.bytes < bytes) {
+    MP_FreeLarge(g_smoothed.data);
+    g_smoothed.data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
+    g_smoothed.bytes = g_smoothed.data ? bytes : 0;
+  }
+  if (!g_smoothed.data) return;
+  data = g_smoothed.data;
+  g_smoothed.inUse = true;
+  m_shared = true;
 }
 
-MP_SmoothedCopy::~MP_SmoothedCopy() { std::free(data); }
+MP_SmoothedCopy::~MP_SmoothedCopy() {
+  if (m_shared)
+    g_smoothed.inUse = false;
+  else
+    MP_FreeLarge(data);
+}
 
 MP_KSSteps MP_KS_CountSteps(float r0, float s) {
   MP_KSSteps st;
@@ -126,7 +156,7 @@ void MP_MT_SharpenLuminanceWorker(TaskFuncParams t) {
   // With pre-smoothing on, the copy's per-pixel channel weights replace the
   // fixed luminance weights.
   const uint16_t* weights = (j.smoothed && MP_UI_GetPrecalcSmooth() > 0) ? j.smoothed : nullptr;
-  MP_MaskLuminanceRows(j.src, weights, j.lum, j.width, t.iFirstRow, t.iEndRow,
+  MP_MaskLuminanceRows(j.source, weights, j.lum, j.width, t.iFirstRow, t.iEndRow,
                        MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg),
                        MP_LuminanceWeight14(p->lumb));
 }
@@ -169,13 +199,6 @@ float EstimateEntry(const MP_SharpenJob& j, int dy, int dx) {
 
 }  // namespace
 
-void MP_MT_KernelEstimateWorker(TaskFuncParams t) {
-  const MP_SharpenJob& j = Job(t);
-  const int first = int32_t(t.iFirstRow), last = int32_t(t.iEndRow);
-  for (int dy = first; dy <= last; ++dy)
-    for (int dx = -j.radius; dx <= j.radius; ++dx) j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
-}
-
 void MP_MT_KernelEstimateRangeWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = Job(t);
   const int n = 2 * j.radius + 1;
@@ -187,38 +210,21 @@ void MP_MT_KernelEstimateRangeWorker(TaskFuncParams t) {
 
 void MP_KS_EstimateKernel(bool byEntries) {
   MP_SharpenJob& j = g_SharpenJob;
-  const int R = j.radius;
+  const int R = j.radius, n = 2 * R + 1;
   const int T = MP_UI_GetIdealThreadCount();
+  // Every entry is computed on its own, so any split gives the same kernel.
+  if (!byEntries) {
+    MP_ParallelBands(uint32_t(n), T, [&j](uint32_t first, uint32_t end, uint32_t) {
+      for (int dy = int(first) - j.radius; dy < int(end) - j.radius; ++dy)
+        for (int dx = -j.radius; dx <= j.radius; ++dx)
+          j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
+    });
+    return;
+  }
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
   tmpl.pJob = &j;
-  if (!byEntries) {
-    int first = -R;
-    for (int b = 1; b <= T; ++b) {
-      int end = int(float(b) * float(2 * R + 1) / float(T)) - R;
-      if (end > R) end = R;
-      if (end >= first) {
-        tmpl.iFirstRow = uint32_t(int32_t(first));
-        tmpl.iEndRow = uint32_t(int32_t(end));
-        MP_StartTask(&MP_MT_KernelEstimateWorker, &tmpl);
-        first = end + 1;
-      }
-    }
-  } else {
-    const int Ek = (2 * R + 1) * (2 * R + 1);
-    const int B = (2 * R + 1) < T ? (2 * R + 1) : T;
-    for (int b = 0; b < B; ++b) {
-      const int f = int(float(b) * float(Ek) / float(B));
-      int e = int(float(b + 1) * float(Ek) / float(B));
-      if (e > Ek) e = Ek;
-      if (e >= f) {
-        tmpl.iFirstRow = uint32_t(f);
-        tmpl.iEndRow = uint32_t(e);
-        MP_StartTask(&MP_MT_KernelEstimateRangeWorker, &tmpl);
-      }
-    }
-  }
-  MP_WaitForTasks();
+  MP_DispatchBands(&MP_MT_KernelEstimateRangeWorker, tmpl, uint32_t(n * n), n < T ? n : T);
 }
 
 int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,
@@ -374,8 +380,8 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
       }
       for (int x = xa; x < xb; ++x) {
         const int64_t i = int64_t(y) * w + x;
-        const uint16_t* sp = j.src + 3 * i;
-        uint16_t* rp = j.result + 3 * i;
+        const uint16_t* sp = j.source + 3 * i;
+        uint16_t* rp = j.destination + 3 * i;
         if (testAreas &&
             MP_calcGeometryMethodOpacity(x, y, w, h, j.geometryRow, prm) < 0.001f) {
           if (mode == 0) {
@@ -480,18 +486,6 @@ void MP_MT_KernelChannelSharpenWorker(TaskFuncParams t) {
   MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 1,
                     false);
 }
-void MP_MT_KernelChannelSharpen16Worker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 16,
-                    1, false);
-}
-void MP_MT_KernelChannelDeblurWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 16,
-                    2, false);
-}
-void MP_MT_KernelChannelDeblurAreaWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 2,
-                    true);
-}
 void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t) {
   MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 1,
                     true);
@@ -500,27 +494,7 @@ void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t) {
 void MP_MT_ExtractChannelWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = Job(t);
   for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
-    j.lum[i] = j.src[3 * i + j.channel];
-}
-
-void MP_MT_SharpenLayerBlendWorker(TaskFuncParams t) {
-  const MP_SharpenJob& j = Job(t);
-  MP_Params* prm = j.params;
-  const bool areas = prm->geometry_needed != 0;
-  for (int y = int(t.iFirstRow); y < int(t.iEndRow); ++y)
-    for (int x = 0; x < j.width; ++x) {
-      const int64_t i = (int64_t(y) * j.width + x) * 3;
-      const float c0[3] = {float(j.src[i]) * MP_U16_TO_FLOAT, float(j.src[i + 1]) * MP_U16_TO_FLOAT,
-                           float(j.src[i + 2]) * MP_U16_TO_FLOAT};
-      const float op =
-          areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
-      float e[3] = {c0[0], c0[1], c0[2]};
-      if (op > 0.0f) {
-        for (int k = 0; k < 3; ++k) e[k] = float(j.result[i + k]) * MP_U16_TO_FLOAT;
-        MP_FrameBlendStep(c0, e, j.layertype, j.layeropa, op);
-      }
-      for (int k = 0; k < 3; ++k) j.result[i + k] = uint16_t(int(e[k] * 65535.0f));
-    }
+    j.lum[i] = j.source[3 * i + j.channel];
 }
 
 void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
@@ -531,25 +505,16 @@ void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t
   policy.progress = MP_ProgressCadence::Never;
   policy.output = MP_FrameOutput::Direct;
   policy.bands = bands;
-  MP_FrameRun run;
   const MP_FrameArgs args{width, height, kept, dst, 6, 6, params, layerRow, geometryRow};
-  if (MP_FrameBegin(run, policy, args) != MP_SUCCESS || run.empty || !run.blend) return;
-  MP_SharpenJob& j = g_SharpenJob;
-  j.width = width;
-  j.height = height;
-  j.src = kept;
-  j.result = dst;
-  j.layertype = run.job.layerMethod;
-  j.layeropa = run.job.opacity;
-  j.params = params;
-  j.geometryRow = geometryRow;
-  MP_FrameDispatch(run, &MP_MT_SharpenLayerBlendWorker, &j);
+  MP_FrameBlendResult(policy, args, dst);
 }
 
 namespace {
 
 // Sharpening stage of the camera-shake operators: P2 passes of rows, B tasks
 // per pass on the same rows, split by band index; `report` after each pass.
+// Started here rather than by the frame: twice the frame's passes, row
+// ranges with the quotient taken first, and a progress value per radius.
 template <class Report>
 void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) {
   MP_SharpenJob& j = g_SharpenJob;
@@ -613,7 +578,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       j.width = width;
       j.height = height;
       j.params = params;
-      j.src = src;
+      j.source = src;
       j.channel = c;
       j.lum = plane;
       j.detail = detail;
@@ -628,7 +593,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);
       // Fewer than two entries: the working image is the source, nothing to do.
       if (MP_KS_BuildKernel(kb, R, k, false, width, height, params, priv) < 2) return;
-      j.result = dst;
+      j.destination = dst;
       const bool areas = params->geometry_needed != 0;
       MP_TaskFunc worker = rgb ? (areas ? &MP_MT_KernelChannelSharpenAreaWorker
                                         : &MP_MT_KernelChannelSharpenWorker)

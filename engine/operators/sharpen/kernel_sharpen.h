@@ -9,6 +9,7 @@
 
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/frame/driver_frame.h"
 
 inline constexpr int MP_MAX_KS_KERNELSIZE = 50;    // largest kernel radius
 inline constexpr int MP_KS_SAMPLING_DIVISOR = 93;  // kernel-estimate grid step divisor
@@ -20,22 +21,17 @@ inline constexpr int MP_KS_ENTRIES = MP_KS_STRIDE * MP_KS_STRIDE;
 extern float MP_SharpenWeightTable[65536];
 extern float MP_SharpenWeightTableKey;
 
-// Job record of the sharpen family.
-struct MP_SharpenJob {
-  int width = 0;
-  int height = 0;
+// Job record of the sharpen family: the frame's fields (size, source,
+// destination = the written image, layer method and opacity, geometry row,
+// block) and the family's own.
+struct MP_SharpenJob : MP_FrameJob {
   int radius = 0;
   int samplingStep = 1;
   float amount = 0.0f;
   float tableWeight = 0.0f;
   float protection = 0.0f;
   float typeMix = 0.0f;
-  float layeropa = 1.0f;
-  int layertype = 0;
   int channel = 0;
-  int geometryRow = 8;
-  const uint16_t* src = nullptr;     // value that is scaled / kept copy for the blends
-  uint16_t* result = nullptr;        // written image
   uint16_t* lum = nullptr;           // luminance or channel plane
   uint16_t* detail = nullptr;        // detail plane
   const uint16_t* smoothed = nullptr;
@@ -45,7 +41,6 @@ struct MP_SharpenJob {
   int32_t* right = nullptr;
   uint16_t* planes[6] = {};          // channel and detail planes of the de-blur pass
   const uint16_t* mask = nullptr;    // final-stage mask
-  MP_Params* params = nullptr;
 };
 
 extern MP_SharpenJob g_SharpenJob;
@@ -60,14 +55,18 @@ struct MP_KSBuffers {
   ~MP_KSBuffers();
 };
 
-// Pre-smoothed copy of the source (RGB48 size), allocated only when `wanted`
-// and the engine's pre-smoothing switch is on; null when it cannot be had.
+// Pre-smoothed copy of the source (RGB48 size), had only when `wanted` and
+// the engine's pre-smoothing switch is on; null when it cannot be had. Its
+// memory is kept for the next copy.
 struct MP_SmoothedCopy {
   uint16_t* data = nullptr;
   MP_SmoothedCopy(bool wanted, int width, int height);
   ~MP_SmoothedCopy();
   MP_SmoothedCopy(const MP_SmoothedCopy&) = delete;
   MP_SmoothedCopy& operator=(const MP_SmoothedCopy&) = delete;
+
+ private:
+  bool m_shared = false;  // the kept memory, reused by the next copy
 };
 
 // Radius sequence: ri = trunc(r), r *= s while r >= 1.4; n counts distinct ri >= 1.
@@ -125,8 +124,8 @@ class MP_ParamsCopy {
 // Fills MP_SharpenWeightTable with weight a in `tasks` entry bands; records the key.
 void MP_KS_FillWeightTable(float a, int tasks);
 
-// Kernel estimate over the rows -R..R (T bands, Part of the operator driver),
-// or over the linear entries (`byEntries`, de-blur pass). The job's radius,
+// Kernel estimate over the rows -R..R (T row bands), or over the linear
+// entries (`byEntries`, de-blur pass). The job's radius,
 // sampling step, type mix, lum and detail planes and fkernel must be set.
 void MP_KS_EstimateKernel(bool byEntries);
 
@@ -150,19 +149,12 @@ float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P);
 // Workers (rows [iFirstRow, iEndRow); band index iBand of count iUserC).
 void MP_MT_SharpenWeightTableWorker(TaskFuncParams t);
 void MP_MT_SharpenLuminanceWorker(TaskFuncParams t);
-void MP_MT_KernelEstimateWorker(TaskFuncParams t);       // kernel rows, inclusive
 void MP_MT_KernelEstimateRangeWorker(TaskFuncParams t);  // linear entries
 void MP_MT_KernelSharpenWorker(TaskFuncParams t);
 void MP_MT_KernelSharpenAreaWorker(TaskFuncParams t);
 void MP_MT_ExtractChannelWorker(TaskFuncParams t);
 void MP_MT_KernelChannelSharpenWorker(TaskFuncParams t);
-void MP_MT_KernelChannelSharpen16Worker(TaskFuncParams t);
-void MP_MT_KernelChannelDeblurWorker(TaskFuncParams t);
 void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t);
-// The de-blur worker with the area test of the area worker: inside the areas
-// the de-blur keeps its local mix.
-void MP_MT_KernelChannelDeblurAreaWorker(TaskFuncParams t);
-void MP_MT_SharpenLayerBlendWorker(TaskFuncParams t);
 
 // Final stage of the family's operators: prepares the geometry row and, when
 // a layer mode, an opacity below 100 % or an area asks for it, blends the

@@ -34,7 +34,7 @@ void MP_LKS_TileRows(const MP_SharpenJob& j, int x0, int x1, int y0, int y1) {
   const int w = j.width, h = j.height;
   const int R = j.radius < MP_LKS_MAX_RADIUS ? (j.radius > 0 ? j.radius : 0) : MP_LKS_MAX_RADIUS;
   const int Pp = R > 1 ? R : 1;
-  const uint16_t* s = j.src;
+  const uint16_t* s = j.source;
   const float A = j.amount, P = j.protection;
   MP_Params* prm = j.params;
   const bool areas = prm->geometry_needed != 0;
@@ -110,7 +110,7 @@ void MP_LKS_TileRows(const MP_SharpenJob& j, int x0, int x1, int y0, int y1) {
           const float hh = Pow16(qv) * P + (1.0f - P);
           float o = (g * hh + (1.0f - hh)) * sc;
           o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
-          j.result[3 * i + c] = uint16_t(int(o));
+          j.destination[3 * i + c] = uint16_t(int(o));
         }
       }
     }
@@ -148,6 +148,8 @@ void MP_LKS_RunTiles(float Rf, int width, int height) {
   tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
   tmpl.pJob = &j;
   const float sc = g_fProgressScale, base = g_fProgressBase;
+  // Tasks are 2-D tiles with even borders (no 2 x 2 block spans two tasks),
+  // which no row band dispatcher cuts, hence started here.
   for (int q = 0; q < Pn; ++q) {
     const int r0 = MP_MinI(height, int(float(q) / float(Pn) * float(height))) & ~1;
     const int r1 = q == Pn - 1 ? height
@@ -195,7 +197,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
   j.width = width;
   j.height = height;
   j.params = params;
-  j.src = kept;  // the untouched source, also for an in-place call
+  j.source = kept;  // the untouched source, also for an in-place call
   j.lum = lum;
   j.detail = detail;
   j.smoothed = smooth.data;
@@ -208,7 +210,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
   priv.RestoreTo(params);
   MP_PrepareGeometry(width, height, 5, params);
 
-  j.result = dst;
+  j.destination = dst;
   j.radius = int(Rf);
   j.amount = params->p[1][0];
   j.protection = params->p[2][0];

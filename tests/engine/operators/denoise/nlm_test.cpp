@@ -82,29 +82,41 @@ TEST(NLM, CurveAtZeroKeepsEveryPixel) {
     EXPECT_EQ(RunSep(d, src, 23, 17, NLM(0.8f, 0.6f, 0.0f)), RoundTrip(src));
 }
 
-TEST(NLM, RowWiseInteriorEqualsThePerPixelEstimate) {
-  // The driver sweeps interior rows one search position at a time; the
-  // per-pixel estimate must give the same bits everywhere.
-  const int w = 29, h = 23;
-  const Image src = Textured(w, h, 9, 4000);
-  for (float q : {0.0f, 0.223f, 0.6f}) {
-    auto p = NLM(0.4f, q, 1.0f)();
+TEST(NLM, RowSweepEqualsThePerPixelEstimate) {
+  // The driver sweeps each row one search position at a time, border runs
+  // included; the per-pixel estimate must give the same bits everywhere.
+  // Sizes from a single column to images without any interior pixel.
+  struct Case {
+    MP_OperatorDriver driver;
+    int w, h;
+    float q;
+    int K, L;
+  };
+  const Case cases[] = {
+      {&MP_calcPixelDeNoiseHD, 29, 23, 0.0f, 1, 1},   {&MP_calcPixelDeNoiseHD, 29, 23, 0.223f, 2, 3},
+      {&MP_calcPixelDeNoiseHD, 29, 23, 0.6f, 2, 6},   {&MP_calcPixelDeNoiseUHD, 31, 27, 0.0f, 2, 11},
+      {&MP_calcPixelDeNoiseU2HD, 40, 33, 0.3f, 2, 15}, {&MP_calcPixelDeNoiseU2HD, 1, 19, 0.2f, 2, 10},
+      {&MP_calcPixelDeNoiseU2HD, 3, 2, 0.2f, 2, 10},  {&MP_calcPixelDeNoiseHD, 4, 17, 0.223f, 2, 3},
+  };
+  for (const Case& k : cases) {
+    const Image src = Textured(k.w, k.h, 9, 4000);
+    auto p = NLM(0.4f, k.q, 1.0f)();
     Image s = src, dst(src.size());
     MP_SetEngineThreadCount(3);
-    ASSERT_EQ(MP_calcPixelDeNoiseHD(w, h, s.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+    ASSERT_EQ(k.driver(k.w, k.h, s.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
     MP_NLMJob j;
-    j.width = w;
-    j.height = h;
-    j.K = MP_NLM_QKERNELTAB[MP_NLMQuality(q)];
-    j.L = MP_NLMQuality(q) + 1;
+    j.width = k.w;
+    j.height = k.h;
+    j.K = k.K;
+    j.L = k.L;
     j.F = static_cast<float*>(MP_GetScratchBuffer(0));
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < k.h; ++y)
+      for (int x = 0; x < k.w; ++x) {
         float est[3];
         MP_NLMEstimate(j, x, y, false, est);
         for (int c = 0; c < 3; ++c)
-          ASSERT_EQ(dst[(size_t(y) * w + x) * 3 + c], uint16_t(int(est[c] * 65535.0f)))
-              << x << "," << y << " q " << q;
+          ASSERT_EQ(dst[(size_t(y) * k.w + x) * 3 + c], uint16_t(int(est[c] * 65535.0f)))
+              << x << "," << y << " " << k.w << "x" << k.h << " L " << k.L;
       }
   }
 }
@@ -138,13 +150,20 @@ TEST(HDSharpen, FlatAreasStayAndEdgesGainContrast) {
 }
 
 TEST(HDSharpen, PlainOutputIsClampedToTheRange) {
-  // An isolated dark pixel next to white: 2 x color0 - estimate goes below 0.
+  // An isolated pixel against its surround: 2 x color0 - estimate leaves
+  // 0..1 and the plain worker writes the range's end, not a wrapped value.
+  struct Case {
+    uint16_t surround, centre, want;
+  };
+  const Case cases[] = {{65535, 100, 0}, {0, 65535, 65535}, {2000, 60000, 65535}};
   const int w = 9, h = 9;
-  Image im = Flat(w, h, 65535, 65535, 65535);
-  for (int c = 0; c < 3; ++c) im[(size_t(4) * w + 4) * 3 + c] = 100;
-  const Image out = RunSep(&MP_calcPixelHDSharpen, im, w, h, NLM(1.0f, 0.0f, 1.0f));
-  for (uint16_t v : out) EXPECT_LE(v, 65535);
-  EXPECT_LE(out[(size_t(4) * w + 4) * 3], 100);
+  const size_t centre = (size_t(4) * w + 4) * 3;
+  for (const Case& k : cases) {
+    Image im = Flat(w, h, k.surround, k.surround, k.surround);
+    for (int c = 0; c < 3; ++c) im[centre + c] = k.centre;
+    const Image out = RunSep(&MP_calcPixelHDSharpen, im, w, h, NLM(1.0f, 0.0f, 1.0f));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(out[centre + c], k.want) << k.surround << " " << c;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/parameters.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/sharpen/kernel_sharpen.h"
 
@@ -27,6 +28,37 @@ TEST(KernelSharpen, RadiusSequence) {
     EXPECT_EQ(st.steps, r.steps) << r.r0 << " " << r.s;
     EXPECT_EQ(st.n, r.n) << r.r0 << " " << r.s;
   }
+}
+
+TEST(KernelSharpen, SmoothedCopyKeepsItsMemoryForTheNextCall) {
+  const int saved = MP_UI_GetPrecalcSmooth();
+  MP_UI_SetPrecalcSmooth(0);
+  EXPECT_EQ(MP_SmoothedCopy(true, 64, 48).data, nullptr);  // switch off
+  MP_UI_SetPrecalcSmooth(0x10);
+  EXPECT_EQ(MP_SmoothedCopy(true, 64, 48).data, nullptr);  // no exponent: no weights
+  MP_UI_SetPrecalcSmooth(0x110);
+  EXPECT_EQ(MP_SmoothedCopy(false, 64, 48).data, nullptr);
+  uint16_t* first = nullptr;
+  {
+    MP_SmoothedCopy a(true, 64, 48);
+    ASSERT_NE(a.data, nullptr);
+    first = a.data;
+    // A second copy while the first lives has memory of its own.
+    MP_SmoothedCopy b(true, 64, 48);
+    ASSERT_NE(b.data, nullptr);
+    EXPECT_NE(b.data, a.data);
+    b.data[64 * 48 * 3 - 1] = 1;
+  }
+  {
+    MP_SmoothedCopy again(true, 32, 40);
+    EXPECT_EQ(again.data, first);
+  }
+  {
+    MP_SmoothedCopy larger(true, 300, 200);
+    ASSERT_NE(larger.data, nullptr);
+    larger.data[300 * 200 * 3 - 1] = 1;
+  }
+  MP_UI_SetPrecalcSmooth(saved);
 }
 
 TEST(KernelSharpen, WeightTableAndItsKey) {
@@ -195,16 +227,16 @@ TEST(KernelSharpen, ColumnGroupsGiveThePerPixelSums) {
       j.amount = 2.0f;
       j.protection = 0.5f;
       j.channel = 1;
-      j.src = src.data();
+      j.source = src.data();
       j.lum = plane.data();
       j.detail = detail.data();
       j.ikernel = k.ik.data();
       j.left = k.l.data();
       j.right = k.r.data();
       j.params = p.get();
-      j.result = a.data();
+      j.destination = a.data();
       MP_KS_SharpenRows(j, 0, h, 0, 1, mode == 0 ? 8 : 16, mode, false);
-      j.result = b.data();
+      j.destination = b.data();
       MP_KS_SharpenRows(j, 0, h, 0, 1, 1, mode, false);
       EXPECT_EQ(a, b) << "mode " << mode << " peak " << peak;
       EXPECT_NE(a, src);
