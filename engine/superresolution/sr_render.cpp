@@ -129,8 +129,8 @@ int MP_SR_DoublingCount(float z, int subpixel) {
 }
 
 void MP_SR_TargetSize(float z, int w0, int h0, int* width, int* height) {
-  *width = int(z * float(w0) + 0.5f);
-  *height = int(z * float(h0) + 0.5f);
+  *width = MP_SR_ScaledSide(z, w0);
+  *height = MP_SR_ScaledSide(z, h0);
 }
 
 void MP_SR_FillBorder(uint16_t* im, int W, int H) {
@@ -152,11 +152,11 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
   MP_SR_ResetTimingCounters();
   if (a.image == nullptr) return MP_ZEROPOINTER;
   const int w0 = a.width, h0 = a.height;
-  if (w0 <= 0 || h0 <= 0 || !(a.zoom > 0.0f) || !std::isfinite(a.zoom)) return MP_NORESOLUTION;
+  if (w0 <= 0 || h0 <= 0 || !MP_SR_ZoomInRange(a.zoom)) return MP_NORESOLUTION;
   const float z = MP_SR_CorrectZoom(a.zoom, w0, h0);
   int targetW = 0, targetH = 0;
   MP_SR_TargetSize(z, w0, h0, &targetW, &targetH);
-  if (targetW < 1 || targetH < 1 || !(z <= 65536.0f)) return MP_NORESOLUTION;
+  if (targetW < 1 || targetH < 1 || !MP_SR_ZoomInRange(z)) return MP_NORESOLUTION;
   MP_Log("SR_zoom %f", double(a.zoom));
   MP_Log(" corrected to %f \r\n", double(z));
 

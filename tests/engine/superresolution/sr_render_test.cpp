@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,21 @@ TEST_F(SRRenderTest, RefusesMissingPicturesAndEmptySizes) {
   EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
   a = srtest::ZoomArgs(src.data(), 8, 8, 0.01f);  // 8 x 0.01 rounds to no pixel
   EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
+  // Factors that give no size are refused before they become one (the
+  // picture is not read).
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float zoom;
+    int w, h;
+  };
+  const Case refused[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 8, 8}, {inf, 8, 8}, {-inf, 8, 8}, {-2.0f, 8, 8}, {1e30f, 8, 8},
+      {std::nextafter(SR_MAX_ZOOM, inf), 1, 1}, {SR_MAX_ZOOM, 40000, 8},  // 40000 x 65536 is no int
+  };
+  for (const Case& c : refused) {
+    a = srtest::ZoomArgs(src.data(), c.w, c.h, c.zoom);
+    EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION) << c.zoom << " on " << c.w << " x " << c.h;
+  }
 }
 
 TEST_F(SRRenderTest, FactorOneWithNeutralPassesKeepsThePicture) {
