@@ -193,6 +193,9 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
 
   // 6. Result and work image.
   const bool enlarge = z > 1.0f;
+  // A picture one pixel wide or high holds no 2x2 block to match: it is
+  // enlarged by the final resampling alone.
+  const bool thin = enlarge && (w0 < 2 || h0 < 2);
   if (MP_SR_AllocResultImage(w0, h0, enlarge ? 1 : 0) == 0 || MP_SR_AllocWorkImage(w0, h0) == 0)
     return MP_OUTOFMEMORY;
   uint16_t* work = MP_SR_GetWorkImage();
@@ -211,7 +214,7 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
     MP_Log("%11.4f ms Alloc Patch Memory\r\n", ms);
   }
   // Without the patch list a doubling would leave a black picture.
-  if (enlarge && !ListReady()) {
+  if (enlarge && !thin && !ListReady()) {
     if (a.sequenceMem == 0) {
       MP_SR_FreePatchMemory();
       MP_SR_FreeThreadedPatchMemory();
@@ -285,14 +288,17 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         MP_SR_MT_AddGrain(work, a.grain * 0.1f / float(n), a.grainspace, w, h);
         if (single) ProgressUpdate(id, 0.96f);
       }
-      if (!enlarge) {
+      if (!enlarge || thin) {
         W = w;
         H = h;
         MP_SR_SetResultSize(W, H);
         MP_SR_MT_CopyImage(work, result, w, h);
         if (n == 1) ProgressUpdate(id, 0.97f);
         progressBase += share;
-        continue;
+        if (!thin) continue;
+        forceScale = true;
+        progressBase = mainShare;
+        break;
       }
 
       // The passes of the doubling.
