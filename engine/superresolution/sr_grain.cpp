@@ -142,8 +142,7 @@ void TextureRows(const GrainJob& j, int64_t y0, int64_t y1) {
     const uint16_t* r1[6];
     int32_t fy[6];
     for (int k = 0; k < 6; ++k) {
-      float pos = float(y) * kRy[k];
-      while (pos >= float(N)) pos -= float(N);
+      const float pos = MP_SR_GrainTextureWrap(float(y) * kRy[k], N);
       const int64_t i0 = int64_t(pos) % N;
       const int64_t i1 = i0 + 1 == N ? 0 : i0 + 1;
       fy[k] = int32_t(16384.0f * (pos - float(int64_t(pos))));
@@ -205,6 +204,14 @@ int32_t MP_SR_MaskedGrainHash(uint32_t x, uint32_t y, uint32_t s) {
   uint32_t n = (p * q * 89333u + s * 1031752139u) * (r * t * 77837u - s * 63237203u) + u * v * 108539u - s * 57433795u;
   n = n * (w * z * 198691u - s * 203638959u);
   return int32_t((n >> 16) & 0x7FFFu) - 16384;
+}
+
+float MP_SR_GrainTextureWrap(float pos, int64_t side) {
+  // Below 2^24 every subtraction of the integer side is exact, so the
+  // remainder is what subtracting the side until the position is below it
+  // gives, in one step instead of pos / side.
+  const float N = float(side);
+  return pos < N ? pos : fmodf(pos, N);
 }
 
 float MP_SR_GrainResponse(int index) {
@@ -301,8 +308,7 @@ void MP_SR_MT_AddMaskedGrain(uint16_t* image, float intensity, int mode, int wid
     for (int64_t x = 0; x < width; ++x) {
       const int64_t xm = x % N;
       for (int k = 0; k < 6; ++k) {
-        float pos = float(xm) * kCx[k];
-        while (pos >= float(N)) pos -= float(N);
+        const float pos = MP_SR_GrainTextureWrap(float(xm) * kCx[k], N);
         const int64_t i0 = int64_t(pos) % N;
         const int64_t i1 = i0 + 1 == N ? 0 : i0 + 1;
         int32_t* c = columns + x * 18 + k * 3;

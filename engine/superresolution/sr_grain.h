@@ -30,6 +30,10 @@ uint32_t MP_SR_GrainRowTerm(uint32_t frame, uint32_t y);
 int32_t MP_SR_GrainHash(uint32_t x, uint32_t y, uint32_t rowTerm);
 int32_t MP_SR_MaskedGrainHash(uint32_t x, uint32_t y, uint32_t rowTerm);
 
+// A non-negative texture position reduced below the texture side (its
+// remainder after division by the side).
+float MP_SR_GrainTextureWrap(float pos, int64_t side);
+
 // 0.23 ln(1 + 5 i / 65535) at i = -65536 .. 65535 (odd continuation).
 float MP_SR_GrainResponse(int index);
 

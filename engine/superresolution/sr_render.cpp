@@ -115,8 +115,8 @@ int MP_SR_DoublingCount(float z, int subpixel) {
 }
 
 void MP_SR_TargetSize(float z, int w0, int h0, int* width, int* height) {
-  *width = int(z * float(w0) + 0.5f);
-  *height = int(z * float(h0) + 0.5f);
+  *width = MP_SR_ScaledSide(z, w0);
+  *height = MP_SR_ScaledSide(z, h0);
 }
 
 void MP_SR_FillBorder(uint16_t* im, int W, int H) {
@@ -138,11 +138,11 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
   MP_SR_ResetTimingCounters();
   if (a.image == nullptr) return MP_ZEROPOINTER;
   const int w0 = a.width, h0 = a.height;
-  if (w0 <= 0 || h0 <= 0 || !(a.zoom > 0.0f) || !std::isfinite(a.zoom)) return MP_NORESOLUTION;
+  if (w0 <= 0 || h0 <= 0 || !MP_SR_ZoomInRange(a.zoom)) return MP_NORESOLUTION;
   const float z = MP_SR_CorrectZoom(a.zoom, w0, h0);
   int targetW = 0, targetH = 0;
   MP_SR_TargetSize(z, w0, h0, &targetW, &targetH);
-  if (targetW < 1 || targetH < 1 || !(z <= 65536.0f)) return MP_NORESOLUTION;
+  if (targetW < 1 || targetH < 1 || !MP_SR_ZoomInRange(z)) return MP_NORESOLUTION;
   MP_Log("SR_zoom %f", double(a.zoom));
   MP_Log(" corrected to %f \r\n", double(z));
 
@@ -178,6 +178,9 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
 
   // 6. Result and work image.
   const bool enlarge = z > 1.0f;
+  // A picture one pixel wide or high holds no 2x2 block to match: it is
+  // enlarged by the final resampling alone.
+  const bool thin = enlarge && (w0 < 2 || h0 < 2);
   if (MP_SR_AllocResultImage(w0, h0, enlarge ? 1 : 0) == 0 || MP_SR_AllocWorkImage(w0, h0) == 0)
     return MP_OUTOFMEMORY;
   uint16_t* work = MP_SR_GetWorkImage();
@@ -196,7 +199,7 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
     MP_Log("%11.4f ms Alloc Patch Memory\r\n", ms);
   }
   // Without the patch list a doubling would leave a black picture.
-  if (enlarge && !ListReady()) {
+  if (enlarge && !thin && !ListReady()) {
     if (a.sequenceMem == 0) {
       MP_SR_FreePatchMemory();
       MP_SR_FreeThreadedPatchMemory();
@@ -270,14 +273,17 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         MP_SR_MT_AddGrain(work, a.grain * 0.1f / float(n), a.grainspace, w, h);
         if (single) ProgressUpdate(id, 0.96f);
       }
-      if (!enlarge) {
+      if (!enlarge || thin) {
         W = w;
         H = h;
         MP_SR_SetResultSize(W, H);
         MP_SR_MT_CopyImage(work, result, w, h);
         if (n == 1) ProgressUpdate(id, 0.97f);
         progressBase += share;
-        continue;
+        if (!thin) continue;
+        forceScale = true;
+        progressBase = mainShare;
+        break;
       }
 
       // The passes of the doubling.

@@ -160,10 +160,18 @@ constexpr DumpLine kDump[] = {
 
 void MP_SR_ResetSettings() { g_SR = StartSettings(); }
 
+int MP_SR_ScaledSide(float zoom, int side) {
+  const float v = zoom * float(side) + 0.5f;
+  // 2^31 is exact in float; the float below it converts to an int.
+  if (!(v > -2147483648.0f && v < 2147483648.0f)) return -1;
+  return int(v);
+}
+
 float MP_SR_CorrectZoom(float zoom, int width, int height) {
-  if (width <= 0 || height <= 0) return zoom;
-  const int tw = int(zoom * float(width) + 0.5f);
-  const int th = int(zoom * float(height) + 0.5f);
+  if (width <= 0 || height <= 0 || !MP_SR_ZoomInRange(zoom)) return zoom;
+  const int tw = MP_SR_ScaledSide(zoom, width);
+  const int th = MP_SR_ScaledSide(zoom, height);
+  if (tw < 0 || th < 0) return zoom;
   return tw >= th ? float(tw) / float(width) : float(th) / float(height);
 }
 

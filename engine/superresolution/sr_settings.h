@@ -157,7 +157,18 @@ inline constexpr int SR_SLOTS_FC00 = 0x1000000;
 // Puts every setting back to its engine-start value.
 void MP_SR_ResetSettings();
 
-// The corrected factor: the longer target side becomes exact.
+// Largest enlargement factor: sixteen doublings.
+inline constexpr float SR_MAX_ZOOM = 65536.0f;
+// True for a factor above 0 and at most SR_MAX_ZOOM; false for NaN.
+inline bool MP_SR_ZoomInRange(float zoom) { return zoom > 0.0f && zoom <= SR_MAX_ZOOM; }
+
+// trunc(zoom * side + 0.5) in single precision, or -1 when that is no int
+// (NaN, infinite or beyond the int range): the size is checked before it is
+// converted.
+int MP_SR_ScaledSide(float zoom, int side);
+
+// The corrected factor: the longer target side becomes exact. A factor out
+// of range, or one whose target size is no int, comes back unchanged.
 float MP_SR_CorrectZoom(float zoom, int width, int height);
 
 // Copies the render's arguments into the settings (the render's step 2),

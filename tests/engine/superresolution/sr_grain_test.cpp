@@ -181,3 +181,57 @@ TEST_F(SRGrainTest, MissingOrMalformedGrainTexturesAreRefused) {
   MP_UI_SetCancelRequest(0);
   EXPECT_EQ(im, src);
 }
+
+namespace {
+
+// Texture positions as they were reduced before: the side subtracted until
+// the position is below it.
+float WrapBySubtraction(float pos, int side) {
+  while (pos >= float(side)) pos -= float(side);
+  return pos;
+}
+
+}  // namespace
+
+TEST_F(SRGrainTest, TexturePositionsWrapAsRepeatedSubtractionDid) {
+  constexpr float kColumnFactors[] = {1.121f, 1.037f, 1.072f, 1.116f, 1.098f, 1.014f};
+  constexpr float kRowFactors[] = {1.076f, 1.134f, 1.089f, 1.052f, 1.045f, 1.063f};
+  struct Case {
+    int side;
+    int64_t first, end;  // rows first .. end - 1
+  };
+  const Case cases[] = {
+      {512, 0, 4096}, {32, 0, 4096}, {7, 0, 4096}, {2, 0, 4096}, {1, 0, 4096}, {3, 1000000, 1000300},
+      // Tall pictures, where subtracting took y / side steps per row.
+      {1, 2000000, 2000001}, {2, 9000000, 9000001}, {7, 14000000, 14000001},
+  };
+  for (const Case& c : cases)
+    for (int64_t y = c.first; y < c.end; ++y)
+      for (float f : kRowFactors) {
+        const float pos = float(y) * f;
+        ASSERT_EQ(MP_SR_GrainTextureWrap(pos, c.side), WrapBySubtraction(pos, c.side))
+            << "side " << c.side << " row " << y << " factor " << f;
+      }
+  // Columns are first reduced modulo the side: at most one subtraction.
+  for (int side : {1, 2, 7, 512})
+    for (int x = 0; x < side; ++x)
+      for (float f : kColumnFactors)
+        ASSERT_EQ(MP_SR_GrainTextureWrap(float(x) * f, side), WrapBySubtraction(float(x) * f, side));
+}
+
+TEST_F(SRGrainTest, TallPictureWithTinyTexturesTakesMaskedGrain) {
+  // 400000 rows over textures of side 2: reducing each row's position by
+  // subtraction took some 10^11 steps in all.
+  const int w = 3, h = 400000;
+  const Image src = Textured(w, h);
+  LoadGrainTextures(2);
+  ASSERT_EQ(MP_SR_GrainTextureSide(), 2);
+  MP_SetEngineThreadCount(1);
+  Image one = src;
+  MP_SR_MT_AddMaskedGrain(one.data(), 0.8f, 1, w, h);
+  EXPECT_NE(one, src);
+  MP_SetEngineThreadCount(6);
+  Image six = src;
+  MP_SR_MT_AddMaskedGrain(six.data(), 0.8f, 1, w, h);
+  EXPECT_EQ(six, one);
+}

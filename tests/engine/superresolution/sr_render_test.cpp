@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "superresolution/sr_builder.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
+#include "superresolution/sr_resample.h"
 #include "superresolution/sr_slots.h"
 
 namespace {
@@ -133,6 +135,54 @@ TEST_F(SRRenderTest, RefusesMissingPicturesAndEmptySizes) {
   EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
   a = srtest::ZoomArgs(src.data(), 8, 8, 0.01f);  // 8 x 0.01 rounds to no pixel
   EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION);
+  // Factors that give no size are refused before they become one (the
+  // picture is not read).
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float zoom;
+    int w, h;
+  };
+  const Case refused[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 8, 8}, {inf, 8, 8}, {-inf, 8, 8}, {-2.0f, 8, 8}, {1e30f, 8, 8},
+      {std::nextafter(SR_MAX_ZOOM, inf), 1, 1}, {SR_MAX_ZOOM, 40000, 8},  // 40000 x 65536 is no int
+  };
+  for (const Case& c : refused) {
+    a = srtest::ZoomArgs(src.data(), c.w, c.h, c.zoom);
+    EXPECT_EQ(MP_SR_ZoomWith(a), MP_NORESOLUTION) << c.zoom << " on " << c.w << " x " << c.h;
+  }
+}
+
+TEST_F(SRRenderTest, PicturesOnePixelThinAreEnlargedByResampling) {
+  // No 2x2 block to match: the result is the picture resampled to the target
+  // size, as the final scaling does it.
+  struct Case {
+    int w, h;
+    float zoom;
+  };
+  const Case cases[] = {
+      {1, 1, 2.0f}, {1, 1, 5.0f}, {1, 2, 2.0f},   {2, 1, 3.0f},   {1, 7, 1.5f},
+      {1, 7, 4.0f}, {64, 1, 2.0f}, {64, 1, 3.3f}, {64, 1, 0.5f},  // a reduction takes the same route
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.zoom);
+    Image src = Scene(c.w, c.h, 4);
+    const Image copy = src;
+    SRZoomArgs a = srtest::ZoomArgs(src.data(), c.w, c.h, c.zoom);
+    a.subpixel = 1;
+    ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+    int tw = 0, th = 0;
+    MP_SR_TargetSize(MP_SR_CorrectZoom(c.zoom, c.w, c.h), c.w, c.h, &tw, &th);
+    int W = 0, H = 0;
+    const Image res = Result(&W, &H);
+    ASSERT_EQ(W, tw);
+    ASSERT_EQ(H, th);
+    Image plain(size_t(tw) * th * 3);
+    MP_SR_MT_zoomDownscaledPicture(float(tw), float(th), float(tw), float(c.w), float(c.h), 0.0f, 0.0f,
+                                   float(c.w), float(c.h), copy.data(), plain.data());
+    EXPECT_EQ(res, plain);
+    EXPECT_GT(*std::min_element(res.begin(), res.end()), 0);  // nothing black
+    EXPECT_EQ(src, copy);
+  }
 }
 
 TEST_F(SRRenderTest, FactorOneWithNeutralPassesKeepsThePicture) {

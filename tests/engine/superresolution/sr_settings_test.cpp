@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,44 @@ TEST_F(SRSettingsTest, ZoomIsCorrectedAndSaturationCompressed) {
   a.saturation = 0.3f;
   MP_SR_TakeSettings(a);
   EXPECT_FLOAT_EQ(g_SR.saturation, 0.3f);
+}
+
+TEST_F(SRSettingsTest, FactorIsCheckedBeforeItBecomesASize) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float above = std::nextafter(SR_MAX_ZOOM, inf);
+  const float below = std::nextafter(SR_MAX_ZOOM, 0.0f);
+  struct Case {
+    float zoom;
+    int w, h;
+    bool inRange;
+    int tw, th;     // MP_SR_ScaledSide of the factor as given; -1: no int
+    float corrected;
+  };
+  const Case cases[] = {
+      {nan, 10, 10, false, -1, -1, nan},
+      {inf, 10, 10, false, -1, -1, inf},
+      {-inf, 10, 10, false, -1, -1, -inf},
+      {0.0f, 10, 10, false, 0, 0, 0.0f},
+      {-2.0f, 10, 10, false, -19, -19, -2.0f},
+      {1e30f, 10, 10, false, -1, -1, 1e30f},
+      {above, 1, 1, false, 65536, 65536, above},
+      {SR_MAX_ZOOM, 1, 1, true, 65536, 65536, SR_MAX_ZOOM},
+      {below, 1, 1, true, 65536, 65536, SR_MAX_ZOOM},
+      {below, 3, 2, true, 196608, 131072, SR_MAX_ZOOM},
+      // In range, but the target side is no int: left as it is.
+      {SR_MAX_ZOOM, 40000, 10, true, -1, 655360, SR_MAX_ZOOM},
+      {2.5f, 1, 7, true, 3, 18, 18.0f / 7.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.zoom << " on " << c.w << " x " << c.h);
+    EXPECT_EQ(MP_SR_ZoomInRange(c.zoom), c.inRange);
+    EXPECT_EQ(MP_SR_ScaledSide(c.zoom, c.w), c.tw);
+    EXPECT_EQ(MP_SR_ScaledSide(c.zoom, c.h), c.th);
+    const float z = MP_SR_CorrectZoom(c.zoom, c.w, c.h);
+    if (std::isnan(c.corrected)) EXPECT_TRUE(std::isnan(z));
+    else EXPECT_EQ(z, c.corrected);
+  }
 }
 
 TEST_F(SRSettingsTest, DumpPrintsEverySettingInOrder) {
