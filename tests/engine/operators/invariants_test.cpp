@@ -18,6 +18,7 @@
 #include "framework/dispatcher.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
+#include "operators/families.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 
 using namespace optest;
