@@ -48,8 +48,10 @@
 // a work buffer is not copied into the destination, so a cancelled run never
 // leaves unfinished scratch in the image.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/progress.h"
 #include "core/taskpool.h"
@@ -198,28 +200,78 @@ inline void FrameSource(const uint16_t* s, float* S) {
   }
 }
 
-// Pixels of a row that the blending worker takes at once: source and effect
-// colours and area opacities of a span stay in a few kilobytes of stack.
-inline constexpr uint32_t kFrameSpan = 128;
-
-// The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
-// The blending form works span by span: source colours, area opacities and
-// effects of the span, then the layer blend step with the mode chosen once
-// for the band, then the area mix and the store.
-template <class Op, bool Blend>
-inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
-                      uint32_t step) {
+// The blending rows with the layer method fixed at compile time, so the
+// mode's formula inlines into the pixel loop instead of being selected for
+// every pixel.
+template <class Op, int Mode>
+void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
+                    uint32_t step) {
   const uint32_t w = uint32_t(job.width);
   const MP_Params* params = job.params;
-  const bool areas = Blend && job.geometryRow >= 0 && params->geometry_needed != 0;
+  const bool areas = job.geometryRow >= 0 && params->geometry_needed != 0;
   const float opacity = job.opacity;
-  [[maybe_unused]] const MP_LayerBlendSpanFunc blendSpan = MP_GetLayerBlendSpan(job.layerMethod);
   for (uint32_t y = y0; y < y1; ++y) {
     const size_t rowBase = size_t(y) * w * 3;
     const uint16_t* srow = job.source + rowBase;
     uint16_t* drow = job.destination + rowBase;
     const auto rowState = op.Row(int(y));
-    if constexpr (!Blend) {
+    for (uint32_t x = x0; x < w; x += step) {
+      const uint16_t* s = srow + size_t(x) * 3;
+      uint16_t* d = drow + size_t(x) * 3;
+      float S[3];
+      FrameSource<Op>(s, S);
+      const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width, job.height,
+                                                           job.geometryRow, params)
+                            : 1.0f;
+      if (!(g > 0.0f)) {  // outside every area: no effect, the pixel gets S
+        MP_FrameStore(d, S);
+        continue;
+      }
+      float E[3];
+      op.Effect(rowState, int(x), s, S, E);
+      MP_calcLayerMethodOpacityFixed<Mode>(S, E, opacity);
+      if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
+      MP_FrameStore(d, E);
+    }
+  }
+}
+
+template <class Op>
+using FrameBlendRowsFunc = void (*)(const MP_FrameJob&, const Op&, uint32_t, uint32_t, uint32_t,
+                                    uint32_t);
+
+inline constexpr int kFrameLastMode = 83;
+
+// One instantiation per mode of the blend-mode table, by mode number; the
+// numbers between (and 0) get mode 0, which only mixes by opacity and clamps.
+template <class Op, size_t... I>
+constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> FrameBlendTable(
+    std::index_sequence<I...>) {
+  std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> t{};
+  for (auto& f : t) f = &FrameBlendRows<Op, 0>;
+  ((t[size_t(MP_BLEND_MODES[I].mode)] = &FrameBlendRows<Op, MP_BLEND_MODES[I].mode>), ...);
+  return t;
+}
+
+template <class Op>
+inline constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> kFrameBlendRows =
+    FrameBlendTable<Op>(std::make_index_sequence<std::size(MP_BLEND_MODES)>{});
+
+// The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
+// The blending form picks the rows of its layer method once per band.
+template <class Op, bool Blend>
+inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
+                      uint32_t step) {
+  if constexpr (Blend) {
+    const int m = job.layerMethod;
+    kFrameBlendRows<Op>[m > 0 && m <= kFrameLastMode ? size_t(m) : 0](job, op, y0, y1, x0, step);
+  } else {
+    const uint32_t w = uint32_t(job.width);
+    for (uint32_t y = y0; y < y1; ++y) {
+      const size_t rowBase = size_t(y) * w * 3;
+      const uint16_t* srow = job.source + rowBase;
+      uint16_t* drow = job.destination + rowBase;
+      const auto rowState = op.Row(int(y));
       for (uint32_t x = x0; x < w; x += step) {
         const uint16_t* s = srow + size_t(x) * 3;
         uint16_t* d = drow + size_t(x) * 3;
@@ -230,40 +282,6 @@ inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_
           FrameSource<Op>(s, S);
           op.Effect(rowState, int(x), s, S, E);
           MP_FrameStore(d, E);
-        }
-      }
-    } else {
-      float S[kFrameSpan * 3], E[kFrameSpan * 3], G[kFrameSpan];
-      for (uint32_t xs = x0; xs < w; xs += kFrameSpan * step) {
-        int n = 0;
-        for (uint32_t x = xs; x < w && n < int(kFrameSpan); x += step, ++n) {
-          const uint16_t* s = srow + size_t(x) * 3;
-          float* Si = S + 3 * n;
-          float* Ei = E + 3 * n;
-          FrameSource<Op>(s, Si);
-          const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width,
-                                                               job.height, job.geometryRow, params)
-                                : 1.0f;
-          G[n] = g;
-          if (g > 0.0f) {
-            op.Effect(rowState, int(x), s, Si, Ei);
-          } else {  // outside every area: no effect, the pixel gets S
-            Ei[0] = Si[0];
-            Ei[1] = Si[1];
-            Ei[2] = Si[2];
-          }
-        }
-        blendSpan(S, E, n, opacity);
-        uint32_t x = xs;
-        for (int i = 0; i < n; ++i, x += step) {
-          uint16_t* d = drow + size_t(x) * 3;
-          const float g = G[i];
-          if (!(g > 0.0f)) {
-            MP_FrameStore(d, S + 3 * i);
-            continue;
-          }
-          if (g < 1.0f) MP_calcGeometryMethodBlend(S + 3 * i, E + 3 * i, g);
-          MP_FrameStore(d, E + 3 * i);
         }
       }
     }
