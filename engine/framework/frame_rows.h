@@ -56,40 +56,49 @@ inline void FrameSource(const uint16_t* s, float* S) {
   }
 }
 
+// Walks the rows [y0, y1) of a band, columns x0, x0 + step, ... below the
+// width: pixel(rowState, x, y, s, d) for each source and destination pixel.
+template <class Op, class Pixel>
+[[gnu::always_inline]] inline void FrameWalk(const MP_FrameJob& job, const Op& op, uint32_t y0,
+                                             uint32_t y1, uint32_t x0, uint32_t step,
+                                             Pixel&& pixel) {
+  const uint32_t w = uint32_t(job.width);
+  for (uint32_t y = y0; y < y1; ++y) {
+    const size_t rowBase = size_t(y) * w * 3;
+    const uint16_t* srow = job.source + rowBase;
+    uint16_t* drow = job.destination + rowBase;
+    const auto rowState = op.Row(int(y));
+    for (uint32_t x = x0; x < w; x += step)
+      pixel(rowState, x, y, srow + size_t(x) * 3, drow + size_t(x) * 3);
+  }
+}
+
 // The blending rows with the layer method fixed at compile time, so the
 // mode's formula inlines into the pixel loop instead of being selected for
 // every pixel.
 template <class Op, int Mode>
 void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
                     uint32_t step) {
-  const uint32_t w = uint32_t(job.width);
   const MP_Params* params = job.params;
   const bool areas = job.geometryRow >= 0 && params->geometry_needed != 0;
   const float opacity = job.opacity;
-  for (uint32_t y = y0; y < y1; ++y) {
-    const size_t rowBase = size_t(y) * w * 3;
-    const uint16_t* srow = job.source + rowBase;
-    uint16_t* drow = job.destination + rowBase;
-    const auto rowState = op.Row(int(y));
-    for (uint32_t x = x0; x < w; x += step) {
-      const uint16_t* s = srow + size_t(x) * 3;
-      uint16_t* d = drow + size_t(x) * 3;
-      float S[3];
-      FrameSource<Op>(s, S);
-      const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width, job.height,
-                                                           job.geometryRow, params)
-                            : 1.0f;
-      if (!(g > 0.0f)) {  // outside every area: no effect, the pixel gets S
-        MP_FrameStore(d, S);
-        continue;
-      }
-      float E[3];
-      op.Effect(rowState, int(x), s, S, E);
-      MP_calcLayerMethodOpacityFixed<Mode>(S, E, opacity);
-      if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
-      MP_FrameStore(d, E);
-    }
-  }
+  FrameWalk(job, op, y0, y1, x0, step,
+            [&](const auto& rowState, uint32_t x, uint32_t y, const uint16_t* s, uint16_t* d) {
+              float S[3];
+              FrameSource<Op>(s, S);
+              const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width,
+                                                                   job.height, job.geometryRow, params)
+                                    : 1.0f;
+              if (!(g > 0.0f)) {  // outside every area: no effect, the pixel gets S
+                MP_FrameStore(d, S);
+                return;
+              }
+              float E[3];
+              op.Effect(rowState, int(x), s, S, E);
+              MP_calcLayerMethodOpacityFixed<Mode>(S, E, opacity);
+              if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
+              MP_FrameStore(d, E);
+            });
 }
 
 template <class Op>
@@ -122,25 +131,17 @@ inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_
     const int m = job.layerMethod;
     kFrameBlendRows<Op>[m > 0 && m <= kFrameLastMode ? size_t(m) : 0](job, op, y0, y1, x0, step);
   } else {
-    const uint32_t w = uint32_t(job.width);
-    for (uint32_t y = y0; y < y1; ++y) {
-      const size_t rowBase = size_t(y) * w * 3;
-      const uint16_t* srow = job.source + rowBase;
-      uint16_t* drow = job.destination + rowBase;
-      const auto rowState = op.Row(int(y));
-      for (uint32_t x = x0; x < w; x += step) {
-        const uint16_t* s = srow + size_t(x) * 3;
-        uint16_t* d = drow + size_t(x) * 3;
-        if constexpr (requires { op.Plain(rowState, int(x), s, d); }) {
-          op.Plain(rowState, int(x), s, d);
-        } else {
-          float S[3], E[3];
-          FrameSource<Op>(s, S);
-          op.Effect(rowState, int(x), s, S, E);
-          MP_FrameStore(d, E);
-        }
-      }
-    }
+    FrameWalk(job, op, y0, y1, x0, step,
+              [&](const auto& rowState, uint32_t x, uint32_t, const uint16_t* s, uint16_t* d) {
+                if constexpr (requires { op.Plain(rowState, int(x), s, d); }) {
+                  op.Plain(rowState, int(x), s, d);
+                } else {
+                  float S[3], E[3];
+                  FrameSource<Op>(s, S);
+                  op.Effect(rowState, int(x), s, S, E);
+                  MP_FrameStore(d, E);
+                }
+              });
   }
 }
 
