@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
@@ -177,8 +178,39 @@ void BM_FrameBlend(benchmark::State& state) {
                  " threads");
 }
 
+// The blending worker's rows on one thread (no task pool), by layer mode at
+// 70 % and area count: the frame's per-pixel cost without thread noise.
+void BM_FrameRows(benchmark::State& state) {
+  const int mode = int(state.range(0));
+  const int areas = int(state.range(1));
+  MP_Params p = AreaBlock(areas);
+  MP_PrepareGeometry(kWidth, kHeight, 3, &p);
+  MP_FrameJob job;
+  job.width = kWidth;
+  job.height = kHeight;
+  job.source = Image();
+  job.destination = Output();
+  job.layerMethod = mode;
+  job.opacity = 0.7f;
+  job.geometryRow = 3;
+  job.params = &p;
+  PixelClock clock;
+  for (auto _ : state) {
+    clock.Start();
+    MP_detail::FrameRows<InvertOp, true>(job, InvertOp{}, 0, kHeight, 0, 1);
+    benchmark::ClobberMemory();
+    clock.Stop();
+  }
+  clock.Report(state);
+  state.SetLabel(std::string(MP_BlendModeLabel(mode)) + ", " + std::to_string(areas) + " areas");
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameRows)
+    ->ArgsProduct({{0, 9, 12, 30}, {0, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_BlendMode)->Apply(AllModes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryOpacity)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareGeometry)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -51,9 +51,11 @@ inline float VividLight(float c, float e) {
 
 }  // namespace MP_detail
 
-// Blends e over c by `mode` (1..47, 82, 83), not clamped. Any other mode,
-// 0 included, leaves e unchanged. Overwrites e and returns it.
-inline float* MP_calcLayerMethod(const float* c3, float* e3, int mode) {
+namespace MP_detail {
+
+// The formulas of the modes, inlined wherever they are used: with a constant
+// mode only that mode's formula remains.
+[[gnu::always_inline]] inline float* LayerMethodBody(const float* c3, float* e3, int mode) {
   using MP_detail::MixBy;
   using MP_detail::PerChannel;
   switch (mode) {
@@ -156,6 +158,14 @@ inline float* MP_calcLayerMethod(const float* c3, float* e3, int mode) {
   }
 }
 
+}  // namespace MP_detail
+
+// Blends e over c by `mode` (1..47, 82, 83), not clamped. Any other mode,
+// 0 included, leaves e unchanged. Overwrites e and returns it.
+inline float* MP_calcLayerMethod(const float* c3, float* e3, int mode) {
+  return MP_detail::LayerMethodBody(c3, e3, mode);
+}
+
 // The form with a separate output colour: out = blend of e over c.
 inline float* MP_calcLayerMethod(float* out, const float* c, const float* e, int mode) {
   float t[3] = {e[0], e[1], e[2]};
@@ -177,6 +187,20 @@ inline float* MP_calcLayerMethodOpacity(const float* c, float* e, int mode, floa
   return e;
 }
 
+// The same with the mode fixed at compile time: the mode's formula inlines
+// into the caller's pixel loop, so a loop that chose its mode once per call
+// selects nothing per pixel. The same result to the bit.
+template <int Mode>
+[[gnu::always_inline]] inline float* MP_calcLayerMethodOpacityFixed(const float* c, float* e,
+                                                                    float opacity) {
+  if constexpr (Mode > 0) MP_detail::LayerMethodBody(c, e, Mode);
+  if (opacity < 1.0f) {
+    for (int i = 0; i < 3; ++i) e[i] = (1.0f - opacity) * c[i] + opacity * e[i];
+  }
+  for (int i = 0; i < 3; ++i) e[i] = MP_ClampF(e[i], 0.0f, 1.0f);
+  return e;
+}
+
 // Layer method from the first value of a layer row: truncated toward zero.
 // NaN and values beyond the int range would be undefined conversions; they
 // become "no mode" (NaN, -1 and below) or an undefined mode number that
@@ -187,32 +211,11 @@ inline int MP_LayerMethodFromFloat(float v) { return MP_TruncToRange(v, -1, 1000
 // at or above 1 give 65535, values at or below 0 and NaN give 0, so a result
 // a little outside the range never wraps round to the other end of the scale.
 inline uint16_t MP_FloatToU16(float f) {
-  if (!(f > 0.0f)) return 0;
-  if (f >= 1.0f) return 65535;
-  return uint16_t(int32_t(f * 65535.0f));
+  float v = f * 65535.0f;
+  v = v > 0.0f ? v : 0.0f;  // NaN too
+  v = v < 65535.0f ? v : 65535.0f;
+  return uint16_t(int32_t(v));
 }
-
-// The layer blend step over a span of n pixels (three floats each) with the
-// mode fixed: for every pixel E = MP_calcLayerMethodOpacity(S, E, mode,
-// opacity). Chosen once per call or row (MP_GetLayerBlendSpan), so the mode's
-// formula is not selected again for every pixel; the result is the same to
-// the bit as the per-pixel call.
-using MP_LayerBlendSpanFunc = void (*)(const float* S, float* E, int n, float opacity);
-
-namespace MP_detail {
-template <int Mode>
-void LayerBlendSpan(const float* S, float* E, int n, float opacity) {
-  if (opacity < 1.0f) {
-    for (int i = 0; i < n; ++i) MP_calcLayerMethodOpacity(S + 3 * i, E + 3 * i, Mode, opacity);
-  } else {
-    for (int i = 0; i < n; ++i) MP_calcLayerMethodOpacity(S + 3 * i, E + 3 * i, Mode, 1.0f);
-  }
-}
-}  // namespace MP_detail
-
-// The span function of a layer method; modes outside the table (0 and below
-// included) get the one that only mixes by opacity and clamps.
-MP_LayerBlendSpanFunc MP_GetLayerBlendSpan(int mode);
 
 // Blend modes as the post-processing dock lists them.
 struct MP_BlendModeInfo {

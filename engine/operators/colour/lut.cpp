@@ -4,49 +4,42 @@
 #include <cstdlib>
 
 #include "core/taskpool.h"
-#include "framework/blend_modes.h"
 #include "mp_types.h"
+#include "operators/frame/driver_frame.h"
 
 namespace {
 
 inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-struct LutJob {
-  int width;
+// The trilinear lookup (red, then green, then blue) as the frame's effect;
+// the frame blends it by the layer method, clamps and stores it.
+struct LutOp {
   int N;
   const float* lut;
-  int layerMethod;
-  uint16_t* image;
-};
 
-// One pixel: trilinear lookup (red, then green, then blue), optional blend.
-inline void LookUp(const LutJob& j, uint16_t* px) {
-  const int N = j.N;
-  float f[3];
-  int lo[3], hi[3];
-  float t[3];
-  for (int c = 0; c < 3; ++c) {
-    f[c] = float(px[c]) * MP_U16_TO_FLOAT;
-    const float x = f[c] * float(N - 1);
-    const int tr = int(x);
-    lo[c] = tr < N - 1 ? tr : N - 1;
-    hi[c] = lo[c] + 1 < N - 1 ? lo[c] + 1 : N - 1;
-    t[c] = x - float(tr);
+  int Row(int) const { return 0; }
+  void Effect(int, int, const uint16_t*, const float* f, float* e) const {
+    int lo[3], hi[3];
+    float t[3];
+    for (int c = 0; c < 3; ++c) {
+      const float x = f[c] * float(N - 1);
+      const int tr = int(x);
+      lo[c] = tr < N - 1 ? tr : N - 1;
+      hi[c] = lo[c] + 1 < N - 1 ? lo[c] + 1 : N - 1;
+      t[c] = x - float(tr);
+    }
+    auto at = [&](int i, int g, int b) { return lut + 3 * ((int64_t(b) * N + g) * N + i); };
+    for (int ch = 0; ch < 3; ++ch) {
+      const float r00 = at(lo[0], lo[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], lo[2])[ch] * t[0];
+      const float r10 = at(lo[0], hi[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], lo[2])[ch] * t[0];
+      const float r01 = at(lo[0], lo[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], hi[2])[ch] * t[0];
+      const float r11 = at(lo[0], hi[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], hi[2])[ch] * t[0];
+      const float g0 = r00 * (1.0f - t[1]) + r10 * t[1];
+      const float g1 = r01 * (1.0f - t[1]) + r11 * t[1];
+      e[ch] = g0 * (1.0f - t[2]) + g1 * t[2];
+    }
   }
-  auto at = [&](int i, int g, int b) { return j.lut + 3 * ((int64_t(b) * N + g) * N + i); };
-  float e[3];
-  for (int ch = 0; ch < 3; ++ch) {
-    const float r00 = at(lo[0], lo[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], lo[2])[ch] * t[0];
-    const float r10 = at(lo[0], hi[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], lo[2])[ch] * t[0];
-    const float r01 = at(lo[0], lo[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], hi[2])[ch] * t[0];
-    const float r11 = at(lo[0], hi[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], hi[2])[ch] * t[0];
-    const float g0 = r00 * (1.0f - t[1]) + r10 * t[1];
-    const float g1 = r01 * (1.0f - t[1]) + r11 * t[1];
-    e[ch] = g0 * (1.0f - t[2]) + g1 * t[2];
-  }
-  if (j.layerMethod > 0) MP_calcLayerMethod(f, e, j.layerMethod);
-  for (int c = 0; c < 3; ++c) px[c] = uint16_t(Clamp01(e[c]) * 65535.0f);
-}
+};
 
 }  // namespace
 
@@ -54,12 +47,21 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layer
                        uint16_t* image) {
   const double t0 = MP_GetTicks();
   if (width < 1 || height < 1 || N < 1 || !lut || !image) return;
-  const LutJob job{width, N, lut, layerMethod, image};
+  // In place, no areas, no opacity: the frame's rows with the layer method.
+  MP_FrameJob job;
+  job.width = width;
+  job.height = height;
+  job.source = image;
+  job.destination = image;
+  job.layerMethod = layerMethod;
+  const LutOp op{N, lut};
+  const bool blend = layerMethod > 0;
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
                    [&](uint32_t first, uint32_t end, uint32_t) {
-                     uint16_t* px = image + uint64_t(first) * uint64_t(width) * 3;
-                     const uint64_t n = uint64_t(end - first) * uint64_t(width);
-                     for (uint64_t i = 0; i < n; ++i, px += 3) LookUp(job, px);
+                     if (blend)
+                       MP_detail::FrameRows<LutOp, true>(job, op, first, end, 0, 1);
+                     else
+                       MP_detail::FrameRows<LutOp, false>(job, op, first, end, 0, 1);
                    });
   MP_Log("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetElapsedMs(t0));
 }

@@ -48,12 +48,15 @@
 // a work buffer is not copied into the destination, so a cancelled run never
 // leaves unfinished scratch in the image.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
+#include "framework/frame_rows.h"
 #include "framework/local_adjust.h"
 #include "mp_params.h"
 #include "mp_types.h"
@@ -129,20 +132,6 @@ struct MP_FrameArgs {
   int geometryRow;
 };
 
-// The frame's fields of a job record, read by the workers.
-struct MP_FrameJob {
-  int width = 0;
-  int height = 0;
-  const uint16_t* source = nullptr;
-  uint16_t* destination = nullptr;   // where the workers write
-  const uint16_t* result = nullptr;  // a finished result image (geometry blend worker)
-  float* plane = nullptr;            // width x height floats (float luminance worker)
-  int layerMethod = 0;
-  float opacity = 1.0f;
-  int geometryRow = -1;              // -1: no areas, whatever geometry_needed says
-  MP_Params* params = nullptr;
-};
-
 // One driver call from its beginning to its end.
 struct MP_FrameRun {
   MP_FramePolicy policy;
@@ -171,104 +160,7 @@ void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job);
 // the run was cancelled. Returns MP_SUCCESS.
 int MP_FrameEnd(MP_FrameRun& run);
 
-// The blend step of a blending worker for a pixel whose area opacity g is
-// above 0: layer method and opacity (clamped to 0..1), then the area mix.
-inline void MP_FrameBlendStep(const float* S, float* E, int method, float opacity, float g) {
-  MP_calcLayerMethodOpacity(S, E, method, opacity);
-  if (g < 1.0f) MP_calcGeometryMethodBlend(S, E, g);
-}
-
-// Writes a float colour as 16 bits per channel, trunc(c * 65535) saturated.
-inline void MP_FrameStore(uint16_t* d, const float* c) {
-  d[0] = MP_FloatToU16(c[0]);
-  d[1] = MP_FloatToU16(c[1]);
-  d[2] = MP_FloatToU16(c[2]);
-}
-
 namespace MP_detail {
-
-template <class Op>
-inline void FrameSource(const uint16_t* s, float* S) {
-  if constexpr (requires { Op::Source(s, S); }) {
-    Op::Source(s, S);
-  } else {
-    S[0] = float(s[0]) * MP_U16_TO_FLOAT;
-    S[1] = float(s[1]) * MP_U16_TO_FLOAT;
-    S[2] = float(s[2]) * MP_U16_TO_FLOAT;
-  }
-}
-
-// Pixels of a row that the blending worker takes at once: source and effect
-// colours and area opacities of a span stay in a few kilobytes of stack.
-inline constexpr uint32_t kFrameSpan = 128;
-
-// The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
-// The blending form works span by span: source colours, area opacities and
-// effects of the span, then the layer blend step with the mode chosen once
-// for the band, then the area mix and the store.
-template <class Op, bool Blend>
-inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
-                      uint32_t step) {
-  const uint32_t w = uint32_t(job.width);
-  const MP_Params* params = job.params;
-  const bool areas = Blend && job.geometryRow >= 0 && params->geometry_needed != 0;
-  const float opacity = job.opacity;
-  [[maybe_unused]] const MP_LayerBlendSpanFunc blendSpan = MP_GetLayerBlendSpan(job.layerMethod);
-  for (uint32_t y = y0; y < y1; ++y) {
-    const size_t rowBase = size_t(y) * w * 3;
-    const uint16_t* srow = job.source + rowBase;
-    uint16_t* drow = job.destination + rowBase;
-    const auto rowState = op.Row(int(y));
-    if constexpr (!Blend) {
-      for (uint32_t x = x0; x < w; x += step) {
-        const uint16_t* s = srow + size_t(x) * 3;
-        uint16_t* d = drow + size_t(x) * 3;
-        if constexpr (requires { op.Plain(rowState, int(x), s, d); }) {
-          op.Plain(rowState, int(x), s, d);
-        } else {
-          float S[3], E[3];
-          FrameSource<Op>(s, S);
-          op.Effect(rowState, int(x), s, S, E);
-          MP_FrameStore(d, E);
-        }
-      }
-    } else {
-      float S[kFrameSpan * 3], E[kFrameSpan * 3], G[kFrameSpan];
-      for (uint32_t xs = x0; xs < w; xs += kFrameSpan * step) {
-        int n = 0;
-        for (uint32_t x = xs; x < w && n < int(kFrameSpan); x += step, ++n) {
-          const uint16_t* s = srow + size_t(x) * 3;
-          float* Si = S + 3 * n;
-          float* Ei = E + 3 * n;
-          FrameSource<Op>(s, Si);
-          const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width,
-                                                               job.height, job.geometryRow, params)
-                                : 1.0f;
-          G[n] = g;
-          if (g > 0.0f) {
-            op.Effect(rowState, int(x), s, Si, Ei);
-          } else {  // outside every area: no effect, the pixel gets S
-            Ei[0] = Si[0];
-            Ei[1] = Si[1];
-            Ei[2] = Si[2];
-          }
-        }
-        blendSpan(S, E, n, opacity);
-        uint32_t x = xs;
-        for (int i = 0; i < n; ++i, x += step) {
-          uint16_t* d = drow + size_t(x) * 3;
-          const float g = G[i];
-          if (!(g > 0.0f)) {
-            MP_FrameStore(d, S + 3 * i);
-            continue;
-          }
-          if (g < 1.0f) MP_calcGeometryMethodBlend(S + 3 * i, E + 3 * i, g);
-          MP_FrameStore(d, E + 3 * i);
-        }
-      }
-    }
-  }
-}
 
 template <class Op>
 struct FrameTaskJob {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "blend_modes_golden.h"
 #include "mp_types.h"
@@ -44,29 +45,41 @@ TEST(BlendModes, EveryModeMatchesTheGoldenTableToTheBit) {
   EXPECT_EQ(modesSeen.size(), 50u);
 }
 
-// The span form, chosen once per mode, gives the golden opacity results to
-// the bit for every mode; numbers outside the table leave the result as the
-// plain opacity mix does, at full opacity and below.
-TEST(BlendModes, SpanFormMatchesTheGoldenTableToTheBit) {
+// The fixed-mode form gives the golden opacity results to the bit for every
+// mode; numbers outside the table leave the result as the plain opacity mix
+// does, at full opacity and beside it.
+template <int Mode>
+void CheckFixed(int mode) {
   for (const BlendGoldenRow& row : kBlendGoldenRows) {
+    if (row.mode != mode) continue;
     const BlendGoldenCase& k = kBlendGoldenCases[row.caseIndex];
-    float c[6] = {k.c[0], k.c[1], k.c[2], k.c[0], k.c[1], k.c[2]};
-    float e[6] = {k.e[0], k.e[1], k.e[2], k.e[0], k.e[1], k.e[2]};
-    MP_GetLayerBlendSpan(row.mode)(c, e, 2, kBlendGoldenOpacity);
-    for (int i = 0; i < 6; ++i)
-      EXPECT_TRUE(SameBits(row.opacity[i % 3], e[i])) << "mode " << row.mode << " case " << row.caseIndex;
+    float e[3] = {k.e[0], k.e[1], k.e[2]};
+    MP_calcLayerMethodOpacityFixed<Mode>(k.c, e, kBlendGoldenOpacity);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(SameBits(row.opacity[i], e[i])) << "mode " << mode << " case " << row.caseIndex;
   }
-  for (const int mode : {-5, 0, 48, 60, 81, 84, 1000}) {
-    for (const float opacity : {1.0f, 0.3f, 1.7f}) {
-      for (const BlendGoldenCase& k : kBlendGoldenCases) {
-        float want[3] = {k.e[0], k.e[1], k.e[2]};
-        MP_calcLayerMethodOpacity(k.c, want, mode, opacity);
-        float got[3] = {k.e[0], k.e[1], k.e[2]};
-        MP_GetLayerBlendSpan(mode)(k.c, got, 1, opacity);
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(want[i], got[i])) << "mode " << mode;
-      }
+  for (const float opacity : {1.0f, 0.3f, 1.7f, -0.2f}) {
+    for (const BlendGoldenCase& k : kBlendGoldenCases) {
+      float want[3] = {k.e[0], k.e[1], k.e[2]};
+      MP_calcLayerMethodOpacity(k.c, want, mode, opacity);
+      float got[3] = {k.e[0], k.e[1], k.e[2]};
+      MP_calcLayerMethodOpacityFixed<Mode>(k.c, got, opacity);
+      for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(want[i], got[i])) << "mode " << mode;
     }
   }
+}
+
+template <size_t... I>
+void CheckEveryFixedMode(std::index_sequence<I...>) {
+  (CheckFixed<MP_BLEND_MODES[I].mode>(MP_BLEND_MODES[I].mode), ...);
+}
+
+TEST(BlendModes, FixedModeFormMatchesTheGoldenTableToTheBit) {
+  CheckEveryFixedMode(std::make_index_sequence<std::size(MP_BLEND_MODES)>{});
+  CheckFixed<-5>(-5);
+  CheckFixed<0>(0);
+  CheckFixed<60>(60);
+  CheckFixed<1000>(1000);
 }
 
 TEST(BlendModes, WorkedExamples) {
