@@ -390,7 +390,7 @@ struct OverdriveOp {
   // Plain: pixels the gates keep are not written (the destination starts as the source).
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     float c[3], out[3];
-    MP_detail::FrameSource<OverdriveOp>(s, c);
+    for (int k = 0; k < 3; ++k) c[k] = float(s[k]) * MP_U16_TO_FLOAT;
     if (Sharpened(x, y, c, out))
       for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
   }
