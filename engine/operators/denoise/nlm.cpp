@@ -289,7 +289,9 @@ struct RowScratch {
 };
 
 inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
-inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
+inline int ClampL(int l) {
+  return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l);
+}
 
 // Patch extent of column x: [kxs, kxe] around it, cut at the border.
 inline void PatchColumns(int x, int K, int w, int* kxs, int* kxe) {
