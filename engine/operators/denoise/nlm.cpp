@@ -289,7 +289,9 @@ struct RowScratch {
 };
 
 inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
-inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
+inline int ClampL(int l) {
+  return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l);
+}
 
 // Patch extent of column x: [kxs, kxe] around it, cut at the border.
 inline void PatchColumns(int x, int K, int w, int* kxs, int* kxe) {
@@ -360,7 +362,7 @@ struct NLMOp {
   // The plain worker clamps to 0..1.
   void Plain(const RowEst& row, int x, const uint16_t* s, uint16_t* d) const {
     float c0[3], out[3];
-    MP_detail::FrameSource<NLMOp>(s, c0);
+    for (int c = 0; c < 3; ++c) c0[c] = float(s[c]) * MP_U16_TO_FLOAT;
     Effect(row, x, s, c0, out);
     for (int c = 0; c < 3; ++c) {
       const float o = out[c] < 0.0f ? 0.0f : (out[c] > 1.0f ? 1.0f : out[c]);

@@ -118,7 +118,8 @@ void ChannelDetailsWorker(TaskFuncParams t) {
 
 void MidtoneDetailMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
-  MP_SR_MidtoneDetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
+  MP_SR_MidtoneDetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow),
+                             int(t.iEndRow));
 }
 void MidtoneMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
@@ -220,13 +221,15 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
       // index (groups of 16, single columns with areas).
       const int group = areas ? 1 : 16;
       if (deblur)
-        MP_ParallelBands(uint32_t(height), T, [&j, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
-          MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
-        });
+        MP_ParallelBands(uint32_t(height), T,
+                         [&j, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
+                           MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
+                         });
       else
-        MP_ParallelBands(uint32_t(T), T, [&j, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
-          MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
-        });
+        MP_ParallelBands(uint32_t(T), T,
+                         [&j, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
+                           MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
+                         });
       const int end = height;
       const float fn = float(n);
       ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
@@ -390,7 +393,7 @@ struct OverdriveOp {
   // Plain: pixels the gates keep are not written (the destination starts as the source).
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     float c[3], out[3];
-    MP_detail::FrameSource<OverdriveOp>(s, c);
+    for (int k = 0; k < 3; ++k) c[k] = float(s[k]) * MP_U16_TO_FLOAT;
     if (Sharpened(x, y, c, out))
       for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
   }

@@ -2,7 +2,9 @@
 // quantised weight table, and the results the worked cases give.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <vector>
 
 #include "core/buffers.h"
 #include "engine/operators/op_fixture.h"
@@ -110,14 +112,21 @@ TEST(NLM, RowSweepEqualsThePerPixelEstimate) {
     j.K = k.K;
     j.L = k.L;
     j.F = static_cast<float*>(MP_GetScratchBuffer(0));
-    for (int y = 0; y < k.h; ++y)
+    std::vector<float> row(size_t(3) * k.w), scratch(size_t(4) * k.w);
+    for (int y = 0; y < k.h; ++y) {
+      MP_NLMRowEstimates(j, y, row.data(), scratch.data());
       for (int x = 0; x < k.w; ++x) {
         float est[3];
         MP_NLMEstimate(j, x, y, false, est);
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
+          ASSERT_EQ(std::bit_cast<uint32_t>(row[size_t(c) * k.w + x]), std::bit_cast<uint32_t>(est[c]))
+              << x << "," << y << " " << k.w << "x" << k.h << " L " << k.L;
+          // With the curve at 1 the driver writes the estimate.
           ASSERT_EQ(dst[(size_t(y) * k.w + x) * 3 + c], uint16_t(int(est[c] * 65535.0f)))
               << x << "," << y << " " << k.w << "x" << k.h << " L " << k.L;
+        }
       }
+    }
   }
 }
 
