@@ -15,7 +15,7 @@
 
 #include "framework/catalogue.h"
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "series/series_display.h"
 
 namespace {
@@ -81,7 +81,8 @@ bool IsKnownOperator(const QString& kernel) {
   const QByteArray name = kernel.toLatin1();
   if (MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) < 0)
     return false;
-  return !HasPostProcessingDock() || PostProcessingDock().HasOperatorKernel(kernel);
+  const IPostProcessingDockState* dock = AppServices().pPostProcessingDock;
+  return !dock || dock->HasOperatorKernel(kernel);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ CPostProcessing::~CPostProcessing() = default;
 
 void CPostProcessing::SetExposureSeries(IPostProcessingSeries* series) {
   m_pExposureSeries = series;
-  g_pCurrentExposureSeries = series;
+  AppServices().pSeries = series;
 }
 
 void CPostProcessing::SetStructureDetectionParameters(int mode, float value, float w1, float w2,

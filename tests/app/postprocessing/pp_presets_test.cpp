@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "pp_test_support.h"
 
 using namespace pptest;
@@ -34,7 +34,9 @@ void WriteText(const QString& path, const char* text) {
 class PresetTest : public ::testing::Test {
  protected:
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  SAppServices& services() { return context.services; }
   QTemporaryDir dir;
+  CScopedAppServices context;
 };
 
 CPostProcessing SampleStack() {
@@ -198,11 +200,11 @@ TEST_F(PresetTest, RefusesUnknownOperatorsWithAndWithoutTheDock) {
   // With the dock, its definitions decide as well.
   FakeDock dock;
   dock.unknownKernels = {QStringLiteral("MP_calcPixelMandelbrot")};
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(pp.LoadPreset());
   testing::internal::GetCapturedStdout();
-  SetPostProcessingDock(nullptr);
+  services().pPostProcessingDock = nullptr;
   ASSERT_EQ(pp.m_vOperators.size(), 1);
   EXPECT_EQ(pp.m_vOperators.at(0).strKernel, QStringLiteral("MP_calcPixelUnderWater"));
   EXPECT_EQ(pp.GetLoadProblems().size(), 2);
