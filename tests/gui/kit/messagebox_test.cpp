@@ -43,14 +43,29 @@ QPushButton* ButtonWithText(QWidget* box, const QString& text) {
   return nullptr;
 }
 
-SPrompt Query() {
+SPrompt MakePrompt(EPromptKind kind, const char* title, const char* text, const char* accept, const char* reject,
+                   const char* value = "") {
   SPrompt p;
-  p.eKind = EPromptKind::eQuestion;
-  p.strTitle = QStringLiteral("t");
-  p.strText = QStringLiteral("q");
-  p.strAccept = QStringLiteral("Ja");
-  p.strReject = QStringLiteral("Nein");
+  p.eKind = kind;
+  p.strTitle = QString::fromUtf8(title);
+  p.strText = QString::fromUtf8(text);
+  p.strAccept = QString::fromUtf8(accept);
+  p.strReject = QString::fromUtf8(reject);
+  p.strValue = QString::fromUtf8(value);
   return p;
+}
+
+SPrompt Query() { return MakePrompt(EPromptKind::eQuestion, "t", "q", "Ja", "Nein"); }
+
+// The texts and kind a recorded prompt was asked with.
+void ExpectPrompt(const SPrompt& asked, const SPrompt& expected) {
+  EXPECT_EQ(asked.eKind, expected.eKind) << GUI::PromptKindName(asked.eKind);
+  EXPECT_EQ(asked.strTitle, expected.strTitle);
+  EXPECT_EQ(asked.strText, expected.strText);
+  EXPECT_EQ(asked.strAccept, expected.strAccept);
+  EXPECT_EQ(asked.strReject, expected.strReject);
+  EXPECT_EQ(asked.strValue, expected.strValue);
+  EXPECT_EQ(asked.bAcceptDefault, expected.bAcceptDefault);
 }
 
 }  // namespace
@@ -107,13 +122,7 @@ TEST(MessageBox, SuppressedQueryAnswersYesOnlyWhenAllowed) {
   script.prompt.queueYes();
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, true));
   ASSERT_EQ(script.prompt.asked().size(), 2u);
-  const SPrompt& shown = script.prompt.asked()[1];
-  EXPECT_EQ(shown.eKind, EPromptKind::eQuestion);
-  EXPECT_EQ(shown.strTitle, QStringLiteral("t"));
-  EXPECT_EQ(shown.strText, QStringLiteral("q"));
-  EXPECT_EQ(shown.strAccept, QStringLiteral("Ja"));
-  EXPECT_EQ(shown.strReject, QStringLiteral("Nein"));
-  EXPECT_FALSE(shown.bAcceptDefault);
+  ExpectPrompt(script.prompt.asked()[1], Query());
 }
 
 // Without an options window the query is shown (it used to read the missing
@@ -193,11 +202,8 @@ TEST(MessageBox, NoticesAndErrors) {
     script.prompt.queueYes();
     GUI::ShowSystemError(std::runtime_error("disk full"));
     ASSERT_EQ(script.prompt.asked().size(), 1u);
-    const SPrompt& error = script.prompt.asked()[0];
-    EXPECT_EQ(error.eKind, EPromptKind::eError);
-    EXPECT_EQ(error.strTitle, QStringLiteral("Critical Error"));
-    EXPECT_EQ(error.strText, QStringLiteral("A system error has occurred: disk full"));
-    EXPECT_EQ(error.strReject, QStringLiteral("Ok"));
+    ExpectPrompt(script.prompt.asked()[0], MakePrompt(EPromptKind::eError, "Critical Error",
+                                                      "A system error has occurred: disk full", "", "Ok"));
   }
 
   // The program's error box: critical icon, one button, the notice sheet.
@@ -209,11 +215,7 @@ TEST(MessageBox, NoticesAndErrors) {
   for (const Case& c : cases) {
     ScopedEngine screen(c.w, c.h);
     for (EPromptKind kind : {EPromptKind::eError, EPromptKind::eInformation}) {
-      SPrompt p;
-      p.eKind = kind;
-      p.strTitle = QStringLiteral("Critical Error");
-      p.strText = QStringLiteral("text");
-      p.strReject = QStringLiteral("Ok");
+      const SPrompt p = MakePrompt(kind, "Critical Error", "text", "", "Ok");
       std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(p);
       auto* box = qobject_cast<QMessageBox*>(dialog.get());
       ASSERT_NE(box, nullptr);
@@ -227,16 +229,12 @@ TEST(MessageBox, NoticesAndErrors) {
 }
 
 TEST(MessageBox, GetTextReturnsTheTextOnlyWhenAccepted) {
+  const SPrompt p = MakePrompt(EPromptKind::eTextInput, "t", "Name:", "Ok", "Abbrechen", "preset");
   {
     ScopedPrompt script;
     script.prompt.queueText(QStringLiteral("renamed"));
     EXPECT_EQ(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen"), QStringLiteral("renamed"));
-    const SPrompt& asked = script.prompt.asked()[0];
-    EXPECT_EQ(asked.eKind, EPromptKind::eTextInput);
-    EXPECT_EQ(asked.strText, QStringLiteral("Name:"));
-    EXPECT_EQ(asked.strValue, QStringLiteral("preset"));
-    EXPECT_EQ(asked.strAccept, QStringLiteral("Ok"));
-    EXPECT_EQ(asked.strReject, QStringLiteral("Abbrechen"));
+    ExpectPrompt(script.prompt.asked()[0], p);
     GUI::SPromptAnswer cancelled;
     cancelled.strText = QStringLiteral("typed, then cancelled");
     script.prompt.queue(cancelled);
@@ -247,13 +245,6 @@ TEST(MessageBox, GetTextReturnsTheTextOnlyWhenAccepted) {
 
   // The program's input dialog.
   ScopedEngine screen;
-  SPrompt p;
-  p.eKind = EPromptKind::eTextInput;
-  p.strTitle = QStringLiteral("t");
-  p.strText = QStringLiteral("Name:");
-  p.strValue = QStringLiteral("preset");
-  p.strAccept = QStringLiteral("Ok");
-  p.strReject = QStringLiteral("Abbrechen");
   for (bool accept : {true, false}) {
     std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(p);
     auto* d = qobject_cast<QInputDialog*>(dialog.get());
