@@ -1,11 +1,14 @@
-// Program entry: starts the engine, shows the main window, runs the event
-// loop and releases the engine afterwards.
+// Program entry: starts the engine, creates the service contexts of the app
+// and GUI layers, shows the main window, runs the event loop and releases
+// the engine afterwards.
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QScreen>
 #include <QThread>
 
+#include "kit/gui_services.h"
+#include "services/app_services.h"
 #include "startup/engine_startup.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +20,13 @@ int main(int argc, char** argv) {
   StartEngine(QDir::currentPath(), QThread::idealThreadCount(), screen.width(), screen.height());
   StartOpenCL(QCoreApplication::applicationDirPath());
 
+  // The composition root: each window and dock fills in its service when it
+  // is built; until then a service reads as on a freshly started program.
+  SAppServices appServices;
+  GUI::SGuiServices guiServices;
+  InstallAppServices(&appServices);
+  GUI::InstallGuiServices(&guiServices);
+
   int result = 0;
   {
     QMainWindow window;
@@ -25,6 +35,8 @@ int main(int argc, char** argv) {
     window.show();
     result = QApplication::exec();
   }
+  GUI::InstallGuiServices(nullptr);
+  InstallAppServices(nullptr);
   StopEngine();
   return result;
 }

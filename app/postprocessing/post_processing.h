@@ -139,7 +139,7 @@ class CPostProcessing {
   bool m_bRecalcRequested = false;
   bool m_bChanged = false;
   bool m_bGreyScaleOnly = false;
-  int m_iTimeStamp = 0;
+  uint m_iTimeStamp = 0;  // seconds of UTC time, unsigned 32-bit as in the file
   float m_fGreyScaleColor = 0.0f;
   float m_fGreyScaleSaturation = 0.0f;
   int m_iStructureMode = 0;

@@ -9,7 +9,7 @@
 #include "image/resample.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_internal.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "series/series_display.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool CPostProcessing::AllocImageBuffer(const uint16_t* source, int sourceWidth, 
       // caller abandon this run only.
       slot.width = -1;
       slot.height = -1;
-      PostProcessingMainWindow().showCriticalError(
+      AppServices().mainWindow().showCriticalError(
           QCoreApplication::translate("IExposure", "Kritischer Fehler"),
           QCoreApplication::translate("IExposure",
                                       "Es steht nicht genug Arbeitsspeicher zur Verfügung."));

@@ -11,11 +11,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 #include "framework/catalogue.h"
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "series/series_display.h"
 
 namespace {
@@ -81,7 +82,8 @@ bool IsKnownOperator(const QString& kernel) {
   const QByteArray name = kernel.toLatin1();
   if (MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) < 0)
     return false;
-  return !HasPostProcessingDock() || PostProcessingDock().HasOperatorKernel(kernel);
+  const IPostProcessingDockState* dock = AppServices().pPostProcessingDock;
+  return !dock || dock->HasOperatorKernel(kernel);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ CPostProcessing::~CPostProcessing() = default;
 
 void CPostProcessing::SetExposureSeries(IPostProcessingSeries* series) {
   m_pExposureSeries = series;
-  g_pCurrentExposureSeries = series;
+  AppServices().pSeries = series;
 }
 
 void CPostProcessing::SetStructureDetectionParameters(int mode, float value, float w1, float w2,
@@ -140,19 +142,51 @@ bool CPostProcessing::LoadPreset() {
     problem(QStringLiteral("file not found"));
     return false;
   }
-  QSettings settings(m_strFilePath, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) {
+  // The settings class keeps every parsed file in a process-wide cache and
+  // reports a syntax error only while it parses, so a second read of an
+  // unchanged malformed file would pass. Each read therefore parses a private
+  // copy of the bytes under a new name.
+  QFile source(m_strFilePath);
+  QTemporaryDir copyDir;
+  const QString copyPath = copyDir.filePath(QStringLiteral("preset.ini"));
+  QFile copy(copyPath);
+  if (!source.open(QIODevice::ReadOnly) || !copyDir.isValid() || !copy.open(QIODevice::WriteOnly)) {
     problem(QStringLiteral("file cannot be read"));
     return false;
   }
+  const QByteArray bytes = source.readAll();
+  const bool copied = copy.write(bytes) == bytes.size() && copy.flush();
+  copy.close();
+  if (!copied) {
+    problem(QStringLiteral("file cannot be read"));
+    return false;
+  }
+  QSettings settings(copyPath, QSettings::IniFormat);
+  // Sections are parsed when first read, so a syntax error can also show up
+  // only after the values were read: such a file is refused as a whole.
+  const int operatorsBefore = m_vOperators.size();
+  auto syntaxRefused = [&]() {
+    if (settings.status() == QSettings::NoError) return false;
+    m_vOperators.resize(operatorsBefore);
+    if (!m_bOperatorsOnly) {
+      m_iTimeStamp = 0;
+      m_strDisplayName = QLatin1String("");
+      m_strCategory = QLatin1String("");
+      m_strSearchTag = QLatin1String("");
+      m_strSearchTagTranslated = QLatin1String("");
+    }
+    m_loadProblems.clear();
+    problem(settings.status() == QSettings::FormatError ? QStringLiteral("malformed file")
+                                                        : QStringLiteral("file cannot be read"));
+    return true;
+  };
+  if (syntaxRefused()) return false;
 
   bool ok = true;
   if (!m_bOperatorsOnly) {
-    m_iTimeStamp = int(settings.value(QStringLiteral("TimeStamp")).toString().toLongLong(&ok));
-    if (!ok) {
-      m_iTimeStamp = 0;
-      if (settings.contains(QStringLiteral("TimeStamp"))) problem(QStringLiteral("malformed TimeStamp"));
-    }
+    // Unsigned 32-bit, as the file stores it.
+    m_iTimeStamp = ReadUInt(settings, QStringLiteral("TimeStamp"), &ok);
+    if (!ok) problem(QStringLiteral("malformed TimeStamp"));
     m_strDisplayName = settings.value(QStringLiteral("DisplayName"), QLatin1String("")).toString();
     m_strCategory = settings.value(QStringLiteral("Category"), QLatin1String("")).toString();
     if (settings.contains(QStringLiteral("SearchTag"))) {
@@ -231,6 +265,7 @@ bool CPostProcessing::LoadPreset() {
     m_vOperators.append(op);
     settings.endGroup();
   }
+  if (syntaxRefused()) return false;
   return result;
 }
 
@@ -262,8 +297,10 @@ bool CPostProcessing::WritePresetFile(const QString& path, bool asUser) const {
     QSettings settings(tmpPath, QSettings::IniFormat);
     settings.clear();
     const bool newUser = asUser && m_strCategory != kUserCategory;
-    const qint64 stamp = newUser ? QDateTime::currentSecsSinceEpoch() : qint64(m_iTimeStamp);
-    settings.setValue(QStringLiteral("TimeStamp"), uint(std::max<qint64>(stamp, 0)));
+    const uint stamp =
+        newUser ? uint(std::clamp<qint64>(QDateTime::currentSecsSinceEpoch(), 0, qint64(UINT_MAX)))
+                : m_iTimeStamp;
+    settings.setValue(QStringLiteral("TimeStamp"), stamp);
     settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
     settings.setValue(QStringLiteral("Category"), newUser ? kUserCategory : m_strCategory);
     settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);

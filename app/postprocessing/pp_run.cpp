@@ -28,7 +28,7 @@
 #include "operators/masks/stencils.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_internal.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "progress/progress.h"
 
 namespace {
@@ -122,7 +122,7 @@ bool CPostProcessing::IsProcessing() { return g_running.load(); }
 
 int CPostProcessing::RunKernel(RunState& run, const char* name, uint16_t* source, MP_Params* params,
                                int stepId, float base, float scale, bool upload, bool readBack) {
-  const int rc = PostProcessingKernelRunner().executeKernel(
+  const int rc = AppServices().kernelRunner().executeKernel(
       name, uint32_t(run.width), uint32_t(run.height), source, run.image, 6, 6, params, stepId,
       base, scale, upload, readBack);
   if (rc == MP_OUTOFMEMORY)
@@ -273,9 +273,9 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   uint16_t* const img = run.image;
   const int bw = run.width;
   const int bh = run.height;
-  IPostProcessingDockState& dock = PostProcessingDock();
-  IPostProcessingMainWindow& mainWindow = PostProcessingMainWindow();
-  const bool hasMainWindow = HasPostProcessingMainWindow();
+  IPostProcessingDockState& dock = AppServices().postProcessingDock();
+  IPostProcessingMainWindow& mainWindow = AppServices().mainWindow();
+  const bool hasMainWindow = AppServices().pMainWindow != nullptr;
 
   const double t0 = MP_GetTicks();
   MP_UI_SetPostProcessingFlag(full ? 1 : 0);
@@ -294,7 +294,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
       mainWindow.updateWindowTitle();
     }
   }
-  MP_UI_SetGeometryMaskMode(PostProcessingOptions().getMaskModeIndex());
+  MP_UI_SetGeometryMaskMode(AppServices().options().getMaskModeIndex());
   ReadFilmTypeFromDock();
 
   const int panorama = MP_UI_GetPanoramaMode();
@@ -309,7 +309,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
     sourceCopy = CopyOf(img, bw, bh);
     if (!sourceCopy) run.result.outOfMemory << QStringLiteral("source copy");
   }
-  PostProcessingOptions().applyLuminanceWeights();
+  AppServices().options().applyLuminanceWeights();
 
   if (MP_UI_GetFilmTypePrePost() == 0) {
     if (logRun) MP_Log("Process Filmtype (Pre) --------------------------------------------\r\n");
@@ -453,8 +453,8 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   if (full && MP_NN_GetNeuronCount() > 0 && dock.IsNNActive()) {
     const double tn = MP_GetTicks();
     const int maskMode = dock.GetNetworkMaskMode();
-    if (g_pCurrentExposureSeries)
-      g_pCurrentExposureSeries->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
+    if (IPostProcessingSeries* series = AppServices().pSeries)
+      series->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
     uint16_t* copy = CopyOf(img, bw, bh);
     if (copy) {
       MP_NN_ApplyCurrent(copy, img, bw, bh, dock.GetNNIntensity(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f,

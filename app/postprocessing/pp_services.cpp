@@ -10,8 +10,6 @@
 
 uint PPKernelHash(const QString& kernel) { return uint(qHash(kernel, 0)); }
 
-IPostProcessingSeries* g_pCurrentExposureSeries = nullptr;
-
 IPostProcessingDockState::~IPostProcessingDockState() = default;
 IPostProcessingMainWindow::~IPostProcessingMainWindow() = default;
 IPostProcessingOptions::~IPostProcessingOptions() = default;
@@ -42,32 +40,3 @@ int IPPKernelRunner::executeKernel(const char* name, uint32_t width, uint32_t he
                                                   progressStepId, progressBase, progressScale,
                                                   upload, readBack);
 }
-
-namespace {
-IPostProcessingDockState g_defaultDock;
-IPostProcessingMainWindow g_defaultMainWindow;
-IPostProcessingOptions g_defaultOptions;
-IPPKernelRunner g_defaultRunner;
-
-IPostProcessingDockState* g_pDock = nullptr;
-IPostProcessingMainWindow* g_pMainWindow = nullptr;
-IPostProcessingOptions* g_pOptions = nullptr;
-IPPKernelRunner* g_pRunner = nullptr;
-}  // namespace
-
-void SetPostProcessingDock(IPostProcessingDockState* dock) { g_pDock = dock; }
-bool HasPostProcessingDock() { return g_pDock != nullptr; }
-IPostProcessingDockState& PostProcessingDock() { return g_pDock ? *g_pDock : g_defaultDock; }
-
-void SetPostProcessingMainWindow(IPostProcessingMainWindow* window) { g_pMainWindow = window; }
-bool HasPostProcessingMainWindow() { return g_pMainWindow != nullptr; }
-IPostProcessingMainWindow& PostProcessingMainWindow() {
-  return g_pMainWindow ? *g_pMainWindow : g_defaultMainWindow;
-}
-
-void SetPostProcessingOptions(IPostProcessingOptions* options) { g_pOptions = options; }
-bool HasPostProcessingOptions() { return g_pOptions != nullptr; }
-IPostProcessingOptions& PostProcessingOptions() { return g_pOptions ? *g_pOptions : g_defaultOptions; }
-
-void SetPostProcessingKernelRunner(IPPKernelRunner* runner) { g_pRunner = runner; }
-IPPKernelRunner& PostProcessingKernelRunner() { return g_pRunner ? *g_pRunner : g_defaultRunner; }

@@ -4,10 +4,9 @@
 // painter, colour module, statistics, timeline and image preview), the
 // options window, the current image series and the kernel runner.
 //
-// Each is an interface installed by its owner at construction (and removed
-// at destruction). Until an owner is installed the pipeline reads a default
-// that gives the state of a freshly started program, so presets load and
-// runs work without any window.
+// Each interface's own implementation gives the state of a freshly started
+// program, so presets load and runs work without any window. The app
+// layer's service context (services/app_services.h) holds the owners.
 
 #include <QString>
 
@@ -140,39 +139,15 @@ class IPostProcessingSeries {
                                    int fullHeight, int unused, int maskMode, float value) = 0;
 };
 
-// The program's current series (null when none).
-extern IPostProcessingSeries* g_pCurrentExposureSeries;
-
 // --- Kernel runner ----------------------------------------------------------------------
 
 class IPPKernelRunner {
  public:
   virtual ~IPPKernelRunner();
-  // OpenCLManager::executeKernel's arguments and result.
+  // OpenCLManager::executeKernel's arguments and result; the default hands
+  // the call to the OpenCL manager.
   virtual int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
                             uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
                             MP_Params* params, int progressStepId, float progressBase,
                             float progressScale, bool upload, bool readBack);
 };
-
-// --- Installation -------------------------------------------------------------------------
-// Null removes an installed owner. The getters of the state return the
-// installed owner or the fresh-program default; the Has... ask whether the
-// owner exists.
-
-void SetPostProcessingDock(IPostProcessingDockState* dock);
-bool HasPostProcessingDock();
-IPostProcessingDockState& PostProcessingDock();
-
-void SetPostProcessingMainWindow(IPostProcessingMainWindow* window);
-bool HasPostProcessingMainWindow();
-IPostProcessingMainWindow& PostProcessingMainWindow();
-
-void SetPostProcessingOptions(IPostProcessingOptions* options);
-bool HasPostProcessingOptions();
-IPostProcessingOptions& PostProcessingOptions();
-
-// The runner every operator call of the pipeline goes through; the default
-// is the OpenCL manager's kernel runner.
-void SetPostProcessingKernelRunner(IPPKernelRunner* runner);
-IPPKernelRunner& PostProcessingKernelRunner();

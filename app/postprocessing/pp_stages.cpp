@@ -21,7 +21,7 @@
 #include "operators/masks/mask_blend.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_internal.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "progress/progress.h"
 
 namespace {
@@ -198,13 +198,13 @@ void CPostProcessing::RunStageOperator(const char* name, MP_Params* P, uint16_t*
     RunKernel(*m_pRun, name, image, P, -1, 0.0f, 0.0f, true, true);
     return;
   }
-  PostProcessingKernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image, image,
-                                             6, 6, P, -1, 0.0f, 0.0f, true, true);
+  AppServices().kernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image, image,
+                                              6, 6, P, -1, 0.0f, 0.0f, true, true);
 }
 
 void CPostProcessing::ReadFilmTypeFromDock() {
-  if (!HasPostProcessingDock()) return;
-  const IPostProcessingDockState& dock = PostProcessingDock();
+  if (!AppServices().pPostProcessingDock) return;
+  const IPostProcessingDockState& dock = AppServices().postProcessingDock();
   m_iFilmType = dock.GetFilmTypeIndex();
   m_fFilmTypeIntensity = dock.GetFilmTypeIntensity();
   m_fFilmTypeGrain = dock.GetFilmTypeGrain();
@@ -214,7 +214,7 @@ void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool previe
                                       int width, int height) {
   (void)preview;
   if (m_iFilmType < 1 || !image) return;
-  const float* record = PostProcessingDock().GetFilmTypeRecord(m_iFilmType);
+  const float* record = AppServices().postProcessingDock().GetFilmTypeRecord(m_iFilmType);
   if (!record) return;
   const float s = m_fFilmTypeIntensity;
   FilmValues f{};
@@ -245,7 +245,7 @@ void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool 
                                             uint16_t* image, int width, int height) {
   if (preview || !image) return;
   ProgressSetValue(44, 0.0f);
-  const IPostProcessingDockState& dock = PostProcessingDock();
+  const IPostProcessingDockState& dock = AppServices().postProcessingDock();
   const int mode = dock.GetVirtualDetailMaskMode();
   if (m_pExposureSeries)
     m_pExposureSeries->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, 0, mode, 0.0f);
@@ -273,7 +273,7 @@ void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool 
 
 void CPostProcessing::ProcessColorModule(uint16_t* image, int width, int height) {
   const double t0 = MP_GetTicks();
-  const SCMCalcParams* record = PostProcessingMainWindow().createExternalCalcParams();
+  const SCMCalcParams* record = AppServices().mainWindow().createExternalCalcParams();
   if (!record || !image) return;
   SCMCalcParams params = *record;
   params.calcMode = 0;
@@ -287,7 +287,7 @@ void CPostProcessing::ProcessColorModule(uint16_t* image, int width, int height)
 
 void CPostProcessing::ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image) {
   (void)preview;
-  IPostProcessingDockState& dock = PostProcessingDock();
+  IPostProcessingDockState& dock = AppServices().postProcessingDock();
   if (skip || !dock.IsLUTActive() || MP_UI_GetColorModuleWindowOpen() || dock.GetLUTSize() <= 0)
     return;
   const int N = dock.GetLUTSize();

@@ -2,9 +2,9 @@
 
 #include "core/buffers.h"
 #include "core/progress.h"
+#include "services/app_services.h"
 
 namespace {
-IProgressScope* g_pScope = nullptr;
 bool g_bDisplayEnabled = true;
 
 bool StepPasses(int stepId) {
@@ -17,23 +17,24 @@ void EngineSink(int stepId, float value) {
 }
 }  // namespace
 
-void SetActiveProgressScope(IProgressScope* scope) { g_pScope = scope; }
-IProgressScope* ActiveProgressScope() { return g_pScope; }
+void SetActiveProgressScope(IProgressScope* scope) { AppServices().pProgressScope = scope; }
+IProgressScope* ActiveProgressScope() { return AppServices().pProgressScope; }
 void SetProgressDisplayEnabled(bool enabled) { g_bDisplayEnabled = enabled; }
 bool IsProgressDisplayEnabled() { return g_bDisplayEnabled; }
 
 void ProgressSendMessage(int stepId, const QString& text, int count, float value) {
-  if (!g_pScope || !StepPasses(stepId)) return;
+  IProgressScope* scope = AppServices().pProgressScope;
+  if (!scope || !StepPasses(stepId)) return;
   SMessage m;
   m.iStepId = stepId;
   m.strText = text;
   m.iCount = count;
   m.fValue = value;
-  g_pScope->Message(m);
+  scope->Message(m);
 }
 
 void ProgressSetValue(int stepId, float value) {
-  if (!g_pScope || !g_bDisplayEnabled || !StepPasses(stepId)) return;
+  if (!AppServices().pProgressScope || !g_bDisplayEnabled || !StepPasses(stepId)) return;
   ProgressSendMessage(stepId, QString(), 0, value);
 }
 

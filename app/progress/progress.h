@@ -21,7 +21,8 @@ class IProgressScope {
   virtual void Message(const SMessage& message) = 0;
 };
 
-// The active scope (null: none). Only one scope is active at a time.
+// The active scope (null: none), kept in the app layer's service context.
+// Only one scope is active at a time.
 void SetActiveProgressScope(IProgressScope* scope);
 IProgressScope* ActiveProgressScope();
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
@@ -88,7 +88,7 @@ void CColorElement::Build(const QSize& fieldSize) {
 
   if (fieldSize == QSize(0, 0)) return;
   if (m_iMode != 2) layout->addSpacing(5);
-  if (MainWindowLink()) {
+  if (GuiServices().pMainWindow) {
     m_pFieldPixmap = new QPixmap(1, 1);
     m_pField = new CNestedColorFieldLabel(this);
     m_pField->setFixedSize(fieldSize);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+
 namespace GUI {
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
@@ -10,7 +13,13 @@ CDialog::~CDialog() = default;
 
 EDialogResult CDialog::Show() {
   m_bControlledClose = false;
-  const int r = exec();
+  // The modal run goes through the prompt, so a script can run it as well.
+  SPrompt prompt;
+  prompt.eKind = EPromptKind::eModalWindow;
+  prompt.pParent = parentWidget();
+  prompt.strTitle = windowTitle();
+  prompt.pDialog = this;
+  const int r = GuiServices().prompt().ask(prompt).iResult;
   EDialogResult result = eCONTROLLED_CLOSED;
   if (!m_bControlledClose) {
     if (r == QDialog::Accepted) result = eACCEPTED;

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/screen.h"
 
 int HDRDockWidget::DockWidth() {
@@ -50,5 +50,5 @@ void HDRDockWidget::setActiveTitle(bool active) {
   setWindowTitle(QStringLiteral(">> ") + m_strTitle + QStringLiteral(" <<"));
   QString text;
   dockTitle(text);
-  if (GUI::IInfoDockLink* dock = GUI::InfoDockLink()) dock->setInfoText(text);
+  if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(text);
 }

@@ -12,9 +12,8 @@
 
 #include "core/mathutil.h"
 #include "core/taskpool.h"
-#include "kit/engine_link.h"
 #include "kit/helpers_geometry.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 
@@ -389,7 +388,7 @@ void HDRSlider::showEvent(QShowEvent* e) {
 
 void HDRSlider::paintEvent(QPaintEvent* e) {
   if (m_bKernelScaledRange) {
-    GUI::IEngineLink& engine = GUI::EngineLink();
+    GUI::IEngineLink& engine = GUI::GuiServices().engine();
     const int newMax = int(engine.unitKernelMultiplier() * float(m_iBaseMaximum) * 2.0f + 0.5f);
     if (newMax != maximum()) {
       const bool ownBlocked = blockSignals(true);
@@ -409,7 +408,7 @@ void HDRSlider::paintEvent(QPaintEvent* e) {
       m_pSlider->blockSignals(sliderBlocked);
       blockSignals(ownBlocked);
     }
-    if (GUI::IMainWindowLink* link = GUI::MainWindowLink()) link->setActiveSliderName(getName());
+    if (GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow) link->setActiveSliderName(getName());
     engine.setLastSliderValue(float(minimum()) + relativeValue() * float(maximum() - minimum()));
   }
   QAbstractSlider::paintEvent(e);

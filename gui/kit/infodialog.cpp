@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 
 void _QTextBrowser::contextMenuEvent(QContextMenuEvent* /*event*/) {}
 
@@ -59,7 +59,7 @@ void HDRInfoDialog::createInfoPanel() {
 }
 
 void HDRInfoDialog::moveCentreOnMainWindow() {
-  GUI::IMainWindowLink* link = GUI::MainWindowLink();
+  GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow;
   QWidget* main = link ? link->mainWindowWidget() : nullptr;
   if (!main) return;
   const QRect g = main->geometry();
@@ -77,8 +77,8 @@ void HDRInfoDialog::centerOnMainWindow(bool centre) {
 }
 
 void HDRInfoDialog::showEvent(QShowEvent* event) {
-  GUI::IMainWindowLink* link = GUI::MainWindowLink();
-  GUI::IInfoDockLink* dock = GUI::InfoDockLink();
+  GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow;
+  GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock;
   // Only a dialog with a panel takes the information dock's place.
   if (m_pInfoButton && m_pInfoBrowser) {
     const bool infoShown = link && link->isInfoActionChecked();
@@ -94,7 +94,7 @@ void HDRInfoDialog::showEvent(QShowEvent* event) {
 }
 
 void HDRInfoDialog::done(int result) {
-  GUI::IMainWindowLink* link = GUI::MainWindowLink();
+  GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow;
   if (link && m_pInfoButton) link->setInfoActionChecked(m_pInfoButton->isChecked());
   QDialog::done(result);
 }

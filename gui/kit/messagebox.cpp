@@ -4,28 +4,31 @@
 
 #include <cstdio>
 
-#include "kit/kit_links.h"
-#include "kit/screen.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 
 namespace {
 
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 
-// Button sheets of the free functions: {not large, large}.
-constexpr const char* kNoticeSheet[2] = {"QPushButton{min-width:50px; min-height: 20px}",
-                                         "QPushButton{min-width:80px; min-height: 30px}"};
-constexpr const char* kQuerySheet[2] = {"QPushButton{min-width:80px; min-height: 20px}",
-                                        "QPushButton{min-width:110px; min-height: 30px}"};
-constexpr const char* kInputSheet[2] = {
-    "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};",
-    "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"};
-
-QString ForScreen(const char* const (&sheets)[2]) { return QLatin1String(sheets[GUI::IsLargeScreen() ? 1 : 0]); }
-
 void LogLine(const char* line) {
   std::fputs(line, stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+// A box the program's prompt shows with the button sheet of its kind.
+GUI::SPromptAnswer Ask(GUI::EPromptKind kind, QWidget* parent, const QString& title, const QString& text,
+                       const QString& acceptText, const QString& rejectText, const QString& value = QString()) {
+  GUI::SPrompt prompt;
+  prompt.eKind = kind;
+  prompt.pParent = parent;
+  prompt.strTitle = title;
+  prompt.strText = text;
+  prompt.strAccept = acceptText;
+  prompt.strReject = rejectText;
+  prompt.strValue = value;
+  return GUI::GuiServices().prompt().ask(prompt);
 }
 
 }  // namespace
@@ -71,9 +74,7 @@ namespace GUI {
 
 void ErrorMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool show) {
   if (!show) return;
-  HDRMessageBox box(parent, QMessageBox::Critical, title, text, QString(), buttonText);
-  box.setStyleSheet(ForScreen(kNoticeSheet));
-  box.exec();
+  Ask(EPromptKind::eError, parent, title, text, QString(), buttonText);
 }
 
 void ShowSystemError(const std::exception& e) {
@@ -86,36 +87,29 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, c
                    const QString& noText, bool ask, bool allowSuppress) {
   if (!ask) return true;
   // Without an options window every query is shown.
-  const IOptionsLink* options = OptionsLink();
+  const IOptionsLink* options = GuiServices().pOptions;
   if (allowSuppress && options && !options->isSecurityQueryChecked()) {
     LogLine("GUI::SecurityQuery() -> Security query suppressed.");
     return true;
   }
-  HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
-  box.setStyleSheet(ForScreen(kQuerySheet));
-  box.exec();
-  return box.isAccepted();
+  return Ask(EPromptKind::eQuestion, parent, title, text, yesText, noText).bAccepted;
 }
 
 void Information(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool show,
                  bool allowSuppress) {
   if (!show) return;
-  const IOptionsLink* options = OptionsLink();
+  const IOptionsLink* options = GuiServices().pOptions;
   if (allowSuppress && options && !options->isInformationChecked()) {
     LogLine("GUI::Information() -> Information suppressed.");
     return;
   }
-  HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), buttonText);
-  box.setStyleSheet(ForScreen(kNoticeSheet));
-  box.exec();
+  Ask(EPromptKind::eInformation, parent, title, text, QString(), buttonText);
 }
 
 QString GetText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                 const QString& okText, const QString& cancelText) {
-  HDRInputDialog dialog(parent, title, label, text, okText, cancelText);
-  dialog.setStyleSheet(ForScreen(kInputSheet));
-  if (dialog.exec() == QDialog::Accepted) return dialog.textValue();
-  return QString();
+  const SPromptAnswer answer = Ask(EPromptKind::eTextInput, parent, title, label, okText, cancelText, text);
+  return answer.bAccepted ? answer.strText : QString();
 }
 
 }  // namespace GUI

@@ -1,5 +1,7 @@
 #pragma once
 // Modal questions, notices, error reports and text input of the program.
+// The free functions ask through the prompt of the service context, whose
+// program form shows the two box classes below.
 
 #include <QInputDialog>
 #include <QMessageBox>

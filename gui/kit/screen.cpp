@@ -1,11 +1,11 @@
 #include "kit/screen.h"
 
-#include "kit/engine_link.h"
+#include "kit/gui_services.h"
 
 namespace GUI {
 
 EScreenClass ScreenClass() {
-  const IEngineLink& engine = EngineLink();
+  const IEngineLink& engine = GuiServices().engine();
   if (engine.screenWidth() >= 3264 || engine.screenHeight() >= 1836) return eSCREEN_LARGE;
   if (engine.screenWidth() >= 2176 || engine.screenHeight() >= 1224) return eSCREEN_MEDIUM;
   return eSCREEN_SMALL;

@@ -14,8 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "kit/engine_link.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/screen.h"
 #include "kit/style_tables.h"
 
@@ -221,7 +220,7 @@ QString CStyleManager::toRgbText(int r, int g, int b, float factor) {
 
 void CStyleManager::setThemeColors(int r, int g, int b) const {
   const bool dark = (r + g + b) / 3 < 128;
-  IEngineLink& engine = EngineLink();
+  IEngineLink& engine = GuiServices().engine();
   for (const SThemeColor& t : kThemeColors) {
     if (t.iIndex == 0) {
       engine.setThemeFactor(dark ? t.fDark : t.fBright);
@@ -279,7 +278,7 @@ QString CStyleManager::applicationStyleSheet() const {
 }
 
 void CStyleManager::loadStyleSheet() {
-  IMainWindowLink* link = MainWindowLink();
+  IMainWindowLink* link = GuiServices().pMainWindow;
   QWidget* target = link ? link->mainWindowWidget() : nullptr;
   if (!target) return;
   const QString sheet = applicationStyleSheet();
@@ -322,7 +321,7 @@ void CStyleManager::setColorButtonStyleSheet(QPushButton* button, int checkedR, 
 
 void CStyleManager::setTintedButtonStyleSheet(QPushButton* button) const {
   if (!button) return;
-  const int t = EngineLink().themeColor1();
+  const int t = GuiServices().engine().themeColor1();
   const int tc[3] = {(t >> 16) & 0xFF, (t >> 8) & 0xFF, t & 0xFF};
   const int* k = kButtonGreen;
   int hover[3], normal[3];
@@ -390,7 +389,7 @@ void CStyleManager::applyStyleChoice(QObject* action) {
   const SStyleSettings stored = storedSettings();
   // Every choice starts from the stored values, the rounded flag included.
   SStyleSettings chosen = stored;
-  IMainWindowLink* link = MainWindowLink();
+  IMainWindowLink* link = GuiServices().pMainWindow;
 
   for (int i = 0; i < int(m_menus.styleActions.size()); ++i) {
     if (!action || m_menus.styleActions[i] != action) continue;
@@ -418,17 +417,9 @@ void CStyleManager::applyStyleChoice(QObject* action) {
   setupStyleSheetMenu();
   setupFontSizeMenu();
   loadStyleSheet();
-  if (link) link->updatePreviewFrameColor();
   setMenuStyleSheet();
-  if (link) {
-    link->updateOperatorDockStyles();
-    link->refreshPresetsAfterStyle();
-    link->updatePostProcessingDockStyles();
-    if (link->refreshCompareDockIfVisible()) LogLine("m_pCompareDock->Refresh()");
-    const QString startPage = link->rebuildStartPageHtml();
-    if (IInfoDockLink* dock = InfoDockLink()) dock->setInfoText(startPage);
-    link->redrawPreviewImage();
-  }
+  // The windows and docks with sheets of their own restyle themselves.
+  Q_EMIT styleChanged();
 }
 
 CStyleManager& StyleManager() {

@@ -2,8 +2,10 @@
 // The style system: the five style settings and their file "stylecode.ini",
 // the expansion of STYLE_ placeholders, the application, menu and button
 // sheets, the style menus and the apply slot. The main window owns the menus
-// and actions and registers them here; it reaches everything else through the
-// main-window link (kit_links.h).
+// and actions and registers them here. After an effective change the manager
+// restyles the menus, the application sheet and the menu sheet and announces
+// the change (styleChanged); windows and docks with sheets of their own
+// restyle themselves on that signal.
 
 #include <QColor>
 #include <QObject>
@@ -95,6 +97,10 @@ class CStyleManager : public QObject {
 
   // Applies the choice of one of the registered actions.
   void applyStyleChoice(QObject* action);
+
+ Q_SIGNALS:
+  // An effective style change, after the application and menu sheets.
+  void styleChanged();
 
  public Q_SLOTS:
   void styleSheetActClicked();

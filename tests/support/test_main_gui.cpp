@@ -1,11 +1,17 @@
 // Test entry of the GUI suites: a widget application on the offscreen
 // platform, a throw-away home folder (settings files of the program never
-// reach the real one) and a message handler that turns every style-sheet
-// parse warning of Qt into a test failure.
+// reach the real one), a message handler that turns every style-sheet
+// parse warning of Qt into a test failure, and a strict prompt: a question,
+// message box, text input, file dialog or modal window that a test did not
+// script fails that test at once and is answered as closed, so no test ever
+// waits on a modal dialog.
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 
 #include <cstdio>
 
@@ -19,6 +25,11 @@ void FailOnStyleSheetWarning(QtMsgType type, const QMessageLogContext& context, 
     ADD_FAILURE() << "Qt style-sheet warning: " << message.toStdString();
   }
   if (g_previousHandler) g_previousHandler(type, context, message);
+}
+
+void FailOnUnscriptedPrompt(const GUI::SPrompt& prompt) {
+  ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(prompt.eKind) << " \""
+                << prompt.strTitle.toStdString() << "\": " << prompt.strText.toStdString();
 }
 
 }  // namespace
@@ -38,5 +49,14 @@ int main(int argc, char** argv) {
   g_previousHandler = qInstallMessageHandler(FailOnStyleSheetWarning);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+
+  // Tests that script prompts install their own in a copy of this context.
+  GUI::CScriptedPrompt strict;
+  strict.onUnscripted = &FailOnUnscriptedPrompt;
+  GUI::SGuiServices services;
+  services.pPrompt = &strict;
+  GUI::InstallGuiServices(&services);
+  const int result = RUN_ALL_TESTS();
+  GUI::InstallGuiServices(nullptr);
+  return result;
 }

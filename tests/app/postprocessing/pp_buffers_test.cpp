@@ -56,7 +56,7 @@ TEST_F(PipelineTest, FillsTheSlotsByCopyOrScaleAndReusesTheirMemory) {
 
 TEST_F(PipelineTest, AFailedAllocationIsReportedAndOnlyAbandonsTheRun) {
   FakeMainWindow window;
-  SetPostProcessingMainWindow(&window);
+  services().pMainWindow = &window;
   // A source of 2^30 x 2^30 pixels: no machine holds its copy. The source is
   // never read when the allocation fails.
   const int huge = 1 << 30;

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
+#include "services/app_services.h"
 #include "pp_test_support.h"
 
 using namespace pptest;
@@ -34,7 +34,9 @@ void WriteText(const QString& path, const char* text) {
 class PresetTest : public ::testing::Test {
  protected:
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  SAppServices& services() { return context.services; }
   QTemporaryDir dir;
+  CScopedAppServices context;
 };
 
 CPostProcessing SampleStack() {
@@ -123,7 +125,7 @@ TEST_F(PresetTest, WritesTheIniFormatAndReadsTheSameStackBack) {
   EXPECT_EQ(read.m_strDisplayName, written.m_strDisplayName);
   EXPECT_EQ(read.m_strCategory, written.m_strCategory);
   EXPECT_EQ(read.m_strSearchTag, written.m_strSearchTag);
-  EXPECT_EQ(read.m_iTimeStamp, 1700000000);
+  EXPECT_EQ(read.m_iTimeStamp, 1700000000u);
   ExpectSameStack(written, read);
   // 0.4567 is kept to three places.
   EXPECT_FLOAT_EQ(read.m_vOperators.at(1).vParameters.at(0).pfValues[0], 456.0f * 0.001f);
@@ -198,11 +200,11 @@ TEST_F(PresetTest, RefusesUnknownOperatorsWithAndWithoutTheDock) {
   // With the dock, its definitions decide as well.
   FakeDock dock;
   dock.unknownKernels = {QStringLiteral("MP_calcPixelMandelbrot")};
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(pp.LoadPreset());
   testing::internal::GetCapturedStdout();
-  SetPostProcessingDock(nullptr);
+  services().pPostProcessingDock = nullptr;
   ASSERT_EQ(pp.m_vOperators.size(), 1);
   EXPECT_EQ(pp.m_vOperators.at(0).strKernel, QStringLiteral("MP_calcPixelUnderWater"));
   EXPECT_EQ(pp.GetLoadProblems().size(), 2);
@@ -293,7 +295,7 @@ TEST_F(PresetTest, SavingAsUserWritesUserCategoryAndANewTimeStamp) {
   CPostProcessing pp = SampleStack();
   ASSERT_TRUE(pp.SavePresetToPath(Path("user.ini"), true));
   EXPECT_EQ(pp.m_strCategory, QStringLiteral("landscape"));
-  EXPECT_EQ(pp.m_iTimeStamp, 1700000000);
+  EXPECT_EQ(pp.m_iTimeStamp, 1700000000u);
   QSettings s(Path("user.ini"), QSettings::IniFormat);
   EXPECT_EQ(s.value(QStringLiteral("Category")).toString(), QStringLiteral("user"));
   EXPECT_GT(s.value(QStringLiteral("TimeStamp")).toLongLong(), 1700000000LL);
@@ -318,7 +320,7 @@ TEST_F(PresetTest, AppendingKeepsIdentityAndAddsTheOperators) {
   EXPECT_EQ(pp.m_vOperators.size(), 3);
   EXPECT_EQ(pp.m_strDisplayName, QStringLiteral("Mine"));
   EXPECT_EQ(pp.m_strFilePath, Path("mine.ini"));
-  EXPECT_EQ(pp.m_iTimeStamp, 5);
+  EXPECT_EQ(pp.m_iTimeStamp, 5u);
   EXPECT_FALSE(pp.m_bOperatorsOnly);
 }
 
@@ -334,4 +336,61 @@ TEST(PresetLayerMode, MapsTheLastLayerRow) {
   EXPECT_EQ(pp.GetOperatorLayerMode(1), 65535);
   EXPECT_EQ(pp.GetOperatorLayerMode(-1), 65535);
   EXPECT_EQ(pp.GetOperatorLayerMode(2), 65535);
+}
+
+// The settings class reports a syntax error only while it parses a file and
+// keeps the parse: every read of the same bytes must still give one answer.
+TEST_F(PresetTest, AMalformedFileIsRefusedOnEveryRead) {
+  const char* cases[] = {
+      // a section header without its closing bracket
+      "[Operator_000000]\nKernel=MP_calcPixelUnderWater\n[Operator_000001\nKernel=MP_calcPixelMandelbrot\n",
+      // a line without "=" inside an operator's section
+      "[Operator_000000]\nKernel=MP_calcPixelUnderWater\nbActive\n",
+  };
+  for (const char* text : cases) {
+    WriteText(Path("broken.ini"), text);
+    for (int read = 0; read < 3; ++read) {
+      CPostProcessing pp;
+      pp.SetFilePath(Path("broken.ini"));
+      testing::internal::CaptureStdout();
+      EXPECT_FALSE(pp.LoadPreset()) << text << " read " << read;
+      testing::internal::GetCapturedStdout();
+      EXPECT_TRUE(pp.m_vOperators.isEmpty()) << text << " read " << read;
+      EXPECT_EQ(pp.GetLoadProblems().size(), 1) << text << " read " << read;
+
+      CPostProcessing other;
+      other.m_vOperators.append(MakeOperator("MP_calcPixelMandelbrot", {GeometryRow()}));
+      testing::internal::CaptureStdout();
+      EXPECT_FALSE(other.AppendOperatorsFromFile(Path("broken.ini"))) << text << " read " << read;
+      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(other.m_vOperators.size(), 1) << text << " read " << read;
+    }
+  }
+}
+
+// Time stamps are unsigned 32-bit in the file; one past 2^31 - 1 comes back
+// and is written back unchanged, one past 2^32 - 1 is refused.
+TEST_F(PresetTest, TimeStampsKeepTheUnsignedRange) {
+  struct Case {
+    const char* stored;
+    bool accepted;
+    uint loaded;
+  } cases[] = {{"2147483648", true, 2147483648u},
+               {"4294967295", true, 4294967295u},
+               {"4294967296", false, 0u},
+               {"-1", false, 0u}};
+  for (const Case& c : cases) {
+    WriteText(Path("stamp.ini"), (QByteArray("TimeStamp=") + c.stored +
+                                  "\n[Operator_000000]\nKernel=MP_calcPixelUnderWater\n")
+                                     .constData());
+    CPostProcessing pp;
+    pp.SetFilePath(Path("stamp.ini"));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(pp.LoadPreset(), c.accepted) << c.stored;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pp.m_iTimeStamp, c.loaded) << c.stored;
+    ASSERT_TRUE(pp.SavePresetToPath(Path("stamp_saved.ini"), false));
+    QSettings saved(Path("stamp_saved.ini"), QSettings::IniFormat);
+    EXPECT_EQ(saved.value(QStringLiteral("TimeStamp")).toString(), QString::number(c.loaded)) << c.stored;
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the pipeline run tests: the engine started once, the two
-// result images filled with a test picture, a recording runner and progress
-// scope installed, and every engine cell the tests touch put back.
+// result images filled with a test picture, a service context of the test's
+// own with a recording runner and progress scope, and every engine cell the
+// tests touch put back.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
 #include "pp_test_support.h"
 #include "progress/progress.h"
+#include "services/app_services.h"
 #include "startup/engine_startup.h"
 
 namespace pptest {
@@ -36,8 +37,8 @@ class PipelineTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    SetPostProcessingKernelRunner(&runner);
-    SetActiveProgressScope(&scope);
+    services().pKernelRunner = &runner;
+    services().pProgressScope = &scope;
     m_cells = {MP_UI_GetTM3dLevel(), MP_UI_GetTonemappingMultipleMode(), MP_UI_GetFilmTypePrePost(),
                MP_UI_GetPanoramaMode(), MP_UI_GetStencilActive(), MP_UI_GetColorModuleActive(),
                MP_UI_GetColorModuleWindowOpen(), MP_UI_GetBatchMode(), MP_UI_GetGeometryMaskMode()};
@@ -47,12 +48,6 @@ class PipelineTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    SetPostProcessingKernelRunner(nullptr);
-    SetActiveProgressScope(nullptr);
-    SetPostProcessingDock(nullptr);
-    SetPostProcessingMainWindow(nullptr);
-    SetPostProcessingOptions(nullptr);
-    g_pCurrentExposureSeries = nullptr;
     CPostProcessing::FreeImageBuffers();
     MP_UI_SetCancelRequest(0);
     MP_UI_SetTM3dLevel(m_cells[0]);
@@ -80,11 +75,15 @@ class PipelineTest : public ::testing::Test {
     return p ? std::vector<uint16_t>(p, p + size_t(w) * size_t(h) * 3) : std::vector<uint16_t>();
   }
 
+  // The test's context; a test sets the windows it fakes.
+  SAppServices& services() { return m_context.services; }
+
   RecordingRunner runner;
   RecordingScope scope;
   std::vector<uint16_t> picture;
 
  private:
+  CScopedAppServices m_context;
   inline static int s_logging = 0;
   std::array<int, 9> m_cells{};
 };

@@ -302,7 +302,7 @@ TEST_F(PipelineTest, MaskOperatorsLimitTheFollowingOperatorsUntilTheMaskIsRemove
 TEST_F(PipelineTest, IntensityBlendingOnlyInFullRunsAndOffCentre) {
   FakeDriverRegistry fakes{"MP_calcPixelUnderWater"};
   FakeDock dock;
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
   const std::pair<float, int> cases[] = {{0.75f, 1500}, {0.5005f, 1000}, {0.0f, 0}, {0.502f, 1000 * 8224 / 8192}};
@@ -322,7 +322,7 @@ TEST_F(PipelineTest, EmptyStackStillRunsTheStages) {
   FakeDriverRegistry fakes{"MP_calcPixelAddMicroStructure"};
   FakeDock dock;
   dock.detailCategories = 0b101;  // buttons 1 and 3
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)}, false)};
   EXPECT_TRUE(pp.Process(W, H, false).completed());
@@ -370,7 +370,7 @@ TEST_F(PipelineTest, CancelStopsTheChainAndIsReportedAndCleared) {
     return AddRed(w, h, s, d, 1000);
   };
   FakeMainWindow window;
-  SetPostProcessingMainWindow(&window);
+  services().pMainWindow = &window;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)}),
                      MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)}),
@@ -455,8 +455,8 @@ TEST_F(PipelineTest, FullRunsTellTheMainWindowAndTheStatistics) {
   window.statistics = true;
   FakeOptions options;
   options.maskMode = 2;
-  SetPostProcessingMainWindow(&window);
-  SetPostProcessingOptions(&options);
+  services().pMainWindow = &window;
+  services().pOptions = &options;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
   for (int i = 0; i < 3; ++i) pp.Process(W, H, false);

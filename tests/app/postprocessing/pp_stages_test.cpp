@@ -39,7 +39,7 @@ class FilmTypeTest : public PipelineTest {
  protected:
   void SetUp() override {
     PipelineTest::SetUp();
-    SetPostProcessingDock(&dock);
+    services().pPostProcessingDock = &dock;
     dock.filmType = 3;
     dock.filmRecord = NeutralFilm();
   }
@@ -153,11 +153,11 @@ TEST_F(PipelineTest, NetworkStepAppliesTheNetworkByItsMaskInFullRuns) {
   dock.nnActive = true;
   dock.nnIntensity = 0.7f;
   dock.networkMaskMode = 1;
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   HalfMaskSeries series;
   CPostProcessing pp;
   pp.SetExposureSeries(&series);
-  EXPECT_EQ(g_pCurrentExposureSeries, &series);
+  EXPECT_EQ(services().pSeries, &series);
   g_NNCurrentSizes.se = 3;
   g_networkCalls.clear();
   MP_NN_SetApplyCurrentHookForTests(&RecordNetwork);
@@ -203,7 +203,7 @@ TEST_F(PipelineTest, StencilsAreAppliedInTheListsOrderInBothRuns) {
   window.stencils.afValues[2][0] = 0.75f;  // source x
   window.stencils.afValues[3][0] = 0.5f;   // source y
   window.stencils.afValues[4][0] = 0.1f;   // radius
-  SetPostProcessingMainWindow(&window);
+  services().pMainWindow = &window;
   MP_UI_SetStencilActive(1);
   CPostProcessing pp;
   for (bool preview : {false, true}) {
@@ -231,7 +231,7 @@ TEST_F(PipelineTest, ColourModuleStepInFullRunsOutsideBatchMode) {
   cm.dstSatContrast[0] = 0.5f;
   cm.dstValContrast[0] = 0.5f;
   cm.calcMode = 2;
-  SetPostProcessingMainWindow(&window);
+  services().pMainWindow = &window;
   MP_UI_SetColorModuleActive(1);
   CPostProcessing pp;
   pp.Process(W, H, true);
@@ -261,7 +261,7 @@ TEST_F(PipelineTest, LutStepAppliesTheAdjustedLutUnlessTheColourModuleIsOpen) {
         dock.lut.push_back(1.0f - float(b));
       }
   dock.lutCalc.assign(dock.lut.size(), 0.0f);
-  SetPostProcessingDock(&dock);
+  services().pPostProcessingDock = &dock;
   MP_UI_SetColorModuleWindowOpen(1);
   CPostProcessing pp;
   pp.Process(W, H, false);

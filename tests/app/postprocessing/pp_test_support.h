@@ -19,6 +19,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_services.h"
 #include "progress/progress.h"
+#include "services/app_services.h"
 
 namespace pptest {
 

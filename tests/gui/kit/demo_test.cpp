@@ -17,7 +17,7 @@
 #include "kit/combobox.h"
 #include "kit/dockwidget.h"
 #include "kit/hdrslider.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/line.h"
 #include "kit/pushbutton.h"
 #include "kit/slider.h"
@@ -118,7 +118,8 @@ TEST(Demo, DockUnderEveryShippedStyle) {
   GUI::InitIconTheme();
   kittest::ScopedEngine screen(1920, 1080);
   DemoMainWindow main;
-  GUI::SetMainWindowLink(&main);
+  GUI::CScopedGuiServices context;
+  context.services.pMainWindow = &main;
   main.window.resize(900, 760);
   DemoDock* dock = new DemoDock(&main.window);
   main.window.addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -145,6 +146,5 @@ TEST(Demo, DockUnderEveryShippedStyle) {
     if (!shotDir.isEmpty()) shot.save(QStringLiteral("%1/dock_style_%2.png").arg(shotDir).arg(code));
   }
   main.window.hide();
-  GUI::SetMainWindowLink(nullptr);
   QFile::remove(GUI::CStyleManager::StyleSettingsPath());
 }

@@ -12,7 +12,7 @@
 
 #include "kit/colorelement.h"
 #include "kit/combobox.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
 #include "kit_test_support.h"
@@ -37,11 +37,11 @@ void Activate(QWidget* window) {
 
 class MainWindowPresent {
  public:
-  MainWindowPresent() { GUI::SetMainWindowLink(&m_link); }
-  ~MainWindowPresent() { GUI::SetMainWindowLink(nullptr); }
+  MainWindowPresent() { m_context.services.pMainWindow = &m_link; }
 
  private:
   GUI::IMainWindowLink m_link;
+  GUI::CScopedGuiServices m_context;
 };
 
 QRgb FieldColour(GUI::CColorElement& e) { return e.Field()->pixmap().toImage().pixel(0, 0); }

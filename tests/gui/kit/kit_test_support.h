@@ -1,15 +1,14 @@
 #pragma once
 // Shared fixtures of the widget-kit tests: a fake engine link with a chosen
-// screen size that records the theme colours, and helpers for modal boxes.
+// screen size that records the theme colours, and a scripted prompt.
 
-#include <QApplication>
-#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 
-#include "kit/engine_link.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "kit/style_manager.h"
 
 // Readable QString values in failure messages.
@@ -38,33 +37,36 @@ class FakeEngine : public GUI::IEngineLink {
   void setLastSliderValue(float v) override { fLastSlider = v; }
 };
 
-// Installs a fake engine for the scope of one test and restores the link after.
+// Installs a fake engine for the scope of one test and restores the context after.
 class ScopedEngine {
  public:
   explicit ScopedEngine(int w = 1920, int h = 1080) {
     engine.iWidth = w;
     engine.iHeight = h;
-    GUI::SetEngineLink(&engine);
+    context.services.pEngine = &engine;
   }
-  ~ScopedEngine() { GUI::SetEngineLink(nullptr); }
   FakeEngine engine;
+  GUI::CScopedGuiServices context;
+};
+
+// Installs a scripted prompt for the scope of one test; a prompt the test did
+// not queue an answer for fails the test.
+class ScopedPrompt {
+ public:
+  ScopedPrompt() {
+    prompt.onUnscripted = [](const GUI::SPrompt& p) {
+      ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
+    };
+    context.services.pPrompt = &prompt;
+  }
+  ~ScopedPrompt() { EXPECT_EQ(prompt.pending(), 0u) << "scripted answers left unused"; }
+  GUI::CScriptedPrompt prompt;
+  GUI::CScopedGuiServices context;
 };
 
 // Sets the style members without touching the file.
 inline void SetStyle(int code, int colour, bool rounded, int level, const QString& family = QString()) {
   GUI::StyleManager().saveStyleSettings(code, colour, rounded, level, family);
-}
-
-// Runs `action` on the first modal widget that appears (polled by a timer),
-// so that a test can answer a box that exec() runs.
-inline void WhenModal(std::function<void(QWidget*)> action, int attempts = 200) {
-  QTimer::singleShot(10, [action, attempts]() {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      action(w);
-    } else if (attempts > 0) {
-      WhenModal(action, attempts - 1);
-    }
-  });
 }
 
 }  // namespace kittest

@@ -1,15 +1,24 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "kit/kit_links.h"
+#include <memory>
+
+#include "kit/gui_services.h"
 #include "kit/messagebox.h"
+#include "kit/prompt.h"
 #include "kit_test_support.h"
 
+using GUI::CDialogPrompt;
+using GUI::EPromptKind;
+using GUI::SPrompt;
 using kittest::ScopedEngine;
-using kittest::WhenModal;
+using kittest::ScopedPrompt;
 
 namespace {
 
@@ -20,17 +29,43 @@ class FakeOptions : public GUI::IOptionsLink {
   bool isInformationChecked() const override { return info; }
 };
 
+// Installs fake options for one test.
+class ScopedOptions {
+ public:
+  ScopedOptions() { context.services.pOptions = &options; }
+  FakeOptions options;
+  GUI::CScopedGuiServices context;
+};
+
 QPushButton* ButtonWithText(QWidget* box, const QString& text) {
   for (QPushButton* b : box->findChildren<QPushButton*>())
     if (b->text() == text) return b;
   return nullptr;
 }
 
-// Answers the next box by clicking the button with the given text.
-void ClickWhenModal(const QString& text) {
-  WhenModal([text](QWidget* box) {
-    if (QPushButton* b = ButtonWithText(box, text)) b->click();
-  });
+SPrompt MakePrompt(EPromptKind kind, const char* title, const char* text, const char* accept, const char* reject,
+                   const char* value = "") {
+  SPrompt p;
+  p.eKind = kind;
+  p.strTitle = QString::fromUtf8(title);
+  p.strText = QString::fromUtf8(text);
+  p.strAccept = QString::fromUtf8(accept);
+  p.strReject = QString::fromUtf8(reject);
+  p.strValue = QString::fromUtf8(value);
+  return p;
+}
+
+SPrompt Query() { return MakePrompt(EPromptKind::eQuestion, "t", "q", "Ja", "Nein"); }
+
+// The texts and kind a recorded prompt was asked with.
+void ExpectPrompt(const SPrompt& asked, const SPrompt& expected) {
+  EXPECT_EQ(asked.eKind, expected.eKind) << GUI::PromptKindName(asked.eKind);
+  EXPECT_EQ(asked.strTitle, expected.strTitle);
+  EXPECT_EQ(asked.strText, expected.strText);
+  EXPECT_EQ(asked.strAccept, expected.strAccept);
+  EXPECT_EQ(asked.strReject, expected.strReject);
+  EXPECT_EQ(asked.strValue, expected.strValue);
+  EXPECT_EQ(asked.bAcceptDefault, expected.bAcceptDefault);
 }
 
 }  // namespace
@@ -43,8 +78,8 @@ TEST(MessageBox, OneButtonNoticeWhenTheYesTextIsEmpty) {
   EXPECT_EQ(box.defaultButton(), box.m_pRejectButton);
   EXPECT_EQ(box.windowFlags() & Qt::WindowFlags(0x103), Qt::WindowFlags(0x103));
   EXPECT_EQ(box.styleSheet(), QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-  ClickWhenModal(QStringLiteral("Ok"));
-  box.exec();
+  box.show();
+  ButtonWithText(&box, QStringLiteral("Ok"))->click();
   EXPECT_FALSE(box.isAccepted());
 
   HDRMessageBox two(nullptr, QMessageBox::Question, QStringLiteral("T"), QStringLiteral("q"), QStringLiteral("Ja"),
@@ -54,52 +89,82 @@ TEST(MessageBox, OneButtonNoticeWhenTheYesTextIsEmpty) {
   EXPECT_EQ(two.defaultButton(), two.m_pAcceptButton);
 }
 
+// Every GUI test binary installs a strict prompt: an unscripted box fails the
+// test at once and answers as closed instead of waiting for a click.
+TEST(MessageBox, AnUnscriptedPromptFailsTheTestWithoutWaiting) {
+  bool answer = true;
+  EXPECT_NONFATAL_FAILURE(answer = GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false),
+                          "unscripted prompt eQuestion");
+  EXPECT_FALSE(answer);
+  QString text = QStringLiteral("x");
+  EXPECT_NONFATAL_FAILURE(text = GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen"),
+                          "unscripted prompt eTextInput");
+  EXPECT_TRUE(text.isEmpty());
+}
+
 TEST(MessageBox, SecurityQueryWithoutAskAnswersYesWithoutReadingOptions) {
+  ScopedPrompt script;  // nothing queued: no box may be asked for
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", false, true));
+  EXPECT_TRUE(script.prompt.asked().empty());
 }
 
 TEST(MessageBox, SuppressedQueryAnswersYesOnlyWhenAllowed) {
-  FakeOptions options;
-  options.query = false;
-  GUI::SetOptionsLink(&options);
+  ScopedOptions options;
+  ScopedPrompt script;
+  options.options.query = false;
   testing::internal::CaptureStdout();
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, true));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "GUI::SecurityQuery() -> Security query suppressed.\n");
-  ClickWhenModal(QStringLiteral("Nein"));
+  EXPECT_TRUE(script.prompt.asked().empty());
+  script.prompt.queueNo();
   EXPECT_FALSE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false));
-  options.query = true;
-  ClickWhenModal(QStringLiteral("Ja"));
+  options.options.query = true;
+  script.prompt.queueYes();
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, true));
-  GUI::SetOptionsLink(nullptr);
+  ASSERT_EQ(script.prompt.asked().size(), 2u);
+  ExpectPrompt(script.prompt.asked()[1], Query());
 }
 
 // Without an options window the query is shown (it used to read the missing
 // window's check box).
 TEST(MessageBox, MissingOptionsWindowShowsEveryQueryAndNotice) {
-  GUI::SetOptionsLink(nullptr);
-  bool shown = false;
-  WhenModal([&shown](QWidget* box) {
-    shown = true;
-    ButtonWithText(box, QStringLiteral("Ja"))->click();
-  });
+  ScopedPrompt script;
+  script.prompt.queueYes();
+  script.prompt.queueYes();
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, true));
-  EXPECT_TRUE(shown);
-  shown = false;
-  WhenModal([&shown](QWidget* box) {
-    shown = true;
-    ButtonWithText(box, QStringLiteral("Ok"))->click();
-  });
   GUI::Information(nullptr, "t", "info", "Ok", true, true);
-  EXPECT_TRUE(shown);
+  ASSERT_EQ(script.prompt.asked().size(), 2u);
+  EXPECT_EQ(script.prompt.asked()[0].eKind, EPromptKind::eQuestion);
+  EXPECT_EQ(script.prompt.asked()[1].eKind, EPromptKind::eInformation);
+  EXPECT_EQ(script.prompt.asked()[1].strReject, QStringLiteral("Ok"));
+  EXPECT_TRUE(script.prompt.asked()[1].strAccept.isEmpty());
 }
 
+// The program's query box: only its yes button answers yes.
 TEST(MessageBox, EnterEscAndCloseAnswerNo) {
-  WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-  EXPECT_FALSE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false));
-  WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-  EXPECT_FALSE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false));
-  WhenModal([](QWidget* box) { box->close(); });
-  EXPECT_FALSE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false));
+  using Close = void (*)(QDialog*);
+  const Close closes[] = {[](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); },
+                          [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+                          [](QDialog* d) { d->close(); },
+                          [](QDialog* d) { ButtonWithText(d, QStringLiteral("Nein"))->click(); }};
+  for (Close close : closes) {
+    std::unique_ptr<QDialog> box = CDialogPrompt::createDialog(Query());
+    box->show();
+    close(box.get());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(CDialogPrompt::answerOf(Query(), *box).bAccepted);
+  }
+  std::unique_ptr<QDialog> box = CDialogPrompt::createDialog(Query());
+  box->show();
+  ButtonWithText(box.get(), QStringLiteral("Ja"))->click();
+  EXPECT_TRUE(CDialogPrompt::answerOf(Query(), *box).bAccepted);
+
+  SPrompt yesFirst = Query();
+  yesFirst.bAcceptDefault = true;
+  box = CDialogPrompt::createDialog(yesFirst);
+  box->show();
+  QTest::keyClick(box.get(), Qt::Key_Return);
+  EXPECT_TRUE(CDialogPrompt::answerOf(yesFirst, *box).bAccepted);
 }
 
 TEST(MessageBox, ButtonSizesFollowTheScreenClass) {
@@ -112,67 +177,145 @@ TEST(MessageBox, ButtonSizesFollowTheScreenClass) {
                {1920, 1080, {80, 20}, "QPushButton{min-width:80px; min-height: 20px}"}};
   for (const Case& c : cases) {
     ScopedEngine screen(c.w, c.h);
-    QSize seen;
-    QString sheet;
-    WhenModal([&](QWidget* box) {
-      QPushButton* yes = ButtonWithText(box, QStringLiteral("Ja"));
-      seen = yes->size();
-      sheet = box->styleSheet();
-      yes->click();
-    });
-    EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "q", "Ja", "Nein", true, false));
-    EXPECT_GE(seen.width(), c.minimum.width());
-    EXPECT_GE(seen.height(), c.minimum.height());
-    EXPECT_EQ(sheet, QLatin1String(c.sheet));
+    std::unique_ptr<QDialog> box = CDialogPrompt::createDialog(Query());
+    box->show();
+    QPushButton* yes = ButtonWithText(box.get(), QStringLiteral("Ja"));
+    ASSERT_NE(yes, nullptr);
+    EXPECT_GE(yes->width(), c.minimum.width());
+    EXPECT_GE(yes->height(), c.minimum.height());
+    EXPECT_EQ(box->styleSheet(), QLatin1String(c.sheet));
   }
 }
 
 TEST(MessageBox, NoticesAndErrors) {
-  FakeOptions options;
-  options.info = false;
-  GUI::SetOptionsLink(&options);
-  testing::internal::CaptureStdout();
-  GUI::Information(nullptr, "t", "info", "Ok", true, true);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "GUI::Information() -> Information suppressed.\n");
-  GUI::Information(nullptr, "t", "info", "Ok", false, false);  // not shown at all
-  GUI::ErrorMessage(nullptr, "t", "error", "Ok", false);
-  GUI::SetOptionsLink(nullptr);
+  {
+    ScopedOptions options;
+    ScopedPrompt script;
+    options.options.info = false;
+    testing::internal::CaptureStdout();
+    GUI::Information(nullptr, "t", "info", "Ok", true, true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GUI::Information() -> Information suppressed.\n");
+    GUI::Information(nullptr, "t", "info", "Ok", false, false);  // not shown at all
+    GUI::ErrorMessage(nullptr, "t", "error", "Ok", false);
+    EXPECT_TRUE(script.prompt.asked().empty());
 
-  ScopedEngine screen(3840, 2160);
-  QString title, text, sheet;
-  WhenModal([&](QWidget* w) {
-    QMessageBox* box = qobject_cast<QMessageBox*>(w);
-    title = box->windowTitle();
-    text = box->text();
-    sheet = box->styleSheet();
-    EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->buttons().size(), 1);
-    ButtonWithText(w, QStringLiteral("Ok"))->click();
-  });
-  GUI::ShowSystemError(std::runtime_error("disk full"));
-  EXPECT_EQ(title, QStringLiteral("Critical Error"));
-  EXPECT_EQ(text, QStringLiteral("A system error has occurred: disk full"));
-  EXPECT_EQ(sheet, QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    script.prompt.queueYes();
+    GUI::ShowSystemError(std::runtime_error("disk full"));
+    ASSERT_EQ(script.prompt.asked().size(), 1u);
+    ExpectPrompt(script.prompt.asked()[0], MakePrompt(EPromptKind::eError, "Critical Error",
+                                                      "A system error has occurred: disk full", "", "Ok"));
+  }
+
+  // The program's error box: critical icon, one button, the notice sheet.
+  struct Case {
+    int w, h;
+    const char* sheet;
+  } cases[] = {{3840, 2160, "QPushButton{min-width:80px; min-height: 30px}"},
+               {1920, 1080, "QPushButton{min-width:50px; min-height: 20px}"}};
+  for (const Case& c : cases) {
+    ScopedEngine screen(c.w, c.h);
+    for (EPromptKind kind : {EPromptKind::eError, EPromptKind::eInformation}) {
+      const SPrompt p = MakePrompt(kind, "Critical Error", "text", "", "Ok");
+      std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(p);
+      auto* box = qobject_cast<QMessageBox*>(dialog.get());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Critical Error"));
+      EXPECT_EQ(box->text(), QStringLiteral("text"));
+      EXPECT_EQ(box->icon(), kind == EPromptKind::eError ? QMessageBox::Critical : QMessageBox::Information);
+      EXPECT_EQ(box->buttons().size(), 1);
+      EXPECT_EQ(box->styleSheet(), QLatin1String(c.sheet));
+    }
+  }
 }
 
 TEST(MessageBox, GetTextReturnsTheTextOnlyWhenAccepted) {
-  WhenModal([](QWidget* w) {
-    QInputDialog* d = qobject_cast<QInputDialog*>(w);
+  const SPrompt p = MakePrompt(EPromptKind::eTextInput, "t", "Name:", "Ok", "Abbrechen", "preset");
+  {
+    ScopedPrompt script;
+    script.prompt.queueText(QStringLiteral("renamed"));
+    EXPECT_EQ(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen"), QStringLiteral("renamed"));
+    ExpectPrompt(script.prompt.asked()[0], p);
+    GUI::SPromptAnswer cancelled;
+    cancelled.strText = QStringLiteral("typed, then cancelled");
+    script.prompt.queue(cancelled);
+    EXPECT_TRUE(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen").isEmpty());
+    script.prompt.queueText(QString());
+    EXPECT_TRUE(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen").isEmpty());
+  }
+
+  // The program's input dialog.
+  ScopedEngine screen;
+  for (bool accept : {true, false}) {
+    std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(p);
+    auto* d = qobject_cast<QInputDialog*>(dialog.get());
+    ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->labelText(), QStringLiteral("Name:") + QString(50, QLatin1Char(' ')));
     EXPECT_EQ(d->textValue(), QStringLiteral("preset"));
     EXPECT_EQ(d->okButtonText(), QStringLiteral("Ok"));
+    EXPECT_EQ(d->cancelButtonText(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(d->styleSheet(),
               QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
+    d->show();
     d->setTextValue(QStringLiteral("renamed"));
-    d->accept();
-  });
-  EXPECT_EQ(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen"), QStringLiteral("renamed"));
-  WhenModal([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
-  EXPECT_TRUE(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen").isEmpty());
-  WhenModal([](QWidget* w) {
-    QInputDialog* d = qobject_cast<QInputDialog*>(w);
-    d->setTextValue(QString());
-    d->accept();
-  });
-  EXPECT_TRUE(GUI::GetText(nullptr, "t", "Name:", "preset", "Ok", "Abbrechen").isEmpty());
+    accept ? d->accept() : d->reject();
+    const GUI::SPromptAnswer answer = CDialogPrompt::answerOf(p, *d);
+    EXPECT_EQ(answer.bAccepted, accept);
+    EXPECT_EQ(answer.strText, accept ? QStringLiteral("renamed") : QString());
+  }
+}
+
+TEST(Prompt, FileDialogsStartWhereAskedAndReturnTheChoice) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString image = dir.filePath(QStringLiteral("a.png"));
+  QFile f(image);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("x");
+  f.close();
+
+  SPrompt open;
+  open.eKind = EPromptKind::eOpenFile;
+  open.strTitle = QStringLiteral("Bild einladen");
+  open.strValue = dir.path();
+  open.strFilters = QStringLiteral("All files (*);;PNG (*.png)");
+  open.strSelectedFilter = QStringLiteral("PNG (*.png)");
+  std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(open);
+  auto* files = qobject_cast<QFileDialog*>(dialog.get());
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->windowTitle(), QStringLiteral("Bild einladen"));
+  EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(QDir(files->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(files->nameFilters(), QStringList({QStringLiteral("All files (*)"), QStringLiteral("PNG (*.png)")}));
+  EXPECT_EQ(files->selectedNameFilter(), QStringLiteral("PNG (*.png)"));
+  EXPECT_FALSE(CDialogPrompt::answerOf(open, *files).bAccepted);  // not run yet: nothing chosen
+  files->selectFile(image);
+  static_cast<QDialog*>(files)->accept();  // the file dialog's own accept checks the choice
+  GUI::SPromptAnswer answer = CDialogPrompt::answerOf(open, *files);
+  EXPECT_TRUE(answer.bAccepted);
+  EXPECT_EQ(QFileInfo(answer.strText).canonicalFilePath(), QFileInfo(image).canonicalFilePath());
+  EXPECT_EQ(answer.strFilter, QStringLiteral("PNG (*.png)"));
+
+  // A save dialog proposes the given name in its folder; a cancelled one chooses nothing.
+  SPrompt save;
+  save.eKind = EPromptKind::eSaveFile;
+  save.strValue = dir.filePath(QStringLiteral("My Curve"));
+  save.strFilters = QStringLiteral("Kuvendatei (*.ini)");
+  dialog = CDialogPrompt::createDialog(save);
+  files = qobject_cast<QFileDialog*>(dialog.get());
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(QDir(files->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  files->reject();
+  answer = CDialogPrompt::answerOf(save, *files);
+  EXPECT_FALSE(answer.bAccepted);
+  EXPECT_TRUE(answer.strText.isEmpty());
+
+  SPrompt folder;
+  folder.eKind = EPromptKind::eFolder;
+  dialog = CDialogPrompt::createDialog(folder);
+  files = qobject_cast<QFileDialog*>(dialog.get());
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
+  EXPECT_TRUE(files->testOption(QFileDialog::ShowDirsOnly));
 }

@@ -176,10 +176,12 @@ TEST(Painting, Predicates) {
   EXPECT_FALSE(GUI::IsRightButton(4));
 }
 
-// Without an installed link the kit reads and writes the engine's cells.
+// Without an engine link in the context the kit reads and writes the
+// engine's cells.
 TEST(EngineLink, DefaultLinkForwardsToTheEngine) {
-  GUI::SetEngineLink(nullptr);
-  GUI::IEngineLink& engine = GUI::EngineLink();
+  GUI::CScopedGuiServices context;
+  context.services.pEngine = nullptr;
+  GUI::IEngineLink& engine = GUI::GuiServices().engine();
   EXPECT_EQ(engine.screenWidth(), MP_UI_GetScreenWidth());
   EXPECT_EQ(engine.screenHeight(), MP_UI_GetScreenHeight());
   engine.setThemeColor(1, 0x123456);

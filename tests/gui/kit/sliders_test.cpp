@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/hdrslider.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/slider.h"
 #include "kit/spinbox.h"
 #include "kit_test_support.h"
@@ -484,7 +484,8 @@ TEST(HDRSliderTest, GrooveClicksReachBothEnds) {
 TEST(HDRSliderTest, KernelScaledRangeFollowsTheMultiplier) {
   ScopedEngine engine;
   FakeMainWindow main;
-  GUI::SetMainWindowLink(&main);
+  GUI::CScopedGuiServices context;
+  context.services.pMainWindow = &main;
   HDRSlider s(nullptr, "Radius", "lo", "hi", "u", 0, 100, false);
   s.m_bKernelScaledRange = true;
   s.setDefaultValue(40);
@@ -504,7 +505,6 @@ TEST(HDRSliderTest, KernelScaledRangeFollowsTheMultiplier) {
   EXPECT_EQ(s.defaultValue(), 80);
   EXPECT_NEAR(s.relativeValue(), 0.25f, 0.01f);
   EXPECT_EQ(updated.count(), 0);
-  GUI::SetMainWindowLink(nullptr);
 }
 
 TEST(HDRSliderTest, GrooveSheets) {

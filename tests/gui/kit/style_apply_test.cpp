@@ -23,7 +23,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit/style_manager.h"
 #include "kit/style_tables.h"
 #include "kit_test_support.h"
@@ -108,19 +108,6 @@ class FakeMainWindow : public GUI::IMainWindowLink {
       rounded = chosenRounded;
     }
   }
-  void updatePreviewFrameColor() override { calls << QStringLiteral("frame"); }
-  void updateOperatorDockStyles() override { calls << QStringLiteral("operator"); }
-  void refreshPresetsAfterStyle() override { calls << QStringLiteral("presets"); }
-  void updatePostProcessingDockStyles() override { calls << QStringLiteral("postprocessing"); }
-  bool refreshCompareDockIfVisible() override {
-    calls << QStringLiteral("compare");
-    return true;
-  }
-  QString rebuildStartPageHtml() override {
-    calls << QStringLiteral("startpage");
-    return QStringLiteral("<p>start</p>");
-  }
-  void redrawPreviewImage() override { calls << QStringLiteral("preview"); }
 
   QWidget window;
   QStringList calls;
@@ -129,15 +116,6 @@ class FakeMainWindow : public GUI::IMainWindowLink {
   bool chosenRounded = false;
   int seenColour = -1;
   bool seenRounded = false;
-};
-
-class FakeInfoDock : public GUI::IInfoDockLink {
- public:
-  void setInfoText(const QString& html) override { text = html; }
-  QString infoHtml() const override { return text; }
-  void hideInfoDock() override { hidden = true; }
-  QString text;
-  bool hidden = false;
 };
 
 // Style menus with every action, registered for one test.
@@ -163,13 +141,18 @@ class StyleApply : public ::testing::Test {
     menus.fontFamilyActions[1] = &familyActions[1];
     menus.fontFamilies[1] = QStringLiteral("DejaVu Sans");
     StyleManager().setStyleMenus(menus);
-    GUI::SetMainWindowLink(&main);
-    GUI::SetInfoDockLink(&info);
+    context.services.pMainWindow = &main;
+    // Windows restyle themselves on the signal; by then the kit's own
+    // sheets are in place.
+    m_restyle = QObject::connect(&StyleManager(), &CStyleManager::styleChanged, [this]() {
+      main.calls << QStringLiteral("restyled");
+      sheetsBeforeSignal = main.window.styleSheet() == StyleManager().applicationStyleSheet() &&
+                           sendToMenu.styleSheet() == StyleManager().menuStyleSheet();
+    });
   }
   void TearDown() override {
+    QObject::disconnect(m_restyle);
     StyleManager().setStyleMenus(GUI::SStyleMenus());
-    GUI::SetMainWindowLink(nullptr);
-    GUI::SetInfoDockLink(nullptr);
     QFile::remove(CStyleManager::StyleSettingsPath());
   }
   void Store(int code, int colour, bool rounded, int level, const QString& family = QString()) {
@@ -179,15 +162,17 @@ class StyleApply : public ::testing::Test {
 
   ScopedEngine screen;
   FakeMainWindow main;
-  FakeInfoDock info;
+  GUI::CScopedGuiServices context;
   QMenu styleMenu, fontMenu, sizeMenu, sendToMenu;
   QAction styleActions[13], sizeActions[5], familyActions[2];
+  bool sheetsBeforeSignal = false;
+
+ private:
+  QMetaObject::Connection m_restyle;
 };
 
-const QStringList kRestyleOrder = {QStringLiteral("frame"),          QStringLiteral("operator"),
-                                   QStringLiteral("presets"),        QStringLiteral("postprocessing"),
-                                   QStringLiteral("compare"),        QStringLiteral("startpage"),
-                                   QStringLiteral("preview")};
+// An effective change announces itself once.
+const QStringList kRestyleOrder = {QStringLiteral("restyled")};
 
 }  // namespace
 
@@ -286,11 +271,10 @@ TEST_F(StyleApply, ChoosingAPresetFromAnOwnRoundedStyleRestylesInOrder) {
   Store(99, 0x336699, true, 2);
   testing::internal::CaptureStdout();
   styleActions[2].trigger();
-  const std::string log = testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStdout();
   EXPECT_EQ(StyleManager().storedSettings(), (GUI::SStyleSettings{2, 0x676767, false, 2, QString()}));
   EXPECT_EQ(main.calls, kRestyleOrder);
-  EXPECT_NE(log.find("m_pCompareDock->Refresh()"), std::string::npos);
-  EXPECT_EQ(info.text, QStringLiteral("<p>start</p>"));
+  EXPECT_TRUE(sheetsBeforeSignal);
   EXPECT_EQ(main.window.styleSheet(), StyleManager().applicationStyleSheet());
   EXPECT_EQ(sendToMenu.styleSheet(), StyleManager().menuStyleSheet());
   EXPECT_EQ(styleMenu.title(), QStringLiteral("Styles... (StyleSheet 3)"));
@@ -354,7 +338,7 @@ TEST_F(StyleApply, FontFamilySlotsSetTheFamily) {
 }
 
 TEST_F(StyleApply, WithoutAMainWindowTheChoiceIsStillStored) {
-  GUI::SetMainWindowLink(nullptr);
+  context.services.pMainWindow = nullptr;
   Store(2, 0x676767, false, 2);
   styleActions[3].trigger();
   EXPECT_EQ(StyleManager().storedSettings(), (GUI::SStyleSettings{3, 0xBFBFBF, false, 2, QString()}));

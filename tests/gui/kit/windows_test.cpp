@@ -5,18 +5,17 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "kit/dialog.h"
 #include "kit/dockwidget.h"
 #include "kit/infodialog.h"
-#include "kit/kit_links.h"
+#include "kit/gui_services.h"
 #include "kit_test_support.h"
 
 using kittest::ScopedEngine;
-using kittest::WhenModal;
+using kittest::ScopedPrompt;
 
 namespace {
 
@@ -60,15 +59,12 @@ class PanelDialog : public HDRInfoDialog {
 class Links : public ::testing::Test {
  protected:
   void SetUp() override {
-    GUI::SetMainWindowLink(&main);
-    GUI::SetInfoDockLink(&dock);
-  }
-  void TearDown() override {
-    GUI::SetMainWindowLink(nullptr);
-    GUI::SetInfoDockLink(nullptr);
+    context.services.pMainWindow = &main;
+    context.services.pInfoDock = &dock;
   }
   FakeMainWindow main;
   FakeInfoDock dock;
+  GUI::CScopedGuiServices context;
 };
 
 QPoint FrameCentre(const QWidget& w) {
@@ -195,20 +191,34 @@ TEST(Dialog, ShowTellsHowTheDialogEnded) {
   dialog.CloseControlled();  // hidden: nothing
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-  WhenModal([&dialog](QWidget*) { dialog.accept(); });
+  dialog.setWindowTitle(QStringLiteral("Crop"));
+  ScopedPrompt script;
+  bool visibleWhileRun = false;
+  script.prompt.queueWindow([&](QDialog& d) {
+    visibleWhileRun = d.isVisible();
+    d.accept();
+  });
   EXPECT_EQ(dialog.Show(), GUI::eACCEPTED);
-  WhenModal([&dialog](QWidget*) { dialog.reject(); });
+  EXPECT_TRUE(visibleWhileRun);
+  ASSERT_EQ(script.prompt.asked().size(), 1u);
+  EXPECT_EQ(script.prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
+  EXPECT_EQ(script.prompt.asked()[0].pDialog, &dialog);
+  EXPECT_EQ(script.prompt.asked()[0].strTitle, QStringLiteral("Crop"));
+  script.prompt.queueWindow([](QDialog& d) { d.reject(); });
   EXPECT_EQ(dialog.Show(), GUI::eREJECTED);
-  WhenModal([&dialog](QWidget*) { dialog.done(5); });
+  script.prompt.queueWindow([](QDialog& d) { d.done(5); });
   EXPECT_EQ(dialog.Show(), GUI::eCONTROLLED_CLOSED);
+  script.prompt.queueWindow(nullptr, QDialog::Accepted);  // ended by the script
+  EXPECT_EQ(dialog.Show(), GUI::eACCEPTED);
+  EXPECT_FALSE(dialog.isVisible());
 
   testing::internal::CaptureStdout();
-  WhenModal([&dialog](QWidget*) { dialog.CloseControlled(); });
+  script.prompt.queueWindow([&dialog](QDialog&) { dialog.CloseControlled(); });
   EXPECT_EQ(dialog.Show(), GUI::eCONTROLLED_CLOSED);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "GUI::CDialog::CloseControlled() -> Window closed.\n"
             "GUI::CDialog::Show() -> Return value: eCONTROLLED_CLOSED\n");
   // The flag is cleared at the next run.
-  WhenModal([&dialog](QWidget*) { dialog.reject(); });
+  script.prompt.queueWindow([](QDialog& d) { d.reject(); });
   EXPECT_EQ(dialog.Show(), GUI::eREJECTED);
 }

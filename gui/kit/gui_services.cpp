@@ -1,7 +1,8 @@
-#include "kit/engine_link.h"
+#include "kit/gui_services.h"
 
 #include "core/engine.h"
 #include "core/parameters.h"
+#include "kit/prompt.h"
 
 namespace GUI {
 namespace {
@@ -25,12 +26,21 @@ class CEngineForwardLink final : public IEngineLink {
 };
 
 CEngineForwardLink g_engineLink;
-IEngineLink* g_pLink = nullptr;
+CDialogPrompt g_dialogPrompt;
+const SGuiServices g_freshProgram;
+const SGuiServices* g_pInstalled = nullptr;
 
 }  // namespace
 
-IEngineLink& EngineLink() { return g_pLink ? *g_pLink : static_cast<IEngineLink&>(g_engineLink); }
+IEngineLink& SGuiServices::engine() const { return pEngine ? *pEngine : g_engineLink; }
+IPrompt& SGuiServices::prompt() const { return pPrompt ? *pPrompt : g_dialogPrompt; }
 
-void SetEngineLink(IEngineLink* link) { g_pLink = link; }
+const SGuiServices& GuiServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
+void InstallGuiServices(const SGuiServices* services) { g_pInstalled = services; }
+
+CScopedGuiServices::CScopedGuiServices() : services(GuiServices()), m_pPrevious(g_pInstalled) {
+  g_pInstalled = &services;
+}
+CScopedGuiServices::~CScopedGuiServices() { g_pInstalled = m_pPrevious; }
 
 }  // namespace GUI

@@ -1,0 +1,26 @@
+#include "services/app_services.h"
+
+namespace {
+IPostProcessingDockState g_defaultDock;
+IPostProcessingMainWindow g_defaultMainWindow;
+IPostProcessingOptions g_defaultOptions;
+IPPKernelRunner g_defaultRunner;
+
+SAppServices g_freshProgram;
+SAppServices* g_pInstalled = nullptr;
+}  // namespace
+
+IPostProcessingDockState& SAppServices::postProcessingDock() const {
+  return pPostProcessingDock ? *pPostProcessingDock : g_defaultDock;
+}
+IPostProcessingMainWindow& SAppServices::mainWindow() const {
+  return pMainWindow ? *pMainWindow : g_defaultMainWindow;
+}
+IPostProcessingOptions& SAppServices::options() const { return pOptions ? *pOptions : g_defaultOptions; }
+IPPKernelRunner& SAppServices::kernelRunner() const { return pKernelRunner ? *pKernelRunner : g_defaultRunner; }
+
+SAppServices& AppServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
+void InstallAppServices(SAppServices* services) { g_pInstalled = services; }
+
+CScopedAppServices::CScopedAppServices() : m_pPrevious(g_pInstalled) { g_pInstalled = &services; }
+CScopedAppServices::~CScopedAppServices() { g_pInstalled = m_pPrevious; }

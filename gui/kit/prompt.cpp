@@ -1,0 +1,163 @@
+#include "kit/prompt.h"
+
+#include <QFileDialog>
+
+#include "kit/messagebox.h"
+#include "kit/screen.h"
+
+namespace GUI {
+namespace {
+
+// Button sheets of the boxes: {not large, large}.
+constexpr const char* kNoticeSheet[2] = {"QPushButton{min-width:50px; min-height: 20px}",
+                                         "QPushButton{min-width:80px; min-height: 30px}"};
+constexpr const char* kQuerySheet[2] = {"QPushButton{min-width:80px; min-height: 20px}",
+                                        "QPushButton{min-width:110px; min-height: 30px}"};
+constexpr const char* kInputSheet[2] = {
+    "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};",
+    "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"};
+
+QString ForScreen(const char* const (&sheets)[2]) { return QLatin1String(sheets[IsLargeScreen() ? 1 : 0]); }
+
+std::unique_ptr<QDialog> MessageBox(const SPrompt& p, QMessageBox::Icon icon, const QString& yesText,
+                                    const char* const (&sheets)[2]) {
+  auto box = std::make_unique<HDRMessageBox>(p.pParent, icon, p.strTitle, p.strText, yesText, p.strReject);
+  box->setStyleSheet(ForScreen(sheets));
+  if (p.bAcceptDefault) box->setAcceptDefault();
+  return box;
+}
+
+std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
+  auto dialog = std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
+  dialog->setFileMode(mode);
+  dialog->setAcceptMode(accept);
+  if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
+  if (!p.strSelectedFilter.isEmpty()) dialog->selectNameFilter(p.strSelectedFilter);
+  return dialog;
+}
+
+}  // namespace
+
+IPrompt::~IPrompt() = default;
+
+std::unique_ptr<QDialog> CDialogPrompt::createDialog(const SPrompt& p) {
+  switch (p.eKind) {
+    case EPromptKind::eError: return MessageBox(p, QMessageBox::Critical, QString(), kNoticeSheet);
+    case EPromptKind::eInformation: return MessageBox(p, QMessageBox::Information, QString(), kNoticeSheet);
+    case EPromptKind::eQuestion: return MessageBox(p, QMessageBox::Question, p.strAccept, kQuerySheet);
+    case EPromptKind::eTextInput: {
+      auto dialog = std::make_unique<HDRInputDialog>(p.pParent, p.strTitle, p.strText, p.strValue, p.strAccept,
+                                                     p.strReject);
+      dialog->setStyleSheet(ForScreen(kInputSheet));
+      return dialog;
+    }
+    case EPromptKind::eOpenFile: return FileDialog(p, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+    case EPromptKind::eSaveFile: return FileDialog(p, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    case EPromptKind::eFolder: return FileDialog(p, QFileDialog::Directory, QFileDialog::AcceptOpen);
+    case EPromptKind::eModalWindow: break;
+  }
+  return nullptr;
+}
+
+SPromptAnswer CDialogPrompt::answerOf(const SPrompt& p, const QDialog& dialog) {
+  SPromptAnswer a;
+  a.iResult = dialog.result();
+  switch (p.eKind) {
+    case EPromptKind::eError:
+    case EPromptKind::eInformation:
+    case EPromptKind::eQuestion:
+      // Closing the box or Esc is no; only the yes button answers yes.
+      if (const auto* box = dynamic_cast<const HDRMessageBox*>(&dialog)) a.bAccepted = box->isAccepted();
+      break;
+    case EPromptKind::eTextInput:
+      a.bAccepted = a.iResult == QDialog::Accepted;
+      if (a.bAccepted) {
+        if (const auto* input = qobject_cast<const QInputDialog*>(&dialog)) a.strText = input->textValue();
+      }
+      break;
+    case EPromptKind::eOpenFile:
+    case EPromptKind::eSaveFile:
+    case EPromptKind::eFolder:
+      if (const auto* files = qobject_cast<const QFileDialog*>(&dialog);
+          files && a.iResult == QDialog::Accepted && !files->selectedFiles().isEmpty()) {
+        a.bAccepted = true;
+        a.strText = files->selectedFiles().constFirst();
+        a.strFilter = files->selectedNameFilter();
+      }
+      break;
+    case EPromptKind::eModalWindow: a.bAccepted = a.iResult == QDialog::Accepted; break;
+  }
+  return a;
+}
+
+SPromptAnswer CDialogPrompt::ask(const SPrompt& p) {
+  if (p.eKind == EPromptKind::eModalWindow) {
+    if (!p.pDialog) return SPromptAnswer();
+    p.pDialog->exec();
+    return answerOf(p, *p.pDialog);
+  }
+  std::unique_ptr<QDialog> dialog = createDialog(p);
+  dialog->exec();
+  return answerOf(p, *dialog);
+}
+
+void CScriptedPrompt::queue(const SPromptAnswer& answer) { m_queue.push_back({answer, nullptr}); }
+
+void CScriptedPrompt::queueYes() {
+  SPromptAnswer a;
+  a.bAccepted = true;
+  a.iResult = QDialog::Accepted;
+  queue(a);
+}
+
+void CScriptedPrompt::queueNo() { queue(SPromptAnswer()); }
+
+void CScriptedPrompt::queueText(const QString& text) {
+  SPromptAnswer a;
+  a.bAccepted = true;
+  a.strText = text;
+  a.iResult = QDialog::Accepted;
+  queue(a);
+}
+
+void CScriptedPrompt::queueWindow(std::function<void(QDialog&)> whileShown, int result) {
+  SPromptAnswer a;
+  a.iResult = result;
+  m_queue.push_back({a, std::move(whileShown)});
+}
+
+SPromptAnswer CScriptedPrompt::ask(const SPrompt& p) {
+  m_asked.push_back(p);
+  if (m_queue.empty()) {
+    if (onUnscripted) onUnscripted(p);
+    return SPromptAnswer();
+  }
+  SScripted next = std::move(m_queue.front());
+  m_queue.pop_front();
+  if (p.eKind == EPromptKind::eModalWindow && p.pDialog) {
+    // The window runs as far as the script takes it, without a modal loop.
+    QDialog& window = *p.pDialog;
+    window.setResult(QDialog::Rejected);
+    window.show();
+    if (next.whileShown) next.whileShown(window);
+    if (window.isVisible()) window.done(next.answer.iResult);
+    return CDialogPrompt::answerOf(p, window);
+  }
+  return next.answer;
+}
+
+const char* PromptKindName(EPromptKind kind) {
+  switch (kind) {
+    case EPromptKind::eError: return "eError";
+    case EPromptKind::eInformation: return "eInformation";
+    case EPromptKind::eQuestion: return "eQuestion";
+    case EPromptKind::eTextInput: return "eTextInput";
+    case EPromptKind::eOpenFile: return "eOpenFile";
+    case EPromptKind::eSaveFile: return "eSaveFile";
+    case EPromptKind::eFolder: return "eFolder";
+    case EPromptKind::eModalWindow: return "eModalWindow";
+  }
+  return "";
+}
+
+}  // namespace GUI

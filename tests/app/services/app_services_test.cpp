@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "progress/progress.h"
+#include "services/app_services.h"
+
+namespace {
+
+class CountingScope : public IProgressScope {
+ public:
+  void Message(const SMessage& message) override { steps.push_back(message.iStepId); }
+  std::vector<int> steps;
+};
+
+class CountingWindow : public IPostProcessingMainWindow {
+ public:
+  int incrementChangeCounter() override { return ++changes; }
+  int changes = 0;
+};
+
+}  // namespace
+
+// An empty context answers as a freshly started program does.
+TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
+  CScopedAppServices context;
+  const SAppServices& s = context.services;
+  EXPECT_FLOAT_EQ(s.postProcessingDock().GetPPIntensity(), 0.5f);
+  EXPECT_FALSE(s.postProcessingDock().IsLUTActive());
+  EXPECT_EQ(s.mainWindow().incrementChangeCounter(), 0);
+  EXPECT_EQ(s.mainWindow().getStencils(), nullptr);
+  EXPECT_EQ(s.options().getMaskModeIndex(), 0);
+  EXPECT_EQ(s.pSeries, nullptr);
+  EXPECT_EQ(ActiveProgressScope(), nullptr);
+}
+
+// A nested context replaces the outer one only for its lifetime, progress
+// reports included.
+TEST(AppServices, ScopedContextsNestAndRestore) {
+  CountingScope outerScope, innerScope;
+  CountingWindow window;
+  CScopedAppServices outer;
+  outer.services.pProgressScope = &outerScope;
+  outer.services.pMainWindow = &window;
+  {
+    CScopedAppServices inner;
+    EXPECT_EQ(&AppServices(), &inner.services);
+    EXPECT_EQ(AppServices().mainWindow().incrementChangeCounter(), 0);  // not the outer window
+    SetActiveProgressScope(&innerScope);
+    ProgressSendMessage(3, QString(), 0, 0.5f);
+  }
+  EXPECT_EQ(&AppServices(), &outer.services);
+  ProgressSendMessage(4, QString(), 0, 0.5f);
+  EXPECT_EQ(innerScope.steps, std::vector<int>({3}));
+  EXPECT_EQ(outerScope.steps, std::vector<int>({4}));
+  EXPECT_EQ(AppServices().mainWindow().incrementChangeCounter(), 1);
+}
