@@ -49,7 +49,10 @@ function(build expect_success expected_text what)
     if(rc EQUAL 0)
       message(FATAL_ERROR "${what}: the build passed")
     endif()
-    string(FIND "${out}" "${expected_text}" at)
+    # CMake wraps long messages at path-dependent places: compare with the
+    # white space folded.
+    string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}")
+    string(FIND "${flat}" "${expected_text}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${what}: the build failed without \"${expected_text}\":\n${out}")
     endif()
