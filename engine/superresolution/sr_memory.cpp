@@ -143,13 +143,9 @@ void MP_SR_ClearThreadedPatchCountsWorker(TaskFuncParams p) {
 void MP_SR_ClearThreadedPatchCounts() {
   int S = g_SR.patchThreadCount;
   if (S > threadLists.threads) S = threadLists.threads;
+  // One task per thread list; the worker skips a missing one.
   TaskFuncParams tp{};
-  for (int t = 0; t < S; ++t) {
-    if (threadLists.patchCount[t] == nullptr) continue;
-    tp.iBand = uint32_t(t);
-    MP_StartTask(&MP_SR_ClearThreadedPatchCountsWorker, &tp);
-  }
-  MP_WaitForTasks();
+  MP_DispatchBands(&MP_SR_ClearThreadedPatchCountsWorker, tp, uint32_t(S > 0 ? S : 0), S);
 }
 
 // ---- Patch cache ----
