@@ -41,6 +41,9 @@ struct StackJob {
 uint16_t* g_gammaSource = nullptr;
 uint64_t g_gammaSourceBytes = 0;
 
+uint32_t* g_stack = nullptr;
+uint64_t g_stackBytes = 0;
+
 }  // namespace
 
 const uint16_t* MP_SR_GammaSlot(int slot) {
@@ -176,3 +179,23 @@ void MP_SR_FreeGammaSource() {
 }
 
 uint64_t MP_SR_GammaSourceBytes() { return g_gammaSourceBytes; }
+
+uint32_t* MP_SR_EnsureStack(uint64_t values) {
+  if (values > UINT64_MAX / sizeof(uint32_t)) return nullptr;
+  const uint64_t bytes = values * sizeof(uint32_t);
+  if (bytes > g_stackBytes || g_stack == nullptr) {
+    MP_FreeLarge(g_stack);
+    g_stack = static_cast<uint32_t*>(MP_MallocLarge(bytes));
+    g_stackBytes = g_stack ? bytes : 0;
+  }
+  if (g_stack != nullptr) std::memset(g_stack, 0, size_t(bytes));
+  return g_stack;
+}
+
+void MP_SR_FreeStack() {
+  MP_FreeLarge(g_stack);
+  g_stack = nullptr;
+  g_stackBytes = 0;
+}
+
+uint64_t MP_SR_StackBytes() { return g_stackBytes; }
