@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/buffers.h"
 #include "superresolution/sr_timing.h"
 
 namespace {
@@ -182,7 +183,7 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
   }
   const int64_t w = width, h = height;
   const size_t bytes = size_t(w * h * 3) * sizeof(T);
-  T* temp = static_cast<T*>(std::malloc(bytes));
+  T* temp = static_cast<T*>(MP_MallocLarge(bytes));
   if (temp == nullptr) {
     MP_SR_AddTime(timer, MP_GetElapsedMs(start));
     return 0;
@@ -207,7 +208,7 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
   });
   if (!complete) {
     // Cancelled while the tiles were copied: the image is untouched.
-    std::free(temp);
+    MP_FreeLarge(temp);
     MP_SR_AddTime(timer, MP_GetElapsedMs(start));
     return 0;
   }
@@ -219,7 +220,7 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
     for (int64_t x = x0; x < w; ++x) TurnPixel<T, Left>(job, x, y);
   }
   copyBack(temp, image, width, height);
-  std::free(temp);
+  MP_FreeLarge(temp);
   MP_SR_AddTime(timer, MP_GetElapsedMs(start));
   return 1;
 }
