@@ -11,6 +11,7 @@
 //
 // The heavy preset (256 gamma curves, super-sampling by 4, two quality
 // aliases) is run on the smallest picture only, to keep the run short.
+// BM_ZoomWarm repeats renders without giving the working memory back.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -55,7 +56,11 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
 }
 
 
-void BM_Zoom(benchmark::State& state) {
+// Renders the picture once per iteration. Cold: the working memory and the
+// patch cache are given back before every render, as after a single save.
+// Warm: one render beforehand and none given back in between, as when several
+// files are saved in a row.
+void RunZoom(benchmark::State& state, bool warm) {
   const int w = int(state.range(0)), h = int(state.range(1));
   const float zoom = float(state.range(2));
   const int preset = int(state.range(3));
@@ -68,10 +73,15 @@ void BM_Zoom(benchmark::State& state) {
                                                 a.multiexp);
   double peak = 0.0;
   uint32_t W = 0, H = 0;
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  if (warm && MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
   for (auto _ : state) {
     state.PauseTiming();
-    MP_SR_FreeMemory();
-    MP_SR_FreePatchCache();  // every render searches afresh
+    if (!warm) {
+      MP_SR_FreeMemory();
+      MP_SR_FreePatchCache();  // every render searches afresh
+    }
     const double base = bench::StatusMiB("VmRSS:");
     bench::ResetPeakRss();
     state.ResumeTiming();
@@ -91,6 +101,9 @@ void BM_Zoom(benchmark::State& state) {
   MP_SR_FreePatchCache();
 }
 
+void BM_Zoom(benchmark::State& state) { RunZoom(state, false); }
+void BM_ZoomWarm(benchmark::State& state) { RunZoom(state, true); }
+
 void Cases(benchmark::internal::Benchmark* b) {
   struct Size {
     int w, h, factor;
@@ -104,6 +117,15 @@ void Cases(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+// Warm renders: the default preset on the two larger pictures, the heavy
+// preset (which also averages in the 32-bit stack) on the smallest.
+void WarmCases(benchmark::internal::Benchmark* b) {
+  b->Args({1024, 768, 2, 1, 0});
+  b->Args({2048, 1536, 2, 1, 0});
+  b->Args({512, 512, 2, 2, 0});
+}
+
 BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ZoomWarm)->Apply(WarmCases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }

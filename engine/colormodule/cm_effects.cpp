@@ -177,13 +177,10 @@ int MP_UI_CalcCMEffects(const SCMCalcParams* params) {
     job.tasks = T;
 
     ts = MP_GetTicks();
+    // One task per row residue: task i takes rows i, i + T, i + 2T, ...
     TaskFuncParams tmpl{};
     tmpl.pJob = &job;
-    for (uint32_t i = 0; i < T; ++i) {
-      tmpl.iBand = i;
-      MP_StartTask(&LayerRows, &tmpl);
-    }
-    MP_WaitForTasks();
+    MP_DispatchBands(&LayerRows, tmpl, T, int(T));
     MP_Log(" Layer % 2d: %6.2f ms - MP_CM_CalcCMLayer \r\n", k, MP_GetElapsedMs(ts));
     first = false;
   }

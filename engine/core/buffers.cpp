@@ -32,6 +32,21 @@ void* MP_MallocLarge(uint64_t bytes) {
 
 void MP_FreeLarge(void* p) { std::free(p); }
 
+void* MP_GrowBlock::Ensure(uint64_t size) {
+  if (size > bytes || data == nullptr) {
+    MP_FreeLarge(data);
+    data = MP_MallocLarge(size);
+    bytes = data != nullptr ? size : 0;
+  }
+  return data;
+}
+
+void MP_GrowBlock::Free() {
+  MP_FreeLarge(data);
+  data = nullptr;
+  bytes = 0;
+}
+
 void* MP_AllocLarge(uint64_t count, uint64_t elementSize) {
   if (elementSize != 0 && count > UINT64_MAX / elementSize) return nullptr;
   return MP_MallocLarge(count * elementSize);

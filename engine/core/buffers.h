@@ -23,6 +23,16 @@ inline T* MP_AllocLargeArray(uint64_t count) {
   return static_cast<T*>(MP_AllocLarge(count, sizeof(T)));
 }
 
+// A grow-only block through MP_MallocLarge: a request within the held size
+// returns the block with its contents, a larger one replaces it. On failure
+// returns null and holds nothing, so the next request tries again.
+struct MP_GrowBlock {
+  void* data = nullptr;
+  uint64_t bytes = 0;
+  void* Ensure(uint64_t size);
+  void Free();
+};
+
 // --- Keep-buffers mode ------------------------------------------------------------
 // While it is 1, the release functions of the scratch buffer, the operator
 // masks (unless forced), the colour-module buffers and the network scratch

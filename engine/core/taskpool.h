@@ -94,3 +94,123 @@ void MP_ParallelBands(uint32_t total, int bands, Body&& body, int group = 0) {
   tmpl.pJob = const_cast<void*>(static_cast<const void*>(&body));
   MP_DispatchBands(&MP_detail::BandTrampoline<B>, tmpl, total, bands, group);
 }
+
+// --- Band plans ------------------------------------------------------------------
+// The variants of the band rule that some families use, as parameters of one
+// dispatcher. A default plan cuts exactly as MP_DispatchBands does.
+enum class MP_BandRule : uint8_t {
+  Float,          // end of band b = trunc((float)b * (float)H / (float)N)
+  Integer,        // end of band b = (H * b) / N in 64-bit integers
+  FloatFraction,  // end of band b = trunc((float)b / (float)N * (float)H)
+};
+
+struct MP_BandPlan {
+  uint32_t first = 0;  // the range is [first, first + total)
+  uint32_t total = 0;
+  int bands = 1;       // bands per pass; below 1 counts as 1
+  // Consecutive slices of the range, `bands` bands each (Float rule only):
+  // band b of pass p ends at trunc((float)b * H / (N * P) + (float)p / P * H).
+  int passes = 1;
+  MP_BandRule rule = MP_BandRule::Float;
+  // Above 1: band ends are held to total - tile and rounded down to whole
+  // tiles; the rows past the last tile are the caller's.
+  uint32_t tile = 1;
+  bool startEmpty = false;    // empty bands are started too, with an empty range
+  bool waitEachPass = true;   // a pass finishes before the next one starts
+  int group = 0;
+};
+
+// One band of a plan: rows [first, end), index = pass * bands + b - 1.
+struct MP_Band {
+  uint32_t first;
+  uint32_t end;
+  uint32_t index;
+  int pass;
+};
+
+// End of band b (1..bands) of pass p, relative to plan.first. The last band
+// of the last pass ends at total (less the tile rule), so no rows are lost.
+inline uint32_t MP_PlanBandEnd(const MP_BandPlan& plan, int pass, int b) {
+  const uint32_t H = plan.total;
+  const uint32_t n = uint32_t(plan.bands < 1 ? 1 : plan.bands);
+  const int P = plan.passes < 1 ? 1 : plan.passes;
+  uint32_t end = H;
+  const bool last = pass >= P - 1 && uint32_t(b) >= n;
+  if (!last) {
+    switch (plan.rule) {
+      case MP_BandRule::Float:
+        if (P == 1) {
+          end = MP_BandEnd(uint32_t(b), H, n);
+        } else {
+          const float e = float(b) * float(H) / float(int64_t(n) * P) + float(pass) / float(P) * float(H);
+          end = e >= float(H) ? H : (e > 0.0f ? uint32_t(e) : 0u);
+        }
+        break;
+      case MP_BandRule::Integer:
+        end = uint32_t(uint64_t(H) * uint64_t(b) / n);
+        break;
+      case MP_BandRule::FloatFraction: {
+        const float e = float(b) / float(n) * float(H);
+        end = e >= float(H) ? H : (e > 0.0f ? uint32_t(e) : 0u);
+        break;
+      }
+    }
+    if (end > H) end = H;
+  }
+  if (plan.tile > 1) {
+    const uint32_t cap = H >= plan.tile ? H - plan.tile : 0u;
+    if (end > cap) end = cap;
+    end = end / plan.tile * plan.tile;
+  }
+  return end;
+}
+
+// Calls f(const MP_Band&) for every band the plan starts, in start order.
+// Returns the end of the covered range (plan.first when no band has rows).
+template <class F>
+uint32_t MP_ForEachBand(const MP_BandPlan& plan, F&& f) {
+  const int n = plan.bands < 1 ? 1 : plan.bands;
+  const int P = plan.rule == MP_BandRule::Float && plan.passes > 1 ? plan.passes : 1;
+  MP_BandPlan p = plan;
+  p.passes = P;
+  uint32_t start = 0;
+  for (int pass = 0; pass < P; ++pass)
+    for (int b = 1; b <= n; ++b) {
+      const uint32_t end = MP_PlanBandEnd(p, pass, b);
+      if (end > start || plan.startEmpty) {
+        const uint32_t e = end > start ? end : start;
+        f(MP_Band{plan.first + start, plan.first + e, uint32_t(pass * n + b - 1), pass});
+        start = e;
+      }
+    }
+  return plan.first + start;
+}
+
+// The one dispatcher: starts `worker` with a copy of `tmpl` per band of the
+// plan (iFirstRow, iEndRow and iBand set from the band), waits after each
+// pass as the plan says and always before it returns. Returns the end of the
+// covered range.
+inline uint32_t MP_DispatchPlan(MP_TaskFunc worker, TaskFuncParams tmpl, const MP_BandPlan& plan) {
+  int pass = 0;
+  const uint32_t end = MP_ForEachBand(plan, [&](const MP_Band& b) {
+    if (b.pass != pass) {
+      if (plan.waitEachPass) MP_WaitForTaskGroup(plan.group);
+      pass = b.pass;
+    }
+    tmpl.iFirstRow = b.first;
+    tmpl.iEndRow = b.end;
+    tmpl.iBand = b.index;
+    MP_StartTaskInGroup(worker, &tmpl, plan.group);
+  });
+  MP_WaitForTaskGroup(plan.group);
+  return end;
+}
+
+// Closure form: body(firstRow, endRow, band) per band of the plan.
+template <class Body>
+uint32_t MP_ParallelPlan(const MP_BandPlan& plan, Body&& body) {
+  using B = std::remove_reference_t<Body>;
+  TaskFuncParams tmpl{};
+  tmpl.pJob = const_cast<void*>(static_cast<const void*>(&body));
+  return MP_DispatchPlan(&MP_detail::BandTrampoline<B>, tmpl, plan);
+}

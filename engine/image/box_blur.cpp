@@ -376,23 +376,24 @@ struct BlurJob {
   int radius;
   const void* source;
   void* destination;
-  void* sums;  // width * channels running sums, sliced per column band
+  void* sums;         // width * channels running sums, sliced per column band
+  int32_t* prefix;    // RGB48 prefix rows, one slice per row band; null: running sums
+  int64_t prefixStride;
 };
+
+// Values of one RGB48 prefix row for radius r.
+inline int64_t PrefixValues(int width, int r) { return (int64_t(width) + 2 * int64_t(r) + 1) * 3; }
 
 template <class L, Edge E>
 void HorWorker(TaskFuncParams p) {
   const auto* job = static_cast<const BlurJob*>(p.pJob);
   if constexpr (std::is_same_v<L, LayoutRGB48> && E == Edge::Clamp) {
-    if (PrefixFits(job->width, job->radius)) {
-      int32_t* prefix =
-          new (std::nothrow) int32_t[(size_t(job->width) + 2 * size_t(job->radius) + 1) * 3];
-      if (prefix != nullptr) {
-        HorizontalRowsRGB48Prefix(static_cast<const uint16_t*>(job->source),
-                                  static_cast<uint16_t*>(job->destination), job->width,
-                                  job->radius, p.iFirstRow, p.iEndRow, prefix);
-        delete[] prefix;
-        return;
-      }
+    if (job->prefix != nullptr && PrefixFits(job->width, job->radius)) {
+      HorizontalRowsRGB48Prefix(static_cast<const uint16_t*>(job->source),
+                                static_cast<uint16_t*>(job->destination), job->width, job->radius,
+                                p.iFirstRow, p.iEndRow,
+                                job->prefix + int64_t(p.iBand) * job->prefixStride);
+      return;
     }
   }
   HorizontalRows<L, E>(static_cast<const typename L::Elem*>(job->source),
@@ -454,38 +455,53 @@ struct Workers<LayoutRGBFloat> {
   static constexpr MP_TaskFunc ver = MP_MT_BlurFloatVerWorker;
 };
 
-// Column band b of n: [(width * b) / n, min((width * (b + 1)) / n, width)).
+// Column band b of n: [(width * b) / n, (width * (b + 1)) / n).
 void DispatchColumnBands(MP_TaskFunc worker, BlurJob* job, int bands) {
   TaskFuncParams p{};
   p.pJob = job;
   p.iUserC = uint32_t(bands);
-  const int64_t w = job->width;
-  for (int b = 0; b < bands; ++b) {
-    const int64_t c0 = w * b / bands;
-    const int64_t c1 = std::min<int64_t>(w * (b + 1) / bands, w);
-    if (c1 <= c0) continue;
-    p.iFirstRow = uint32_t(c0);
-    p.iEndRow = uint32_t(c1);
-    p.iBand = uint32_t(b);
-    MP_StartTask(worker, &p);
-  }
-  MP_WaitForTasks();
+  MP_BandPlan plan;
+  plan.total = uint32_t(job->width);
+  plan.bands = bands;
+  plan.rule = MP_BandRule::Integer;
+  MP_DispatchPlan(worker, p, plan);
 }
 
 enum class Threads { Bands, Caller };
 
-// One horizontal pass src -> tmp.
+// The RGB48 prefix rows of the row bands, one slice per band, made once per
+// call and shared by its passes. Empty when they do not fit or cannot be
+// allocated: the rows then run on running sums, with the same results.
+struct PrefixScratch {
+  int32_t* values = nullptr;
+  int64_t stride = 0;
+  int bands = 0;
+  // bandCount 0: none.
+  PrefixScratch(int width, int maxRadius, int bandCount) {
+    if (bandCount < 1 || !PrefixFits(width, maxRadius)) return;
+    stride = PrefixValues(width, maxRadius);
+    values = MP_AllocLargeArray<int32_t>(uint64_t(stride) * uint64_t(bandCount));
+    bands = values != nullptr ? bandCount : 0;
+  }
+  PrefixScratch(const PrefixScratch&) = delete;
+  PrefixScratch& operator=(const PrefixScratch&) = delete;
+  ~PrefixScratch() { MP_FreeLarge(values); }
+};
+
+// One horizontal pass src -> tmp, in as many row bands as the scratch has
+// slices (the engine thread count when it has none).
 template <class L, Edge E>
 void RunHorizontal(Threads t, const typename L::Elem* src, typename L::Elem* tmp, int width,
-                   int height, int r) {
+                   int height, int r, const PrefixScratch& prefix) {
   if (t == Threads::Caller) {
     HorizontalRows<L, E>(src, tmp, width, r, 0, uint32_t(height));
     return;
   }
-  BlurJob job{width, height, r, src, tmp, nullptr};
+  BlurJob job{width, height, r, src, tmp, nullptr, prefix.values, prefix.stride};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  MP_DispatchBands(Workers<L>::hor, tmpl, uint32_t(height), MP_UI_GetIdealThreadCount());
+  MP_DispatchBands(Workers<L>::hor, tmpl, uint32_t(height),
+                   prefix.bands > 0 ? prefix.bands : MP_UI_GetIdealThreadCount());
 }
 
 // One vertical pass tmp -> dst.
@@ -496,7 +512,7 @@ void RunVertical(Threads t, const typename L::Elem* tmp, typename L::Elem* dst, 
     VerticalColumns<L, E>(tmp, dst, width, height, r, 0, uint32_t(width), sums);
     return;
   }
-  BlurJob job{width, height, r, tmp, dst, sums};
+  BlurJob job{width, height, r, tmp, dst, sums, nullptr, 0};
   DispatchColumnBands(Workers<L>::ver, &job, MP_UI_GetIdealThreadCount());
 }
 
@@ -571,10 +587,17 @@ int RunBlur(Threads threads, PassPlan plan, int width, int height,
     MP_FreeLarge(own);
     return -1;
   }
+  constexpr bool kPrefixRows = std::is_same_v<L, LayoutRGB48> && E == Edge::Clamp;
+  const bool prefixed = kPrefixRows && threads == Threads::Bands;
+  int maxRadius = 0;
+  if (prefixed)
+    for (PassPlan scan = plan; int64_t r = scan.Next();)
+      maxRadius = std::max(maxRadius, int(std::min<int64_t>(r, width - 1)));
+  const PrefixScratch prefix(width, maxRadius, prefixed ? MP_UI_GetIdealThreadCount() : 0);
   const T* in = source;
   for (int64_t r = plan.Next(); r > 0; r = plan.Next()) {
     const int radius = int(std::min<int64_t>(r, width - 1));
-    RunHorizontal<L, E>(threads, in, temporary, width, height, radius);
+    RunHorizontal<L, E>(threads, in, temporary, width, height, radius, prefix);
     RunVertical<L, E>(threads, temporary, destination, width, height, radius, sums);
     in = destination;
   }
@@ -709,8 +732,10 @@ int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, const uint16_t*
                               uint16_t* destination) {
   if (width < 1 || height < 1) return -99;
   if (radius < 1 || source == nullptr || destination == nullptr) return 0;
-  RunHorizontal<LayoutRGB48, Edge::Clamp>(Threads::Bands, source, destination, width, height,
-                                          std::min(radius, width - 1));
+  const int r = std::min(radius, width - 1);
+  const PrefixScratch prefix(width, r, MP_UI_GetIdealThreadCount());
+  RunHorizontal<LayoutRGB48, Edge::Clamp>(Threads::Bands, source, destination, width, height, r,
+                                          prefix);
   return 0;
 }
 

@@ -140,31 +140,13 @@ int ResampleTransformed(int width, int height, const uint16_t* source, uint16_t*
 
   // Passes of T bands each, about 64 rows per band on large images.
   const int T = MP_UI_GetIdealThreadCount();
-  const int64_t P = std::max<int64_t>(int64_t(height) / (64 * int64_t(T)), 1);
-  const int64_t N = T;
+  MP_BandPlan plan;
+  plan.total = uint32_t(height);
+  plan.bands = T;
+  plan.passes = int(std::max<int64_t>(int64_t(height) / (64 * int64_t(T)), 1));
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  uint32_t start = 0;
-  for (int64_t pass = 0; pass < P; ++pass) {
-    for (int64_t b = 1; b <= N; ++b) {
-      uint32_t end;
-      if (pass == P - 1 && b == N) {
-        end = uint32_t(height);  // float rounding must not drop the last rows
-      } else {
-        const float e = float(b) * float(height) / float(N * P) +
-                        float(pass) / float(P) * float(height);
-        end = uint32_t(std::min<int64_t>(MP_detail::SaturatingTrunc(e), height));
-      }
-      if (end > start) {
-        tmpl.iFirstRow = start;
-        tmpl.iEndRow = end;
-        tmpl.iBand = uint32_t(b - 1);
-        MP_StartTask(worker, &tmpl);
-        start = end;
-      }
-    }
-    MP_WaitForTasks();
-  }
+  MP_DispatchPlan(worker, tmpl, plan);
   // A cancel request may have skipped bands: then the destination stays.
   const bool complete = MP_UI_GetCancelRequest() == 0;
   if (complete) std::memcpy(destination, work, size_t(values) * sizeof(uint16_t));

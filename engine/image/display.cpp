@@ -150,19 +150,11 @@ void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t fi
     MP_WaitForTasks();
     return;
   }
-  const uint32_t total = end - first;
-  uint32_t start = 0;
-  for (uint32_t i = 1; i <= uint32_t(bands); ++i) {
-    const uint32_t e = MP_BandEnd(i, total, uint32_t(bands));
-    if (e > start) {
-      tmpl.iFirstRow = first + start;
-      tmpl.iEndRow = first + e;
-      tmpl.iBand = i - 1;
-      MP_StartTask(worker, &tmpl);
-      start = e;
-    }
-  }
-  MP_WaitForTasks();
+  MP_BandPlan plan;
+  plan.first = first;
+  plan.total = end - first;
+  plan.bands = bands;
+  MP_DispatchPlan(worker, tmpl, plan);
 }
 
 void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* source,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -112,24 +113,44 @@ void BilinearRows(const PictureJob& j, const Tap* cols, int64_t cmin, int64_t cm
   }
 }
 
-// Builds the column table and runs the rows; writes nothing when the
-// tables cannot be allocated.
+// The column taps of a bilinear job with the source columns they span, made
+// once per call, and one vertical-step row per band.
+template <int NC>
+struct BilinearTables {
+  std::unique_ptr<Tap[]> cols;
+  int64_t cmin = 0, cmax = 0;
+  std::unique_ptr<int32_t[]> vert;  // `bands` rows of (cmax - cmin + 1) * NC
+  int64_t vertStride = 0;
+
+  // False when the tables cannot be allocated.
+  bool Build(const PictureJob& j, int bands) {
+    cols.reset(new (std::nothrow) Tap[size_t(j.dw)]);
+    if (!cols) return false;
+    const float sx = j.StepX();
+    cmin = j.sw;
+    cmax = 0;
+    for (int64_t i = 0; i < j.dw; ++i) {
+      cols[i] = MakeTap(float(i) * sx + j.x0, j.sw);
+      cmin = std::min<int64_t>(cmin, cols[i].i0);
+      cmax = std::max<int64_t>(cmax, std::max(cols[i].i0, cols[i].i1));
+    }
+    vertStride = (cmax - cmin + 1) * NC;
+    vert.reset(new (std::nothrow) int32_t[size_t(vertStride) * size_t(bands)]);
+    return bool(vert);
+  }
+  void Rows(const PictureJob& j, uint32_t band, uint32_t first, uint32_t end) const {
+    BilinearRows<NC>(j, cols.get(), cmin, cmax, vert.get() + int64_t(band) * vertStride, first,
+                     end);
+  }
+};
+
+// Rows [first, end) on the calling thread; writes nothing when the tables
+// cannot be allocated.
 template <int NC>
 void BilinearBand(const PictureJob& j, uint32_t first, uint32_t end) {
   if (!j.Valid() || !j.SourceValid()) return;
-  Tap* cols = new (std::nothrow) Tap[size_t(j.dw)];
-  if (cols == nullptr) return;
-  const float sx = j.StepX();
-  int64_t cmin = j.sw, cmax = 0;
-  for (int64_t i = 0; i < j.dw; ++i) {
-    cols[i] = MakeTap(float(i) * sx + j.x0, j.sw);
-    cmin = std::min<int64_t>(cmin, cols[i].i0);
-    cmax = std::max<int64_t>(cmax, std::max(cols[i].i0, cols[i].i1));
-  }
-  int32_t* vert = new (std::nothrow) int32_t[size_t(cmax - cmin + 1) * NC];
-  if (vert != nullptr) BilinearRows<NC>(j, cols, cmin, cmax, vert, first, end);
-  delete[] vert;
-  delete[] cols;
+  BilinearTables<NC> t;
+  if (t.Build(j, 1)) t.Rows(j, 0, first, end);
 }
 
 // --- box average --------------------------------------------------------------
@@ -161,7 +182,7 @@ inline float SpanWeight(const Span& s, int64_t i) {
 }
 
 // The columns of every destination pixel with their weights, computed once
-// per band instead of once per pixel.
+// per call and shared by the bands.
 struct ColumnSpans {
   std::vector<Span> spans;
   std::vector<int64_t> offsets;  // into weights
@@ -183,12 +204,18 @@ struct ColumnSpans {
       return false;
     }
   }
+  static const ColumnSpans& Empty() {
+    static const ColumnSpans empty;
+    return empty;
+  }
 };
 
-void BoxRows(const PictureJob& j, uint32_t first, uint32_t end) {
+// Without the table (it could not be allocated) the spans are computed per
+// pixel, with the same results.
+void BoxRows(const PictureJob& j, const ColumnSpans* table, uint32_t first, uint32_t end) {
   if (!j.Valid()) return;
-  ColumnSpans columns;
-  const bool tabled = columns.Build(j);
+  const bool tabled = table != nullptr;
+  const ColumnSpans& columns = tabled ? *table : ColumnSpans::Empty();
   const float sx = j.StepX();
   const float sy = j.StepY();
   for (int64_t r = first; r < int64_t(end); ++r) {
@@ -225,24 +252,63 @@ void BoxRows(const PictureJob& j, uint32_t first, uint32_t end) {
   }
 }
 
+// Rows [first, end) on the calling thread.
+void BoxRowsTabled(const PictureJob& j, uint32_t first, uint32_t end) {
+  ColumnSpans columns;
+  BoxRows(j, columns.Build(j) ? &columns : nullptr, first, end);
+}
+
 // --- workers and dispatch ------------------------------------------------------
 
+// What the bands of one call share: the job and its tables.
+struct SharedJob {
+  const PictureJob* job;
+  const BilinearTables<3>* rgb;
+  const BilinearTables<1>* grey;
+  const ColumnSpans* box;  // null: spans per pixel
+};
+
 void MP_MT_ResamplePictureRectBilinearWorker(TaskFuncParams p) {
-  BilinearBand<3>(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+  const auto& s = *static_cast<const SharedJob*>(p.pJob);
+  s.rgb->Rows(*s.job, p.iBand, p.iFirstRow, p.iEndRow);
 }
 void MP_MT_ResamplePictureRectBoxWorker(TaskFuncParams p) {
-  BoxRows(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+  const auto& s = *static_cast<const SharedJob*>(p.pJob);
+  BoxRows(*s.job, s.box, p.iFirstRow, p.iEndRow);
 }
 void MP_MT_ResampleRectWorker(TaskFuncParams p) {
-  BilinearBand<1>(*static_cast<const PictureJob*>(p.pJob), p.iFirstRow, p.iEndRow);
+  const auto& s = *static_cast<const SharedJob*>(p.pJob);
+  s.grey->Rows(*s.job, p.iBand, p.iFirstRow, p.iEndRow);
 }
 
-void Dispatch(MP_TaskFunc worker, const PictureJob& job) {
+enum class Method { BilinearRGB, BilinearGrey, Box };
+
+// Builds the method's tables once, then runs the rows in bands.
+void Dispatch(Method method, const PictureJob& job) {
   if (!job.Valid() || !job.SourceValid()) return;
+  const int bands = MP_UI_GetIdealThreadCount();
+  BilinearTables<3> rgb;
+  BilinearTables<1> grey;
+  ColumnSpans box;
+  SharedJob shared{&job, &rgb, &grey, nullptr};
+  MP_TaskFunc worker = nullptr;
+  switch (method) {
+    case Method::BilinearRGB:
+      if (!rgb.Build(job, bands)) return;
+      worker = &MP_MT_ResamplePictureRectBilinearWorker;
+      break;
+    case Method::BilinearGrey:
+      if (!grey.Build(job, bands)) return;
+      worker = &MP_MT_ResampleRectWorker;
+      break;
+    case Method::Box:
+      if (box.Build(job)) shared.box = &box;
+      worker = &MP_MT_ResamplePictureRectBoxWorker;
+      break;
+  }
   TaskFuncParams tmpl{};
-  tmpl.pJob = const_cast<PictureJob*>(&job);
-  MP_DispatchBands(worker, tmpl, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)),
-                   MP_UI_GetIdealThreadCount());
+  tmpl.pJob = &shared;
+  MP_DispatchBands(worker, tmpl, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)), bands);
 }
 
 void Copy(const PictureJob& j) {
@@ -261,16 +327,16 @@ void Zoom(const PictureJob& job, Mode mode) {
       break;
     case MP_ZoomPath::Box:
       if (mode == Mode::Single) {
-        if (job.Valid() && job.SourceValid()) BoxRows(job, 0, uint32_t(job.dh));
+        if (job.Valid() && job.SourceValid()) BoxRowsTabled(job, 0, uint32_t(job.dh));
       } else {
-        Dispatch(&MP_MT_ResamplePictureRectBoxWorker, job);
+        Dispatch(Method::Box, job);
       }
       break;
     case MP_ZoomPath::Bilinear:
       if (mode == Mode::Single)
         BilinearBand<3>(job, 0, uint32_t(job.dh));
       else
-        Dispatch(&MP_MT_ResamplePictureRectBilinearWorker, job);
+        Dispatch(Method::BilinearRGB, job);
       break;
   }
   if (mode != Mode::Wide) return;
@@ -346,26 +412,24 @@ void MP_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh,
                                float y0, float x1, float y1, const uint16_t* src, uint16_t* dst) {
   const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
   if (job.Valid() && job.SourceValid())
-    BoxRows(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
+    BoxRowsTabled(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
 }
 
 void MP_MT_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0,
                                        float y0, float x1, float y1, const uint16_t* src,
                                        uint16_t* dst) {
-  Dispatch(&MP_MT_ResamplePictureRectBilinearWorker,
-           MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+  Dispatch(Method::BilinearRGB, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
 void MP_MT_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0,
                                   float y0, float x1, float y1, const uint16_t* src,
                                   uint16_t* dst) {
-  Dispatch(&MP_MT_ResamplePictureRectBoxWorker,
-           MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+  Dispatch(Method::Box, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
 void MP_MT_ResampleRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
                         float x1, float y1, const uint16_t* src, uint16_t* dst) {
-  Dispatch(&MP_MT_ResampleRectWorker, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
+  Dispatch(Method::BilinearGrey, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
 // --- film strip -----------------------------------------------------------------

@@ -212,23 +212,16 @@ void MP_SR_CalcBigPatternMatching(int r, const uint16_t* source, int sw, int sh,
       if (sum != nullptr && weight != nullptr) {
         PatternJob job{r, sw, sh, source, maps[0], maps[1], maps[2], maps[3], sum, weight, result, W, H};
         const int E = MP_UI_GetIdealThreadCount();
-        const int packs = std::max(1, int(float(H) / float(4 * E * r)));
+        // Packs of E bands each, all started at once, empty bands too.
+        MP_BandPlan plan;
+        plan.total = H;
+        plan.bands = E;
+        plan.passes = std::max(1, int(float(H) / float(4 * E * r)));
+        plan.startEmpty = true;
+        plan.waitEachPass = false;
         TaskFuncParams tp{};
         tp.pJob = &job;
-        uint32_t prev = 0;
-        for (int i = 0; i < packs; ++i)
-          for (int b = 1; b <= E; ++b) {
-            const float e = float(b) * float(H) / float(E * packs) + float(i) / float(packs) * float(H);
-            uint32_t end = e >= float(H) ? H : uint32_t(e);
-            if (i == packs - 1 && b == E) end = H;
-            if (end < prev) end = prev;
-            tp.iFirstRow = prev;
-            tp.iEndRow = end;
-            tp.iBand = uint32_t(i * E + b - 1);
-            MP_StartTask(&MP_SR_BigPatternWorker, &tp);
-            prev = end;
-          }
-        MP_WaitForTasks();
+        MP_DispatchPlan(&MP_SR_BigPatternWorker, tp, plan);
       }
     }
     for (auto& m : maps) MP_FreeLarge(m);

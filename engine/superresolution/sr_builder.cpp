@@ -118,24 +118,26 @@ bool RunPass(const BuildArgs& a, MP_TaskFunc body, Picture high, Picture low, in
   }
   if (bands < 1) bands = 1;
   if (target.threaded && bands > SR_MAX_PATCH_THREADS) bands = SR_MAX_PATCH_THREADS;
-  const float rows = float(lh - 1);
+  // Every band is started, empty ones too: each owns its target list. The
+  // tasks are started here rather than by the dispatcher because bands that
+  // share the global list run one at a time with a report after each, and
+  // the threaded pass reports between starting and waiting.
+  MP_BandPlan plan;
+  plan.total = uint32_t(lh - 1 > 0 ? lh - 1 : 0);
+  plan.bands = bands;
+  plan.startEmpty = true;
   TaskFuncParams tp{};
   tp.pJob = &job;
-  for (int b = 0; b < bands; ++b) {
-    int first = int(float(b) * rows / float(bands));
-    int end = int(float(b + 1) * rows / float(bands));
-    if (first < 0) first = 0;
-    if (end > lh - 1) end = lh - 1;
-    tp.iFirstRow = uint32_t(first);
-    tp.iEndRow = uint32_t(end > first ? end : first);
-    tp.iBand = uint32_t(b);
+  MP_ForEachBand(plan, [&](const MP_Band& band) {
+    tp.iFirstRow = band.first;
+    tp.iEndRow = band.end;
+    tp.iBand = band.index;
     MP_StartTask(body, &tp);
     if (!target.threaded) {
-      // Every band writes the one global list: one at a time.
       MP_WaitForTasks();
-      if (progress.report) ProgressUpdate(a.progressId, progress.base + progress.perBand * float(b + 1));
+      if (progress.report) ProgressUpdate(a.progressId, progress.base + progress.perBand * float(band.index + 1));
     }
-  }
+  });
   if (target.threaded) {
     if (startReport && startReport->reportAfterStart) ProgressUpdate(a.progressId, startReport->afterStartValue);
     MP_WaitForTasks();
@@ -445,17 +447,20 @@ void MP_SR_PreparePatchlist() {
   const int S = PatchThreads();
   const int E = MP_UI_GetIdealThreadCount();
   const int64_t N = MP_SR_ThreadPatchSlotCount();
+  // One list after the other, each in E bands (empty bands too). Started
+  // here because the band index names the thread list, not the band.
+  MP_BandPlan plan;
+  plan.total = uint32_t(N);
+  plan.bands = E;
+  plan.startEmpty = true;
   TaskFuncParams tp{};
   for (int t = 0; t < S; ++t) {
     tp.iBand = uint32_t(t);
-    for (int j = 0; j < E; ++j) {
-      int64_t first = int64_t(float(j) * float(N) / float(E));
-      int64_t end = int64_t(float(j + 1) * float(N) / float(E));
-      if (end > N || j == E - 1) end = N;
-      tp.iFirstRow = uint32_t(first);
-      tp.iEndRow = uint32_t(end > first ? end : first);
+    MP_ForEachBand(plan, [&](const MP_Band& band) {
+      tp.iFirstRow = band.first;
+      tp.iEndRow = band.end;
       MP_StartTask(&MP_SR_PreparePatchlistWorker, &tp);
-    }
+    });
     MP_WaitForTasks();
   }
   const double ms = MP_GetElapsedMs(start);
@@ -630,18 +635,7 @@ void MP_SR_CreateThreadedPatchlists(int iteration, int rows, int typeValue, int 
     MergeJob job{S};
     TaskFuncParams tp{};
     tp.pJob = &job;
-    for (int j = 0; j < nb; ++j) {
-      int64_t first = int64_t(float(j) * float(N) / float(nb));
-      int64_t end = int64_t(float(j + 1) * float(N) / float(nb));
-      if (first < 0) first = 0;
-      if (end > N || j == nb - 1) end = N;
-      if (end <= first) continue;
-      tp.iFirstRow = uint32_t(first);
-      tp.iEndRow = uint32_t(end);
-      tp.iBand = uint32_t(j);
-      MP_StartTask(&MP_SR_MergeThreadedPatchlistsWorker, &tp);
-    }
-    MP_WaitForTasks();
+    MP_DispatchBands(&MP_SR_MergeThreadedPatchlistsWorker, tp, uint32_t(N), nb);
     const double ms = MP_GetElapsedMs(start);
     MP_SR_AddTime(SR_T_MergeThreadedPatchlists, ms);
     MP_Log("%11.4f ms Merge Threaded Patchlists (thr: %d) \r\n", ms, nb);

@@ -37,13 +37,6 @@ inline void CompactSlot(PatchList& l, int64_t i, int64_t k, uint32_t shift, uint
   }
 }
 
-// Classes [first, end) owned by part t of `parts`.
-inline void ClassRange(uint32_t t, uint32_t parts, uint32_t* first, uint32_t* end) {
-  auto clampClass = [](int64_t v) { return uint32_t(v < 0 ? 0 : (v > SR_CLASS_COUNT ? SR_CLASS_COUNT : v)); };
-  *first = clampClass((int64_t(t) * SR_CLASS_COUNT) / parts);
-  *end = clampClass((int64_t(t) * SR_CLASS_COUNT + SR_CLASS_COUNT) / parts);
-}
-
 void CollectMembers(const ClassJob& job, uint32_t firstClass, uint32_t endClass) {
   PatchList& l = *job.list;
   const uint32_t M = uint32_t(l.maxPerClass);
@@ -57,16 +50,28 @@ void CollectMembers(const ClassJob& job, uint32_t firstClass, uint32_t endClass)
   }
 }
 
-void StartParts(MP_TaskFunc worker, ClassJob& job, uint32_t parts) {
+// One task per solid-patch field: the band index picks the field.
+void StartFieldParts(ClassJob& job, uint32_t parts) {
   job.parts = parts;
   TaskFuncParams tp{};
   tp.pJob = &job;
   tp.iUserA = parts;
-  for (uint32_t t = 0; t < parts; ++t) {
-    tp.iBand = t;
-    MP_StartTask(worker, &tp);
-  }
-  MP_WaitForTasks();
+  MP_DispatchBands(&MP_SR_SolidPatchesWorker, tp, parts, int(parts));
+}
+
+// Part t of `parts` owns the classes [(t * C) / parts, ((t + 1) * C) / parts);
+// every part is started, empty ones too.
+void StartClassParts(MP_TaskFunc worker, ClassJob& job, uint32_t parts) {
+  job.parts = parts;
+  TaskFuncParams tp{};
+  tp.pJob = &job;
+  tp.iUserA = parts;
+  MP_BandPlan plan;
+  plan.total = SR_CLASS_COUNT;
+  plan.bands = int(parts);
+  plan.rule = MP_BandRule::Integer;
+  plan.startEmpty = true;
+  MP_DispatchPlan(worker, tp, plan);
 }
 
 }  // namespace
@@ -89,17 +94,13 @@ void MP_SR_SolidPatchesWorker(TaskFuncParams p) {
 
 void MP_SR_ClassMembersWorker(TaskFuncParams p) {
   const auto& job = *static_cast<const ClassJob*>(p.pJob);
-  uint32_t first, end;
-  ClassRange(p.iBand, job.parts, &first, &end);
-  CollectMembers(job, first, end);
+  CollectMembers(job, p.iFirstRow, p.iEndRow);
 }
 
 void MP_SR_LinearIndexWorker(TaskFuncParams p) {
   const auto& job = *static_cast<const ClassJob*>(p.pJob);
   PatchList& l = *job.list;
-  uint32_t first, end;
-  ClassRange(p.iBand, job.parts, &first, &end);
-  for (uint32_t c = first; c < end; ++c) {
+  for (uint32_t c = p.iFirstRow; c < p.iEndRow; ++c) {
     uint32_t next = l.linearStart[c];
     const uint32_t* members = l.patchClassMembers + l.classStart[c];
     for (uint32_t j = 0; j < l.classCount[c]; ++j) {
@@ -112,9 +113,7 @@ void MP_SR_LinearIndexWorker(TaskFuncParams p) {
 void MP_SR_RenumberClassMembersWorker(TaskFuncParams p) {
   const auto& job = *static_cast<const ClassJob*>(p.pJob);
   PatchList& l = *job.list;
-  uint32_t first, end;
-  ClassRange(p.iBand, job.parts, &first, &end);
-  for (uint32_t c = first; c < end; ++c) {
+  for (uint32_t c = p.iFirstRow; c < p.iEndRow; ++c) {
     uint32_t* members = l.patchClassMembers + l.classStart[c];
     for (uint32_t j = 0; j < l.classCount[c]; ++j) members[j] = l.linearStart[c] + j;
   }
@@ -151,7 +150,7 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
       for (int64_t k = 0; k < job.allocatedSlots; ++k)
         if (l.patchCount[k] > 0) l.solidList[n++] = uint32_t(k);
       job.solid = n;
-      StartParts(&MP_SR_SolidPatchesWorker, job, T0 >= 8 ? 9 : (T0 >= 4 ? 5 : 2));
+      StartFieldParts(job, T0 >= 8 ? 9 : (T0 >= 4 ? 5 : 2));
     }
     l.solidCount = int32_t(n);
     const double ms = MP_GetElapsedMs(start);
@@ -170,7 +169,7 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
       CollectMembers(job, 0, SR_CLASS_COUNT);
     } else {
       tasks = MP_SR_ClassTaskCount(T0, l.solidCount);
-      StartParts(&MP_SR_ClassMembersWorker, job, uint32_t(tasks));
+      StartClassParts(&MP_SR_ClassMembersWorker, job, uint32_t(tasks));
     }
     const double ms = MP_GetElapsedMs(start);
     MP_SR_AddTime(SR_T_CreatePatchClasses, ms);
@@ -218,27 +217,14 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
       sum += l.classCount[c];
     }
     const uint32_t T2 = uint32_t(T0 < 16 ? T0 : 16);
-    StartParts(&MP_SR_LinearIndexWorker, job, T2);
-    StartParts(&MP_SR_RenumberClassMembersWorker, job, T2);
+    StartClassParts(&MP_SR_LinearIndexWorker, job, T2);
+    StartClassParts(&MP_SR_RenumberClassMembersWorker, job, T2);
     T3 = MP_SR_ClassTaskCount(T0, l.solidCount);
   }
   {
     TaskFuncParams tp{};
     tp.pJob = &job;
-    uint32_t first = 0;
-    const uint32_t n = uint32_t(job.solid);
-    for (int k = 0; k < T3; ++k) {
-      uint32_t end = uint32_t(float(k + 1) * float(n) / float(T3));
-      if (end > n || k == T3 - 1) end = n;
-      if (end > first) {
-        tp.iFirstRow = first;
-        tp.iEndRow = end;
-        tp.iBand = uint32_t(k);
-        MP_StartTask(&MP_SR_LinearizePatchesWorker, &tp);
-        first = end;
-      }
-    }
-    MP_WaitForTasks();
+    MP_DispatchBands(&MP_SR_LinearizePatchesWorker, tp, uint32_t(job.solid), T3);
   }
   // Only the patches that a class kept hold class-ordered copies.
   std::memcpy(l.patchLow, l.lowCopy, size_t(total) * 8);

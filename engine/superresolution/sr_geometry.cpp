@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/buffers.h"
 #include "superresolution/sr_timing.h"
 
 namespace {
@@ -182,7 +183,7 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
   }
   const int64_t w = width, h = height;
   const size_t bytes = size_t(w * h * 3) * sizeof(T);
-  T* temp = static_cast<T*>(std::malloc(bytes));
+  T* temp = static_cast<T*>(MP_MallocLarge(bytes));
   if (temp == nullptr) {
     MP_SR_AddTime(timer, MP_GetElapsedMs(start));
     return 0;
@@ -194,31 +195,20 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
   for (auto& d : tracker.done) d.store(0, std::memory_order_relaxed);
 
   // Bands of whole 16-row tiles.
-  const int bands = Threads() < kMaxBands ? Threads() : kMaxBands;
-  int64_t bandStart = 0;
-  bool started[kMaxBands] = {};
+  MP_BandPlan plan;
+  plan.total = uint32_t(h);
+  plan.bands = Threads() < kMaxBands ? Threads() : kMaxBands;
+  plan.tile = 16;
   TaskFuncParams tp{};
   tp.pJob = &tracker;
-  for (int k = 1; k <= bands; ++k) {
-    int64_t end = int64_t(float(k) * float(h) / float(bands));
-    if (end > h - 16) end = h - 16;
-    end = end > 0 ? (end / 16) * 16 : 0;
-    if (end > bandStart) {
-      tp.iFirstRow = uint32_t(bandStart);
-      tp.iEndRow = uint32_t(end);
-      tp.iBand = uint32_t(k - 1);
-      started[k - 1] = true;
-      MP_StartTask(&CompletionTrampoline, &tp);
-      bandStart = end;
-    }
-  }
-  MP_WaitForTasks();
+  const int64_t bandStart = MP_DispatchPlan(&CompletionTrampoline, tp, plan);
   bool complete = true;
-  for (int k = 0; k < bands; ++k)
-    if (started[k] && tracker.done[k].load(std::memory_order_acquire) == 0) complete = false;
+  MP_ForEachBand(plan, [&](const MP_Band& b) {
+    if (tracker.done[b.index].load(std::memory_order_acquire) == 0) complete = false;
+  });
   if (!complete) {
     // Cancelled while the tiles were copied: the image is untouched.
-    std::free(temp);
+    MP_FreeLarge(temp);
     MP_SR_AddTime(timer, MP_GetElapsedMs(start));
     return 0;
   }
@@ -230,7 +220,7 @@ int Turn(T* image, int width, int height, MP_TaskFunc worker, void (*copyBack)(c
     for (int64_t x = x0; x < w; ++x) TurnPixel<T, Left>(job, x, y);
   }
   copyBack(temp, image, width, height);
-  std::free(temp);
+  MP_FreeLarge(temp);
   MP_SR_AddTime(timer, MP_GetElapsedMs(start));
   return 1;
 }
@@ -253,24 +243,21 @@ void MP_SR_RunBandsToCompletion(MP_TaskFunc worker, void* job, uint32_t total, i
   for (auto& d : tracker.done) d.store(0, std::memory_order_relaxed);
   TaskFuncParams tmpl{};
   tmpl.pJob = &tracker;
-  MP_DispatchBands(&CompletionTrampoline, tmpl, total, bands);
+  MP_BandPlan plan;
+  plan.total = total;
+  plan.bands = bands;
+  MP_DispatchPlan(&CompletionTrampoline, tmpl, plan);
   // Bands the pool did not start (cancel request) run here, so the job
   // always finishes as a whole.
-  uint32_t first = 0;
-  for (uint32_t b = 1; b <= uint32_t(bands); ++b) {
-    const uint32_t end = MP_BandEnd(b, total, uint32_t(bands));
-    if (end > first) {
-      if (tracker.done[b - 1].load(std::memory_order_acquire) == 0) {
-        TaskFuncParams p{};
-        p.iFirstRow = first;
-        p.iEndRow = end;
-        p.iBand = b - 1;
-        p.pJob = job;
-        worker(p);
-      }
-      first = end;
-    }
-  }
+  MP_ForEachBand(plan, [&](const MP_Band& b) {
+    if (tracker.done[b.index].load(std::memory_order_acquire) != 0) return;
+    TaskFuncParams p{};
+    p.iFirstRow = b.first;
+    p.iEndRow = b.end;
+    p.iBand = b.index;
+    p.pJob = job;
+    worker(p);
+  });
 }
 
 void MP_SR_MT_ClearImageWorker(TaskFuncParams p) { ClearWorker<uint16_t>(p); }

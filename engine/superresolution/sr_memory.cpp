@@ -57,15 +57,35 @@ void MP_SR_FreePatchMemory() {
   FreeArray(l.solidList);
   FreeArray(l.linearStart);
   l.allocatedSlots = 0;
+  l.capacitySlots = 0;
   l.solidCount = 0;
 }
 
+namespace {
+
+bool AllPatchArrays(const PatchList& l) {
+  return l.patchLow && l.patchQuota && l.patchHigh && l.patchCount && l.patchClassKey && l.patchClassMembers &&
+         l.lowCopy && l.highCopy && l.linearIndex && l.solidList && l.linearStart;
+}
+
+}  // namespace
+
+// Grow-only: arrays made for at least N slots are kept (the builders and the
+// class step fill everything they read), so repeated renders do not pay for
+// the first touch of fresh memory again.
 void MP_SR_AllocPatchMemory() {
-  MP_SR_FreePatchMemory();
   PatchList& l = g_patchList;
   const int64_t N = g_SR.slotCount > 0 ? g_SR.slotCount : 0;
   const int64_t E = 16 * N;
   const int64_t M = E / SR_CLASS_COUNT;
+  if (N > 0 && N <= l.capacitySlots && AllPatchArrays(l)) {
+    l.entries = E;
+    l.maxPerClass = int32_t(M);
+    l.allocatedSlots = N;
+    l.solidCount = 0;
+    return;
+  }
+  MP_SR_FreePatchMemory();
   l.entries = E;
   l.maxPerClass = int32_t(M);
   // Failed arrays stay empty; the builders and the class step skip what needs them.
@@ -81,6 +101,7 @@ void MP_SR_AllocPatchMemory() {
   l.solidList = AllocArray<uint32_t>(uint64_t(N));
   l.linearStart = AllocArray<uint32_t>(SR_CLASS_COUNT);
   l.allocatedSlots = N;
+  l.capacitySlots = AllPatchArrays(l) ? N : 0;  // a partial set is made anew next time
   l.solidCount = 0;
 }
 
@@ -100,27 +121,42 @@ void MP_SR_FreeThreadedPatchMemory() {
   }
   t.allocatedSlots = 0;
   t.threads = 0;
+  t.capacity = 0;
   threadedPatchMemoryReady = 0;
 }
 
+// Grow-only like the global list: blocks that hold S x N entries are kept.
 void MP_SR_AllocThreadedPatchMemory() {
   int S = MP_UI_GetIdealThreadCount();
   if (S > 32) S = 32;
   g_SR.patchThreadCount = S;
-  MP_SR_FreeThreadedPatchMemory();
-  if (S <= 1) return;
+  if (S <= 1) {
+    MP_SR_FreeThreadedPatchMemory();
+    return;
+  }
   ThreadPatchList& t = threadLists;
   const int64_t N = g_SR.slotCount > 0 ? g_SR.slotCount : 0;
   const uint64_t n = uint64_t(N) * uint64_t(S);
-  t.lowBlock = AllocArray<uint16_t>(n * 4);
-  t.quotaBlock = AllocArray<uint16_t>(n);
-  t.highBlock = AllocArray<uint16_t>(n * 4);
-  t.countBlock = AllocArray<uint32_t>(n);
-  t.classKeyBlock = AllocArray<uint32_t>(n);
-  if (t.lowBlock == nullptr || t.quotaBlock == nullptr || t.highBlock == nullptr || t.countBlock == nullptr ||
-      t.classKeyBlock == nullptr) {
+  if (n == 0 || n > t.capacity || threadedPatchMemoryReady == 0) {
     MP_SR_FreeThreadedPatchMemory();
-    return;
+    t.lowBlock = AllocArray<uint16_t>(n * 4);
+    t.quotaBlock = AllocArray<uint16_t>(n);
+    t.highBlock = AllocArray<uint16_t>(n * 4);
+    t.countBlock = AllocArray<uint32_t>(n);
+    t.classKeyBlock = AllocArray<uint32_t>(n);
+    if (t.lowBlock == nullptr || t.quotaBlock == nullptr || t.highBlock == nullptr || t.countBlock == nullptr ||
+        t.classKeyBlock == nullptr) {
+      MP_SR_FreeThreadedPatchMemory();
+      return;
+    }
+    t.capacity = n;
+  }
+  for (int i = S; i < SR_MAX_PATCH_THREADS; ++i) {
+    t.patchLow[i] = nullptr;
+    t.patchQuota[i] = nullptr;
+    t.patchHigh[i] = nullptr;
+    t.patchCount[i] = nullptr;
+    t.patchClassKey[i] = nullptr;
   }
   for (int i = 0; i < S; ++i) {
     const uint64_t o = uint64_t(i) * uint64_t(N);
@@ -143,13 +179,9 @@ void MP_SR_ClearThreadedPatchCountsWorker(TaskFuncParams p) {
 void MP_SR_ClearThreadedPatchCounts() {
   int S = g_SR.patchThreadCount;
   if (S > threadLists.threads) S = threadLists.threads;
+  // One task per thread list; the worker skips a missing one.
   TaskFuncParams tp{};
-  for (int t = 0; t < S; ++t) {
-    if (threadLists.patchCount[t] == nullptr) continue;
-    tp.iBand = uint32_t(t);
-    MP_StartTask(&MP_SR_ClearThreadedPatchCountsWorker, &tp);
-  }
-  MP_WaitForTasks();
+  MP_DispatchBands(&MP_SR_ClearThreadedPatchCountsWorker, tp, uint32_t(S > 0 ? S : 0), S);
 }
 
 // ---- Patch cache ----
@@ -215,6 +247,7 @@ void MP_SR_FreeMemory() {
   MP_SR_FreeScaledSet(scaledBaseTrain);
   MP_SR_FreeScaledSet(scaledMaterial);
   MP_SR_FreeGammaSource();
+  MP_SR_FreeStack();
   MP_SR_FreePatchMemory();
   MP_SR_FreeThreadedPatchMemory();
   MP_ClearBuffer();
@@ -223,7 +256,14 @@ void MP_SR_FreeMemory() {
 uint64_t MP_SR_WorkingMemoryBytes() {
   uint64_t bytes = 0;
   const PatchList& l = g_patchList;
-  const uint64_t E = uint64_t(l.entries), N = uint64_t(l.allocatedSlots), M = uint64_t(l.maxPerClass);
+  uint64_t E = uint64_t(l.entries), N = uint64_t(l.allocatedSlots), M = uint64_t(l.maxPerClass);
+  if (l.capacitySlots > 0) {
+    // Kept arrays may be larger than the last render needed.
+    const uint64_t n = uint64_t(l.capacitySlots);
+    E = 16 * n;
+    N = n;
+    M = E / SR_CLASS_COUNT;
+  }
   if (l.patchLow) bytes += 8 * E;
   if (l.patchQuota) bytes += 2 * E;
   if (l.patchHigh) bytes += 8 * E;
@@ -235,11 +275,11 @@ uint64_t MP_SR_WorkingMemoryBytes() {
   if (l.linearIndex) bytes += 4 * N;
   if (l.solidList) bytes += 4 * N;
   if (l.linearStart) bytes += 4 * SR_CLASS_COUNT;
-  if (threadedPatchMemoryReady) bytes += 26 * uint64_t(threadLists.allocatedSlots) * uint64_t(threadLists.threads);
+  if (threadedPatchMemoryReady) bytes += 26 * threadLists.capacity;
   bytes += MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes;
   bytes += MP_SR_GetResultCapacity() + MP_SR_GetWorkCapacity() + MP_SR_GetMaskedGrainCapacity();
   bytes += MP_SR_ScaledBytes();
-  bytes += MP_SR_GammaSourceBytes();
+  bytes += MP_SR_GammaSourceBytes() + MP_SR_StackBytes();
   return bytes;
 }
 

@@ -109,26 +109,26 @@ bool PrepareLaunch(int it, int m, int build, int R, int typeValue, int P, uint16
   return true;
 }
 
-// Rows of pack p of K: the last source row is never a block's top row.
-inline void PackRows(int p, int K, int h, uint32_t* first, uint32_t* end) {
-  const float rows = float(h - 1);
-  int f = int(float(p) / float(K) * rows);
-  int e = int(float(p + 1) / float(K) * rows);
-  if (f < 0) f = 0;
-  if (e > h - 1) e = h - 1;
-  *first = uint32_t(f);
-  *end = uint32_t(e > f ? e : f);
-}
-
+// Packs of block rows, one after the other: pack p of K covers the rows
+// [trunc(p / K * (h - 1)), trunc((p + 1) / K * (h - 1))); the last source row
+// is never a block's top row. The T tasks of a pack share its rows and take
+// every T-th block row each, so they are started here, not as bands.
 void RunPacks(const LaunchPlan& plan, MP_TaskFunc task, int T, int build, int progressId, float progressBase,
               float progressSpan) {
   const int K = plan.packs;
+  MP_BandPlan packs;
+  packs.total = uint32_t(plan.job.h - 1 > 0 ? plan.job.h - 1 : 0);
+  packs.bands = K;
+  packs.rule = MP_BandRule::FloatFraction;
+  packs.startEmpty = true;
   TaskFuncParams tp{};
   tp.pJob = const_cast<SRMatchJob*>(&plan.job);
   tp.iUserA = uint32_t(T);
-  for (int p = 0; p < K; ++p) {
+  MP_ForEachBand(packs, [&](const MP_Band& pack) {
+    const int p = int(pack.index);
     if (p == 0) ProgressUpdate(progressId, progressBase + 0.25f * progressSpan);
-    PackRows(p, K, plan.job.h, &tp.iFirstRow, &tp.iEndRow);
+    tp.iFirstRow = pack.first;
+    tp.iEndRow = pack.end;
     if (task != nullptr) {
       for (int b = 0; b < T; ++b) {
         tp.iBand = uint32_t(b);
@@ -140,7 +140,7 @@ void RunPacks(const LaunchPlan& plan, MP_TaskFunc task, int T, int build, int pr
                         ? progressBase + 0.25f * progressSpan + float(p + 1) * 0.75f / float(K) * progressSpan
                         : progressBase + float(p + 1) / float(K) * progressSpan;
     ProgressUpdate(progressId, v);
-  }
+  });
 }
 
 }  // namespace

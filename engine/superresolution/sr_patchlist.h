@@ -72,7 +72,8 @@ struct PatchList {
   uint32_t* solidList;
   uint32_t* linearStart;        // SR_CLASS_COUNT
   int64_t entries;              // E of the last allocation (kept after a release for the estimate)
-  int64_t allocatedSlots;              // N the list was made for
+  int64_t allocatedSlots;       // N the list was made for
+  int64_t capacitySlots;        // N the arrays are sized for (grow-only; 0 none)
   int32_t solidCount;           // N'
   int32_t maxPerClass;          // M
   uint32_t classCount[SR_CLASS_COUNT];
@@ -100,7 +101,8 @@ struct ThreadPatchList {
   uint32_t* patchCount[SR_MAX_PATCH_THREADS];
   uint32_t* patchClassKey[SR_MAX_PATCH_THREADS];
   int64_t allocatedSlots;   // N per thread list
-  int32_t threads;   // S the blocks were made for
+  int32_t threads;          // S the blocks were made for
+  uint64_t capacity;        // entries each block holds (grow-only; 0 none)
 };
 
 extern ThreadPatchList threadLists;

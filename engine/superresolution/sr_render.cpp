@@ -287,11 +287,7 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       }
 
       // The passes of the doubling.
-      uint32_t* stack = nullptr;
-      if (variantCount > 256) {
-        stack = MP_AllocLargeArray<uint32_t>(uint64_t(W) * uint64_t(H) * 3u);
-        if (stack) std::memset(stack, 0, size_t(W) * size_t(H) * 12u);
-      }
+      uint32_t* stack = variantCount > 256 ? MP_SR_EnsureStack(uint64_t(W) * uint64_t(H) * 3u) : nullptr;
       Level L{work, w, h, result, W, H, stack, &targetW, &targetH};
       const int s = a.symalias < 0 ? 0 : (a.symalias > 3 ? 3 : a.symalias);
       const int passes = 1 << s;
@@ -336,7 +332,6 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       if (stack != nullptr) {
         SRstackToFinalImage(result, stack, Pow2(g_SR.SRpmal, 3) * Pow2(g_SR.qualityalias, 5) *
                                                Pow2(g_SR.denoisealias, 6), W, H);
-        MP_FreeLarge(stack);
       }
 
       if (!Cancelled()) {
@@ -401,12 +396,8 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
   double ft = MP_GetTicks();
   for (int slot = 0; slot < MP_SR_TRAIN_SLOTS; ++slot) MP_SR_FreeScaledTrainLevel(slot, 0);
   MP_Log("%11.4f ms Free Memory scaledtrain[i]\r\n", MP_GetElapsedMs(ft));
-  if (a.sequenceMem == 0) {
-    ft = MP_GetTicks();
-    MP_SR_FreePatchMemory();
-    MP_SR_FreeThreadedPatchMemory();
-    MP_Log("%11.4f ms Free Memory patch/threadedpatch\r\n", MP_GetElapsedMs(ft));
-  }
+  // The patch memory and the stack stay for the next render (grow-only);
+  // MP_SR_FreeMemory gives them back with the rest of the working memory.
 
   // 13.
   progressBase += 0.005f;

@@ -140,18 +140,7 @@ void MP_SR_MT_CreateScaledImage(float outW, float outH, float outStride, float s
   else if (T > 32 && P < 4000000) T = 32;
   TaskFuncParams tp{};
   tp.pJob = &job;
-  uint32_t first = 0;
-  for (int k = 0; k < T; ++k) {
-    uint32_t end = k == T - 1 ? uint32_t(oh) : uint32_t(float(k + 1) * outH / float(T));
-    if (end > uint32_t(oh)) end = uint32_t(oh);
-    if (end <= first) continue;
-    tp.iFirstRow = first;
-    tp.iEndRow = end;
-    tp.iBand = uint32_t(k);
-    MP_StartTask(&MP_SR_MT_BoxAverageWorker, &tp);
-    first = end;
-  }
-  MP_WaitForTasks();
+  MP_DispatchBands(&MP_SR_MT_BoxAverageWorker, tp, uint32_t(oh), T);
   if (MP_UI_GetCancelRequest() != 0) return;
   if (g_SR.SRpdn >= 0.001f && double(outW) * double(outH) < 715827881.0) DeNoise(dst, int(ow), int(oh));
 }

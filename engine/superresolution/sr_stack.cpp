@@ -38,8 +38,8 @@ struct StackJob {
   uint32_t count;
 };
 
-uint16_t* g_gammaSource = nullptr;
-uint64_t g_gammaSourceBytes = 0;
+MP_GrowBlock g_gammaSource;
+MP_GrowBlock g_stack;
 
 }  // namespace
 
@@ -161,18 +161,20 @@ void SRstackToFinalImage(uint16_t* image, const uint32_t* stack, int count, int 
 }
 
 uint16_t* MP_SR_EnsureGammaSource(uint64_t bytes) {
-  if (bytes > g_gammaSourceBytes || g_gammaSource == nullptr) {
-    MP_FreeLarge(g_gammaSource);
-    g_gammaSource = static_cast<uint16_t*>(MP_MallocLarge(bytes));
-    g_gammaSourceBytes = g_gammaSource ? bytes : 0;
-  }
-  return g_gammaSource;
+  return static_cast<uint16_t*>(g_gammaSource.Ensure(bytes));
 }
 
-void MP_SR_FreeGammaSource() {
-  MP_FreeLarge(g_gammaSource);
-  g_gammaSource = nullptr;
-  g_gammaSourceBytes = 0;
+void MP_SR_FreeGammaSource() { g_gammaSource.Free(); }
+
+uint64_t MP_SR_GammaSourceBytes() { return g_gammaSource.bytes; }
+
+uint32_t* MP_SR_EnsureStack(uint64_t values) {
+  if (values > UINT64_MAX / sizeof(uint32_t)) return nullptr;
+  auto* stack = static_cast<uint32_t*>(g_stack.Ensure(values * sizeof(uint32_t)));
+  if (stack != nullptr) std::memset(stack, 0, size_t(values) * sizeof(uint32_t));
+  return stack;
 }
 
-uint64_t MP_SR_GammaSourceBytes() { return g_gammaSourceBytes; }
+void MP_SR_FreeStack() { g_stack.Free(); }
+
+uint64_t MP_SR_StackBytes() { return g_stack.bytes; }

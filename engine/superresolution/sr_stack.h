@@ -47,3 +47,10 @@ int MP_SR_GammaImageTaskCount(int threads, int64_t pixels);
 uint16_t* MP_SR_EnsureGammaSource(uint64_t bytes);
 void MP_SR_FreeGammaSource();
 uint64_t MP_SR_GammaSourceBytes();
+
+// The render's stack of `values` u32 sums, zero-filled: grow-only, so that
+// repeated doublings and renders reuse touched memory; freed with the
+// render's working memory. Null when it cannot be allocated.
+uint32_t* MP_SR_EnsureStack(uint64_t values);
+void MP_SR_FreeStack();
+uint64_t MP_SR_StackBytes();

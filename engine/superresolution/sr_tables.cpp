@@ -128,18 +128,13 @@ void MP_SR_MT_CalcSplineTable(int first, int end, uint16_t* table, float x0, flo
   if (tasks < 1) tasks = 1;
   TaskFuncParams tp{};
   tp.pJob = &job;
-  const int64_t span = int64_t(end) - first;
-  int64_t start = first;
-  for (int k = 1; k <= tasks; ++k) {
-    int64_t stop = first + (int64_t(k) * span) / tasks;
-    if (stop > end) stop = end;
-    tp.iFirstRow = uint32_t(start);
-    tp.iEndRow = uint32_t(stop);
-    tp.iBand = uint32_t(k - 1);
-    MP_StartTask(&MP_SR_MT_CalcSplineTableWorker, &tp);
-    start = stop;
-  }
-  MP_WaitForTasks();
+  MP_BandPlan plan;
+  plan.first = uint32_t(first);
+  plan.total = uint32_t(end - first);
+  plan.bands = tasks;
+  plan.rule = MP_BandRule::Integer;
+  plan.startEmpty = true;
+  MP_DispatchPlan(&MP_SR_MT_CalcSplineTableWorker, tp, plan);
 }
 
 int CreatePatchSteppingTable(uint32_t* table, int minCount, int n, float fraction) {

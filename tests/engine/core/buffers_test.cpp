@@ -303,3 +303,20 @@ TEST(SystemInformation, MemoryAndDiskQueries) {
   MP_UI_GetDiskSpace(longPath.c_str(), &diskTotal, &diskFree);
   EXPECT_EQ(diskFree, -1.0);
 }
+
+TEST(GrowBlock, KeepsFittingRequestsAndRetriesAfterAFailure) {
+  MP_GrowBlock block;
+  auto* p = static_cast<uint8_t*>(block.Ensure(1000));
+  ASSERT_NE(p, nullptr);
+  p[10] = 42;
+  EXPECT_EQ(block.Ensure(500), p);
+  EXPECT_EQ(p[10], 42);  // contents kept
+  EXPECT_EQ(block.bytes, 1000u);
+  EXPECT_EQ(block.Ensure(uint64_t(1) << 62), nullptr);
+  EXPECT_EQ(block.bytes, 0u);
+  EXPECT_NE(block.Ensure(64), nullptr);
+  EXPECT_EQ(block.bytes, 64u);
+  block.Free();
+  EXPECT_EQ(block.data, nullptr);
+  EXPECT_EQ(block.bytes, 0u);
+}

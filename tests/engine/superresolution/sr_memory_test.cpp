@@ -2,34 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "core/lookup_tables.h"
+#include "engine/superresolution/sr_zoom_args.h"
+#include "mp_types.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_patchlist.h"
 #include "superresolution/sr_scaled.h"
 #include "superresolution/sr_settings.h"
+#include "superresolution/sr_render.h"
 #include "superresolution/sr_slots.h"
+#include "superresolution/sr_stack.h"
 
 namespace {
 
+// Starts from a program that has not rendered yet: no working memory and no
+// recorded list size (the estimate reads it), whatever earlier tests left.
 class SRMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    MP_SR_FreeMemory();
     MP_SR_ResetSettings();
     saved = MP_UI_GetIdealThreadCount();
     logging = MP_UI_GetLogging();
+    entries = g_patchList.entries;
+    g_patchList.entries = 0;
     MP_UI_SetLogging(0);
   }
   void TearDown() override {
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
     MP_SR_ResetSettings();
+    g_patchList.entries = entries;
     MP_SetEngineThreadCount(saved);
     MP_UI_SetLogging(logging);
   }
   int saved = 1;
   int logging = 1;
+  int64_t entries = 0;
 };
 
 // The estimate's fixed part for the 2^20-slot mask, with the entries the last
@@ -45,9 +59,7 @@ TEST_F(SRMemoryTest, EstimateWorkedExamples) {
   // Sharpening adds 10 bytes per pixel of the level before the doubling.
   EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.5f, 0, 0, 0, 0, 0, 1, 0, 0), base + 1e7 / mib,
               1e-9);
-  if (g_patchList.entries == 0) {
-    EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0), 1488.74, 0.01);
-  }
+  EXPECT_NEAR(MP_SR_EstimateMemory(2.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0), 1488.74, 0.01);
   // 3.5x: two doublings to 4x and a final scaling to 3.5x.
   const double a35 = 1.28 * 6e6 * 16 + 6.0 * 3500 * 3500;
   EXPECT_NEAR(MP_SR_EstimateMemory(3.5f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0),
@@ -170,7 +182,12 @@ TEST_F(SRMemoryTest, FreeMemoryKeepsTrainingImagesAndTheCache) {
   MP_SR_EnsureScaledBaseBuffers(6 * 64);
   MP_SR_CreateScaledTrainImage(3, 8, 8, 4, 4, MP_SR_TrainSlots[3].pixels);
   MP_SR_AllocPatchMemory();
+  MP_SetEngineThreadCount(4);
+  MP_SR_AllocThreadedPatchMemory();
+  ASSERT_NE(MP_SR_EnsureStack(16 * 16 * 3), nullptr);
   MP_SR_FreeMemory();
+  EXPECT_EQ(MP_SR_StackBytes(), 0u);
+  EXPECT_EQ(threadedPatchMemoryReady, 0);
   EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
   EXPECT_EQ(MP_SR_GetWorkImage(), nullptr);
   EXPECT_EQ(MP_SR_GetMaskedGrainBuffer(), nullptr);
@@ -182,4 +199,115 @@ TEST_F(SRMemoryTest, FreeMemoryKeepsTrainingImagesAndTheCache) {
   EXPECT_NE(MP_SR_GetPatchCacheValues(), nullptr);
   EXPECT_EQ(MP_SR_WorkingMemoryBytes(), MP_SR_PatchCache.stampsBytes + MP_SR_PatchCache.valuesBytes);
   MP_SR_FreeTrainImage(3);
+}
+
+TEST_F(SRMemoryTest, PatchMemoryIsKeptForListsThatFit) {
+  g_SR.slotCount = 0x40000;
+  MP_SR_AllocPatchMemory();
+  ASSERT_NE(g_patchList.patchClassMembers, nullptr);
+  uint32_t* members = g_patchList.patchClassMembers;
+  const uint64_t held = MP_SR_WorkingMemoryBytes();
+  // A smaller list reuses the arrays and records its own sizes.
+  g_SR.slotCount = 0x20000;
+  MP_SR_AllocPatchMemory();
+  EXPECT_EQ(g_patchList.patchClassMembers, members);
+  EXPECT_EQ(g_patchList.entries, 16 * 0x20000);
+  EXPECT_EQ(g_patchList.maxPerClass, 128);
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0x20000);
+  EXPECT_EQ(MP_SR_WorkingMemoryBytes(), held);  // what is held, not what is used
+  // A larger one is made anew at its size.
+  g_SR.slotCount = 0x100000;
+  MP_SR_AllocPatchMemory();
+  EXPECT_EQ(g_patchList.capacitySlots, 0x100000);
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0x100000);
+  EXPECT_GT(MP_SR_WorkingMemoryBytes(), held);
+  MP_SR_FreePatchMemory();
+  EXPECT_EQ(g_patchList.capacitySlots, 0);
+  EXPECT_EQ(MP_SR_PatchSlotCount(), 0);
+}
+
+TEST_F(SRMemoryTest, ThreadedPatchMemoryIsKeptForFewerThreads) {
+  MP_SetEngineThreadCount(4);
+  MP_SR_AllocThreadedPatchMemory();
+  ASSERT_EQ(threadedPatchMemoryReady, 1);
+  uint32_t* counts = threadLists.countBlock;
+  MP_SetEngineThreadCount(2);
+  MP_SR_AllocThreadedPatchMemory();
+  ASSERT_EQ(threadedPatchMemoryReady, 1);
+  EXPECT_EQ(threadLists.countBlock, counts);
+  EXPECT_EQ(threadLists.threads, 2);
+  EXPECT_EQ(threadLists.patchCount[1] - threadLists.patchCount[0], 0x100000);
+  EXPECT_EQ(threadLists.patchCount[2], nullptr);
+  EXPECT_EQ(threadLists.patchLow[3], nullptr);
+  threadLists.patchCount[1][9] = 3;
+  threadLists.patchCount[0][9] = 4;
+  MP_SR_ClearThreadedPatchCounts();
+  EXPECT_EQ(threadLists.patchCount[0][9], 0u);
+  EXPECT_EQ(threadLists.patchCount[1][9], 0u);
+  // More threads than the blocks hold: made anew.
+  MP_SetEngineThreadCount(6);
+  MP_SR_AllocThreadedPatchMemory();
+  ASSERT_EQ(threadedPatchMemoryReady, 1);
+  EXPECT_EQ(threadLists.capacity, 6u * 0x100000);
+  EXPECT_NE(threadLists.patchCount[5], nullptr);
+}
+
+TEST_F(SRMemoryTest, StackIsZeroFilledEveryTimeAndGrowsOnly) {
+  uint32_t* s = MP_SR_EnsureStack(300);
+  ASSERT_NE(s, nullptr);
+  std::fill(s, s + 300, 7u);
+  EXPECT_EQ(MP_SR_EnsureStack(120), s);
+  EXPECT_EQ(std::count(s, s + 120, 0u), 120);
+  EXPECT_EQ(MP_SR_StackBytes(), 1200u);
+  uint32_t* t = MP_SR_EnsureStack(5000);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(std::count(t, t + 5000, 0u), 5000);
+  EXPECT_EQ(MP_SR_StackBytes(), 20000u);
+  EXPECT_EQ(MP_SR_EnsureStack(UINT64_MAX / 2), nullptr);
+}
+
+namespace {
+
+std::vector<uint16_t> Scene(int w, int h, int seed) {
+  std::vector<uint16_t> im(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        double v = 15000 + 400.0 * x + 200.0 * y + c * 3000;
+        v += 6000 * std::sin(x * 0.8 + c + seed) * std::cos(y * 0.6 - seed);
+        im[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
+      }
+  return im;
+}
+
+std::vector<uint16_t> Render(const SRZoomArgs& a) {
+  if (MP_SR_ZoomWith(a) != MP_SUCCESS) return {};
+  uint32_t W = 0, H = 0;
+  const uint16_t* r = MP_SR_GetResultImage(&W, &H);
+  return r ? std::vector<uint16_t>(r, r + size_t(W) * H * 3) : std::vector<uint16_t>();
+}
+
+}  // namespace
+
+// Kept patch memory and stack hold what the last render left: a render must
+// not depend on fresh memory, so after another picture it gives the same
+// result as after a release.
+TEST_F(SRMemoryTest, RendersOnKeptMemoryMatchRendersOnFreshMemory) {
+  MP_BuildLookupTables();
+  MP_SetEngineThreadCount(4);
+  for (srtest::Preset preset : {srtest::Preset::Default, srtest::Preset::Heavy}) {
+    SCOPED_TRACE(int(preset));
+    std::vector<uint16_t> a = Scene(26, 22, 1), b = Scene(40, 34, 5);
+    SRZoomArgs argsA = srtest::ZoomArgs(a.data(), 26, 22, 2.0f, preset);
+    SRZoomArgs argsB = srtest::ZoomArgs(b.data(), 40, 34, 2.0f, preset);
+    MP_SR_FreeMemory();
+    MP_SR_FreePatchCache();
+    const std::vector<uint16_t> fresh = Render(argsA);
+    ASSERT_FALSE(fresh.empty());
+    if (preset == srtest::Preset::Heavy) EXPECT_GT(MP_SR_StackBytes(), 0u);
+    EXPECT_GT(g_patchList.capacitySlots, 0);  // kept after the render
+    ASSERT_FALSE(Render(argsB).empty());
+    MP_SR_FreePatchCache();  // the cache is not what this compares
+    EXPECT_EQ(Render(argsA), fresh);
+  }
 }

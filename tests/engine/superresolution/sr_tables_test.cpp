@@ -63,10 +63,12 @@ TEST(SRTables, SplineIsClampedAndFillsOnlyItsRange) {
   }
   EXPECT_TRUE(sawZero);
   EXPECT_TRUE(sawTop);
-  // Coinciding knots stay finite.
+  // Coinciding knots keep the coefficients finite: the curve still passes
+  // through its knots (a NaN would clamp every entry to 0).
   MP_SR_MT_CalcSplineTable(0, SR_CURVE_SIZE, table.data(), 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 0.0f, 0.5f, 0.5f,
                            0.5f, 0.5f, 1.0f);
-  EXPECT_LE(table[0], 65535);
+  EXPECT_NEAR(table[32768], 32767, 8);
+  EXPECT_GT(table[65535], 60000);
 }
 
 TEST(SRTables, PatchSteppingTable) {
