@@ -13,9 +13,12 @@
 #include <iostream>
 #include <streambuf>
 
+struct _cl_platform_id;  // OpenCL's platform handle type
+
 namespace {
 
-using GetPlatformIDs = int (*)(unsigned int, void*, unsigned int*);
+// Exactly the runtime's declaration: a call through any other type is undefined.
+using GetPlatformIDs = int (*)(unsigned int, _cl_platform_id**, unsigned int*);
 
 std::ofstream g_log;
 std::streambuf* g_previousBuffer = nullptr;

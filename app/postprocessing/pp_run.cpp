@@ -23,6 +23,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "network/nn_current.h"
+#include "opencl/opencl_manager.h"
 #include "operators/hdr/intensity_blend.h"
 #include "operators/masks/mask_blend.h"
 #include "operators/masks/stencils.h"
@@ -72,7 +73,7 @@ const DeNoiseRule* FindDeNoiseRule(const QByteArray& name) {
   return nullptr;
 }
 
-bool CPUOnly(const char* name) { return MP_IsCPUOnlyOperator(name) == 1; }
+bool CPUOnly(const char* name) { return OpenCLManager::runsOnCpuOnly(name); }
 bool CPUOnly(const QString& name) { return CPUOnly(name.toLatin1().constData()); }
 
 // Keeps only the channel layer modes 37..42 in p[r][0].

@@ -259,8 +259,11 @@ void Set(IntCell c, int v) {
   const IntCellDef& d = kIntCells[c];
   Put(c, v < d.lo ? d.lo : (v > d.hi ? d.hi : v));
 }
+// NaN passes no comparison, so it would slip through any range: it takes the
+// cell's start value (the start-up value, or the initial one without).
 void Set(FloatCell c, float v) {
   const FloatCellDef& d = kFloatCells[c];
+  if (std::isnan(v)) v = d.atStartup ? d.startup : d.initial;
   Put(c, d.lo > v ? d.lo : (v > d.hi ? d.hi : v));
 }
 

@@ -1,6 +1,8 @@
 #include "core/taskpool.h"
 
 #include <QFuture>
+#include <QFutureInterface>
+#include <QRunnable>
 #include <QThreadPool>
 #include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,6 +12,21 @@
 #include <cstdio>
 
 #include "core/platform.h"
+
+// Qt's thread pool and futures synchronise inside the uninstrumented Qt
+// library, which ThreadSanitizer cannot see: the hand-off of a job to a
+// worker and the wait for it are announced to it by hand.
+#if defined(__SANITIZE_THREAD__)
+#define MP_TSAN_ANNOTATE 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MP_TSAN_ANNOTATE 1
+#endif
+#endif
+#ifdef MP_TSAN_ANNOTATE
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
 
 namespace {
 
@@ -26,17 +43,60 @@ std::atomic<int> g_logging{1};
 std::atomic<int> g_threadCount{1};
 double g_timerStart = 0.0;
 
+#ifdef MP_TSAN_ANNOTATE
+// Under ThreadSanitizer a job travels in a runnable of our own, so that the
+// hand-off can be announced: the starter releases after the job is written,
+// the pool thread acquires before it reads it, and the job releases its
+// group's done address, which the waiter acquires after the wait. Jobs of
+// one group never synchronise with each other through these, so a race
+// between two bands is still reported. What Qt's library does inside stays
+// invisible and is left to the suppressions file.
+char g_tsanStart;
+char g_tsanDone[MP_TASK_GROUPS];
+
+class AnnotatedJob final : public QRunnable {
+ public:
+  AnnotatedJob(MP_TaskFunc func, const TaskFuncParams& params, int group)
+      : m_func(func), m_params(params), m_group(group) {
+    m_promise.reportStarted();
+  }
+  QFuture<void> future() { return m_promise.future(); }
+  void run() override {
+    __tsan_acquire(&g_tsanStart);  // first: before any member is read
+    m_func(m_params);
+    __tsan_release(&g_tsanDone[m_group]);
+    m_promise.reportFinished();
+  }
+
+ private:
+  QFutureInterface<void> m_promise;
+  MP_TaskFunc m_func;
+  TaskFuncParams m_params;
+  int m_group;
+};
+#endif
+
 void StartIn(MP_TaskFunc func, const TaskFuncParams* params, int group) {
   if (g_cancelRequest.load(std::memory_order_acquire) != 0) return;
   MP_TaskGroup& tasks = Group(group);
   if (tasks.size() == tasks.capacity()) tasks.reserve(tasks.capacity() * 2);
   const TaskFuncParams copy = *params;
+#ifdef MP_TSAN_ANNOTATE
+  auto* job = new AnnotatedJob(func, copy, group);
+  tasks.append(job->future());
+  __tsan_release(&g_tsanStart);
+  QThreadPool::globalInstance()->start(job);
+#else
   tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), func, copy));
+#endif
 }
 
 void WaitFor(int group) {
   MP_TaskGroup& tasks = Group(group);
   for (auto& f : tasks) f.waitForFinished();
+#ifdef MP_TSAN_ANNOTATE
+  __tsan_acquire(&g_tsanDone[group]);
+#endif
   tasks.clear();  // keeps the capacity
 }
 

@@ -54,15 +54,20 @@ int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, 
   ProgressUpdate(progressStep, 0.25f);
 
   // Pass 2: stretch the means to 0..1 and undo the display gamma. Without a
-  // range the values stay unstretched (finite), and the caller is told.
+  // range the values stay unstretched (finite), and the caller is told. A
+  // range so narrow that a stretched channel overflows under a high gamma is
+  // no success either: only finite pixels are worth saving.
   const bool flat = !(hi > lo);
   const float s = flat ? 1.0f : 1.0f / (hi - lo);
+  bool finite = true;
   for (int64_t y = firstRow; y < endRow; ++y) {
     if (y % 128 == 0) ProgressUpdate(progressStep, 0.4f + 0.4f * float(y) / fh);
     float* line = scanline(y);
-    for (int64_t i = 0; i < w * 3; ++i)
+    for (int64_t i = 0; i < w * 3; ++i) {
       line[i] = std::pow(std::max(0.0f, (line[i] - lo) * s), gamma);
+      finite = finite && std::isfinite(line[i]);
+    }
   }
   ProgressUpdate(progressStep, 0.8f);
-  return flat ? MP_NODYNAMICRANGE : MP_SUCCESS;
+  return flat || !finite ? MP_NODYNAMICRANGE : MP_SUCCESS;
 }

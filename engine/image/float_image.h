@@ -29,7 +29,8 @@ struct MP_FloatConversionRecord {
 // map or correction map; MP_NORESOLUTION when the bitmap is not FIT_RGBF of
 // the record's size or the rows lie outside the image; MP_OUTOFMEMORY when
 // the working row cannot be allocated; MP_NODYNAMICRANGE when every pixel
-// mean is the same. The bitmap is untouched by every failure except the
-// last; only MP_SUCCESS leaves a bitmap worth saving.
+// mean is the same or the range is too narrow for the stretched pixels to
+// stay finite. The bitmap is untouched by every failure except the last;
+// only MP_SUCCESS leaves a bitmap worth saving, and its pixels are finite.
 int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, int endRow,
                                 int progressStep);

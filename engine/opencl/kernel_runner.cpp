@@ -51,11 +51,13 @@ bool OpenCLManager::copyName(const char* name) {
   return true;
 }
 
+bool OpenCLManager::runsOnCpuOnly(const char* name) { return MP_IsCPUOnlyOperator(name) != 0; }
+
 // Mode 1, or the OpenCL mode whose limit exceeds `needBytes` (the later
 // request wins when both fit), then the forced mode.
 int OpenCLManager::chooseCalcMode(double needBytes) {
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-  const bool cpuOnly = MP_IsCPUOnlyOperator(m_szName) != 0;
+  const bool cpuOnly = runsOnCpuOnly(m_szName);
   if (needBytes >= 0.0 && !cpuOnly) {
     if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > needBytes)
       MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);

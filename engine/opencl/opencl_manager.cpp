@@ -122,6 +122,9 @@ OpenCLManager::OpenCLManager()
 }
 
 OpenCLManager::~OpenCLManager() {
+  // Launch events still listed (a launch without the runner's clean-up)
+  // belong to the queues released below.
+  releaseEvents();
   if (m_pCPUProgram) checkErr(clReleaseProgram(m_pCPUProgram), "clReleaseProgram");
   if (m_pCPUQueue) checkErr(clReleaseCommandQueue(m_pCPUQueue), "clReleaseCommandQueue");
   if (m_pCPUContext) checkErr(clReleaseContext(m_pCPUContext), "clReleaseContext");

@@ -68,6 +68,10 @@ class OpenCLManager {
                     cl_command_queue queue, int progressStepId, float progressBase,
                     float progressScale);
   void calcKernelGeometry(int radius, MP_Params* params);
+  // True when the operator must run on the CPU. A force-CPU flag is read as
+  // 0 or 1 (any value but 0 counts as 1, whatever kernel.ini held), so that
+  // the runner and the pipeline always agree on where a step runs.
+  static bool runsOnCpuOnly(const char* name);
 
   // --- Speed test and kernel.ini -------------------------------------------------
   bool loadKernelIni();

@@ -101,7 +101,7 @@ MP_KSSteps MP_KS_CountSteps(float r0, float s) {
     if (ri >= 1 && ri != previous) ++st.n;
     ++st.steps;
     previous = ri;
-  } while (r >= 1.4f && st.steps < 1000);
+  } while (r >= 1.4f && r < 2147483520.0f && st.steps < 1000);  // a growing radius stops before it leaves the int range
   return st;
 }
 

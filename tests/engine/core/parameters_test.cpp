@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/progress.h"
@@ -119,6 +121,9 @@ const IntClampCase kIntClamps[] = {
     {"preview state unchanged", MP_UI_SetPreviewGenerationState, MP_UI_GetPreviewGenerationState, 9, 9},
 };
 
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
 struct FloatClampCase {
   const char* name;
   void (*set)(float);
@@ -135,6 +140,16 @@ const FloatClampCase kFloatClamps[] = {
     {"EV 40", MP_UI_SetFloatConversionEV, MP_UI_GetFloatConversionEV, 40.0f, 31.0f},
     {"EV -2", MP_UI_SetFloatConversionEV, MP_UI_GetFloatConversionEV, -2.0f, 0.0f},
     {"kernel exponent unchanged", MP_UI_SetKernelExponent, MP_UI_GetKernelExponent, -7.5f, -7.5f},
+    // NaN fails every comparison of a clamp: it takes the cell's start value
+    // (start-up value, else initial value).
+    {"gamma NaN", MP_UI_SetViewGamma, MP_UI_GetViewGamma, kNaN, 2.2f},
+    {"scaling NaN", MP_UI_SetScalingFactor, MP_UI_GetScalingFactor, kNaN, 1.0f},
+    {"EV NaN", MP_UI_SetFloatConversionEV, MP_UI_GetFloatConversionEV, -kNaN, 1.0f},
+    {"kernel exponent NaN", MP_UI_SetKernelExponent, MP_UI_GetKernelExponent, kNaN, 4.0f},
+    {"CPU loop-step multiplier NaN", MP_UI_SetCPULoopStepMultiplier,
+     MP_UI_GetCPULoopStepMultiplier, kNaN, 0.65f},
+    {"video duration NaN", MP_UI_SetVideoDuration, MP_UI_GetVideoDuration, kNaN, 0.0f},
+    {"gamma infinity", MP_UI_SetViewGamma, MP_UI_GetViewGamma, kInf, 9.99f},
 };
 
 // Runs the cell start-up with its unconditional log lines captured.
@@ -213,6 +228,13 @@ TEST(ParameterCells, DeGhostLocalMethodPrintsWhateverTheLogSwitch) {
   EXPECT_EQ(out, "DeGhostLocalMethod: 3\n");
   EXPECT_EQ(MP_UI_GetDeGhostLocalMethod(), 3);
   MP_UI_SetDeGhostLocalMethod(0);
+}
+
+TEST(ParameterCells, EdgeProtectionOfNaNTakesTheStartValues) {
+  MP_UI_SetTMEdgeProtect(1.0f);
+  MP_UI_SetTMEdgeProtect(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.0f);
+  EXPECT_EQ(MP_UI_GetTMEdgeProtectExp(), 1.0f);
 }
 
 TEST(ParameterCells, EdgeProtectionDerivesItsExponent) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/parameters.h"
@@ -184,6 +185,38 @@ TEST(FloatImage, AnImageWithoutRangeIsNoSuccess) {
     EXPECT_EQ(MP_ConvertRGB48ToFloatImage(&rec, 0, 3, 4), MP_NODYNAMICRANGE) << v;
     for (int s = 0; s < 3; ++s)
       for (int i = 0; i < 9; ++i) EXPECT_TRUE(std::isfinite(bmp.Line(s)[i]));
+  }
+}
+
+TEST(FloatImage, ASuccessHoldsOnlyFinitePixels) {
+  // Two pixels whose means differ by one step: at the highest gamma the
+  // stretched red of the first overflows, and the caller must not save it.
+  Image48 narrow = FlatRGB48(2, 1, 0);
+  narrow[0] = 65535;                      // (65535, 0, 0): mean 1/3
+  narrow[4] = 65535, narrow[5] = 1;       // (0, 65535, 1): one step above
+  // A NaN gamma handed to the engine takes the default 2.2 and converts.
+  const Image48 noisy = NoiseRGB48(4, 4);
+  struct Case {
+    const char* what;
+    const Image48* img;
+    int w, h;
+    float gamma;
+    int result;
+  };
+  const Case cases[] = {
+      {"narrow range, gamma 9.99", &narrow, 2, 1, 9.99f, MP_NODYNAMICRANGE},
+      {"narrow range, gamma 2.2", &narrow, 2, 1, 2.2f, MP_SUCCESS},
+      {"NaN gamma", &noisy, 4, 4, std::numeric_limits<float>::quiet_NaN(), MP_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    GammaGuard gamma(c.gamma);
+    const Maps maps(c.w, c.h);
+    Bitmap bmp(c.w, c.h);
+    MP_FloatConversionRecord rec = RecordFor(*c.img, c.w, c.h, maps, bmp.dib);
+    EXPECT_EQ(MP_ConvertRGB48ToFloatImage(&rec, 0, c.h, 4), c.result) << c.what;
+    if (c.result != MP_SUCCESS) continue;
+    for (int s = 0; s < c.h; ++s)
+      for (int i = 0; i < c.w * 3; ++i) ASSERT_TRUE(std::isfinite(bmp.Line(s)[i])) << c.what;
   }
 }
 

@@ -331,6 +331,27 @@ TEST_F(Runner, NoEventIsLeftUnreleased) {
   EXPECT_EQ(fake.get("events_released"), fake.get("events_created"));
 }
 
+// Launches made outside the runner's clean-up leave their events listed:
+// the manager releases them when it goes.
+TEST_F(Runner, DestroyingTheManagerReleasesListedEvents) {
+  FakeRuntime fake;
+  ASSERT_TRUE(fake.ok());
+  ASSERT_TRUE(StartDevice(VEXO_FAKE_OPENCL));
+  MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+  const uint32_t w = 64, h = 16;
+  const Image src = TestImage(w, h);
+  Image out(src.size(), 0);
+  MP_Params params = ZeroParams();
+  params.p[0][0] = 0.6f;
+  ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU,
+                              "MP_calcPixelSyntheticExposePicture", w, h, src.data(), out.data(),
+                              params));
+  EXPECT_GT(fake.get("events_created"), fake.get("events_released"));
+  OpenCLManager::destroyInstance();
+  EXPECT_GT(fake.get("events_created"), 0);
+  EXPECT_EQ(fake.get("events_released"), fake.get("events_created"));
+}
+
 // A pack smaller than one row would give launches of height 0, which newer
 // runtimes accept and which would never finish the image: the CPU runs it.
 TEST_F(Runner, APackBelowOneRowRunsOnTheCpuInsteadOfLaunchingNothing) {
@@ -444,6 +465,33 @@ TEST_F(Runner, CancelNeutralValuesAndForcedCpu) {
   MP_SetKernelForceCPU("MP_calcPixelSyntheticExposePicture", 1);
   Run("MP_calcPixelSyntheticExposePicture", src, w, h, params, nullptr, &log);
   EXPECT_NE(log.find("/CPU/komplett"), std::string::npos) << log;
+}
+
+// The runner and the pipeline ask one function where a step runs; a flag
+// from kernel.ini other than 0 or 1 reads as 1.
+TEST_F(Runner, ForceCpuFlagsReadAsZeroOrOne) {
+  ASSERT_TRUE(StartDevice());
+  const uint32_t w = 64, h = 32;
+  const Image src = TestImage(w, h);
+  MP_Params params = ZeroParams();
+  params.p[0][0] = 0.9f;
+  const char* const name = "MP_calcPixelSyntheticExposePicture";
+  struct Case {
+    uint32_t flag;
+    bool cpuOnly;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{0xFFFFFFFFu, true}}) {
+    SCOPED_TRACE(c.flag);
+    MP_SetKernelForceCPU(name, c.flag);
+    EXPECT_EQ(OpenCLManager::runsOnCpuOnly(name), c.cpuOnly);
+    std::string log;
+    Run(name, src, w, h, params, nullptr, &log);
+    EXPECT_EQ(log.find("/CPU/komplett") != std::string::npos, c.cpuOnly) << log;
+  }
+  // Operators without a flag keep their class.
+  EXPECT_TRUE(OpenCLManager::runsOnCpuOnly("MP_calcPixelDeNoiseLumIterHD"));
+  EXPECT_FALSE(OpenCLManager::runsOnCpuOnly("MP_calcPixelNoSuchOperator"));
+  EXPECT_FALSE(OpenCLManager::runsOnCpuOnly(nullptr));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+# Sanitizer and fuzzing builds, both with clang:
+#   VEXO_SANITIZE  AddressSanitizer and UndefinedBehaviorSanitizer (including
+#                  float-to-integer overflow, which gcc does not check) over
+#                  every target; scripts/test-sanitize runs the suites so.
+#   VEXO_FUZZ      the same checks plus libFuzzer's coverage; builds the fuzz
+#                  targets in fuzz/.
+option(VEXO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (clang)" OFF)
+option(VEXO_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
+
+if(VEXO_SANITIZE OR VEXO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VEXO_SANITIZE and VEXO_FUZZ need clang (CC=clang CXX=clang++)")
+  endif()
+  if(VEXO_TSAN)
+    message(FATAL_ERROR "VEXO_TSAN cannot be combined with VEXO_SANITIZE or VEXO_FUZZ")
+  endif()
+  set(VEXO_SANITIZERS address,undefined,float-cast-overflow)
+  # A finding stops the program, so a test or a fuzz run fails on it.
+  add_compile_options(-fsanitize=${VEXO_SANITIZERS} -fno-sanitize-recover=undefined,float-cast-overflow
+                      -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=${VEXO_SANITIZERS})
+  if(VEXO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
+endif()

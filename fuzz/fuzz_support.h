@@ -1,0 +1,20 @@
+#pragma once
+// Shared set-up of the fuzz targets: a private home folder (the readers find
+// their settings files below it) and writing one input as a file.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vexo_fuzz {
+
+// A temporary home folder for the whole run, set as HOME on first use.
+const QString& Home();
+// Writes the bytes to `path` (replacing it); false when that fails.
+bool WriteFile(const QString& path, const uint8_t* data, size_t size);
+// A core application object, created once (settings and file classes
+// expect one). Widgets targets create their own.
+void EnsureCoreApplication();
+
+}  // namespace vexo_fuzz
