@@ -18,6 +18,7 @@
 #include "engine/operators/op_fixture.h"
 #include "framework/catalogue.h"
 #include "framework/dispatcher.h"
+#include "operators/families.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "mp_types.h"
