@@ -439,32 +439,6 @@ void SingleContribution(const Ctx& c, Out& O, const int P[4], int mu, int sigma)
   else MatchDetailed<ST, Deep>(c, O, P, mu, sigma, c.s, 0);
 }
 
-// One block of one channel after the shortcut, single pre-mapped curve.
-template <int ST, bool Deep>
-void BlockSingle(const Ctx& c, Out& O, const int P[4]) {
-  if (c.cache) {
-    const uint32_t key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
-    if (CacheValid(c, key)) {
-      CacheAdd(O, c.values + size_t(key) * 4);
-      return;
-    }
-    int R[4];
-    MP_SR_PatchCacheKeyBlock(P, c.kb, R);
-    const int mu = MeanOf(R);
-    const int sigma = SigmaOf(R, mu);
-    if (sigma >= c.K) {
-      uint16_t inc[4] = {0, 0, 0, 0};
-      Out S{{&inc[0], &inc[1], &inc[2], &inc[3]}};
-      SingleContribution<ST, Deep>(c, S, R, mu, sigma);
-      CacheAdd(O, inc);
-      CacheStore(c, key, inc);
-      return;
-    }
-  }
-  const int mu = MeanOf(P);
-  SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));
-}
-
 // A block of the gamma loop: the curves and shifts it gets (an adaptive
 // level L keeps curves g0 .. g1 >> L and lowers both shifts by L), and the
 // block under the first curve, which both the level and the loop start from.
@@ -546,9 +520,32 @@ void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]
   }
 }
 
-// One block of one channel after the shortcut, curves g0 .. g1 per block.
-template <int ST, bool Deep>
-void BlockGammas(const Ctx& c, Out& O, const int P[4]) {
+// The contribution of a key's representative block R into S, when R enters
+// the cache; false (S untouched) when it does not.
+template <int ST, bool Deep, bool Gammas>
+bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
+  if constexpr (Gammas) {
+    GammaBlock g = FirstCurve(c, R);
+    // Flat under an even first curve, below K: the loop ends there and
+    // nothing is stored, whatever the level.
+    if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
+    TakeLevel(c, g);
+    if (!GammaCacheable(c, g, R)) return false;
+    GammaContribution<ST, Deep>(c, g, S, R);
+  } else {
+    const int mu = MeanOf(R);
+    const int sigma = SigmaOf(R, mu);
+    if (sigma < c.K) return false;
+    SingleContribution<ST, Deep>(c, S, R, mu, sigma);
+  }
+  return true;
+}
+
+// One block of one channel after the shortcut: the cache entry of its key;
+// else, when the key's representative block enters the cache, that block's
+// result, stored; else its own result.
+template <int ST, bool Deep, bool Gammas>
+void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
   if (c.cache) {
     const uint32_t key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
     if (CacheValid(c, key)) {
@@ -557,21 +554,20 @@ void BlockGammas(const Ctx& c, Out& O, const int P[4]) {
     }
     int R[4];
     MP_SR_PatchCacheKeyBlock(P, c.kb, R);
-    GammaBlock g = FirstCurve(c, R);
-    // Flat under an even first curve, below K: the loop ends there and
-    // nothing is stored, whatever the level.
-    const bool flat = !(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K;
-    if (!flat) TakeLevel(c, g);
-    if (!flat && GammaCacheable(c, g, R)) {
-      uint16_t inc[4] = {0, 0, 0, 0};
-      Out S{{&inc[0], &inc[1], &inc[2], &inc[3]}};
-      GammaContribution<ST, Deep>(c, g, S, R);
+    uint16_t inc[4] = {0, 0, 0, 0};
+    Out S{{&inc[0], &inc[1], &inc[2], &inc[3]}};
+    if (CacheableContribution<ST, Deep, Gammas>(c, S, R)) {
       CacheAdd(O, inc);
       CacheStore(c, key, inc);
       return;
     }
   }
-  GammaContribution<ST, Deep>(c, PlanGammas(c, P), O, P);
+  if constexpr (Gammas) {
+    GammaContribution<ST, Deep>(c, PlanGammas(c, P), O, P);
+  } else {
+    const int mu = MeanOf(P);
+    SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));
+  }
 }
 
 template <int ST, bool Deep, bool Gammas>
@@ -602,8 +598,7 @@ void MatchTask(TaskFuncParams p) {
       }
       for (int ch = 0; ch < 3; ++ch) {
         if (ch > 0 && c.pfcd >= 1 && TryShortcut(c, Pc, Os, ch)) continue;
-        if constexpr (Gammas) BlockGammas<ST, Deep>(c, Os[ch], Pc[ch]);
-        else BlockSingle<ST, Deep>(c, Os[ch], Pc[ch]);
+        MatchBlock<ST, Deep, Gammas>(c, Os[ch], Pc[ch]);
       }
     }
   }
