@@ -32,6 +32,9 @@ inline const uint8_t* Arrangement(int a) {
   else return kPermuted[a];
 }
 
+struct SigmaPowers;
+const SigmaPowers& Powers();
+
 // Everything a task derives once from the job, the settings and the list.
 struct Ctx {
   const SRMatchJob* job;
@@ -50,9 +53,15 @@ struct Ctx {
   const uint32_t* classCount;
   const uint32_t* members;
   const uint16_t* method;
+  const SigmaPowers* powers;
+  // Gamma loop: adaptive level lv = 1 .. adaptLevels applies when the block's
+  // deviation under the first curve is at most adaptLimit[lv]; the curves.
+  int adaptLevels;
+  int adaptLimit[8];
+  const uint16_t* curve[SR_GAMMA_SLOTS];
 };
 
-Ctx MakeCtx(const SRMatchJob* j) {
+Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   Ctx c{};
   c.job = j;
   c.s = j->shift;
@@ -86,6 +95,21 @@ Ctx MakeCtx(const SRMatchJob* j) {
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
   c.method = methodTable;
+  c.powers = &Powers();
+  if (gammas) {
+    const int g0 = j->firstCurve, g1 = j->lastCurve;
+    for (int g = g0; g <= g1; ++g) c.curve[g] = MP_SR_GammaSlot(g);
+    const int a = g_SR.gammaadaptive;
+    if (a > 0 && g1 - g0 >= 3) {
+      c.adaptLevels = 1;
+      c.adaptLimit[1] = ((a + 256) * c.F) >> 8;
+      // Levels 2..7 need more than 3, 7, 15, 31, 63 and 127 curves.
+      for (int lv = 2, need = 3; lv <= 7 && g1 - g0 > need; ++lv, need = need * 2 + 1) {
+        c.adaptLevels = lv;
+        c.adaptLimit[lv] = (((a >> (lv - 1)) + 256) * c.F) >> 8;
+      }
+    }
+  }
   return c;
 }
 
@@ -129,6 +153,26 @@ inline void ApplyResult(Out& O, const int h[4], int s, int mu, int L) {
   }
 }
 
+// a^0.15 and a^0.19 of a = sigma * 1.5259022e-5 (about sigma / 65535) for
+// every deviation a block can have (sigma <= 65535): the search set-up needs
+// both for every detailed block, and a table lookup is far cheaper than powf.
+struct SigmaPowers {
+  float p15[65536];
+  float p19[65536];
+  SigmaPowers() {
+    for (int i = 0; i < 65536; ++i) {
+      const float a = float(i) * 1.5259022e-5f;
+      p15[i] = powf(a, 0.15f);
+      p19[i] = powf(a, 0.19f);
+    }
+  }
+};
+
+const SigmaPowers& Powers() {
+  static const SigmaPowers powers;
+  return powers;
+}
+
 // Search set-up of a detailed block.
 struct Search {
   int u[4];
@@ -151,10 +195,9 @@ inline Search SetUp(const Ctx& c, const int P[4], int mu, int sigma) {
   }
   S.q = c.method[level] >> 2;
   for (int k = 0; k < 4; ++k) S.u[k] = P[k] >> 8;
-  const float a = float(sigma) * 1.5259022e-5f;
-  const int32_t r = (int32_t(powf(a, 0.15f) * 65535.0f) * c.bc * 2) >> 16;
+  const int32_t r = (int32_t(c.powers->p15[sigma] * 65535.0f) * c.bc * 2) >> 16;
   S.R = r > 2 ? r : 2;
-  S.G = int32_t((powf(a, 0.19f) * 2.5f + 1.0f) * float(c.mse));
+  S.G = int32_t((c.powers->p19[sigma] * 2.5f + 1.0f) * float(c.mse));
   S.A = S.G + 32768;
   return S;
 }
@@ -347,16 +390,21 @@ inline bool CacheValid(const Ctx& c, uint32_t key) {
   return st != SR_CACHE_BUSY_STAMP && int64_t(st) + int64_t(c.pclen) >= int64_t(c.stamp);
 }
 
-// Publishes the block's increments unless the key already holds a result of
-// this render or another task is writing it.
-inline void CacheStore(const Ctx& c, uint32_t key, const Out& O, const uint16_t before[4]) {
+inline void CacheAdd(Out& O, const uint16_t v[4]) {
+  for (int k = 0; k < 4; ++k) O.Add(k, v[k]);
+}
+
+// Publishes a key's increments unless the key already holds a result of this
+// render or another task is writing it. Every writer of a key writes the
+// same increments, so which task publishes does not matter.
+inline void CacheStore(const Ctx& c, uint32_t key, const uint16_t inc[4]) {
   std::atomic_ref<int32_t> st(c.stamps[key]);
   int32_t seen = st.load(std::memory_order_acquire);
   if (seen == c.stamp || seen == SR_CACHE_BUSY_STAMP) return;
   if (!st.compare_exchange_strong(seen, SR_CACHE_BUSY_STAMP, std::memory_order_acquire, std::memory_order_relaxed))
     return;
   uint16_t* v = c.values + size_t(key) * 4;
-  for (int k = 0; k < 4; ++k) v[k] = uint16_t(*O.o[k] - before[k]);
+  for (int k = 0; k < 4; ++k) v[k] = inc[k];
   st.store(c.stamp, std::memory_order_release);
 }
 
@@ -384,79 +432,142 @@ inline bool TryShortcut(const Ctx& c, const int Pc[3][4], Out Os[3], int ch) {
   return false;
 }
 
-// One block of one channel after the shortcut, single pre-mapped curve.
+// The contribution of one block of one channel, single pre-mapped curve.
 template <int ST, bool Deep>
-void BlockSingle(const Ctx& c, Out& O, const int P[4]) {
-  uint32_t key = 0;
-  if (c.cache) {
-    key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
-    if (CacheValid(c, key)) {
-      const uint16_t* v = c.values + size_t(key) * 4;
-      for (int k = 0; k < 4; ++k) O.Add(k, v[k]);
-      return;
-    }
-  }
-  uint16_t before[4];
-  for (int k = 0; k < 4; ++k) before[k] = *O.o[k];
-  const int mu = MeanOf(P);
-  const int sigma = SigmaOf(P, mu);
+void SingleContribution(const Ctx& c, Out& O, const int P[4], int mu, int sigma) {
   if (sigma < c.F) AddBilinear(O, P, c.sf, 1);
   else MatchDetailed<ST, Deep>(c, O, P, mu, sigma, c.s, 0);
-  if (c.cache && sigma >= c.K) CacheStore(c, key, O, before);
 }
 
-// One block of one channel after the shortcut, curves g0 .. g1 per block.
+// A block of the gamma loop: the curves and shifts it gets (an adaptive
+// level L keeps curves g0 .. g1 >> L and lowers both shifts by L), and the
+// block under the first curve, which both the level and the loop start from.
+struct GammaBlock {
+  int L, gL, s, sf;
+  int Q0[4];
+  int mu0, sigma0;
+};
+
+// The block under the first curve, all curves, no level yet.
+inline GammaBlock FirstCurve(const Ctx& c, const int P[4]) {
+  GammaBlock b{0, c.job->lastCurve, c.s, c.sf, {}, 0, 0};
+  const uint16_t* t = c.curve[c.job->firstCurve];
+  for (int k = 0; k < 4; ++k) b.Q0[k] = t[P[k]];
+  b.mu0 = (b.Q0[0] + b.Q0[1] + b.Q0[2] + b.Q0[3]) / 4;
+  b.sigma0 = SigmaOf(b.Q0, b.mu0);
+  return b;
+}
+
+// The adaptive level: the highest whose limit the first curve's deviation meets.
+inline void TakeLevel(const Ctx& c, GammaBlock& b) {
+  int L = c.adaptLevels;
+  while (L > 0 && b.sigma0 > c.adaptLimit[L]) --L;
+  if (L > 0) {
+    b.L = L;
+    b.gL = b.gL >> L;
+    b.s = c.s - L < 0 ? 0 : c.s - L;
+    b.sf = c.sf - L < 0 ? 0 : c.sf - L;
+  }
+}
+
+GammaBlock PlanGammas(const Ctx& c, const int P[4]) {
+  GammaBlock b = FirstCurve(c, P);
+  TakeLevel(c, b);
+  return b;
+}
+
+// Block P under curve g of the loop, with its mean and deviation.
+inline void UnderCurve(const Ctx& c, const GammaBlock& b, const int P[4], int g, int Q[4], int* mu, int* sigma) {
+  if (g == c.job->firstCurve) {
+    for (int k = 0; k < 4; ++k) Q[k] = b.Q0[k];
+    *mu = b.mu0;
+    *sigma = b.sigma0;
+    return;
+  }
+  const uint16_t* t = c.curve[g];
+  for (int k = 0; k < 4; ++k) Q[k] = t[P[k]];
+  *mu = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
+  *sigma = SigmaOf(Q, *mu);
+}
+
+// Whether a block enters the cache: a curve that the loop reaches maps it to
+// a deviation of at least K.
+bool GammaCacheable(const Ctx& c, const GammaBlock& b, const int P[4]) {
+  for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    int Q[4], muQ, sigmaQ;
+    UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
+    if (sigmaQ >= c.K) return true;
+    if (sigmaQ < c.F && !(g & 1)) return false;  // the loop ends at this curve
+  }
+  return false;
+}
+
+// The contribution of one block of one channel, curves g0 .. gL per block.
 template <int ST, bool Deep>
-void BlockGammas(const Ctx& c, Out& O, const int P[4]) {
-  const SRMatchJob& j = *c.job;
-  uint32_t key = 0;
-  if (c.cache) {
-    key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
-    if (CacheValid(c, key)) {
-      const uint16_t* v = c.values + size_t(key) * 4;
-      for (int k = 0; k < 4; ++k) O.Add(k, v[k]);
-      return;
-    }
-  }
-  uint16_t before[4];
-  for (int k = 0; k < 4; ++k) before[k] = *O.o[k];
-  const int g0 = j.firstCurve, g1 = j.lastCurve;
-  int L = 0, gL = g1, s = c.s, sf = c.sf, J = 0;
-  const int a = g_SR.gammaadaptive;
-  if (a > 0 && g1 - g0 >= 3) {
-    const uint16_t* t = MP_SR_GammaSlot(g0);
-    const int Q[4] = {t[P[0]], t[P[1]], t[P[2]], t[P[3]]};
-    const int sigma0 = SigmaOf(Q, (Q[0] + Q[1] + Q[2] + Q[3]) / 4);
-    const int span = g1 - g0;
-    if (sigma0 <= ((a + 256) * c.F) >> 8) L = 1;
-    // Levels 2..7 need more than 3, 7, 15, 31, 63 and 127 curves.
-    for (int lv = 2, need = 3; lv <= 7; ++lv, need = need * 2 + 1)
-      if (span > need && sigma0 <= (((a >> (lv - 1)) + 256) * c.F) >> 8) L = lv;
-    if (L > 0) {
-      gL = g1 >> L;
-      s = c.s - L;
-      sf = c.sf - L;
-      if (s < 0) s = 0;
-      if (sf < 0) sf = 0;
-    }
-  }
-  for (int g = g0; g <= gL; ++g) {
-    const uint16_t* t = MP_SR_GammaSlot(g);
-    const int Q[4] = {t[P[0]], t[P[1]], t[P[2]], t[P[3]]};
-    const int muQ = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
-    const int sigmaQ = SigmaOf(Q, muQ);
-    if (sigmaQ >= c.K) ++J;
+void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
+  for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    int Q[4], muQ, sigmaQ;
+    UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
     if (sigmaQ >= c.F) {
-      MatchDetailed<ST, Deep>(c, O, Q, muQ, sigmaQ, s, L);
+      MatchDetailed<ST, Deep>(c, O, Q, muQ, sigmaQ, b.s, b.L);
     } else if (g & 1) {
-      AddBilinear(O, Q, sf, 1);
+      AddBilinear(O, Q, b.sf, 1);
     } else {
       // Flat under an even curve: the unmapped block stands for every curve left.
-      AddBilinear(O, P, sf, gL - g + 1);
+      AddBilinear(O, P, b.sf, b.gL - g + 1);
       break;
     }
   }
-  if (c.cache && J > 0) CacheStore(c, key, O, before);
+}
+
+// The contribution of a key's representative block R into S, when R enters
+// the cache; false (S untouched) when it does not.
+template <int ST, bool Deep, bool Gammas>
+bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
+  if constexpr (Gammas) {
+    GammaBlock g = FirstCurve(c, R);
+    // Flat under an even first curve, below K: the loop ends there and
+    // nothing is stored, whatever the level.
+    if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
+    TakeLevel(c, g);
+    if (!GammaCacheable(c, g, R)) return false;
+    GammaContribution<ST, Deep>(c, g, S, R);
+  } else {
+    const int mu = MeanOf(R);
+    const int sigma = SigmaOf(R, mu);
+    if (sigma < c.K) return false;
+    SingleContribution<ST, Deep>(c, S, R, mu, sigma);
+  }
+  return true;
+}
+
+// One block of one channel after the shortcut: the cache entry of its key;
+// else, when the key's representative block enters the cache, that block's
+// result, stored; else its own result.
+template <int ST, bool Deep, bool Gammas>
+void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
+  if (c.cache) {
+    const uint32_t key = MP_SR_PatchCacheKey(uint32_t(P[0]), uint32_t(P[1]), uint32_t(P[2]), uint32_t(P[3]), c.kb);
+    if (CacheValid(c, key)) {
+      CacheAdd(O, c.values + size_t(key) * 4);
+      return;
+    }
+    int R[4];
+    MP_SR_PatchCacheKeyBlock(P, c.kb, R);
+    uint16_t inc[4] = {0, 0, 0, 0};
+    Out S{{&inc[0], &inc[1], &inc[2], &inc[3]}};
+    if (CacheableContribution<ST, Deep, Gammas>(c, S, R)) {
+      CacheAdd(O, inc);
+      CacheStore(c, key, inc);
+      return;
+    }
+  }
+  if constexpr (Gammas) {
+    GammaContribution<ST, Deep>(c, PlanGammas(c, P), O, P);
+  } else {
+    const int mu = MeanOf(P);
+    SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));
+  }
 }
 
 template <int ST, bool Deep, bool Gammas>
@@ -464,7 +575,8 @@ void MatchTask(TaskFuncParams p) {
   if (p.iFirstRow >= p.iEndRow) return;
   const SRMatchJob& j = *static_cast<const SRMatchJob*>(p.pJob);
   if (j.src == nullptr || j.dst == nullptr) return;
-  const Ctx c = MakeCtx(&j);
+  if (Gammas && (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS)) return;
+  const Ctx c = MakeCtx(&j, Gammas);
   const int64_t w = j.w, W = j.W;
   const uint32_t step = p.iUserA > 0 ? p.iUserA : 1;
   for (int64_t r = p.iFirstRow; r < int64_t(p.iEndRow); ++r) {
@@ -486,8 +598,7 @@ void MatchTask(TaskFuncParams p) {
       }
       for (int ch = 0; ch < 3; ++ch) {
         if (ch > 0 && c.pfcd >= 1 && TryShortcut(c, Pc, Os, ch)) continue;
-        if constexpr (Gammas) BlockGammas<ST, Deep>(c, Os[ch], Pc[ch]);
-        else BlockSingle<ST, Deep>(c, Os[ch], Pc[ch]);
+        MatchBlock<ST, Deep, Gammas>(c, Os[ch], Pc[ch]);
       }
     }
   }

@@ -10,11 +10,15 @@
 // fill the job record and start one task per band of a pack of rows; band b
 // of n takes the source columns b, b + n, b + 2n, ...
 //
-// The patch cache is shared by the tasks of a pass without a lock: an entry
-// is claimed by swapping its stamp to a busy mark, its four increments are
-// written, and the current stamp is then published with release ordering;
-// readers load the stamp with acquire ordering and use an entry only when
-// its stamp is valid.
+// The patch cache is shared by the tasks of a pass without a lock. What an
+// entry holds is a function of its key alone: the increments of the key's
+// representative block (every sample at the middle of its key interval),
+// which every block of that key takes, whether it finds the entry or
+// computes it. So the result does not depend on which task stores a key
+// first. An entry is claimed by swapping its stamp to a busy mark, its four
+// increments are written, and the current stamp is then published with
+// release ordering; readers load the stamp with acquire ordering and use an
+// entry only when its stamp is valid.
 
 #include <cstdint>
 
@@ -61,4 +65,12 @@ inline constexpr int32_t SR_CACHE_BUSY_STAMP = INT32_MIN;
 inline uint32_t MP_SR_PatchCacheKey(uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3, int bits) {
   const int sh = 16 - bits;
   return (p0 >> sh) | ((p1 >> sh) << bits) | ((p2 >> sh) << (2 * bits)) | ((p3 >> sh) << (3 * bits));
+}
+
+// The representative block of a key of 1..15 bits per sample: each sample's
+// top `bits` bits, then a one bit and zeros (the middle of the interval that
+// the key keeps of it).
+inline void MP_SR_PatchCacheKeyBlock(const int P[4], int bits, int R[4]) {
+  const int sh = 16 - bits;
+  for (int k = 0; k < 4; ++k) R[k] = ((P[k] >> sh) << sh) | (1 << (sh - 1));
 }

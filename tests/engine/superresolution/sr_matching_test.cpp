@@ -287,27 +287,48 @@ TEST_F(SRMatchingTest, BordersStayEmptyAndBandsDoNotChangeTheResult) {
 
 TEST_F(SRMatchingTest, CacheKeyAndStoredIncrements) {
   EXPECT_EQ(MP_SR_PatchCacheKey(65535, 0, 32768, 2048, 5), 31u + (0u << 5) + (16u << 10) + (1u << 15));
+  // With 5 key bits a key keeps intervals of 2048: kC is its own key's
+  // representative block, kD another block of the same key.
+  constexpr int kC[4] = {9216, 29696, 50176, 19456};
+  constexpr int kD[4] = {8300, 30500, 49500, 20400};
+  int R[4];
+  MP_SR_PatchCacheKeyBlock(kD, 5, R);
+  EXPECT_EQ(std::vector<int>(R, R + 4), std::vector<int>(kC, kC + 4));
+  const uint32_t key = MP_SR_PatchCacheKey(kC[0], kC[1], kC[2], kC[3], 5);
+  ASSERT_EQ(MP_SR_PatchCacheKey(kD[0], kD[1], kD[2], kD[3], 5), key);
+  auto exact = [](const int* P, uint16_t h) {  // the exact match of P in its class, answering h
+    return Rec{((P[0] + P[1] + P[2] + P[3]) >> 2) >> 2,
+               {uint16_t(P[0] >> 8), uint16_t(P[1] >> 8), uint16_t(P[2] >> 8), uint16_t(P[3] >> 8)},
+               {h, uint16_t(h + 1000), uint16_t(h + 2000), uint16_t(h + 3000)}};
+  };
+  const std::vector<Rec> both = {exact(kC, 5000), exact(kD, 600)};
+  g_SR.SRmse = 1;
+  // Without the cache each block finds its own record.
+  Install(both);
+  EXPECT_EQ(Outputs(Run(&MP_SR_MatchBlocks, Block(kD[0], kD[1], kD[2], kD[3]), 2, 2, 0, 1), 4, 0),
+            (std::vector<int>{600, 1600, 2600, 3600}));
+
   g_SR.SRpcbit = 5;
   g_SR.SRpclen = 0;
   MP_SR_AllocPatchCacheMemory(1);
   ASSERT_NE(MP_SR_GetPatchCacheStamps(), nullptr);
   MP_SR_PatchCache.stamp = 1;
-  Install({At(kQ, 0, 5000, 6000, 7000, 8000)});
-  g_SR.SRmse = 1;
-  const Image src = Block(kP[0], kP[1], kP[2], kP[3]);
-  const uint32_t key = MP_SR_PatchCacheKey(kP[0], kP[1], kP[2], kP[3], 5);
+  // With it, the block takes and stores the result of its key's
+  // representative block, on top of what it held.
   Image base(48, 100);
-  Run(&MP_SR_MatchBlocks, src, 2, 2, 0, 1, 1, base);
+  EXPECT_EQ(Outputs(Run(&MP_SR_MatchBlocks, Block(kD[0], kD[1], kD[2], kD[3]), 2, 2, 0, 1, 1, base), 4, 2),
+            (std::vector<int>{5100, 6100, 7100, 8100}));
   EXPECT_EQ(MP_SR_GetPatchCacheStamps()[key], 1);
   const uint16_t* v = MP_SR_GetPatchCacheValues() + key * 4;
   EXPECT_EQ(std::vector<int>(v, v + 4), (std::vector<int>{5000, 6000, 7000, 8000}));
   // The list no longer matters: the cache adds the stored increments.
   Install({At(kQ, 0, 1, 1, 1, 1)});
-  EXPECT_EQ(Outputs(Run(&MP_SR_MatchBlocks, src, 2, 2, 0, 1, 1, base), 4, 2),
+  EXPECT_EQ(Outputs(Run(&MP_SR_MatchBlocks, Block(kC[0], kC[1], kC[2], kC[3]), 2, 2, 0, 1, 1, base), 4, 2),
             (std::vector<int>{5100, 6100, 7100, 8100}));
   // A later render with cache length 0 recomputes and replaces the entry.
+  Install({exact(kC, 1)});
   MP_SR_PatchCache.stamp = 2;
-  Run(&MP_SR_MatchBlocks, src, 2, 2, 0, 1);
+  Run(&MP_SR_MatchBlocks, Block(kD[0], kD[1], kD[2], kD[3]), 2, 2, 0, 1);
   EXPECT_EQ(MP_SR_GetPatchCacheStamps()[key], 2);
   EXPECT_EQ(v[0], 1);
   // Flat blocks never enter the cache.
@@ -326,32 +347,46 @@ TEST_F(SRMatchingTest, SharedCacheGivesTheSingleThreadResult) {
                     {uint16_t(i * 11), uint16_t(i * 5), uint16_t(i * 17), uint16_t(i * 23)}});
   Install(recs);
   const int w = 64, h = 48;
-  Image src(size_t(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 3; ++c)  // 2048 k + 1024: equal keys only for equal blocks
-        src[(size_t(y) * w + x) * 3 + c] = uint16_t((x % 4) * 12288 + (y % 3) * 4096 + c * 2048 + 1024);
   g_SR.SRpcbit = 5;
   g_SR.SRpclen = 0;
-  MP_SR_AllocPatchCacheMemory(1);
-  MP_SR_PatchCache.stamp = 1;
-  const Image reference = Run(&MP_SR_MatchBlocksOriented, src, w, h, 0, 2);
-  MP_SR_FreePatchCache();
-  MP_SR_AllocPatchCacheMemory(1);
-  MP_SR_PatchCache.stamp = 1;
-  Image dst(size_t(4) * w * h * 3, 0);
-  SRMatchJob job{2 * w, 2 * h, w, h, 0, 2, 0, 0, 0, src.data(), dst.data()};
-  TaskFuncParams p{};
-  p.iFirstRow = 0;
-  p.iEndRow = uint32_t(h - 1);
-  p.iUserA = 8;
-  p.pJob = &job;
-  for (int b = 0; b < 8; ++b) {
-    p.iBand = uint32_t(b);
-    MP_StartTask(&MP_SR_MatchBlocksOriented, &p);
+  // Samples 2048 k + 1024 give equal keys only for equal blocks; with the
+  // jitter, blocks of one key differ, and the order in which tasks meet them
+  // must not matter either.
+  for (int jitter : {0, 1}) {
+    SCOPED_TRACE(jitter ? "jittered" : "key centres");
+    Image src(size_t(w) * h * 3);
+    uint32_t seed = 7;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 3; ++c) {
+          seed = seed * 1664525u + 1013904223u;
+          const int offset = jitter ? int(seed >> 21) : 1024;  // 0..2047: inside the key's interval
+          src[(size_t(y) * w + x) * 3 + c] = uint16_t((x % 4) * 12288 + (y % 3) * 4096 + c * 2048 + offset);
+        }
+    for (MP_TaskFunc task : {&MP_SR_MatchBlocksOriented, &MP_SR_MatchBlocksDeep}) {
+      g_SR.SRpds = task == &MP_SR_MatchBlocksDeep ? 3 : 0;
+      MP_SR_FreePatchCache();
+      MP_SR_AllocPatchCacheMemory(1);
+      MP_SR_PatchCache.stamp = 1;
+      const Image reference = Run(task, src, w, h, 0, 2);
+      MP_SR_FreePatchCache();
+      MP_SR_AllocPatchCacheMemory(1);
+      MP_SR_PatchCache.stamp = 1;
+      Image dst(size_t(4) * w * h * 3, 0);
+      SRMatchJob job{2 * w, 2 * h, w, h, 0, 2, 0, 0, 0, src.data(), dst.data()};
+      TaskFuncParams p{};
+      p.iFirstRow = 0;
+      p.iEndRow = uint32_t(h - 1);
+      p.iUserA = 8;
+      p.pJob = &job;
+      for (int b = 0; b < 8; ++b) {
+        p.iBand = uint32_t(b);
+        MP_StartTask(task, &p);
+      }
+      MP_WaitForTasks();
+      EXPECT_EQ(dst, reference);
+    }
   }
-  MP_WaitForTasks();
-  EXPECT_EQ(dst, reference);
 }
 
 TEST_F(SRMatchingTest, GammaLoopAdaptiveLevelsAndFlatExit) {

@@ -250,17 +250,41 @@ TEST_F(SRRenderTest, ThreadCountDoesNotChangeTheResult) {
   const int w = 36, h = 28;
   Image src = Scene(w, h, 2);
   SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
-  a.SRpclen = -1;  // the shared cache keeps whichever equal-key block came first
   a.symalias = 1;
   a.gammaalias = 4;
   a.gammaaliasps = 1;
   a.searchtype = 1;
-  MP_SetEngineThreadCount(4);  // both give 4 patch threads for this size
-  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-  const Image four = Result();
-  MP_SetEngineThreadCount(8);
-  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-  EXPECT_EQ(Result(), four);
+  for (int pclen : {-1, 0}) {  // patch cache off and on
+    a.SRpclen = pclen;
+    MP_SetEngineThreadCount(4);  // both give 4 patch threads for this size
+    ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+    const Image four = Result();
+    MP_SetEngineThreadCount(8);
+    ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+    EXPECT_EQ(Result(), four) << "cache length " << pclen;
+  }
+}
+
+TEST_F(SRRenderTest, RendersRepeatToTheBitWithThePatchCache) {
+  // The panel's defaults, patch cache on: blocks of equal keys are met by
+  // concurrent tasks, and whichever stores first must not decide the result.
+  const int w = 160, h = 120;
+  Image src = Scene(w, h, 5);
+  for (int threads : {1, 3, 8}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    MP_SetEngineThreadCount(threads);
+    for (int searchtype : {0, 1}) {
+      SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+      a.searchtype = searchtype;
+      a.gammaalias = searchtype == 0 ? 32 : 1;  // curves applied per block, or one plain pass
+      ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+      const Image first = Result();
+      for (int run = 1; run < 4; ++run) {
+        ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+        ASSERT_EQ(Result(), first) << "render " << run << ", arrangement set " << searchtype;
+      }
+    }
+  }
 }
 
 // Training images, materials, reflections, turns and the stack all touch
