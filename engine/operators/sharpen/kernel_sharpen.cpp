@@ -265,7 +265,9 @@ int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int
     float rs = 0.0f;
     for (int dx = -R; dx <= R; ++dx) {
       float& k = fk[KIndex(dy, dx)];
-      if (!(k >= h)) k = 0.0f;  // also drops undefined powers of negative bases
+      // Drops undefined powers of negative bases, and infinite weights, which
+      // would scale to NaN below.
+      if (!(k >= h) || !std::isfinite(k)) k = 0.0f;
       rs += 255.0f * k;
     }
     if (rs > M) M = rs;

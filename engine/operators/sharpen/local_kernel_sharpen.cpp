@@ -109,7 +109,7 @@ void MP_LKS_TileRows(const MP_SharpenJob& j, int x0, int x1, int y0, int y1) {
           const float qv = 1.0f - MP_Fabs((g - 1.0f) * sc * MP_U16_TO_FLOAT);
           const float hh = Pow16(qv) * P + (1.0f - P);
           float o = (g * hh + (1.0f - hh)) * sc;
-          o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
+          o = o > 0.0f ? (o < 65535.0f ? o : 65535.0f) : 0.0f;  // NaN (from extreme blocks) too
           j.destination[3 * i + c] = uint16_t(int(o));
         }
       }
