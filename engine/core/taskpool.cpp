@@ -155,16 +155,9 @@ void MP_SetEngineThreadCount(int count) {
 
 void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands,
                       int group) {
-  if (bands < 1) bands = 1;
-  tmpl.iFirstRow = 0;
-  for (uint32_t b = 1; b <= uint32_t(bands); ++b) {
-    const uint32_t end = MP_BandEnd(b, total, uint32_t(bands));
-    if (end > tmpl.iFirstRow) {
-      tmpl.iEndRow = end;
-      tmpl.iBand = b - 1;
-      StartIn(worker, &tmpl, group);
-      tmpl.iFirstRow = end;
-    }
-  }
-  WaitFor(group);
+  MP_BandPlan plan;
+  plan.total = total;
+  plan.bands = bands;
+  plan.group = group;
+  MP_DispatchPlan(worker, tmpl, plan);
 }
