@@ -148,24 +148,7 @@ uint64_t ImageBytes(int width, int height) {
 // a larger image needs more (the curve is called many times in a row by
 // tone mapping and the enlargement). Not the engine scratch buffer: its
 // direct callers may hand that in as their image.
-struct SmoothedCopyBuffer {
-  uint16_t* data = nullptr;
-  uint64_t bytes = 0;
-  uint16_t* Get(uint64_t need) {
-    if (need == 0) return nullptr;
-    if (data && bytes >= need) return data;
-    Free();
-    data = static_cast<uint16_t*>(MP_MallocLarge(need));
-    bytes = data ? need : 0;
-    return data;
-  }
-  void Free() {
-    MP_FreeLarge(data);
-    data = nullptr;
-    bytes = 0;
-  }
-};
-SmoothedCopyBuffer g_smoothedCopy;
+MP_GrowBlock g_smoothedCopy;
 
 int ColourModelDriver(bool hsv, int width, int height, uint16_t* src, uint16_t* dst,
                       int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
@@ -197,7 +180,9 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t
   if (!src || !params) return MP_ZEROPOINTER;
   // With pre-smoothing on, a smoothed copy's channel weights give the
   // luminance; a failed allocation only leaves it out.
-  uint16_t* smooth = SmoothingOn() ? g_smoothedCopy.Get(ImageBytes(width, height)) : nullptr;
+  const uint64_t smoothBytes = SmoothingOn() ? ImageBytes(width, height) : 0;
+  uint16_t* smooth =
+      smoothBytes ? static_cast<uint16_t*>(g_smoothedCopy.Ensure(smoothBytes)) : nullptr;
   if (smooth) MP_CalcPrecalcSmooth(0.25f, src, smooth, width, height, 6, 6);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, SinglePassPolicy(width, height),

@@ -56,8 +56,7 @@ namespace {
 // image needs more: a fresh buffer of that size costs more in page faults
 // than the smoothing itself.
 struct SmoothedStore {
-  uint16_t* data = nullptr;
-  uint64_t bytes = 0;
+  MP_GrowBlock block;
   bool inUse = false;
 } g_smoothed;
 }  // namespace
@@ -67,19 +66,15 @@ MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
   const int sw = MP_UI_GetPrecalcSmooth();
   if (!wanted || sw <= 0 || MP_DecodePrecalcSmooth(sw).exponent <= 0) return;
   uint64_t bytes = 0;
-  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes))
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes) ||
+      bytes == 0)
     return;
   if (g_smoothed.inUse) {  // a second copy at the same time gets its own memory
     data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
     return;
   }
-  if (g_smoothed.bytes < bytes) {
-    MP_FreeLarge(g_smoothed.data);
-    g_smoothed.data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
-    g_smoothed.bytes = g_smoothed.data ? bytes : 0;
-  }
-  if (!g_smoothed.data) return;
-  data = g_smoothed.data;
+  data = static_cast<uint16_t*>(g_smoothed.block.Ensure(bytes));
+  if (!data) return;
   g_smoothed.inUse = true;
   m_shared = true;
 }
