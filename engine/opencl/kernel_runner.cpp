@@ -34,6 +34,19 @@ bool IsOpenCLMode(int mode) {
   return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU;
 }
 
+// The kernel radius of a run: the operator's radius (at least 1) times the
+// engine's kernel-size multiplier, at least 1. The block is read here before
+// the dispatcher sees it, so it is sanitised first; the product is formed in
+// double precision and bounded, since the multiplier is an unclamped setting.
+int ScaledKernelRadius(const char* name, MP_Params* params) {
+  MP_SanitiseParams(params);
+  const int r = std::max(MP_GetOperatorRadius(name, params), 1);
+  const double R = double(r) * double(params->unit_kernel_multiplier);
+  constexpr double kMaxRadius = 1 << 20;
+  if (!(R >= 1.0)) return 1;
+  return R >= kMaxRadius ? int(kMaxRadius) : int(R);
+}
+
 }  // namespace
 
 // --- Helpers ----------------------------------------------------------------------
@@ -123,9 +136,7 @@ int OpenCLManager::runOnCpu(uint32_t width, uint32_t height, uint16_t* source,
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   params->y_offset = 0;
   params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-  const int r = std::max(MP_GetOperatorRadius(m_szName, params), 1);
-  const int R = std::max(int(float(r) * params->unit_kernel_multiplier), 1);
-  calcKernelGeometry(R, params);
+  calcKernelGeometry(ScaledKernelRadius(m_szName, params), params);
   return MP_calcPixelByName(m_szName, int(width), int(height), source, destination,
                             srcBytesPerPixel, dstBytesPerPixel, params, progressStepId,
                             progressBase, progressScale);
@@ -141,6 +152,7 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
   if (MP_UI_GetCancelRequest()) return 0;
   MP_StartTimer();
   if (!copyName(name)) return MP_SUCCESS;
+  MP_SanitiseParams(params);  // radii and sizes below are read from the block
 
   params->videoposinseconds = MP_UI_GetVideoPosInSeconds();
   params->videodurationinseconds = MP_UI_GetVideoDuration();
@@ -182,7 +194,7 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
   params->gpu_loopstep_mulitplier = loopstep;
   params->cpu_loopstep_mulitplier = loopstep;
 
-  const int R = std::max(int(float(r) * params->unit_kernel_multiplier), 1);
+  const int R = ScaledKernelRadius(m_szName, params);
   calcKernelGeometry(R, params);
 
   const bool whole =

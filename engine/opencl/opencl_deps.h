@@ -8,4 +8,5 @@
 #include "framework/dispatcher.h"
 #include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
+#include "framework/param_sanitiser.h"
 #include "framework/splines.h"

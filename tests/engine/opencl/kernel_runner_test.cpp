@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -492,6 +493,29 @@ TEST_F(Runner, ForceCpuFlagsReadAsZeroOrOne) {
   EXPECT_TRUE(OpenCLManager::runsOnCpuOnly("MP_calcPixelDeNoiseLumIterHD"));
   EXPECT_FALSE(OpenCLManager::runsOnCpuOnly("MP_calcPixelNoSuchOperator"));
   EXPECT_FALSE(OpenCLManager::runsOnCpuOnly(nullptr));
+}
+
+// The kernel-size multiplier is an unclamped engine setting and the block
+// comes from presets: extreme values give a bounded radius and the CPU
+// operator's result on a sanitised block, never an undefined conversion.
+TEST_F(Runner, ExtremeKernelMultipliersAndBlocksStayDefined) {
+  const uint32_t w = 40, h = 24;
+  const Image src = TestImage(w, h);
+  const char* const name = "MP_calcPixelSyntheticExposePicture";
+  MP_Params clean = ZeroParams();
+  clean.p[0][0] = 0.9f;
+  const Image expected = Cpu(name, src, w, h, clean);
+  for (const float m : {std::numeric_limits<float>::infinity(), -1.0e30f, 3.0e38f,
+                        std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(m);
+    MP_UI_SetUnitKernelMultiplier(m);
+    MP_Params params = clean;
+    params.p[7][3] = std::numeric_limits<float>::infinity();  // a cell the operator ignores
+    int r = -1;
+    const Image out = Run(name, src, w, h, params, &r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(out, expected);
+  }
 }
 
 }  // namespace

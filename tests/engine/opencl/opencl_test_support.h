@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/engine.h"
+#include "core/parameters.h"
 #include "mp_types.h"
 #include "opencl/opencl_manager.h"
 
@@ -56,6 +57,10 @@ class OpenCLTest : public ::testing::Test {
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    // Engine settings single tests change: every test starts from the
+    // values the process had, whatever ran before it.
+    m_packSize = MP_UI_GetMaxPixelPerKernelPack();
+    m_unitKernelMultiplier = MP_UI_GetUnitKernelMultiplier();
     m_oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(m_home.path()));
   }
@@ -67,6 +72,8 @@ class OpenCLTest : public ::testing::Test {
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxPixelPerKernelPack(m_packSize);
+    MP_UI_SetUnitKernelMultiplier(m_unitKernelMultiplier);
     qputenv("HOME", m_oldHome);
   }
 
@@ -85,6 +92,8 @@ class OpenCLTest : public ::testing::Test {
 
   QTemporaryDir m_home;
   QByteArray m_oldHome;
+  int m_packSize = 0;
+  float m_unitKernelMultiplier = 0.0f;
 };
 
 inline int CountLinesStartingWith(const std::string& text, const std::string& prefix) {
