@@ -12,6 +12,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "core/mathutil.h"
 #include "framework/index_guard.h"
@@ -211,10 +214,18 @@ inline int MP_LayerMethodFromFloat(float v) { return MP_TruncToRange(v, -1, 1000
 // at or above 1 give 65535, values at or below 0 and NaN give 0, so a result
 // a little outside the range never wraps round to the other end of the scale.
 inline uint16_t MP_FloatToU16(float f) {
+#if defined(__SSE2__)
+  // maxss and minss keep the store free of branches; maxss gives its second
+  // operand (0) for NaN.
+  __m128 v = _mm_set_ss(f * 65535.0f);
+  v = _mm_min_ss(_mm_max_ss(v, _mm_setzero_ps()), _mm_set_ss(65535.0f));
+  return uint16_t(_mm_cvttss_si32(v));
+#else
   float v = f * 65535.0f;
   v = v > 0.0f ? v : 0.0f;  // NaN too
   v = v < 65535.0f ? v : 65535.0f;
   return uint16_t(int32_t(v));
+#endif
 }
 
 // Blend modes as the post-processing dock lists them.
