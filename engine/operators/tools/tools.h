@@ -1,7 +1,8 @@
 #pragma once
 // Drivers of the basic tools: hue, saturation and value; hue sectors;
 // vignette and centre light; percentile points and white balance; erosion,
-// dilation and the luminance-difference mix; dithering and artifact removal.
+// dilation and the luminance-difference mix; dithering and artifact removal;
+// highlight recovery and protection.
 
 #include <cstdint>
 
@@ -25,3 +26,5 @@ MP_TOOL_DRIVER(MP_calcPixelDilate);
 MP_TOOL_DRIVER(MP_calcPixelDoppler);
 MP_TOOL_DRIVER(MP_calcPixelDitherFS);
 MP_TOOL_DRIVER(MP_calcPixelRemoveArtifacts);
+MP_TOOL_DRIVER(MP_calcPixelHighlightRecover);
+MP_TOOL_DRIVER(MP_calcPixelHighlightProtect);
