@@ -38,3 +38,4 @@ void MP_RegisterHighlights();
 void MP_RegisterFocus();
 void MP_RegisterTiltShift();
 void MP_RegisterAnalogGrain();
+void MP_RegisterBokeh();

@@ -36,4 +36,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterFocus();
   MP_RegisterTiltShift();
   MP_RegisterAnalogGrain();
+  MP_RegisterBokeh();
 }

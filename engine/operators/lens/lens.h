@@ -17,6 +17,11 @@ int MP_calcPixelTiltColor(int width, int height, uint16_t* src, uint16_t* dst, i
 int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
 
+int MP_calcPixelBokehBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBokehLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                           int dstPixelBytes, MP_Params* params);
+
 // The largest kernel radius of the kernel-shape rows (lx holds rows -500..500).
 inline constexpr int MP_LENS_MAX_RADIUS = MP_MAX_KERNEL_HEIGHT;
 

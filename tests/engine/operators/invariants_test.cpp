@@ -297,6 +297,22 @@ void FocusBlock(MP_Params* p) {
   p->p[2][1] = 0.3f;
   Layer(p, 3, 0, 100);
 }
+// A 64 x 64 disc in the first shape slot of each bokeh operator.
+void InstallBokehShape(int slot) {
+  if (MP_UI_GetTexturePixels(slot) != nullptr || MP_UI_AllocTexture(slot, 64, 64, 6, 0) != MP_SUCCESS) return;
+  auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint16_t v = (x - 32) * (x - 32) + (y - 32) * (y - 32) < 28 * 28 ? 65535 : 0;
+      for (int c = 0; c < 3; ++c) t[(y * 64 + x) * 3 + c] = v;
+    }
+}
+void BokehBlock(MP_Params* p) {
+  InstallBokehShape(68);
+  InstallBokehShape(660);
+  Rows(p, {0.0f, 0.1f, 0.5f, 0.5f, 0.5f, 1.0f});
+  Layer(p, 6, 0, 100);
+}
 void TiltLineRow(MP_Params* p, int row) {
   p->p[row][0] = 0.0f, p->p[row][1] = 0.5f, p->p[row][2] = 1.0f, p->p[row][3] = 0.5f;
 }
@@ -381,6 +397,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelTiltShift", &TiltShiftBlock, 4, 5, true},
     {"MP_calcPixelTiltColor", &TiltColorBlock, 4, 5},
     {"MP_calcPixelTiltGamma", &TiltGammaBlock, 3, 4},
+    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},
+    {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -394,6 +412,12 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelDitherFS", "AreasLimitTheEffect",
      "error diffusion: each pixel's level depends on the error of every earlier pixel, so inside "
      "an area the dither pattern differs from the whole-image pattern by up to one level"},
+    {"MP_calcPixelBokehBlur", "AreasLimitTheEffect",
+     "the area opacity g also shrinks the shape (diameter by g squared) and weighs the spread "
+     "result twice, so within a partly opaque area the effect is weaker than over the whole image"},
+    {"MP_calcPixelBokehLight", "AreasLimitTheEffect",
+     "the area opacity g also shrinks the shape (diameter by g squared) and weighs the spread "
+     "light twice, so within a partly opaque area the effect is weaker than over the whole image"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {

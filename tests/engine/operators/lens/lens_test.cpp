@@ -2,6 +2,7 @@
 // colour-temperature extremes and the clamped radius and loop step.
 #include <gtest/gtest.h>
 
+#include "core/buffers.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/kernel_shape.h"
 #include "operators/lens/lens.h"
@@ -117,6 +118,63 @@ TEST(TiltColor, NoBandNoTint) {
     return b;
   };
   EXPECT_EQ(RunSep(&MP_calcPixelTiltColor, src, 12, 8, mk), RoundTrip(src));
+}
+
+}  // namespace
+
+namespace {
+
+// A 64 x 64 shape in the slot: a plus sign (bright bars of 8 texels).
+void InstallPlus(int slot) {
+  MP_UI_ReleaseTexture(slot);
+  ASSERT_EQ(MP_UI_AllocTexture(slot, 64, 64, 6, 0), MP_SUCCESS);
+  auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool bar = (x >= 28 && x < 36 && y >= 4 && y < 60) || (y >= 28 && y < 36 && x >= 4 && x < 60);
+      for (int c = 0; c < 3; ++c) t[(y * 64 + x) * 3 + c] = bar ? 65535 : 0;
+    }
+}
+
+BlockMaker BokehBlock(float size, float light) {
+  return [=] {
+    auto b = Block();
+    b->p[0][0] = 0.0f;
+    b->p[1][0] = size;
+    b->p[2][0] = 0.4834f;  // no turn: 1 - p - 0.0166 = 0.5
+    b->p[3][0] = light;
+    b->p[4][0] = 0.5f;
+    b->p[5][0] = 1.0f;  // working copy at half size
+    Layer(b.get(), 6, 0, 100);
+    return b;
+  };
+}
+
+TEST(Bokeh, AWhiteDotSpreadsIntoTheShape) {
+  InstallPlus(68);
+  const int W = 80, H = 80;
+  Image dot = Flat(W, H, 2000, 2000, 2000);
+  for (int y = 38; y < 42; ++y)
+    for (int x = 38; x < 42; ++x)
+      for (int c = 0; c < 3; ++c) dot[(size_t(y) * W + x) * 3 + c] = 65535;
+  const Image out = RunSep(&MP_calcPixelBokehBlur, dot, W, H, BokehBlock(0.16f, 1.0f));
+  auto at = [&](int x, int y) { return int(out[(size_t(y) * W + x) * 3]); };
+  // Along the bars the light reaches far, on the diagonal between them it does not.
+  EXPECT_GT(at(40, 28), 4000);
+  EXPECT_GT(at(28, 40), 4000);
+  EXPECT_LT(at(30, 30), 2600);
+  EXPECT_LT(at(50, 50), 2600);
+  MP_UI_ReleaseTexture(68);
+}
+
+TEST(Bokeh, LightWithoutAmountAndMissingShapes) {
+  InstallPlus(660);
+  const Image src = Textured(40, 30);
+  EXPECT_EQ(RunSep(&MP_calcPixelBokehLight, src, 40, 30, BokehBlock(0.1f, 0.0f)), RoundTrip(src));
+  MP_UI_ReleaseTexture(660);
+  int rc = 0;
+  EXPECT_EQ(RunSep(&MP_calcPixelBokehLight, src, 40, 30, BokehBlock(0.1f, 0.0f), 3, &rc), Image(src.size(), 0));
+  EXPECT_EQ(rc, MP_OUTOFMEMORY);
 }
 
 }  // namespace
