@@ -15,6 +15,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/grain/grain_mix.h"
 #include "operators/tonal/tonal_tables.h"
+#include "operators/tools/basic_tools.h"
 
 int MP_AddGrainNoise(uint32_t x, uint32_t y, uint32_t S, int A) {
   const uint32_t a = 7u * y + 236u + x * (y + 17u);
@@ -44,12 +45,10 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
   const int A = amp >= 32767.0f ? 32767 : (amp > 1.0f ? int(amp) : 1);
   const uint32_t S = MP_GrainFrameSeed(0);
 
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                               planeBytes);
+                               MP_PlaneBytes(width, height, 2));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
 

@@ -18,6 +18,7 @@
 #include "operators/grain/grain.h"
 #include "operators/grain/grain_mix.h"
 #include "operators/tonal/tonal_tables.h"
+#include "operators/tools/basic_tools.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   if (!tex || tw < 1 || th < 1 || tw > kMaxGrainColumns || (bpp != 0 && bpp != 6)) return MP_OUTOFMEMORY;
   auto* plane = MP_AllocLargeArray<uint16_t>(uint64_t(tw) * uint64_t(th));
   if (!plane) return MP_OUTOFMEMORY;
-  const uint64_t n = uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0));
+  const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 6, 7},
                                n * kLayers * 2);

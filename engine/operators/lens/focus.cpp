@@ -98,15 +98,11 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::EveryPass;
   policy.output = MP_FrameOutput::WorkBuffer;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                               planeBytes);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* lum = reinterpret_cast<uint16_t*>(run.extra);
-  MP_CalcLuminancePlane(width, height, src, lum, params);
+  uint16_t* lum;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, &lum);
+  if (rc != MP_SUCCESS || !lum) return rc;
 
   // Spatial weights exp(-(kx^2 + ky^2) / (2 r^2)) for the rows -r..r and the
   // widest kernel row.

@@ -17,6 +17,7 @@
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "operators/tonal/tonal_tables.h"
+#include "operators/tools/basic_tools.h"
 
 namespace {
 
@@ -70,17 +71,13 @@ struct SoftAstroOp {
   }
 };
 
-uint64_t PlaneValues(int width, int height) {
-  return uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0));
-}
-
 }  // namespace
 
 int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                   int dstPixelBytes, MP_Params* params) {
   if (!params || !src || !dst) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
-  auto* plane = MP_AllocLargeArray<int16_t>(PlaneValues(width, height));
+  auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
@@ -111,7 +108,7 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* 
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
-                               PlaneValues(width, height) * 2);
+                               MP_PlaneBytes(width, height, 2));
   if (rc == MP_OUTOFMEMORY) ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);

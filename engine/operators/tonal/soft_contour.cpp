@@ -16,14 +16,11 @@
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "operators/tonal/tonal_tables.h"
+#include "operators/tools/basic_tools.h"
 
 namespace {
 
 inline uint32_t Index16(float v) { return uint32_t(MP_TruncToRange(v * 65535.0f, 0, 1 << 30)) & 0xFFFFu; }
-
-uint64_t Values(int width, int height) {
-  return uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0));
-}
 
 struct Plane {
   const int16_t* plane;
@@ -141,7 +138,7 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
                             int dstPixelBytes, MP_Params* params) {
   if (!params || !src || !dst) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
-  auto* plane = MP_AllocLargeArray<int16_t>(Values(width, height));
+  auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
@@ -162,7 +159,7 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
 int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const uint64_t n = Values(width, height);
+  const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
@@ -189,7 +186,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
 int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const uint64_t n = Values(width, height);
+  const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},

@@ -15,6 +15,7 @@
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "operators/tonal/tonal_tables.h"
+#include "operators/tools/basic_tools.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgr
 
 int Driver(Kind kind, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const uint64_t plane = uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
+  const uint64_t plane = MP_PlaneBytes(width, height, 2);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 3, 4},
                                2 * plane);

@@ -28,6 +28,21 @@ void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t*
   MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tmpl, uint32_t(height), MP_UI_GetIdealThreadCount());
 }
 
+uint64_t MP_PlaneBytes(int width, int height, uint64_t valueBytes) {
+  if (width < 1 || height < 1) return 0;
+  return uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * valueBytes;
+}
+
+int MP_FrameBeginWithLuminance(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                               uint16_t** plane) {
+  *plane = nullptr;
+  const int rc = MP_FrameBegin(run, policy, args, MP_PlaneBytes(args.width, args.height, 2));
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  *plane = reinterpret_cast<uint16_t*>(run.extra);
+  MP_CalcLuminancePlane(args.width, args.height, args.source, *plane, args.params);
+  return MP_SUCCESS;
+}
+
 namespace {
 
 MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p,
@@ -189,14 +204,11 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
 int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const uint64_t planeBytes = uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-                               planeBytes);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
-  MP_CalcLuminancePlane(width, height, src, plane, params);
+  uint16_t* plane;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3), &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   MP_RunTableJob(&MP_MT_SplineLUTRow1Worker, nullptr, params, MP_TableJobTasks());
   MP_FrameRunPasses(run, SharpenOp{plane, width, height, MP_UI_GetPanoramaMode() != 0, params->p[0][0]});
   return MP_FrameEnd(run);
@@ -205,14 +217,11 @@ int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int
 int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const uint64_t planeBytes = uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2),
-                               planeBytes);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
-  MP_CalcLuminancePlane(width, height, src, plane, params);
+  uint16_t* plane;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2), &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   int64_t w = int64_t(MP_TruncToRange(params->p[1][0] * 16384.0f, 0, 16384));
   SubSharpenOp op{};
   op.plane = plane;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "operators/frame/driver_frame.h"
+
 struct MP_Params;
 
 int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -17,3 +19,13 @@ int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, 
 // w = trunc(lum * 16384) from the block, in one preparatory row job.
 void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane,
                            const MP_Params* params);
+
+// Bytes of a plane of width x height values of `valueBytes` each (0 for a
+// size below 1).
+uint64_t MP_PlaneBytes(int width, int height, uint64_t valueBytes);
+
+// MP_FrameBegin with a Grey16 plane after the frame's scratch, filled with
+// the source's luminance (MP_CalcLuminancePlane); *plane is null for an
+// empty image. Returns MP_FrameBegin's code.
+int MP_FrameBeginWithLuminance(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                               uint16_t** plane);

@@ -74,15 +74,11 @@ int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int
   MP_FramePolicy policy = {MP_PassRule::RowsPerThread, 16, MP_BandEndRule::SinglePrecision,
                            R < 5 ? MP_ProgressCadence::Every8th : MP_ProgressCadence::Every4th,
                            MP_FrameOutput::WorkBuffer};
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                               planeBytes);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* lum = reinterpret_cast<uint16_t*>(run.extra);
-  MP_CalcLuminancePlane(width, height, src, lum, params);
+  uint16_t* lum;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, &lum);
+  if (rc != MP_SUCCESS || !lum) return rc;
   MP_FillCurveTable(params, 2, MP_UI_GetIdealThreadCount());
   auto op = std::make_unique<DopplerOp>();
   op->src = src;
