@@ -84,10 +84,10 @@ struct GatherOp {
       }
       const int64_t ce = tn > right ? cn - ((int64_t(tn - right) * rc) >> 15) : cn;
       const uint8_t* mrow = shape->mask.data() + size_t(ty) * size_t(tw);
-      const float* arow = acc + (size_t(y0 + ro) * size_t(w) + size_t(x0)) * 4;
+      const int64_t rowBase = int64_t(y0 + ro) * w + x0;  // plus c >= c0 lies inside the row
       for (int64_t c = cs; c < ce; ++c, pos += s16) {
         const int64_t tc = pos >> 16;
-        const float* a = arow + size_t(c) * 4;
+        const float* a = acc + size_t(rowBase + c) * 4;
         const float wgt = float(mrow[tc < tw ? tc : tw - 1]) * a[3];
         sum[0] += wgt * a[0], sum[1] += wgt * a[1], sum[2] += wgt * a[2];
         *ws += wgt;

@@ -17,7 +17,8 @@
 MP_LensKernel MP_LensKernelFor(int radius, const MP_Params* params) {
   int r0 = radius < 0 ? 0 : (radius > MP_LENS_MAX_RADIUS ? MP_LENS_MAX_RADIUS : radius);
   const int div = MP_MaxI(1, MP_TruncToRange(params->cpu_loopstep_mulitplier, 1, 1 << 20));
-  const int step = MP_MaxI(1, params->loopstep + r0 / div);
+  const int loopstep = params->loopstep < 0 ? 0 : (params->loopstep > 1000 ? 1000 : params->loopstep);
+  const int step = MP_MaxI(1, loopstep + r0 / div);
   r0 -= r0 % step;
   return {MP_MaxI(r0, 1), step};
 }

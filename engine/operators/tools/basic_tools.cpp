@@ -59,7 +59,7 @@ struct BasicToolsOp {
   int Row(int) const { return 0; }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const {
     const float L = (S[1] * params->lumg + S[0] * params->lumr) + S[2] * params->lumb;
-    const float m = MP_CurveTable[uint32_t(int32_t(L * 65535.0f)) & 0xFFFFu];
+    const float m = MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
     const float w = 1.0f - m;
     const float t = m * d;
     for (int c = 0; c < 3; ++c) {

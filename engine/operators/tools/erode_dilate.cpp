@@ -85,7 +85,11 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   if (!params || !src || !dst) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
   float Nf = params->p[0][0] * 10.0f;
-  const int N = MP_TruncToRange(Nf, 0, 1 << 20);
+  // The slider gives at most 10 iterations; a preset file's value is held to
+  // ten times that.
+  constexpr int kMaxIterations = 100;
+  Nf = MP_MinF(Nf, float(kMaxIterations));
+  const int N = MP_TruncToRange(Nf, 0, kMaxIterations);
   const float c = (params->p[1][0] * 0.98f * 2.0f + 1.0f) * 0.5f;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* lum = MP_AllocLargeArray<uint16_t>(n);

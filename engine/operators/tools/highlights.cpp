@@ -33,8 +33,8 @@ void RecoverTableWorker(TaskFuncParams t) {
   const float e = *static_cast<const float*>(t.pJob);
   for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) {
     const float x = float(i) * MP_U16_TO_FLOAT;
-    kPowE[i] = int32_t(powf(x, e) * 65535.0f);
-    kSquare[i] = int32_t(powf(x, 2.0f) * 65535.0f);
+    kPowE[i] = MP_TruncToRange(powf(x, e) * 65535.0f, 0, 65535);
+    kSquare[i] = MP_TruncToRange(powf(x, 2.0f) * 65535.0f, 0, 65535);
   }
 }
 

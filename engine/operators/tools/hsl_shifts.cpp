@@ -5,6 +5,7 @@
 
 #include "core/colormath.h"
 #include "core/mathutil.h"
+#include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "mp_params.h"
@@ -44,7 +45,7 @@ struct HSLOp {
     }
     float n[3] = {S[0], S[1], S[2]};
     MP_HueModelToRGB(h * 0.016666666f, s, v, n);
-    const float w = MP_CurveTable[uint32_t(int32_t(l * 65535.0f)) & 0xFFFFu];
+    const float w = MP_CurveTable[uint32_t(MP_TruncToRange(l * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
     for (int c = 0; c < 3; ++c) E[c] = (1.0f - w) * S[c] + w * n[c];
   }
 };

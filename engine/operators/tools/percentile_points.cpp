@@ -81,9 +81,11 @@ int MP_calcPixelpercentbwpoint(int width, int height, uint16_t* src, uint16_t* d
   for (int i = 1; i < 65536; ++i) H[i] += H[i - 1];
   const float N = float(n);
   const float p0 = params->p[0][0];
-  const uint64_t tb = uint64_t(MP_MaxF(N * (p0 * p0 * p0 * p0) * 0.33f, 0.0f));
-  const uint64_t tm = uint64_t(MP_MaxF(N * ((1.0f - params->p[1][0]) * 0.33f + 0.335f), 0.0f));
-  const uint64_t tw = uint64_t(MP_MaxF(N * (powf(MP_MaxF(params->p[2][0], 0.0f), 0.25f) * 0.33f + 0.67f), 0.0f));
+  // Thresholds beyond the pixel count (rows outside 0..1) take the last bin.
+  auto threshold = [N](float t) { return uint64_t(MP_ClampF(t, 0.0f, N + 1.0f)); };
+  const uint64_t tb = threshold(N * (p0 * p0 * p0 * p0) * 0.33f);
+  const uint64_t tm = threshold(N * ((1.0f - params->p[1][0]) * 0.33f + 0.335f));
+  const uint64_t tw = threshold(N * (powf(MP_MaxF(params->p[2][0], 0.0f), 0.25f) * 0.33f + 0.67f));
   int b = -1, m = -1, w = -1;
   for (int i = 0; i < 65536; ++i) {
     if (b < 0 && H[i] >= tb) b = i;
