@@ -108,7 +108,7 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   const auto* tex = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
   const int bpp = MP_UI_GetTextureBytesPerPixel(slot);
-  if (!tex || tw < 1 || th < 1 || tw > kMaxGrainColumns || (bpp != 0 && bpp != 6)) return MP_OUTOFMEMORY;
+  if (!tex || tw < 1 || th < 1 || tw > kMaxGrainColumns || bpp != 6) return MP_OUTOFMEMORY;
   auto* plane = MP_AllocLargeArray<uint16_t>(uint64_t(tw) * uint64_t(th));
   if (!plane) return MP_OUTOFMEMORY;
   const uint64_t n = MP_PlaneBytes(width, height, 1);

@@ -206,7 +206,8 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
   const float scale = MP_ClampF(params->p[5][0] * 0.2f + 0.3f, 0.01f, 1.0f);
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
-  if (!texture || tw < 1 || th < 1) return MP_OUTOFMEMORY;
+  // The shape must be an RGB48 texture (three 16-bit values a texel).
+  if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(slot) != 6) return MP_OUTOFMEMORY;
   const int w = MP_MaxI(1, int(float(width) * scale)), h = MP_MaxI(1, int(float(height) * scale));
   const uint64_t n = uint64_t(w) * uint64_t(h);
 
