@@ -18,18 +18,6 @@
 
 namespace {
 
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t at = 0;
-  int32_t Int() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(at < size ? data[at++] : 0) << (8 * i);
-    return int32_t(v);
-  }
-  uint8_t Byte() { return at < size ? data[at++] : 0; }
-};
-
 using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
 }  // namespace
@@ -43,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Reader in{data, size};
+  vexo_fuzz::Reader in{data, size};
   for (int slot : {900, 68, 660}) {
     // Sizes beyond a few hundred texels only cost time: fold the larger ones.
     int w = in.Int(), h = in.Int();
