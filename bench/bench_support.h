@@ -55,6 +55,27 @@ inline void NLMNeutralRows(MP_Params& p) {
   p.p[3][1] = 100.0f;
 }
 
+// A 24-megapixel RGB48 test picture (6000 x 4000): gradients, a fine
+// sine texture and a chequer of 40-pixel squares; built once.
+inline constexpr int kPictureWidth = 6000, kPictureHeight = 4000;
+inline const std::vector<uint16_t>& Picture24MP() {
+  static const std::vector<uint16_t> im = [] {
+    const int W = kPictureWidth, H = kPictureHeight;
+    std::vector<uint16_t> v(size_t(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const float u = float(x) / W, w = float(y) / H;
+        const float t = 0.5f + 0.5f * std::sin(u * 400.0f) * std::sin(w * 300.0f);
+        for (int c = 0; c < 3; ++c) {
+          const float f = 0.2f + 0.5f * u + 0.1f * c + 0.15f * t + ((x / 40 + y / 40) % 2 ? 0.1f : 0.0f);
+          v[(size_t(y) * W + x) * 3 + c] = uint16_t((f > 1 ? 1 : f) * 65535.0f);
+        }
+      }
+    return v;
+  }();
+  return im;
+}
+
 // Wall-clock milliseconds of one call of f.
 template <class F>
 double TimeMs(F&& f) {

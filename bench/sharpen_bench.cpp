@@ -27,22 +27,7 @@ namespace {
 constexpr int kW = 6000, kH = 4000;
 constexpr double kMP = double(kW) * kH / 1e6;
 
-const std::vector<uint16_t>& Picture() {
-  static std::vector<uint16_t> im = [] {
-    std::vector<uint16_t> v(size_t(kW) * kH * 3);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const float u = float(x) / kW, w = float(y) / kH;
-        const float t = 0.5f + 0.5f * std::sin(u * 400.0f) * std::sin(w * 300.0f);
-        for (int c = 0; c < 3; ++c) {
-          float f = 0.2f + 0.5f * u + 0.1f * c + 0.15f * t + ((x / 40 + y / 40) % 2 ? 0.1f : 0.0f);
-          v[(size_t(y) * kW + x) * 3 + c] = uint16_t((f > 1 ? 1 : f) * 65535.0f);
-        }
-      }
-    return v;
-  }();
-  return im;
-}
+const std::vector<uint16_t>& Picture() { return bench::Picture24MP(); }
 
 MP_Params* DefaultBlock() {
   static MP_Params p;

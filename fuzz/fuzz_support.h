@@ -17,4 +17,17 @@ bool WriteFile(const QString& path, const uint8_t* data, size_t size);
 // expect one). Widgets targets create their own.
 void EnsureCoreApplication();
 
+// Reads little-endian values from an input, 0 past its end.
+struct Reader {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  int32_t Int() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(at < size ? data[at++] : 0) << (8 * i);
+    return int32_t(v);
+  }
+  uint8_t Byte() { return at < size ? data[at++] : 0; }
+};
+
 }  // namespace vexo_fuzz

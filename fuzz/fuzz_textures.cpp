@@ -11,23 +11,6 @@
 #include "fuzz_support.h"
 #include "superresolution/sr_grain.h"
 
-namespace {
-
-// Reads the next little-endian value from the input, 0 past its end.
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t at = 0;
-  int32_t Int() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(at < size ? data[at++] : 0) << (8 * i);
-    return int32_t(v);
-  }
-  uint8_t Byte() { return at < size ? data[at++] : 0; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vexo_fuzz::EnsureCoreApplication();
   MP_SetEngineThreadCount(2);
@@ -37,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Reader in{data, size};
+  vexo_fuzz::Reader in{data, size};
   for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) {
     const int slot = SR_GRAIN_TEXTURE_FIRST_SLOT + k;
     // Sizes beyond a few hundred pixels only cost time: fold the larger ones

@@ -12,6 +12,9 @@ float MP_Root4Table[MP_LUT16_SIZE];
 float MP_Log2Table[MP_LUT16_SIZE];
 float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];
 float MP_Pow02Table[MP_POW02_TABLE_SIZE];
+float MP_SharedFloatTable3[MP_LUT16_SIZE];
+float MP_SharedDiffTable[MP_DIFF_TABLE_SIZE];
+float MP_KernelWeightTable[MP_KERNEL_TABLE_STRIDE * MP_KERNEL_TABLE_STRIDE];
 
 namespace {
 

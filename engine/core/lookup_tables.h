@@ -21,6 +21,17 @@ extern float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];
 // min(2 * (i / 262143)^0.2, 1) * 65535.
 extern float MP_Pow02Table[MP_POW02_TABLE_SIZE];
 
-// Fills every table above (engine start-up), in bands of the engine thread
+// Per-call tables: an operator fills what it reads before its row passes
+// (see operators/tonal/tonal_tables.h for the others of this kind).
+extern float MP_SharedFloatTable3[MP_LUT16_SIZE];  // the third shared float table
+// Indexed by 65536 + a signed difference of two 16-bit values.
+inline constexpr int MP_DIFF_TABLE_SIZE = 131072;
+extern float MP_SharedDiffTable[MP_DIFF_TABLE_SIZE];
+// Kernel weights by offset (dy, dx), each -500..500: entry (500 + dy) * 1001 + 500 + dx.
+inline constexpr int MP_KERNEL_TABLE_HALF = 500;
+inline constexpr int MP_KERNEL_TABLE_STRIDE = 2 * MP_KERNEL_TABLE_HALF + 1;
+extern float MP_KernelWeightTable[MP_KERNEL_TABLE_STRIDE * MP_KERNEL_TABLE_STRIDE];
+
+// Fills the start-up tables above (not the per-call ones), in bands of the engine thread
 // count.
 void MP_BuildLookupTables();

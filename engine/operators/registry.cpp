@@ -18,4 +18,23 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalKernelSharpen();
   MP_RegisterColorIntensity();
   MP_RegisterGradation();
+  // Basic tools, grain and tonal operators.
+  MP_RegisterBasicTools();
+  MP_RegisterHSLShifts();
+  MP_RegisterHueSectors();
+  MP_RegisterVignette();
+  MP_RegisterPercentilePoints();
+  MP_RegisterAddGrain();
+  MP_RegisterFractalGrain();
+  MP_RegisterSoftContrast();
+  MP_RegisterLuminanceContrast();
+  MP_RegisterSoftContour();
+  MP_RegisterErodeDilate();
+  MP_RegisterLumDiffMix();
+  MP_RegisterDither();
+  MP_RegisterHighlights();
+  MP_RegisterFocus();
+  MP_RegisterTiltShift();
+  MP_RegisterAnalogGrain();
+  MP_RegisterBokeh();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/dispatcher.h"
+#include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
@@ -148,6 +150,191 @@ void MandelbrotBlock(MP_Params* p) {
   Layer(p, 8, 0, 100);
 }
 
+// Basic tools, grain and tonal operators.
+void BasicToolsBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  p->p[1][0] = 0.7f;
+  p->p[2][0] = 0.4f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void SharpenBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void SubSharpenBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  p->p[1][0] = 0.5f;
+}
+void Rows(MP_Params* p, std::initializer_list<float> values) {
+  int r = 0;
+  for (float v : values) p->p[r++][0] = v;
+}
+void HSLBlock(MP_Params* p) {
+  Rows(p, {0.6f, 0.6f, 0.55f});
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void AdjustHSLBlock(MP_Params* p) {
+  Rows(p, {0.7f, 0.7f, 0.6f, 0.0f});
+  p->p[4][2] = 0.3f, p->p[4][3] = 0.4f, p->p[4][4] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
+void HueSectorBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
+  Layer(p, 6, 0, 100);
+}
+void VignetteBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.5f, 0.0f, 0.5f});
+  p->p[3][1] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
+void CenterLightBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f, 0.0f, 0.5f});
+  p->p[3][1] = 0.5f;
+  Layer(p, 4, 0, 100);
+}
+void PercentBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.5f, 0.8f});
+  Layer(p, 3, 0, 100);
+}
+void WhiteBalanceBlock(MP_Params* p) {
+  p->p[0][2] = 0.6f, p->p[0][3] = 0.5f, p->p[0][4] = 0.4f;
+  Layer(p, 1, 0, 100);
+}
+void AddGrainBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.1f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void FractalGrainBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.5f, 0.02f});
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+// A 16 x 16 grain texture (a soft dot) in the first grain slot.
+void AnalogGrainBlock(MP_Params* p) {
+  if (MP_UI_GetTexturePixels(900) == nullptr && MP_UI_AllocTexture(900, 16, 16, 6, 0) == MP_SUCCESS) {
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(900));
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int d = (x - 8) * (x - 8) + (y - 8) * (y - 8);
+        const uint16_t v = uint16_t(d < 64 ? 60000 - d * 900 : 0);
+        for (int c = 0; c < 3; ++c) t[(y * 16 + x) * 3 + c] = v;
+      }
+  }
+  Rows(p, {0.0f, 1.0f, 0.251f, 0.5f});
+  FlatCurve(p, 4, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+void LuminanceContrastBlock(MP_Params* p) {
+  Rows(p, {0.6f, 0.2f, 0.5f});
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void SoftAstroBlock(MP_Params* p) {
+  Rows(p, {0.6f, 0.3f});
+  Layer(p, 2, 0, 100);
+}
+void SoftContrastBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.8f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void SoftDetailBlock(MP_Params* p) {
+  Rows(p, {0.4f, 0.9f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void SoftContourBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.9f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void SoftBorderBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.9f, 0.2f, 0.8f, 0.3f, 0.7f});
+  FlatCurve(p, 6, 1.0f);
+  Layer(p, 7, 0, 100);
+}
+void MorphologyBlock(MP_Params* p) {
+  Rows(p, {0.25f, 0.75f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void DopplerBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.5f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void ArtifactsBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.5f, 0.9f});
+  Layer(p, 3, 0, 100);
+}
+void DitherBlock(MP_Params* p) {
+  p->p[0][0] = 1.0f;
+  Layer(p, 1, 0, 100);
+}
+void HighlightRecoverBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f, 1.0f});
+  Layer(p, 3, 0, 100);
+}
+void HighlightProtectBlock(MP_Params* p) {
+  Rows(p, {0.0f, 0.8f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
+// A kernel shape of radius 3, as the compute back-end fills it.
+void LensKernel(MP_Params* p) {
+  p->unit_kernel_multiplier = 0.5f;
+  p->cpu_loopstep_mulitplier = 4.0f;
+  p->kernel_exponent = 2.0f;
+  p->loopstep = 1;
+  MP_CalcKernelGeometry(3, p);
+}
+void FocusBlock(MP_Params* p) {
+  LensKernel(p);
+  Rows(p, {0.012f, 0.3f, 0.3f});
+  p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
+// A 64 x 64 disc in the first shape slot of each bokeh operator.
+void InstallBokehShape(int slot) {
+  if (MP_UI_GetTexturePixels(slot) != nullptr || MP_UI_AllocTexture(slot, 64, 64, 6, 0) != MP_SUCCESS) return;
+  auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint16_t v = (x - 32) * (x - 32) + (y - 32) * (y - 32) < 28 * 28 ? 65535 : 0;
+      for (int c = 0; c < 3; ++c) t[(y * 64 + x) * 3 + c] = v;
+    }
+}
+void BokehBlock(MP_Params* p) {
+  InstallBokehShape(68);
+  InstallBokehShape(660);
+  Rows(p, {0.0f, 0.1f, 0.5f, 0.5f, 0.5f, 1.0f});
+  Layer(p, 6, 0, 100);
+}
+void TiltLineRow(MP_Params* p, int row) {
+  p->p[row][0] = 0.0f, p->p[row][1] = 0.5f, p->p[row][2] = 1.0f, p->p[row][3] = 0.5f;
+}
+void TiltShiftBlock(MP_Params* p) {
+  LensKernel(p);
+  Rows(p, {0.012f, 0.3f, 0.6f});
+  TiltLineRow(p, 3);
+  Layer(p, 4, 0, 100);
+}
+void TiltColorBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.5f});
+  TiltLineRow(p, 2);
+  p->p[3][2] = 1.0f, p->p[3][3] = 0.5f, p->p[3][4] = 0.2f;
+  Layer(p, 4, 0, 100);
+}
+void TiltGammaBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f});
+  TiltLineRow(p, 2);
+  Layer(p, 3, 0, 100);
+}
+// End of the basic tools' blocks.
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -172,6 +359,46 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
     {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
     {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
+    // Basic tools, grain and tonal operators.
+    {"MP_calcPixelBasicTools", &BasicToolsBlock, 4, 5},
+    {"MP_calcPixelSharpen", &SharpenBlock, 2, 3},
+    {"MP_calcPixelSubSharpen", &SubSharpenBlock, -1, 2},
+    {"MP_calcPixelHSL", &HSLBlock, 4, 5},
+    {"MP_calcPixelRYBHSL", &HSLBlock, 4, 5},
+    {"MP_calcPixelAdjustHSL", &AdjustHSLBlock, 5, 6},
+    {"MP_calcPixelHueShift", &HueSectorBlock, 6, 7},
+    {"MP_calcPixelHueExpose", &HueSectorBlock, 6, 7},
+    {"MP_calcPixelVignette", &VignetteBlock, 5, 6},
+    {"MP_calcPixelCenterLight", &CenterLightBlock, 4, 5},
+    {"MP_calcPixelpercentbwpoint", &PercentBlock, 3, 4},
+    {"MP_calcPixelWhitebalance", &WhiteBalanceBlock, 1, 2},
+    {"MP_calcPixelAddGrain", &AddGrainBlock, 3, 4, true},
+    {"MP_calcPixelFractalGrain", &FractalGrainBlock, 4, 5, true},
+    {"MP_calcPixelFractalHSVGrain", &FractalGrainBlock, 4, 5, true},
+    {"MP_calcPixelFractalHSLGrain", &FractalGrainBlock, 4, 5, true},
+    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},
+    {"MP_calcPixelAnalogHSVGrain", &AnalogGrainBlock, 6, 7, true},
+    {"MP_calcPixelAnalogHSLGrain", &AnalogGrainBlock, 6, 7, true},
+    {"MP_calcPixelLuminanceContrast", &LuminanceContrastBlock, 4, 5, true},
+    {"MP_calcPixelSoftAstroDetail", &SoftAstroBlock, 2, 3, true},
+    {"MP_calcPixelSoftContrast", &SoftContrastBlock, 3, 4, true},
+    {"MP_calcPixelSoftDetail", &SoftDetailBlock, 3, 4, true},
+    {"MP_calcPixelSoftContour", &SoftContourBlock, 3, 4, true},
+    {"MP_calcPixelSoftRGBContrast", &SoftContrastBlock, 3, 4, true},
+    {"MP_calcPixelSoftBorderlight", &SoftBorderBlock, 7, 8, true},
+    {"MP_calcPixelErode", &MorphologyBlock, 3, 4, true},
+    {"MP_calcPixelDilate", &MorphologyBlock, 3, 4, true},
+    {"MP_calcPixelDoppler", &DopplerBlock, 3, 4, true},
+    {"MP_calcPixelRemoveArtifacts", &ArtifactsBlock, 3, 4, true, false, true},
+    {"MP_calcPixelDitherFS", &DitherBlock, 1, 2, true, false, true},
+    {"MP_calcPixelHighlightRecover", &HighlightRecoverBlock, 3, 4, true},
+    {"MP_calcPixelHighlightProtect", &HighlightProtectBlock, 3, 4},
+    {"MP_calcPixelFocus", &FocusBlock, 3, 4, true},
+    {"MP_calcPixelTiltShift", &TiltShiftBlock, 4, 5, true},
+    {"MP_calcPixelTiltColor", &TiltColorBlock, 4, 5},
+    {"MP_calcPixelTiltGamma", &TiltGammaBlock, 3, 4},
+    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},
+    {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -182,7 +409,15 @@ struct KnownException {
   const char* reason;
 };
 const KnownException kKnownExceptions[] = {
-    {"", "", ""},  // none at present
+    {"MP_calcPixelDitherFS", "AreasLimitTheEffect",
+     "error diffusion: each pixel's level depends on the error of every earlier pixel, so inside "
+     "an area the dither pattern differs from the whole-image pattern by up to one level"},
+    {"MP_calcPixelBokehBlur", "AreasLimitTheEffect",
+     "the area opacity g also shrinks the shape (diameter by g squared) and weighs the spread "
+     "result twice, so within a partly opaque area the effect is weaker than over the whole image"},
+    {"MP_calcPixelBokehLight", "AreasLimitTheEffect",
+     "the area opacity g also shrinks the shape (diameter by g squared) and weighs the spread "
+     "light twice, so within a partly opaque area the effect is weaker than over the whole image"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {

@@ -1,0 +1,247 @@
+// Brightness, contrast and gamma; sharpen and sub-sharpen. All three weigh
+// or gain each pixel by values of its own position (the sharpeners by a
+// luminance plane computed first), so they run in place.
+#include "operators/tools/basic_tools.h"
+
+#include <cmath>
+
+#include "core/mathutil.h"
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "framework/index_guard.h"
+#include "framework/operator_registry.h"
+#include "framework/row_workers.h"
+#include "framework/splines.h"
+#include "image/copy_transform.h"
+#include "mp_params.h"
+#include "mp_types.h"
+#include "operators/colour/plain_effect.h"
+#include "operators/frame/driver_frame.h"
+#include "operators/tonal/tonal_tables.h"
+
+void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane,
+                           const MP_Params* params) {
+  MP_LuminancePlaneJob job{width, src, plane, nullptr};
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &job;
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
+  MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tmpl, uint32_t(height), MP_UI_GetIdealThreadCount());
+}
+
+uint64_t MP_PlaneBytes(int width, int height, uint64_t valueBytes) {
+  if (width < 1 || height < 1) return 0;
+  return uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * valueBytes;
+}
+
+int MP_FrameBeginWithLuminance(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                               uint16_t** plane) {
+  *plane = nullptr;
+  const int rc = MP_FrameBegin(run, policy, args, MP_PlaneBytes(args.width, args.height, 2));
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  *plane = reinterpret_cast<uint16_t*>(run.extra);
+  MP_CalcLuminancePlane(args.width, args.height, args.source, *plane, args.params);
+  return MP_SUCCESS;
+}
+
+namespace {
+
+MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p,
+                  int layerRow, int geometryRow) {
+  return MP_FrameArgs{width, height, src, dst, sb, db, p, layerRow, geometryRow};
+}
+
+// ---- Brightness, contrast and gamma -------------------------------------------
+
+struct BasicToolsOp {
+  float d, k;
+  const MP_Params* params;
+
+  int Row(int) const { return 0; }
+  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+    const float L = (S[1] * params->lumg + S[0] * params->lumr) + S[2] * params->lumb;
+    const float m = MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
+    const float w = 1.0f - m;
+    const float t = m * d;
+    for (int c = 0; c < 3; ++c) {
+      const float x = S[c];
+      float y = ((t + x) - 0.5f) * k + 0.5f;
+      y = y * m + w * x;
+      y = MP_ClampF(y, 0.0f, 1.0f);
+      E[c] = m * MP_SharedFloatTable[int32_t(y * 65535.0f)] + w * x;
+    }
+  }
+};
+
+// ---- Sharpen ----------------------------------------------------------------------
+
+struct PlaneRows {
+  const uint16_t* up;
+  const uint16_t* mid;
+  const uint16_t* down;
+};
+
+PlaneRows NeighbourRows(const uint16_t* plane, int width, int height, int y) {
+  const int yu = y > 0 ? y - 1 : 0;
+  const int yd = y + 1 < height ? y + 1 : height - 1;
+  const size_t w = size_t(width);
+  return {plane + size_t(yu) * w, plane + size_t(y) * w, plane + size_t(yd) * w};
+}
+
+struct SharpenOp {
+  const uint16_t* plane;
+  int width, height;
+  bool panorama;
+  float s;
+
+  PlaneRows Row(int y) const { return NeighbourRows(plane, width, height, y); }
+  void Effect(const PlaneRows& r, int x, const uint16_t*, const float* S, float* E) const {
+    int xl = x - 1, xr = x + 1;
+    if (xl < 0) xl = panorama ? width - 1 : 0;
+    if (xr >= width) xr = panorama ? 0 : width - 1;
+    const int cols[3] = {xl, x, xr};
+    int mn = 65535, mx = 0;
+    for (const uint16_t* row : {r.up, r.mid, r.down})
+      for (int c : cols) {
+        const int v = row[c];
+        mn = v < mn ? v : mn;
+        mx = v > mx ? v : mx;
+      }
+    const int Y0 = r.mid[x];
+    const float m = MP_CurveTable[Y0];
+    if (mx - mn <= 0) {
+      for (int c = 0; c < 3; ++c) E[c] = (1.0f - m) * S[c] + m * S[c];
+      return;
+    }
+    // A black centre in a non-flat neighbourhood has no defined gain (0 / 0):
+    // it becomes black.
+    if (Y0 == 0) {
+      E[0] = E[1] = E[2] = 0.0f;
+      return;
+    }
+    const float a = MP_MinF(float(mx - mn) * 0.00030518044f, 1.0f);
+    const float q = float(Y0 - (mn >> 1)) /
+                    (float((mx >> 1) - (mn >> 1) + 32768) * (float(Y0) * MP_U16_TO_FLOAT));
+    const float gain = (q * a + (1.0f - a)) * s + (1.0f - s);
+    for (int c = 0; c < 3; ++c) E[c] = (1.0f - m) * S[c] + m * (S[c] * gain);
+  }
+};
+
+// ---- Sub-sharpen ------------------------------------------------------------------
+
+struct SubSharpenOp : MP_PlainAsEffect<SubSharpenOp> {
+  const uint16_t* plane;
+  int width, height;
+  bool panorama;
+  bool areas;  // mixes by the area opacity of row 2 itself
+  float s;
+  int64_t w;   // neighbourhood weight, 14-bit
+  int64_t wr, wg, wb;
+  const MP_Params* params;
+
+  int Row(int y) const { return y; }
+  void Plain(int y, int x, const uint16_t* px, uint16_t* d) const {
+    float o = 1.0f;
+    if (areas) {
+      o = MP_calcGeometryMethodOpacity(x, y, width, height, 2, params);
+      if (!(o > 0.0f)) {
+        d[0] = px[0], d[1] = px[1], d[2] = px[2];
+        return;
+      }
+    }
+    const int64_t Y = (int64_t(px[0]) * wr + int64_t(px[1]) * wg + int64_t(px[2]) * wb) >> 14;
+    int mn = 65535, mx = 0;
+    const size_t W = size_t(width);
+    for (int dy = -1; dy <= 1; ++dy) {
+      int yy = y + dy;
+      if (yy < 0 || yy >= height) {
+        if (panorama) continue;
+        yy = yy < 0 ? 0 : height - 1;
+      }
+      const uint16_t* row = plane + size_t(yy) * W;
+      for (int dx = -1; dx <= 1; ++dx) {
+        int xx = x + dx;
+        if (xx < 0 || xx >= width) {
+          if (!panorama) continue;
+          xx = xx < 0 ? width - 1 : 0;
+        }
+        const int v = row[xx];
+        mn = v < mn ? v : mn;
+        mx = v > mx ? v : mx;
+      }
+    }
+    const int64_t base = (16384 - w) * Y;
+    const float lo = float(int64_t(mn) * w + base) * 4.656684e-10f;
+    const float hi = float(int64_t(mx) * w + base) * 4.656684e-10f + 0.5f;
+    const float L = float(Y) * MP_U16_TO_FLOAT;
+    const float gain = (1.0f - s) + (L - lo) / ((hi - lo) * (L + 0.001f)) * s;
+    for (int c = 0; c < 3; ++c) {
+      const float v = float(px[c]);
+      // A strong gain on a dark pixel among bright ones can turn negative: 0 then.
+      const float cg = MP_ClampF(v * gain, 0.0f, 65535.0f);
+      d[c] = uint16_t(int32_t(o < 1.0f ? MP_ClampF((1.0f - o) * v + o * cg, 0.0f, 65535.0f) : cg));
+    }
+  }
+};
+
+}  // namespace
+
+int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                           int dstPixelBytes, MP_Params* params) {
+  MP_FrameRun run;
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5));
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  const float d = (params->p[0][0] - 0.5f) * 2.0f;
+  const float k = params->p[1][0] * 2.0f;
+  float e = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
+  if (e >= 1.0f) e = e * e;
+  MP_FillGammaTable(e, MP_TableJobTasks());
+  MP_FillCurveTable(params, 3, MP_TableJobTasks());
+  MP_FrameRunPasses(run, BasicToolsOp{d, k, params});
+  return MP_FrameEnd(run);
+}
+
+int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                        int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3), &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
+  MP_RunTableJob(&MP_MT_SplineLUTRow1Worker, nullptr, params, MP_TableJobTasks());
+  MP_FrameRunPasses(run, SharpenOp{plane, width, height, MP_UI_GetPanoramaMode() != 0, params->p[0][0]});
+  return MP_FrameEnd(run);
+}
+
+int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                           int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_FrameBeginWithLuminance(
+      run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2), &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
+  int64_t w = int64_t(MP_TruncToRange(params->p[1][0] * 16384.0f, 0, 16384));
+  SubSharpenOp op{};
+  op.plane = plane;
+  op.width = width;
+  op.height = height;
+  op.panorama = MP_UI_GetPanoramaMode() != 0;
+  op.areas = run.blend;
+  op.s = params->p[0][0];
+  op.w = w;
+  op.wr = int64_t(params->lumr * 16384.0f);
+  op.wg = int64_t(params->lumg * 16384.0f);
+  op.wb = int64_t(params->lumb * 16384.0f);
+  op.params = params;
+  run.blend = false;  // its area mix is integer and exact outside: the operator's own
+  MP_FrameRunPasses(run, op);
+  return MP_FrameEnd(run);
+}
+
+void MP_RegisterBasicTools() {
+  MP_RegisterOperator("MP_calcPixelBasicTools", &MP_calcPixelBasicTools);
+  MP_RegisterOperator("MP_calcPixelSharpen", &MP_calcPixelSharpen);
+  MP_RegisterOperator("MP_calcPixelSubSharpen", &MP_calcPixelSubSharpen);
+}

@@ -1,0 +1,115 @@
+// Hue, saturation and value shifts: all pixels alike on the RGB or the RYB
+// hue wheel (under a masking curve of the luminance), or only pixels that
+// resemble a target colour.
+#include <cmath>
+
+#include "core/colormath.h"
+#include "core/mathutil.h"
+#include "framework/index_guard.h"
+#include "framework/operator_registry.h"
+#include "framework/splines.h"
+#include "mp_params.h"
+#include "mp_types.h"
+#include "operators/frame/driver_frame.h"
+#include "operators/tonal/tonal_tables.h"
+#include "operators/tools/hue_model.h"
+#include "operators/tools/tools.h"
+
+namespace {
+
+struct Shifts {
+  float dh, ds, dv;
+};
+
+Shifts ReadShifts(const MP_Params* p) {
+  return {p->p[0][0] - 0.5f, p->p[1][0] * 2.0f - 1.0f, p->p[2][0] * 2.0f - 1.0f};
+}
+
+template <bool RYB>
+struct HSLOp {
+  Shifts sh;
+  const MP_Params* params;
+
+  int Row(int) const { return 0; }
+  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+    const float l = params->lumg * S[1] + params->lumr * S[0] + params->lumb * S[2];
+    float h, s, v;
+    MP_HueModelFromRGB(S[0], S[1], S[2], &h, &s, &v);
+    v = MP_ClampF(v + sh.dv, 0.0f, 1.0f);
+    s = s + sh.ds;
+    s = s > 1.0f ? 1.0f : (s < 0.001f ? 0.001f : s);
+    if constexpr (RYB) {
+      h = MP_RYBHueToRGBHue(MP_WrapHue(MP_RGBHueToRYBHue(h) + sh.dh * 360.0f));
+    } else {
+      h = MP_WrapHue(h + sh.dh * 360.0f);
+    }
+    float n[3] = {S[0], S[1], S[2]};
+    MP_HueModelToRGB(h * 0.016666666f, s, v, n);
+    const float w = MP_CurveTable[uint32_t(MP_TruncToRange(l * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
+    for (int c = 0; c < 3; ++c) E[c] = (1.0f - w) * S[c] + w * n[c];
+  }
+};
+
+struct AdjustHSLOp {
+  Shifts sh;
+  float T;
+  float th, ts, tv;
+
+  int Row(int) const { return 0; }
+  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+    float h, s, v;
+    MP_HueModelFromRGB(S[0], S[1], S[2], &h, &s, &v);
+    const float e = MP_Fabs(th - h);
+    const float dd = MP_MinF(e, 360.0f - e);
+    const float Wh = MP_MaxF(0.0f, 1.0f - dd / 360.0f - T) / (1.0f - T);
+    const float W = Wh * (1.0f - MP_Fabs(ts - s)) * (1.0f - MP_Fabs(tv - v));
+    v = MP_ClampF(v + W * sh.dv * 0.25f, 0.0f, 1.0f);
+    s = s + W * sh.ds * s * 2.0f;
+    s = s > 1.0f ? 1.0f : (s < 0.001f ? 0.001f : s);
+    h = MP_WrapHue(h + W * sh.dh * 360.0f);
+    E[0] = S[0], E[1] = S[1], E[2] = S[2];
+    MP_HueModelToRGB(h * 0.016666666f, s, v, E);
+  }
+};
+
+template <bool RYB>
+int ShiftDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 4, 5});
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  MP_RunTableJob(&MP_MT_SplineLUTRow3Worker, nullptr, params, MP_UI_GetIdealThreadCount());
+  MP_FrameRunPasses(run, HSLOp<RYB>{ReadShifts(params), params});
+  return MP_FrameEnd(run);
+}
+
+}  // namespace
+
+int MP_calcPixelHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                    int dstPixelBytes, MP_Params* params) {
+  return ShiftDriver<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelRYBHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                       int dstPixelBytes, MP_Params* params) {
+  return ShiftDriver<true>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
+  if (rc != MP_SUCCESS || run.empty) return rc;
+  AdjustHSLOp op{};
+  op.sh = ReadShifts(params);
+  op.T = powf(params->p[3][0], 0.1f) * 0.4f + 0.55f;
+  MP_HueModelFromRGB(params->p[4][2], params->p[4][3], params->p[4][4], &op.th, &op.ts, &op.tv);
+  MP_FrameRunPasses(run, op);
+  return MP_FrameEnd(run);
+}
+
+void MP_RegisterHSLShifts() {
+  MP_RegisterOperator("MP_calcPixelHSL", &MP_calcPixelHSL);
+  MP_RegisterOperator("MP_calcPixelRYBHSL", &MP_calcPixelRYBHSL);
+  MP_RegisterOperator("MP_calcPixelAdjustHSL", &MP_calcPixelAdjustHSL);
+}
