@@ -1,163 +1,83 @@
-// Enlargement quality against bicubic and Lanczos resampling.
+// Enlargement quality, geometry and stage consistency against bicubic and
+// Lanczos resampling, and the render's time and memory on a photo-sized
+// picture.
 //
-// Three natural-looking 16-bit pictures are generated (clouds over a
-// landscape gradient, lit shapes with soft and hard edges, fine foliage),
-// shrunk by 2 and by 4 with an area filter, and enlarged back with MP_SR_Zoom
-// (the panel's default quality, grain, sharpening and colour passes neutral)
-// and with FreeImage_Rescale (FILTER_BICUBIC, FILTER_LANCZOS3). Printed per
-// picture and factor: PSNR over R, G and B (peak 65535) and SSIM of the
-// luminance (11 x 11 Gaussian window, sigma 1.5, a border of 2k pixels left
-// out for the factor k).
+// Test pictures: the photo-like pictures of sr_photo_pictures.h (a scene
+// with sky, clouds, grass, foliage, a building with hard-edged windows and
+// lit discs, plus three studies), shrunk by 2 and by 4 with an area filter
+// and enlarged back. Peers: OpenCV's resize with INTER_CUBIC and
+// INTER_LANCZOS4 when OpenCV is installed, else FreeImage_Rescale
+// (FILTER_BICUBIC, FILTER_LANCZOS3).
 //
-// Usage: sr_quality_bench [size] (default 384; the side of the pictures).
+// Modes:
+//   sr_quality_bench [size]        per picture and factor: PSNR (R, G, B,
+//       peak 65535) and SSIM (luminance, 11 x 11 Gaussian, sigma 1.5) against
+//       the original, a border of 2k pixels left out; "back": PSNR of the
+//       result shrunk again by k against the input (does the enlargement keep
+//       the picture it enlarges); the best shift (-1 .. 1 output pixels,
+//       quarter steps) of flat and of textured regions; the colour fringe of a
+//       white-on-orange edge.
+//   sr_quality_bench stages [size] the "back" consistency after every stage
+//       boundary of the render, for the defaults and with the optional
+//       stages turned on.
+//   sr_quality_bench time [w h]    one cold and one warm render x2 of a
+//       photo-like w x h picture (default 3000 x 2000) at the defaults on all
+//       engine threads: seconds, peak resident memory, the step timers'
+//       table, and the memory the process still holds after 20 renders.
+#ifdef VEXO_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
+#else
 #include <FreeImage.h>
+#endif
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "../tests/engine/superresolution/sr_photo_pictures.h"
 #include "../tests/engine/superresolution/sr_zoom_args.h"
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
+#include "superresolution/sr_slots.h"
+#include "superresolution/sr_timing.h"
 
 namespace {
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint16_t> px;  // RGB48
-  uint16_t* at(int x, int y) { return &px[(size_t(y) * w + x) * 3]; }
-  const uint16_t* at(int x, int y) const { return &px[(size_t(y) * w + x) * 3]; }
-};
+using srtest::Picture;
 
-// Smooth value noise: bilinear interpolation of a hashed lattice with a
-// smoothstep, summed over octaves.
-double Lattice(int x, int y, uint32_t seed) {
-  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return double((h ^ (h >> 16)) & 0xFFFFFF) / double(0xFFFFFF);
-}
-
-double ValueNoise(double x, double y, uint32_t seed) {
-  const int xi = int(std::floor(x)), yi = int(std::floor(y));
-  const double fx = x - xi, fy = y - yi;
-  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  const double a = Lattice(xi, yi, seed), b = Lattice(xi + 1, yi, seed);
-  const double c = Lattice(xi, yi + 1, seed), d = Lattice(xi + 1, yi + 1, seed);
-  return (a * (1 - sx) + b * sx) * (1 - sy) + (c * (1 - sx) + d * sx) * sy;
-}
-
-double Fbm(double x, double y, uint32_t seed, int octaves, double gain) {
-  double sum = 0, amp = 0.5, f = 1, norm = 0;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amp * ValueNoise(x * f, y * f, seed + uint32_t(o) * 31u);
-    norm += amp;
-    amp *= gain;
-    f *= 2.03;
-  }
-  return sum / norm;
-}
-
-uint16_t To16(double v) { return uint16_t(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5); }
-
-// Supersampled so that edges are anti-aliased like a camera's.
-template <class F>
-Picture Render(int w, int h, F colour) {
-  Picture p{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      double acc[3] = {0, 0, 0};
-      for (int sy = 0; sy < 3; ++sy)
-        for (int sx = 0; sx < 3; ++sx) {
-          double c[3];
-          colour((x + (sx + 0.5) / 3.0) / w, (y + (sy + 0.5) / 3.0) / h, c);
-          for (int k = 0; k < 3; ++k) acc[k] += c[k] / 9.0;
-        }
-      for (int k = 0; k < 3; ++k) p.at(x, y)[k] = To16(acc[k]);
-    }
-  return p;
-}
-
-Picture Clouds(int n) {
-  return Render(n, n, [](double u, double v, double* c) {
-    const double n1 = Fbm(u * 6, v * 6, 7, 7, 0.55);
-    const double hill = v > 0.62 + 0.08 * std::sin(u * 9) + 0.1 * (Fbm(u * 4, 1, 3, 4, 0.5) - 0.5);
-    if (hill) {
-      const double g = Fbm(u * 40, v * 40, 11, 5, 0.6);
-      c[0] = 0.18 + 0.2 * g;
-      c[1] = 0.32 + 0.3 * g;
-      c[2] = 0.12 + 0.1 * g;
-    } else {
-      c[0] = 0.35 + 0.55 * n1 * n1;
-      c[1] = 0.5 + 0.45 * n1 * n1;
-      c[2] = 0.85 + 0.1 * n1;
-    }
-  });
-}
-
-Picture Shapes(int n) {
-  return Render(n, n, [](double u, double v, double* c) {
-    double r = 0.2 + 0.5 * u, g = 0.25 + 0.3 * v, b = 0.6 - 0.3 * u;
-    const double d1 = std::hypot(u - 0.35, v - 0.4);
-    if (d1 < 0.22) {
-      const double shade = 0.6 + 0.4 * (1 - d1 / 0.22) * (0.5 + 0.5 * (0.3 - u + v));
-      r = 0.9 * shade;
-      g = 0.55 * shade;
-      b = 0.2 * shade;
-    }
-    if (u > 0.58 && u < 0.9 && v > 0.2 && v < 0.75 && std::fmod((u + v) * 14, 1.0) > 0.35) {
-      r = 0.15;
-      g = 0.2;
-      b = 0.25;
-    }
-    const double t = Fbm(u * 60, v * 60, 5, 3, 0.5) - 0.5;
-    c[0] = r + 0.05 * t;
-    c[1] = g + 0.05 * t;
-    c[2] = b + 0.05 * t;
-  });
-}
-
-Picture Foliage(int n) {
-  return Render(n, n, [](double u, double v, double* c) {
-    const double leaves = Fbm(u * 25, v * 25, 17, 6, 0.65);
-    const double veins = std::pow(std::fabs(std::sin((u * 3 + leaves * 2.5) * 9)), 6.0);
-    const double light = 0.4 + 0.6 * Fbm(u * 3, v * 3, 23, 3, 0.5);
-    c[0] = (0.12 + 0.25 * leaves + 0.2 * veins) * light;
-    c[1] = (0.3 + 0.45 * leaves + 0.15 * veins) * light;
-    c[2] = (0.08 + 0.15 * leaves) * light;
-  });
-}
-
-Picture AreaShrink(const Picture& p, int k) {
-  Picture q{p.w / k, p.h / k, {}};
-  q.px.resize(size_t(q.w) * q.h * 3);
-  for (int y = 0; y < q.h; ++y)
-    for (int x = 0; x < q.w; ++x)
-      for (int c = 0; c < 3; ++c) {
-        double s = 0;
-        for (int dy = 0; dy < k; ++dy)
-          for (int dx = 0; dx < k; ++dx) s += p.at(x * k + dx, y * k + dy)[c];
-        q.at(x, y)[c] = uint16_t(s / (k * k) + 0.5);
-      }
+#ifdef VEXO_HAVE_OPENCV
+constexpr const char* kPeerNames[2] = {"bicubic", "Lanczos4"};
+Picture Peer(const Picture& p, int w, int h, int which) {
+  cv::Mat src(p.h, p.w, CV_16UC3, const_cast<uint16_t*>(p.px.data()));
+  cv::Mat dst;
+  cv::resize(src, dst, cv::Size(w, h), 0, 0, which == 0 ? cv::INTER_CUBIC : cv::INTER_LANCZOS4);
+  Picture q{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
+  for (int y = 0; y < h; ++y) std::memcpy(q.at(0, y), dst.ptr<uint16_t>(y), size_t(w) * 6);
   return q;
 }
-
-Picture FreeImageRescale(const Picture& p, int w, int h, FREE_IMAGE_FILTER filter) {
+#else
+constexpr const char* kPeerNames[2] = {"bicubic", "Lanczos3"};
+Picture Peer(const Picture& p, int w, int h, int which) {
   FIBITMAP* src = FreeImage_AllocateT(FIT_RGB16, p.w, p.h);
   for (int y = 0; y < p.h; ++y) {
     auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(src, p.h - 1 - y));
     for (int x = 0; x < p.w; ++x) row[x] = FIRGB16{p.at(x, y)[0], p.at(x, y)[1], p.at(x, y)[2]};
   }
-  FIBITMAP* dst = FreeImage_Rescale(src, w, h, filter);
+  FIBITMAP* dst = FreeImage_Rescale(src, w, h, which == 0 ? FILTER_BICUBIC : FILTER_LANCZOS3);
   Picture q{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(dst, h - 1 - y));
@@ -171,10 +91,10 @@ Picture FreeImageRescale(const Picture& p, int w, int h, FREE_IMAGE_FILTER filte
   FreeImage_Unload(dst);
   return q;
 }
+#endif
 
-bool SuperResolution(Picture p, int k, Picture* out) {
-  SRZoomArgs a = srtest::ZoomArgs(p.px.data(), p.w, p.h, float(k));
-  if (MP_SR_ZoomWith(a) != MP_SUCCESS) return false;
+bool Enlarge(const SRZoomArgs& args, Picture* out) {
+  if (MP_SR_ZoomWith(args) != MP_SUCCESS) return false;
   uint32_t W = 0, H = 0;
   const uint16_t* r = MP_SR_GetResultImage(&W, &H);
   *out = Picture{int(W), int(H), std::vector<uint16_t>(r, r + size_t(W) * H * 3)};
@@ -182,24 +102,15 @@ bool SuperResolution(Picture p, int k, Picture* out) {
   return true;
 }
 
-double Psnr(const Picture& a, const Picture& b, int border) {
-  double se = 0;
-  size_t n = 0;
-  for (int y = border; y < a.h - border; ++y)
-    for (int x = border; x < a.w - border; ++x)
-      for (int c = 0; c < 3; ++c) {
-        const double d = double(a.at(x, y)[c]) - double(b.at(x, y)[c]);
-        se += d * d;
-        ++n;
-      }
-  return 10.0 * std::log10(65535.0 * 65535.0 / (se / double(n)));
+bool Enlarge(Picture p, int k, Picture* out) {
+  return Enlarge(srtest::ZoomArgs(p.px.data(), p.w, p.h, float(k)), out);
 }
 
 std::vector<double> Luma(const Picture& p) {
   std::vector<double> y(size_t(p.w) * p.h);
-  for (int i = 0; i < p.w * p.h; ++i) {
-    const uint16_t* q = &p.px[size_t(i) * 3];
-    y[size_t(i)] = (0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2]) / 65535.0;
+  for (size_t i = 0; i < y.size(); ++i) {
+    const uint16_t* q = &p.px[i * 3];
+    y[i] = (0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2]) / 65535.0;
   }
   return y;
 }
@@ -210,11 +121,11 @@ double Ssim(const Picture& a, const Picture& b, int border) {
   for (int i = 0; i < 11; ++i) gs += g[i] = std::exp(-double((i - 5) * (i - 5)) / (2 * 1.5 * 1.5));
   for (double& v : g) v /= gs;
   const double C1 = 0.01 * 0.01, C2 = 0.03 * 0.03;
-  const int w = a.w;
+  const int w = a.w, m = std::max(border, 5);
   double sum = 0;
   size_t n = 0;
-  for (int y = std::max(border, 5); y < a.h - std::max(border, 5); ++y)
-    for (int x = std::max(border, 5); x < w - std::max(border, 5); ++x) {
+  for (int y = m; y < a.h - m; ++y)
+    for (int x = m; x < w - m; ++x) {
       double ma = 0, mb = 0, saa = 0, sbb = 0, sab = 0;
       for (int dy = -5; dy <= 5; ++dy)
         for (int dx = -5; dx <= 5; ++dx) {
@@ -233,59 +144,278 @@ double Ssim(const Picture& a, const Picture& b, int border) {
   return sum / double(n);
 }
 
-}  // namespace
+// PSNR of `out` shrunk back to the input's size against the input.
+double Back(const Picture& out, const Picture& in) {
+  if (out.w % in.w != 0 || out.w / in.w != out.h / in.h) return 0.0;
+  const int k = out.w / in.w;
+  return srtest::Psnr(k == 1 ? out : srtest::AreaShrink(out, k), in, 2);
+}
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int size = argc > 1 ? std::max(64, std::atoi(argv[1])) : 384;
-  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
-  FreeImage_Initialise(FALSE);
+// Best shifts of the flat and of the textured quarter of the truth's pixels.
+void Shifts(const Picture& out, const Picture& truth, int k, srtest::Shift* flat, srtest::Shift* textured) {
+  const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
+  std::vector<double> sorted(dev);
+  std::sort(sorted.begin(), sorted.end());
+  // Flat: the second quarter (smooth, but with gradients that fix a shift);
+  // textured: the top quarter.
+  const double lo = sorted[sorted.size() / 4], mid = sorted[sorted.size() / 2], hi = sorted[sorted.size() * 3 / 4];
+  const int border = 4 * k;
+  *flat = srtest::BestShift(out, truth, border, [&](int x, int y) {
+    const double d = dev[size_t(y) * truth.w + x];
+    return d >= lo && d <= mid;
+  });
+  *textured =
+      srtest::BestShift(out, truth, border, [&](int x, int y) { return dev[size_t(y) * truth.w + x] >= hi; });
+}
+
+// A sharp white-on-orange edge (a white disc on orange), anti-aliased.
+Picture EdgePicture(int n) {
+  return srtest::Render(n, n, 4, [](double u, double v, double, double* c) {
+    const bool white = std::hypot(u - 0.5, v - 0.5) < 0.3;
+    c[0] = white ? 0.97 : 0.92;
+    c[1] = white ? 0.97 : 0.45;
+    c[2] = white ? 0.95 : 0.08;
+  });
+}
+
+// Colour fringe: the largest deviation of the red share r / (r + g + b)
+// (and the blue share) from the truth's, over the pixels within four output
+// pixels of the edge, in percent.
+double Fringe(const Picture& out, const Picture& truth) {
+  double worst = 0;
+  for (int y = 8; y < out.h - 8; ++y)
+    for (int x = 8; x < out.w - 8; ++x) {
+      const uint16_t* o = out.at(x, y);
+      const uint16_t* t = truth.at(x, y);
+      const double so = double(o[0]) + o[1] + o[2] + 1, st = double(t[0]) + t[1] + t[2] + 1;
+      worst = std::max(worst, std::fabs(o[0] / so - t[0] / st));
+      worst = std::max(worst, std::fabs(o[2] / so - t[2] / st));
+    }
+  return 100.0 * worst;
+}
+
+int Quality(int size) {
   struct Named {
     const char* name;
     Picture pic;
   };
-  const Named pictures[] = {{"clouds", Clouds(size)}, {"shapes", Shapes(size)}, {"foliage", Foliage(size)}};
-  std::printf("%-8s %-3s | %-17s | %-17s | %-17s\n", "picture", "k", "MP_SR_Zoom", "bicubic", "Lanczos3");
-  std::printf("%-8s %-3s | %8s %8s | %8s %8s | %8s %8s\n", "", "", "PSNR dB", "SSIM", "PSNR dB", "SSIM", "PSNR dB",
-              "SSIM");
-  double total[3][2] = {};
+  const Named pictures[] = {{"scene", srtest::Scene(size * 4 / 3, size, 3)},
+                            {"clouds", srtest::Clouds(size)},
+                            {"shapes", srtest::Shapes(size)},
+                            {"foliage", srtest::Foliage(size)}};
+  std::printf("%-8s %-2s | %-33s | %-24s | %-24s\n", "picture", "k", "MP_SR_Zoom", kPeerNames[0], kPeerNames[1]);
+  std::printf("%-8s %-2s | %7s %7s %7s %9s | %7s %7s %7s | %7s %7s %7s\n", "", "", "PSNR", "SSIM", "back",
+              "shift f/t", "PSNR", "SSIM", "back", "PSNR", "SSIM", "back");
+  double total[3][3] = {};
   int rows = 0;
   for (const Named& p : pictures)
     for (int k : {2, 4}) {
-      const Picture small = AreaShrink(p.pic, k);
-      const Picture truth = [&] {
-        Picture t{small.w * k, small.h * k, {}};
-        t.px.resize(size_t(t.w) * t.h * 3);
-        for (int y = 0; y < t.h; ++y)
-          for (int x = 0; x < t.w; ++x)
-            for (int c = 0; c < 3; ++c) t.at(x, y)[c] = p.pic.at(x, y)[c];
-        return t;
-      }();
-      Picture sr;
-      if (!SuperResolution(small, k, &sr) || sr.w != truth.w || sr.h != truth.h) {
-        std::printf("%-8s %-3d | render failed\n", p.name, k);
+      const Picture small = srtest::AreaShrink(p.pic, k);
+      const Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
+      Picture outs[3];
+      if (!Enlarge(small, k, &outs[0]) || outs[0].w != truth.w || outs[0].h != truth.h) {
+        std::printf("%-8s %-2d | render failed\n", p.name, k);
         continue;
       }
-      const Picture cubic = FreeImageRescale(small, truth.w, truth.h, FILTER_BICUBIC);
-      const Picture lanczos = FreeImageRescale(small, truth.w, truth.h, FILTER_LANCZOS3);
-      const Picture* outs[3] = {&sr, &cubic, &lanczos};
-      std::printf("%-8s %-3d |", p.name, k);
+      outs[1] = Peer(small, truth.w, truth.h, 0);
+      outs[2] = Peer(small, truth.w, truth.h, 1);
+      srtest::Shift flat, textured;
+      Shifts(outs[0], truth, k, &flat, &textured);
+      std::printf("%-8s %-2d |", p.name, k);
       for (int i = 0; i < 3; ++i) {
-        const double ps = Psnr(*outs[i], truth, 2 * k), ss = Ssim(*outs[i], truth, 2 * k);
+        const double ps = srtest::Psnr(outs[i], truth, 2 * k), ss = Ssim(outs[i], truth, 2 * k);
+        const double back = Back(outs[i], small);
         total[i][0] += ps;
         total[i][1] += ss;
-        std::printf(" %8.3f %8.5f |", ps, ss);
+        total[i][2] += back;
+        std::printf(" %7.3f %7.5f %7.3f", ps, ss, back);
+        if (i == 0)
+          std::printf(" %+.2f%+.2f/%+.2f%+.2f", flat.dx, flat.dy, textured.dx, textured.dy);
+        std::printf(" |");
       }
       std::printf("\n");
       ++rows;
     }
   if (rows > 0) {
-    std::printf("%-12s |", "mean");
-    for (auto& t : total) std::printf(" %8.3f %8.5f |", t[0] / rows, t[1] / rows);
+    std::printf("%-11s |", "mean");
+    for (int i = 0; i < 3; ++i) {
+      std::printf(" %7.3f %7.5f %7.3f", total[i][0] / rows, total[i][1] / rows, total[i][2] / rows);
+      std::printf(i == 0 ? " %19s |" : " |", "");
+    }
     std::printf("\n");
   }
-  FreeImage_DeInitialise();
-  MP_UI_ReleaseEngine();
+  // Colour fringe along a sharp white-on-orange edge.
+  const Picture edge = EdgePicture(size);
+  std::printf("\nwhite-on-orange edge, largest channel-share error near the edge (%%):\n");
+  for (int k : {2, 4}) {
+    const Picture small = srtest::AreaShrink(edge, k);
+    const Picture truth = srtest::Crop(edge, small.w * k, small.h * k);
+    Picture sr;
+    if (!Enlarge(small, k, &sr)) continue;
+    std::printf("  x%d: MP_SR_Zoom %6.2f  %s %6.2f  %s %6.2f\n", k, Fringe(sr, truth), kPeerNames[0],
+                Fringe(Peer(small, truth.w, truth.h, 0), truth), kPeerNames[1],
+                Fringe(Peer(small, truth.w, truth.h, 1), truth));
+  }
   return 0;
+}
+
+// ---- Stage consistency ----
+
+struct StageLog {
+  const Picture* input = nullptr;
+  const Picture* truth = nullptr;
+  std::vector<std::string> lines;
+};
+
+void OnStage(void* user, const char* stage, const uint16_t* image, int w, int h) {
+  StageLog& log = *static_cast<StageLog*>(user);
+  const Picture out{w, h, std::vector<uint16_t>(image, image + size_t(w) * h * 3)};
+  char line[160];
+  if (w % log.input->w == 0 && h % log.input->h == 0 && w / log.input->w == h / log.input->h) {
+    const double fringe = w == log.truth->w ? Fringe(out, *log.truth) : -1.0;
+    std::snprintf(line, sizeof line, "  %-30s %5dx%-5d back %7.3f dB", stage, w, h, Back(out, *log.input));
+    std::string s = line;
+    if (fringe >= 0) {
+      srtest::Shift flat, textured;
+      Shifts(out, *log.truth, w / log.input->w, &flat, &textured);
+      std::snprintf(line, sizeof line, "  PSNR %7.3f dB  fringe %6.2f %%  shift %+.2f%+.2f/%+.2f%+.2f",
+                    srtest::Psnr(out, *log.truth, 8), fringe, flat.dx, flat.dy, textured.dx, textured.dy);
+      s += line;
+    }
+    log.lines.push_back(s);
+  } else {
+    std::snprintf(line, sizeof line, "  %-30s %5dx%-5d (not an integer factor)", stage, w, h);
+    log.lines.push_back(line);
+  }
+}
+
+int Stages(int size) {
+  const Picture scene = srtest::Scene(size * 4 / 3, size, 3);
+  const Picture edge = EdgePicture(size);
+  struct Config {
+    const char* name;
+    void (*set)(SRZoomArgs&);
+  };
+  const Config configs[] = {
+      {"defaults", [](SRZoomArgs&) {}},
+      {"symmetry passes and stack (symalias 2, qualityalias 1)",
+       [](SRZoomArgs& a) {
+         a.symalias = 2;
+         a.qualityalias = 1;
+       }},
+      {"single-curve gamma passes (gammaaliasps 1, gammaalias 4)",
+       [](SRZoomArgs& a) {
+         a.gammaaliasps = 1;
+         a.gammaalias = 4;
+       }},
+      {"enhancement passes (contrast 0.3, artifacts 0.2)",
+       [](SRZoomArgs& a) {
+         a.contrast = 0.3f;
+         a.artifacts = 0.2f;
+       }},
+      {"sharpening (sharpen 0.5, overdrive 1, local 1)",
+       [](SRZoomArgs& a) {
+         a.sharpen = 0.5f;
+         a.sharpenodrv = 1;
+         a.sharpenlocal = 1;
+       }},
+      {"grain 0.3", [](SRZoomArgs& a) { a.grain = 0.3f; }},
+      {"colornorm 0 (normalised against each doubling's input)", [](SRZoomArgs& a) { a.colornorm = 0; }},
+  };
+  for (const auto& [pname, pic] : {std::pair<const char*, const Picture*>{"scene", &scene}, {"edge", &edge}})
+    for (int k : {2, 4}) {
+      const Picture small = srtest::AreaShrink(*pic, k);
+      const Picture truth = srtest::Crop(*pic, small.w * k, small.h * k);
+      for (const Config& c : configs) {
+        if (std::strcmp(pname, "edge") == 0 && c.set != configs[0].set && k == 2) continue;
+        Picture in = small;
+        SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, float(k));
+        c.set(a);
+        StageLog log;
+        log.input = &small;
+        log.truth = &truth;
+        MP_SR_SetStageObserver(&OnStage, &log);
+        Picture out;
+        const bool ok = Enlarge(a, &out);
+        MP_SR_SetStageObserver(nullptr, nullptr);
+        std::printf("%s x%d, %s%s\n", pname, k, c.name, ok ? "" : " (render failed)");
+        for (const std::string& l : log.lines) std::printf("%s\n", l.c_str());
+      }
+      std::printf("  peers: %s back %.3f dB, %s back %.3f dB\n\n", kPeerNames[0],
+                  Back(Peer(small, truth.w, truth.h, 0), small), kPeerNames[1],
+                  Back(Peer(small, truth.w, truth.h, 1), small));
+    }
+  return 0;
+}
+
+// ---- Time and memory ----
+
+double Seconds(const std::chrono::steady_clock::time_point& t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+int Time(int w, int h) {
+  const auto g0 = std::chrono::steady_clock::now();
+  Picture pic = srtest::Scene(w, h, 1);
+  std::printf("photo-like %dx%d made in %.1f s; %d engine threads\n", w, h, Seconds(g0),
+              MP_UI_GetIdealThreadCount());
+  const double held0 = bench::StatusMiB("VmRSS:");
+  for (int round = 0; round < 2; ++round) {
+    SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), w, h, 2.0f);
+    if (round == 0) {
+      MP_SR_FreeMemory();
+      MP_SR_FreePatchCache();
+    }
+    const double base = bench::StatusMiB("VmRSS:");
+    bench::ResetPeakRss();
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = MP_SR_ZoomWith(a);
+    const double s = Seconds(t0);
+    const double peak = bench::StatusMiB("VmHWM:") - base;
+    std::printf("%s render x2: %.3f s (rc %d), peak %.0f MiB above %.0f MiB\n", round == 0 ? "cold" : "warm", s, rc,
+                peak, base);
+    std::printf("%s", MP_SR_FormatTimingTable().c_str());
+  }
+  MP_SR_FreeMemory();
+#ifdef VEXO_HAVE_OPENCV
+  {
+    const auto t0 = std::chrono::steady_clock::now();
+    const Picture l = Peer(pic, 2 * w, 2 * h, 1);
+    std::printf("OpenCV Lanczos4 x2: %.3f s\n", Seconds(t0));
+  }
+#endif
+  // Memory held after 20 renders, each followed by the release that saving does.
+  for (int i = 0; i < 20; ++i) {
+    SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), w, h, i % 2 ? 2.0f : 1.5f);
+    MP_SR_ZoomWith(a);
+    MP_SR_FreeMemory();
+  }
+  std::printf("held after 20 renders and releases: %.0f MiB (before the first render %.0f MiB)\n",
+              bench::StatusMiB("VmRSS:"), held0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+#ifndef VEXO_HAVE_OPENCV
+  FreeImage_Initialise(FALSE);
+#endif
+  const std::string mode = argc > 1 ? argv[1] : "";
+  int rc = 0;
+  if (mode == "stages") {
+    rc = Stages(argc > 2 ? std::max(64, std::atoi(argv[2])) : 192);
+  } else if (mode == "time") {
+    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000);
+  } else {
+    rc = Quality(argc > 1 ? std::max(64, std::atoi(argv[1])) : 256);
+  }
+#ifndef VEXO_HAVE_OPENCV
+  FreeImage_DeInitialise();
+#endif
+  MP_UI_ReleaseEngine();
+  return rc;
 }

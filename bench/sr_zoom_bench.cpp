@@ -12,7 +12,15 @@
 // The heavy preset (256 gamma curves, super-sampling by 4, two quality
 // aliases) is run on the smallest picture only, to keep the run short.
 // BM_ZoomWarm repeats renders without giving the working memory back.
+// BM_ZoomPhoto enlarges a photo-like 3000 x 2000 picture (sr_photo_pictures.h:
+// texture at pixel scale, so most blocks are searched, as in a photograph) x2
+// at the defaults on all threads, from freed memory; BM_Lanczos4Photo is the
+// same enlargement by OpenCV's Lanczos4 resize in the same run (when OpenCV is
+// installed), for the ratio.
 #include <benchmark/benchmark.h>
+#ifdef VEXO_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
 
 #include <QCoreApplication>
 #include <QThread>
@@ -24,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/engine/superresolution/sr_photo_pictures.h"
 #include "../tests/engine/superresolution/sr_zoom_args.h"
 #include "bench_support.h"
 #include "core/engine.h"
@@ -56,23 +65,11 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
 }
 
 
-// Renders the picture once per iteration. Cold: the working memory and the
-// patch cache are given back before every render, as after a single save.
-// Warm: one render beforehand and none given back in between, as when several
-// files are saved in a row.
-void RunZoom(benchmark::State& state, bool warm) {
-  const int w = int(state.range(0)), h = int(state.range(1));
-  const float zoom = float(state.range(2));
-  const int preset = int(state.range(3));
-  const int threads = state.range(4) == 0 ? QThread::idealThreadCount() : int(state.range(4));
-  MP_SetEngineThreadCount(threads);
-  std::vector<uint16_t> image = Picture(w, h, 1);
-  SRZoomArgs a = srtest::ZoomArgs(image.data(), w, h, zoom, kPresets[preset]);
-  const double estimate = MP_SR_EstimateMemory(zoom, w, h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode,
-                                                a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias, a.symalias,
-                                                a.multiexp);
+// The timed loop: one render per iteration; returns the peak resident memory
+// a render added. Cold: the working memory and the patch cache are given back
+// before every render. Warm: one render beforehand, nothing given back.
+double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t* W, uint32_t* H) {
   double peak = 0.0;
-  uint32_t W = 0, H = 0;
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   if (warm && MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
@@ -88,9 +85,27 @@ void RunZoom(benchmark::State& state, bool warm) {
     if (MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
     state.PauseTiming();
     peak = std::max(peak, bench::StatusMiB("VmHWM:") - base);
-    MP_SR_GetResultImage(&W, &H);
+    MP_SR_GetResultImage(W, H);
     state.ResumeTiming();
   }
+  return peak;
+}
+
+// Renders the picture once per iteration. Cold, as after a single save; warm,
+// as when several files are saved in a row.
+void RunZoom(benchmark::State& state, bool warm) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  const float zoom = float(state.range(2));
+  const int preset = int(state.range(3));
+  const int threads = state.range(4) == 0 ? QThread::idealThreadCount() : int(state.range(4));
+  MP_SetEngineThreadCount(threads);
+  std::vector<uint16_t> image = Picture(w, h, 1);
+  SRZoomArgs a = srtest::ZoomArgs(image.data(), w, h, zoom, kPresets[preset]);
+  const double estimate = MP_SR_EstimateMemory(zoom, w, h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode,
+                                                a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias, a.symalias,
+                                                a.multiexp);
+  uint32_t W = 0, H = 0;
+  const double peak = Renders(state, a, warm, &W, &H);
   const double outMP = double(W) * double(H) / 1e6;
   state.counters["out_MPps"] = benchmark::Counter(outMP, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["est_MiB"] = estimate;
@@ -124,6 +139,36 @@ void WarmCases(benchmark::internal::Benchmark* b) {
   b->Args({2048, 1536, 2, 1, 0});
   b->Args({512, 512, 2, 2, 0});
 }
+
+const srtest::Picture& Photo() {
+  static const srtest::Picture p = srtest::Scene(3000, 2000, 1);
+  return p;
+}
+
+void BM_ZoomPhoto(benchmark::State& state) {
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  srtest::Picture pic = Photo();
+  SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
+  uint32_t W = 0, H = 0;
+  const double peak = Renders(state, a, false, &W, &H);
+  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rss_MiB"] = peak;
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  state.counters["held_MiB"] = bench::StatusMiB("VmRSS:");
+}
+BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+#ifdef VEXO_HAVE_OPENCV
+void BM_Lanczos4Photo(benchmark::State& state) {
+  const srtest::Picture& pic = Photo();
+  cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
+  cv::Mat dst;
+  for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
+  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+#endif
 
 BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ZoomWarm)->Apply(WarmCases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -1,6 +1,9 @@
 #include "core/buffers.h"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <climits>
@@ -22,6 +25,13 @@ constexpr uint64_t kHugePageThreshold = uint64_t(8) << 20;
 }  // namespace
 
 void* MP_MallocLarge(uint64_t bytes) {
+  // A fixed mapping threshold: the C library's default raises it after every
+  // free of a mapped block (up to 32 MiB), after which large blocks come from
+  // the heap and stay there when freed.
+#if defined(__GLIBC__)
+  static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, int(kHugePageThreshold)) != 0;
+  (void)fixedThreshold;
+#endif
   if (bytes > uint64_t(SIZE_MAX) - kHugePage) return nullptr;
   if (bytes < kHugePageThreshold) return std::malloc(size_t(bytes ? bytes : 1));
   const uint64_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
@@ -31,6 +41,12 @@ void* MP_MallocLarge(uint64_t bytes) {
 }
 
 void MP_FreeLarge(void* p) { std::free(p); }
+
+void MP_ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void* MP_GrowBlock::Ensure(uint64_t size) {
   if (size > bytes || data == nullptr) {

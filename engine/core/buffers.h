@@ -13,8 +13,14 @@
 // malloc for engine pixel buffers; buffers of several megabytes are aligned to
 // 2 MiB and asked to use transparent huge pages, which makes the first touch
 // of a fresh buffer much cheaper. Free with MP_FreeLarge (plain free).
+// Blocks of 8 MiB and more are mapped from the system on their own, so
+// freeing one gives its memory back at once (the C library would otherwise
+// keep large freed blocks in its heap for later requests).
 void* MP_MallocLarge(uint64_t bytes);
 void MP_FreeLarge(void* p);
+// Gives the free memory that the C library's heap still holds back to the
+// system (after a job has released its working memory).
+void MP_ReturnFreeMemory();
 // The same for `count` elements of `elementSize` bytes; null when the product
 // overflows 64 bits.
 void* MP_AllocLarge(uint64_t count, uint64_t elementSize);

@@ -23,7 +23,7 @@ struct Pos {
 };
 
 inline Pos SourcePos(int64_t X, float ratio, int64_t n) {
-  float s = float(X + 1) * ratio - 1.0f;
+  float s = (float(X) + 0.5f) * ratio - 0.5f;
   if (s < 0.0f) s = 0.0f;
   int64_t a = int64_t(s);
   const int32_t f = int32_t(16384.0f * (s - float(a)));
@@ -70,14 +70,17 @@ void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p) {
     for (int64_t x = 0; x < j.W; ++x) {
       float s[3];
       if (doubling) {
-        // Odd columns take source column x / 2, even ones the mean of the
-        // two columns around position x / 2 - 1 / 2.
-        const int64_t jb = x >> 1;
-        const int64_t ja = (x & 1) ? jb : (jb > 0 ? jb - 1 : 0);
+        // Result column x lies at source position x / 2 - 1 / 4: a quarter
+        // of the way from column x / 2 towards its left (even x) or right
+        // (odd x) neighbour, weights 3 : 1.
+        const int64_t jn = x >> 1;
+        int64_t jo = (x & 1) ? jn + 1 : jn - 1;
+        if (jo < 0) jo = 0;
+        if (jo > j.srcW - 1) jo = j.srcW - 1;
         for (int c = 0; c < 3; ++c) {
-          const uint64_t v = (uint64_t(S0[ja * 3 + c]) + S0[jb * 3 + c]) * wy0 +
-                             (uint64_t(S1[ja * 3 + c]) + S1[jb * 3 + c]) * wy1;
-          s[c] = float(v) / 2147483648.0f;
+          const uint64_t v = (3 * uint64_t(S0[jn * 3 + c]) + S0[jo * 3 + c]) * wy0 +
+                             (3 * uint64_t(S1[jn * 3 + c]) + S1[jo * 3 + c]) * wy1;
+          s[c] = float(v) / 4294967296.0f;
         }
       } else {
         const Pos px = SourcePos(x, rx, j.srcW);

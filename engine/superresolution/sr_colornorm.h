@@ -3,11 +3,12 @@
 // sum and takes the channel ratios of the reference picture at the same
 // place, sampled bilinearly.
 //
-// "The same place" follows the matching's geometry: a doubling puts source
-// pixel x on result pixel 2x + 1, so after doublings by the factor f result
-// pixel X lies at source position (X + 1) / f - 1 (clamped at 0). Sampling
-// the reference anywhere else would shift the colours against the detail by
-// one result pixel per doubling.
+// "The same place" follows the matching's geometry: a doubling lets source
+// pixel x cover result pixels 2x and 2x + 1 (the patches' own geometry, for
+// flat and detailed blocks alike), so after doublings by the factor f result
+// pixel X lies at source position (X + 0.5) / f - 0.5 (clamped at 0).
+// Sampling the reference anywhere else shifts the colours against the
+// detail, which shows as coloured fringes along edges.
 
 #include <cstdint>
 

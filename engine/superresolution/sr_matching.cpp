@@ -132,12 +132,17 @@ struct Out {
 
 inline int Clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 
-// Bilinear interpolation of a block with a shift, times a weight.
+// Bilinear interpolation of a block with a shift, times a weight, at the
+// positions where the patches put their higher-resolution values: source
+// pixel x covers output pixels 2x and 2x + 1, so the four output values of
+// block (x, y) lie a quarter and three quarters of a source pixel into the
+// block (weights 9, 3, 3, 1 in sixteenths from the nearest sample on). The
+// same geometry holds for flat and detailed blocks.
 inline void AddBilinear(Out& O, const int P[4], int shift, int weight) {
-  O.Add(0, (P[0] >> shift) * weight);
-  O.Add(1, (((P[0] + P[1]) >> 1) >> shift) * weight);
-  O.Add(2, (((P[0] + P[2]) >> 1) >> shift) * weight);
-  O.Add(3, (((P[0] + P[1] + P[2] + P[3]) >> 2) >> shift) * weight);
+  O.Add(0, (((9 * P[0] + 3 * P[1] + 3 * P[2] + P[3]) >> 4) >> shift) * weight);
+  O.Add(1, (((3 * P[0] + 9 * P[1] + P[2] + 3 * P[3]) >> 4) >> shift) * weight);
+  O.Add(2, (((3 * P[0] + P[1] + 9 * P[2] + 3 * P[3]) >> 4) >> shift) * weight);
+  O.Add(3, (((P[0] + 3 * P[1] + 3 * P[2] + 9 * P[3]) >> 4) >> shift) * weight);
 }
 
 // A found candidate's values h (16-bit scale divided by 2^s): added as they

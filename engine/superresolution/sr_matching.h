@@ -3,6 +3,9 @@
 // best-matching patches of the classed patch list (or a plain interpolation
 // of a flat block) are added into the 2x2 block of the result image at twice
 // its position: source pixel (x, y) lands on result pixel (2x + 1, 2y + 1).
+// Both kinds of block share the patches' geometry, in which source pixel x
+// covers result pixels 2x and 2x + 1: a flat block's interpolation samples
+// the block a quarter and three quarters of a pixel in from its corners.
 //
 // Twelve task bodies: three arrangement sets (stored order, six square
 // symmetries, all 24 orders), best or deep mode, and one pre-mapped gamma

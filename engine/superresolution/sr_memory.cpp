@@ -186,6 +186,20 @@ void MP_SR_ClearThreadedPatchCounts() {
 
 // ---- Patch cache ----
 
+namespace {
+
+// The stamps (4 MiB to 1 GiB) are marked on all engine threads: their first
+// touch costs more than the marking. Band b of n marks its share of the keys.
+void MarkAllKeysEmpty(int32_t* stamps, uint64_t keys) {
+  const int E = MP_UI_GetIdealThreadCount();
+  const uint32_t n = uint32_t(E > 1 && keys >= (uint64_t(1) << 20) ? E : 1);
+  MP_ParallelBands(n, int(n), [&](uint32_t first, uint32_t end, uint32_t) {
+    std::fill(stamps + keys * first / n, stamps + keys * end / n, SR_CACHE_EMPTY_STAMP);
+  });
+}
+
+}  // namespace
+
 void MP_SR_AllocPatchCacheMemory(int variantCount) {
   MP_SR_PatchCacheState& c = MP_SR_PatchCache;
   const int b = g_SR.SRpcbit;
@@ -206,8 +220,7 @@ void MP_SR_AllocPatchCacheMemory(int variantCount) {
   if (c.values == nullptr) {
     c.values = AllocArray<uint16_t>(K * 4);
     c.valuesBytes = c.values ? K * 8 : 0;
-    if (c.values != nullptr && c.stamps != nullptr)
-      for (uint64_t k = 0; k < K; ++k) c.stamps[k] = SR_CACHE_EMPTY_STAMP;
+    if (c.values != nullptr && c.stamps != nullptr) MarkAllKeysEmpty(c.stamps, K);
     c.stamp = 0;
   }
   if (c.stamps == nullptr || c.values == nullptr) {
@@ -251,6 +264,7 @@ void MP_SR_FreeMemory() {
   MP_SR_FreePatchMemory();
   MP_SR_FreeThreadedPatchMemory();
   MP_ClearBuffer();
+  MP_ReturnFreeMemory();
 }
 
 uint64_t MP_SR_WorkingMemoryBytes() {
@@ -296,10 +310,13 @@ double MP_SR_EstimateMemory(float zoom, int width, int height, int patchMask, in
   const int64_t E = (g_patchList.entries / SR_CLASS_COUNT) * SR_CLASS_COUNT;
   const double F = 1248.0 * N + 4.0 * double(E);
 
-  const int sx = int(float(width) * zoom + 0.5f);
-  const int sy = int(float(height) * zoom + 0.5f);
+  // A factor that is NaN, infinite or gives a side beyond 32 bits has no
+  // target size (the render refuses it): no doubling is counted.
+  const int sx = MP_SR_ScaledSide(zoom, width);
+  const int sy = MP_SR_ScaledSide(zoom, height);
   float f = 0.0f;
-  if (width > 0 && height > 0) f = sx >= sy ? float(sx) / float(width) : float(sy) / float(height);
+  if (width > 0 && height > 0 && sx >= 0 && sy >= 0)
+    f = sx >= sy ? float(sx) / float(width) : float(sy) / float(height);
   int steps = 0;
   if (f > 1.0f && f <= 65536.0f) {
     for (int k = 1; k <= 16; ++k) {

@@ -247,18 +247,22 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       if (it == 0) {
         if (a.artifacts > 0.0f) {
           MP_SR_DenoisePrePass(work, w, h, a.artifacts);
+          MP_SR_ObserveStage("DeNoise", work, w, h);
           if (single) ProgressUpdate(id, 0.25f);
         }
         if (std::fabs(a.contrast) > 0.001f) {
           MP_SR_MicroDetailPass(work, w, h, a.contrast);
+          MP_SR_ObserveStage("Microdetail", work, w, h);
           if (single) ProgressUpdate(id, 0.6f);
         }
         if (std::fabs(a.tone - 0.5f) > 0.001f) {
           MP_SR_TonePass(work, w, h, a.tone);
+          MP_SR_ObserveStage("Brightness", work, w, h);
           if (single) ProgressUpdate(id, 0.65f);
         }
         if (std::fabs(saturation - 0.5f) > 0.001f && (!enlarge || a.colornorm == 0)) {
           MP_SR_ColorPass(work, work, w, h, saturation);
+          MP_SR_ObserveStage("Color", work, w, h);
           if (single) ProgressUpdate(id, 0.93f);
         }
       }
@@ -267,10 +271,12 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         if (a.sharpenlocal >= 1)
           MP_SR_LocalKernelPasses(work, w, h, a.sharpenlocal,
                                   sharpen / float(a.sharpenlocal) / sqrtf(float(n)));
+        MP_SR_ObserveStage("Deblur-sharpen", work, w, h);
         if (single) ProgressUpdate(id, 0.9f);
       }
       if (a.grain >= 0.001f) {
         MP_SR_MT_AddGrain(work, a.grain * 0.1f / float(n), a.grainspace, w, h);
+        MP_SR_ObserveStage("Grain", work, w, h);
         if (single) ProgressUpdate(id, 0.96f);
       }
       if (!enlarge || thin) {
@@ -333,14 +339,18 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         SRstackToFinalImage(result, stack, Pow2(g_SR.SRpmal, 3) * Pow2(g_SR.qualityalias, 5) *
                                                Pow2(g_SR.denoisealias, 6), W, H);
       }
+      MP_SR_ObserveStage(stack != nullptr ? "Stacking" : "Calc Super-Resolution Pixel", result, W, H);
 
       if (!Cancelled()) {
         const double ft = MP_GetTicks();
         MP_SR_FillBorder(result, W, H);
         MP_Log("%11.4f ms FillBorder \r\n", MP_GetElapsedMs(ft));
+        MP_SR_ObserveStage("FillBorder", result, W, H);
       }
-      if (a.maskedgrain >= 0.001f)
+      if (a.maskedgrain >= 0.001f) {
         MP_SR_MT_AddMaskedGrain(result, a.maskedgrain * 0.7f / powf(float(n), 0.3f), a.maskedgraintx, W, H);
+        MP_SR_ObserveStage("MaskedGrain", result, W, H);
+      }
       if (!Cancelled()) {
         const float base = progressBase + 0.88f * share, range = 0.12f * share;
         if (a.colornorm == 0) {
@@ -351,7 +361,11 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         } else {
           MP_SR_MT_ColorNormalization(a.image, w0, h0, id, base, range);
         }
-        if (!Cancelled() && g_SR.SRbps > 0 && it == n - 1) MP_SR_ApplyBigPatterns();
+        MP_SR_ObserveStage("Color Normalization", result, W, H);
+        if (!Cancelled() && g_SR.SRbps > 0 && it == n - 1) {
+          MP_SR_ApplyBigPatterns();
+          MP_SR_ObserveStage("Big Patterns", result, W, H);
+        }
       }
 
       // Next level: the result becomes the next input.
@@ -430,6 +444,7 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
         MP_Log("%11.4f ms Copy Image to ImageBuffer \r\n", MP_GetElapsedMs(ct));
         W = targetW;
         H = targetH;
+        MP_SR_ObserveStage("Scale to final size", MP_SR_GetResultImage(nullptr, nullptr), W, H);
       }
       MP_SR_SetResultSize(W, H);
     }
@@ -439,8 +454,10 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
   if (!haveResult) MP_SR_SetResultSize(0, 0);
 
   // 15. Masked grain of the super-sampled result.
-  if (a.subpixel >= 1 && result != nullptr && a.maskedgrain >= 0.001f)
+  if (a.subpixel >= 1 && result != nullptr && a.maskedgrain >= 0.001f) {
     MP_SR_MT_AddMaskedGrain(result, a.maskedgrain * 0.23f * 0.7f / powf(float(n), 0.3f), a.maskedgraintx, W, H);
+    MP_SR_ObserveStage("MaskedGrain", result, W, H);
+  }
 
   // 16. Final sharpening.
   if (result != nullptr) {
@@ -451,12 +468,16 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       if (a.sharpenodrv > 0 && a.sharpenlocal >= 1)
         MP_SR_LocalKernelPasses(result, W, H, a.sharpenlocal, sharpen / float(a.sharpenlocal));
     }
+    MP_SR_ObserveStage("Deblur-sharpen", result, W, H);
   }
 
   // 17 - 19.
   progressBase += overdriveShare;
   ProgressUpdate(id, progressBase);
-  if (result != nullptr && a.grain >= 0.001f) MP_SR_MT_AddGrain(result, a.grain * 0.1f, a.grainspace, W, H);
+  if (result != nullptr && a.grain >= 0.001f) {
+    MP_SR_MT_AddGrain(result, a.grain * 0.1f, a.grainspace, W, H);
+    MP_SR_ObserveStage("Grain", result, W, H);
+  }
   ProgressUpdate(id, progressBase + grainShare);
 
   // 20. Split views.

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/buffers.h"
+
 MP_SR_TrainSlot MP_SR_TrainSlots[MP_SR_TRAIN_SLOTS] = {};
 uint16_t* MP_SR_ScaledTrain[MP_SR_TRAIN_SLOTS][MP_SR_SCALED_LEVELS] = {};
 MP_SR_PatchCacheState MP_SR_PatchCache = {nullptr, nullptr, 0, 0, 0, 0, -1, 0};
@@ -22,8 +24,8 @@ void MP_SR_FreeAllTrainImages() {
 
 void MP_SR_FreePatchCache() {
   MP_SR_PatchCacheState& c = MP_SR_PatchCache;
-  std::free(c.stamps);
-  std::free(c.values);
+  MP_FreeLarge(c.stamps);
+  MP_FreeLarge(c.values);
   c.stamps = nullptr;
   c.values = nullptr;
   c.stampsBytes = 0;

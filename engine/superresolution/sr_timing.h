@@ -3,6 +3,8 @@
 // its milliseconds to the counter of its name; the render resets them at its
 // start and prints them as its timing table at the end.
 
+#include <cstdint>
+
 enum SRTimer : int {
   SR_T_DeNoise,
   SR_T_Microdetail,
@@ -80,3 +82,12 @@ extern double SRTimingCounters[SR_TIMER_COUNT];
 
 inline void MP_SR_AddTime(SRTimer timer, double ms) { SRTimingCounters[timer] += ms; }
 void MP_SR_ResetTimingCounters();
+
+// Stage observer for measurement tools: when set, the render calls it on its
+// own thread at every stage boundary of its timing table with the stage's
+// name and the image as the stage leaves it (the work image for the passes
+// before a doubling, else the result image at its working size). Null (the
+// default) turns it off; it never changes the render.
+using SRStageObserver = void (*)(void* user, const char* stage, const uint16_t* image, int width, int height);
+void MP_SR_SetStageObserver(SRStageObserver observer, void* user);
+void MP_SR_ObserveStage(const char* stage, const uint16_t* image, int width, int height);

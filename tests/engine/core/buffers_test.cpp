@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "core/taskpool.h"
 #include "mp_types.h"
@@ -319,4 +322,61 @@ TEST(GrowBlock, KeepsFittingRequestsAndRetriesAfterAFailure) {
   block.Free();
   EXPECT_EQ(block.data, nullptr);
   EXPECT_EQ(block.bytes, 0u);
+}
+
+namespace {
+
+// Resident memory of the process in MiB.
+double ResidentMiB() {
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return -1.0;
+  long total = 0, resident = 0;
+  const int n = std::fscanf(f, "%ld %ld", &total, &resident);
+  std::fclose(f);
+  return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
+}
+
+// The sanitizers replace the C library's heap (GCC and clang say so apart).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnAllocator = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnAllocator = false;
+#else
+constexpr bool kOwnAllocator = true;
+#endif
+#else
+constexpr bool kOwnAllocator = true;
+#endif
+
+}  // namespace
+
+// Freed working memory goes back to the system: large blocks at once, even
+// after many blocks of the same size were freed before (which makes the C
+// library keep them by default), the heap's free small blocks on request.
+TEST(LargeBlocks, FreedMemoryGoesBackToTheSystem) {
+  if (!kOwnAllocator || ResidentMiB() < 0) GTEST_SKIP() << "no resident-memory figure for this heap";
+  constexpr uint64_t kBlock = uint64_t(24) << 20;
+  for (int round = 0; round < 4; ++round) {
+    const double before = ResidentMiB();
+    void* blocks[6];
+    for (void*& b : blocks) {
+      b = MP_MallocLarge(kBlock);
+      ASSERT_NE(b, nullptr);
+      std::memset(b, 1, size_t(kBlock));
+    }
+    EXPECT_GT(ResidentMiB(), before + 100.0);
+    for (void* b : blocks) MP_FreeLarge(b);
+    EXPECT_LT(ResidentMiB(), before + 20.0) << "round " << round;
+  }
+  // Many small blocks (below the mapping size) freed: trimmed on request.
+  std::vector<void*> small;
+  for (int i = 0; i < 200; ++i) {
+    small.push_back(MP_MallocLarge(uint64_t(1) << 20));
+    std::memset(small.back(), 1, size_t(1) << 20);
+  }
+  const double held = ResidentMiB();
+  for (void* b : small) MP_FreeLarge(b);
+  MP_ReturnFreeMemory();
+  EXPECT_LT(ResidentMiB(), held - 150.0);
 }

@@ -121,7 +121,8 @@ TEST_F(SRColorNormTest, ChannelSumsTakeTheSourceRatios) {
 }
 
 TEST_F(SRColorNormTest, OtherFactorsSampleAtTheSameGeometry) {
-  // Three times wider: target column 3j + 2 lies on source column j.
+  // Three times wider: target column 3j + 1 (the middle of the three that
+  // source column j covers) lies on source column j.
   const int sw = 5, sh = 2, W = 15, H = 6;
   Image src(size_t(sw) * sh * 3);
   for (int y = 0; y < sh; ++y)
@@ -136,7 +137,7 @@ TEST_F(SRColorNormTest, OtherFactorsSampleAtTheSameGeometry) {
   MP_SR_MT_ColorNormalization(src.data(), sw, sh, -1, 0.0f, 1.0f);
   for (int j = 0; j < sw; ++j) {
     const uint16_t* s = &src[size_t(j) * 3];
-    const uint16_t* t = &r[(size_t(2) * W + 3 * j + 2) * 3];  // row 2 lies on source row 0
+    const uint16_t* t = &r[(size_t(1) * W + 3 * j + 1) * 3];  // row 1 lies on source row 0
     const double sum = double(s[0]) + s[1] + s[2];
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(t[k], 90000.0 * s[k] / sum, 2.0) << j << " " << k;
   }

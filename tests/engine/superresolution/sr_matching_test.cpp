@@ -140,9 +140,11 @@ TEST_F(SRMatchingTest, FlatBlocksAddTheInterpolationWithTheFlatShift) {
     std::vector<int> out;
   };
   const Case cases[] = {
-      {{100, 200, 300, 400}, 0, 1, {100, 150, 200, 250}},
-      {{100, 200, 300, 400}, 2, 1, {25, 37, 50, 62}},
-      {{100, 200, 300, 400}, 1, 2, {100, 150, 200, 250}},  // one contribution stands for both metrics
+      // The block sampled a quarter and three quarters of a pixel in: the
+      // patches' geometry, in which source pixel x covers outputs 2x, 2x + 1.
+      {{100, 200, 300, 400}, 0, 1, {175, 225, 275, 325}},
+      {{100, 200, 300, 400}, 2, 1, {43, 56, 68, 81}},
+      {{100, 200, 300, 400}, 1, 2, {175, 225, 275, 325}},  // one contribution stands for both metrics
       {{5000, 5000, 5000, 5000}, 3, 4, {2500, 2500, 2500, 2500}},
   };
   for (const Case& c : cases) {
@@ -174,7 +176,9 @@ TEST_F(SRMatchingTest, ProbesVisitNeighbourClassesInOrderWithinTheRange) {
   // interpolation is added once per metric with the full shift.
   g_SR.SRbc = 1;
   dst = Run(&MP_SR_MatchBlocks, Block(kP[0], kP[1], kP[2], kP[3]), 2, 2, 1, 2);
-  const std::vector<int> twice = {2 * (10000 >> 1), 2 * (20000 >> 1), 2 * (30000 >> 1), 2 * (27500 >> 1)};
+  // P = 10000, 30000, 50000, 20000 sampled a quarter pixel in, in sixteenths.
+  const std::vector<int> twice = {2 * ((350000 >> 4) >> 1), 2 * ((410000 >> 4) >> 1), 2 * ((570000 >> 4) >> 1),
+                                  2 * ((430000 >> 4) >> 1)};
   EXPECT_EQ(Outputs(dst, 4, 0), twice);
 }
 
@@ -404,13 +408,15 @@ TEST_F(SRMatchingTest, GammaLoopAdaptiveLevelsAndFlatExit) {
   Image dst = Run(&MP_SR_MatchBlocksGammas, src, 2, 2, 4, 1);
   const uint16_t* t = MP_SR_GammaSlot(0);
   const int q0 = t[30000 - d], q1 = t[30000 + d];
-  EXPECT_EQ(Outputs(dst, 4, 0)[0], 4 * (q0 >> 2));
-  EXPECT_EQ(Outputs(dst, 4, 0)[1], 4 * (((q0 + q1) >> 1) >> 2));
+  // Columns q0, q1: the outputs a quarter and three quarters of the way across.
+  EXPECT_EQ(Outputs(dst, 4, 0)[0], 4 * (((12 * q0 + 4 * q1) >> 4) >> 2));
+  EXPECT_EQ(Outputs(dst, 4, 0)[1], 4 * (((4 * q0 + 12 * q1) >> 4) >> 2));
   // Without the adaptive rule all sixteen curves add their share.
   g_SR.gammaadaptive = 0;
   dst = Run(&MP_SR_MatchBlocksGammas, src, 2, 2, 4, 1);
   int sum = 0;
-  for (int g = 0; g < 16; ++g) sum += MP_SR_GammaSlot(g)[30000 - d] >> 4;
+  for (int g = 0; g < 16; ++g)
+    sum += ((12 * MP_SR_GammaSlot(g)[30000 - d] + 4 * MP_SR_GammaSlot(g)[30000 + d]) >> 4) >> 4;
   EXPECT_EQ(Outputs(dst, 4, 0)[0], sum);
   // A block flat under curve 0 adds the unmapped interpolation for all curves.
   dst = Run(&MP_SR_MatchBlocksGammas, Block(5000, 5000, 5000, 5000), 2, 2, 4, 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "core/lookup_tables.h"
@@ -51,6 +52,21 @@ class SRMemoryTest : public ::testing::Test {
 double FixedPart() { return 1248.0 * 1048576.0 + 4.0 * double((g_patchList.entries / 16384) * 16384); }
 
 }  // namespace
+
+// A factor with no target size (NaN, infinite, or a side beyond 32 bits)
+// counts no doubling instead of converting an out-of-range float.
+TEST_F(SRMemoryTest, EstimateTakesFactorsWithoutATargetSize) {
+  const double plain = MP_SR_EstimateMemory(1.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0);
+  for (float zoom : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                     3.0e9f, 1.0e30f}) {
+    const double e = MP_SR_EstimateMemory(zoom, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0);
+    EXPECT_TRUE(std::isfinite(e)) << zoom;
+    EXPECT_EQ(e, plain) << zoom;
+  }
+  // The largest factor still counts its sixteen doublings.
+  EXPECT_GT(MP_SR_EstimateMemory(65536.0f, 1, 1, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0),
+            MP_SR_EstimateMemory(32768.0f, 1, 1, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0));
+}
 
 TEST_F(SRMemoryTest, EstimateWorkedExamples) {
   const double mib = 1048576.0;

@@ -15,6 +15,7 @@
 #include "core/buffers.h"
 #include "core/lookup_tables.h"
 #include "core/progress.h"
+#include "engine/superresolution/sr_photo_pictures.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_builder.h"
@@ -244,6 +245,81 @@ TEST_F(SRRenderTest, ReductionSharpensForReductionsAndGrainsTwice) {
   EXPECT_EQ(count("Sharpen Overdrive"), 0);
   EXPECT_EQ(count("SuperResolution ("), 0);
   EXPECT_EQ(count("CopySplitScreen"), 0);
+}
+
+// Flat blocks (interpolated) and textured blocks (patches) must put the
+// picture at the same place: the enlargement of an area-shrunk photo-like
+// picture matches the original best without a shift, in smooth regions and in
+// textured ones alike, at x2 and at x4. (At x4 textured regions are still
+// best a quarter pixel off in this picture; smooth ones are exact.)
+TEST_F(SRRenderTest, FlatAndTexturedRegionsShareOneGeometry) {
+  MP_SetEngineThreadCount(8);
+  const srtest::Picture pic = srtest::Scene(192, 144, 3);
+  for (int k : {2, 4}) {
+    SCOPED_TRACE(testing::Message() << "x" << k);
+    srtest::Picture small = srtest::AreaShrink(pic, k);
+    const srtest::Picture truth = srtest::Crop(pic, small.w * k, small.h * k);
+    ASSERT_EQ(MP_SR_ZoomWith(srtest::ZoomArgs(small.px.data(), small.w, small.h, float(k))), MP_SUCCESS);
+    int W = 0, H = 0;
+    const srtest::Picture out{0, 0, Result(&W, &H)};
+    ASSERT_EQ(W, truth.w);
+    ASSERT_EQ(H, truth.h);
+    const srtest::Picture res{W, H, out.px};
+    const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
+    std::vector<double> sorted(dev);
+    std::sort(sorted.begin(), sorted.end());
+    const double lo = sorted[sorted.size() / 4], mid = sorted[sorted.size() / 2];
+    const double hi = sorted[sorted.size() * 3 / 4];
+    const srtest::Shift flat = srtest::BestShift(res, truth, 4 * k, [&](int x, int y) {
+      const double d = dev[size_t(y) * W + x];
+      return d >= lo && d <= mid;
+    });
+    const srtest::Shift textured =
+        srtest::BestShift(res, truth, 4 * k, [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; });
+    EXPECT_EQ(flat.dx, 0.0);
+    EXPECT_EQ(flat.dy, 0.0);
+    if (k == 2) {
+      EXPECT_EQ(textured.dx, 0.0);
+      EXPECT_EQ(textured.dy, 0.0);
+    } else {
+      EXPECT_LE(std::fabs(textured.dx), 0.25);
+      EXPECT_LE(std::fabs(textured.dy), 0.25);
+    }
+  }
+}
+
+// A sharp white-on-orange edge keeps its colours where its brightness is:
+// the colours of the x4 result are not shifted against the edge (which shows
+// as an orange or red fringe on the white side), and no pixel gets redder
+// than the orange itself.
+TEST_F(SRRenderTest, ColoursStayOnTheirEdgeAtX4) {
+  MP_SetEngineThreadCount(8);
+  const srtest::Picture pic = srtest::Render(192, 96, 4, [](double u, double v, double, double* c) {
+    const bool white = std::hypot(u - 0.5, (v - 0.5) * 0.5) < 0.3;  // an edge in every direction
+    c[0] = white ? 0.97 : 0.92;
+    c[1] = white ? 0.97 : 0.45;
+    c[2] = white ? 0.95 : 0.08;
+  });
+  const int k = 4;
+  srtest::Picture small = srtest::AreaShrink(pic, k);
+  const srtest::Picture truth = srtest::Crop(pic, small.w * k, small.h * k);
+  ASSERT_EQ(MP_SR_ZoomWith(srtest::ZoomArgs(small.px.data(), small.w, small.h, float(k))), MP_SUCCESS);
+  int W = 0, H = 0;
+  const Image r = Result(&W, &H);
+  ASSERT_EQ(W, truth.w);
+  const srtest::Picture res{W, H, r};
+  const srtest::Shift chroma = srtest::BestShift(srtest::SmoothRedShare(res), srtest::SmoothRedShare(truth), 8,
+                                                 [](int, int) { return true; });
+  EXPECT_EQ(chroma.dx, 0.0);
+  EXPECT_EQ(chroma.dy, 0.0);
+  const double orange = 0.92 / (0.92 + 0.45 + 0.08);
+  double reddest = 0;
+  for (int y = 8; y < H - 8; ++y)
+    for (int x = 8; x < W - 8; ++x) {
+      const uint16_t* q = res.at(x, y);
+      reddest = std::max(reddest, q[0] / (double(q[0]) + q[1] + q[2]));
+    }
+  EXPECT_LT(reddest, orange + 0.01);
 }
 
 TEST_F(SRRenderTest, ThreadCountDoesNotChangeTheResult) {
