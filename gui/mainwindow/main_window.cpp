@@ -467,16 +467,19 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void HDRMainWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!isFilterMode() && (!data || !data->hasUrls())) return;
+  if (!isFilterMode()) event->acceptProposedAction();
+  dropUrls(data && data->hasUrls() ? data->urls() : QList<QUrl>());
+}
+
+void HDRMainWindow::dropUrls(const QList<QUrl>& urls) {
   if (isFilterMode()) {
     showFilterModeMessage(1);
     return;
   }
-  const QMimeData* data = event->mimeData();
-  if (!data || !data->hasUrls()) return;
-  event->acceptProposedAction();
   activateWindow();
   raise();
-  const QList<QUrl> urls = data->urls();
   if (urls.size() > 1) {
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eInformation;

@@ -23,6 +23,7 @@
 #include "postprocessing/pp_services.h"
 
 class QAction;
+class QUrl;
 class QMenu;
 class QShortcut;
 class QToolBar;
@@ -159,6 +160,8 @@ class HDRMainWindow : public QMainWindow,
   // Opens one image file into a fresh series; false (with the reason shown)
   // when nothing was loaded.
   bool loadImage(const QString& path, bool fromDrop = false);
+  // What a drop of these URLs does (the drop handler's table).
+  void dropUrls(const QList<QUrl>& urls);
 
   // IPostProcessingMainWindow
   void centerPreviewOnce() override;
