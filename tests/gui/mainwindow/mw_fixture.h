@@ -112,6 +112,7 @@ class MainWindowTest : public ::testing::Test {
       ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
     };
     m_gui.services.pPrompt = &prompt;
+    MP_UI_SetSaveProjectQuery(0);
     SetMainWindowLogSink([this](const QString& line) { log << line; });
     // A fresh user folder for every test.
     QDir(QDir::homePath() + QStringLiteral("/Vexo")).removeRecursively();
