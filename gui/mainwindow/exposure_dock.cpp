@@ -15,7 +15,7 @@
 #include "kit/gui_services.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
-#include "kit/prompt.h"
+#include "kit/messagebox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
@@ -96,8 +96,8 @@ void HDRExposureLabel::leaveEvent(QEvent* e) {
 
 // --- Group box --------------------------------------------------------------------------
 
-HDRExposureGroupBox::HDRExposureGroupBox(QWidget* parent, const ISeriesLink* const* series)
-    : QGroupBox(parent), m_ppSeries(series) {
+HDRExposureGroupBox::HDRExposureGroupBox(QWidget* parent, SeriesSource series)
+    : QGroupBox(parent), m_series(std::move(series)) {
   connect(this, &QGroupBox::clicked, this, &HDRExposureGroupBox::activateClicked);
   setMaximumWidth(Tier() + 260);
   const bool large = GUI::IsLargeScreen();
@@ -156,7 +156,7 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget* parent, const ISeriesLink* con
 }
 
 int HDRExposureGroupBox::activeExposures() const {
-  const ISeriesLink* series = m_ppSeries ? *m_ppSeries : nullptr;
+  const ISeriesLink* series = m_series ? m_series() : nullptr;
   int n = 0;
   if (series)
     for (int i = 0; i < series->exposureCount(); ++i)
@@ -267,13 +267,9 @@ void HDRExposureGroupBox::deleteClicked() {
     Q_EMIT deleteExposure(m_pExposure);
     return;
   }
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = this;
-  p.strTitle = T("Löschen nicht möglich");
-  p.strText = T("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.");
-  p.strReject = T("Ok");
-  GUI::GuiServices().prompt().ask(p);
+  GUI::Information(this, T("Löschen nicht möglich"),
+                   T("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist."), T("Ok"), true,
+                   false);
 }
 
 void HDRExposureGroupBox::sliderWeightValueChanged() {
@@ -287,7 +283,8 @@ void HDRExposureGroupBox::sliderSynExposureValueChanged() {
 
 // --- Dock -------------------------------------------------------------------------------
 
-HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent, const ISeriesLink* const* series,
+HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent,
+                                             HDRExposureGroupBox::SeriesSource series,
                                              Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {
   double t = MP_GetTicks();
@@ -310,7 +307,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
   m_pWeightPresetGroupBox->hide();
   std::printf(" %d ms - HDRWeightPresets\n", int(MP_GetElapsedMs(t)));
   t = MP_GetTicks();
-  m_pExposureGroupBox = new HDRExposureGroupBox(m_pContentWidget, series);
+  m_pExposureGroupBox = new HDRExposureGroupBox(m_pContentWidget, std::move(series));
   m_pExposureGroupBox->setToolTip(Tip("HDRExposureDockWidget", "tooltip Belichtungsreihenbild an/aus"));
   m_pContentLayout->addWidget(m_pExposureGroupBox);
   connect(m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureColour, this,

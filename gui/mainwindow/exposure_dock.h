@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <functional>
+
 #include "kit/dockwidget.h"
 
 class QCheckBox;
@@ -48,8 +50,10 @@ class HDRExposureLabel : public QLabel {
 class HDRExposureGroupBox : public QGroupBox {
   Q_OBJECT
  public:
-  // The series gives the count of active exposures for the refusals.
-  HDRExposureGroupBox(QWidget* parent, const ISeriesLink* const* series);
+  // The current series (null: none) gives the count of active exposures
+  // for the refusals.
+  using SeriesSource = std::function<const ISeriesLink*()>;
+  HDRExposureGroupBox(QWidget* parent, SeriesSource series);
   void setExposure(ISeriesExposure* exposure, bool updateOnly);
   void setLabelsSelected(bool image, bool weightMap);
 
@@ -88,13 +92,13 @@ class HDRExposureGroupBox : public QGroupBox {
  private:
   int activeExposures() const;
   void renderThumbnails(ISeriesExposure* exposure);
-  const ISeriesLink* const* m_ppSeries;
+  SeriesSource m_series;
 };
 
 class HDRExposureDockWidget : public HDRDockWidget {
   Q_OBJECT
  public:
-  HDRExposureDockWidget(const QString& title, QWidget* parent, const ISeriesLink* const* series,
+  HDRExposureDockWidget(const QString& title, QWidget* parent, HDRExposureGroupBox::SeriesSource series,
                         Qt::WindowFlags flags = Qt::WindowFlags());
   ~HDRExposureDockWidget() override;
   void dockTitle(QString& text) override;

@@ -23,6 +23,7 @@
 #include "core/taskpool.h"
 #include "core/parameters.h"
 #include "kit/combobox.h"
+#include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
@@ -181,52 +182,58 @@ void HDRMainWindow::recordStartTime() {
   file.setValue(QStringLiteral("StartTime"), now);
 }
 
+namespace {
+
+// A dock of the stages: named, hidden until a stage shows it, and (for the
+// four stage docks) reporting when it becomes visible.
+template <class Dock>
+Dock* Placed(Dock* dock, const char* objectName, HDRMainWindow* window, bool stageDock) {
+  dock->setObjectName(QLatin1String(objectName));
+  dock->hide();
+  if (stageDock)
+    QObject::connect(dock, &QDockWidget::visibilityChanged, window, &HDRMainWindow::dockVisibilityChanged);
+  return dock;
+}
+
+}  // namespace
+
 void HDRMainWindow::createDocks() {
   timed("createExposureDock", [this] {
-    m_pExposureSeriesDock = new HDRExposureDockWidget(
-        Tr("Belichtungsreihe"), this, reinterpret_cast<const ISeriesLink* const*>(&m_pExposureSeries));
-    m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
-    m_pExposureSeriesDock->hide();
-    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), this,
+                                           [this]() -> const ISeriesLink* { return m_pExposureSeries.get(); });
+    m_pExposureSeriesDock = Placed(dock, "m_pExposureSeriesDock", this, true);
     connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureColour, this,
             &HDRMainWindow::displayExposureColour);
     connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
             &HDRMainWindow::displayExposureWeightmap);
   });
   timed("createHDROperatorDock", [this] {
-    m_pHDROperatorDock = m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen"));
-    m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
-    m_pHDROperatorDock->hide();
-    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    m_pHDROperatorDock = Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")),
+                                "m_pHDROperatorDock", this, true);
     connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
     connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdatedForced, this, &HDRMainWindow::operatorUpdatedForced);
   });
   timed("createExifDock", [this] {
-    m_pExifDock = m_pChildren->createExifDock(this, Tr("Exif-Informationen"));
-    m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
-    m_pExifDock->hide();
+    m_pExifDock = Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this,
+                         false);
     connect(m_pExifDock, &IExifDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
   });
   timed("createHistogramDock", [this] {
-    m_pHistogramDock = new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this);
-    m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
-    m_pHistogramDock->hide();
+    m_pHistogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this), "m_pHistogramDock", this,
+                              false);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
   });
   timed("createPostProcessingDock", [this] {
-    m_pPostProcessingDockWidget = m_pChildren->createPostProcessingDock(this, Tr("Expertenmodus"));
-    m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
-    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget = Placed(m_pChildren->createPostProcessingDock(this, Tr("Expertenmodus")),
+                                         "m_pPostProcessingDockWidget", this, false);
     m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
     m_pPostProcessingDockWidget->LoadStencilPainterSettings();
   });
   timed("createPresetDock", [this] {
-    m_pPresetsDockWidget = m_pChildren->createPresetsDock(this, Tr("Voreinstellungen"));
-    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
-    m_pPresetsDockWidget->hide();
-    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    m_pPresetsDockWidget = Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")),
+                                  "m_pPresetsDockWidget", this, true);
     connect(m_pPresetsDockWidget, &IPresetsDock::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     connect(m_pPresetsDockWidget, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
             this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
@@ -358,6 +365,10 @@ void HDRMainWindow::startDownloads() {
 
 HDRMainWindow::~HDRMainWindow() {
   qApp->removeEventFilter(this);
+  // The children die after this body; none may reach the window meanwhile,
+  // nor the style manager its menus afterwards.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+  GUI::StyleManager().setStyleMenus(GUI::SStyleMenus());
   m_pCurrentPostProcessing = nullptr;
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
@@ -381,13 +392,7 @@ bool HDRMainWindow::askYesNo(const QString& title, const QString& text, bool acc
 }
 
 void HDRMainWindow::information(const QString& title, const QString& text, const QString& button) {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = this;
-  p.strTitle = title;
-  p.strText = text;
-  p.strReject = button;
-  GUI::GuiServices().prompt().ask(p);
+  GUI::Information(this, title, text, button, true, false);
 }
 
 void HDRMainWindow::showCriticalError(const QString& title, const QString& text) {
@@ -481,13 +486,7 @@ void HDRMainWindow::dropUrls(const QList<QUrl>& urls) {
   activateWindow();
   raise();
   if (urls.size() > 1) {
-    GUI::SPrompt p;
-    p.eKind = GUI::EPromptKind::eInformation;
-    p.pParent = this;
-    p.strTitle = Tr("Warnung");
-    p.strText = Tr("Bitte nur eine Datei einladen.");
-    p.strReject = Tr("Ok");
-    GUI::GuiServices().prompt().ask(p);
+    information(Tr("Warnung"), Tr("Bitte nur eine Datei einladen."), Tr("Ok"));
     return;
   }
   if (urls.isEmpty()) return;

@@ -387,6 +387,7 @@ class HDRMainWindow : public QMainWindow,
   void timed(const char* step, const std::function<void()>& work);
   void openPostProcessingScope(CProgressScope& scope, int extraSteps);
   void operatorUpdatedImpl(bool forced);
+  void displayExposure(ISeriesExposure* exposure, bool colour);
   void showPostProcessingResult(bool alternate);
   QWidget* dialogParent() { return this; }
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);

@@ -290,37 +290,27 @@ void HDRMainWindow::refreshCompareDock() {
     MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
 }
 
-void HDRMainWindow::displayExposureColour(ISeriesExposure* exposure) {
+// Shows the exposure in colour or as its weight map; the same view again
+// returns to the HDR image.
+void HDRMainWindow::displayExposure(ISeriesExposure* exposure, bool colour) {
   if (exposure) {
-    if (m_pSelectedExposure == exposure && m_bSelectedExposureColour) {
+    if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
       showResultImage();
     } else {
-      m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(exposure->pixmap(0, 0)));
+      m_pImagePreview->setPreviewPixmap(
+          QPixmap::fromImage(colour ? exposure->pixmap(0, 0) : exposure->weightMapPixmap(0, 0)));
       const QSize size = m_pHistogramDock->m_pHistogramLabel->size();
       refreshHistogram(exposure, false, size.width(), size.height(), true);
       m_pSelectedExposure = exposure;
-      m_bSelectedExposureColour = true;
+      m_bSelectedExposureColour = colour;
       m_pExifDock->showExposure(exposure);
     }
   }
   updateDockWidgets(1);
 }
 
-void HDRMainWindow::displayExposureWeightmap(ISeriesExposure* exposure) {
-  if (exposure) {
-    if (m_pSelectedExposure == exposure && !m_bSelectedExposureColour) {
-      showResultImage();
-    } else {
-      m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(exposure->weightMapPixmap(0, 0)));
-      const QSize size = m_pHistogramDock->m_pHistogramLabel->size();
-      refreshHistogram(exposure, false, size.width(), size.height(), true);
-      m_pSelectedExposure = exposure;
-      m_bSelectedExposureColour = false;
-      m_pExifDock->showExposure(exposure);
-    }
-  }
-  updateDockWidgets(1);
-}
+void HDRMainWindow::displayExposureColour(ISeriesExposure* exposure) { displayExposure(exposure, true); }
+void HDRMainWindow::displayExposureWeightmap(ISeriesExposure* exposure) { displayExposure(exposure, false); }
 
 // --- Post-processing ----------------------------------------------------------------------
 

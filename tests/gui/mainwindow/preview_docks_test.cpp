@@ -159,8 +159,7 @@ TEST(ExposureGroupBox, TheOnlyActiveImageCannotBeDeletedOrDeactivated) {
   ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("a.png"))));
   std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
   ASSERT_TRUE(series->openImage(dir.filePath(QStringLiteral("a.png")), nullptr));
-  const ISeriesLink* raw = series.get();
-  HDRExposureGroupBox box(nullptr, &raw);
+  HDRExposureGroupBox box(nullptr, [&series]() -> const ISeriesLink* { return series.get(); });
   box.setExposure(series->exposure(0), false);
   EXPECT_TRUE(box.isChecked());
   EXPECT_EQ(box.title(), QStringLiteral("a.png"));
