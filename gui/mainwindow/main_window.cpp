@@ -649,7 +649,11 @@ void HDRMainWindow::resumePreviews() {
   if (postProcessingAct->isChecked()) m_pPresetsDockWidget->updatePreviews(true);
 }
 
-void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause) {
+void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind) {
+  if (filterModeKind >= 0 && isFilterMode()) {
+    showFilterModeMessage(filterModeKind);
+    return;
+  }
   if (counter) addToCounter(QLatin1String(counter), 1);
   if (pause) pausePreviews();
   if (window) window->Show();
@@ -701,27 +705,9 @@ void HDRMainWindow::statistic() { runToolWindow(m_pStatisticWindow, nullptr, fal
 void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", false); }
 void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
 void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
-void HDRMainWindow::historyShow() {
-  if (isFilterMode()) {
-    showFilterModeMessage(3);
-    return;
-  }
-  runToolWindow(m_pHistoryView, nullptr, true);
-}
-void HDRMainWindow::exposureSeriesBrowse() {
-  if (isFilterMode()) {
-    showFilterModeMessage(3);
-    return;
-  }
-  runToolWindow(m_pBatchWindow, nullptr, true);
-}
-void HDRMainWindow::batchProcessing() {
-  if (isFilterMode()) {
-    showFilterModeMessage(2);
-    return;
-  }
-  runToolWindow(m_pBatchWindow, nullptr, true);
-}
+void HDRMainWindow::historyShow() { runToolWindow(m_pHistoryView, nullptr, true, 3); }
+void HDRMainWindow::exposureSeriesBrowse() { runToolWindow(m_pBatchWindow, nullptr, true, 3); }
+void HDRMainWindow::batchProcessing() { runToolWindow(m_pBatchWindow, nullptr, true, 2); }
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);

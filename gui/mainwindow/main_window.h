@@ -401,7 +401,10 @@ class HDRMainWindow : public QMainWindow,
   bool histogramOption(int index) const;
   void pausePreviews();
   void resumePreviews();
-  void runToolWindow(IChildWindow* window, const char* counter, bool pause);
+  // Runs a tool window (counting its use, pausing the tile previews); a
+  // filter-mode kind of 0 or more refuses it in filter mode with that box.
+  void runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind = -1);
+  void renderShownChainAgain();
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
   std::unique_ptr<IProgressLink> m_pProgress;

@@ -560,16 +560,20 @@ void HDRMainWindow::refreshClicked() {
   m_pImagePreview->finishChange(false);
 }
 
+// The shown chain rendered again after a display or geometry change, with
+// the selected preset tile.
+void HDRMainWindow::renderShownChainAgain() {
+  m_pCurrentPostProcessing->m_bRecalcRequested = true;
+  updateCurrentPostProcessing();
+  if (m_pCurrentPostProcessing) m_pCurrentPostProcessing->m_bRecalcRequested = false;
+  m_pPresetsDockWidget->updatePreviews(true);
+  m_pImagePreview->finishChange(false);
+}
+
 void HDRMainWindow::showLimitsClicked() {
   if (!m_pExposureSeries) return;
   updateExposureDisplay(true, exposureDockVisible(), false);
-  if (postProcessingShown()) {
-    m_pCurrentPostProcessing->m_bRecalcRequested = true;
-    updateCurrentPostProcessing();
-    if (m_pCurrentPostProcessing) m_pCurrentPostProcessing->m_bRecalcRequested = false;
-    m_pPresetsDockWidget->updatePreviews(true);
-    m_pImagePreview->finishChange(false);
-  }
+  if (postProcessingShown()) renderShownChainAgain();
 }
 
 void HDRMainWindow::showHeatmapClicked() {
@@ -591,13 +595,7 @@ void HDRMainWindow::geometryClicked() {
     m_pExposureSeries->CalculateHDR(true, false);
   }
   updateExposureDisplay(true, exposureDockVisible(), true);
-  if (postProcessingShown()) {
-    m_pCurrentPostProcessing->m_bRecalcRequested = true;
-    updateCurrentPostProcessing();
-    if (m_pCurrentPostProcessing) m_pCurrentPostProcessing->m_bRecalcRequested = false;
-    m_pPresetsDockWidget->updatePreviews(true);
-    m_pImagePreview->finishChange(false);
-  }
+  if (postProcessingShown()) renderShownChainAgain();
 }
 
 bool HDRMainWindow::createExposureSeriesIfNeeded() {

@@ -517,3 +517,29 @@ TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
 
 }  // namespace
 }  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
+  HDRMainWindow& w = build();
+  w.show();
+  w.updateExposureDisplay(false, true, false);  // nothing loaded: the image actions are off
+  EXPECT_FALSE(w.saveResultImageAct->isEnabled());
+  EXPECT_FALSE(w.postProcessingAct->isEnabled());
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.editExposureLatitude();
+  ISeriesExposure* e = w.series()->exposure(0);
+  w.displayExposureColour(e);
+  EXPECT_EQ(w.m_pSelectedExposure, e);
+  EXPECT_TRUE(w.m_bSelectedExposureColour);
+  w.displayExposureWeightmap(e);
+  EXPECT_FALSE(w.m_bSelectedExposureColour);
+  w.displayExposureWeightmap(e);  // the same view again: back to the HDR image
+  EXPECT_EQ(w.m_pSelectedExposure, nullptr);
+  EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+  EXPECT_FALSE(w.postProcessingAct->isChecked());
+}
+
+}  // namespace
+}  // namespace mwtest
