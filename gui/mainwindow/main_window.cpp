@@ -123,13 +123,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   });
   recordStartTime();
   timed("setStyleSheetFromCSS", [this] {
-    GUI::CStyleManager& style = GUI::StyleManager();
-    m_iStyleCode = style.StyleCodeFromFolderSettings();
-    m_iStyleColor = style.StyleColorFromFolderSettings();
-    m_bStyleBorder = style.StyleBorderFromFolderSettings();
-    m_iStyleFontSize = style.StyleFontSizeFromFolderSettings();
-    m_sStyleFontFamily = style.StyleFontFamilyFromFolderSettings();
-    style.loadStyleSheet();
+    loadStyleValues();
     GUI::InitIconTheme();
   });
   timed("createOptionsWindow", [this] {
@@ -169,6 +163,17 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   offerEmergencyProject(startPaths);
   startDownloads();
   qApp->installEventFilter(this);
+}
+
+// The five style values from their file, then the application sheet.
+void HDRMainWindow::loadStyleValues() {
+  GUI::CStyleManager& style = GUI::StyleManager();
+  m_iStyleCode = style.StyleCodeFromFolderSettings();
+  m_iStyleColor = style.StyleColorFromFolderSettings();
+  m_bStyleBorder = style.StyleBorderFromFolderSettings();
+  m_iStyleFontSize = style.StyleFontSizeFromFolderSettings();
+  m_sStyleFontFamily = style.StyleFontFamilyFromFolderSettings();
+  style.loadStyleSheet();
 }
 
 void HDRMainWindow::recordStartTime() {
@@ -739,14 +744,8 @@ void HDRMainWindow::resetInterfaceSettings() {
                 Tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;
   QFile::remove(m_sUserFolder + QStringLiteral("stylecode.ini"));
-  GUI::CStyleManager& style = GUI::StyleManager();
-  style.loadSettingsFromFile();
-  m_iStyleCode = style.StyleCodeFromFolderSettings();
-  m_iStyleColor = style.StyleColorFromFolderSettings();
-  m_bStyleBorder = style.StyleBorderFromFolderSettings();
-  m_iStyleFontSize = style.StyleFontSizeFromFolderSettings();
-  m_sStyleFontFamily = style.StyleFontFamilyFromFolderSettings();
-  style.loadStyleSheet();
+  GUI::StyleManager().loadSettingsFromFile();
+  loadStyleValues();
   fontSizeActs[2]->trigger();
   restoreDefaultWindowStateAct->trigger();
 }

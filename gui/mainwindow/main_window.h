@@ -382,6 +382,7 @@ class HDRMainWindow : public QMainWindow,
   void createToolWindows();
   void buildFileFilters();
   void recordStartTime();
+  void loadStyleValues();
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
   void timed(const char* step, const std::function<void()>& work);
