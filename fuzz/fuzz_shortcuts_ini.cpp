@@ -1,0 +1,24 @@
+// settings/shortcuts.ini: the keyboard-shortcut table the main window reads
+// at start, every key and value of it parsed as a key sequence.
+#include <QSettings>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "mainwindow/shortcut_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vexo_fuzz::EnsureCoreApplication();
+  const QString path = vexo_fuzz::Home() + QStringLiteral("/shortcuts.ini");
+  if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
+  const CShortcutTable table(path);
+  QSettings raw(path, QSettings::IniFormat);
+  for (const QString& key : raw.allKeys()) {
+    const int slash = int(key.indexOf(QLatin1Char('/')));
+    (void)table.sequence(key.left(slash), key.mid(slash + 1));
+    (void)ParseShortcutText(raw.value(key).toString());
+  }
+  (void)ParseShortcutText(QString::fromUtf8(reinterpret_cast<const char*>(data), int(size)));
+  return 0;
+}

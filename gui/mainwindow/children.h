@@ -1,0 +1,320 @@
+#pragma once
+// The docks, tool windows and services the main window creates and calls,
+// each behind one small interface whose own implementation behaves as on a
+// freshly started program. The window builds them through CMainWindowChildren;
+// a window or dock that lands later derives from its interface and is
+// returned by the factory, and the shell stays as it is.
+
+#include "mainwindow/signal_types.h"
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+#include "kit/dialog.h"
+#include "kit/dockwidget.h"
+#include "kit/gui_services.h"
+
+class CPostProcessing;
+class HDRPresetGroupBox;
+class ISeriesExposure;
+class QByteArray;
+
+
+// --- Docks --------------------------------------------------------------------------
+
+// Fusion operators, dynamics and depth map of the series.
+class IHDROperatorDock : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  IHDROperatorDock(const QString& title, QWidget* parent);
+  void dockTitle(QString&) override {}
+  virtual void resetAllOperators() {}
+  virtual QString getCurrentOperatorKernel() const { return QString(); }
+  // 11 rows of 256 floats; the fresh dock's rows are zero.
+  virtual void getOperatorParameters(float* rows) const;
+  virtual void syncFromRawDevelopmentWindow() {}
+  virtual void updateDynamicsLabel() {}
+  virtual void setDefaultHdrPreset() {}
+  virtual void resetDepthMap() {}
+ Q_SIGNALS:
+  void operatorUpdated();
+  void operatorUpdatedForced();
+};
+
+class IExifDock : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  IExifDock(const QString& title, QWidget* parent);
+  void dockTitle(QString&) override {}
+  virtual void showExposure(ISeriesExposure* exposure) { m_pShown = exposure; }
+  virtual void resetSections() {}
+  ISeriesExposure* m_pShown = nullptr;
+ Q_SIGNALS:
+  void closeClicked();
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// The presets dock: preset tiles with background previews. The fresh dock
+// holds one neutral preset (no operators) as its selected tile.
+class IPresetsDock : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  IPresetsDock(const QString& title, QWidget* parent);
+  ~IPresetsDock() override;
+  void dockTitle(QString&) override {}
+  virtual void stopPreviewTimer() { m_previewTimer.stop(); }
+  virtual void startPreviewTimer(int ms) { m_previewTimer.start(ms); }
+  bool isPreviewTimerActive() const { return m_previewTimer.isActive(); }
+  // Renders the tiles again; with onlySelected only the selected tile, for
+  // which the three-argument update is emitted.
+  virtual void updatePreviews(bool onlySelected);
+  virtual void resetCalculatedStates() {}
+  virtual HDRPresetGroupBox* selectedTile() const { return nullptr; }
+  virtual CPostProcessing* selectedPreset() const { return m_pSelected; }
+  virtual QSize tileLabelSize() const { return QSize(144, 90); }
+  virtual void updateTilePreview(HDRPresetGroupBox*) {}
+  virtual void enableTileEditing(HDRPresetGroupBox*) {}
+  virtual void selectTile(HDRPresetGroupBox*) {}
+  virtual void resetLabelHighlights() {}
+  virtual void reloadAllPresets() {}
+  virtual void clearAllPreviews() {}
+ Q_SIGNALS:
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
+  void combineClicked();
+ protected:
+  QTimer m_previewTimer;
+  std::unique_ptr<CPostProcessing> m_pNeutral;
+  CPostProcessing* m_pSelected = nullptr;
+};
+
+class IPostProcessingDockWidget : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  IPostProcessingDockWidget(const QString& title, QWidget* parent);
+  void dockTitle(QString&) override {}
+  virtual void SetPostProcessing(CPostProcessing* chain) { m_pChain = chain; }
+  virtual bool IsVirtualDetailActive() const { return false; }
+  virtual bool IsNNActive() const { return false; }
+  virtual void ResetSRZoomPreset() {}
+  virtual void SetSettingsFolder(const QString& folder) { m_strSettingsFolder = folder; }
+  virtual void LoadStencilPainterSettings() {}
+  virtual void SaveStencilPainterSettings() {}
+  virtual void ResetVirtualDetail() {}
+  virtual void ResetSRChangedFlags() {}
+  virtual void ClickFilterAllButton() {}
+  virtual void ActivateColorModule() {}
+  virtual void UpdateSRZoomSlider() {}
+  virtual void SRZoomSliderChanged() {}
+  CPostProcessing* m_pChain = nullptr;
+  QString m_strSettingsFolder;
+ Q_SIGNALS:
+  void updateCurrentPostProcessing();
+};
+
+class ICompareDock : public QDockWidget {
+  Q_OBJECT
+ public:
+  explicit ICompareDock(QWidget* parent);
+  // True when it refreshed (it does so only while visible).
+  virtual bool UpdateIfVisible() { return false; }
+  virtual void Reset() {}
+  virtual void SetUpdateLocked(bool locked, bool refresh) { m_bLocked = locked; (void)refresh; }
+  virtual void UpdateLayout(bool floating) { (void)floating; }
+  bool m_bLocked = false;
+ Q_SIGNALS:
+  void SigClosed();
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class ITimelineDock : public QDockWidget {
+  Q_OBJECT
+ public:
+  ITimelineDock(const QString& title, QWidget* parent);
+  virtual void clear() {}
+  virtual void deselectAll() {}
+ Q_SIGNALS:
+  void SigClosed();
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// --- Tool windows -------------------------------------------------------------------
+
+// A tool window run modally (through the prompt) or shown; Reset returns it to
+// its fresh state.
+class IChildWindow : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  IChildWindow(QWidget* parent, const QString& objectName);
+  virtual void Reset() {}
+};
+
+// The program options; the live store of the settings the shell reads.
+class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink {
+  Q_OBJECT
+ public:
+  explicit IOptionsWindow(QWidget* parent);
+  bool isSecurityQueryChecked() const override { return m_bSecurityQueries; }
+  bool isInformationChecked() const override { return true; }
+  virtual bool isToolTipsEnabled() const { return m_bToolTips; }
+  virtual bool isStatusBarEnabled() const { return true; }
+  virtual QString getExternalEditorName(int index) const { (void)index; return QString(); }
+  virtual QString getSingleImagesPath() const { return QString(); }
+  virtual QString getPresetsPath() const { return QString(); }
+  // Set by every apply of the window.
+  virtual bool wasApplied() const { return false; }
+  virtual void resetAndApply(int a, int b, int calc, int d, int e, int f) {}
+  // Main-image refresh interval in ms (50..10000).
+  virtual int mainImageRefreshInterval() const { return 500; }
+  virtual bool isAutoUndoRAWChecked() const { return false; }
+  virtual bool isResetVirtualDetailChecked() const { return false; }
+  virtual void applyLuminanceWeights() {}
+  bool m_bSecurityQueries = true;
+  bool m_bToolTips = true;
+};
+
+class IRawDevelopmentWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit IRawDevelopmentWindow(QWidget* parent);
+  // "Fenster immer anzeigen"
+  virtual bool isShowAlwaysChecked() const { return false; }
+  virtual bool isConfirmed() const { return m_bConfirmed; }
+  virtual void resetToDefaults() {}
+  bool m_bConfirmed = true;
+};
+
+class IBatchWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit IBatchWindow(QWidget* parent);
+  virtual void setSourcePath(const QString& path) { m_strSourcePath = path; }
+  QString m_strSourcePath;
+};
+
+// The crop window's answer: left without cropping, or the crop rectangle in
+// pixels of the full image.
+struct SCropResult {
+  bool bLeftWithoutCrop = true;
+  QRect rect;
+};
+
+class ICropWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit ICropWindow(QWidget* parent);
+  virtual SCropResult ShowCrop(int mode);
+  void Reset() override { Reset(true, false); }
+  virtual void Reset(bool resetData, bool creation) { (void)resetData; (void)creation; }
+};
+
+class IGeometryPainter : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit IGeometryPainter(QWidget* parent);
+  virtual void UpdateIfVisible() {}
+};
+
+class IRawModule : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit IRawModule(QWidget* parent);
+  // Runs the RAW adjustment window modally on the loaded series.
+  virtual void ShowOnSeries() { Show(); }
+};
+
+class IWelcomeWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  IWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  virtual void resetShowAlways() {}
+  QString m_strWelcomeText;
+};
+
+// --- Services -----------------------------------------------------------------------
+
+// Usage counters.
+class IUsageStatistic {
+ public:
+  virtual ~IUsageStatistic();
+  virtual void AddToCounter(const QString& counter, int value) = 0;
+};
+
+// A progress scope of the progress window: opened with its expected steps
+// and show delay, closed once.
+class IProgressLink {
+ public:
+  virtual ~IProgressLink();
+  virtual void open(int expectedSteps, unsigned delayMs) { (void)expectedSteps; (void)delayMs; }
+  virtual void addStep(int stepId, bool close) { (void)stepId; (void)close; }
+  virtual void setText(int stepId, const QString& text, int level) { (void)stepId; (void)text; (void)level; }
+  virtual void setTitle(const QString& title) { (void)title; }
+  virtual void setValue(int stepId, float value) { (void)stepId; (void)value; }
+  virtual void close() {}
+  virtual void finish() {}
+  // True while a scope is open somewhere in the program.
+  virtual bool isActive() const { return false; }
+};
+
+// The process-wide preview-mode and real-time flags and the locale.
+struct SRuntimeSettings {
+  bool m_bPreviewMode = false;
+  bool m_bRealTimeMode = true;
+  QString m_strLocale = QStringLiteral("de_DE");
+  void init() { *this = SRuntimeSettings(); }
+};
+
+// Writing the project file (the project loader and saver).
+class IProjectFiles {
+ public:
+  virtual ~IProjectFiles();
+  // Saves the project under the path; true only when a file was written.
+  virtual bool saveProject(const QString& path) { (void)path; return false; }
+  virtual bool openProject(const QString& path) { (void)path; return false; }
+};
+
+// A finished download delivers its bytes (empty on failure) to the receiver.
+class IDownloads {
+ public:
+  virtual ~IDownloads();
+  // Starts a GET of the path on the maker's server; false when no server is
+  // configured (then nothing is delivered).
+  virtual bool start(const QString& path, QObject* receiver, const char* slot) {
+    (void)path; (void)receiver; (void)slot;
+    return false;
+  }
+  virtual QString serverUrl() const { return QString(); }
+};
+
+// Builds every child; each method returns the fresh-program form.
+class CMainWindowChildren {
+ public:
+  virtual ~CMainWindowChildren();
+  virtual IHDROperatorDock* createHDROperatorDock(QWidget* parent, const QString& title);
+  virtual IExifDock* createExifDock(QWidget* parent, const QString& title);
+  virtual IPresetsDock* createPresetsDock(QWidget* parent, const QString& title);
+  virtual IPostProcessingDockWidget* createPostProcessingDock(QWidget* parent, const QString& title);
+  virtual ICompareDock* createCompareDock(QWidget* parent);
+  virtual ITimelineDock* createTimelineDock(QWidget* parent, const QString& title);
+  virtual IOptionsWindow* createOptionsWindow(QWidget* parent);
+  virtual IRawDevelopmentWindow* createRawDevelopmentWindow(QWidget* parent);
+  virtual IBatchWindow* createBatchWindow(QWidget* parent);
+  virtual ICropWindow* createCropWindow(QWidget* parent);
+  virtual IGeometryPainter* createGeometryPainter(QWidget* parent);
+  virtual IRawModule* createRawModule(QWidget* parent);
+  virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  // Every other tool window, by its object name.
+  virtual IChildWindow* createToolWindow(QWidget* parent, const QString& objectName);
+  // Null: no usage statistics (nothing is counted).
+  virtual std::unique_ptr<IUsageStatistic> createStatistic(const QString& folder);
+  virtual std::unique_ptr<IProgressLink> createProgress();
+  virtual std::unique_ptr<IProjectFiles> createProjectFiles();
+  virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
+};

@@ -1,0 +1,123 @@
+#pragma once
+// The exposure dock: one group box presenting the series' first exposure
+// (thumbnails of the exposure and its weight map, global-weight and
+// exposure-value sliders, activate and delete), the hidden global HDR weight
+// preset, and the clickable selectable thumbnail label shared with other
+// windows.
+
+#include "mainwindow/signal_types.h"
+#include <QGroupBox>
+#include <QLabel>
+
+#include <functional>
+
+#include "kit/dockwidget.h"
+
+class QCheckBox;
+class HDRSlider;
+class ISeriesExposure;
+class ISeriesLink;
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}
+
+class HDRExposureLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit HDRExposureLabel(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+  // (T/2 + 104) x ((T/2) x 3 / 4 + 60), T = 80, 150 or 250 by screen class.
+  static QSize LabelSize();
+  void updateStyle(bool selected);
+  void setSelected(bool selected);
+  bool m_bSelected = false;
+  bool m_bSelectable = true;
+  bool m_bKeepSelected = false;
+  bool m_bLocked = false;
+  int m_iBorderWidth = 2;
+ Q_SIGNALS:
+  void clicked();
+  void doubleClicked();
+  void entered();
+  void left();
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+};
+
+class HDRExposureGroupBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  // The current series (null: none) gives the count of active exposures
+  // for the refusals.
+  using SeriesSource = std::function<const ISeriesLink*()>;
+  HDRExposureGroupBox(QWidget* parent, SeriesSource series);
+  void setExposure(ISeriesExposure* exposure, bool updateOnly);
+  void setLabelsSelected(bool image, bool weightMap);
+
+  ISeriesExposure* m_pExposure = nullptr;
+  QLabel* m_pMasterLabel = nullptr;
+  QCheckBox* m_pSyntheticCheckBox = nullptr;
+  GUI::CPushButton* m_pDeleteButton = nullptr;
+  HDRExposureLabel* m_pImageLabel = nullptr;
+  HDRExposureLabel* m_pWeightMapLabel = nullptr;
+  HDRSlider* m_pWeightSlider = nullptr;
+  HDRSlider* m_pExposureValueSlider = nullptr;
+  QWidget* m_pBottomSpacer = nullptr;
+  bool m_bStyled = false;
+
+ Q_SIGNALS:
+  void activateExposure(ISeriesExposure* exposure, bool active);
+  void syntheticExposure(ISeriesExposure* exposure);
+  void deleteExposure(ISeriesExposure* exposure);
+  void displayExposureColour(ISeriesExposure* exposure);
+  void displayExposureWeightmap(ISeriesExposure* exposure);
+  void selectWeightColor();
+  void globalWeightChanged(ISeriesExposure* exposure, float value);
+  void synExposureValueChanged(ISeriesExposure* exposure, float value);
+
+ public Q_SLOTS:
+  void activateClicked(bool checked);
+  void labelClicked();
+  void syntheticClicked();
+  void deleteClicked();
+  void sliderWeightValueChanged();
+  void sliderSynExposureValueChanged();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  int activeExposures() const;
+  void renderThumbnails(ISeriesExposure* exposure);
+  SeriesSource m_series;
+};
+
+class HDRExposureDockWidget : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  HDRExposureDockWidget(const QString& title, QWidget* parent, HDRExposureGroupBox::SeriesSource series,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
+  ~HDRExposureDockWidget() override;
+  void dockTitle(QString& text) override;
+  void setExposureSeries(ISeriesLink* series, bool updateOnly);
+  void scrollToTop();
+  int getMasterMode() const { return 2; }
+  int indexOfGroupBox(const HDRExposureGroupBox* box) const { return box == m_pExposureGroupBox ? 0 : -1; }
+  int presetIndex() const;
+  // The current list index is kept by the series' own dock; the one group
+  // box has nothing to reset.
+  void resetCurrentIndex(ISeriesLink*) {}
+
+  HDRExposureGroupBox* m_pExposureGroupBox = nullptr;
+  int m_iExposureCount = 0;
+  QGroupBox* m_pWeightPresetGroupBox = nullptr;
+  GUI::CComboBox* m_pWeightPresetComboBox = nullptr;
+
+ public Q_SLOTS:
+  void resetLabelHighlights();
+  void ResetPresetToIndex(int index);
+  void GetAnalyseExposureValues(float* a, float* b, float* c);
+};

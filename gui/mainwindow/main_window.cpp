@@ -1,0 +1,788 @@
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "core/buffers.h"
+#include "core/engine.h"
+#include "core/taskpool.h"
+#include "core/parameters.h"
+#include "kit/combobox.h"
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
+#include "kit/screen.h"
+#include "kit/style_manager.h"
+#include "mainwindow/children.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/main_window_internal.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+#include "postprocessing/post_processing.h"
+#include "services/app_services.h"
+
+HDRMainWindow* g_pMainWindow = nullptr;
+uint32_t HDRMainWindow::g_iPostProcessingNesting = 0;
+
+namespace {
+
+std::function<void(const QString&)>& LogSink() {
+  static std::function<void(const QString&)> sink;
+  return sink;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+unsigned CurrentUtcTime() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
+
+}  // namespace
+
+void SetMainWindowLogSink(std::function<void(const QString&)> sink) { LogSink() = std::move(sink); }
+
+void MainWindowLog(const QString& line) {
+  if (LogSink()) {
+    LogSink()(line);
+    return;
+  }
+  std::fputs(line.toLocal8Bit().constData(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void HDRMainWindow::timed(const char* step, const std::function<void()>& work) {
+  const double t = MP_GetTicks();
+  work();
+  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(t))) + QStringLiteral(" ms - ") + QLatin1String(step));
+}
+
+// --- Construction -------------------------------------------------------------------------
+
+HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, const QString& operatingSystem,
+                             std::unique_ptr<CMainWindowChildren> children)
+    : QMainWindow(nullptr),
+      m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
+      m_pRuntime(std::make_unique<SRuntimeSettings>()) {
+  (void)openCLError;
+  setDockOptions(QMainWindow::DockOptions());
+  setMinimumSize(1360, 750);
+  m_sOperatingSystem = operatingSystem;
+  m_uiStartTime = CurrentUtcTime();
+  m_bCenterPreviewPending = true;
+  m_bExampleProjectLoaded = false;
+  const double initTicks = MP_GetTicks();
+  g_pMainWindow = this;
+  m_pProgress = m_pChildren->createProgress();
+  m_pProjectFiles = m_pChildren->createProjectFiles();
+
+  // The window is the services' main window from here on.
+  m_pPreviousGuiServices = &GUI::GuiServices();
+  m_guiServices = GUI::GuiServices();
+  m_guiServices.pMainWindow = this;
+  GUI::InstallGuiServices(&m_guiServices);
+  m_pPreviousMainWindow = AppServices().pMainWindow;
+  m_pPreviousSeries = AppServices().pSeries;
+  AppServices().pMainWindow = this;
+
+  m_sHomePath = QDir::homePath();
+  m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
+  QDir().mkpath(m_sUserFolder);
+
+  const QString line(61, QLatin1Char('_'));
+  MainWindowLog(line);
+  MainWindowLog(QStringLiteral("GetProgramID(): ") + GetProgramID());
+  MainWindowLog(line);
+
+  // The family programs' registry is read by the sending workflow; none is
+  // known until it exists.
+  timed("LoadAllProductSeriesIniInformation", [this] {
+    m_lLumoraPrograms.clear();
+    m_lLumoraProgramData.clear();
+  });
+  timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
+  timed("AddonLoadAllInformation", [this] {
+    m_lAddonNames.clear();
+    m_lAddonFiles.clear();
+  });
+  timed("Create m_pHDRStatistic", [this] {
+    m_pHDRStatistic = m_pChildren->createStatistic(m_sUserFolder);
+    if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iProgramStarted"), 1);
+  });
+  recordStartTime();
+  timed("setStyleSheetFromCSS", [this] {
+    loadStyleValues();
+    GUI::InitIconTheme();
+  });
+  timed("createOptionsWindow", [this] {
+    m_pOptionsWindow = m_pChildren->createOptionsWindow(this);
+    m_guiServices.pOptions = m_pOptionsWindow;
+  });
+  timed("createToolBars", [this] {
+    createUI();
+    createMenus();
+    createToolBars();
+  });
+  setContextMenuPolicy(Qt::NoContextMenu);
+  createDocks();
+  createToolWindows();
+  timed("createImagePreview", [this] {
+    m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    toolBarImage->hide();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+  });
+  timed("createShortCuts", [this] { createShortCuts(); });
+  buildFileFilters();
+  updateWindowTitle();
+  setAcceptDrops(true);
+  restoreDefaultWindowState();
+  if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iWindowsResetted"), -1);
+  saveOrRestoreWindowSettings(false);
+  resetDockLayout();
+  m_pInfoDockWidget->setInfoText(m_sStartPage);
+  m_pInfoDockWidgetStart->setInfoText(m_sStartPage);
+  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(initTicks))) + QStringLiteral(" ms - MainWindow Init"));
+  m_dInitDoneTicks = MP_GetTicks();
+  offerEmergencyProject(startPaths);
+  startDownloads();
+  qApp->installEventFilter(this);
+}
+
+// The five style values from their file, then the application sheet.
+void HDRMainWindow::loadStyleValues() {
+  GUI::CStyleManager& style = GUI::StyleManager();
+  m_iStyleCode = style.StyleCodeFromFolderSettings();
+  m_iStyleColor = style.StyleColorFromFolderSettings();
+  m_bStyleBorder = style.StyleBorderFromFolderSettings();
+  m_iStyleFontSize = style.StyleFontSizeFromFolderSettings();
+  m_sStyleFontFamily = style.StyleFontFamilyFromFolderSettings();
+  style.loadStyleSheet();
+}
+
+void HDRMainWindow::recordStartTime() {
+  QSettings file(m_sUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+  const unsigned now = CurrentUtcTime();
+  const unsigned last = file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
+  const unsigned diff = last < now ? now - last : 0;
+  MainWindowLog(QStringLiteral("Start at Current Time: %1").arg(now));
+  MainWindowLog(QStringLiteral("Start at Last Time   : %1").arg(last));
+  MainWindowLog(QStringLiteral("Start at Difference  : %1").arg(diff));
+  file.setValue(QStringLiteral("StartTime"), now);
+}
+
+namespace {
+
+// A dock of the stages: named, hidden until a stage shows it, and (for the
+// four stage docks) reporting when it becomes visible.
+template <class Dock>
+Dock* Placed(Dock* dock, const char* objectName, HDRMainWindow* window, bool stageDock) {
+  dock->setObjectName(QLatin1String(objectName));
+  dock->hide();
+  if (stageDock)
+    QObject::connect(dock, &QDockWidget::visibilityChanged, window, &HDRMainWindow::dockVisibilityChanged);
+  return dock;
+}
+
+}  // namespace
+
+void HDRMainWindow::createDocks() {
+  timed("createExposureDock", [this] {
+    auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), this,
+                                           [this]() -> const ISeriesLink* { return m_pExposureSeries.get(); });
+    m_pExposureSeriesDock = Placed(dock, "m_pExposureSeriesDock", this, true);
+    connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureColour, this,
+            &HDRMainWindow::displayExposureColour);
+    connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
+            &HDRMainWindow::displayExposureWeightmap);
+  });
+  timed("createHDROperatorDock", [this] {
+    m_pHDROperatorDock = Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")),
+                                "m_pHDROperatorDock", this, true);
+    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
+    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdatedForced, this, &HDRMainWindow::operatorUpdatedForced);
+  });
+  timed("createExifDock", [this] {
+    m_pExifDock = Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this,
+                         false);
+    connect(m_pExifDock, &IExifDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
+  });
+  timed("createHistogramDock", [this] {
+    m_pHistogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this), "m_pHistogramDock", this,
+                              false);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+  });
+  timed("createPostProcessingDock", [this] {
+    m_pPostProcessingDockWidget = Placed(m_pChildren->createPostProcessingDock(this, Tr("Expertenmodus")),
+                                         "m_pPostProcessingDockWidget", this, false);
+    m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
+    m_pPostProcessingDockWidget->LoadStencilPainterSettings();
+  });
+  timed("createPresetDock", [this] {
+    m_pPresetsDockWidget = Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")),
+                                  "m_pPresetsDockWidget", this, true);
+    connect(m_pPresetsDockWidget, &IPresetsDock::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPresetsDockWidget, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
+            this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing), this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
+  });
+  connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+  connect(m_pPostProcessingDockWidget, &IPostProcessingDockWidget::updateCurrentPostProcessing, this,
+          &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+  timed("createStartScreen", [this] {
+    m_sStartPage = QCoreApplication::translate("HDRMainWindow", "Vexo Lumora Start");
+    m_sStartPage.prepend(m_strOrderLink);
+    m_sStartPage.replace(QStringLiteral("startup.png"), QStringLiteral("vexostartuppro.png"), Qt::CaseInsensitive);
+    m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
+    m_sWelcomeText = m_sStartPage;
+    m_pWelcomeWindow = m_pChildren->createWelcomeWindow(this, m_sWelcomeText);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    buildStartPageHtml();
+  });
+  timed("createInfoDock", [this] {
+    m_pInfoDockWidget = new HDRInfoDockWidget(Tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    m_guiServices.pInfoDock = m_pInfoDockWidget;
+  });
+  timed("createInfoDockStart", [this] {
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->setVisible(true);
+    m_pInfoDockWidgetStart->setCenteredContentMode(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->setSizeLocked(false);
+  });
+  timed("createRAWDevelopmentWindow", [this] { m_pRAWDevelopmentWindow = m_pChildren->createRawDevelopmentWindow(this); });
+  // The style follows the style manager's announcements.
+  connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
+    buildStartPageHtml();
+    if (m_pImagePreview) m_pImagePreview->updateFrameColor(m_pImagePreview->m_bFrameColor);
+  });
+}
+
+void HDRMainWindow::createToolWindows() {
+  struct SWindow {
+    const char* step;
+    IChildWindow** member;
+    const char* objectName;
+  };
+  auto tool = [this](const char* step, IChildWindow** member, const char* name) {
+    timed(step, [=] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
+  };
+  tool("createAboutWindow", &m_pAboutWindow, "about_window");
+  tool("createShortcutWindow", &m_pShortcutWindow, "shortcut_window");
+  tool("createRawformatWindow", &m_pRawformatWindow, "Rawformat window");
+  tool("createTMStyleWindow", &m_pTMStyleWindow, "tmstyle_window");
+  tool("createGrainDefaulWindow", &m_pGrainDefaultWindow, "graindefault_window");
+  tool("createGradientWindow", &m_pGradientWindow, "gradient_window");
+  tool("createStyleSelectWindow", &m_pStyleSelectWindow, "styleseelect_window");
+  tool("createPanoramaWindow", &m_pPanoramaView, "panorama_window");
+  tool("createHistoryWindow", &m_pHistoryView, "history_window");
+  tool("createAlgorithmBrowserWindow", &m_pAlgorithmBrowser, "HDRalgorithmbrowser");
+  timed("createGeometyPainterWindow", [this] { m_pGeometryPainter = m_pChildren->createGeometryPainter(this); });
+  tool("createStencilPainterWindow", &m_pStencilPainter, "stencil_painter_window");
+  tool("createSequencePlayerWindow", &m_pSequencePlayer, "sequence_player_window");
+  timed("createCompareDock", [this] {
+    m_pCompareDock = m_pChildren->createCompareDock(this);
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &ICompareDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+  });
+  timed("createTimelineDock", [this] {
+    m_pTimelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
+    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+  });
+  timed("createRAWModule", [this] { m_pRawModule = m_pChildren->createRawModule(this); });
+  tool("createColorModule", &m_pColorModule, "color_adjust_window");
+  m_pSRCompareWindow = m_pChildren->createToolWindow(this, QStringLiteral("super_resolution_compare_window"));
+  tool("createTextureSelector", &m_pTextureSelector, "texture_selector_window");
+  tool("createStatisticWindow", &m_pStatisticWindow, "statistic_window");
+  tool("createBenchmarkWindow", &m_pBenchmarkWindow, "benchmark_window");
+  timed("createCropWindow", [this] { m_pCropWindow = m_pChildren->createCropWindow(this); });
+  timed("createBatchWindow", [this] { m_pBatchWindow = m_pChildren->createBatchWindow(this); });
+  tool("createPresetCombineWindow", &m_pPresetCombineWindow, "preset_combine_window");
+}
+
+void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
+  const QString project = m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".vexoProject");
+  const QString dataFolder = m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".vexodata");
+  QStringList message = startPaths;
+  bool asked = false, yes = false;
+  if (startPaths.isEmpty() && QFileInfo(project).isFile()) {
+    asked = true;
+    yes = askYesNo(Tr("Automatisch gespeichertes Projekt"),
+                   Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"), true);
+    if (yes) message << project;
+  }
+  if (!message.isEmpty()) receiveMessages(message);
+  updateWindowTitle();
+  if (asked && QFileInfo(project).isFile()) {
+    QFile::remove(project);
+    QDir(dataFolder).removeRecursively();
+    if (yes) {
+      m_sProjectPath.clear();
+      updateWindowTitle();
+      saveProjectAct->setEnabled(true);
+    }
+  }
+}
+
+void HDRMainWindow::startDownloads() {
+  m_pDownloads = m_pChildren->createDownloads(this);
+  const QString prefix =
+      QString(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') +
+              QCoreApplication::translate("Program", "VEXO VERSION_PRO"))
+          .remove(QLatin1Char('#'));
+  QString version = (QStringLiteral("/products/int/") + QStringLiteral("versions") + QStringLiteral(".ini"));
+  version.remove(QLatin1Char('#'));
+  if (m_pDownloads->start(version, this, SLOT(getDownloadedVersionText(QByteArray))))
+    MainWindowLog(QStringLiteral("Starting Download: ") + m_pDownloads->serverUrl() + version);
+  QString stat = QStringLiteral("/products/int/") + prefix + QStringLiteral("_Windows") + QStringLiteral(" 64-Bit") +
+                 QStringLiteral(".txt");
+  stat.remove(QLatin1Char('#')).remove(QStringLiteral("& "));
+  if (m_pDownloads->start(stat, this, SLOT(getDownloadedStatText(QByteArray))))
+    MainWindowLog(QStringLiteral("Starting Download (") + m_pDownloads->serverUrl() + stat + QStringLiteral(")"));
+}
+
+HDRMainWindow::~HDRMainWindow() {
+  qApp->removeEventFilter(this);
+  // The children die after this body; none may reach the window meanwhile,
+  // nor the style manager its menus afterwards.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+  GUI::StyleManager().setStyleMenus(GUI::SStyleMenus());
+  m_pCurrentPostProcessing = nullptr;
+  if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
+  m_pExposureSeries.reset();
+  if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
+  if (&GUI::GuiServices() == &m_guiServices) GUI::InstallGuiServices(m_pPreviousGuiServices);
+  if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+// --- Prompts ---------------------------------------------------------------------------
+
+bool HDRMainWindow::askYesNo(const QString& title, const QString& text, bool acceptDefault) {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eQuestion;
+  p.pParent = this;
+  p.strTitle = title;
+  p.strText = text;
+  p.strAccept = Tr("Ja");
+  p.strReject = Tr("Nein");
+  p.bAcceptDefault = acceptDefault;
+  return GUI::GuiServices().prompt().ask(p).bAccepted;
+}
+
+void HDRMainWindow::information(const QString& title, const QString& text, const QString& button) {
+  GUI::Information(this, title, text, button, true, false);
+}
+
+void HDRMainWindow::showCriticalError(const QString& title, const QString& text) {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eError;
+  p.pParent = this;
+  p.strTitle = title;
+  p.strText = text;
+  p.strReject = Tr("Ok");
+  GUI::GuiServices().prompt().ask(p);
+}
+
+void HDRMainWindow::openUrl(const QString& text) { QDesktopServices::openUrl(QUrl(text)); }
+
+// --- Services ---------------------------------------------------------------------------
+
+void HDRMainWindow::addToCounter(const QString& counter, int value) {
+  if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(counter, value);
+}
+
+bool HDRMainWindow::isInfoActionChecked() const { return infoAct && infoAct->isChecked(); }
+
+void HDRMainWindow::setActiveSliderName(const QString& name) {
+  if (m_pImagePreview) m_pImagePreview->m_strActiveSliderName = name;
+}
+
+void HDRMainWindow::enableSaveAction() { saveProjectAct->setEnabled(true); }
+
+int HDRMainWindow::incrementChangeCounter() { return ++m_iUndoState; }
+
+void HDRMainWindow::deselectTimeline() {
+  if (m_pTimelineDock) m_pTimelineDock->deselectAll();
+}
+
+void HDRMainWindow::previewChangeFinished() {
+  enableSaveAction();
+  if (incrementChangeCounter() > 2) deselectTimeline();
+  updateWindowTitle();
+}
+
+void HDRMainWindow::finishPreviewChange(bool changed) {
+  if (m_pImagePreview) m_pImagePreview->finishChange(changed);
+}
+
+void HDRMainWindow::setPreviewChangePending(bool pending) {
+  if (m_pImagePreview) m_pImagePreview->setChangePending(pending);
+}
+
+void HDRMainWindow::centerPreviewOnce() {
+  if (MP_UI_GetBatchMode() || !m_bCenterPreviewPending || !m_pImagePreview) return;
+  m_pImagePreview->centerView();
+  m_bCenterPreviewPending = false;
+}
+
+bool HDRMainWindow::statusSource(SStatus* s) const {
+  const ISeriesLink* series = m_pExposureSeries.get();
+  if (!series) return false;
+  const ISeriesExposure* master = series->master();
+  s->name = master ? master->filePath() : QString();
+  if (!m_sVideoFilePath.isEmpty()) s->name = m_sVideoFilePath;
+  s->exposures = series->exposureCount();
+  s->width = series->width();
+  s->height = series->height();
+  const bool preview = m_pRuntime->m_bPreviewMode;
+  s->shownWidth = preview ? series->previewWidth() : series->width();
+  s->shownHeight = preview ? series->previewHeight() : series->height();
+  s->iso = master ? master->m_iIso : -1;
+  s->model = master ? master->m_strModel : QString();
+  s->reduction = std::max(1, MP_UI_GetPreviewReduction());
+  return true;
+}
+
+// --- Outside input: drop, second start, crop, RAW module --------------------------------
+
+void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!isFilterMode() && (!data || !data->hasUrls())) return;
+  if (!isFilterMode()) event->acceptProposedAction();
+  dropUrls(data && data->hasUrls() ? data->urls() : QList<QUrl>());
+}
+
+void HDRMainWindow::dropUrls(const QList<QUrl>& urls) {
+  if (isFilterMode()) {
+    showFilterModeMessage(1);
+    return;
+  }
+  activateWindow();
+  raise();
+  if (urls.size() > 1) {
+    information(Tr("Warnung"), Tr("Bitte nur eine Datei einladen."), Tr("Ok"));
+    return;
+  }
+  if (urls.isEmpty()) return;
+  const QString path = urls.front().toLocalFile();
+  MainWindowLog(path);
+  if (path.endsWith(QStringLiteral(".vexoProject"), Qt::CaseSensitive)) {
+    addToCounter(QStringLiteral("m_iDragDropLoadProject"), 1);
+    m_pProjectFiles->openProject(path);
+  } else if (path.endsWith(QStringLiteral(".lif"), Qt::CaseSensitive)) {
+    receiveMessages(QStringList{path});
+  } else if (QFileInfo(path).isDir()) {
+    addToCounter(QStringLiteral("m_iDragDropLoadFolder"), 1);
+    if (m_pBatchWindow) m_pBatchWindow->setSourcePath(path);
+    QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+  } else {
+    addToCounter(QStringLiteral("m_iDragDropLoadImage"), 1);
+    loadImage(path, true);
+  }
+}
+
+void HDRMainWindow::receiveMessage(const QString& message) {
+  MainWindowLog(QStringLiteral("Message received: ") + message);
+  receiveMessages(QStringList{message});
+}
+
+// The message interpreter's least form: a project path opens the project, a
+// hand-over file is refused (the plug-in exchange is not built), an image
+// path is loaded. The window's series holds one image, so further image
+// paths are refused with the series' limit message.
+void HDRMainWindow::receiveMessages(const QStringList& paths) {
+  m_bStartHandled = true;
+  QStringList files;
+  for (const QString& p : paths)
+    if (!p.trimmed().isEmpty()) files << p.trimmed();
+  if (files.isEmpty()) return;
+  if (sender()) MainWindowLog(QStringLiteral("Message received: ") + files.join(QLatin1Char(' ')));
+  if ((m_pBatchWindow && m_pBatchWindow->isVisible()) || m_pProgress->isActive()) return;
+  if (isFilterMode()) {
+    showFilterModeMessage(1);
+    return;
+  }
+  const QString first = files.front();
+  if (first.endsWith(QStringLiteral(".vexoProject"), Qt::CaseSensitive)) {
+    m_pProjectFiles->openProject(first);
+  } else if (first.endsWith(QStringLiteral(".lif"), Qt::CaseSensitive)) {
+    information(Tr("Info"), Tr("Die Übergabedatei des Filter-Plugins kann nicht gelesen werden."), Tr("Ok"));
+  } else if (loadImage(first) && files.size() > 1) {
+    information(Tr("Info"), QCoreApplication::translate("CExposureSeries",
+                                                        "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                Tr("Ok"));
+  }
+  updateWindowTitle();
+}
+
+void HDRMainWindow::OnImageCrop() {
+  if (isFilterMode()) {
+    showFilterModeMessage(0);
+    return;
+  }
+  addToCounter(QStringLiteral("m_iOriginalImageCropOpened"), 1);
+  const bool pp = postProcessingAct->isChecked();
+  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
+  const SCropResult result = m_pCropWindow->ShowCrop(1);
+  if (result.bLeftWithoutCrop) {
+    if (pp) m_pPresetsDockWidget->updatePreviews(true);
+    return;
+  }
+  {
+    CProgressScope scope(*this, 1, 0);
+    m_pProgress->addStep(24, false);
+    m_pProgress->setTitle(Tr("Bilddaten werden zugeschnitten"));
+    m_pProgress->setValue(24, 0.0f);
+    m_pProgress->setValue(24, 0.01f);
+    if (m_pExposureSeries) m_pExposureSeries->Crop(result.rect);
+    m_pProgress->setValue(24, 1.0f);
+  }
+  geometryClicked();
+}
+
+void HDRMainWindow::rawModule() {
+  addToCounter(QStringLiteral("m_iRawWindowOpened"), 1);
+  MP_ClearBuffer();
+  m_pImagePreview->saveZoomAndScroll();
+  const bool pp = postProcessingAct->isChecked();
+  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
+  m_pRawModule->ShowOnSeries();
+  m_pImagePreview->restoreZoomAndScroll();
+  if (pp) m_pPresetsDockWidget->updatePreviews(true);
+}
+
+// True only when a project file was written: an example project is never
+// overwritten, and the crash handler must not count it as saved.
+bool HDRMainWindow::saveProjectIfEnabled(const QString& path) {
+  if (!saveProjectAsAct->isEnabled()) return false;
+  m_sProjectPath = path;
+  if (m_bExampleProjectLoaded) {
+    information(Tr("Info"), Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
+    return false;
+  }
+  return m_pProjectFiles->saveProject(path);
+}
+
+// --- Event filter, close ----------------------------------------------------------------
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ToolTip:
+      if (m_pOptionsWindow && !m_pOptionsWindow->isToolTipsEnabled()) return true;
+      break;
+    case QEvent::Wheel:
+      if (qobject_cast<QComboBox*>(watched) && !qobject_cast<GUI::CComboBox*>(watched)) {
+        MainWindowLog(QStringLiteral("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught."));
+        return true;
+      }
+      break;
+    case QEvent::KeyPress:
+      if (showFullscreenAct && showFullscreenAct->isChecked() &&
+          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        showFullscreenAct->setChecked(false);
+        showFullscreenClicked();
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event) {
+  if (MP_UI_GetRealtimePreviewRunning() == 1 || MP_UI_GetCalculationRunning() == 1) {
+    event->ignore();
+    return;
+  }
+  m_uCloseTime = CurrentUtcTime();
+  const unsigned duration = m_uCloseTime > m_uiStartTime ? m_uCloseTime - m_uiStartTime : 0;
+  MainWindowLog(QStringLiteral("Starting Time: %1").arg(m_uiStartTime));
+  MainWindowLog(QStringLiteral("Closing  Time: %1").arg(m_uCloseTime));
+  MainWindowLog(QStringLiteral("Difference   : %1 sec").arg(duration));
+  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->stopPreviewTimer();
+  m_pPostProcessingDockWidget->SaveStencilPainterSettings();
+  if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+  if (!isFilterMode() && MP_UI_GetSaveProjectQuery() != 0 && saveProjectAct->isEnabled() &&
+      askDiscardChanges(0) == -1) {
+    event->ignore();
+    return;
+  }
+  m_pProgress->finish();
+  event->accept();
+  saveOrRestoreWindowSettings(true);
+  QMainWindow::closeEvent(event);
+}
+
+// --- Small commands ---------------------------------------------------------------------
+
+void HDRMainWindow::pausePreviews() {
+  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->stopPreviewTimer();
+}
+
+void HDRMainWindow::resumePreviews() {
+  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->updatePreviews(true);
+}
+
+void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind) {
+  if (filterModeKind >= 0 && isFilterMode()) {
+    showFilterModeMessage(filterModeKind);
+    return;
+  }
+  if (counter) addToCounter(QLatin1String(counter), 1);
+  if (pause) pausePreviews();
+  if (window) window->Show();
+  if (pause) resumePreviews();
+}
+
+void HDRMainWindow::exit() {
+  MainWindowLog(QStringLiteral("HDRMainWindow::exit()"));
+  close();
+}
+
+void HDRMainWindow::rawDevelopment() {
+  m_pRAWDevelopmentWindow->Show();
+  if (MP_UI_GetLogging())
+    MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(m_pRAWDevelopmentWindow->isConfirmed() ? 1 : 0));
+}
+
+void HDRMainWindow::OpenHomepage() {
+  addToCounter(QStringLiteral("m_iHomepageOpened"), 1);
+  QString text = Tr("Homepage URL");
+  text.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl);
+  MainWindowLog(QStringLiteral("Homepage: ") + text);
+  openUrl(text);
+}
+
+void HDRMainWindow::help() {
+  addToCounter(QStringLiteral("m_iHelpOpened"), 1);
+  const QString path = QDir::currentPath() + QStringLiteral("/help/") + QStringLiteral("vexo") +
+                       QStringLiteral("help%1_").arg(3) + m_pRuntime->m_strLocale + QStringLiteral(".pdf");
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Öffne: ") + path);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRMainWindow::benchmark() {
+  MainWindowLog(QStringLiteral("IsPostProcessingModeActive(): %1").arg(postProcessingAct->isChecked() ? 1 : 0));
+  runToolWindow(m_pBenchmarkWindow, "m_iBenchmarkOpened", true);
+}
+
+void HDRMainWindow::sequencePlayer() { runToolWindow(m_pSequencePlayer, "m_iSequencePlayerOpened", true); }
+void HDRMainWindow::panoramaView() { runToolWindow(m_pPanoramaView, "m_iPanoramaViewerOpened", true); }
+
+void HDRMainWindow::showExifClicked() {
+  if (showExifAct->isChecked()) addToCounter(QStringLiteral("m_iExifViewed"), 1);
+  m_pExifDock->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::statistic() { runToolWindow(m_pStatisticWindow, nullptr, false); }
+
+void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", false); }
+void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
+void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
+void HDRMainWindow::historyShow() { runToolWindow(m_pHistoryView, nullptr, true, 3); }
+void HDRMainWindow::exposureSeriesBrowse() { runToolWindow(m_pBatchWindow, nullptr, true, 3); }
+void HDRMainWindow::batchProcessing() { runToolWindow(m_pBatchWindow, nullptr, true, 2); }
+
+void HDRMainWindow::properties() {
+  addToCounter(QStringLiteral("m_iOptionsOpened"), 1);
+  const bool pp = postProcessingAct->isChecked();
+  if (m_pExposureSeries && pp) m_pPresetsDockWidget->stopPreviewTimer();
+  m_pOptionsWindow->Show();
+  if (m_pExposureSeries && m_pOptionsWindow->wasApplied()) {
+    {
+      CProgressScope scope(*this, 1, getProgressWindowDelay());
+      m_pExposureSeries->HasCalculationStateChanged(true);
+      m_pExposureSeries->CalculateHDR(false, true);
+    }
+    if (exposureDockVisible()) {
+      updateExposureDisplay(true, true, false);
+      if (!MP_UI_GetKeepBuffers()) updateDockWidgets(2);
+    } else if (m_pCurrentPostProcessing) {
+      m_pCurrentPostProcessing->m_bRecalcRequested = true;
+      updateCurrentPostProcessing();
+      m_pCurrentPostProcessing->m_bRecalcRequested = false;
+      m_pImagePreview->finishChange(false);
+    }
+  }
+  if (m_pExposureSeries && pp) m_pPresetsDockWidget->updatePreviews(true);
+}
+
+void HDRMainWindow::resetInterfaceSettings() {
+  if (m_pOptionsWindow->isSecurityQueryChecked() &&
+      !askYesNo(Tr("Interface zurücksetzen"),
+                Tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), false))
+    return;
+  QFile::remove(m_sUserFolder + QStringLiteral("stylecode.ini"));
+  GUI::StyleManager().loadSettingsFromFile();
+  loadStyleValues();
+  fontSizeActs[2]->trigger();
+  restoreDefaultWindowStateAct->trigger();
+}
+
+void HDRMainWindow::resetGfxCalcSettings() {
+  if (m_pOptionsWindow->isSecurityQueryChecked() &&
+      !askYesNo(Tr("Berechnungseinstellungen zurücksetzen"),
+                Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
+    return;
+  const bool pp = postProcessingAct->isChecked();
+  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
+  m_pRAWDevelopmentWindow->resetToDefaults();
+  m_pOptionsWindow->resetAndApply(0, 0, 1, 0, 0, 0);
+  if (pp) {
+    m_pPresetsDockWidget->updatePreviews(true);
+  } else if (m_pExposureSeries) {
+    m_pExposureSeries->HasCalculationStateChanged(true);
+    m_pExposureSeries->CalculateHDR(false, true);
+    updateExposureDisplay(true, true, false);
+  }
+}
+
+void HDRMainWindow::loadImageFromAction() {
+  if (isFilterMode()) {
+    showFilterModeMessage(1);
+    return;
+  }
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.pParent = this;
+  p.strTitle = Tr("Bild einladen");
+  p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  p.strFilters = m_sImageFileFilter;
+  p.strSelectedFilter = loadLastFileFilter();
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  if (!a.bAccepted || a.strText.isEmpty()) return;
+  saveLastDialogPath(a.strText, QStringLiteral("lastDialogPath"), true);
+  if (!a.strFilter.isEmpty()) saveLastFileFilter(a.strFilter);
+  loadImage(a.strText);
+}

@@ -1,0 +1,428 @@
+#pragma once
+// HDRMainWindow: the program's one top-level window. It builds the actions,
+// menus, tool bars and every dock and tool window, owns the image series,
+// runs the processing slots that recompute the series and the post-processing
+// preview, shows the result with its histogram, keeps the window layout in
+// window.ini and answers drops and second-instance messages.
+//
+// Children that other parts of the program build come through
+// CMainWindowChildren (children.h); the series through ISeriesLink.
+
+#include "mainwindow/signal_types.h"
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "kit/gui_services.h"
+#include "mainwindow/image_preview.h"
+#include "postprocessing/pp_services.h"
+
+class QAction;
+class QUrl;
+class QMenu;
+class QShortcut;
+class QToolBar;
+class CPostProcessing;
+class HDRPresetGroupBox;
+class HDRExposureDockWidget;
+class HDRHistogramDockWidget;
+class HDRInfoDockWidget;
+class ISeriesExposure;
+class ISeriesLink;
+class CMainWindowChildren;
+class IHDROperatorDock;
+class IExifDock;
+class IPresetsDock;
+class IPostProcessingDockWidget;
+class ICompareDock;
+class ITimelineDock;
+class IChildWindow;
+class IOptionsWindow;
+class IRawDevelopmentWindow;
+class IBatchWindow;
+class ICropWindow;
+class IGeometryPainter;
+class IRawModule;
+class IWelcomeWindow;
+class IUsageStatistic;
+class IProgressLink;
+class IProjectFiles;
+class IDownloads;
+struct SAppServices;
+struct SRuntimeSettings;
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}
+
+// One entry of the table of installed add-ons.
+struct SAddonSlot {
+  bool bInUse = false;
+  QString strPPXml;    // "Addon/ppxml"
+  QString strPresets;  // "Addon/presets"
+};
+
+// Every line the window writes to the log goes here (standard output unless
+// a test installs its own sink).
+void SetMainWindowLogSink(std::function<void(const QString&)> sink);
+void MainWindowLog(const QString& line);
+
+class HDRMainWindow : public QMainWindow,
+                      public IPostProcessingMainWindow,
+                      public GUI::IMainWindowLink,
+                      public IPreviewOwner {
+  Q_OBJECT
+
+ public:
+  // startPaths: the start's file arguments (empty without arguments).
+  // children: null for the fresh-program children.
+  HDRMainWindow(int openCLError, const QStringList& startPaths, const QString& operatingSystem,
+                std::unique_ptr<CMainWindowChildren> children = nullptr);
+  ~HDRMainWindow() override;
+
+  // --- Accessors -------------------------------------------------------------------------
+  QString userFolderPath() const { return m_sUserFolder; }
+  QString getHomePath() const { return m_sHomePath; }
+  QString getOperatingSystemText() const { return m_sOperatingSystem; }
+  QString getOpenCLDeviceText() const { return m_sOpenCLDevice; }
+  QString getVideoFilePath() const { return m_sVideoFilePath; }
+  bool isFilterMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+  ISeriesLink* series() const { return m_pExposureSeries.get(); }
+  SRuntimeSettings& runtimeSettings() { return *m_pRuntime; }
+  unsigned getProgressWindowDelay() const;
+  int changeCounter() const { return m_iUndoState; }
+
+  // Image accessors (borrowed pointers; see the stage rule in the source).
+  uint16_t* getCurrentImageData(int* width, int* height) const;
+  uint16_t* getHDRImageData(int* width, int* height) const;
+  uint16_t* getMasterImageData(int* width, int* height) const;
+  uint16_t* getPostProcessingImageData(int* width, int* height) const;
+  QPixmap getSwapPixmap() override;
+  QPixmap getDisplayedPixmap() override;
+  static void setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
+
+  // Window state and settings files.
+  void saveOrRestoreWindowSettings(bool save);
+  void saveCollapsibleState(const QString& key, bool opened);
+  bool loadCollapsibleState(const QString& key) const;
+  bool hasCollapsibleState(const QString& key) const;
+  void resetDockLayout();
+  void rebuildToolBar(bool imageLayout);
+
+  // Boxes and title.
+  void showFilterModeMessage(int kind);
+  int askDiscardChanges(int unused);
+  void buildStartPageHtml();
+  void LoadAllLinkIniInformation();
+  void showUpdateInformation(bool force);
+  void showForcedNews();
+
+  // Dialog memory and small file dialogs.
+  void saveLastDialogPath(const QString& path, const QString& key, bool isFile);
+  QString loadLastDialogPath(const QString& key) const;
+  void saveLastFileFilter(const QString& filter);
+  QString loadLastFileFilter() const;
+  void saveLastVideoFileFilter(const QString& filter);
+  QString loadLastVideoFileFilter() const;
+  QString selectImageFile();
+  QString selectCalibrationFrameFile(const QString& caption);
+  QString selectMaskImageFile(QString& startFolder, bool remember);
+  QString selectCurveFileToLoad();
+  QString selectCurveFileToSave();
+
+  // Shell utilities.
+  static double calcMeanValue(const uint16_t* plane, int width, int height);
+  static double calcAnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0,
+                                  int x1, int y0, int y1);
+  bool isAddonLoaded(int index) const;
+  QString getAddonPPXml(int index) const;
+  QString getAddonPresets(int index) const;
+  static void getHoverPreviewSize(int* width, int* height);
+  static QString GetProgramID();
+
+  // Processing and display.
+  bool createExposureSeriesIfNeeded();
+  void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
+  void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
+  void updateDockWidgets(unsigned mode);
+  void refreshHistogram(ISeriesExposure* exposure, bool fromPostProcessing, int width, int height, bool intoDock);
+  // The histogram of the series' result image (size by preview mode).
+  void refreshHistogramOfSeries(int width, int height, bool intoDock);
+  void refreshCompareDock();
+  void releasePostProcessingNesting();
+  void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
+  bool saveProjectIfEnabled(const QString& path);
+  // Opens one image file into a fresh series; false (with the reason shown)
+  // when nothing was loaded.
+  bool loadImage(const QString& path, bool fromDrop = false);
+  // What a drop of these URLs does (the drop handler's table).
+  void dropUrls(const QList<QUrl>& urls);
+
+  // IPostProcessingMainWindow
+  void centerPreviewOnce() override;
+  void enableSaveAction() override;
+  int incrementChangeCounter() override;
+  void deselectTimeline() override;
+  void updateWindowTitle() override;
+  void finishPreviewChange(bool changed) override;
+  void setPreviewChangePending(bool pending) override;
+  bool hasStatistics() const override { return m_pHDRStatistic != nullptr; }
+  void addToCounter(const QString& counter, int value) override;
+  void showCriticalError(const QString& title, const QString& text) override;
+
+  // GUI::IMainWindowLink
+  QWidget* mainWindowWidget() override { return this; }
+  bool isInfoActionChecked() const override;
+  void setInfoActionChecked(bool checked) override;
+  void setActiveSliderName(const QString& name) override;
+
+  // IPreviewOwner
+  void previewChangeFinished() override;
+  void addToCounter(const QString& counter) override { addToCounter(counter, 1); }
+  bool statusSource(SStatus* status) const override;
+
+  // --- Actions (object names are the member names) ------------------------------------------
+  QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
+          *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,
+          *imageBrowserAct = nullptr, *historyAct = nullptr, *saveResultImageAct = nullptr,
+          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr, *sendResultImageToLumoraAct = nullptr,
+          *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
+          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr,
+          *rawModuleAct = nullptr, *postProcessingAct = nullptr, *rawDevelopmentAct = nullptr,
+          *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
+          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
+          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *orderPageAct = nullptr,
+          *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
+          *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr, *showExifAct = nullptr,
+          *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr,
+          *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
+          *frameColorAct = nullptr;
+  std::array<QAction*, 12> sendResultImageToNoActs{};
+  std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
+  std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act
+  std::array<QAction*, 100> m_pFontFamilyActs{};
+  std::array<QString, 100> m_sFontFamilies{};
+  GUI::CPushButton* m_pLogoButton = nullptr;
+  GUI::CComboBox* m_pLumoraComboBox = nullptr;
+  QMenu* m_pSendToMenu = nullptr;
+  QMenu *m_pFileMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr, *m_pExtrasMenu = nullptr,
+        *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr, *m_pResetMenu = nullptr, *m_pAddonMenu = nullptr,
+        *m_pFontFamilyMenu = nullptr, *m_pFontSizeMenu = nullptr;
+  QToolBar* toolBar = nullptr;
+  QToolBar* toolBarImage = nullptr;
+  std::array<QShortcut*, 4> m_pZoomShortcuts{};  // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize
+
+  // --- Docks and windows ------------------------------------------------------------------
+  HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+  IHDROperatorDock* m_pHDROperatorDock = nullptr;
+  IExifDock* m_pExifDock = nullptr;
+  HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+  IPresetsDock* m_pPresetsDockWidget = nullptr;
+  IPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+  HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+  HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+  IRawDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+  IOptionsWindow* m_pOptionsWindow = nullptr;
+  IBatchWindow* m_pBatchWindow = nullptr;
+  IChildWindow* m_pPresetCombineWindow = nullptr;
+  IWelcomeWindow* m_pWelcomeWindow = nullptr;
+  IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
+               *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
+               *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
+               *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
+               *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
+               *m_pColorModule = nullptr, *m_pSRCompareWindow = nullptr;
+  ICropWindow* m_pCropWindow = nullptr;
+  ICompareDock* m_pCompareDock = nullptr;
+  IGeometryPainter* m_pGeometryPainter = nullptr;
+  ITimelineDock* m_pTimelineDock = nullptr;
+  IRawModule* m_pRawModule = nullptr;
+  HDRImagePreview* m_pImagePreview = nullptr;
+  std::unique_ptr<IUsageStatistic> m_pHDRStatistic;
+
+  // --- Image data and state ---------------------------------------------------------------
+  std::unique_ptr<ISeriesLink> m_pExposureSeries;
+  CPostProcessing* m_pCurrentPostProcessing = nullptr;
+  ISeriesExposure* m_pSelectedExposure = nullptr;
+  bool m_bSelectedExposureColour = false;
+  bool m_bCenterPreviewPending = true;
+  bool m_bExampleProjectLoaded = false;
+  bool m_bVideoIsLoaded = false;
+  bool m_bSystemTexturesLoaded = false;
+  bool m_bStartHandled = false;
+  bool m_bSliderPressed = false;  // the last edit came from a slider button press
+  int m_iUndoLevel = -1;
+  int m_iUndoState = 0;
+  unsigned m_uiStartTime = 0, m_uCloseTime = 0;
+  double m_dInitDoneTicks = 0.0;
+  double m_dLastPreviewRefresh = 0.0;
+
+  QString m_sUserFolder, m_sHomePath, m_sProjectPath;
+  QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
+  QString m_sVideoFileFilter, m_sImageFileFilter, m_sSaveFileFilter, m_sHDRSaveFileFilter, m_sProjectFileFilter,
+      m_sProjectSaveFileFilter;
+  QString m_sStartPage, m_sWelcomeText;
+  QString m_sOperatingSystem, m_sOpenCLDevice, m_sVideoFilePath;
+  QString m_strOrderLink, m_strCaptionText, m_strHomepageUrl, m_strOrderCode;
+  QString m_strUpdateText, m_strNewsText, m_strForcedNewsText;
+  QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;
+  int m_iForcedNewsHours = 24;
+  QStringList m_lLumoraPrograms, m_lLumoraProgramData, m_lAddonNames, m_lAddonFiles;
+  std::array<SAddonSlot, 128> m_aAddons{};
+  int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;
+  bool m_bStyleBorder = false;
+  QString m_sStyleFontFamily;
+
+  // Counts updates in progress (the presets dock's preview timer runs only at 0).
+  static uint32_t g_iPostProcessingNesting;
+
+ public Q_SLOTS:
+  // A second program start's file paths (or the joined message).
+  void receiveMessages(const QStringList& paths);
+  void receiveMessage(const QString& message);
+  void showResultImage();
+  void weightSliderUpdated() { showResultImage(); }
+  void showHistogram();
+  void updateHistogram();
+  void updateExposureDock();
+  void displayExposureColour(ISeriesExposure* exposure);
+  void displayExposureWeightmap(ISeriesExposure* exposure);
+  void operatorUpdated();
+  void operatorUpdatedForced();
+  void previewModeToggled(bool previewMode) override;
+  void realTimeModeToggled(bool realTime);
+  void refreshClicked();
+  void showLimitsClicked();
+  void showHeatmapClicked();
+  void geometryClicked();
+  void postProcessing();
+  void editExposureLatitude();
+  void editWeightMaps();
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
+  void updateCurrentPostProcessing();
+  void showInfoClicked();
+  void showInfoClickedExternal(bool checked);
+  void infoDockClosed();
+  void showExifClicked();
+  void exifDockClosed();
+  void showHistogramClicked();
+  void histogramDockClosed();
+  void OnCompareWindowAct();
+  void OnCompareWindowClosed();
+  void OnTimelineWindowClosed();
+  void frameColorClicked(bool checked);
+  void showFullscreenClicked();
+  void dockVisibilityChanged(bool visible);
+  void highlightPostProcessingDockWidget();
+  void restoreDefaultWindowState();
+  void resetWindowState();
+  bool resetProject();
+  bool newProject();
+  bool newProjectFromAction();
+  void loadImageFromAction();
+  void OnImageCrop() override;
+  void rawModule();
+  void exit();
+  void rawDevelopment();
+  void rawDevelopmentActionClicked() { rawDevelopment(); }
+  void OpenHomepage();
+  void homepage() { OpenHomepage(); }
+  void help();
+  void benchmark();
+  void sequencePlayer();
+  void panoramaView();
+  void presetCombineClicked();
+  void properties();
+  void resetInterfaceSettings();
+  void resetGfxCalcSettings();
+  void hollertLogo();
+  void youtubemanual();
+  void videomanual();
+  void newsletter();
+  void orderpage();
+  void statistic();
+  void about();
+  void shortcut();
+  void rawformat();
+  void updateCheckOnMenu() { showUpdateInformation(true); }
+  void getDownloadedVersionText(const QByteArray& data);
+  void getDownloadedStatText(const QByteArray& data);
+  void styleSheetActClicked();
+  void exposureSeriesBrowse();
+  void batchProcessing();
+  void historyShow();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct SHideInterfaceState {
+    QRect geometry{0, 0, 0, 0};
+    bool maximised = false;
+    std::array<bool, 7> docks{};
+    bool toolBar = false;
+  };
+  class CNestingGuard;
+  class CProgressScope;
+
+  void createUI();
+  void createMenus();
+  void createToolBars();
+  void createShortCuts();
+  void createDocks();
+  void createToolWindows();
+  void buildFileFilters();
+  void recordStartTime();
+  void loadStyleValues();
+  void offerEmergencyProject(const QStringList& startPaths);
+  void startDownloads();
+  void timed(const char* step, const std::function<void()>& work);
+  void openPostProcessingScope(CProgressScope& scope, int extraSteps);
+  void operatorUpdatedImpl(bool forced);
+  void displayExposure(ISeriesExposure* exposure, bool colour);
+  void showPostProcessingResult(bool alternate);
+  QWidget* dialogParent() { return this; }
+  bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
+  void information(const QString& title, const QString& text, const QString& button);
+  void openUrl(const QString& text);
+  bool exposureDockVisible() const;
+  bool postProcessingShown() const;
+  int workingWidth() const;
+  int workingHeight() const;
+  uint16_t* workingBuffer() const;
+  bool histogramOption(int index) const;
+  void pausePreviews();
+  void resumePreviews();
+  // Runs a tool window (counting its use, pausing the tile previews); a
+  // filter-mode kind of 0 or more refuses it in filter mode with that box.
+  void runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind = -1);
+  void renderShownChainAgain();
+
+  std::unique_ptr<CMainWindowChildren> m_pChildren;
+  std::unique_ptr<IProgressLink> m_pProgress;
+  std::unique_ptr<IProjectFiles> m_pProjectFiles;
+  std::unique_ptr<IDownloads> m_pDownloads;
+  std::unique_ptr<SRuntimeSettings> m_pRuntime;
+  SHideInterfaceState m_hideState;
+  GUI::SGuiServices m_guiServices;
+  const GUI::SGuiServices* m_pPreviousGuiServices = nullptr;
+  IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
+  IPostProcessingSeries* m_pPreviousSeries = nullptr;
+  // A post-processing update asked for while a chain was running; it runs
+  // once when the running update ends.
+  bool m_bPostProcessingUpdatePending = false;
+  void renderHistograms(const uint16_t* image, int imageWidth, int imageHeight, int width, int height,
+                        bool intoDock);
+};
+
+// The one main window (null before it exists and after it is destroyed).
+extern HDRMainWindow* g_pMainWindow;

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers shared by the main window's source files.
+
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+
+// A progress scope of the progress window, closed on every path.
+class HDRMainWindow::CProgressScope {
+ public:
+  CProgressScope(HDRMainWindow& window, int steps, unsigned delayMs) : m_window(window) {
+    m_window.m_pProgress->open(steps, delayMs);
+  }
+  ~CProgressScope() { m_window.m_pProgress->close(); }
+  CProgressScope(const CProgressScope&) = delete;
+  CProgressScope& operator=(const CProgressScope&) = delete;
+  IProgressLink& progress() { return *m_window.m_pProgress; }
+
+ private:
+  HDRMainWindow& m_window;
+};
+
+// Brackets a post-processing update: the presets dock's preview timer stops
+// when the outermost update begins and restarts 20 ms after it ends.
+class HDRMainWindow::CNestingGuard {
+ public:
+  explicit CNestingGuard(HDRMainWindow& window) : m_window(window) {
+    if (g_iPostProcessingNesting == 0 && m_window.m_pPresetsDockWidget)
+      m_window.m_pPresetsDockWidget->stopPreviewTimer();
+    ++g_iPostProcessingNesting;
+  }
+  ~CNestingGuard() { m_window.releasePostProcessingNesting(); }
+  CNestingGuard(const CNestingGuard&) = delete;
+  CNestingGuard& operator=(const CNestingGuard&) = delete;
+
+ private:
+  HDRMainWindow& m_window;
+};

@@ -1,0 +1,637 @@
+// The main window's layout and texts: window.ini and collapsibles.ini, the
+// default arrangement, dock toggles and the hide-interface mode, the
+// information boxes and the title, links and news, the dialog memory and
+// the small shell utilities.
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QToolBar>
+#include <QUrl>
+
+#include "core/buffers.h"
+#include "core/engine.h"
+#include "core/taskpool.h"
+#include "core/parameters.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/screen.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/main_window_internal.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString TrProgram(const char* text) { return QCoreApplication::translate("Program", text); }
+
+int Height(const QWidget* w) { return w->geometry().bottom() - w->geometry().top() + 1; }
+int Width(const QWidget* w) { return w->geometry().right() - w->geometry().left() + 1; }
+
+constexpr int kOwnVersion = 303104132;  // (3 x 1000 + 31) x 100000 + 4132
+
+}  // namespace
+
+// --- window.ini and collapsibles.ini ------------------------------------------------------
+
+void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
+  QSettings ini(m_sUserFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
+  if (save) {
+    ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    ini.setValue(QStringLiteral("window/state"), saveState(0));
+    ini.setValue(QStringLiteral("presetsdock/width"), Width(m_pPresetsDockWidget));
+    ini.setValue(QStringLiteral("presetsdock/height"), Height(m_pPresetsDockWidget));
+    ini.setValue(QStringLiteral("infoact/checked"), infoAct->isChecked());
+    ini.setValue(QStringLiteral("infodock/width"), Width(m_pInfoDockWidget));
+    ini.setValue(QStringLiteral("infodock/height"), Height(m_pInfoDockWidget));
+    ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
+    ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
+    ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
+    ini.setValue(QStringLiteral("imagepreview/additional/checked"), m_pImagePreview->m_pAdditionalButton->isChecked());
+    ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
+    ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+    ini.sync();
+    return;
+  }
+  auto has = [&](const char* key) { return ini.contains(QLatin1String(key)); };
+  auto flag = [&](const char* key) { return ini.value(QLatin1String(key)).toBool(); };
+  if (has("window/geometry")) restoreGeometry(ini.value(QStringLiteral("window/geometry")).toByteArray());
+  if (has("window/state")) restoreState(ini.value(QStringLiteral("window/state")).toByteArray(), 0);
+  if (has("presetsdock/width") && has("presetsdock/height"))
+    m_pPresetsDockWidget->resize(int(ini.value(QStringLiteral("presetsdock/width")).toUInt()),
+                                 int(ini.value(QStringLiteral("presetsdock/height")).toUInt()));
+  if (has("infoact/checked")) infoAct->setChecked(flag("infoact/checked"));
+  if (has("infodock/width") && has("infodock/height"))
+    m_pInfoDockWidget->resize(int(ini.value(QStringLiteral("infodock/width")).toUInt()),
+                              int(ini.value(QStringLiteral("infodock/height")).toUInt()));
+  if (has("exifact/checked")) showExifAct->setChecked(flag("exifact/checked"));
+  if (has("histogramact/checked")) {
+    showHistogramAct->setChecked(flag("histogramact/checked"));
+    showHistogramMenuAct->setChecked(flag("histogramact/checked"));
+  }
+  if (has("framecoloract/checked") && flag("framecoloract/checked") != frameColorAct->isChecked())
+    frameColorAct->toggle();
+  if (has("imagepreview/additional/checked"))
+    m_pImagePreview->m_pAdditionalButton->setChecked(flag("imagepreview/additional/checked"));
+  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_pInfoDockWidgetStart->setVisible(!infoAct->isEnabled());
+  if (has("comparewindowact/checked")) compareWindowAct->setChecked(flag("comparewindowact/checked"));
+  if (has("timelinewindowact/checked")) timelineWindowAct->setChecked(flag("timelinewindowact/checked"));
+}
+
+void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
+  if (key.isEmpty()) return;
+  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  ini.setValue(key, opened);
+}
+
+bool HDRMainWindow::loadCollapsibleState(const QString& key) const {
+  if (key.isEmpty()) return true;
+  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  return ini.value(key, true).toBool();
+}
+
+bool HDRMainWindow::hasCollapsibleState(const QString& key) const {
+  if (key.isEmpty()) return false;
+  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  return ini.contains(key);
+}
+
+void HDRMainWindow::restoreDefaultWindowState() {
+  addToCounter(QStringLiteral("m_iWindowsResetted"), 1);
+  toolBar->setVisible(true);
+  addToolBar(Qt::TopToolBarArea, toolBar);
+  addToolBar(Qt::TopToolBarArea, toolBarImage);
+  for (QDockWidget* d : {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                         static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+    d->setFloating(false);
+    addDockWidget(Qt::LeftDockWidgetArea, d);
+  }
+  m_pPostProcessingDockWidget->setFloating(false);
+  addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+  addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+  m_pExifDock->setFloating(true);
+  m_pExifDock->setVisible(showExifAct->isChecked());
+  m_pExifDock->resize(0, 0);
+  addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+  m_pHistogramDock->setFloating(true);
+  m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+  m_pInfoDockWidget->setFloating(false);
+  addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+  infoAct->setChecked(false);
+  m_pInfoDockWidget->setVisible(infoAct->isChecked());
+  m_pInfoDockWidget->setSizeLocked(m_pExposureSeries != nullptr);
+  m_pInfoDockWidgetStart->setFloating(false);
+  addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+  m_pInfoDockWidgetStart->setVisible(!infoAct->isEnabled());
+  if (frameColorAct->isChecked()) frameColorAct->toggle();
+  if (m_pImagePreview) m_pImagePreview->m_pAdditionalButton->setChecked(false);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+  const QRect available = screen ? screen->availableGeometry() : whole;
+  resize(int(float(whole.width()) * 0.8f), int(float(whole.height()) * 0.8f));
+  QRect frame = frameGeometry();
+  frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+  move(frame.topLeft());
+  const int x = pos().x(), y = pos().y(), W = width();
+  m_pExifDock->move(x + W - m_pExifDock->width() - 40, y + 120);
+  m_pHistogramDock->move(x + W - m_pHistogramDock->width() - 40, y + m_pExifDock->height() + 170);
+  addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+  m_pCompareDock->setFloating(true);
+  m_pCompareDock->setVisible(compareWindowAct->isChecked());
+  m_pCompareDock->move(x + 40, y + 120);
+  m_pCompareDock->UpdateLayout(true);
+}
+
+void HDRMainWindow::resetWindowState() {
+  restoreDefaultWindowState();
+  if (m_pWelcomeWindow) m_pWelcomeWindow->resetShowAlways();
+}
+
+// --- Dock toggles and the hide-interface mode ---------------------------------------------
+
+void HDRMainWindow::showInfoClicked() { m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked()); }
+
+void HDRMainWindow::showInfoClickedExternal(bool checked) {
+  const bool blocked = infoAct->blockSignals(true);
+  infoAct->setChecked(checked);
+  infoAct->blockSignals(blocked);
+}
+
+void HDRMainWindow::setInfoActionChecked(bool checked) {
+  showInfoClickedExternal(checked);
+  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+}
+
+void HDRMainWindow::infoDockClosed() { infoAct->setChecked(false); }
+void HDRMainWindow::exifDockClosed() { showExifAct->setChecked(false); }
+
+void HDRMainWindow::showHistogramClicked() {
+  QObject* from = sender();
+  QAction* act = from == showHistogramAct ? showHistogramAct : from == showHistogramMenuAct ? showHistogramMenuAct : nullptr;
+  if (!act) return;
+  (act == showHistogramAct ? showHistogramMenuAct : showHistogramAct)->setChecked(act->isChecked());
+  m_pHistogramDock->setVisible(act->isChecked());
+  if (m_pHistogramDock->isVisible()) addToCounter(QStringLiteral("m_iHistogramViewed"), 1);
+}
+
+void HDRMainWindow::histogramDockClosed() {
+  showHistogramAct->setChecked(false);
+  showHistogramMenuAct->setChecked(false);
+}
+
+void HDRMainWindow::OnCompareWindowAct() {
+  m_pCompareDock->setVisible(compareWindowAct->isChecked());
+  if (m_pCompareDock->isVisible()) addToCounter(QStringLiteral("m_iCompareWindowViewed"), 1);
+}
+
+void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
+void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(false); }
+
+void HDRMainWindow::frameColorClicked(bool checked) {
+  frameColorAct->setText(checked ? Tr("Rahmenfarbe: Ambient") : Tr("Rahmenfarbe: Graukarte"));
+}
+
+void HDRMainWindow::showFullscreenClicked() {
+  QDockWidget* const docks[7] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                 m_pPostProcessingDockWidget, m_pHistogramDock, m_pExifDock, m_pInfoDockWidget};
+  QAction* const actions[] = {postProcessingAct, infoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
+                              restoreDefaultWindowStateAct};
+  if (showFullscreenAct->isChecked()) {
+    m_hideState.geometry = geometry();
+    m_hideState.maximised = isMaximized();
+    showFullScreen();
+    if (!m_pImagePreview->m_pZoomFitButton->isChecked()) m_pImagePreview->m_pZoomFitButton->click();
+    for (size_t i = 0; i < 7; ++i) m_hideState.docks[i] = docks[i]->isVisibleTo(this);
+    m_hideState.toolBar = toolBar->isVisibleTo(this);
+    for (QDockWidget* d : docks) d->hide();
+    toolBar->hide();
+    for (QAction* a : actions) a->setEnabled(false);
+  } else {
+    setGeometry(m_hideState.geometry);
+    if (m_hideState.maximised) showMaximized();
+    else showNormal();
+    m_pImagePreview->m_pZoom1to1Button->click();
+    for (size_t i = 0; i < 7; ++i) docks[i]->setVisible(m_hideState.docks[i]);
+    toolBar->setVisible(m_hideState.toolBar);
+    for (QAction* a : actions) a->setEnabled(true);
+  }
+}
+
+void HDRMainWindow::dockVisibilityChanged(bool visible) {
+  if (!visible) return;
+  QObject* s = sender();
+  if (s == m_pExposureSeriesDock) updateDockWidgets(1);
+  else if (s == m_pHDROperatorDock) updateDockWidgets(2);
+  else if (s == m_pPresetsDockWidget) updateDockWidgets(3);
+  else if (s == m_pPostProcessingDockWidget) updateDockWidgets(4);
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget() {
+  if (m_pPostProcessingDockWidget->isVisible()) updateDockWidgets(4);
+}
+
+void HDRMainWindow::resetDockLayout() {
+  m_pExposureSeriesDock->raise();
+  m_pExposureSeriesDock->hide();
+  m_pHDROperatorDock->hide();
+  const bool blocked = m_pHDROperatorDock->blockSignals(true);
+  m_pHDROperatorDock->resetAllOperators();
+  m_pHDROperatorDock->blockSignals(blocked);
+  m_pPresetsDockWidget->raise();
+  m_pPresetsDockWidget->hide();
+  m_pPostProcessingDockWidget->hide();
+  m_pCurrentPostProcessing = nullptr;
+  m_pExifDock->hide();
+  m_pHistogramDock->hide();
+  m_pImagePreview->hide();
+  toolBarImage->hide();
+  m_pCompareDock->hide();
+  m_pTimelineDock->hide();
+}
+
+void HDRMainWindow::presetCombineClicked() {
+  CNestingGuard guard(*this);
+  if (m_pPresetCombineWindow) m_pPresetCombineWindow->Show();
+}
+
+// --- Boxes and title --------------------------------------------------------------------
+
+void HDRMainWindow::showFilterModeMessage(int kind) {
+  static const char* const kTexts[] = {
+      "Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.",
+      "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.",
+      "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.",
+      "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.",
+      "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den "
+      "Stand-Alone-Modus.",
+      "Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."};
+  if (kind < 0 || kind > 5) return;
+  information(Tr("Info"), Tr(kTexts[kind]), Tr("Ok"));
+}
+
+// 1 for "Ja"; -1 for "Nein" or a box closed otherwise (the caller then keeps
+// the work); 0 when nothing was asked.
+int HDRMainWindow::askDiscardChanges(int) {
+  if (m_bExampleProjectLoaded || !m_pOptionsWindow->isSecurityQueryChecked()) return 0;
+  return askYesNo(Tr("Warnung"), Tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"), false) ? 1 : -1;
+}
+
+void HDRMainWindow::updateWindowTitle() {
+  if (MP_UI_GetBatchMode()) return;
+  QString project;
+  if (!isFilterMode()) {
+    if (m_bVideoIsLoaded && !m_sVideoFilePath.isEmpty()) {
+      project = QStringLiteral(" - ") + m_sVideoFilePath;
+    } else if (!m_sProjectPath.isEmpty()) {
+      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + m_sProjectPath;
+    } else if (m_pExposureSeries) {
+      project = QStringLiteral(" - ");
+      if (const ISeriesExposure* master = m_pExposureSeries->master()) project += master->filePath();
+      if (m_pExposureSeries->exposureCount() >= 2)
+        project += QStringLiteral(" (+%1)").arg(m_pExposureSeries->exposureCount() - 1);
+    }
+  }
+  QString title = TrProgram("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO") +
+                  QLatin1Char(' ') + QStringLiteral("(") + Tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") +
+                  QStringLiteral("V3.31.04132") + m_strCaptionText + project;
+  for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
+  setWindowTitle(title);
+}
+
+// --- Links and news ---------------------------------------------------------------------
+
+void HDRMainWindow::LoadAllLinkIniInformation() {
+  m_strOrderLink.clear();
+  m_strCaptionText.clear();
+  const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("link_vexo.ini");
+  if (QFileInfo(path).isFile()) {
+    QSettings ini(path, QSettings::IniFormat);
+    m_strOrderLink = ini.value(QStringLiteral("orderlink%1").arg(3)).toString();
+    const QString caption = ini.value(QStringLiteral("captiontext")).toString();
+    if (!caption.isEmpty()) m_strCaptionText = QStringLiteral(" - ") + caption;
+  }
+  m_strHomepageUrl = Tr("HomepageURL NEUTRAL");
+  m_strOrderCode.clear();
+}
+
+void HDRMainWindow::buildStartPageHtml() {
+  const QString colour = QStringLiteral("%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  m_sStartPage = QStringLiteral("<html><body bgcolor=\"#") + colour +
+                 QStringLiteral("\"><p align=\"center\"><img src=\"images\\vexobackpro.png\"></p></body></html>");
+}
+
+void HDRMainWindow::hollertLogo() {
+  if (m_strNewsText.isEmpty()) {
+    // The maker's home page: the translation of the homepage key.
+    openUrl(m_strHomepageUrl);
+    return;
+  }
+  information(Tr("Neuigkeiten"), m_strNewsText, Tr("Ok"));
+}
+
+void HDRMainWindow::youtubemanual() { openUrl(m_strYoutubeLink); }
+void HDRMainWindow::videomanual() { openUrl(m_strVideoLink); }
+void HDRMainWindow::newsletter() { openUrl(m_strNewsletterLink); }
+
+void HDRMainWindow::orderpage() {
+  QString text = Tr("Orderpage URL");
+  text.replace(QStringLiteral("CODE_ORDERPAGEURL"), m_strOrderCode, Qt::CaseInsensitive);
+  openUrl(text);
+}
+
+void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) {
+  const QString prefix =
+      QString(TrProgram("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO"))
+          .remove(QLatin1Char('#'));
+  const QString file = m_sUserFolder + QStringLiteral("versiondownload.ini");
+  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
+    MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
+  } else {
+    if (QFileInfo::exists(file)) {
+      if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
+      QFile::remove(file);
+    }
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+      if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
+      out.write(QString::fromLatin1(data).toUtf8());
+      out.write("\n");
+    }
+  }
+  m_strUpdateText.clear();
+  m_strNewsText.clear();
+  m_strForcedNewsText.clear();
+  m_iForcedNewsHours = 24;
+  m_strYoutubeLink.clear();
+  m_strVideoLink.clear();
+  m_strNewsletterLink.clear();
+  int major = 0, minor = 0, build = 0;
+  QString page;
+  if (QFileInfo::exists(file)) {
+    QSettings ini(file, QSettings::IniFormat);
+    const QString locale = m_pRuntime->m_strLocale;
+    const QString L = locale == QLatin1String("de_DE")   ? QStringLiteral("_de_DE")
+                      : locale == QLatin1String("fr_FR") ? QStringLiteral("_fr_FR")
+                                                         : QStringLiteral("_en_GB");
+    major = ini.value(prefix + QStringLiteral("_major"), 0).toInt();
+    minor = ini.value(prefix + QStringLiteral("_minor"), 0).toInt();
+    build = ini.value(prefix + QStringLiteral("_build"), 0).toInt();
+    page = ini.value(prefix + QStringLiteral("_win_url")).toString();
+    m_strNewsText = ini.value(prefix + L).toString();
+    m_strForcedNewsText = ini.value(prefix + QStringLiteral("_forced") + L).toString();
+    if (ini.contains(prefix + QStringLiteral("_forced_hours")))
+      m_iForcedNewsHours = ini.value(prefix + QStringLiteral("_forced_hours")).toInt();
+    const QString youtube = QStringLiteral("Youtubelink") +
+                            (locale == QLatin1String("de_DE") ? QStringLiteral("_de_DE") : QStringLiteral("_en_GB"));
+    m_strYoutubeLink = ini.value(youtube).toString();
+    m_strVideoLink = ini.value(prefix + QStringLiteral("_videolink") + L).toString();
+    m_strNewsletterLink = ini.value(prefix + QStringLiteral("_newsletter") + L).toString();
+  }
+  const struct {
+    const QString* link;
+    QAction* action;
+    const char* label;
+  } links[] = {{&m_strYoutubeLink, youtubeManualAct, "YoutubeLink: "},
+               {&m_strVideoLink, videoManualAct, "VideoLink: "},
+               {&m_strNewsletterLink, newsletterAct, "Newsletter: "}};
+  for (const auto& l : links) {
+    if (!l.link->isEmpty() && l.action) l.action->setVisible(true);
+    MainWindowLog(QLatin1String(l.label) + *l.link);
+  }
+  const qint64 D = (qint64(major) * 1000 + minor) * 100000 + build;
+  MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
+  QSettings timer(m_sUserFolder + QStringLiteral("updatetimer.ini"), QSettings::IniFormat);
+  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
+  if (D > kOwnVersion) {
+    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + TrProgram("VERSION_NAME_NEUTRAL VEXO") +
+                      QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO") + QStringLiteral("<br/><br/><b>") +
+                      Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
+                      QString::asprintf(" V%d.%02d.%05d", 3, 31, 4132) + QStringLiteral("<br/>") + Tr("Neue Version: ") +
+                      QString::asprintf(" V%d.%02d.%05d", major, minor, build) + QStringLiteral("<br/><br/>") +
+                      Tr("Erfahren Sie mehr über die neue Version:") +
+                      QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") + page +
+                      QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
+                      QStringLiteral("</a></font><br/></p></center>");
+  }
+  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
+  if (uint32_t(now - stored) >= 86400u) {
+    showUpdateInformation(false);
+    timer.setValue(QStringLiteral("Time"), now);
+  } else {
+    showForcedNews();
+  }
+  if (m_pLogoButton)
+    m_pLogoButton->setIcon(QIcon::fromTheme(m_strNewsText.isEmpty() ? QStringLiteral("NeutralLogo")
+                                                                    : QStringLiteral("NeutralLogoNews")));
+}
+
+void HDRMainWindow::getDownloadedStatText(const QByteArray& data) {
+  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
+    MainWindowLog(QStringLiteral("StatText skipped (2000ms elapsed)"));
+    return;
+  }
+  MainWindowLog(QStringLiteral("---------- downloaded stat/*.txt ------------"));
+  MainWindowLog(QString::fromLatin1(data));
+  MainWindowLog(QStringLiteral("------ end downloaded stat/*.txt ------------"));
+}
+
+void HDRMainWindow::showUpdateInformation(bool force) {
+  if (m_strUpdateText.isEmpty() && !force) return;
+  const QString text = m_strUpdateText.isEmpty()
+                           ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                                 Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
+                           : m_strUpdateText;
+  information(Tr("Update-Information"), text, Tr("Ok"));
+}
+
+void HDRMainWindow::showForcedNews() {
+  QSettings timer(m_sUserFolder + QStringLiteral("newstimer.ini"), QSettings::IniFormat);
+  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
+  if (m_strForcedNewsText.isEmpty()) return;
+  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
+  if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
+  information(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
+  timer.setValue(QStringLiteral("Time"), now);
+}
+
+// --- Dialog memory ----------------------------------------------------------------------
+
+void HDRMainWindow::saveLastDialogPath(const QString& path, const QString& key, bool isFile) {
+  QString p = path;
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (isFile) p = p.left(p.lastIndexOf(QLatin1Char('/')));
+  QSettings(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat).setValue(key, p);
+}
+
+QString HDRMainWindow::loadLastDialogPath(const QString& key) const {
+  const QString file = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
+  if (!QFileInfo::exists(file)) return QString();
+  return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+void HDRMainWindow::saveLastFileFilter(const QString& filter) {
+  QSettings(m_sUserFolder + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat)
+      .setValue(QStringLiteral("FileFilter"), filter);
+}
+
+QString HDRMainWindow::loadLastFileFilter() const {
+  const QString file = m_sUserFolder + QStringLiteral("lastfilefilter.ini");
+  if (!QFileInfo::exists(file)) return QString();
+  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+}
+
+void HDRMainWindow::saveLastVideoFileFilter(const QString& filter) {
+  QSettings(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"), QSettings::IniFormat)
+      .setValue(QStringLiteral("FileFilter"), filter);
+}
+
+QString HDRMainWindow::loadLastVideoFileFilter() const {
+  const QString file = m_sUserFolder + QStringLiteral("lastvideofilefilter.ini");
+  if (!QFileInfo::exists(file)) return QString();
+  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+}
+
+namespace {
+
+QString OpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters) {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.pParent = parent;
+  p.strTitle = caption;
+  p.strValue = folder;
+  p.strFilters = filters;
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  return a.bAccepted ? a.strText : QString();
+}
+
+QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+
+}  // namespace
+
+QString HDRMainWindow::selectImageFile() { return selectCalibrationFrameFile(Tr("Bild einladen")); }
+
+QString HDRMainWindow::selectCalibrationFrameFile(const QString& caption) {
+  QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  const QString single = m_pOptionsWindow->getSingleImagesPath();
+  if (!single.isEmpty()) folder = single;
+  if (folder.isEmpty()) folder = PicturesFolder();
+  if (!m_sSourcePath.isEmpty()) folder = m_sSourcePath;
+  const QString file = OpenFile(this, caption, folder, m_sImageFileFilter);
+  if (!file.isEmpty() && single.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  return file;
+}
+
+QString HDRMainWindow::selectMaskImageFile(QString& startFolder, bool remember) {
+  QString folder = startFolder;
+  const QString single = m_pOptionsWindow->getSingleImagesPath();
+  if (remember && folder.isEmpty()) {
+    folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+    if (!single.isEmpty()) folder = single;
+  }
+  if (folder.isEmpty()) folder = PicturesFolder();
+  if (!m_sSourcePath.isEmpty()) folder = m_sSourcePath;
+  startFolder = folder;
+  const QString file = OpenFile(this, Tr("Bild einladen"), folder, m_sImageFileFilter);
+  if (!file.isEmpty() && remember && single.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  return file;
+}
+
+QString HDRMainWindow::selectCurveFileToLoad() {
+  QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  const QString presets = m_pOptionsWindow->getPresetsPath();
+  if (!presets.isEmpty()) folder = presets;
+  if (folder.isEmpty()) folder = m_sUserFolder;
+  const QString file = OpenFile(this, Tr("Kurvendatei einladen"), folder, Tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+  if (!file.isEmpty() && presets.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  return file;
+}
+
+QString HDRMainWindow::selectCurveFileToSave() {
+  QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  const QString presets = m_pOptionsWindow->getPresetsPath();
+  if (!presets.isEmpty()) folder = presets;
+  if (folder.isEmpty()) folder = m_sUserFolder;
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eSaveFile;
+  p.pParent = this;
+  p.strTitle = Tr("Kurvendatei speichern");
+  p.strValue = folder + QStringLiteral("/") + Tr("My Curve");
+  p.strFilters = Tr("Kuvendatei") + QStringLiteral(" (*.ini)");
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  const QString file = a.bAccepted ? a.strText : QString();
+  if (!file.isEmpty() && presets.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  return file;
+}
+
+// --- Shell utilities --------------------------------------------------------------------
+
+double HDRMainWindow::calcMeanValue(const uint16_t* plane, int width, int height) {
+  if (!plane || width < 1 || height < 1) return 0.0;
+  uint64_t sum = 0;
+  const size_t n = size_t(width) * size_t(height);
+  for (size_t i = 0; i < n; ++i) sum += plane[i];
+  return double(sum) / double(int32_t(uint32_t(width) * uint32_t(height)));
+}
+
+double HDRMainWindow::calcAnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0,
+                                        int x1, int y0, int y1) {
+  if (!image || !weights || width < 1 || height < 1) return 0.0;
+  if (!MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 4)) return 0.0;
+  if (y0 >= y1) return 0.0;
+  const int64_t n = int64_t(width) * height;
+  const int s = n < 1000000 ? 1 : n < 5000000 ? 2 : n < 10000000 ? 3 : n < 20000000 ? 4 : 5;
+  auto sumAt = [&](int x, int y) {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    const uint16_t* p = image + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return int(p[0]) + int(p[1]) + int(p[2]);
+  };
+  double A = 0.0, W = 0.0;
+  for (int y = y0; y < y1; y += s) {
+    for (int x = x0; x < x1; x += s) {
+      const int csum = sumAt(x, y);
+      int S = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dx || dy) S += std::abs(sumAt(x + dx, y + dy) - csum);
+      const float lum = std::max(0.00001f, float(csum) / 65535.0f);
+      if (lum > 0.05f && lum < 0.95f) {
+        const double contrast = double(S) / 65535.0 * 0.33333 * 0.125 / double(lum);
+        const double w = double(weights[size_t(std::clamp(y, 0, height - 1)) * size_t(width) +
+                                        size_t(std::clamp(x, 0, width - 1))]) / 65535.0;
+        A += contrast * w;
+        W += w;
+      }
+    }
+  }
+  return A / std::max(1.0, W);
+}
+
+bool HDRMainWindow::isAddonLoaded(int index) const {
+  return unsigned(index) < 128u && m_aAddons[size_t(index)].bInUse;
+}
+QString HDRMainWindow::getAddonPPXml(int index) const {
+  return unsigned(index) < 128u ? m_aAddons[size_t(index)].strPPXml : QString();
+}
+QString HDRMainWindow::getAddonPresets(int index) const {
+  return unsigned(index) < 128u ? m_aAddons[size_t(index)].strPresets : QString();
+}
+
+void HDRMainWindow::getHoverPreviewSize(int* width, int* height) {
+  *width = MP_UI_GetScreenWidth() / 3;
+  *height = *width * 3 / 4;
+}
+
+QString HDRMainWindow::GetProgramID() {
+  return QString::asprintf("%03d%02d%04d", 13, 3, 300) +
+         QStringLiteral("_%1").arg(QDateTime::currentMSecsSinceEpoch());
+}

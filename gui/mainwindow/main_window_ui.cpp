@@ -1,0 +1,412 @@
+// The main window's actions, menus, tool bars, keyboard shortcuts and file
+// filters.
+#include <QAction>
+#include <QDir>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+#include "kit/combobox.h"
+#include "kit/pushbutton.h"
+#include "kit/screen.h"
+#include "kit/style_manager.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/shortcut_table.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// 38 small, 42 medium, 50 large.
+int BarSide() {
+  const int a = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
+  const int b = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0;
+  return 38 + 4 * (a + 2 * b);
+}
+
+// Font families offered in the font menu.
+bool FontFamilyOffered(const QString& family) {
+  static const char* const kTake[] = {"arial",   "calibri", "courier", "lucida", "verdana", "vrinda",
+                                      "tahoma",  "times",   "bold",    "regular", "sans",   "century gothic",
+                                      "myriad pro", "trebuchet ms"};
+  static const char* const kSkip[] = {"book",  "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",
+                                      "mono",  "ms outlook",       "curlz",   "light",   "black",    "semi",
+                                      "italic", "outline",         "serif",   "hand",    "script",   "brush",
+                                      "ultra", "extra",            "symbol",  "calligraphy", "adobe", "rosewood",
+                                      "cond",  "narrow"};
+  const QString f = family.toLower();
+  bool take = false;
+  for (const char* w : kTake) take = take || f.contains(QLatin1String(w));
+  if (!take) return false;
+  for (const char* w : kSkip)
+    if (f.contains(QLatin1String(w))) return false;
+  return true;
+}
+
+}  // namespace
+
+void HDRMainWindow::createUI() {
+  struct SAct {
+    QAction** member;
+    const char* name;
+    const char* icon;
+    const char* text;
+    bool enabled;
+    int checkable;  // 0 no, 1 unchecked, 2 checked
+    void (HDRMainWindow::*slot)();
+  };
+  const SAct table[] = {
+      {&newProjectAct, "newProjectAct", "newProject", "Startseite", true, 0, nullptr},
+      {&openProjectAct, "openProjectAct", "openProject", "Projekt öffnen...", true, 0, nullptr},
+      {&example1Act, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
+      {&example2Act, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
+      {&example3Act, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
+      {&saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
+      {&saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0, nullptr},
+      {&loadImageAct, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0,
+       &HDRMainWindow::loadImageFromAction},
+      {&imageBrowserAct, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0,
+       &HDRMainWindow::exposureSeriesBrowse},
+      {&historyAct, "historyAct", "History", "History anzeigen...", true, 0, &HDRMainWindow::historyShow},
+      {&saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0, nullptr},
+      {&printResultImageAct, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, 0,
+       nullptr},
+      {&clipboardResultImageAct, "clipboardResultImageAct", "Clipboard", "Ergebnisbild in die Zwischenablage...",
+       false, 0, nullptr},
+      {&sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen", false,
+       0, nullptr},
+      {&setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
+      {&getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
+      {&timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
+      {&sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, 0,
+       &HDRMainWindow::sequencePlayer},
+      {&panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, 0, &HDRMainWindow::panoramaView},
+      {&compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
+       &HDRMainWindow::OnCompareWindowAct},
+      {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
+      {&rawModuleAct, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0, &HDRMainWindow::rawModule},
+      {&postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
+       &HDRMainWindow::postProcessing},
+      {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
+       &HDRMainWindow::rawDevelopmentActionClicked},
+      {&restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions", "Fenster zurücksetzen",
+       true, 0, &HDRMainWindow::resetWindowState},
+      {&propertiesAct, "propertiesAct", "properties", "Einstellungen...", true, 0, &HDRMainWindow::properties},
+      {&resetInterfaceAct, "resetInterfaceAct", "GlobalReset_Interface", "Interface", true, 0,
+       &HDRMainWindow::resetInterfaceSettings},
+      {&resetCalcSettingsAct, "resetCalcSettingsAct", "GlobalReset_Calc", "Berechnungseinstellungen", true, 0,
+       &HDRMainWindow::resetGfxCalcSettings},
+      {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
+       &HDRMainWindow::batchProcessing},
+      {&homepageAct, "homepageAct", "Web", "Neutral Homepage", true, 0, &HDRMainWindow::homepage},
+      {&youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0, &HDRMainWindow::youtubemanual},
+      {&videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, &HDRMainWindow::videomanual},
+      {&newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
+      {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
+      {&statisticAct, "statisticAct", "Statistic", "Statistik", true, 0, &HDRMainWindow::statistic},
+      {&benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, 0, &HDRMainWindow::benchmark},
+      {&updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0, &HDRMainWindow::updateCheckOnMenu},
+      {&aboutAct, "aboutAct", "About", "Über dieses Programm...", true, 0, &HDRMainWindow::about},
+      {&shortcutWindowAct, "shortcutWindowAct", "ShortCutWindow", "Shortcut Window...", true, 0,
+       &HDRMainWindow::shortcut},
+      {&rawformatWindowAct, "rawformatWindowAct", "RawFormatWindow", "Rawformat Window...", true, 0,
+       &HDRMainWindow::rawformat},
+      {&infoAct, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
+      {&showExifAct, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
+      {&showHistogramAct, "showHistogramAct", "histogramm", "Histogramm", false, 1,
+       &HDRMainWindow::showHistogramClicked},
+      {&showHistogramMenuAct, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1,
+       &HDRMainWindow::showHistogramClicked},
+      {&showFullscreenAct, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, 1,
+       &HDRMainWindow::showFullscreenClicked},
+      {&importAddonAct, "importAddonAct", "AddonImport", "Addon importieren", true, 0, nullptr},
+      {&removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen", true, 0, nullptr},
+      {&infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen", true, 0, nullptr},
+      {&styleSheetFreeAct, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, 1, nullptr},
+  };
+  for (const SAct& a : table) {
+    auto* act = new QAction(QIcon::fromTheme(QLatin1String(a.icon)), Tr(a.text), this);
+    act->setObjectName(QLatin1String(a.name));
+    act->setEnabled(a.enabled);
+    act->setCheckable(a.checkable != 0);
+    act->setChecked(a.checkable == 2);
+    if (a.slot) connect(act, &QAction::triggered, this, a.slot);
+    *a.member = act;
+  }
+  // The project, example, save, print, clipboard, undo and add-on commands
+  // are the file workflows' own; until they exist their actions do nothing.
+  connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
+
+  sendResultImageToLumoraAct = new QAction(
+      QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
+      QStringLiteral("<H4><p>") +
+          Tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.") +
+          QStringLiteral("</p></H4><p></p>"),
+      this);
+  sendResultImageToLumoraAct->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
+  sendResultImageToLumoraAct->setEnabled(false);
+
+  for (int i = 0; i < 12; ++i) {
+    styleSheetActs[size_t(i)] = new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
+                                            Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), this);
+    styleSheetActs[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
+    styleSheetActs[size_t(i)]->setCheckable(true);
+  }
+  for (int i = 0; i < 5; ++i) {
+    fontSizeActs[size_t(i)] = new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
+                                          Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), this);
+    fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
+    fontSizeActs[size_t(i)]->setCheckable(true);
+  }
+  frameColorAct = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), this);
+  frameColorAct->setObjectName(QStringLiteral("frameColorAct"));
+  frameColorAct->setCheckable(true);
+  frameColorAct->setChecked(true);
+  frameColorAct->setEnabled(false);
+  connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
+
+  // Logo button: 68 wide, 38 + 4 x (2 x large + not small) high.
+  const int large = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0;
+  const int notSmall = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
+  m_pLogoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
+  m_pLogoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
+  connect(m_pLogoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
+
+  m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
+  for (const QString& name : m_lLumoraPrograms) m_pLumoraComboBox->addItem(name);
+  m_pLumoraComboBox->setToolTip(QStringLiteral("<H4><p>") +
+                                Tr("Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.") +
+                                QStringLiteral("</p></H4><p></p>"));
+  m_pLumoraComboBox->adjustSize();
+  m_pLumoraComboBox->setFixedWidth(m_pLumoraComboBox->width());
+  m_pLumoraComboBox->setFixedHeight(GUI::IsLargeScreen() ? 32 : 24);
+  m_pLumoraComboBox->setMaxVisibleItems(30);
+
+  m_pSendToMenu = new QMenu();
+  for (int i = 0; i < 12; ++i) {
+    auto* act = new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageTo_menu")),
+                            m_pOptionsWindow ? m_pOptionsWindow->getExternalEditorName(i) : QString(), this);
+    act->setObjectName(QStringLiteral("sendResultImageToNo%1Act").arg(i + 1));
+    sendResultImageToNoActs[size_t(i)] = act;
+    m_pSendToMenu->addAction(act);
+  }
+  sendResultImageToAct->setMenu(m_pSendToMenu);
+}
+
+void HDRMainWindow::createMenus() {
+  m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
+  m_pFileMenu->addAction(newProjectAct);
+  m_pFileMenu->addSeparator();
+  m_pFileMenu->addAction(loadImageAct);
+  m_pFileMenu->addAction(imageBrowserAct);
+  m_pFileMenu->addAction(historyAct);
+  m_pFileMenu->addSeparator();
+  m_pFileMenu->addAction(saveResultImageAct);
+  m_pFileMenu->addAction(sendResultImageToAct);
+  m_pFileMenu->addSeparator();
+  m_pFileMenu->addAction(printResultImageAct);
+  m_pFileMenu->addSeparator();
+  m_pFileMenu->addAction(exitAct);
+
+  m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
+  m_pEditMenu->addAction(rawModuleAct);
+  m_pEditMenu->addAction(postProcessingAct);
+
+  m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
+  m_pViewMenu->addAction(showExifAct);
+  m_pViewMenu->addAction(showHistogramMenuAct);
+  m_pViewMenu->addAction(showFullscreenAct);
+  m_pViewMenu->addSeparator();
+  m_pViewMenu->addSeparator();
+  m_pStyleMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), Tr("Styles..."));
+  m_pStyleMenu->addAction(styleSheetFreeAct);
+  m_pStyleMenu->addSeparator();
+  for (int n : {3, 11, 4}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+  m_pStyleMenu->addSeparator();
+  for (int n : {5, 6, 7, 2, 12}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+  m_pStyleMenu->addSeparator();
+  for (int n : {8, 1, 9, 10}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+
+  m_pFontFamilyMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontFamilyMenu")), Tr("Font..."));
+  m_pFontFamilyActs[0] = new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Reset")), Tr("Defaultfont"), this);
+  m_sFontFamilies[0] = QString();
+  m_pFontFamilyMenu->addAction(m_pFontFamilyActs[0]);
+  m_pFontFamilyMenu->addSeparator();
+  size_t next = 1;
+  for (const QString& family : QFontDatabase::families()) {
+    if (next >= 100) break;
+    if (!FontFamilyOffered(family)) continue;
+    auto* act = new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Entry")), family, this);
+    m_pFontFamilyActs[next] = act;
+    m_sFontFamilies[next] = family;
+    m_pFontFamilyMenu->addAction(act);
+    ++next;
+  }
+  m_pFontSizeMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), Tr("Fontsize..."));
+  for (QAction* a : fontSizeActs) m_pFontSizeMenu->addAction(a);
+  m_pViewMenu->addSeparator();
+  m_pViewMenu->addAction(frameColorAct);
+  m_pViewMenu->addSeparator();
+  m_pViewMenu->addAction(restoreDefaultWindowStateAct);
+
+  m_pExtrasMenu = menuBar()->addMenu(Tr("Extras"));
+  m_pExtrasMenu->addAction(batchProcessingAct);
+  m_pExtrasMenu->addAction(rawDevelopmentAct);
+  m_pExtrasMenu->addSeparator();
+  m_pExtrasMenu->addAction(benchmarkAct);
+  m_pExtrasMenu->addSeparator();
+  m_pExtrasMenu->addAction(propertiesAct);
+  m_pResetMenu = m_pExtrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), Tr("Zurücksetzen"));
+  m_pResetMenu->addAction(resetInterfaceAct);
+  m_pResetMenu->addAction(resetCalcSettingsAct);
+
+  m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
+  for (QAction* a : {homepageAct, youtubeManualAct, videoManualAct, newsletterAct, shortcutWindowAct,
+                     rawformatWindowAct})
+    m_pInformationMenu->addAction(a);
+  youtubeManualAct->setVisible(false);
+  videoManualAct->setVisible(false);
+  newsletterAct->setVisible(false);
+  m_pInformationMenu->addSeparator();
+  m_pInformationMenu->addAction(updateCheckAct);
+  m_pInformationMenu->addAction(aboutAct);
+
+  // Built but not placed on the menu bar.
+  m_pAddonMenu = new QMenu(Tr("Addons"), this);
+  m_pAddonMenu->addAction(importAddonAct);
+  m_pAddonMenu->addAction(removeAddonAct);
+  m_pAddonMenu->addAction(infoAddonAct);
+
+  // The style manager shows the style in these menus and connects every
+  // style, font and font-size action to its apply slot.
+  GUI::SStyleMenus menus;
+  menus.pStyleMenu = m_pStyleMenu;
+  menus.pFontMenu = m_pFontFamilyMenu;
+  menus.pFontSizeMenu = m_pFontSizeMenu;
+  menus.pSendToMenu = m_pSendToMenu;
+  for (size_t i = 0; i < 12; ++i) menus.styleActions[i] = styleSheetActs[i];
+  menus.styleActions[12] = styleSheetFreeAct;
+  for (size_t i = 0; i < 5; ++i) menus.fontSizeActions[i] = fontSizeActs[i];
+  menus.fontFamilyActions = m_pFontFamilyActs;
+  menus.fontFamilies = m_sFontFamilies;
+  GUI::StyleManager().setStyleMenus(menus);
+  GUI::StyleManager().setupStyleSheetMenu();
+  GUI::StyleManager().setupFontSizeMenu();
+  GUI::StyleManager().setMenuStyleSheet();
+}
+
+void HDRMainWindow::styleSheetActClicked() { GUI::StyleManager().applyStyleChoice(sender()); }
+
+void HDRMainWindow::createToolBars() {
+  toolBar = new QToolBar(Tr("Werkzeugleiste"), this);
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBarImage = new QToolBar(Tr("Bildfunktionen"), this);
+  toolBarImage->setObjectName(QStringLiteral("toolBarImage"));
+  for (QToolBar* bar : {toolBar, toolBarImage}) {
+    bar->setOrientation(Qt::Horizontal);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(BarSide(), BarSide()));
+    bar->toggleViewAction()->setEnabled(false);
+    bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bar);
+  }
+  rebuildToolBar(false);
+}
+
+void HDRMainWindow::rebuildToolBar(bool imageLayout) {
+  if (!toolBar) return;
+  toolBar->clear();
+  m_pLogoButton->setVisible(!imageLayout);
+  if (!imageLayout) {
+    toolBar->addWidget(m_pLogoButton);
+    m_pLogoButton->setVisible(true);
+    toolBar->addSeparator();
+    toolBar->addAction(imageBrowserAct);
+    toolBar->addSeparator();
+    toolBar->addAction(historyAct);
+    toolBar->addSeparator();
+    toolBar->addAction(loadImageAct);
+    toolBar->addSeparator();
+    toolBar->addAction(batchProcessingAct);
+  } else {
+    toolBar->addAction(newProjectAct);
+    toolBar->addSeparator();
+    toolBar->addAction(historyAct);
+    toolBar->addSeparator();
+    toolBar->addAction(rawModuleAct);
+    toolBar->addAction(postProcessingAct);
+    toolBar->addSeparator();
+    toolBar->addAction(saveResultImageAct);
+    toolBar->addAction(printResultImageAct);
+    if (!m_lLumoraPrograms.isEmpty()) {
+      toolBar->addAction(sendResultImageToLumoraAct);
+      toolBar->addWidget(m_pLumoraComboBox)->setVisible(true);
+      m_pLumoraComboBox->adjustSize();
+      m_pLumoraComboBox->setFixedWidth(m_pLumoraComboBox->sizeHint().width());
+    }
+    toolBar->addSeparator();
+    toolBar->addAction(sendResultImageToAct);
+    toolBar->addSeparator();
+    toolBar->addAction(showHistogramAct);
+  }
+  setFocus();
+}
+
+void HDRMainWindow::createShortCuts() {
+  const CShortcutTable table(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
+  if (!table.isValid()) return;
+  QAction* const menu[] = {newProjectAct,        loadImageAct,          saveResultImageAct,
+                           sendResultImageToAct, printResultImageAct,   exitAct,
+                           rawModuleAct,         postProcessingAct,     rawDevelopmentAct,
+                           restoreDefaultWindowStateAct, propertiesAct, batchProcessingAct,
+                           homepageAct,          aboutAct,              showExifAct,
+                           showHistogramMenuAct, showFullscreenAct,     frameColorAct};
+  for (QAction* a : menu) {
+    const QKeySequence seq = table.sequence(QStringLiteral("Menu"), a->objectName());
+    if (!seq.isEmpty()) a->setShortcut(seq);
+  }
+  struct SOther {
+    const char* key;
+    void (HDRImagePreview::*slot)();
+  };
+  const SOther other[] = {{"zoomIn", &HDRImagePreview::zoomInClicked},
+                          {"zoomOut", &HDRImagePreview::zoomOutClicked},
+                          {"zoomFitToScreen", &HDRImagePreview::fitToScreenClicked},
+                          {"zoomActualSize", &HDRImagePreview::actualSizeClicked}};
+  for (size_t i = 0; i < 4; ++i) {
+    const QKeySequence seq = table.sequence(QStringLiteral("Other"), QLatin1String(other[i].key));
+    if (seq.isEmpty()) continue;
+    auto* shortcut = new QShortcut(seq, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setObjectName(QLatin1String(other[i].key));
+    connect(shortcut, &QShortcut::activated, m_pImagePreview, other[i].slot);
+    m_pZoomShortcuts[i] = shortcut;
+  }
+}
+
+void HDRMainWindow::buildFileFilters() {
+  m_sVideoFileFilter = Tr("Alle Dateien") + QStringLiteral(
+                           " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
+                           "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
+                           "(*.mkv);;MXF (*.mxf)");
+  m_sImageFileFilter =
+      Tr("Alle Dateien") +
+      QStringLiteral(
+          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
+          "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr);;Radiance "
+          "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW "
+          "(*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW "
+          "(*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 "
+          "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
+          "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+  m_sSaveFileFilter = QStringLiteral(
+      "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM "
+      "16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+  m_sHDRSaveFileFilter = QStringLiteral(
+      "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
+  m_sProjectFileFilter = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
+  m_sProjectSaveFileFilter = m_sProjectFileFilter;
+}

@@ -1,0 +1,545 @@
+// The main window's construction, window.ini, default arrangement, dock
+// groups, title, shortcuts, drop table, close refusals, reset and loading.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QShortcut>
+#include <QUrl>
+
+#include "kit/pushbutton.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+#include "mw_fixture.h"
+#include "postprocessing/post_processing.h"
+#include "progress/progress.h"
+
+namespace mwtest {
+namespace {
+
+QStringList TimedSteps(const QStringList& log) {
+  static const QRegularExpression timed(QStringLiteral("^\\d+ ms - (.*)$"));
+  QStringList steps;
+  for (const QString& line : log) {
+    const auto m = timed.match(line);
+    if (m.hasMatch()) steps << m.captured(1);
+  }
+  return steps;
+}
+
+TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
+  build();
+  const QStringList expected = {
+      "LoadAllProductSeriesIniInformation", "LoadAllLinkIniInformation", "AddonLoadAllInformation",
+      "Create m_pHDRStatistic", "setStyleSheetFromCSS", "createOptionsWindow", "createToolBars",
+      "createExposureDock", "createHDROperatorDock", "createExifDock", "createHistogramDock",
+      "createPostProcessingDock", "createPresetDock", "createStartScreen", "createInfoDock", "createInfoDockStart",
+      "createRAWDevelopmentWindow", "createAboutWindow", "createShortcutWindow", "createRawformatWindow",
+      "createTMStyleWindow", "createGrainDefaulWindow", "createGradientWindow", "createStyleSelectWindow",
+      "createPanoramaWindow", "createHistoryWindow", "createAlgorithmBrowserWindow", "createGeometyPainterWindow",
+      "createStencilPainterWindow", "createSequencePlayerWindow", "createCompareDock", "createTimelineDock",
+      "createRAWModule", "createColorModule", "createTextureSelector", "createStatisticWindow",
+      "createBenchmarkWindow", "createCropWindow", "createBatchWindow", "createPresetCombineWindow",
+      "createImagePreview", "createShortCuts", "MainWindow Init"};
+  EXPECT_EQ(TimedSteps(log), expected);
+  // The three start-time lines come after the statistics line, and the
+  // constructor's own reset is not counted.
+  const int statistic = int(log.indexOf(QRegularExpression(QStringLiteral(".* ms - Create m_pHDRStatistic"))));
+  EXPECT_TRUE(log.indexOf(QRegularExpression(QStringLiteral("^Start at Current Time: .*"))) > statistic);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 0);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iProgramStarted")), 1);
+  EXPECT_EQ(g_pMainWindow, window.get());
+  EXPECT_TRUE(window->m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+}
+
+TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
+  HDRMainWindow& w = build();
+  w.showExifAct->setChecked(true);
+  w.showHistogramAct->setChecked(true);
+  w.compareWindowAct->setChecked(true);
+  w.timelineWindowAct->setChecked(true);
+  w.m_pImagePreview->m_pAdditionalButton->setChecked(true);
+  w.saveOrRestoreWindowSettings(true);
+  const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
+  {
+    QSettings s(ini, QSettings::IniFormat);
+    for (const char* key : {"window/geometry", "window/state", "presetsdock/width", "presetsdock/height",
+                            "infoact/checked", "infodock/width", "infodock/height", "exifact/checked",
+                            "histogramact/checked", "framecoloract/checked", "imagepreview/additional/checked",
+                            "comparewindowact/checked", "timelinewindowact/checked"})
+      EXPECT_TRUE(s.contains(QLatin1String(key))) << key;
+  }
+  window.reset();
+  HDRMainWindow& again = build();
+  EXPECT_TRUE(again.showExifAct->isChecked());
+  EXPECT_TRUE(again.showHistogramAct->isChecked());
+  EXPECT_TRUE(again.showHistogramMenuAct->isChecked());  // from the one stored value
+  EXPECT_TRUE(again.compareWindowAct->isChecked());
+  EXPECT_TRUE(again.timelineWindowAct->isChecked());
+  EXPECT_TRUE(again.m_pImagePreview->m_pAdditionalButton->isChecked());
+  // No image: the information dock stays hidden, the start dock shows.
+  EXPECT_TRUE(again.m_pInfoDockWidget->isHidden());
+  EXPECT_FALSE(again.m_pInfoDockWidgetStart->isHidden());
+}
+
+TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
+  HDRMainWindow& w = build();
+  EXPECT_TRUE(w.loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  EXPECT_FALSE(w.hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  w.saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
+  EXPECT_FALSE(w.loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  w.saveCollapsibleState(QString(), false);
+  EXPECT_TRUE(w.loadCollapsibleState(QString()));
+  EXPECT_FALSE(w.hasCollapsibleState(QString()));
+}
+
+TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
+  HDRMainWindow& w = build();
+  w.show();
+  w.restoreDefaultWindowState();
+  const QByteArray state = w.saveState();
+  const QRect geometry = w.geometry();
+  w.restoreDefaultWindowState();
+  EXPECT_EQ(w.saveState(), state);
+  EXPECT_EQ(w.geometry(), geometry);
+  EXPECT_FALSE(w.frameColorAct->isChecked());
+  EXPECT_FALSE(w.infoAct->isChecked());
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 2);
+}
+
+TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  EXPECT_TRUE(w.postProcessingAct->isChecked());
+  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+  EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+  EXPECT_FALSE(w.m_pExposureSeriesDock->isVisible());
+  EXPECT_NE(w.m_pCurrentPostProcessing, nullptr);
+  EXPECT_EQ(w.m_pImagePreview->m_iImageWidth, 64);
+  EXPECT_EQ(w.m_pImagePreview->m_iImageHeight, 48);
+  EXPECT_TRUE(w.m_pImagePreview->isVisible());
+  EXPECT_FALSE(w.m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
+  EXPECT_TRUE(w.saveResultImageAct->isEnabled());
+  EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+  int pw = 0, ph = 0;
+  EXPECT_NE(w.getPostProcessingImageData(&pw, &ph), nullptr);
+  EXPECT_EQ(pw, 64);
+  EXPECT_EQ(ph, 48);
+}
+
+TEST_F(MainWindowTest, AnUnreadableFileIsReportedAndKeepsTheLoadedImage) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(32, 24)));
+  ISeriesLink* before = w.series();
+  QFile bad(workPath(QStringLiteral("broken.jpg")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not an image");
+  bad.close();
+  prompt.queueNo();
+  EXPECT_FALSE(w.loadImage(workPath(QStringLiteral("broken.jpg"))));
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
+  EXPECT_EQ(w.series(), before);
+}
+
+TEST_F(MainWindowTest, DockGroupModes) {
+  HDRMainWindow& w = build();
+  w.show();
+  struct SCase {
+    unsigned mode;
+    bool exposure, presets, checked;
+  };
+  for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
+                        SCase{3, false, true, true}, SCase{4, false, true, true}}) {
+    w.updateDockWidgets(c.mode);
+    EXPECT_EQ(w.m_pExposureSeriesDock->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(w.m_pHDROperatorDock->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(w.m_pPresetsDockWidget->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(w.m_pPostProcessingDockWidget->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(w.postProcessingAct->isChecked(), c.checked) << c.mode;
+    EXPECT_EQ(w.m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
+    EXPECT_EQ(w.m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4) << c.mode;
+  }
+}
+
+TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.postProcessingAct->isChecked());
+  w.postProcessingAct->trigger();  // a click unchecks it
+  EXPECT_TRUE(w.postProcessingAct->isChecked());
+  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+}
+
+// A slider moved while the chain runs: the pipeline refuses the nested run,
+// so the window keeps the request and renders it once after the outer run;
+// the presets dock's preview timer restarts once, after the outer update.
+class NestingScope : public IProgressScope {
+ public:
+  void Message(const SMessage&) override {
+    if (window && !bFired) {
+      bFired = true;
+      window->updateCurrentPostProcessing();
+    }
+  }
+  HDRMainWindow* window = nullptr;
+  bool bFired = false;
+};
+
+TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+  NestingScope scope;
+  scope.window = &w;
+  m_app.services.pProgressScope = &scope;
+  const int opened = kids->progress->iOpened;
+  const int starts = kids->presets->iStarts;
+  w.m_pCurrentPostProcessing->m_bChanged = true;
+  w.updateCurrentPostProcessing();
+  m_app.services.pProgressScope = nullptr;
+  EXPECT_TRUE(scope.bFired);
+  EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
+  EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
+  EXPECT_EQ(kids->presets->iStarts - starts, 1);
+  EXPECT_EQ(kids->presets->iLastInterval, 20);
+  EXPECT_EQ(HDRMainWindow::g_iPostProcessingNesting, 0u);
+}
+
+TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.realTimeModeToggled(false);
+  const int opened = kids->progress->iOpened;
+  w.m_pCurrentPostProcessing->m_bChanged = true;
+  w.updateCurrentPostProcessing();
+  EXPECT_EQ(kids->progress->iOpened, opened);
+  EXPECT_TRUE(w.saveProjectAct->isEnabled());
+  w.refreshClicked();
+  EXPECT_EQ(kids->progress->iOpened, opened + 1);
+  EXPECT_FALSE(w.runtimeSettings().m_bRealTimeMode);
+}
+
+TEST_F(MainWindowTest, WindowTitleCases) {
+  HDRMainWindow& w = build();
+  const QString base = QStringLiteral("VERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO (64-Bit) - V3.31.04132");
+  EXPECT_EQ(w.windowTitle(), base);
+  const QString path = photo();
+  ASSERT_TRUE(w.loadImage(path));
+  EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
+  w.m_sProjectPath = QStringLiteral("/p/a.vexoProject");
+  w.saveProjectAct->setEnabled(true);
+  w.updateWindowTitle();
+  EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - */p/a.vexoProject"));
+  w.m_sPluginType = QStringLiteral("FILTER");
+  w.updateWindowTitle();
+  EXPECT_EQ(w.windowTitle(), base);
+}
+
+TEST_F(MainWindowTest, CaptionFromTheLinkTable) {
+  {
+    QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
+    links.setValue(QStringLiteral("captiontext"), QStringLiteral("Beta"));
+    links.setValue(QStringLiteral("orderlink3"), QStringLiteral("<b>order</b>"));
+  }
+  HDRMainWindow& w = build();
+  EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("V3.31.04132 - Beta")));
+  EXPECT_EQ(w.m_strOrderLink, QStringLiteral("<b>order</b>"));
+}
+
+TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo()));
+  MP_UI_SetLogging(1);
+  log.clear();
+  ASSERT_TRUE(w.resetProject());
+  static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
+  QStringList steps;
+  for (const QString& l : log) {
+    const auto m = line.match(l);
+    if (m.hasMatch()) steps << m.captured(1);
+  }
+  const QStringList expected = {"CloseControlled()", "endPaintMode()", "SetDeGhostValuesFromRAWDevelopment()",
+                                "Reset Areas", "FreeAllTextures()", "ClearAllSelectedExposureDockStates()",
+                                "SAFE_DELETE(m_pExposureSeries)", "editExposureLatitude()", "hideAllSubWindows()",
+                                "MP_ClearBuffer()", "MP_ClearAutoAdaptBuffer()", "MP_free_TMcalcColmap()",
+                                "g_Options.init()", "ResetAllPresets()", "ClearAllPreviews()",
+                                "ResetRadar, POI, SelectivePainter", "m_pHDROperatorDock->ResetPreset()",
+                                "Reset DepthMap", "Reset SubWindows", "updateDockWidgets(eNONE)"};
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
+  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_FALSE(w.saveProjectAsAct->isEnabled());
+  EXPECT_FALSE(w.infoAct->isEnabled());
+  // Without a series only the windows close.
+  log.clear();
+  ASSERT_TRUE(w.resetProject());
+  EXPECT_EQ(log.size(), 4);
+}
+
+TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.saveProjectAct->setEnabled(true);
+  MP_UI_SetSaveProjectQuery(1);
+  prompt.queueNo();
+  EXPECT_FALSE(w.newProject());
+  EXPECT_NE(w.series(), nullptr);
+}
+
+TEST_F(MainWindowTest, ShortcutsComeOnlyFromTheirCategories) {
+  {
+    QSettings table(QStringLiteral("settings/shortcuts.ini"), QSettings::IniFormat);
+    table.setValue(QStringLiteral("Menu/loadImageAct"), QStringLiteral("Ctrl+O"));
+    table.setValue(QStringLiteral("Menu/exitAct"), QStringLiteral("Qt::CTRL+Qt::Key_Q"));
+    table.setValue(QStringLiteral("Other/saveResultImageAct"), QStringLiteral("Ctrl+S"));
+    table.setValue(QStringLiteral("Other/zoomIn"), QStringLiteral("QKeySequence::ZoomIn"));
+  }
+  HDRMainWindow& w = build();
+  EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(w.exitAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(w.saveResultImageAct->shortcut().isEmpty());
+  ASSERT_NE(w.m_pZoomShortcuts[0], nullptr);
+  EXPECT_EQ(w.m_pZoomShortcuts[0]->key(), QKeySequence(QKeySequence::ZoomIn));
+  EXPECT_EQ(w.m_pZoomShortcuts[1], nullptr);
+}
+
+TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
+  QFile(QStringLiteral("settings/shortcuts.ini")).open(QIODevice::WriteOnly);
+  HDRMainWindow& w = build();
+  for (QAction* a : w.findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+  for (QShortcut* s : w.m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
+}
+
+void Drop(HDRMainWindow& w, const QList<QUrl>& urls) { w.dropUrls(urls); }
+
+TEST_F(MainWindowTest, DropTable) {
+  HDRMainWindow& w = build();
+  w.show();
+  Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("a.vexoProject")))});
+  EXPECT_EQ(kids->projects->opened, QStringList{workPath(QStringLiteral("a.vexoProject"))});
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iDragDropLoadProject")), 1);
+
+  // The extension test is case-sensitive: this one is taken as an image.
+  prompt.queueNo();
+  Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("a.VEXOPROJECT")))});
+  EXPECT_EQ(kids->projects->opened.size(), 1);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iDragDropLoadImage")), 1);
+
+  Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("settings")))});
+  EXPECT_EQ(w.m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
+
+  prompt.queueNo();
+  Drop(w, {QUrl::fromLocalFile(photo()), QUrl::fromLocalFile(photo(8, 8, QStringLiteral("b.png")))});
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Bitte nur eine Datei einladen."));
+  EXPECT_EQ(w.series(), nullptr);
+
+  Drop(w, {QUrl::fromLocalFile(photo())});
+  EXPECT_NE(w.series(), nullptr);
+
+  w.m_sPluginType = QStringLiteral("FILTER");
+  prompt.queueNo();
+  Drop(w, {QUrl::fromLocalFile(photo())});
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+}
+
+TEST_F(MainWindowTest, ASecondStartsPathsAreLoaded) {
+  HDRMainWindow& w = build();
+  w.show();
+  prompt.queueNo();  // the series' limit for the second path
+  w.receiveMessages({photo(), photo(8, 8, QStringLiteral("b.png"))});
+  ASSERT_NE(w.series(), nullptr);
+  EXPECT_EQ(w.series()->width(), 64);
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
+}
+
+TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
+  const QString path = photo();
+  {
+    HDRMainWindow& w = build({path});
+    ASSERT_NE(w.series(), nullptr);
+  }
+  window.reset();
+  const QString recover = QDir::homePath() + QStringLiteral("/Vexo/Recover.vexoProject");
+  QFile(recover).open(QIODevice::WriteOnly);
+  prompt.queueYes();
+  HDRMainWindow& w = build();
+  EXPECT_EQ(kids->projects->opened, QStringList{recover});
+  EXPECT_FALSE(QFile::exists(recover));
+  EXPECT_TRUE(w.saveProjectAct->isEnabled());
+  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+}
+
+TEST_F(MainWindowTest, CloseRefusals) {
+  HDRMainWindow& w = build();
+  w.show();
+  MP_UI_SetCalculationRunning(1);
+  EXPECT_FALSE(w.close());
+  MP_UI_SetCalculationRunning(0);
+
+  w.saveProjectAct->setEnabled(true);
+  MP_UI_SetSaveProjectQuery(1);
+  prompt.queueNo();
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+
+  const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
+  EXPECT_FALSE(QFile::exists(ini));
+  prompt.queueYes();
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(QFile::exists(ini));
+}
+
+TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
+  HDRMainWindow& w = build();
+  EXPECT_FALSE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
+  ASSERT_TRUE(w.loadImage(photo()));
+  EXPECT_TRUE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_EQ(kids->projects->saved.size(), 1);
+  w.m_bExampleProjectLoaded = true;
+  prompt.queueNo();
+  EXPECT_FALSE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_EQ(kids->projects->saved.size(), 1);
+}
+
+TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.showHistogramMenuAct->trigger();
+  EXPECT_TRUE(w.showHistogramAct->isChecked());
+  EXPECT_TRUE(w.m_pHistogramDock->isVisible());
+  w.m_pHistogramDock->close();
+  EXPECT_FALSE(w.showHistogramAct->isChecked());
+  EXPECT_FALSE(w.showHistogramMenuAct->isChecked());
+}
+
+TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.showFullscreenAct->trigger();
+  EXPECT_FALSE(w.m_pPresetsDockWidget->isVisible());
+  EXPECT_FALSE(w.postProcessingAct->isEnabled());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w.m_pImagePreview, &esc);
+  EXPECT_FALSE(w.showFullscreenAct->isChecked());
+  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+  EXPECT_TRUE(w.postProcessingAct->isEnabled());
+  EXPECT_FLOAT_EQ(w.m_pImagePreview->zoomFactor(), 1.0f);
+}
+
+TEST_F(MainWindowTest, FilterModeMessagesAndUnknownKinds) {
+  HDRMainWindow& w = build();
+  w.showFilterModeMessage(6);
+  EXPECT_TRUE(prompt.asked().empty());
+  prompt.queueNo();
+  w.showFilterModeMessage(2);
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."));
+}
+
+TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
+  HDRMainWindow& w = build();
+  w.show();
+  int ww = -1, hh = -1;
+  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(ww, 0);
+  EXPECT_TRUE(w.getSwapPixmap().isNull());
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  EXPECT_EQ(w.getHDRImageData(&ww, &hh), w.series()->rgb48());
+  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
+  EXPECT_NE(w.getMasterImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(ww, 64);
+  w.editExposureLatitude();
+  EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), w.series()->rgb48());
+  EXPECT_EQ(w.getPostProcessingImageData(&ww, &hh), nullptr);
+  QPixmap kept(3, 3);
+  HDRMainWindow::setPixmapFromImageData(kept, w.series()->rgb48(), 0, 48);
+  EXPECT_EQ(kept.size(), QSize(3, 3));
+}
+
+TEST_F(MainWindowTest, ShellUtilities) {
+  const uint16_t plane[4] = {0, 100, 200, 65535};
+  EXPECT_DOUBLE_EQ(HDRMainWindow::calcMeanValue(plane, 2, 2), (0.0 + 100 + 200 + 65535) / 4.0);
+  HDRMainWindow& w = build();
+  EXPECT_FALSE(w.isAddonLoaded(128));
+  EXPECT_FALSE(w.isAddonLoaded(-1));
+  EXPECT_TRUE(w.getAddonPPXml(-1).isEmpty());
+  int hw = 0, hh = 0;
+  HDRMainWindow::getHoverPreviewSize(&hw, &hh);
+  EXPECT_EQ(hw, 640);
+  EXPECT_EQ(hh, 480);
+  // Every sampled pixel very dark: no contrast counts.
+  std::vector<uint16_t> dark(16 * 16 * 3, 100), weights(16 * 16, 65535);
+  EXPECT_EQ(HDRMainWindow::calcAnalysisValue(dark.data(), weights.data(), 16, 16, 0, 16, 0, 16), 0.0);
+  EXPECT_TRUE(HDRMainWindow::GetProgramID().startsWith(QStringLiteral("013030300_")));
+}
+
+TEST_F(MainWindowTest, DialogMemory) {
+  HDRMainWindow& w = build();
+  EXPECT_TRUE(w.loadLastFileFilter().isEmpty());
+  w.saveLastDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"), true);
+  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("D:/Bilder"));
+  prompt.queueText(QStringLiteral("/x/curve.ini"));
+  EXPECT_EQ(w.selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
+  EXPECT_EQ(prompt.asked().back().strValue, QStringLiteral("D:/Bilder/My Curve"));
+  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("/x"));
+}
+
+TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
+  HDRMainWindow& w = build();
+  w.m_dInitDoneTicks = MP_GetTicks();
+  const QByteArray file =
+      "[General]\nVERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO_major=3\nVERSION_NAME_NEUTRAL VEXO VEXO "
+      "VERSION_PRO_minor=31\nVERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO_build=4133\n";
+  prompt.queueNo();
+  w.getDownloadedVersionText(file);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Update-Information"));
+  w.getDownloadedVersionText(file);  // the same day: not again
+  EXPECT_EQ(prompt.asked().size(), 1u);
+  prompt.queueNo();
+  w.updateCheckOnMenu();
+  EXPECT_EQ(prompt.asked().size(), 2u);
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
+  HDRMainWindow& w = build();
+  w.show();
+  w.updateExposureDisplay(false, true, false);  // nothing loaded: the image actions are off
+  EXPECT_FALSE(w.saveResultImageAct->isEnabled());
+  EXPECT_FALSE(w.postProcessingAct->isEnabled());
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.editExposureLatitude();
+  ISeriesExposure* e = w.series()->exposure(0);
+  w.displayExposureColour(e);
+  EXPECT_EQ(w.m_pSelectedExposure, e);
+  EXPECT_TRUE(w.m_bSelectedExposureColour);
+  w.displayExposureWeightmap(e);
+  EXPECT_FALSE(w.m_bSelectedExposureColour);
+  w.displayExposureWeightmap(e);  // the same view again: back to the HDR image
+  EXPECT_EQ(w.m_pSelectedExposure, nullptr);
+  EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+  EXPECT_FALSE(w.postProcessingAct->isChecked());
+}
+
+}  // namespace
+}  // namespace mwtest

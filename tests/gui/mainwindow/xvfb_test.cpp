@@ -1,0 +1,67 @@
+// Runs only on a real X server (tests/gui/mainwindow/xvfb_test.sh starts
+// one): the window opens a photo, the screen is grabbed where the preview
+// label shows it, and the grabbed pixels equal the preview's pixmap at the
+// widget's zoom. The default arrangement gives the same layout twice.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "mainwindow/image_preview.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+#include "mw_fixture.h"
+
+namespace mwtest {
+namespace {
+
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+TEST_F(MainWindowTest, XvfbScreenshotShowsThePreviewBuffer) {
+  if (!OnX()) GTEST_SKIP() << "needs an X server (run through xvfb_test.sh)";
+  HDRMainWindow& w = build({photo(300, 200)});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::qWait(300);
+  _QPreviewLabel* label = w.m_pImagePreview->m_pPreviewLabel;
+  ASSERT_FALSE(label->pixmap().isNull());
+  ASSERT_TRUE(label->isVisible());
+  EXPECT_FALSE(w.m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
+  const QImage shown = label->pixmap()
+                           .scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  const QRect visible = label->visibleRegion().boundingRect();
+  ASSERT_FALSE(visible.isEmpty());
+  const QPoint origin = label->mapToGlobal(visible.topLeft());
+  const QImage grabbed = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(grabbed.size(), visible.size());
+  int differing = 0;
+  for (int y = 0; y < visible.height(); ++y)
+    for (int x = 0; x < visible.width(); ++x)
+      if (grabbed.pixel(x, y) != shown.pixel(visible.x() + x, visible.y() + y)) ++differing;
+  EXPECT_EQ(differing, 0) << "of " << visible.width() * visible.height();
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(MainWindowTest, XvfbDefaultArrangementIsIdempotent) {
+  if (!OnX()) GTEST_SKIP() << "needs an X server (run through xvfb_test.sh)";
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.restoreDefaultWindowState();
+  QTest::qWait(100);
+  const QByteArray state = w.saveState();
+  const QRect geometry = w.geometry();
+  w.restoreDefaultWindowState();
+  QTest::qWait(100);
+  EXPECT_EQ(w.saveState(), state);
+  EXPECT_EQ(w.geometry(), geometry);
+  EXPECT_TRUE(w.close());
+}
+
+}  // namespace
+}  // namespace mwtest
