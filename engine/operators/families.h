@@ -20,3 +20,10 @@ void MP_RegisterKernelSharpen();
 void MP_RegisterLocalKernelSharpen();
 void MP_RegisterColorIntensity();
 void MP_RegisterGradation();
+// Enhance, denoise, smoothing and local contrast: pre-pass, RAW geometry,
+// median and gap fill, chromatic aberration, bilateral smoothing.
+void MP_RegisterCombinedPrePass();
+void MP_RegisterRAWGeometry();
+void MP_RegisterMedianDenoise();
+void MP_RegisterChromaticAberration();
+void MP_RegisterBilateralSmooth();

@@ -18,4 +18,9 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalKernelSharpen();
   MP_RegisterColorIntensity();
   MP_RegisterGradation();
+  MP_RegisterCombinedPrePass();
+  MP_RegisterRAWGeometry();
+  MP_RegisterMedianDenoise();
+  MP_RegisterChromaticAberration();
+  MP_RegisterBilateralSmooth();
 }

@@ -19,6 +19,7 @@
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
+#include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 
 using namespace optest;
@@ -148,6 +149,71 @@ void MandelbrotBlock(MP_Params* p) {
   Layer(p, 8, 0, 100);
 }
 
+void PrePassBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.1f;
+  p->p[2][2] = -0.05f;
+  for (int k : {0, 4, 8}) p->p[3][k] = p->p[4][k] = 1.0f;
+  p->p[4][1] = 0.1f;
+}
+void RAWGeometryBlock(MP_Params* p) {
+  for (int r : {0, 1, 2, 3, 5}) p->p[r][0] = 0.5f;
+  p->p[0][0] = 0.4f;
+  p->p[3][0] = 0.7f;
+  p->p[6][0] = p->p[6][1] = p->p[7][0] = p->p[7][1] = 0.5f;
+  for (int i = 0; i < 4; ++i) p->p[9][i] = 0.5f;
+  p->p[9][1] = 0.4f;
+}
+void MedianBlock(MP_Params* p) {
+  p->p[0][0] = 1.0f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void GapfillBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  p->p[1][0] = 0.3f;
+  p->p[2][0] = 0.5f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void AberrationBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f;
+  p->p[1][0] = 1.0f;
+  Layer(p, 2, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
+  p->p[0][0] = 0.4f;
+  p->previewscalingfactor = 0.02f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 100.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(4, p);
+}
+void ImageSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void ChannelSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 1.0f;
+  p->p[2][0] = 0.5f;
+  p->p[3][0] = 0.2f;
+  Layer(p, 4, 0, 100);
+}
+void VeilingGlareBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -172,6 +238,14 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
     {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
     {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
+    {"MP_calcPixelCombinedPrePass", &PrePassBlock, -1, -1},
+    {"MP_calcPixelRAWGeometry", &RAWGeometryBlock, -1, -1},
+    {"MP_calcPixelDeNoiseMedian", &MedianBlock, 2, 3},
+    {"MP_calcPixelDeNoiseGapfill", &GapfillBlock, 4, 5, true},
+    {"MP_calcPixelChromaticAberration", &AberrationBlock, 2, 3},
+    {"MP_calcPixelImageSmooth", &ImageSmoothBlock, 3, 4},
+    {"MP_calcPixelChannelSmooth", &ChannelSmoothBlock, 4, 5},
+    {"MP_calcPixelVeilingGlare", &VeilingGlareBlock, 3, 4},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
