@@ -26,6 +26,7 @@
 #define MP_TOLERANCE_MP_calcPixelSyntheticExposePicture 2
 #define MP_TOLERANCE_MP_calcPixelReExposePicture 2
 #define MP_TOLERANCE_MP_calcPixelbwpoint 1
+#define MP_TOLERANCE_MP_calcPixelChromaticAberration 1
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
  * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
@@ -545,4 +546,83 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey,
     const float s = clamp(((float)source[i + k] * MP_U16_TO_FLOAT - lo) * inv, 0.0f, 1.0f);
     dest[i + k] = (ushort)(s * 65535.0f);
   }
+}
+
+/* ------------------------------------------------------------------------ */
+/* Enhance, denoise and smoothing kernels                                   */
+/* ------------------------------------------------------------------------ */
+
+/* Luminance with the CPU's 14-bit weights trunc(lum * 16384). */
+int MP_lum14(__global const ushort* px, int wr, int wg, int wb) {
+  return ((int)px[0] * wr + (int)px[1] * wg + (int)px[2] * wb) >> 14;
+}
+
+/* Weight of a neighbour whose luminance differs by d: 1 / (i / 65535 + eps)
+ * with i = d for d >= 0 and -1 - d below, as the CPU's two-sided table. */
+float MP_similarity(int d, float eps) {
+  const int i = d >= 0 ? d : -1 - d;
+  return 1.0f / ((float)i * MP_U16_TO_FLOAT + eps);
+}
+
+/* Chromatic aberration: p[0][0] radius (x 30), p[1][0] strength (x 20),
+ * layer row 2, geometry row 3. The weighted mean colour difference to the
+ * neighbours, weighted by luminance similarity (eps 0.05) and the CPU's
+ * practically flat spatial weight exp(-min(trunc(d^2 / r^2), 65535) / 65535),
+ * mixes the pixel toward its luminance. Sums run in the CPU's order, so only
+ * exp() and the division of the device can move a result by one. */
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey,
+                                              __global const ushort* source,
+                                              __global ushort* dest, STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const int r = min(MP_calcKernelRadius(params->p[0][0], (float)MP_MAX_CA_KERNELSIZE, params),
+                    MP_MAX_KERNEL_HEIGHT);
+  const float s = params->p[1][0] * 20.0f;
+  const float g = 1.0f / (float)(r * r);
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const int R = source[ic], G = source[ic + 1], B = source[ic + 2];
+  const int Y = MP_lum14(source + ic, wr, wg, wb);
+  const int y1 = max(-r, -y), y2 = min(r, (int)sizey - 1 - y);
+  float sumW = 0.0f, sumD = 0.0f;
+  for (int ky = y1; ky <= y2; ++ky) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    for (int kx = -hw; kx <= hw; ++kx) {
+      const int col = MP_windowColumn(x + kx, sizex, params);
+      if (col < 0) continue;
+      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
+      const int q = kx * kx + ky * ky;
+      const float f = (float)q * g;
+      const int k = f >= 65535.0f ? 65535 : (int)f;
+      const float spatial = exp((float)k / -65535.0f);
+      const float w = MP_similarity(MP_lum14(source + in, wr, wg, wb) - Y, 0.05f) * spatial;
+      sumW += w;
+      const int diff = abs(B - (int)source[in + 2]) + abs(G - (int)source[in + 1]) +
+                       abs(R - (int)source[in]);
+      sumD += w * (float)diff;
+    }
+  }
+  const float a = clamp((sumD * 5.085832e-6f / sumW - 0.02f) * s, 0.0f, 1.0f);
+  const float yl = (float)Y;
+  if ((int)params->p[2][0] <= 0 && params->p[2][1] * 0.01f >= 1.0f && opacity >= 1.0f) {
+    dest[ic] = (ushort)((float)R * (1.0f - a) + yl * a);
+    dest[ic + 1] = (ushort)((float)G * (1.0f - a) + yl * a);
+    dest[ic + 2] = (ushort)((float)B * (1.0f - a) + yl * a);
+    return;
+  }
+  const float3 e = (1.0f - a) * c0 + a * (yl * MP_U16_TO_FLOAT);
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 2, opacity, params));
 }
