@@ -89,3 +89,18 @@ void MP_FillCurveTable(const MP_Params* params, int row, int bands) {
   t.pUserC = reinterpret_cast<uintptr_t>(params);
   MP_DispatchBands(&MP_MT_SplineLUTRowWorker, t, uint32_t(MP_CURVE_TABLE_SIZE), bands);
 }
+
+void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps,
+                             uint32_t first, uint32_t end) {
+  MP_CurveRowLUT(params, curveRow, int(first), int(end));
+  MP_FillTwoSided(MP_SimilarityPowerTable, first, end,
+                  [exponent](uint32_t i) { return MP_Pow(float(i) * MP_U16_TO_FLOAT, exponent); });
+  MP_FillSimilarityRange(MP_SimilarityTable, first, end, eps);
+}
+
+void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps,
+                            int bands) {
+  MP_ParallelBands(65536u, bands, [=](uint32_t f, uint32_t e, uint32_t) {
+    MP_BilateralTablesRange(params, curveRow, exponent, eps, f, e);
+  });
+}

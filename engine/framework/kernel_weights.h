@@ -169,3 +169,13 @@ template <class T>
   MP_Sort2(p4, p2);
   return p4;
 }
+
+// The bilateral tables of a slice [first, end) of 0..65535: the mask curve of
+// `curveRow` into MP_CurveTable, the power table (i / 65535)^exponent into
+// MP_SimilarityPowerTable and the similarity 1 / (i / 65535 + eps) into
+// MP_SimilarityTable, both two-sided.
+void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps,
+                             uint32_t first, uint32_t end);
+// The same over all entries in `bands` tasks, then waits.
+void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps,
+                            int bands);

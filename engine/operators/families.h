@@ -27,3 +27,6 @@ void MP_RegisterRAWGeometry();
 void MP_RegisterMedianDenoise();
 void MP_RegisterChromaticAberration();
 void MP_RegisterBilateralSmooth();
+void MP_RegisterMinMaxDenoise();
+void MP_RegisterVarianceDenoise();
+void MP_RegisterAverageDenoise();

@@ -23,4 +23,7 @@ void MP_RegisterAllOperators() {
   MP_RegisterMedianDenoise();
   MP_RegisterChromaticAberration();
   MP_RegisterBilateralSmooth();
+  MP_RegisterMinMaxDenoise();
+  MP_RegisterVarianceDenoise();
+  MP_RegisterAverageDenoise();
 }

@@ -151,12 +151,7 @@ int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
                  {0.0f, 0.0f, 0.0f}};
   if constexpr (K == Kind::Image) {
     const float k = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
-    MP_ParallelBands(65536u, T, [params, k](uint32_t f, uint32_t e, uint32_t) {
-      MP_CurveRowLUT(params, 2, int(f), int(e));
-      MP_FillTwoSided(MP_SimilarityPowerTable, f, e,
-                      [k](uint32_t i) { return MP_Pow(float(i) * kU, k); });
-      MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.05f);
-    });
+    MP_FillBilateralTables(params, 2, k, 0.05f, T);
   } else if constexpr (K == Kind::Channel) {
     op.strength[0] = params->p[1][0];
     op.strength[1] = params->p[2][0];

@@ -214,6 +214,37 @@ void VeilingGlareBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 
+void MinMaxBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void VarianceBlock(MP_Params* p) {
+  p->p[0][0] = 0.06f;  // radius 3
+  p->p[1][0] = 0.5f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+void IterativeBlock(MP_Params* p) {
+  VarianceBlock(p);
+  p->p[1][0] = 0.2f;
+  p->p[2][0] = 0.7f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void AverageBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void SubAverageBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f;
+  p->p[1][0] = 0.7f;
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -246,6 +277,11 @@ const Profile kProfiles[] = {
     {"MP_calcPixelImageSmooth", &ImageSmoothBlock, 3, 4},
     {"MP_calcPixelChannelSmooth", &ChannelSmoothBlock, 4, 5},
     {"MP_calcPixelVeilingGlare", &VeilingGlareBlock, 3, 4},
+    {"MP_calcPixelDeNoiseMinMax", &MinMaxBlock, 2, 3},
+    {"MP_calcPixelDeNoiseVariance", &VarianceBlock, 3, 4},
+    {"MP_calcPixelDeNoiseIterative", &IterativeBlock, 4, 5, true},
+    {"MP_calcPixelDeNoiseAverage", &AverageBlock, 2, 3},
+    {"MP_calcPixelSubDeNoiseAverage", &SubAverageBlock, -1, 2},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
