@@ -30,3 +30,4 @@ void MP_RegisterBilateralSmooth();
 void MP_RegisterMinMaxDenoise();
 void MP_RegisterVarianceDenoise();
 void MP_RegisterAverageDenoise();
+void MP_RegisterGaussSmooth();

@@ -26,4 +26,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterMinMaxDenoise();
   MP_RegisterVarianceDenoise();
   MP_RegisterAverageDenoise();
+  MP_RegisterGaussSmooth();
 }

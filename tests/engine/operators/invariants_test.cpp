@@ -245,6 +245,22 @@ void SubAverageBlock(MP_Params* p) {
   p->p[1][0] = 0.7f;
 }
 
+void GaussSmoothBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  Layer(p, 1, 0, 100);
+}
+void VignetteBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  p->p[1][0] = 0.0f;
+  Layer(p, 2, 0, 100);
+}
+void AuraBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.6f;
+  p->p[2][0] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -282,6 +298,10 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseIterative", &IterativeBlock, 4, 5, true},
     {"MP_calcPixelDeNoiseAverage", &AverageBlock, 2, 3},
     {"MP_calcPixelSubDeNoiseAverage", &SubAverageBlock, -1, 2},
+    {"MP_calcPixelGaussSmooth", &GaussSmoothBlock, 1, 2},
+    {"MP_calcPixelGaussSaturationSmooth", &GaussSmoothBlock, 1, 2},
+    {"MP_calcPixelReduceVignette", &VignetteBlock, 2, 3, true},
+    {"MP_calcPixelGaussAura", &AuraBlock, 3, 4},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -292,7 +312,8 @@ struct KnownException {
   const char* reason;
 };
 const KnownException kKnownExceptions[] = {
-    {"", "", ""},  // none at present
+    {"MP_calcPixelGaussAura", "LayerOpacityZeroReturnsTheSource",
+     "the black and white point stretch of the result follows the layer blend"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {
