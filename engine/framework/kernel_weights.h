@@ -179,3 +179,16 @@ void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float expone
 // The same over all entries in `bands` tasks, then waits.
 void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps,
                             int bands);
+
+// Eight lanes at once (GCC and Clang vector extensions, any target): the
+// same network on vectors, min and max by a compare mask.
+typedef uint16_t MP_U16x8 __attribute__((vector_size(16)));
+typedef int16_t MP_Mask16x8 __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline void MP_Sort2(MP_U16x8& a, MP_U16x8& b) {
+  const MP_U16x8 m = (MP_U16x8)(a < b);
+  const MP_U16x8 lo = (a & m) | (b & ~m);
+  const MP_U16x8 hi = (b & m) | (a & ~m);
+  a = lo;
+  b = hi;
+}

@@ -76,6 +76,7 @@ struct MedianOp {
   bool panorama;
   float share;  // noisefaktor
   float lr, lg, lb;
+  bool pureMedian;  // share 1 and a mask of at least 1 everywhere
 
   Block3 Row(int y) const { return BlockRows(source, width, height, y); }
 
@@ -111,13 +112,25 @@ void MedianPlainWorker(TaskFuncParams t) {
     const uint16_t* a = b.up;
     const uint16_t* m = b.mid;
     const uint16_t* d = b.down;
-    for (int i = 3; i < n - 3; ++i)
+    int i = 3;
+    for (; i + 8 <= n - 3; i += 8) {
+      auto at = [](const uint16_t* p) {
+        MP_U16x8 v;
+        std::memcpy(&v, p, sizeof(v));
+        return v;
+      };
+      const MP_U16x8 v = MP_Median9(at(a + i - 3), at(a + i), at(a + i + 3), at(m + i - 3), at(m + i),
+                                    at(m + i + 3), at(d + i - 3), at(d + i), at(d + i + 3));
+      std::memcpy(out + i, &v, sizeof(v));
+    }
+    for (; i < n - 3; ++i)
       out[i] = MP_Median9(a[i - 3], a[i], a[i + 3], m[i - 3], m[i], m[i + 3], d[i - 3], d[i], d[i + 3]);
     for (int x : {0, w - 1}) {
       int l, r;
       SideColumns(x, w, op.panorama, &l, &r);
       for (int c = 0; c < 3; ++c) out[3 * x + c] = Median(Gather(b, l, x, r, c));
     }
+    if (op.pureMedian) continue;  // share 1 and the mask at 1: the medians are the result
     const float share = op.share, keep = 1.0f - op.share;
     for (int x = 0; x < w; ++x) {
       const uint16_t* s = m + 3 * x;
@@ -213,8 +226,11 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_FillCurveTable(params, 1, TableBands());
-  const MedianOp op{src, width, height, MP_UI_GetPanoramaMode() != 0, params->p[0][0],
-                    params->lumr, params->lumg, params->lumb};
+  bool maskAtOne = true;
+  for (float w : MP_CurveTable) maskAtOne = maskAtOne && w >= 1.0f;
+  const MedianOp op{src,          width,        height,       MP_UI_GetPanoramaMode() != 0,
+                    params->p[0][0], params->lumr, params->lumg, params->lumb,
+                    params->p[0][0] == 1.0f && maskAtOne};
   if (run.blend) {
     MP_FrameRunPasses(run, op);
   } else {
