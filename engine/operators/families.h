@@ -31,3 +31,4 @@ void MP_RegisterMinMaxDenoise();
 void MP_RegisterVarianceDenoise();
 void MP_RegisterAverageDenoise();
 void MP_RegisterGaussSmooth();
+void MP_RegisterBandingDenoise();

@@ -27,4 +27,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterVarianceDenoise();
   MP_RegisterAverageDenoise();
   MP_RegisterGaussSmooth();
+  MP_RegisterBandingDenoise();
 }

@@ -13,6 +13,8 @@
 #include "framework/kernel_shape.h"
 #include "kernel_test_support.h"
 #include "opencl_test_support.h"
+#include "framework/splines.h"
+#include "operators/denoise/banding.h"
 #include "operators/smooth/chromatic_aberration.h"
 
 namespace {
@@ -25,6 +27,7 @@ class EnhanceKernels : public OpenCLTest {
     MP_SetEngineThreadCount(4);
     MP_UI_SetCancelRequest(0);
     MP_RegisterChromaticAberration();
+    MP_RegisterBandingDenoise();
     static const bool tables = (MP_BuildLookupTables(), true);
     (void)tables;
   }
@@ -69,6 +72,26 @@ const DeviceCase kCases[] = {
        p.p[2][1] = 60.0f;
      },
      3},
+    {"MP_calcPixelDeNoiseBanding",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.024f;  // r0 12, loop step 1 + 12 / 4 = 4: the walk on the step grid
+       p.cpu_loopstep_mulitplier = 4.0f;
+       p.p[1][0] = 0.7f;
+       const float ys[6] = {0.2f, 0.6f, 1.0f, 1.0f, 0.8f, 0.5f};
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = ys[k];
+       p.p[3][1] = 100.0f;
+     },
+     12},
+    {"MP_calcPixelDeNoiseBanding",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.01f;  // r0 5, step 1
+       p.cpu_loopstep_mulitplier = 100.0f;
+       p.p[1][0] = 0.2f;
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
+       p.p[3][0] = 5.0f;
+       p.p[3][1] = 70.0f;
+     },
+     5},
 };
 
 TEST_F(EnhanceKernels, DeviceTwinsMatchTheirCpuOperators) {
@@ -86,6 +109,7 @@ TEST_F(EnhanceKernels, DeviceTwinsMatchTheirCpuOperators) {
       MP_UI_SetPanoramaMode(panorama);
       c.setup(p);
       MP_CalcKernelGeometry(c.radius, &p);
+      MP_PrepareSplineCoefficients(c.name, &p);
       Image cpu = src;
       MP_Params q = p;
       ASSERT_EQ(MP_GetOperatorDriver(c.name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);

@@ -261,6 +261,13 @@ void AuraBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 
+void BandingBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -302,6 +309,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelGaussSaturationSmooth", &GaussSmoothBlock, 1, 2},
     {"MP_calcPixelReduceVignette", &VignetteBlock, 2, 3, true},
     {"MP_calcPixelGaussAura", &AuraBlock, 3, 4},
+    {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
