@@ -4,6 +4,10 @@
 //   median      MP_calcPixelDeNoiseMedian (share 1, flat curve) / cv::medianBlur 3x3, 16 bit
 //   bilateral   MP_calcPixelDeNoiseVariance (radius 5) / cv::bilateralFilter (d 11), 8 bit,
 //               both on the same noisy picture, with the PSNR of each against the clean one
+//   banding     MP_calcPixelDeNoiseBanding (radius 16, loop step 5) / ffmpeg's deband filter
+//               (range 16, its default four samples per pixel), 16 bit planar RGB; the ffmpeg
+//               figure is its command's time less the same command with only the format
+//               conversion (start-up, raw file input and output)
 //   smoothing   MP_calcPixelGaussSmooth (4 box passes, sigma about 40) / `vips gaussblur`
 //               of the same sigma, 16 bit; the vips figure is its command's time less the
 //               time of `vips copy` of the same file (start-up and file input and output)
@@ -30,6 +34,7 @@
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "framework/kernel_shape.h"
+#include "operators/denoise/banding.h"
 #include "operators/denoise/median.h"
 #include "operators/denoise/variance.h"
 #include "operators/smooth/gauss_smooth.h"
@@ -251,9 +256,83 @@ void BM_GaussSmoothVips(benchmark::State& state) {
 }
 BENCHMARK(BM_GaussSmoothVips)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// --- banding ------------------------------------------------------------------------
+
+// A soft 8-bit gradient in 16 bits: steps of 257 with light noise.
+const Image16& Banded() {
+  static const Image16 b = [] {
+    Image16 o(size_t(kW) * kH * 3);
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> n(-60, 60);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        for (int c = 0; c < 3; ++c) {
+          const int v = (40 + (x * 120) / kW + (y * 40) / kH + c * 20) * 257 + n(rng);
+          o[(size_t(y) * kW + x) * 3 + c] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+        }
+    return o;
+  }();
+  return b;
+}
+
+void BM_BandingVexo(benchmark::State& state) {
+  const Image16& src = Banded();
+  Image16 dst(src.size());
+  MP_Params* p = Block();
+  p->p[0][0] = 16.0f / 500.0f;
+  p->p[1][0] = 0.5f;
+  for (int k = 0; k < 6; ++k) p->p[2][2 * k] = 0.2f * k, p->p[2][2 * k + 1] = 1.0f;
+  p->p[3][1] = 100.0f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 4.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(16, p);
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { MP_calcPixelDeNoiseBanding(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+  Record(state, "banding vexo", ms);
+}
+BENCHMARK(BM_BandingVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+double RunFfmpeg(const QString& in, const QString& out, const QString& filters) {
+  QProcess proc;
+  const QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                            QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                            QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"), QStringLiteral("-s"),
+                            QStringLiteral("%1x%2").arg(kW).arg(kH), QStringLiteral("-i"), in,
+                            QStringLiteral("-vf"), filters, QStringLiteral("-f"), QStringLiteral("rawvideo"), out};
+  const double ms = bench::TimeMs([&] {
+    proc.start(QStringLiteral("ffmpeg"), args);
+    proc.waitForFinished(-1);
+  });
+  return proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0 ? ms : -1.0;
+}
+
+void BM_BandingFfmpeg(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QStringLiteral("in.raw")), out = dir.filePath(QStringLiteral("out.raw"));
+  {
+    std::ofstream f(in.toStdString(), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(Banded().data()), std::streamsize(Banded().size() * 2));
+  }
+  const QString convert = QStringLiteral("format=gbrp16le");
+  if (RunFfmpeg(in, out, convert) < 0) {
+    state.SkipWithError("ffmpeg is not installed (scripts/setup-bench)");
+    return;
+  }
+  double ms = 0;
+  for (auto _ : state) {
+    const double deband = RunFfmpeg(in, out, convert + QStringLiteral(",deband=r=16"));
+    ms += deband - RunFfmpeg(in, out, convert);
+  }
+  Record(state, "banding peer", ms);
+}
+BENCHMARK(BM_BandingFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 void PrintRatios() {
   std::printf("\n%-12s %12s %12s %8s  %s\n", "work", "vexo ms", "peer ms", "ratio", "notes");
-  for (const char* w : {"median", "bilateral", "smoothing"}) {
+  for (const char* w : {"median", "bilateral", "banding", "smoothing"}) {
     const std::string a = std::string(w) + " vexo", b = std::string(w) + " peer";
     if (!Times().count(a)) continue;
     const double ours = Times()[a], peer = Times().count(b) ? Times()[b] : 0.0;
