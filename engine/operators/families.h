@@ -32,3 +32,4 @@ void MP_RegisterVarianceDenoise();
 void MP_RegisterAverageDenoise();
 void MP_RegisterGaussSmooth();
 void MP_RegisterBandingDenoise();
+void MP_RegisterLocalContrast();

@@ -28,4 +28,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterAverageDenoise();
   MP_RegisterGaussSmooth();
   MP_RegisterBandingDenoise();
+  MP_RegisterLocalContrast();
 }

@@ -114,17 +114,23 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
   const float s = MP_Pow(MP_MaxF(params->p[0][0], 0.0f), 0.25f) * 0.99f;
+  // The plane is the driver's own: callers such as the local contrast let
+  // it write into the engine's scratch buffer.
+  auto* plane = static_cast<uint16_t*>(MP_AllocLarge(PixelCount(width, height), 2));
+  if (!plane && PixelCount(width, height) > 0) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, MP_FRAME_COLOUR,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
-      PixelCount(width, height) * 2u);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  if (rc != MP_SUCCESS || run.empty) {
+    MP_FreeLarge(plane);
+    return rc;
+  }
   MP_LuminancePlaneStage(src, plane, width, height, params);
   FillMinMaxTables(params, 1, MP_MinI(16, MP_UI_GetIdealThreadCount()));
   const MinMaxOp op{{plane, width, height, MP_UI_GetPanoramaMode() != 0, Gain::From(s)}};
   MP_FrameRunPasses(run, op);
+  MP_FreeLarge(plane);
   return MP_FrameEnd(run);
 }
 

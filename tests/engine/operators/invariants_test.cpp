@@ -268,6 +268,13 @@ void BandingBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 
+void LocalContrastBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.7f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -310,6 +317,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelReduceVignette", &VignetteBlock, 2, 3, true},
     {"MP_calcPixelGaussAura", &AuraBlock, 3, 4},
     {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
+    {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
