@@ -33,3 +33,4 @@ void MP_RegisterAverageDenoise();
 void MP_RegisterGaussSmooth();
 void MP_RegisterBandingDenoise();
 void MP_RegisterLocalContrast();
+void MP_RegisterEnhance();

@@ -29,4 +29,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterGaussSmooth();
   MP_RegisterBandingDenoise();
   MP_RegisterLocalContrast();
+  MP_RegisterEnhance();
 }

@@ -275,6 +275,28 @@ void LocalContrastBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 
+void EnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  p->p[2][0] = 0.5f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void ColorEnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.5f;
+  p->p[3][2] = 0.45f;  // the texture's colour direction
+  p->p[3][3] = 0.55f;
+  p->p[3][4] = 0.65f;
+  Layer(p, 4, 0, 100);
+}
+void ArtworkEnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -318,6 +340,9 @@ const Profile kProfiles[] = {
     {"MP_calcPixelGaussAura", &AuraBlock, 3, 4},
     {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
     {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
+    {"MP_calcPixelEnhance", &EnhanceBlock, 4, 5},
+    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},
+    {"MP_calcPixelArtworkEnhance", &ArtworkEnhanceBlock, 2, 3},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
