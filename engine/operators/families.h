@@ -34,3 +34,4 @@ void MP_RegisterGaussSmooth();
 void MP_RegisterBandingDenoise();
 void MP_RegisterLocalContrast();
 void MP_RegisterEnhance();
+void MP_RegisterColourDenoise();

@@ -30,4 +30,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterBandingDenoise();
   MP_RegisterLocalContrast();
   MP_RegisterEnhance();
+  MP_RegisterColourDenoise();
 }

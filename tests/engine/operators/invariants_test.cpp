@@ -297,6 +297,16 @@ void ArtworkEnhanceBlock(MP_Params* p) {
   Layer(p, 2, 0, 100);
 }
 
+void ColourDenoiseBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;  // r0 8: radius 8, step 4
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(8, p);
+  p->p[1][0] = 0.9f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -341,6 +351,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
     {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
     {"MP_calcPixelEnhance", &EnhanceBlock, 4, 5},
+    {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},
     {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},
     {"MP_calcPixelArtworkEnhance", &ArtworkEnhanceBlock, 2, 3},
 };

@@ -63,3 +63,42 @@ TEST(DeNoiseBanding, AWalkWithoutNeighboursKeepsTheSourcePixel) {
 }
 
 }  // namespace
+
+// Colour denoise, the other luminance-keeping bilateral denoiser.
+#include "operators/denoise/colour_denoise.h"
+
+namespace {
+
+std::unique_ptr<MP_Params> ColourDenoise(float strength) {
+  auto p = Block();
+  p->p[0][0] = 0.5f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(8, p.get());
+  p->p[1][0] = strength;
+  FlatCurve(p.get(), 2, 1.0f);
+  Layer(p.get(), 3, 0, 100);
+  return p;
+}
+
+TEST(DeNoiseColor, ZeroStrengthKeepsTheSourceBlackStaysAndColourNoiseFalls) {
+  const Image src = Textured(30, 20, 6, 4000);
+  EXPECT_EQ(RunSep(&MP_calcPixelDeNoiseColor, src, 30, 20, [] { return ColourDenoise(0.0f); }), src);
+  const Image black = Flat(9, 9, 0, 0, 0);
+  EXPECT_EQ(RunSep(&MP_calcPixelDeNoiseColor, black, 9, 9, [] { return ColourDenoise(1.0f); }), black);
+  // Chroma noise on a grey area: the channels move together, the luminance stays.
+  Image grey = Flat(24, 24, 30000, 30000, 30000);
+  for (size_t i = 0; i < grey.size(); i += 3) {
+    const int n = int((i * 2654435761u) >> 20) % 2000 - 1000;
+    grey[i] = uint16_t(30000 + n), grey[i + 2] = uint16_t(30000 - n);
+  }
+  const Image out = RunSep(&MP_calcPixelDeNoiseColor, grey, 24, 24, [] { return ColourDenoise(1.0f); });
+  double before = 0, after = 0;
+  for (size_t i = 0; i < grey.size(); i += 3) {
+    before += std::abs(int(grey[i]) - int(grey[i + 2]));
+    after += std::abs(int(out[i]) - int(out[i + 2]));
+  }
+  EXPECT_LT(after, 0.5 * before);
+}
+
+}  // namespace
