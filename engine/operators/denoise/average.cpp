@@ -14,6 +14,7 @@
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
@@ -46,7 +47,7 @@ struct AverageOp {
       l = x > 0 ? x - 1 : 0;
       r = x + 1 < width ? x + 1 : width - 1;
     }
-    const int L = int((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f);
+    const int L = MP_TruncToRange((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f, 0, 65535);
     float a = 0.0f;
     int32_t sum[3] = {0, 0, 0};
     const int rows[3] = {u, y, d}, cols[3] = {l, x, r};
@@ -132,7 +133,7 @@ struct SubAverageOp {
     for (int c = 0; c < 3; ++c) {
       float v = float(sum[c]) * A + float(s[c]) * B;
       if (o < 1.0f) v = (1.0f - o) * float(s[c]) + o * v;
-      d[c] = uint16_t(int(MP_ClampF(v, 0.0f, 65535.0f)));
+      d[c] = uint16_t(MP_TruncToRange(v, 0, 65535));
     }
   }
   void Effect(int y, int x, const uint16_t* s, const float*, float* E) const {
@@ -164,9 +165,9 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* d
                      params->lumr,
                      params->lumg,
                      params->lumb,
-                     int32_t(params->lumr * 16383.0f),
-                     int32_t(params->lumg * 16383.0f),
-                     int32_t(params->lumb * 16383.0f)};
+                     MP_TruncToRange(params->lumr * 16383.0f, 0, 16383),
+                     MP_TruncToRange(params->lumg * 16383.0f, 0, 16383),
+                     MP_TruncToRange(params->lumb * 16383.0f, 0, 16383)};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
@@ -187,9 +188,9 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t
   op.panorama = MP_UI_GetPanoramaMode() != 0;
   op.areas = params->geometry_needed != 0;
   op.params = params;
-  op.wr = int32_t(params->lumr * 16383.0f);
-  op.wg = int32_t(params->lumg * 16383.0f);
-  op.wb = int32_t(params->lumb * 16383.0f);
+  op.wr = MP_TruncToRange(params->lumr * 16383.0f, 0, 16383);
+  op.wg = MP_TruncToRange(params->lumg * 16383.0f, 0, 16383);
+  op.wb = MP_TruncToRange(params->lumb * 16383.0f, 0, 16383);
   op.a0 = params->p[0][0];
   op.a1 = params->p[1][0];
   op.k = int32_t(op.a1 * 16384.0f);

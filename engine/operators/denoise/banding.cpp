@@ -13,6 +13,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/kernel_shape.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -57,7 +58,7 @@ struct BandingOp {
 
   static float Share(float D) {
     const float c = MP_MinF(D, 65535.0f);
-    return MP_SharedFloatTable[int(c)];
+    return MP_SharedFloatTable[MP_TruncToRange(c, 0, 65535)];
   }
 
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
@@ -73,11 +74,11 @@ struct BandingOp {
     const float a = 1.0f - v + v * t;
     const float b = inv * ((1.0f - t) * v);
     const float sum[3] = {m.r, m.g, m.b};
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_ClampF(float(s[c]) * a + sum[c] * b, 0.0f, 65535.0f)));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(float(s[c]) * a + sum[c] * b, 0, 65535));
   }
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    const int L0 = int((lg * S[1] + lr * S[0] + lb * S[2]) * 65535.0f) & 0xFFFF;
+    const int L0 = MP_TruncToRange((lg * S[1] + lr * S[0] + lb * S[2]) * 65535.0f, 0, 65535);
     const BandingSums m = Gather(x, y, L0);
     if (!(m.w > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];

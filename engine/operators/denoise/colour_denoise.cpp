@@ -10,6 +10,7 @@
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -57,7 +58,7 @@ struct ColourDenoiseOp {
     const float v = MP_CurveTable[L0];
     for (int c = 0; c < 3; ++c) {
       const float out = float(px[c]) * (1.0f - v + (1.0f - s) * v) + k * s * v * m[c];
-      d[c] = uint16_t(int(MP_ClampF(out, 0.0f, 65535.0f)));
+      d[c] = uint16_t(MP_TruncToRange(out, 0, 65535));
     }
   }
 

@@ -20,7 +20,9 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/progress.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
+#include "framework/mask_planes.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
@@ -86,7 +88,7 @@ struct MedianOp {
     SideColumns(x, width, panorama, &l, &r);
     for (int c = 0; c < 3; ++c)
       E[c] = float(Median(Gather(b, l, x, r, c))) * share * kU + (1.0f - share) * S[c];
-    const int idx = int((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f);
+    const int idx = MP_TruncToRange((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f, 0, 65535);
     const float w = MP_CurveTable[idx & 0xFFFF];
     if (w < 1.0f)
       for (int c = 0; c < 3; ++c) E[c] = w * E[c] + (1.0f - w) * S[c];
@@ -136,13 +138,13 @@ void MedianPlainWorker(TaskFuncParams t) {
       const uint16_t* s = m + 3 * x;
       uint16_t* o = out + 3 * x;
       const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
-      const uint16_t idx = uint16_t(int(G * op.lg + R * op.lr + B * op.lb));
+      const uint16_t idx = uint16_t(MP_TruncToRange(G * op.lg + R * op.lr + B * op.lb, 0, 65535));
       const float wgt = MP_CurveTable[idx];
       for (int c = 0; c < 3; ++c) {
         const float v = float(s[c]);
         float mc = float(o[c]) * share + v * keep;
         if (wgt < 1.0f) mc = wgt * mc + (1.0f - wgt) * v;
-        o[c] = uint16_t(int(mc));
+        o[c] = uint16_t(MP_TruncToRange(mc, 0, 65535));
       }
     }
   }
@@ -186,7 +188,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
         for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(S[c] * 65535.0f));
         continue;
       }
-      const int L = int((S[1] * g.lg + S[0] * g.lr + S[2] * g.lb) * 65535.0f);
+      const int L = MP_TruncToRange((S[1] * g.lg + S[0] * g.lr + S[2] * g.lb) * 65535.0f, 0, 65535);
       int l, r;
       SideColumns(x, g.width, g.panorama, &l, &r);
       const int cols[3] = {l, x, r};
@@ -276,9 +278,9 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
   g.lr = params->lumr;
   g.lg = params->lumg;
   g.lb = params->lumb;
-  g.wr = int32_t(params->lumr * 16384.0f);
-  g.wg = int32_t(params->lumg * 16384.0f);
-  g.wb = int32_t(params->lumb * 16384.0f);
+  g.wr = int32_t(MP_LuminanceWeight14(params->lumr));
+  g.wg = int32_t(MP_LuminanceWeight14(params->lumg));
+  g.wb = int32_t(MP_LuminanceWeight14(params->lumb));
   g.params = params;
   const uint16_t* input = src;
   uint16_t* output = A;

@@ -21,6 +21,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/progress.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -87,7 +88,7 @@ struct MinMaxOp {
     const float f = g.At(x, y, &c);
     const float w = MP_CurveTable[c];
     const float m = w * f + (1.0f - w);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(MP_ClampF(float(s[k]) * m, 0.0f, 65535.0f)));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRange(float(s[k]) * m, 0, 65535));
   }
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     int c;
@@ -155,7 +156,7 @@ void IterationRows(const IterationOp& op, uint32_t first, uint32_t end) {
       uint16_t* d = op.b + (size_t(y) * w + size_t(x)) * 3;
       for (int k = 0; k < 3; ++k) {
         const float v = float(s[k]);
-        d[k] = uint16_t(int(MP_ClampF((1.0f - wgt) * v + wgt * (v * f), 0.0f, 65535.0f)));
+        d[k] = uint16_t(MP_TruncToRange((1.0f - wgt) * v + wgt * (v * f), 0, 65535));
       }
     }
   }

@@ -9,6 +9,7 @@
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -56,7 +57,7 @@ struct VarianceOp {
     const float c[3] = {float(s[0]), float(s[1]), float(s[2])};
     float v[3];
     Filter(x, y, c, 1.0f, v);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(MP_ClampF(v[k], 0.0f, 65535.0f)));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRange(v[k], 0, 65535));
   }
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     Filter(x, y, S, kU, E);

@@ -22,6 +22,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/kernel_shape.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -77,12 +78,12 @@ struct EnhanceOp {
       const float g = ((1.0f + 5.0f * n * e) * micro + (1.0f + 1.3f * e) * (1.0f - micro)) * detail +
                       (1.0f - detail);
       const float a = plainIndex ? MP_CurveTable[l0]
-                                 : MP_CurveTable[int(float(l0) * kU * 65535.0f) & 0xFFFF];
+                                 : MP_CurveTable[MP_TruncToRange(float(l0) * kU * 65535.0f, 0, 65535)];
       for (int k = 0; k < 3; ++k) E[k] = plainIndex ? (g * a + (1.0f - a)) * c[k] : (1.0f - a) * c[k] + a * (g * c[k]);
     } else if constexpr (K == Kind::Colour) {
       const float m = (MP_Fabs(target[0] - n * c[0]) + MP_Fabs(target[1] - n * c[1]) +
                        MP_Fabs(target[2] - n * c[2])) * 0.333333f;
-      const float q = (MP_CurveTable[int((1.0f - m) * 65535.0f) & 0xFFFF] - 0.1f) / 0.9f;
+      const float q = (MP_CurveTable[MP_TruncToRange((1.0f - m) * 65535.0f, 0, 65535)] - 0.1f) / 0.9f;
       if (!(q > 0.0f)) {
         E[0] = c[0], E[1] = c[1], E[2] = c[2];
         return;
@@ -99,7 +100,7 @@ struct EnhanceOp {
         E[0] = c[0], E[1] = c[1], E[2] = c[2];
         return;
       }
-      const int mean = int(A * kU / S1 * 65535.0f);
+      const int mean = MP_TruncToRange(A * kU / S1 * 65535.0f, 0, 65535);
       float S2 = 0.0f, U = 0.0f;
       Scan(x, y, mean, &S2, &U, nullptr);
       const float g = S2 > 0.0f ? U / S2 + 1.0f : 1.0f;

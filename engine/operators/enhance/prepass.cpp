@@ -10,6 +10,7 @@
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "operators/colour/plain_effect.h"
 #include "operators/frame/driver_frame.h"
@@ -40,7 +41,7 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
   void Plain(int y, int x, const uint16_t* sp, uint16_t* d) const {
     float R = float(sp[0]), G = float(sp[1]), B = float(sp[2]);
     if (smooth) {
-      const int L = int(((G * lg + R * lr) + B * lb) * kC * 65535.0f);
+      const int L = MP_TruncToRange(((G * lg + R * lr) + B * lb) * kC * 65535.0f, -(1 << 30), 1 << 30);
       int64_t sum = 0;
       int count = 0, lo = 65535, hi = 0;
       const int y0 = y > 0 ? y - 1 : 0, y1 = y + 1 < height ? y + 1 : height - 1;
@@ -87,7 +88,7 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
     const float out[3] = {m4[0] * R1 + m4[1] * G1 + m4[2] * B1,
                           m4[3] * R1 + m4[4] * G1 + m4[5] * B1,
                           m4[6] * R1 + m4[7] * G1 + m4[8] * B1};
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_ClampF(out[c], 0.0f, 65535.0f)));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(out[c], 0, 65535));
   }
 
   int Wrap(int xx) const {
@@ -119,9 +120,9 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
   op.lr = params->lumr;
   op.lg = params->lumg;
   op.lb = params->lumb;
-  op.wr = int32_t(params->lumr * 16383.0f);
-  op.wg = int32_t(params->lumg * 16383.0f);
-  op.wb = int32_t(params->lumb * 16383.0f);
+  op.wr = MP_TruncToRange(params->lumr * 16383.0f, 0, 16383);
+  op.wg = MP_TruncToRange(params->lumg * 16383.0f, 0, 16383);
+  op.wb = MP_TruncToRange(params->lumb * 16383.0f, 0, 16383);
   op.s = params->p[1][0];
   const float m = (params->p[2][1] + params->p[2][0] + params->p[2][2]) * 0.33333f + 1.0f;
   for (int c = 0; c < 3; ++c) op.gain[c] = m - params->p[2][c];

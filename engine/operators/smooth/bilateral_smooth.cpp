@@ -17,6 +17,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/kernel_shape.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
@@ -74,7 +75,7 @@ struct SmoothOp {
       const float delta = M - c;
       const float mag = delta > 0.0f ? delta : -delta;
       const float idx = full == 1.0f ? mag * 65535.0f : mag;
-      const int i = idx >= 65535.0f ? 65535 : int(idx);
+      const int i = MP_TruncToRange(idx, 0, 65535);
       const float e = delta > 0.0f ? c - MP_SharedFloatTable[i] * full : c + MP_SharedFloatTable[i] * full;
       const float e2 = MP_ClampF((1.0f - s) * c + s * e, 0.0f, full);
       return u * e2 + (1.0f - u) * c;
@@ -99,7 +100,7 @@ struct SmoothOp {
     const float M[3] = {m.r * inv, m.g * inv, m.b * inv};
     const float t = m.p * inv, u = Curve(x, y);
     for (int c = 0; c < 3; ++c)
-      d[c] = uint16_t(int(MP_ClampF(Value(c, float(s[c]), M[c], t, u, 65535.0f), 0.0f, 65535.0f)));
+      d[c] = uint16_t(MP_TruncToRange(Value(c, float(s[c]), M[c], t, u, 65535.0f), 0, 65535));
   }
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {

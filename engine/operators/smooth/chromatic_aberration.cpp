@@ -13,6 +13,7 @@
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
@@ -49,7 +50,7 @@ struct AberrationOp {
     const int32_t c[3] = {s[0], s[1], s[2]};
     const float a = Amount(x, y, c);
     const float Y = float(plane[size_t(y) * size_t(walk.width) + size_t(x)]);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(float(c[k]) * (1.0f - a) + Y * a));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRange(float(c[k]) * (1.0f - a) + Y * a, 0, 65535));
   }
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {

@@ -20,6 +20,7 @@
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/dispatcher.h"
+#include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
@@ -75,7 +76,7 @@ void RunRowPasses(int height, Body&& body) {
 
 int MP_GaussSmoothSize(int width, int height, float p) {
   const float v = MP_MinF(float(width), float(height)) * MP_Pow(MP_MaxF(p, 0.0f), 1.3f) * 0.48f;
-  return v >= 1.0f ? int(v) : 0;
+  return MP_TruncToRange(v, 0, 1 << 24);
 }
 
 int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
@@ -158,8 +159,7 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* d
   int rc = MP_FrameBegin(
       run, finalStage, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
-  const int n = int(params->p[1][0] * 8.0f + 4.0001f);
-  const int iterations = MP_ClampI(n, 1, 12);
+  const int iterations = MP_TruncToRange(params->p[1][0] * 8.0f + 4.0001f, 1, 12);
   const VignetteStep step{A, B, width, height, MP_Pow(MP_MaxF(params->p[0][0], 0.0f), 0.5f)};
   if (rc == MP_SUCCESS) std::memcpy(A, src, size_t(bytes));
   for (int i = 0; rc == MP_SUCCESS && i < iterations; ++i) {
@@ -208,7 +208,7 @@ struct AuraOp {
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     const uint16_t* b = blurred + (size_t(y) * size_t(width) + size_t(x)) * 3;
     for (int c = 0; c < 3; ++c)
-      E[c] = Channel(MP_SharedFloatTable[int(S[c] * 65535.0f) & 0xFFFF], b[c]);
+      E[c] = Channel(MP_SharedFloatTable[MP_TruncToRange(S[c] * 65535.0f, 0, 65535)], b[c]);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "core/parameters.h"
 #include "core/progress.h"
 #include "framework/kernel_shape.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/mask_planes.h"
 #include "framework/operator_registry.h"
@@ -73,7 +74,7 @@ struct ContrastOp {
     const float ratio = L1 / (fL + 65.536f);
     const float k = float(Mv) * MP_CurveTable[L] / 65535.0f;
     const float r = MP_MaxF(0.0f, ratio * k + (1.0f - k));
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_MinF(float(s0[c]) * r, 65535.0f)));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(float(s0[c]) * r, 0, 65535));
   }
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
