@@ -1,6 +1,8 @@
 #include "framework/kernel_weights.h"
 
 #include "core/lookup_tables.h"
+#include "framework/index_guard.h"
+#include "framework/kernel_shape.h"
 #include "framework/mask_planes.h"
 #include "framework/splines.h"
 #include "mp_params.h"
@@ -103,4 +105,13 @@ void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponen
   MP_ParallelBands(65536u, bands, [=](uint32_t f, uint32_t e, uint32_t) {
     MP_BilateralTablesRange(params, curveRow, exponent, eps, f, e);
   });
+}
+
+MP_GridRadius MP_GridRadiusOf(const MP_Params* params, float size) {
+  const float rf = params->p[0][0] * size * params->previewscalingfactor * params->unit_kernel_multiplier;
+  MP_GridRadius g;
+  g.r0 = MP_TruncToRange(rf, 0, MP_KERNEL_TABLE_HALF);
+  g.step = MP_calcLoopstep(params->loopstep, g.r0, params);
+  g.r = MP_ClampI(g.r0 - g.r0 % g.step, 1, MP_KERNEL_TABLE_HALF);
+  return g;
 }

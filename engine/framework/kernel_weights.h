@@ -192,3 +192,43 @@ typedef int16_t MP_Mask16x8 __attribute__((vector_size(16)));
   a = lo;
   b = hi;
 }
+
+// --- Shared driver steps -------------------------------------------------------------
+// The radius of the neighbourhood operators whose radius lies on their loop
+// step's grid: r0 = trunc(p[0][0] * size * preview scale * unit multiplier)
+// (at most 500), step = MP_calcLoopstep (at least 1), r = r0 - r0 mod step,
+// then 1..500.
+struct MP_GridRadius {
+  int r0;
+  int step;
+  int r;
+};
+MP_GridRadius MP_GridRadiusOf(const MP_Params* params, float size);
+
+// Bytes of a 16-bit plane of width x height (0 for empty sizes).
+inline uint64_t MP_PlaneBytes(int width, int height) {
+  return uint64_t(uint32_t(width > 0 ? width : 0)) * uint64_t(uint32_t(height > 0 ? height : 0)) * 2u;
+}
+
+// Columns x - 1 and x + 1 of a 3 x 3 block: clamped, or wrapped in panorama mode.
+inline void MP_SideColumns(int x, int width, bool panorama, int* left, int* right) {
+  if (panorama) {
+    *left = x > 0 ? x - 1 : width - 1;
+    *right = x + 1 < width ? x + 1 : 0;
+  } else {
+    *left = x > 0 ? x - 1 : 0;
+    *right = x + 1 < width ? x + 1 : width - 1;
+  }
+}
+
+// body(firstRow, endRow, band) over all rows in the frame's passes of 64 rows
+// per thread (one band per thread and pass), waiting after each pass.
+template <class Body>
+void MP_RunRowPasses(int height, Body&& body) {
+  MP_BandPlan plan;
+  plan.total = uint32_t(height > 0 ? height : 0);
+  plan.bands = MP_UI_GetIdealThreadCount();
+  const float q = float(height) / float(64 * plan.bands);
+  plan.passes = q >= 1.0f ? int(q) : 1;
+  MP_ParallelPlan(plan, body);
+}

@@ -40,13 +40,7 @@ struct AverageOp {
     const size_t stride = size_t(width) * 3;
     const int u = y > 0 ? y - 1 : 0, d = y + 1 < height ? y + 1 : height - 1;
     int l, r;
-    if (panorama) {
-      l = x > 0 ? x - 1 : width - 1;
-      r = x + 1 < width ? x + 1 : 0;
-    } else {
-      l = x > 0 ? x - 1 : 0;
-      r = x + 1 < width ? x + 1 : width - 1;
-    }
+    MP_SideColumns(x, width, panorama, &l, &r);
     const int L = MP_TruncToRange((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f, 0, 65535);
     float a = 0.0f;
     int32_t sum[3] = {0, 0, 0};

@@ -97,14 +97,11 @@ struct BandingOp {
 int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
-  const int step = MP_calcLoopstep(params->loopstep, r0, params);
-  const int r = MP_ClampI(r0 - r0 % step, 1, MP_KERNEL_TABLE_HALF);
+  const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
+  const int step = grid.step, r = grid.r;
   const float e = params->p[1][0] * 1.45f + 0.05f;
   MP_FrameRun run;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
       run, MP_FRAME_SHARPEN,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);

@@ -90,8 +90,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.progress = MP_ProgressCadence::Every4th;
   MP_FrameRun run;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
       run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;

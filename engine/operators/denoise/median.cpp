@@ -45,17 +45,6 @@ Block3 BlockRows(const uint16_t* image, int width, int height, int y) {
   return {image + size_t(u) * stride, image + size_t(y) * stride, image + size_t(d) * stride};
 }
 
-// Columns of x - 1 and x + 1 (pixel indexes).
-inline void SideColumns(int x, int width, bool panorama, int* left, int* right) {
-  if (panorama) {
-    *left = x > 0 ? x - 1 : width - 1;
-    *right = x + 1 < width ? x + 1 : 0;
-  } else {
-    *left = x > 0 ? x - 1 : 0;
-    *right = x + 1 < width ? x + 1 : width - 1;
-  }
-}
-
 // The nine values of channel c in row-major order.
 struct Nine {
   uint16_t v[9];
@@ -85,7 +74,7 @@ struct MedianOp {
   // Blending form: scaled values, the curve indexed by the scaled luminance.
   void Effect(const Block3& b, int x, const uint16_t*, const float* S, float* E) const {
     int l, r;
-    SideColumns(x, width, panorama, &l, &r);
+    MP_SideColumns(x, width, panorama, &l, &r);
     for (int c = 0; c < 3; ++c)
       E[c] = float(Median(Gather(b, l, x, r, c))) * share * kU + (1.0f - share) * S[c];
     const int idx = MP_TruncToRange((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f, 0, 65535);
@@ -129,7 +118,7 @@ void MedianPlainWorker(TaskFuncParams t) {
       out[i] = MP_Median9(a[i - 3], a[i], a[i + 3], m[i - 3], m[i], m[i + 3], d[i - 3], d[i], d[i + 3]);
     for (int x : {0, w - 1}) {
       int l, r;
-      SideColumns(x, w, op.panorama, &l, &r);
+      MP_SideColumns(x, w, op.panorama, &l, &r);
       for (int c = 0; c < 3; ++c) out[3 * x + c] = Median(Gather(b, l, x, r, c));
     }
     if (op.pureMedian) continue;  // share 1 and the mask at 1: the medians are the result
@@ -190,7 +179,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
       }
       const int L = MP_TruncToRange((S[1] * g.lg + S[0] * g.lr + S[2] * g.lb) * 65535.0f, 0, 65535);
       int l, r;
-      SideColumns(x, g.width, g.panorama, &l, &r);
+      MP_SideColumns(x, g.width, g.panorama, &l, &r);
       const int cols[3] = {l, x, r};
       int D = 0;
       for (const uint16_t* row : {b.up, b.mid, b.down})
@@ -292,12 +281,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
     g.panorama = MP_UI_GetPanoramaMode() != 0;
     g.hi = float(iterations - k) * params->p[0][0] / float(iterations);
     g.share = float(iterations - k) * params->p[2][0] / float(iterations);
-    MP_BandPlan plan;
-    plan.total = uint32_t(height);
-    plan.bands = MP_UI_GetIdealThreadCount();
-    const float q = float(height) / float(64 * plan.bands);
-    plan.passes = q >= 1.0f ? int(q) : 1;
-    MP_ParallelPlan(plan, [&g](uint32_t f, uint32_t e, uint32_t) { GapfillRows(g, f, e); });
+    MP_RunRowPasses(height, [&g](uint32_t f, uint32_t e, uint32_t) { GapfillRows(g, f, e); });
     input = output;
     std::swap(output, other);
     ProgressUpdate(g_iProgressStepId, float(k + 1) / float(iterations) * scale + base);

@@ -53,13 +53,7 @@ struct GainPlane {
     const size_t w = size_t(width);
     const int u = y > 0 ? y - 1 : 0, d = y + 1 < height ? y + 1 : height - 1;
     int l, r;
-    if (panorama) {
-      l = x > 0 ? x - 1 : width - 1;
-      r = x + 1 < width ? x + 1 : 0;
-    } else {
-      l = x > 0 ? x - 1 : 0;
-      r = x + 1 < width ? x + 1 : width - 1;
-    }
+    MP_SideColumns(x, width, panorama, &l, &r);
     int lo = 65535, hi = 0, sum = 0;
     for (int row : {u, y, d}) {
       const uint16_t* p = plane + size_t(row) * w;
@@ -222,12 +216,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
     MP_LuminancePlaneStage(A, plane, width, height, params);
     const float sk = 0.99f * s - float(k) * (0.99f * s) / float(N);
     const IterationOp op{{plane, width, height, MP_UI_GetPanoramaMode() != 0, Gain::From(sk)}, A, B};
-    MP_BandPlan plan;
-    plan.total = uint32_t(height);
-    plan.bands = MP_UI_GetIdealThreadCount();
-    const float q = float(height) / float(64 * plan.bands);
-    plan.passes = q >= 1.0f ? int(q) : 1;
-    MP_ParallelPlan(plan, [&op](uint32_t f, uint32_t e, uint32_t) { IterationRows(op, f, e); });
+    MP_RunRowPasses(height, [&op](uint32_t f, uint32_t e, uint32_t) { IterationRows(op, f, e); });
     std::memcpy(A, B, size_t(pixels) * 6);
     ProgressUpdate(g_iProgressStepId, float(k + 1) / float(N) * half + g_fProgressBase);
   }

@@ -73,8 +73,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
   const int R = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 1;
   const float e = params->p[1][0] * 0.999f + 0.001f;
   MP_FrameRun run;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
       run, MP_FRAME_SHARPEN,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);

@@ -121,16 +121,13 @@ template <Kind K>
 int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
   if (!params) return MP_ZEROPOINTER;
-  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
-  const int step = MP_calcLoopstep(params->loopstep, r0, params);  // at least 1
-  const int r = MP_ClampI(r0 - r0 % step, 1, MP_KERNEL_TABLE_HALF);
+  const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
+  const int step = grid.step, r = grid.r;
   const float scale = K == Kind::Artwork ? 1.0f / float(r * r) : 65535.0f / float(r * 2 * r);
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.output = MP_FrameOutput::Direct;
   MP_FrameRun run;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(run, policy,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
                                             params, layerRow, geometryRow},

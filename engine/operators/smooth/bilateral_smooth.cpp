@@ -116,27 +116,13 @@ struct SmoothOp {
   }
 };
 
-struct Radius {
-  int r;
-  int step;
-};
-
-Radius SmoothRadius(const MP_Params* p) {
-  const float rf = p->p[0][0] * 500.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
-  const int q = MP_calcLoopstep(p->loopstep, r0, p);
-  const int r = MP_ClampI(r0 - r0 % q, 1, MP_KERNEL_TABLE_HALF);
-  return {r, q};
-}
-
 template <Kind K>
 int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
               int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
   if (!params) return MP_ZEROPOINTER;
-  const Radius rad = SmoothRadius(params);
+  const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
   MP_FrameRun run;
-  const uint64_t planeBytes =
-      uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
                                             params, layerRow, geometryRow},

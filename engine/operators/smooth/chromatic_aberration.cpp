@@ -70,7 +70,7 @@ int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16
   const float rf = params->p[0][0] * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r = MP_ClampI(rf >= 1.0f ? int(MP_MinF(rf, 1.0e6f)) : 1, 1, MP_KERNEL_TABLE_HALF);
   MP_FrameRun run;
-  const uint64_t planeBytes = uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0))) * 2u;
+  const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
       run, MP_FRAME_SHARPEN,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, planeBytes);

@@ -21,6 +21,7 @@
 #include "core/progress.h"
 #include "framework/dispatcher.h"
 #include "framework/index_guard.h"
+#include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
@@ -59,17 +60,6 @@ struct SaturationOp {
 
 void CopyImage(uint16_t* dst, const uint16_t* src, uint64_t bytes) {
   if (dst != src) std::memmove(dst, src, size_t(bytes));
-}
-
-// Rows of the frame's passes (64 per thread and pass), no progress.
-template <class Body>
-void RunRowPasses(int height, Body&& body) {
-  MP_BandPlan plan;
-  plan.total = uint32_t(height);
-  plan.bands = MP_UI_GetIdealThreadCount();
-  const float q = float(height) / float(64 * plan.bands);
-  plan.passes = q >= 1.0f ? int(q) : 1;
-  MP_ParallelPlan(plan, body);
 }
 
 }  // namespace
@@ -169,7 +159,7 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* d
     }
     const float fi = float(i), fn = float(iterations);
     ProgressUpdate(g_iProgressStepId, (0.5f / fn + 0.95f * fi / fn) * scale + base);
-    RunRowPasses(height, [&step](uint32_t f, uint32_t e, uint32_t) { VignetteRows(step, f, e); });
+    MP_RunRowPasses(height, [&step](uint32_t f, uint32_t e, uint32_t) { VignetteRows(step, f, e); });
     ProgressUpdate(g_iProgressStepId, (0.99f / fn + 0.95f * fi / fn) * scale + base);
     if (i + 1 < iterations) std::memcpy(A, B, size_t(bytes));
   }

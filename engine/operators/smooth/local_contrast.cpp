@@ -105,10 +105,8 @@ struct Buffers {
 
 int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
         MP_Params* params, const Buffers& b, bool report) {
-  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
-  const int step = MP_calcLoopstep(params->loopstep, r0, params);
-  const int r = MP_ClampI(r0 - r0 % step, 1, MP_KERNEL_TABLE_HALF);
+  const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
+  const int step = grid.step, r = grid.r;
   float t = params->p[1][0] - 0.25f;
   if (t > 0.0f) t = 2.0f * (0.75f * MP_Pow(t / 0.75f, 0.75f));
   const float s = 5.0f * t;
