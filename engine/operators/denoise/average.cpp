@@ -50,7 +50,7 @@ struct AverageOp {
         const uint16_t* p = source + size_t(rows[j]) * stride + size_t(cols[i]) * 3;
         sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
         if (j == 1 && i == 1) continue;
-        const int32_t ln = (int32_t(p[0]) * wr + int32_t(p[1]) * wg + int32_t(p[2]) * wb) >> 14;
+        const int32_t ln = int32_t((int64_t(p[0]) * wr + int64_t(p[1]) * wg + int64_t(p[2]) * wb) >> 14);
         a += g_DifferenceWeight[uint16_t(L > ln ? L - ln : ln - L)];
       }
     a = a * 0.11111111f;

@@ -185,7 +185,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
       for (const uint16_t* row : {b.up, b.mid, b.down})
         for (int cx : cols) {
           const uint16_t* p = row + 3 * cx;
-          const int32_t ln = (int32_t(p[0]) * g.wr + int32_t(p[1]) * g.wg + int32_t(p[2]) * g.wb) >> 14;
+          const int32_t ln = int32_t((int64_t(p[0]) * g.wr + int64_t(p[1]) * g.wg + int64_t(p[2]) * g.wb) >> 14);
           const int dd = ln > L ? ln - L : L - ln;
           D = dd > D ? dd : D;
         }

@@ -35,7 +35,7 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
   int Row(int y) const { return y; }
 
   int32_t Lum(const uint16_t* p) const {
-    return (int32_t(p[0]) * wr + int32_t(p[1]) * wg + int32_t(p[2]) * wb) >> 14;
+    return int32_t((int64_t(p[0]) * wr + int64_t(p[1]) * wg + int64_t(p[2]) * wb) >> 14);
   }
 
   void Plain(int y, int x, const uint16_t* sp, uint16_t* d) const {
