@@ -39,3 +39,18 @@ void MP_RegisterFocus();
 void MP_RegisterTiltShift();
 void MP_RegisterAnalogGrain();
 void MP_RegisterBokeh();
+// Enhance, denoise, smoothing and local contrast: pre-pass, RAW geometry,
+// median and gap fill, chromatic aberration, bilateral smoothing.
+void MP_RegisterCombinedPrePass();
+void MP_RegisterRAWGeometry();
+void MP_RegisterMedianDenoise();
+void MP_RegisterChromaticAberration();
+void MP_RegisterBilateralSmooth();
+void MP_RegisterMinMaxDenoise();
+void MP_RegisterVarianceDenoise();
+void MP_RegisterAverageDenoise();
+void MP_RegisterGaussSmooth();
+void MP_RegisterBandingDenoise();
+void MP_RegisterLocalContrast();
+void MP_RegisterEnhance();
+void MP_RegisterColourDenoise();

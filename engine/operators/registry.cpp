@@ -37,4 +37,17 @@ void MP_RegisterAllOperators() {
   MP_RegisterTiltShift();
   MP_RegisterAnalogGrain();
   MP_RegisterBokeh();
+  MP_RegisterCombinedPrePass();
+  MP_RegisterRAWGeometry();
+  MP_RegisterMedianDenoise();
+  MP_RegisterChromaticAberration();
+  MP_RegisterBilateralSmooth();
+  MP_RegisterMinMaxDenoise();
+  MP_RegisterVarianceDenoise();
+  MP_RegisterAverageDenoise();
+  MP_RegisterGaussSmooth();
+  MP_RegisterBandingDenoise();
+  MP_RegisterLocalContrast();
+  MP_RegisterEnhance();
+  MP_RegisterColourDenoise();
 }

@@ -26,6 +26,8 @@
 #define MP_TOLERANCE_MP_calcPixelSyntheticExposePicture 2
 #define MP_TOLERANCE_MP_calcPixelReExposePicture 2
 #define MP_TOLERANCE_MP_calcPixelbwpoint 1
+#define MP_TOLERANCE_MP_calcPixelChromaticAberration 1
+#define MP_TOLERANCE_MP_calcPixelDeNoiseBanding 2
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
  * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
@@ -545,4 +547,192 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey,
     const float s = clamp(((float)source[i + k] * MP_U16_TO_FLOAT - lo) * inv, 0.0f, 1.0f);
     dest[i + k] = (ushort)(s * 65535.0f);
   }
+}
+
+/* ------------------------------------------------------------------------ */
+/* Enhance, denoise and smoothing kernels                                   */
+/* ------------------------------------------------------------------------ */
+
+/* Luminance with the CPU's 14-bit weights trunc(lum * 16384). */
+int MP_lum14(__global const ushort* px, int wr, int wg, int wb) {
+  return ((int)px[0] * wr + (int)px[1] * wg + (int)px[2] * wb) >> 14;
+}
+
+/* Weight of a neighbour whose luminance differs by d: 1 / (i / 65535 + eps)
+ * with i = d for d >= 0 and -1 - d below, as the CPU's two-sided table. */
+float MP_similarity(int d, float eps) {
+  const int i = d >= 0 ? d : -1 - d;
+  return 1.0f / ((float)i * MP_U16_TO_FLOAT + eps);
+}
+
+/* Chromatic aberration: p[0][0] radius (x 30), p[1][0] strength (x 20),
+ * layer row 2, geometry row 3. The weighted mean colour difference to the
+ * neighbours, weighted by luminance similarity (eps 0.05) and the CPU's
+ * practically flat spatial weight exp(-min(trunc(d^2 / r^2), 65535) / 65535),
+ * mixes the pixel toward its luminance. Sums run in the CPU's order, so only
+ * exp() and the division of the device can move a result by one. */
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey,
+                                              __global const ushort* source,
+                                              __global ushort* dest, STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const int r = min(MP_calcKernelRadius(params->p[0][0], (float)MP_MAX_CA_KERNELSIZE, params),
+                    MP_MAX_KERNEL_HEIGHT);
+  const float s = params->p[1][0] * 20.0f;
+  const float g = 1.0f / (float)(r * r);
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const int R = source[ic], G = source[ic + 1], B = source[ic + 2];
+  const int Y = MP_lum14(source + ic, wr, wg, wb);
+  const int y1 = max(-r, -y), y2 = min(r, (int)sizey - 1 - y);
+  float sumW = 0.0f, sumD = 0.0f;
+  for (int ky = y1; ky <= y2; ++ky) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    for (int kx = -hw; kx <= hw; ++kx) {
+      const int col = MP_windowColumn(x + kx, sizex, params);
+      if (col < 0) continue;
+      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
+      const int q = kx * kx + ky * ky;
+      const float f = (float)q * g;
+      const int k = f >= 65535.0f ? 65535 : (int)f;
+      const float spatial = exp((float)k / -65535.0f);
+      const float w = MP_similarity(MP_lum14(source + in, wr, wg, wb) - Y, 0.05f) * spatial;
+      sumW += w;
+      const int diff = abs(B - (int)source[in + 2]) + abs(G - (int)source[in + 1]) +
+                       abs(R - (int)source[in]);
+      sumD += w * (float)diff;
+    }
+  }
+  const float a = clamp((sumD * 5.085832e-6f / sumW - 0.02f) * s, 0.0f, 1.0f);
+  const float yl = (float)Y;
+  if ((int)params->p[2][0] <= 0 && params->p[2][1] * 0.01f >= 1.0f && opacity >= 1.0f) {
+    dest[ic] = (ushort)((float)R * (1.0f - a) + yl * a);
+    dest[ic + 1] = (ushort)((float)G * (1.0f - a) + yl * a);
+    dest[ic + 2] = (ushort)((float)B * (1.0f - a) + yl * a);
+    return;
+  }
+  const float3 e = (1.0f - a) * c0 + a * (yl * MP_U16_TO_FLOAT);
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 2, opacity, params));
+}
+
+/* The CPU's loop step: loopstep + r0 / trunc(cpu_loopstep_mulitplier), a
+ * multiplier below 1 counting as 1, at least 1. */
+int MP_cpuLoopstep(int r0, STRUCTTYPE Params* params) {
+  const float m = params->cpu_loopstep_mulitplier;
+  const int d = m >= 1.0f ? (int)m : 1;
+  return max(params->loopstep + r0 / d, 1);
+}
+
+/* First offset of the grid lo, lo + s, ... at or above lim. */
+int MP_raiseToGrid(int lo, int lim, int s) {
+  return lo >= lim ? lo : lo + ((lim - lo + s - 1) / s) * s;
+}
+
+/* Banding denoise: p[0][0] radius (x 500), p[1][0] strength, curve row 2,
+ * layer row 3, geometry row 4. The CPU's walk (radius reduced to the loop
+ * step's grid, rows and columns on the grid at the borders) and weights: the
+ * kernel weight exp(-min(trunc(d^2 * 65535 / (2 r^2)), 65535) / 65535) and
+ * 1 / (|dL| / 65535 + 0.01) of the 14-bit luminances; the mask curve from the
+ * runner's spline coefficients. Device exp() and pow() move a result by up
+ * to two. */
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
+                                         __global const ushort* source, __global ushort* dest,
+                                         STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
+                   params->unit_kernel_multiplier;
+  const int r0 = rf >= 1.0f ? (int)fmin(rf, 500.0f) : 0;
+  const int s = MP_cpuLoopstep(r0, params);
+  const int r = clamp(r0 - r0 % s, 1, MP_MAX_KERNEL_HEIGHT);
+  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const float e = params->p[1][0] * 1.45f + 0.05f;
+  const float c = 0.001f * 10.0f;
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const bool plain = (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f && opacity >= 1.0f;
+  const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb)
+                       : ((int)((params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z) *
+                                65535.0f) & 0xFFFF);
+  int y1 = -r;
+  if (params->panoramamode) {
+    if (y - r < 0) y1 = -y;
+  } else {
+    y1 = MP_raiseToGrid(-r, -y, s);
+  }
+  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
+  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    int x1 = -hw, x2 = hw;
+    if (!params->panoramamode) {
+      x1 = MP_raiseToGrid(-hw, -x, s);
+      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+    }
+    for (int kx = x1; kx <= x2; kx += s) {
+      int col = x + kx;
+      if (params->panoramamode) {
+        col %= (int)sizex;
+        if (col < 0) col += (int)sizex;
+      }
+      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
+      const int d = abs(MP_lum14(source + in, wr, wg, wb) - L0);
+      const float f = (float)(kx * kx + ky * ky) * g;
+      const int k = f >= 65535.0f ? 65535 : (int)f;
+      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
+      sw += w;
+      sr += (float)source[in] * w;
+      sg += (float)source[in + 1] * w;
+      sb += (float)source[in + 2] * w;
+      sd += (float)d * w;
+    }
+  }
+  if (!(sw > 0.0f)) {
+    dest[ic] = source[ic];
+    dest[ic + 1] = source[ic + 1];
+    dest[ic + 2] = source[ic + 2];
+    return;
+  }
+  const float inv = 1.0f / sw;
+  const float v = clamp(MP_cubicSplineFromCoefficients((float)L0 * MP_U16_TO_FLOAT, params), 0.0f, 1.0f);
+  if (plain) {
+    const float t = pow((float)(int)fmin(sd * inv * 32.0f, 65535.0f) * MP_U16_TO_FLOAT, e);
+    const float a = 1.0f - v + v * t;
+    const float b = inv * ((1.0f - t) * v);
+    dest[ic] = (ushort)clamp((float)source[ic] * a + sr * b, 0.0f, 65535.0f);
+    dest[ic + 1] = (ushort)clamp((float)source[ic + 1] * a + sg * b, 0.0f, 65535.0f);
+    dest[ic + 2] = (ushort)clamp((float)source[ic + 2] * a + sb * b, 0.0f, 65535.0f);
+    return;
+  }
+  const float t = pow((float)(int)fmin(sd * inv * MP_U16_TO_FLOAT * 32.0f * 65535.0f, 65535.0f) *
+                          MP_U16_TO_FLOAT, e);
+  const float3 mean = (float3)(sr, sg, sb) * inv * MP_U16_TO_FLOAT;
+  const float3 ef = (t * c0 + (1.0f - t) * mean) * v + (1.0f - v) * c0;
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
 }

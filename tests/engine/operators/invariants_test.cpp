@@ -21,6 +21,7 @@
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
+#include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 
 using namespace optest;
@@ -159,6 +160,60 @@ void BasicToolsBlock(MP_Params* p) {
   Layer(p, 4, 0, 100);
 }
 void SharpenBlock(MP_Params* p) {
+void PrePassBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.1f;
+  p->p[2][2] = -0.05f;
+  for (int k : {0, 4, 8}) p->p[3][k] = p->p[4][k] = 1.0f;
+  p->p[4][1] = 0.1f;
+void RAWGeometryBlock(MP_Params* p) {
+  for (int r : {0, 1, 2, 3, 5}) p->p[r][0] = 0.5f;
+  p->p[0][0] = 0.4f;
+  p->p[3][0] = 0.7f;
+  p->p[6][0] = p->p[6][1] = p->p[7][0] = p->p[7][1] = 0.5f;
+  for (int i = 0; i < 4; ++i) p->p[9][i] = 0.5f;
+  p->p[9][1] = 0.4f;
+void MedianBlock(MP_Params* p) {
+  p->p[0][0] = 1.0f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+void GapfillBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  p->p[1][0] = 0.3f;
+  p->p[2][0] = 0.5f;
+void AberrationBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f;
+  p->p[1][0] = 1.0f;
+  Layer(p, 2, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
+  p->p[0][0] = 0.4f;
+  p->previewscalingfactor = 0.02f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 100.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(4, p);
+void ImageSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+void ChannelSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 1.0f;
+  p->p[2][0] = 0.5f;
+  p->p[3][0] = 0.2f;
+void VeilingGlareBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+
+void MinMaxBlock(MP_Params* p) {
   p->p[0][0] = 0.8f;
   FlatCurve(p, 1, 1.0f);
   Layer(p, 2, 0, 100);
@@ -334,6 +389,54 @@ void TiltGammaBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 // End of the basic tools' blocks.
+void VarianceBlock(MP_Params* p) {
+  p->p[0][0] = 0.06f;  // radius 3
+  p->unit_kernel_multiplier = 1.0f;
+void IterativeBlock(MP_Params* p) {
+  VarianceBlock(p);
+  p->p[1][0] = 0.2f;
+  p->p[2][0] = 0.7f;
+void AverageBlock(MP_Params* p) {
+  FlatCurve(p, 1, 1.0f);
+void SubAverageBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f;
+  p->p[1][0] = 0.7f;
+
+void GaussSmoothBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.0f;
+void AuraBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.6f;
+  p->p[2][0] = 0.3f;
+
+void BandingBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+
+void LocalContrastBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.7f;
+
+void EnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  p->p[2][0] = 0.5f;
+void ColorEnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[2][0] = 0.5f;
+  p->p[3][2] = 0.45f;  // the texture's colour direction
+  p->p[3][3] = 0.55f;
+  p->p[3][4] = 0.65f;
+void ArtworkEnhanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.3f;
+
+void ColourDenoiseBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;  // r0 8: radius 8, step 4
+  p->unit_kernel_multiplier = 1.0f;
+  MP_CalcKernelGeometry(8, p);
+  p->p[1][0] = 0.9f;
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -399,6 +502,29 @@ const Profile kProfiles[] = {
     {"MP_calcPixelTiltGamma", &TiltGammaBlock, 3, 4},
     {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},
     {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},
+    {"MP_calcPixelCombinedPrePass", &PrePassBlock, -1, -1},
+    {"MP_calcPixelRAWGeometry", &RAWGeometryBlock, -1, -1},
+    {"MP_calcPixelDeNoiseMedian", &MedianBlock, 2, 3},
+    {"MP_calcPixelDeNoiseGapfill", &GapfillBlock, 4, 5, true},
+    {"MP_calcPixelChromaticAberration", &AberrationBlock, 2, 3},
+    {"MP_calcPixelImageSmooth", &ImageSmoothBlock, 3, 4},
+    {"MP_calcPixelChannelSmooth", &ChannelSmoothBlock, 4, 5},
+    {"MP_calcPixelVeilingGlare", &VeilingGlareBlock, 3, 4},
+    {"MP_calcPixelDeNoiseMinMax", &MinMaxBlock, 2, 3, true},
+    {"MP_calcPixelDeNoiseVariance", &VarianceBlock, 3, 4},
+    {"MP_calcPixelDeNoiseIterative", &IterativeBlock, 4, 5, true},
+    {"MP_calcPixelDeNoiseAverage", &AverageBlock, 2, 3},
+    {"MP_calcPixelSubDeNoiseAverage", &SubAverageBlock, -1, 2},
+    {"MP_calcPixelGaussSmooth", &GaussSmoothBlock, 1, 2},
+    {"MP_calcPixelGaussSaturationSmooth", &GaussSmoothBlock, 1, 2},
+    {"MP_calcPixelReduceVignette", &VignetteBlock, 2, 3, true},
+    {"MP_calcPixelGaussAura", &AuraBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
+    {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
+    {"MP_calcPixelEnhance", &EnhanceBlock, 4, 5},
+    {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},
+    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},
+    {"MP_calcPixelArtworkEnhance", &ArtworkEnhanceBlock, 2, 3},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -418,6 +544,8 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelBokehLight", "AreasLimitTheEffect",
      "the area opacity g also shrinks the shape (diameter by g squared) and weighs the spread "
      "light twice, so within a partly opaque area the effect is weaker than over the whole image"},
+    {"MP_calcPixelGaussAura", "LayerOpacityZeroReturnsTheSource",
+     "the black and white point stretch of the result follows the layer blend"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {

@@ -1,0 +1,228 @@
+// Local contrast. Rows: p[0][0] radius (r0 = trunc(p * 500 * preview scale
+// * unit multiplier), on the loop step's grid), p[1][0] strength (0.25 is
+// none: s = 5 (p - 0.25) below, 7.5 ((p - 0.25) / 0.75)^0.75 above), p[2] mask
+// curve, layer row 3, geometry row 4.
+//
+// Stages: the min-max pre-filter of the source into F, the luminance plane of
+// F, the detail mask (inverted for a negative strength, stretched, blurred
+// and stretched again), the kernel weights, then the row passes. A pixel
+// with mask value below 256, or whose walk visits no neighbour, keeps its
+// value.
+
+#include "operators/smooth/local_contrast.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/buffers.h"
+#include "core/mathutil.h"
+#include "core/parameters.h"
+#include "core/progress.h"
+#include "framework/kernel_shape.h"
+#include "framework/index_guard.h"
+#include "framework/kernel_weights.h"
+#include "framework/mask_planes.h"
+#include "framework/operator_registry.h"
+#include "framework/presmooth.h"
+#include "framework/row_workers.h"
+#include "framework/splines.h"
+#include "operators/denoise/minmax.h"
+#include "operators/frame/driver_frame.h"
+
+namespace {
+
+constexpr float kU = MP_U16_TO_FLOAT;
+
+float g_ContrastCurve[65536];  // Q[i] = v^(1 + 4v)
+
+struct ContrastOp {
+  const uint16_t* plane;  // Y
+  const uint16_t* mask;   // M
+  MP_KernelWalk walk;
+  float s;
+
+  int Row(int y) const { return y; }
+
+  // The bilateral mean of the luminance around (x, y); false without neighbours.
+  bool Mean(int x, int y, int L, float* mean) const {
+    const int w = walk.width;
+    float sw = 0.0f, sl = 0.0f;
+    MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
+      const int ln = plane[size_t(y + ky) * size_t(w) + size_t(col)];
+      const float wt = MP_SimilarityTable[MP_TWO_SIDED_ZERO + ln - L] * MP_KernelWeightRow(ky)[kx];
+      sw += wt;
+      sl += float(ln) * wt;
+    });
+    if (!(sw > 0.0f)) return false;
+    *mean = sl / sw;
+    return true;
+  }
+
+  void Plain(int y, int x, const uint16_t* s0, uint16_t* d) const {
+    const size_t i = size_t(y) * size_t(walk.width) + size_t(x);
+    const int L = plane[i], Mv = mask[i];
+    float mean;
+    if (Mv < 256 || !Mean(x, y, L, &mean)) {
+      d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+      return;
+    }
+    const float fL = float(L);
+    const float diff = fL - mean;
+    const int di = int(diff);
+    const float a = s * 65535.0f * g_ContrastCurve[MP_MinI(di < 0 ? -di : di, 65535)];
+    const float L1 = mean > fL ? fL - a : fL + a;
+    const float ratio = L1 / (fL + 65.536f);
+    const float k = float(Mv) * MP_CurveTable[L] / 65535.0f;
+    const float r = MP_MaxF(0.0f, ratio * k + (1.0f - k));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(float(s0[c]) * r, 0, 65535));
+  }
+
+  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
+    const size_t i = size_t(y) * size_t(walk.width) + size_t(x);
+    const int L = plane[i], Mv = mask[i];
+    float mean;
+    if (Mv < 256 || !Mean(x, y, L, &mean)) {
+      E[0] = S[0], E[1] = S[1], E[2] = S[2];
+      return;
+    }
+    const float l = float(L) * kU;
+    const float diff = l - mean * kU;
+    const float mag = diff < 0.0f ? -diff : diff;
+    const float a = s * g_ContrastCurve[MP_MinI(int(mag * 65535.0f), 65535)];
+    const float L1 = diff < 0.0f ? l - a : l + a;
+    const float ratio = L1 / (l + 0.001f);
+    const float k = float(Mv) * MP_CurveTable[L] / 65535.0f;
+    for (int c = 0; c < 3; ++c) E[c] = MP_ClampF(S[c] * ratio, 0.0f, 1.0f) * k + S[c] * (1.0f - k);
+  }
+};
+
+struct Buffers {
+  uint16_t* mask;      // M
+  uint16_t* work;      // the mask blur's work plane
+  uint16_t* smoothed;  // P or null
+  uint16_t* filtered;  // F
+};
+
+int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+        MP_Params* params, const Buffers& b, bool report) {
+  const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
+  const int step = grid.step, r = grid.r;
+  float t = params->p[1][0] - 0.25f;
+  if (t > 0.0f) t = 2.0f * (0.75f * MP_Pow(t / 0.75f, 0.75f));
+  const float s = 5.0f * t;
+  const float blurRadius = 20.0f * params->previewscalingfactor;
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+
+  // Pre-filter: the min-max denoiser at 0.5 with a flat mask, no blend, no areas.
+  auto* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
+  if (!copy) return MP_OUTOFMEMORY;
+  std::memcpy(copy, params, sizeof(MP_Params));
+  copy->p[0][0] = 0.5f;
+  for (int k = 0; k < 6; ++k) copy->p[1][2 * k] = 0.2f * float(k), copy->p[1][2 * k + 1] = 1.0f;
+  copy->p[2][0] = 0.0f;
+  copy->p[2][1] = 100.0f;
+  std::memset(copy->p[3], 0, sizeof(copy->p[3]));
+  if (report) g_fProgressScale /= 10.0f;
+  const int frc = MP_calcPixelDeNoiseMinMax(width, height, src, b.filtered, srcPixelBytes, dstPixelBytes, copy);
+  if (report) g_fProgressScale *= 10.0f;
+  std::free(copy);
+  if (frc != MP_SUCCESS) return frc;
+
+  auto* Y = static_cast<uint16_t*>(MP_AllocLarge(pixels, 2));
+  if (!Y) return MP_OUTOFMEMORY;
+  const bool smooth = b.smoothed && MP_UI_GetPrecalcSmooth() > 0;
+  if (smooth)
+    MP_CalcPrecalcSmooth(params->p[0][0], b.filtered, b.smoothed, width, height, srcPixelBytes, dstPixelBytes);
+  const int T = MP_UI_GetIdealThreadCount();
+  MP_ParallelBands(65536u, MP_MinI(16, T), [params](uint32_t f, uint32_t e, uint32_t) {
+    MP_CurveRowLUT(params, 2, int(f), int(e));
+    for (uint32_t i = f; i < e; ++i) {
+      const float v = float(i) * kU;
+      g_ContrastCurve[i] = MP_Pow(v, 1.0f + 4.0f * v);
+    }
+    MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
+  });
+  {
+    MP_LuminancePlaneJob job{width, b.filtered, Y, smooth ? b.smoothed : nullptr};
+    TaskFuncParams tp{};
+    tp.pJob = &job;
+    tp.pUserC = reinterpret_cast<uintptr_t>(params);
+    MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tp, uint32_t(height), T);
+  }
+  const float base = g_fProgressBase, scale = g_fProgressScale;
+  if (report) ProgressUpdate(g_iProgressStepId, base + 0.2f * scale);
+  MP_MT_CalcMaskDetail(0.8f, 0.0f, s, 0, T, width, height, Y, b.mask, params);
+  if (blurRadius >= 0.001f) {
+    MP_MT_StretchMask(b.mask, width, height, params);
+    MP_MT_BlurMaskTo(b.mask, width, height, blurRadius, b.work);
+    MP_MT_StretchMask(b.mask, width, height, params);
+  }
+  MP_FillKernelWeights(r, MP_GaussKernelScale(r), T, params);
+  if (report) ProgressUpdate(g_iProgressStepId, base + 0.5f * scale);
+
+  MP_FramePolicy policy = MP_FRAME_SHARPEN;
+  policy.output = MP_FrameOutput::Direct;
+  if (!report) policy.progress = MP_ProgressCadence::Never;
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(
+      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+  if (rc == MP_SUCCESS) {
+    if (report) {
+      g_fProgressBase = base + 0.5f * scale;
+      g_fProgressScale = scale * 0.5f;
+    }
+    const ContrastOp op{Y, b.mask,
+                        MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
+    MP_FrameRunPasses(run, op);
+  }
+  MP_FreeLarge(Y);
+  return rc;
+}
+
+uint64_t Pixels(int width, int height) {
+  return uint64_t(uint32_t(MP_MaxI(width, 0))) * uint64_t(uint32_t(MP_MaxI(height, 0)));
+}
+
+}  // namespace
+
+int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
+                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const uint64_t pixels = Pixels(width, height);
+  auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane
+  uint64_t imageBytes = 0;
+  auto* filtered = mask && !__builtin_mul_overflow(pixels, uint64_t(6), &imageBytes)
+                       ? static_cast<uint16_t*>(MP_GetScratchBuffer(imageBytes))
+                       : nullptr;
+  if (!mask || !filtered) {
+    MP_FreeLarge(mask);
+    return MP_OUTOFMEMORY;
+  }
+  // A pre-smoothed copy that cannot be had is no error: the luminance then
+  // comes from the filtered copy alone.
+  auto* smoothed = MP_UI_GetPrecalcSmooth() > 0 ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
+  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                     Buffers{mask, mask + pixels, smoothed, filtered}, true);
+  MP_FreeLarge(smoothed);
+  MP_FreeLarge(mask);
+  return rc;
+}
+
+int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst,
+                             int srcPixelBytes, int dstPixelBytes, MP_Params* params,
+                             uint16_t* maskPlane, uint16_t* smoothBuffer, uint16_t* filteredImage) {
+  if (!params || !src || !dst || !maskPlane || !filteredImage) return MP_OUTOFMEMORY;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  // The mask blur needs a work plane beside the caller's mask plane.
+  auto* work = static_cast<uint16_t*>(MP_AllocLarge(Pixels(width, height), 2));
+  if (!work) return MP_OUTOFMEMORY;
+  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                     Buffers{maskPlane, work, smoothBuffer, filteredImage}, false);
+  MP_FreeLarge(work);
+  return rc;
+}
+
+void MP_RegisterLocalContrast() {
+  MP_RegisterOperator("MP_calcPixelLocalContrast", &MP_calcPixelLocalContrast);
+}

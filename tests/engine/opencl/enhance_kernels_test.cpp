@@ -1,0 +1,144 @@
+// The device twins of the enhance, denoise and smoothing operators on
+// PoCL's CPU device, against their CPU operators within the tolerance the
+// kernel source documents: launched directly on whole images and through
+// the runner in overlapping stripes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/lookup_tables.h"
+#include "core/parameters.h"
+#include "framework/dispatcher.h"
+#include "framework/kernel_shape.h"
+#include "kernel_test_support.h"
+#include "opencl_test_support.h"
+#include "framework/splines.h"
+#include "operators/denoise/banding.h"
+#include "operators/smooth/chromatic_aberration.h"
+
+namespace {
+
+class EnhanceKernels : public OpenCLTest {
+ protected:
+  void SetUp() override {
+    OpenCLTest::SetUp();
+    MP_InitParameterCells();
+    MP_SetEngineThreadCount(4);
+    MP_UI_SetCancelRequest(0);
+    MP_RegisterChromaticAberration();
+    MP_RegisterBandingDenoise();
+    static const bool tables = (MP_BuildLookupTables(), true);
+    (void)tables;
+  }
+  void TearDown() override {
+    MP_InitParameterCells();
+    OpenCLTest::TearDown();
+  }
+  // The runner's result in the given calculation mode, in place.
+  static Image Run(int mode, const char* name, const Image& src, uint32_t w, uint32_t h, MP_Params p,
+                   std::string* log = nullptr) {
+    MP_UI_SetCalcMode(mode);
+    Image img = src;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(OpenCLManager::instance()->executeKernel(name, w, h, img.data(), img.data(), 6, 6, &p,
+                                                       -1, 0.0f, 1.0f, true, true),
+              0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    if (log) *log = out;
+    return img;
+  }
+};
+
+struct DeviceCase {
+  const char* name;
+  void (*setup)(MP_Params&);
+  int radius;  // of the kernel rows for a direct launch
+};
+
+const DeviceCase kCases[] = {
+    {"MP_calcPixelChromaticAberration",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.15f;  // radius 4
+       p.p[1][0] = 0.8f;
+       p.p[2][1] = 100.0f;
+     },
+     4},
+    {"MP_calcPixelChromaticAberration",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.1f;  // radius 3, blended by a layer method at 60 %
+       p.p[1][0] = 1.0f;
+       p.p[2][0] = 3.0f;
+       p.p[2][1] = 60.0f;
+     },
+     3},
+    {"MP_calcPixelDeNoiseBanding",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.024f;  // r0 12, loop step 1 + 12 / 4 = 4: the walk on the step grid
+       p.cpu_loopstep_mulitplier = 4.0f;
+       p.p[1][0] = 0.7f;
+       const float ys[6] = {0.2f, 0.6f, 1.0f, 1.0f, 0.8f, 0.5f};
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = ys[k];
+       p.p[3][1] = 100.0f;
+     },
+     12},
+    {"MP_calcPixelDeNoiseBanding",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.01f;  // r0 5, step 1
+       p.cpu_loopstep_mulitplier = 100.0f;
+       p.p[1][0] = 0.2f;
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
+       p.p[3][0] = 5.0f;
+       p.p[3][1] = 70.0f;
+     },
+     5},
+};
+
+TEST_F(EnhanceKernels, DeviceTwinsMatchTheirCpuOperators) {
+  ASSERT_TRUE(StartDevice());
+  const uint32_t w = 300, h = 130;
+  const Image src = TestImage(w, h, 3);
+  for (const DeviceCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int tolerance = KernelTolerance(c.name);
+    ASSERT_GE(tolerance, 0);
+    for (int panorama : {0, 1}) {
+      MP_Params p = ZeroParams();
+      p.unit_kernel_multiplier = 1.0f;
+      p.panoramamode = panorama;
+      MP_UI_SetPanoramaMode(panorama);
+      c.setup(p);
+      MP_CalcKernelGeometry(c.radius, &p);
+      MP_PrepareSplineCoefficients(c.name, &p);
+      Image cpu = src;
+      MP_Params q = p;
+      ASSERT_EQ(MP_GetOperatorDriver(c.name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);
+      Image device(src.size(), 0);
+      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
+                                  src.data(), device.data(), p));
+      EXPECT_LE(MaxDifference(cpu, device), tolerance) << "panorama " << panorama;
+      EXPECT_NE(cpu, src);
+    }
+    MP_UI_SetPanoramaMode(0);
+  }
+}
+
+TEST_F(EnhanceKernels, StripesOverlapByTheRadius) {
+  ASSERT_TRUE(StartDevice());
+  const uint32_t w = 64, h = 1100;  // three stripes of 500 rows
+  const Image src = TestImage(w, h, 5);
+  MP_UI_SetUnitKernelMultiplier(1.0f);
+  MP_Params p = ZeroParams();
+  kCases[0].setup(p);
+  p.unit_kernel_multiplier = 1.0f;
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * w * h / 0.9 - 1.0);
+  std::string log;
+  const Image device = Run(MP_CALCMODE_OPENCL_CPU, kCases[0].name, src, w, h, p, &log);
+  EXPECT_NE(log.find("MP_calcPixelChromaticAberration/OCL_CPU/zerlegt"), std::string::npos) << log;
+  const Image cpu = Run(MP_CALCMODE_CPU, kCases[0].name, src, w, h, p);
+  EXPECT_LE(MaxDifference(cpu, device), KernelTolerance(kCases[0].name));
+  EXPECT_NE(cpu, src);
+}
+
+}  // namespace
