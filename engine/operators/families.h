@@ -20,3 +20,7 @@ void MP_RegisterKernelSharpen();
 void MP_RegisterLocalKernelSharpen();
 void MP_RegisterColorIntensity();
 void MP_RegisterGradation();
+// Colour and exposure: colour mixes, light and shadow curves, harmonics.
+void MP_RegisterColorMix();
+void MP_RegisterLightShadow();
+void MP_RegisterColorHarmonics();

@@ -18,4 +18,7 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalKernelSharpen();
   MP_RegisterColorIntensity();
   MP_RegisterGradation();
+  MP_RegisterColorMix();
+  MP_RegisterLightShadow();
+  MP_RegisterColorHarmonics();
 }

@@ -148,6 +148,68 @@ void MandelbrotBlock(MP_Params* p) {
   Layer(p, 8, 0, 100);
 }
 
+// Colour and exposure operators.
+void GreyscaleBlock(MP_Params* p) {
+  for (int r = 0; r < 6; ++r) p->p[r][0] = 0.2f + 0.12f * r;
+  Layer(p, 6, 0, 100);
+}
+void ColorFilterBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.4f;
+  Layer(p, 3, 0, 100);
+}
+void AmountCurveBlock(MP_Params* p) {  // amount in row 0, mask curve row 1, layer row 2
+  p->p[0][0] = 0.8f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void ColorMixBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f, p->p[1][2] = 0.9f, p->p[1][3] = 0.4f, p->p[1][4] = 0.1f;
+  Layer(p, 2, 0, 100);
+}
+void TemperatureBlock(MP_Params* p) {
+  AmountCurveBlock(p);
+  p->p[0][0] = 0.9f;
+}
+void RedEyesBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f;
+  Layer(p, 1, 0, 100);
+}
+void LightShadowBlock(MP_Params* p) {
+  p->p[0][0] = 0.7f, p->p[1][0] = 0.1f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
+  Layer(p, 4, 0, 100);
+}
+void ColorLightShadowBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f;
+  Layer(p, 2, 0, 100);
+}
+void ExposureValueBlock(MP_Params* p) {
+  p->p[0][0] = 0.2f, p->p[1][0] = 0.7f;
+  Layer(p, 2, 0, 100);
+}
+void AdjustLuminanceBlock(MP_Params* p) {
+  for (int k = 0; k < 8; ++k) p->p[k][0] = (k + 1) / 9.0f + (k % 2 ? 0.1f : -0.05f);
+  Layer(p, 8, 0, 100);
+}
+void ColorGradationBlock(MP_Params* p) {
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.1f * (r + 1) * (k > 0 && k < 5));
+  Layer(p, 3, 0, 100);
+}
+// The harmonics read reference textures: a small coloured one in the first
+// slot of each group.
+void HarmonicBlock(MP_Params* p) {
+  for (int slot : {950, 880, 690, 710}) {
+    if (MP_UI_GetTexturePixels(slot)) continue;
+    MP_UI_AllocTexture(slot, 16, 12, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+    for (int i = 0; i < 16 * 12; ++i)
+      t[3 * i] = uint16_t(i * 331), t[3 * i + 1] = uint16_t(20000 + i * 97), t[3 * i + 2] = uint16_t(i * 53);
+  }
+  p->p[0][0] = 0.0f, p->p[1][0] = 0.9f, p->p[2][0] = 0.6f, p->p[3][0] = 0.5f, p->p[4][0] = 0.6f;
+  p->p[5][0] = 0.5f, p->p[6][0] = 0.5f;
+  Layer(p, 7, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -172,6 +234,24 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
     {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
     {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
+    {"MP_calcPixelGreyscale", &GreyscaleBlock, 6, 7},
+    {"MP_calcPixelColorFilter", &ColorFilterBlock, 3, 4},
+    {"MP_calcPixelOriginalBlend", &AmountCurveBlock, 2, 3},
+    {"MP_calcPixelColorMix", &ColorMixBlock, 2, 3},
+    {"MP_calcPixelColorTemperature", &TemperatureBlock, 2, 3},
+    {"MP_calcPixelColorTint", &AmountCurveBlock, 2, 3},
+    {"MP_calcPixelRedEyes", &RedEyesBlock, 1, 2},
+    {"MP_calcPixelLightShadow", &LightShadowBlock, 4, 5},
+    {"MP_calcPixelColorLightShadow", &ColorLightShadowBlock, 2, 3},
+    {"MP_calcPixelExposureValue", &ExposureValueBlock, 2, 3, true},
+    {"MP_calcPixelAdjustLuminance", &AdjustLuminanceBlock, 8, 9},
+    {"MP_calcPixelColorGradation", &ColorGradationBlock, 3, 4},
+    {"MP_calcPixelLogColorGradation", &ColorGradationBlock, 3, 4},
+    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorDHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -182,7 +262,12 @@ struct KnownException {
   const char* reason;
 };
 const KnownException kKnownExceptions[] = {
-    {"", "", ""},  // none at present
+    // The original blend mixes the processed image it finds in the destination
+    // with the earlier image in the source: its destination is an input.
+    {"MP_calcPixelOriginalBlend", "InPlaceEqualsSeparateBuffers", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "LayerOpacityZeroReturnsTheSource", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "AreasLimitTheEffect", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {
