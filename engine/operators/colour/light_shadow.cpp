@@ -288,7 +288,7 @@ int MP_calcPixelExposureValue(MP_COLOUR_DRIVER_ARGS) {
   const float me = e >= 0.0f ? 1.0f + 5.5f * MP_Fabs(e) : 1.0f + 3.75f * MP_Fabs(e);
   const float mult = e >= 0.0f ? me : 1.0f / me;
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [=](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t i = first; i < end; ++i) MP_SharedFloatTable[i] = powf(float(i) / 65535.0f * mult, g);
+    for (uint32_t i = first; i < end; ++i) MP_SharedFloatTable[i] = powf(float(i) * MP_U16_TO_FLOAT * mult, g);
   });
   // Stage 1: the curve into the float work image; the areas are prepared
   // only afterwards, for stage 2.
