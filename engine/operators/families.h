@@ -24,3 +24,4 @@ void MP_RegisterGradation();
 void MP_RegisterColorMix();
 void MP_RegisterLightShadow();
 void MP_RegisterColorHarmonics();
+void MP_RegisterRelief();

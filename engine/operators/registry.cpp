@@ -21,4 +21,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterColorMix();
   MP_RegisterLightShadow();
   MP_RegisterColorHarmonics();
+  MP_RegisterRelief();
 }

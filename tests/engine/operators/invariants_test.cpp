@@ -16,6 +16,7 @@
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/dispatcher.h"
+#include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
@@ -210,6 +211,23 @@ void HarmonicBlock(MP_Params* p) {
   Layer(p, 7, 0, 100);
 }
 
+void LightTunerBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+  MP_CalcKernelGeometry(5, p);
+}
+void ReflectorBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[0][1] = 0.2f, p->p[1][2] = 1.0f, p->p[1][3] = 0.6f, p->p[1][4] = 0.2f;
+  Layer(p, 2, 0, 100);
+  MP_CalcKernelGeometry(25, p);
+}
+void SoftReliefBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.5f, p->p[2][0] = 0.2f, p->p[3][0] = 0.5f;
+  p->p[4][0] = 0.8f, p->p[4][1] = 0.3f, p->p[5][2] = 0.9f, p->p[5][3] = 0.5f, p->p[5][4] = 0.2f;
+  Layer(p, 6, 0, 100);
+  MP_CalcKernelGeometry(5, p);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -252,6 +270,9 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},
     {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},
     {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelLightTuner", &LightTunerBlock, 3, 4, true},
+    {"MP_calcPixelAddReflector", &ReflectorBlock, 2, 3, true},
+    {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
