@@ -25,3 +25,4 @@ void MP_RegisterColorMix();
 void MP_RegisterLightShadow();
 void MP_RegisterColorHarmonics();
 void MP_RegisterRelief();
+void MP_RegisterFilmLooks();

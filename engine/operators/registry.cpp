@@ -22,4 +22,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterLightShadow();
   MP_RegisterColorHarmonics();
   MP_RegisterRelief();
+  MP_RegisterFilmLooks();
 }

@@ -228,6 +228,27 @@ void SoftReliefBlock(MP_Params* p) {
   MP_CalcKernelGeometry(5, p);
 }
 
+void BleachBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[1][0] = 0.5f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void SinCityBlock(MP_Params* p) {
+  const float ys[6] = {0.0f, 0.15f, 0.35f, 0.6f, 0.8f, 1.0f};
+  for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
+  p->p[1][2] = 0.9f, p->p[1][3] = 0.5f, p->p[1][4] = 0.4f;
+  Layer(p, 2, 0, 100);
+}
+void BalanceBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.8f;
+  Layer(p, 2, 0, 100);
+}
+void BalanceRGBBlock(MP_Params* p) {
+  const float v[6] = {0.9f, 0.8f, 0.5f, 0.9f, 1.0f, 0.3f};
+  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+  Layer(p, 6, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -273,6 +294,11 @@ const Profile kProfiles[] = {
     {"MP_calcPixelLightTuner", &LightTunerBlock, 3, 4, true},
     {"MP_calcPixelAddReflector", &ReflectorBlock, 2, 3, true},
     {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
+    {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
+    {"MP_calcPixelSinCity", &SinCityBlock, 2, 3},
+    {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
+    {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},
+    {"MP_calcPixelBalanceRGBShadowLight", &BalanceRGBBlock, 6, 7},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
