@@ -26,3 +26,4 @@ void MP_RegisterLightShadow();
 void MP_RegisterColorHarmonics();
 void MP_RegisterRelief();
 void MP_RegisterFilmLooks();
+void MP_RegisterMotionBlur();

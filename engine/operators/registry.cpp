@@ -23,4 +23,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterColorHarmonics();
   MP_RegisterRelief();
   MP_RegisterFilmLooks();
+  MP_RegisterMotionBlur();
 }

@@ -249,6 +249,16 @@ void BalanceRGBBlock(MP_Params* p) {
   Layer(p, 6, 0, 100);
 }
 
+void MotionBlock(MP_Params* p) {  // glow share, two points, curve at 1
+  p->p[0][0] = 0.3f, p->p[1][0] = 0.2f, p->p[1][1] = 0.3f, p->p[1][2] = 0.7f, p->p[1][3] = 0.6f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void RadialBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.1f;
+  Layer(p, 2, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -295,6 +305,11 @@ const Profile kProfiles[] = {
     {"MP_calcPixelAddReflector", &ReflectorBlock, 2, 3, true},
     {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
     {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
+    {"MP_calcPixelDirBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelHorBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelVerBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelDirSharpen", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelRadialBlur", &RadialBlock, 2, 3, true},
     {"MP_calcPixelSinCity", &SinCityBlock, 2, 3},
     {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
     {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},
