@@ -74,10 +74,21 @@ TEST(RadialBlur, NoSamplesOrNoTurnKeepTheImage) {
   EXPECT_EQ(RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.0f, 0.2f)), RoundTrip(src));
   // No turn: every sample is one pixel, the pixel itself up to the
   // truncation of its position on the circle.
-  const double still = MeanAbsDiff(RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.3f, 0.5f)), src);
-  const double turned = MeanAbsDiff(RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.3f, 0.0f)), src);
-  EXPECT_LT(still, 0.5 * turned);
-  EXPECT_GT(turned, 100.0);
+  const Image still = RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.3f, 0.5f));
+  for (int y = 0; y < 19; ++y)
+    for (int x = 0; x < 23; ++x) {
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int sx = x + dx, sy = y + dy;
+          if (sx < 0 || sy < 0 || sx >= 23 || sy >= 19) continue;
+          found = true;
+          for (int k = 0; k < 3; ++k)
+            found &= still[(size_t(y) * 23 + x) * 3 + k] == RoundTrip(src[(size_t(sy) * 23 + sx) * 3 + k]);
+        }
+      ASSERT_TRUE(found) << x << "," << y;
+    }
+  EXPECT_GT(MeanAbsDiff(RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.3f, 0.0f)), src), 100.0);
 }
 
 }  // namespace
