@@ -27,3 +27,4 @@ void MP_RegisterColorHarmonics();
 void MP_RegisterRelief();
 void MP_RegisterFilmLooks();
 void MP_RegisterMotionBlur();
+void MP_RegisterToneColour();

@@ -24,4 +24,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterRelief();
   MP_RegisterFilmLooks();
   MP_RegisterMotionBlur();
+  MP_RegisterToneColour();
 }

@@ -259,6 +259,26 @@ void RadialBlock(MP_Params* p) {
   Layer(p, 2, 0, 100);
 }
 
+void SepiaBlock(MP_Params* p) {
+  FlatCurve(p, 0, 0.8f);
+  p->p[1][2] = 0.9f, p->p[1][3] = 0.6f, p->p[1][4] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
+void ThreeRowsBlock(MP_Params* p) {  // three channel values, layer row 3
+  p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[2][0] = 0.55f;
+  Layer(p, 3, 0, 100);
+}
+void SigmoidBlock(MP_Params* p) {
+  const float v[6] = {0.3f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f};
+  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+  Layer(p, 6, 0, 100);
+}
+void PaletteBlock(MP_Params* p) {
+  const float v[8] = {0.9f, 0.2f, 0.7f, 0.1f, 0.8f, 0.3f, 0.95f, 0.05f};
+  for (int r = 0; r < 8; ++r) p->p[r][0] = v[r];
+  Layer(p, 8, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -306,6 +326,18 @@ const Profile kProfiles[] = {
     {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
     {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
     {"MP_calcPixelDirBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelNegative", nullptr, 0, 1},
+    {"MP_calcPixelSepia", &SepiaBlock, 2, 3},
+    {"MP_calcPixelGammaColor", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelSigmoidColor", &SigmoidBlock, 6, 7},
+    {"MP_calcPixelColorBalance", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelColorExchange", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelColorPalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLColorPalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLLuminancePalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLHuePalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelColorSpectrum", &PaletteBlock, 8, 9},
+    {"MP_calcPixelExtendedColorSpectrum", &PaletteBlock, 8, 9},
     {"MP_calcPixelHorBlur", &MotionBlock, 3, 4, true},
     {"MP_calcPixelVerBlur", &MotionBlock, 3, 4, true},
     {"MP_calcPixelDirSharpen", &MotionBlock, 3, 4, true},
