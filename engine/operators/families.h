@@ -28,3 +28,4 @@ void MP_RegisterRelief();
 void MP_RegisterFilmLooks();
 void MP_RegisterMotionBlur();
 void MP_RegisterToneColour();
+void MP_RegisterWeighedBW();

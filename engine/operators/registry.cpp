@@ -25,4 +25,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterFilmLooks();
   MP_RegisterMotionBlur();
   MP_RegisterToneColour();
+  MP_RegisterWeighedBW();
 }

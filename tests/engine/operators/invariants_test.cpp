@@ -279,6 +279,15 @@ void PaletteBlock(MP_Params* p) {
   Layer(p, 8, 0, 100);
 }
 
+void SpreadBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  Layer(p, 1, 0, 100);
+}
+void DynamicBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -327,6 +336,11 @@ const Profile kProfiles[] = {
     {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
     {"MP_calcPixelDirBlur", &MotionBlock, 3, 4, true},
     {"MP_calcPixelNegative", nullptr, 0, 1},
+    {"MP_calcPixelWeighedBW", &SpreadBlock, 1, 2},
+    {"MP_calcPixelHalfWeighedBW", &SpreadBlock, 1, 2},
+    {"MP_calcPixelDynamicLuminance", &DynamicBlock, 2, 3},
+    {"MP_calcPixelDoubleDynamicLuminance", &DynamicBlock, 2, 3, true},
+    {"MP_calcPixelHistogramEqualize", &SpreadBlock, 1, 2},
     {"MP_calcPixelSepia", &SepiaBlock, 2, 3},
     {"MP_calcPixelGammaColor", &ThreeRowsBlock, 3, 4},
     {"MP_calcPixelSigmoidColor", &SigmoidBlock, 6, 7},
