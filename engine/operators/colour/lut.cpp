@@ -28,15 +28,25 @@ struct LutOp {
       hi[c] = lo[c] + 1 < N - 1 ? lo[c] + 1 : N - 1;
       t[c] = x - float(tr);
     }
+    // The eight lattice entries around the colour, found once for all channels.
     auto at = [&](int i, int g, int b) { return lut + 3 * ((int64_t(b) * N + g) * N + i); };
+    const float* c000 = at(lo[0], lo[1], lo[2]);
+    const float* c100 = at(hi[0], lo[1], lo[2]);
+    const float* c010 = at(lo[0], hi[1], lo[2]);
+    const float* c110 = at(hi[0], hi[1], lo[2]);
+    const float* c001 = at(lo[0], lo[1], hi[2]);
+    const float* c101 = at(hi[0], lo[1], hi[2]);
+    const float* c011 = at(lo[0], hi[1], hi[2]);
+    const float* c111 = at(hi[0], hi[1], hi[2]);
+    const float u0 = 1.0f - t[0], u1 = 1.0f - t[1], u2 = 1.0f - t[2];
     for (int ch = 0; ch < 3; ++ch) {
-      const float r00 = at(lo[0], lo[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], lo[2])[ch] * t[0];
-      const float r10 = at(lo[0], hi[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], lo[2])[ch] * t[0];
-      const float r01 = at(lo[0], lo[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], hi[2])[ch] * t[0];
-      const float r11 = at(lo[0], hi[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], hi[2])[ch] * t[0];
-      const float g0 = r00 * (1.0f - t[1]) + r10 * t[1];
-      const float g1 = r01 * (1.0f - t[1]) + r11 * t[1];
-      e[ch] = g0 * (1.0f - t[2]) + g1 * t[2];
+      const float r00 = c000[ch] * u0 + c100[ch] * t[0];
+      const float r10 = c010[ch] * u0 + c110[ch] * t[0];
+      const float r01 = c001[ch] * u0 + c101[ch] * t[0];
+      const float r11 = c011[ch] * u0 + c111[ch] * t[0];
+      const float g0 = r00 * u1 + r10 * t[1];
+      const float g1 = r01 * u1 + r11 * t[1];
+      e[ch] = g0 * u2 + g1 * t[2];
     }
   }
 };

@@ -11,6 +11,7 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
+#include "image/samplers.h"
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 
@@ -180,6 +181,34 @@ struct RadialBlurOp {
   }
 };
 
+// Chromatic zoom: each channel sampled at its own radial scale about a centre.
+struct ChromaticZoomOp {
+  const uint16_t* src;
+  int width, height;
+  float k[3], invZ, cx, cy, diagonal;
+  int Row(int y) const { return y; }
+  void Effect(int y, int x, const uint16_t*, const float*, float* E) const {
+    const float dx = float(x) - cx, dy = float(y) - cy;
+    const float r = sqrtf(dx * dx + dy * dy) / diagonal;
+    for (int c = 0; c < 3; ++c) {
+      const float s = 1.0f + r * k[c];
+      const float xs = s * dx * invZ + cx, ys = s * dy * invZ + cy;
+      if (!(xs >= 0.0f && xs < float(width) && ys >= 0.0f && ys < float(height))) {
+        E[c] = 0.0f;
+        continue;
+      }
+      E[c] = c == 0 ? MP_SampleRGB48BilinearR(xs, ys, width, height, src)
+                    : (c == 1 ? MP_SampleRGB48BilinearG(xs, ys, width, height, src)
+                              : MP_SampleRGB48BilinearB(xs, ys, width, height, src));
+    }
+  }
+  void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
+    float E[3];
+    Effect(y, x, s, nullptr, E);
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(E[c] * 65535.0f));
+  }
+};
+
 MP_FrameArgs Args(MP_COLOUR_DRIVER_ARGS, int layerRow, int geometryRow) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow};
 }
@@ -264,7 +293,30 @@ int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
       });
 }
 
+int MP_calcPixelChromaticZoom(MP_COLOUR_DRIVER_ARGS) {
+  MP_FramePolicy policy = kWorkBufferFrame;
+  policy.progress = MP_ProgressCadence::Every8th;
+  return MP_RunColourFrame(
+      policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6), [](const MP_FrameRun&) {},
+      [=](const MP_FrameRun&) {
+        ChromaticZoomOp op{src, width, height, {}, 1.0f, 0.0f, 0.0f, 1.0f};
+        const float amount[3] = {params->p[2][0], params->p[0][0], params->p[1][0]};  // red, green, blue
+        float m = 0.0f;
+        for (int c = 0; c < 3; ++c) {
+          const float d = amount[c] - 0.5f;
+          op.k[c] = MP_SignF(d) * d * d * 2.0f * 0.05f;
+          if (amount[c] > 0.5f) m = MP_MaxF(m, (d * 2.0f) * (d * 2.0f));
+        }
+        op.invZ = 1.0f / (1.0f + 0.015f * m);
+        op.cx = float(width) * params->p[4][0];
+        op.cy = float(height) * params->p[4][1];
+        op.diagonal = sqrtf(float(width) * float(width) + float(height) * float(height));
+        return op;
+      });
+}
+
 void MP_RegisterMotionBlur() {
+  MP_RegisterOperator("MP_calcPixelChromaticZoom", &MP_calcPixelChromaticZoom);
   MP_RegisterOperator("MP_calcPixelDirBlur", &MP_calcPixelDirBlur);
   MP_RegisterOperator("MP_calcPixelHorBlur", &MP_calcPixelHorBlur);
   MP_RegisterOperator("MP_calcPixelVerBlur", &MP_calcPixelVerBlur);

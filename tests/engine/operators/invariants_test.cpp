@@ -254,6 +254,10 @@ void MotionBlock(MP_Params* p) {  // glow share, two points, curve at 1
   FlatCurve(p, 2, 1.0f);
   Layer(p, 3, 0, 100);
 }
+void ChromaticZoomBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f, p->p[2][0] = 0.6f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+  Layer(p, 5, 0, 100);
+}
 void RadialBlock(MP_Params* p) {
   p->p[0][0] = 0.1f, p->p[1][0] = 0.1f;
   Layer(p, 2, 0, 100);
@@ -356,6 +360,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelVerBlur", &MotionBlock, 3, 4, true},
     {"MP_calcPixelDirSharpen", &MotionBlock, 3, 4, true},
     {"MP_calcPixelRadialBlur", &RadialBlock, 2, 3, true},
+    {"MP_calcPixelChromaticZoom", &ChromaticZoomBlock, 5, 6, true},
     {"MP_calcPixelSinCity", &SinCityBlock, 2, 3},
     {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
     {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},

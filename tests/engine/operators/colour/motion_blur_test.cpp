@@ -91,4 +91,23 @@ TEST(RadialBlur, NoSamplesOrNoTurnKeepTheImage) {
   EXPECT_GT(MeanAbsDiff(RunSep(&MP_calcPixelRadialBlur, src, 23, 19, radial(0.3f, 0.0f)), src), 100.0);
 }
 
+TEST(ChromaticZoom, NeutralAmountsSampleInPlaceAndAOnePixelImageStaysInside) {
+  const Image src = Textured(21, 15);
+  auto zoom = [](float g, float b, float r) {
+    return [=] {
+      auto p = Block();
+      p->p[0][0] = g, p->p[1][0] = b, p->p[2][0] = r, p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
+      Layer(p.get(), 5, 0, 100);
+      return p;
+    };
+  };
+  const Image same = RunSep(&MP_calcPixelChromaticZoom, src, 21, 15, zoom(0.5f, 0.5f, 0.5f));
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(same[i]), int(src[i]), 1) << i;
+  // Green pushed outward: red and blue are enlarged by 1.015, the centre stays.
+  const Image out = RunSep(&MP_calcPixelChromaticZoom, src, 21, 15, zoom(1.0f, 0.5f, 0.5f));
+  EXPECT_GT(MeanAbsDiff(out, src), 10.0);
+  const Image one = RunSep(&MP_calcPixelChromaticZoom, Image{100, 200, 300}, 1, 1, zoom(1.0f, 0.0f, 1.0f));
+  EXPECT_EQ(one.size(), 3u);
+}
+
 }  // namespace
