@@ -29,3 +29,4 @@ void MP_RegisterFilmLooks();
 void MP_RegisterMotionBlur();
 void MP_RegisterToneColour();
 void MP_RegisterWeighedBW();
+void MP_RegisterRGBTransform();

@@ -26,4 +26,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterMotionBlur();
   MP_RegisterToneColour();
   MP_RegisterWeighedBW();
+  MP_RegisterRGBTransform();
 }

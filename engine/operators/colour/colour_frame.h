@@ -4,9 +4,12 @@
 // a closure over table entries.
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/mathutil.h"
 #include "core/taskpool.h"
+#include "framework/local_adjust.h"
 #include "framework/splines.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
@@ -47,3 +50,36 @@ inline int MP_RunColourFrame(const MP_FramePolicy& policy, const MP_FrameArgs& a
 inline constexpr MP_FramePolicy MP_FRAME_COLOUR_EVERY4 = {
     MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
     MP_ProgressCadence::Every4th, MP_FrameOutput::Direct};
+
+// A private copy of a block, for stages and for learning whether areas are
+// active without preparing the caller's block twice.
+struct MP_BlockCopy {
+  MP_Params* p = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
+  explicit MP_BlockCopy(const MP_Params* from) {
+    if (p) std::memcpy(p, from, sizeof(MP_Params));
+  }
+  ~MP_BlockCopy() { std::free(p); }
+  MP_BlockCopy(const MP_BlockCopy&) = delete;
+  MP_BlockCopy& operator=(const MP_BlockCopy&) = delete;
+};
+
+// What the layer row and the areas of the geometry row ask for; the areas
+// are learnt on a copy, so the caller's block is prepared only once, by the
+// final blend.
+struct MP_BlendNeed {
+  int method;
+  float opacity;
+  bool areas;
+  bool Any() const { return areas || method > 0 || opacity < 1.0f; }
+};
+inline MP_BlendNeed MP_NeedsBlend(int width, int height, const MP_Params* params, int layerRow, int geometryRow) {
+  MP_BlendNeed n{0, 1.0f, true};
+  MP_FrameLayerRow(params, layerRow, &n.method, &n.opacity);
+  MP_BlockCopy copy(params);
+  if (copy.p) {
+    MP_PrepareGeometry(width, height, geometryRow, copy.p);
+    n.areas = copy.p->geometry_needed != 0;
+  }
+  return n;
+}
+

@@ -169,7 +169,6 @@ int MP_calcPixelColorCHarmonic(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterColorHarmonics() {
   MP_RegisterOperator("MP_calcPixelColorHarmonic", &MP_calcPixelColorHarmonic);
-  MP_RegisterOperator("MP_calcPixelColorDHarmonic", &MP_calcPixelColorHarmonic);
   MP_RegisterOperator("MP_calcPixelColorAHarmonic", &MP_calcPixelColorAHarmonic);
   MP_RegisterOperator("MP_calcPixelColorBHarmonic", &MP_calcPixelColorBHarmonic);
   MP_RegisterOperator("MP_calcPixelColorCHarmonic", &MP_calcPixelColorCHarmonic);

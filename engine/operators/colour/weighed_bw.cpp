@@ -35,38 +35,6 @@ void BandHistogramWorker(TaskFuncParams t) {
   for (; p < end; ++p) ++h[*p];
 }
 
-// A private copy of a block, for stages and for learning whether areas are
-// active without preparing the caller's block twice.
-struct BlockCopy {
-  MP_Params* p = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-  explicit BlockCopy(const MP_Params* from) {
-    if (p) std::memcpy(p, from, sizeof(MP_Params));
-  }
-  ~BlockCopy() { std::free(p); }
-  BlockCopy(const BlockCopy&) = delete;
-  BlockCopy& operator=(const BlockCopy&) = delete;
-};
-
-// What the layer row and the areas of the geometry row ask for; the areas
-// are learnt on a copy, so the caller's block is prepared only once, by the
-// final blend.
-struct BlendNeed {
-  int method;
-  float opacity;
-  bool areas;
-  bool Any() const { return areas || method > 0 || opacity < 1.0f; }
-};
-BlendNeed NeedsBlend(int width, int height, const MP_Params* params, int layerRow, int geometryRow) {
-  BlendNeed n{0, 1.0f, true};
-  MP_FrameLayerRow(params, layerRow, &n.method, &n.opacity);
-  BlockCopy copy(params);
-  if (copy.p) {
-    MP_PrepareGeometry(width, height, geometryRow, copy.p);
-    n.areas = copy.p->geometry_needed != 0;
-  }
-  return n;
-}
-
 // Integer mix by the opacity alone: (source * (16384 - q) + result * q) >> 14.
 void OpacityMix(int width, int height, const uint16_t* src, const uint16_t* result, uint16_t* dst, float opacity) {
   const uint32_t q = uint32_t(int(opacity * 16384.0f));
@@ -113,7 +81,7 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
   }
   std::free(block);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale * 0.5f + g_fProgressBase);
-  const BlendNeed need = NeedsBlend(width, height, params, 1, 2);
+  const MP_BlendNeed need = MP_NeedsBlend(width, height, params, 1, 2);
   params->lummin = black;
   params->lummax = white;
   auto stretch = half ? &MP_CalcHalfBWPoint : &MP_calcPixelbwpoint;
@@ -165,7 +133,7 @@ void StageRows(MP_Params* p) {
 int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
-  const bool blend = NeedsBlend(width, height, params, 2, 3).Any();
+  const bool blend = MP_NeedsBlend(width, height, params, 2, 3).Any();
   uint16_t* result = nullptr;
   if (blend || twice) {
     result = static_cast<uint16_t*>(MP_AllocLarge(uint64_t(width) * uint64_t(height), 6));
@@ -175,7 +143,7 @@ int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
   DynamicCurve(params->p[0][0], params->p[1][0], curve);
   uint16_t* target = blend ? result : dst;
   auto curveStage = [&](uint16_t* from, uint16_t* to) {
-    BlockCopy stage(params);
+    MP_BlockCopy stage(params);
     if (!stage.p) return;
     std::memcpy(stage.p->p[0], curve, sizeof(curve));
     StageRows(stage.p);
@@ -190,7 +158,7 @@ int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
     curveStage(src, target);
   }
   {
-    BlockCopy stage(params);
+    MP_BlockCopy stage(params);
     if (stage.p) {
       stage.p->p[0][0] = 0.0f;
       StageRows(stage.p);

@@ -287,6 +287,11 @@ void SpreadBlock(MP_Params* p) {
   p->p[0][0] = 0.6f;
   Layer(p, 1, 0, 100);
 }
+void RGBTransformBlock(MP_Params* p) {
+  const float v[9] = {0.1f, 0.3f, 0.9f, 0.0f, 0.6f, 0.8f, 0.2f, 0.5f, 1.0f};
+  for (int r = 0; r < 9; ++r) p->p[r][0] = v[r];
+  Layer(p, 9, 0, 100);
+}
 void DynamicBlock(MP_Params* p) {
   p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
   Layer(p, 2, 0, 100);
@@ -330,7 +335,6 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorGradation", &ColorGradationBlock, 3, 4},
     {"MP_calcPixelLogColorGradation", &ColorGradationBlock, 3, 4},
     {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},
-    {"MP_calcPixelColorDHarmonic", &HarmonicBlock, 7, 8},
     {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},
     {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},
     {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},
@@ -345,6 +349,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDynamicLuminance", &DynamicBlock, 2, 3},
     {"MP_calcPixelDoubleDynamicLuminance", &DynamicBlock, 2, 3, true},
     {"MP_calcPixelHistogramEqualize", &SpreadBlock, 1, 2},
+    {"MP_calcPixelRGBTransform", &RGBTransformBlock, 9, 10},
+    {"MP_calcPixelWeighedRGB", &ThreeRowsBlock, 3, 4, true},
     {"MP_calcPixelSepia", &SepiaBlock, 2, 3},
     {"MP_calcPixelGammaColor", &ThreeRowsBlock, 3, 4},
     {"MP_calcPixelSigmoidColor", &SigmoidBlock, 6, 7},
