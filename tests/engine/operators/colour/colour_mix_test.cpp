@@ -4,20 +4,13 @@
 
 #include <functional>
 
+#include "engine/operators/colour/colour_blocks.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/colour/colour_mix.h"
 
 using namespace optest;
 
 namespace {
-
-BlockMaker With(std::function<void(MP_Params*)> f) {
-  return [f] {
-    auto b = Block();
-    f(b.get());
-    return b;
-  };
-}
 
 TEST(Greyscale, HueWeightsActInProportionToSaturation) {
   struct Case {

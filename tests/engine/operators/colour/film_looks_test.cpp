@@ -3,20 +3,13 @@
 
 #include <functional>
 
+#include "engine/operators/colour/colour_blocks.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/colour/film_looks.h"
 
 using namespace optest;
 
 namespace {
-
-BlockMaker With(std::function<void(MP_Params*)> f) {
-  return [f] {
-    auto b = Block();
-    f(b.get());
-    return b;
-  };
-}
 
 TEST(BleachBypass, MaskAndSaturationLimits) {
   const Image src = Textured(9, 7);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/buffers.h"
+#include "engine/operators/colour/colour_blocks.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/colour/gradation.h"
 #include "operators/colour/harmonics.h"
@@ -13,14 +14,6 @@
 using namespace optest;
 
 namespace {
-
-BlockMaker With(std::function<void(MP_Params*)> f) {
-  return [f] {
-    auto b = Block();
-    f(b.get());
-    return b;
-  };
-}
 
 void EngineWeights(MP_Params* p) { p->lumr = 0.3333f, p->lumg = 0.3334f, p->lumb = 0.3333f; }
 
