@@ -1,6 +1,7 @@
 // The `.cube` LUT reader: any text either is rejected with the table
 // untouched or yields a size of 2..64; the table it fills is then adjusted
 // and applied to a small image, which must stay finite and in range.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
