@@ -54,3 +54,13 @@ void MP_RegisterBandingDenoise();
 void MP_RegisterLocalContrast();
 void MP_RegisterEnhance();
 void MP_RegisterColourDenoise();
+// Colour and exposure: colour mixes, light and shadow curves, harmonics.
+void MP_RegisterColorMix();
+void MP_RegisterLightShadow();
+void MP_RegisterColorHarmonics();
+void MP_RegisterRelief();
+void MP_RegisterFilmLooks();
+void MP_RegisterMotionBlur();
+void MP_RegisterToneColour();
+void MP_RegisterWeighedBW();
+void MP_RegisterRGBTransform();

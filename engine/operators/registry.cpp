@@ -50,4 +50,13 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalContrast();
   MP_RegisterEnhance();
   MP_RegisterColourDenoise();
+  MP_RegisterColorMix();
+  MP_RegisterLightShadow();
+  MP_RegisterColorHarmonics();
+  MP_RegisterRelief();
+  MP_RegisterFilmLooks();
+  MP_RegisterMotionBlur();
+  MP_RegisterToneColour();
+  MP_RegisterWeighedBW();
+  MP_RegisterRGBTransform();
 }

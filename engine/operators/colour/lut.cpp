@@ -28,15 +28,25 @@ struct LutOp {
       hi[c] = lo[c] + 1 < N - 1 ? lo[c] + 1 : N - 1;
       t[c] = x - float(tr);
     }
+    // The eight lattice entries around the colour, found once for all channels.
     auto at = [&](int i, int g, int b) { return lut + 3 * ((int64_t(b) * N + g) * N + i); };
+    const float* c000 = at(lo[0], lo[1], lo[2]);
+    const float* c100 = at(hi[0], lo[1], lo[2]);
+    const float* c010 = at(lo[0], hi[1], lo[2]);
+    const float* c110 = at(hi[0], hi[1], lo[2]);
+    const float* c001 = at(lo[0], lo[1], hi[2]);
+    const float* c101 = at(hi[0], lo[1], hi[2]);
+    const float* c011 = at(lo[0], hi[1], hi[2]);
+    const float* c111 = at(hi[0], hi[1], hi[2]);
+    const float u0 = 1.0f - t[0], u1 = 1.0f - t[1], u2 = 1.0f - t[2];
     for (int ch = 0; ch < 3; ++ch) {
-      const float r00 = at(lo[0], lo[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], lo[2])[ch] * t[0];
-      const float r10 = at(lo[0], hi[1], lo[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], lo[2])[ch] * t[0];
-      const float r01 = at(lo[0], lo[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], lo[1], hi[2])[ch] * t[0];
-      const float r11 = at(lo[0], hi[1], hi[2])[ch] * (1.0f - t[0]) + at(hi[0], hi[1], hi[2])[ch] * t[0];
-      const float g0 = r00 * (1.0f - t[1]) + r10 * t[1];
-      const float g1 = r01 * (1.0f - t[1]) + r11 * t[1];
-      e[ch] = g0 * (1.0f - t[2]) + g1 * t[2];
+      const float r00 = c000[ch] * u0 + c100[ch] * t[0];
+      const float r10 = c010[ch] * u0 + c110[ch] * t[0];
+      const float r01 = c001[ch] * u0 + c101[ch] * t[0];
+      const float r11 = c011[ch] * u0 + c111[ch] * t[0];
+      const float g0 = r00 * u1 + r10 * t[1];
+      const float g1 = r01 * u1 + r11 * t[1];
+      e[ch] = g0 * u2 + g1 * t[2];
     }
   }
 };
@@ -66,58 +76,3 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layer
   MP_Log("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetElapsedMs(t0));
 }
 
-void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity,
-                         float brightness, float contrast, float saturation, float compression,
-                         float whitePoint, float blackPoint, float balanceShadows,
-                         float balanceLights, float red, float green, float blue, float colorTemp,
-                         float hue, float rybHue, float shadowRed, float shadowGreen,
-                         float shadowBlue, float shadowColorTemp, float shadowHue,
-                         float shadowRybHue, float lightRed, float lightGreen, float lightBlue,
-                         float lightColorTemp, float lightHue, float lightRybHue,
-                         int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
-                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV,
-                         float toneYellowC, float toneGreen, float toneGreenS, float toneGreenV,
-                         float toneGreenC, float toneCyan, float toneCyanS, float toneCyanV,
-                         float toneCyanC, float toneBlue, float toneBlueS, float toneBlueV,
-                         float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
-                         float tonePurpleC, float protectLights, float protectMidtones,
-                         float protectShadows, float protectSaturation, float protectSkin,
-                         float protectSky, float protectOrganic) {
-  (void)colortoneColorspace;
-  const double t0 = MP_GetTicks();
-  if (N < 2 || !source || !destination) return;
-  // A control is on when it is more than 0.001 away from its neutral value.
-  const float neutralTemp = 0.35385185f;
-  const float halfs[] = {brightness, contrast, saturation, balanceShadows, balanceLights, red, green,
-                         blue, hue, rybHue, shadowRed, shadowGreen, shadowBlue, shadowHue,
-                         shadowRybHue, lightRed, lightGreen, lightBlue, lightHue, lightRybHue,
-                         toneRed, toneRedS, toneRedV, toneRedC, toneYellow, toneYellowS, toneYellowV,
-                         toneYellowC, toneGreen, toneGreenS, toneGreenV, toneGreenC, toneCyan,
-                         toneCyanS, toneCyanV, toneCyanC, toneBlue, toneBlueS, toneBlueV, toneBlueC,
-                         tonePurple, tonePurpleS, tonePurpleV, tonePurpleC};
-  const float zeros[] = {compression, blackPoint, protectLights, protectMidtones, protectShadows,
-                         protectSaturation, protectSkin, protectSky, protectOrganic};
-  const float temps[] = {colorTemp, shadowColorTemp, lightColorTemp};
-  bool corrections = std::fabs(double(whitePoint - 1.0f)) > 0.001;
-  for (float v : halfs) corrections |= std::fabs(double(v - 0.5f)) > 0.001;
-  for (float v : zeros) corrections |= std::fabs(double(v)) > 0.001;
-  for (float v : temps) corrections |= std::fabs(double(v - neutralTemp)) > 0.001;
-  if (corrections)
-    MP_LogAlways("MP_calcLUTtoLUTCalc: LUT corrections not available, only the intensity is applied\r\n");
-
-  const float s = std::sqrt(intensity > 0.0f ? intensity : 0.0f);
-  const float last = float(N - 1);
-  MP_ParallelBands(uint32_t(N), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t k = first; k < end; ++k)
-      for (int jg = 0; jg < N; ++jg)
-        for (int i = 0; i < N; ++i) {
-          const int64_t e = 3 * ((int64_t(k) * N + jg) * N + i);
-          const float P[3] = {float(i) / last, float(jg) / last, float(k) / last};
-          for (int c = 0; c < 3; ++c) {
-            const float v = (source[e + c] - P[c]) * s + P[c];
-            destination[e + c] = Clamp01(s * v + (1.0f - s) * P[c]);
-          }
-        }
-  });
-  MP_Log("%11.4f ms MP_calcLUTtoLUTCalc \r\n", MP_GetElapsedMs(t0));
-}

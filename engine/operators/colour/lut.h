@@ -3,6 +3,7 @@
 // fastest, then green, then blue (entry (i, j, k) at 3 * ((k * N + j) * N + i)),
 // entry (i, j, k) standing for the input colour (i, j, k) / (N - 1).
 
+#include <cstddef>
 #include <cstdint>
 
 // Recolours an RGB48 image in place: per pixel the trilinear interpolation
@@ -13,12 +14,13 @@
 void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
                        uint16_t* image);
 
-// The adjusted LUT: every entry blended with its lattice colour by the
-// intensity (P + intensity * (entry - P), clamped to 0..1), then the LUT
-// panel's corrections. Source and destination may be the same array.
-// The corrections (colour tone, tonal, colour balance and protections) are
-// not built yet: when any of them is away from its neutral value, one line
-// says so and only the intensity is applied.
+// The adjusted LUT: every entry blended with its lattice colour P by the
+// intensity, then the LUT panel's corrections in a fixed order (colour tone,
+// tonal steps, colour balance of the whole range, the shadows and the lights,
+// protections), each only when its control is more than 0.001 away from its
+// neutral value; finally s * c + (1 - s) * P with s = sqrt(intensity),
+// clamped to 0..1. Source and destination may be the same array. Blue planes
+// in one band per engine thread.
 void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity,
                          float brightness, float contrast, float saturation, float compression,
                          float whitePoint, float blackPoint, float balanceShadows,
@@ -36,3 +38,33 @@ void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float i
                          float tonePurpleC, float protectLights, float protectMidtones,
                          float protectShadows, float protectSaturation, float protectSkin,
                          float protectSky, float protectOrganic);
+
+// The colour-tone step of the LUT adjustment: per hue sector (red, yellow,
+// green, cyan, blue, purple) a hue, saturation and brightness shift and a
+// contrast factor, applied to the squared colour in the HSL (model 0) or HSV
+// model. `values` holds the 24 slider values, four per sector (hue,
+// saturation, brightness, contrast), each neutral at 0.5.
+struct MP_ColorToneShifts {
+  float dH[6], dS[6], dB[6], F[6];
+};
+MP_ColorToneShifts MP_ColorToneFromValues(const float values[24]);
+void MP_ColorToneStep(float c[3], int colorModel, const MP_ColorToneShifts& shifts);
+
+// The hue (a fraction of a turn) of the HSV form used by the colour tone:
+// the HSL hue with the divisor 6 * (max - min) + 1e-20, so a grey gets 0.
+float MP_ColorToneHSVHue(float r, float g, float b);
+
+// Reads a `.cube` 3D LUT from text: the last "LUT_3D_SIZE" line gives the
+// size, "TITLE" lines the title, and lines beginning with "0", "1", "-0" or
+// "-1" are entries in table order (at most 64^3, stored unclamped into `lut`,
+// which holds 64^3 RGB triples; entries the text does not give keep their
+// values). A size outside 2..64 rejects the text: false, nothing written.
+// `size` receives the size found even when it is rejected.
+bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char* title,
+                    size_t titleCapacity);
+// The same from a file; a file that cannot be read is rejected with size 0.
+bool MP_ReadCubeLUTFile(const char* path, float* lut, int* size, char* title,
+                        size_t titleCapacity);
+
+inline constexpr int MP_CUBE_MAX_SIZE = 64;
+inline constexpr size_t MP_CUBE_MAX_ENTRIES = size_t(64) * 64 * 64;

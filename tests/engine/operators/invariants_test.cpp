@@ -437,6 +437,86 @@ void ColourDenoiseBlock(MP_Params* p) {
   p->unit_kernel_multiplier = 1.0f;
   MP_CalcKernelGeometry(8, p);
   p->p[1][0] = 0.9f;
+// Colour and exposure operators.
+void GreyscaleBlock(MP_Params* p) {
+  for (int r = 0; r < 6; ++r) p->p[r][0] = 0.2f + 0.12f * r;
+void ColorFilterBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.4f;
+void AmountCurveBlock(MP_Params* p) {  // amount in row 0, mask curve row 1, layer row 2
+void ColorMixBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f, p->p[1][2] = 0.9f, p->p[1][3] = 0.4f, p->p[1][4] = 0.1f;
+void TemperatureBlock(MP_Params* p) {
+  AmountCurveBlock(p);
+void RedEyesBlock(MP_Params* p) {
+void LightShadowBlock(MP_Params* p) {
+  p->p[0][0] = 0.7f, p->p[1][0] = 0.1f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
+void ColorLightShadowBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f;
+void ExposureValueBlock(MP_Params* p) {
+  p->p[0][0] = 0.2f, p->p[1][0] = 0.7f;
+void AdjustLuminanceBlock(MP_Params* p) {
+  for (int k = 0; k < 8; ++k) p->p[k][0] = (k + 1) / 9.0f + (k % 2 ? 0.1f : -0.05f);
+  Layer(p, 8, 0, 100);
+void ColorGradationBlock(MP_Params* p) {
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.1f * (r + 1) * (k > 0 && k < 5));
+// The harmonics read reference textures: a small coloured one in the first
+// slot of each group.
+void HarmonicBlock(MP_Params* p) {
+  for (int slot : {950, 880, 690, 710}) {
+    if (MP_UI_GetTexturePixels(slot)) continue;
+    MP_UI_AllocTexture(slot, 16, 12, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+    for (int i = 0; i < 16 * 12; ++i)
+      t[3 * i] = uint16_t(i * 331), t[3 * i + 1] = uint16_t(20000 + i * 97), t[3 * i + 2] = uint16_t(i * 53);
+  p->p[0][0] = 0.0f, p->p[1][0] = 0.9f, p->p[2][0] = 0.6f, p->p[3][0] = 0.5f, p->p[4][0] = 0.6f;
+  p->p[5][0] = 0.5f, p->p[6][0] = 0.5f;
+void LightTunerBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+  MP_CalcKernelGeometry(5, p);
+void ReflectorBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[0][1] = 0.2f, p->p[1][2] = 1.0f, p->p[1][3] = 0.6f, p->p[1][4] = 0.2f;
+  MP_CalcKernelGeometry(25, p);
+void SoftReliefBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.5f, p->p[2][0] = 0.2f, p->p[3][0] = 0.5f;
+  p->p[4][0] = 0.8f, p->p[4][1] = 0.3f, p->p[5][2] = 0.9f, p->p[5][3] = 0.5f, p->p[5][4] = 0.2f;
+  MP_CalcKernelGeometry(5, p);
+void BleachBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[1][0] = 0.5f;
+void SinCityBlock(MP_Params* p) {
+  const float ys[6] = {0.0f, 0.15f, 0.35f, 0.6f, 0.8f, 1.0f};
+  for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
+  p->p[1][2] = 0.9f, p->p[1][3] = 0.5f, p->p[1][4] = 0.4f;
+void BalanceBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.8f;
+void BalanceRGBBlock(MP_Params* p) {
+  const float v[6] = {0.9f, 0.8f, 0.5f, 0.9f, 1.0f, 0.3f};
+  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+void MotionBlock(MP_Params* p) {  // glow share, two points, curve at 1
+  p->p[0][0] = 0.3f, p->p[1][0] = 0.2f, p->p[1][1] = 0.3f, p->p[1][2] = 0.7f, p->p[1][3] = 0.6f;
+void ChromaticZoomBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f, p->p[2][0] = 0.6f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+void RadialBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f, p->p[1][0] = 0.1f;
+void SepiaBlock(MP_Params* p) {
+  FlatCurve(p, 0, 0.8f);
+  p->p[1][2] = 0.9f, p->p[1][3] = 0.6f, p->p[1][4] = 0.3f;
+void ThreeRowsBlock(MP_Params* p) {  // three channel values, layer row 3
+  p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[2][0] = 0.55f;
+void SigmoidBlock(MP_Params* p) {
+  const float v[6] = {0.3f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f};
+  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+void PaletteBlock(MP_Params* p) {
+  const float v[8] = {0.9f, 0.2f, 0.7f, 0.1f, 0.8f, 0.3f, 0.95f, 0.05f};
+  for (int r = 0; r < 8; ++r) p->p[r][0] = v[r];
+  Layer(p, 8, 0, 100);
+void SpreadBlock(MP_Params* p) {
+void RGBTransformBlock(MP_Params* p) {
+  const float v[9] = {0.1f, 0.3f, 0.9f, 0.0f, 0.6f, 0.8f, 0.2f, 0.5f, 1.0f};
+  for (int r = 0; r < 9; ++r) p->p[r][0] = v[r];
+  Layer(p, 9, 0, 100);
+void DynamicBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -525,6 +605,56 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},
     {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},
     {"MP_calcPixelArtworkEnhance", &ArtworkEnhanceBlock, 2, 3},
+    {"MP_calcPixelGreyscale", &GreyscaleBlock, 6, 7},
+    {"MP_calcPixelColorFilter", &ColorFilterBlock, 3, 4},
+    {"MP_calcPixelOriginalBlend", &AmountCurveBlock, 2, 3},
+    {"MP_calcPixelColorMix", &ColorMixBlock, 2, 3},
+    {"MP_calcPixelColorTemperature", &TemperatureBlock, 2, 3},
+    {"MP_calcPixelColorTint", &AmountCurveBlock, 2, 3},
+    {"MP_calcPixelRedEyes", &RedEyesBlock, 1, 2},
+    {"MP_calcPixelLightShadow", &LightShadowBlock, 4, 5},
+    {"MP_calcPixelColorLightShadow", &ColorLightShadowBlock, 2, 3},
+    {"MP_calcPixelExposureValue", &ExposureValueBlock, 2, 3, true},
+    {"MP_calcPixelAdjustLuminance", &AdjustLuminanceBlock, 8, 9},
+    {"MP_calcPixelColorGradation", &ColorGradationBlock, 3, 4},
+    {"MP_calcPixelLogColorGradation", &ColorGradationBlock, 3, 4},
+    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},
+    {"MP_calcPixelLightTuner", &LightTunerBlock, 3, 4, true},
+    {"MP_calcPixelAddReflector", &ReflectorBlock, 2, 3, true},
+    {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
+    {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
+    {"MP_calcPixelDirBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelNegative", nullptr, 0, 1},
+    {"MP_calcPixelWeighedBW", &SpreadBlock, 1, 2},
+    {"MP_calcPixelHalfWeighedBW", &SpreadBlock, 1, 2},
+    {"MP_calcPixelDynamicLuminance", &DynamicBlock, 2, 3},
+    {"MP_calcPixelDoubleDynamicLuminance", &DynamicBlock, 2, 3, true},
+    {"MP_calcPixelHistogramEqualize", &SpreadBlock, 1, 2},
+    {"MP_calcPixelRGBTransform", &RGBTransformBlock, 9, 10},
+    {"MP_calcPixelWeighedRGB", &ThreeRowsBlock, 3, 4, true},
+    {"MP_calcPixelSepia", &SepiaBlock, 2, 3},
+    {"MP_calcPixelGammaColor", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelSigmoidColor", &SigmoidBlock, 6, 7},
+    {"MP_calcPixelColorBalance", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelColorExchange", &ThreeRowsBlock, 3, 4},
+    {"MP_calcPixelColorPalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLColorPalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLLuminancePalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHSLHuePalette", &PaletteBlock, 8, 9},
+    {"MP_calcPixelColorSpectrum", &PaletteBlock, 8, 9},
+    {"MP_calcPixelExtendedColorSpectrum", &PaletteBlock, 8, 9},
+    {"MP_calcPixelHorBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelVerBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelDirSharpen", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelRadialBlur", &RadialBlock, 2, 3, true},
+    {"MP_calcPixelChromaticZoom", &ChromaticZoomBlock, 5, 6, true},
+    {"MP_calcPixelSinCity", &SinCityBlock, 2, 3},
+    {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
+    {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},
+    {"MP_calcPixelBalanceRGBShadowLight", &BalanceRGBBlock, 6, 7},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -546,6 +676,12 @@ const KnownException kKnownExceptions[] = {
      "light twice, so within a partly opaque area the effect is weaker than over the whole image"},
     {"MP_calcPixelGaussAura", "LayerOpacityZeroReturnsTheSource",
      "the black and white point stretch of the result follows the layer blend"},
+    // The original blend mixes the processed image it finds in the destination
+    // with the earlier image in the source: its destination is an input.
+    {"MP_calcPixelOriginalBlend", "InPlaceEqualsSeparateBuffers", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "LayerOpacityZeroReturnsTheSource", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "AreasLimitTheEffect", "the destination is an input"},
+    {"MP_calcPixelOriginalBlend", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {

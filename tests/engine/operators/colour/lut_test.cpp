@@ -5,20 +5,14 @@
 #include <vector>
 
 #include "core/taskpool.h"
+#include "engine/operators/colour/colour_blocks.h"
 #include "framework/blend_modes.h"
 #include "mp_types.h"
 #include "operators/colour/lut.h"
 
 namespace {
 
-std::vector<float> Identity(int n) {
-  std::vector<float> lut;
-  for (int b = 0; b < n; ++b)
-    for (int g = 0; g < n; ++g)
-      for (int r = 0; r < n; ++r)
-        for (int c : {r, g, b}) lut.push_back(float(c) / float(n - 1));
-  return lut;
-}
+std::vector<float> Identity(int n) { return optest::IdentityLut(n); }
 
 void AdjustIntensity(int n, const float* src, float* dst, float intensity) {
   MP_calcLUTtoLUTCalc(n, src, dst, intensity, 0.5f, 0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.5f,
