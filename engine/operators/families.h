@@ -20,3 +20,9 @@ void MP_RegisterKernelSharpen();
 void MP_RegisterLocalKernelSharpen();
 void MP_RegisterColorIntensity();
 void MP_RegisterGradation();
+// Luminance non-local means, gradient sharpening, Retinex, iterative tone
+// mapping.
+void MP_RegisterNLMLumDenoise();
+void MP_RegisterHDLumSharpen();
+void MP_RegisterGradientSharpen();
+void MP_RegisterRetinex();

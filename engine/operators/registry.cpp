@@ -18,4 +18,8 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalKernelSharpen();
   MP_RegisterColorIntensity();
   MP_RegisterGradation();
+  MP_RegisterNLMLumDenoise();
+  MP_RegisterHDLumSharpen();
+  MP_RegisterGradientSharpen();
+  MP_RegisterRetinex();
 }

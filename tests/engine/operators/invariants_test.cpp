@@ -148,6 +148,32 @@ void MandelbrotBlock(MP_Params* p) {
   Layer(p, 8, 0, 100);
 }
 
+void IterLumNLMBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  p->p[1][0] = 0.223f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void MaskedLumNLMBlock(MP_Params* p) {
+  const float v[7] = {0.6f, 0.223f, 0.5f, 0.1f, 0.5f, 0.0f, 0.0f};
+  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
+  FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
+void GradientSharpenBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.05f;
+  Layer(p, 6, 0, 100);
+}
+void RetinexBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.5f;
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -172,6 +198,19 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
     {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
     {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
+    {"MP_calcPixelDeNoiseLumHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumUHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumU2HD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumIterHD", &IterLumNLMBlock, 4, 5, true},
+    {"MP_calcPixelHDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelUHDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelU2HDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelMaskHDLumSharpen", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseLumHD", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelGradientSharpen", &GradientSharpenBlock, 6, 7, true},
+    {"MP_calcPixelRetinex", &RetinexBlock, 6, 7, true},
+    {"MP_calcPixelLumRetinex", &RetinexBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
