@@ -26,3 +26,4 @@ void MP_RegisterNLMLumDenoise();
 void MP_RegisterHDLumSharpen();
 void MP_RegisterGradientSharpen();
 void MP_RegisterRetinex();
+void MP_RegisterTMiter();

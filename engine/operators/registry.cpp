@@ -22,4 +22,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterHDLumSharpen();
   MP_RegisterGradientSharpen();
   MP_RegisterRetinex();
+  MP_RegisterTMiter();
 }
