@@ -30,26 +30,28 @@ void MP_CalcGaussRecursiveCoefs(MP_GaussRecursiveCoefs* c, float sigma) {
 namespace {
 
 // Lanes 0..g-1 of a group of G lines whose samples lie `stride` floats
-// apart and whose lanes lie one float apart; w1 and w2 hold (n + 3) x G
-// values. Each lane runs the line filter's operations in its order.
+// apart and whose lanes lie `lane` floats apart; w1 and w2 hold (n + 3) x G
+// values. Each lane runs the line filter's operations in its order; the
+// lanes are independent, so the feedback of G lines runs side by side.
 //
 // The recursion runs in double precision, with B recomputed in double from
 // b0..b3: for large sigmas the feedback terms nearly cancel (B is about
 // 2e-6 at sigma 127), and in single precision the response would lose its
 // unit gain (by 2.4 %) and its centre (by 1.3 pixels).
 template <int G>
-void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int stride, int g,
-                 const MP_GaussRecursiveCoefs& c) {
+void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int stride,
+                 int64_t lane, int g, const MP_GaussRecursiveCoefs& c) {
   const double b1 = c.b1, b2 = c.b2, b3 = c.b3, r = 1.0 / double(c.b0);
   const double B = 1.0 - (b1 + b2 + b3) / double(c.b0);
-  for (int l = 0; l < g; ++l) w1[l] = w1[G + l] = w1[2 * G + l] = in[l];
+  for (int l = 0; l < g; ++l) w1[l] = w1[G + l] = w1[2 * G + l] = in[l * lane];
   for (int i = 0; i < n; ++i) {
     const float* x = in + int64_t(i) * stride;
     double* o = w1 + int64_t(i + 3) * G;
     const double* a = o - G;
     const double* b = o - 2 * G;
     const double* d = o - 3 * G;
-    for (int l = 0; l < g; ++l) o[l] = (b1 * a[l] + b2 * b[l] + b3 * d[l]) * r + B * double(x[l]);
+    for (int l = 0; l < g; ++l)
+      o[l] = (b1 * a[l] + b2 * b[l] + b3 * d[l]) * r + B * double(x[l * lane]);
   }
   const double* last = w1 + int64_t(n + 2) * G;
   for (int l = 0; l < g; ++l) w2[int64_t(n) * G + l] = w2[int64_t(n + 1) * G + l] = w2[int64_t(n + 2) * G + l] = last[l];
@@ -63,7 +65,7 @@ void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int
     for (int l = 0; l < g; ++l) {
       const double v = (b1 * a[l] + b2 * b[l] + b3 * d[l]) * r + B * f[l];
       y[l] = v;
-      o[l] = float(v);
+      o[l * lane] = float(v);
     }
   }
 }
@@ -73,7 +75,7 @@ void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int
 void MP_GaussRecursiveLineStrided(const float* in, float* out, double* w1, double* w2, int n,
                                   int stride, const MP_GaussRecursiveCoefs* c) {
   if (n < 1) return;
-  FilterGroup<1>(in, out, w1, w2, n, stride, 1, *c);
+  FilterGroup<1>(in, out, w1, w2, n, stride, 0, 1, *c);
 }
 
 void MP_GaussRecursiveLine(const float* in, float* out, double* w1, double* w2, int n,
@@ -91,26 +93,13 @@ void MP_MT_GaussRecursiveLinesWorker(TaskFuncParams t) {
   double* w1 = reinterpret_cast<double*>(t.pUserA);
   double* w2 = reinterpret_cast<double*>(t.pUserB);
   const int n = j.lineLength;
-  if (j.elementStride == 1) {
-    for (uint32_t l = t.iFirstRow; l < t.iEndRow; ++l) {
-      const int64_t at = int64_t(l) * j.lineStride;
-      MP_GaussRecursiveLine(j.source + at, j.destination + at, w1, w2, n, j.coefs);
-    }
-    return;
-  }
-  // Adjacent columns side by side: each row step reads whole cache lines.
-  if (j.lineStride == 1) {
-    for (uint32_t l = t.iFirstRow; l < t.iEndRow; l += MP_GAUSS_LINE_GROUP) {
-      const int g = int(t.iEndRow - l < uint32_t(MP_GAUSS_LINE_GROUP) ? t.iEndRow - l
-                                                                       : MP_GAUSS_LINE_GROUP);
-      FilterGroup<MP_GAUSS_LINE_GROUP>(j.source + l, j.destination + l, w1, w2, n,
-                                       j.elementStride, g, *j.coefs);
-    }
-    return;
-  }
-  for (uint32_t l = t.iFirstRow; l < t.iEndRow; ++l) {
+  // Adjacent lines side by side: columns read whole cache lines per step,
+  // rows run the feedback of several lines at once.
+  for (uint32_t l = t.iFirstRow; l < t.iEndRow; l += MP_GAUSS_LINE_GROUP) {
+    const int g = int(t.iEndRow - l < uint32_t(MP_GAUSS_LINE_GROUP) ? t.iEndRow - l
+                                                                     : MP_GAUSS_LINE_GROUP);
     const int64_t at = int64_t(l) * j.lineStride;
-    MP_GaussRecursiveLineStrided(j.source + at, j.destination + at, w1, w2, n, j.elementStride,
-                                 j.coefs);
+    FilterGroup<MP_GAUSS_LINE_GROUP>(j.source + at, j.destination + at, w1, w2, n,
+                                     j.elementStride, j.lineStride, g, *j.coefs);
   }
 }

@@ -43,7 +43,7 @@ struct MP_GaussLinesJob {
 };
 
 // Lines [first, end) of the job in pJob; the band's line buffers w1 and w2
-// (MP_GaussLineBufferFloats each) in pUserA and pUserB. Columns run in
-// groups of adjacent lines, each line with exactly the operations of
+// (MP_GaussLineBufferValues each) in pUserA and pUserB. Lines run in groups
+// of adjacent lines side by side, each line with exactly the operations of
 // MP_GaussRecursiveLineStrided.
 void MP_MT_GaussRecursiveLinesWorker(TaskFuncParams t);

@@ -89,7 +89,7 @@ TEST(RecursiveGaussian, LinesOfOneSampleAndConstantLinesStay) {
   EXPECT_NEAR(out[199], 2.0f, 1e-4f);
 }
 
-TEST(RecursiveGaussian, ColumnGroupsGiveTheLineFilterBits) {
+TEST(RecursiveGaussian, LineGroupsGiveTheLineFilterBits) {
   // 37 columns: two groups of 16 and a rest of 5.
   const int w = 37, h = 29;
   std::vector<float> plane(size_t(w) * h);
@@ -108,6 +108,16 @@ TEST(RecursiveGaussian, ColumnGroupsGiveTheLineFilterBits) {
   MP_MT_GaussRecursiveLinesWorker(t);
   for (int x = 0; x < w; ++x)
     MP_GaussRecursiveLineStrided(plane.data() + x, single.data() + x, w1.data(), w2.data(), h, w, &c);
+  for (size_t i = 0; i < plane.size(); ++i)
+    ASSERT_EQ(std::bit_cast<uint32_t>(grouped[i]), std::bit_cast<uint32_t>(single[i])) << i;
+  // Rows: 29 of them, a group of 16 and a rest of 13.
+  MP_GaussLinesJob rows{1, w, w, plane.data(), grouped.data(), &c};
+  t.iEndRow = uint32_t(h);
+  t.pJob = &rows;
+  MP_MT_GaussRecursiveLinesWorker(t);
+  for (int y = 0; y < h; ++y)
+    MP_GaussRecursiveLine(plane.data() + size_t(y) * w, single.data() + size_t(y) * w, w1.data(),
+                          w2.data(), w, &c);
   for (size_t i = 0; i < plane.size(); ++i)
     ASSERT_EQ(std::bit_cast<uint32_t>(grouped[i]), std::bit_cast<uint32_t>(single[i])) << i;
 }
