@@ -208,6 +208,31 @@ __attribute__((target("avx2"), always_inline)) inline void Accumulate8(const flo
   _mm256_storeu_ps(ws, _mm256_add_ps(_mm256_loadu_ps(ws), wt));
 }
 
+// Patch distance of eight pixels x .. x + 7 (and of one) to the position
+// `shift` floats away, on plane P with the patch offsets boff and weights wn.
+__attribute__((target("avx2"), always_inline)) inline __m256 Distance8(const float* P,
+                                                                       const int64_t* boff,
+                                                                       const float* wn, int n,
+                                                                       int64_t shift, int x) {
+  __m256 d = _mm256_setzero_ps();
+  for (int k = 0; k < n; ++k) {
+    const float* b = P + boff[k] + x;
+    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+    d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(wn[k]), _mm256_mul_ps(e, e)));
+  }
+  return d;
+}
+inline float DistanceAt(const float* P, const int64_t* boff, const float* wn, int n,
+                        int64_t shift, int x) {
+  float d = 0.0f;
+  for (int k = 0; k < n; ++k) {
+    const float* b = P + boff[k] + x;
+    const float e = b[shift] - b[0];
+    d += wn[k] * (e * e);
+  }
+  return d;
+}
+
 // The same sums with AVX2: each pixel's distance kept in a register over the
 // patch and its weight gathered from the table; the operations and their
 // order are those of PositionDefault.
@@ -246,23 +271,10 @@ __attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int
       Accumulate8(W, d2, v + x + 16, s + x + 16, ws + x + 16);
       Accumulate8(W, d3, v + x + 24, s + x + 24, ws + x + 24);
     }
-    for (; x + 8 <= x1; x += 8) {
-      __m256 d = _mm256_setzero_ps();
-      for (int k = 0; k < n; ++k) {
-        const float* b = Pc + boff[k] + x;
-        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
-        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(pt.wn[k]), _mm256_mul_ps(e, e)));
-      }
-      Accumulate8(W, d, v + x, s + x, ws + x);
-    }
+    for (; x + 8 <= x1; x += 8)
+      Accumulate8(W, Distance8(Pc, boff, pt.wn, n, shift, x), v + x, s + x, ws + x);
     for (; x < x1; ++x) {
-      float d = 0.0f;
-      for (int k = 0; k < n; ++k) {
-        const float* b = Pc + boff[k] + x;
-        const float e = b[shift] - b[0];
-        d += pt.wn[k] * (e * e);
-      }
-      const float wt = W[WeightIndex(d)];
+      const float wt = W[WeightIndex(DistanceAt(Pc, boff, pt.wn, n, shift, x))];
       s[x] += wt * v[x];
       ws[x] += wt;
     }
@@ -311,23 +323,9 @@ __attribute__((target("avx2"))) void PositionLumAvx2(const RowSweep& r, int sy, 
     AccumulateLum8(W, d0, v, s, ws, x);
     AccumulateLum8(W, d1, v, s, ws, x + 8);
   }
-  for (; x + 8 <= x1; x += 8) {
-    __m256 d = _mm256_setzero_ps();
-    for (int k = 0; k < n; ++k) {
-      const float* b = PL + boff[k] + x;
-      const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
-      d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(pt.wn[k]), _mm256_mul_ps(e, e)));
-    }
-    AccumulateLum8(W, d, v, s, ws, x);
-  }
+  for (; x + 8 <= x1; x += 8) AccumulateLum8(W, Distance8(PL, boff, pt.wn, n, shift, x), v, s, ws, x);
   for (; x < x1; ++x) {
-    float d = 0.0f;
-    for (int k = 0; k < n; ++k) {
-      const float* b = PL + boff[k] + x;
-      const float e = b[shift] - b[0];
-      d += pt.wn[k] * (e * e);
-    }
-    const float wt = W[WeightIndex(d)];
+    const float wt = W[WeightIndex(DistanceAt(PL, boff, pt.wn, n, shift, x))];
     for (int c = 0; c < 3; ++c) s[c][x] += wt * v[c][x];
     ws[x] += wt;
   }

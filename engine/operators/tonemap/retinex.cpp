@@ -110,38 +110,59 @@ int ScaleBase(int width, int height) {
 
 }  // namespace
 
-int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width, int height,
-                             int channels, float dyn, int n, int id, float base, float scale) {
+namespace {
+
+// Both cores: `params` null for the per-channel core (three planes, one
+// after the other), the block with the luminance weights for the luminance
+// core (one plane, its logarithms in the third slot of each pixel).
+int RetinexCore(const uint16_t* source, uint16_t* output, int width, int height, int channels,
+                float dyn, int n, int id, float base, float scale, const MP_Params* params) {
+  const bool lum = params != nullptr;
   if (!source || !output || width < 1 || height < 1 || channels != 3) return MP_ZEROPOINTER;
   const int bands = CoreBands();
   n = n < 1 ? 1 : (n > 5 ? 5 : n);
-  const float s = float(ScaleBase(width, height));
   CoreMemory m;
   if (!m.Get(width, height, channels, bands)) return MP_OUTOFMEMORY;
   float sigmas[5];
-  MP_RetinexScales(sigmas, n, s);
+  MP_RetinexScales(sigmas, n, float(ScaleBase(width, height)));
   const uint64_t px = uint64_t(width) * uint64_t(height);
+  const int planes = lum ? 1 : 3;
   int steps = 0;
-  for (int ch = 0; ch < 3; ++ch) {
-    Stage(uint32_t(px), bands, [&](uint32_t a, uint32_t e, uint32_t) {
-      for (uint64_t i = a; i < e; ++i) m.P[i] = float(source[i * channels + ch]) * 0.00390625f + 1.0f;
-    });
+  for (int ch = 0; ch < planes; ++ch) {
+    if (lum) {
+      const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+      Stage(uint32_t(height), bands, [&](uint32_t a, uint32_t e, uint32_t) {
+        for (uint64_t i = uint64_t(a) * width; i < uint64_t(e) * width; ++i) {
+          const uint16_t* v = source + i * 3;
+          m.P[i] = (float(v[0]) * lr + float(v[1]) * lg + float(v[2]) * lb) * 0.00390625f + 1.0f;
+        }
+      });
+    } else {
+      Stage(uint32_t(px), bands, [&](uint32_t a, uint32_t e, uint32_t) {
+        for (uint64_t i = a; i < e; ++i) m.P[i] = float(source[i * channels + ch]) * 0.00390625f + 1.0f;
+      });
+    }
     for (int k = 0; k < n; ++k) {
       SmoothPlane(m, width, height, bands, sigmas[k]);
-      LogStage(m, px, channels, ch, k == 0, bands);
+      LogStage(m, px, channels, lum ? 2 : ch, k == 0, bands);
       ++steps;
-      ProgressUpdate(id, float(steps) * scale * 0.7f / float(n * 3) + base);
+      ProgressUpdate(id, float(steps) * scale * 0.7f / float(n * planes) + base);
     }
   }
   ProgressUpdate(id, base + 0.7f * scale);
+  // Colour restoration; the luminance core raises channel values below 7 to 7.
   const float w = 1.0f / float(n);
+  const int lowest = lum ? 8 : 1;
   Stage(uint32_t(px), bands, [&](uint32_t a, uint32_t e, uint32_t) {
     for (uint64_t i = a; i < e; ++i) {
       const uint16_t* v = source + i * 3;
       float* d = m.D + i * channels;
       const float lsum = logf(float(int(v[0]) + int(v[1]) + int(v[2]) + 3));
-      for (int c = 0; c < 3; ++c)
-        d[c] = (logf(float(128 * (int(v[c]) + 1))) - lsum) * (logf(float(int(v[c]) + 1)) - w * d[c]);
+      const float M = w * d[2];
+      for (int c = 0; c < 3; ++c) {
+        const int vp = int(v[c]) + 1 > lowest ? int(v[c]) + 1 : lowest;
+        d[c] = (logf(float(128 * vp)) - lsum) * (logf(float(vp)) - (lum ? M : w * d[c]));
+      }
     }
   });
   ProgressUpdate(id, base + 0.8f * scale);
@@ -150,49 +171,18 @@ int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width
   return MP_SUCCESS;
 }
 
+}  // namespace
+
+int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width, int height,
+                             int channels, float dyn, int n, int id, float base, float scale) {
+  return RetinexCore(source, output, width, height, channels, dyn, n, id, base, scale, nullptr);
+}
+
 int MP_CalcMultiScaleLumRetinex(const uint16_t* source, uint16_t* output, int width, int height,
                                 int channels, float dyn, int n, int id, float base, float scale,
                                 const MP_Params* params) {
-  if (!source || !output || !params || width < 1 || height < 1 || channels != 3)
-    return MP_ZEROPOINTER;
-  const int bands = CoreBands();
-  n = n < 1 ? 1 : (n > 5 ? 5 : n);
-  const float s = float(ScaleBase(width, height));
-  CoreMemory m;
-  if (!m.Get(width, height, channels, bands)) return MP_OUTOFMEMORY;
-  float sigmas[5];
-  MP_RetinexScales(sigmas, n, s);
-  const uint64_t px = uint64_t(width) * uint64_t(height);
-  const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-  Stage(uint32_t(height), bands, [&](uint32_t a, uint32_t e, uint32_t) {
-    for (uint64_t i = uint64_t(a) * width; i < uint64_t(e) * width; ++i) {
-      const uint16_t* v = source + i * 3;
-      m.P[i] = (float(v[0]) * lr + float(v[1]) * lg + float(v[2]) * lb) * 0.00390625f + 1.0f;
-    }
-  });
-  for (int k = 0; k < n; ++k) {
-    SmoothPlane(m, width, height, bands, sigmas[k]);
-    LogStage(m, px, channels, 2, k == 0, bands);
-    ProgressUpdate(id, float(k + 1) * scale * 0.7f / float(n) + base);
-  }
-  ProgressUpdate(id, base + 0.7f * scale);
-  const float w = 1.0f / float(n);
-  Stage(uint32_t(px), bands, [&](uint32_t a, uint32_t e, uint32_t) {
-    for (uint64_t i = a; i < e; ++i) {
-      const uint16_t* v = source + i * 3;
-      float* d = m.D + i * channels;
-      const float lsum = logf(float(int(v[0]) + int(v[1]) + int(v[2]) + 3));
-      const float M = w * d[2];
-      for (int c = 0; c < 3; ++c) {
-        const int vp = int(v[c]) + 1 > 8 ? int(v[c]) + 1 : 8;
-        d[c] = (logf(float(128 * vp)) - lsum) * (logf(float(vp)) - M);
-      }
-    }
-  });
-  ProgressUpdate(id, base + 0.8f * scale);
-  StretchStage(m, output, px * uint64_t(channels), dyn, bands);
-  ProgressUpdate(id, base + 0.9f * scale);
-  return MP_SUCCESS;
+  if (!params) return MP_ZEROPOINTER;
+  return RetinexCore(source, output, width, height, channels, dyn, n, id, base, scale, params);
 }
 
 namespace {
