@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -25,6 +26,12 @@
 namespace {
 
 constexpr int kW = 6000, kH = 4000;
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A photograph-like picture: gradients, a bright window, dark corners and
 // fine texture.
@@ -57,19 +64,25 @@ void RunRetinex(benchmark::State& state, bool lum) {
   p.p[2][0] = 0.5f;
   for (int k = 0; k < 6; ++k) p.p[5][2 * k] = 0.2f * k, p.p[5][2 * k + 1] = 1.0f;
   p.p[6][1] = 100.0f;
-  double ms = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     img = Picture();
     state.ResumeTiming();
+    const double c0 = CpuSeconds();
     ms += bench::TimeMs([&] {
       if (lum)
         MP_calcPixelLumRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
       else
         MP_calcPixelRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
     });
+    cpu += CpuSeconds() - c0;
   }
   bench::ReportMsPerMP(state, ms, double(kW) * kH / 1e6);
+  // On a loaded machine the wall time says little: the processor time of
+  // all threads per call, and that time spread over the machine's cores.
+  state.counters["cpu_s_per_call"] = cpu / double(state.iterations());
+  state.counters["cpu_s_per_core"] = cpu / double(state.iterations()) / QThread::idealThreadCount();
   state.SetLabel("6000x4000, 5 scales");
 }
 void BM_Retinex24MP(benchmark::State& state) { RunRetinex(state, false); }

@@ -27,27 +27,36 @@ void Stage(uint32_t items, int bands, Body&& body) {
   MP_ParallelPlan(plan, body);
 }
 
-// Working memory of a core: D in the scratch, P, Q and two line buffers per
-// band of their own; released on every path.
+// Working memory of a core: D in the scratch, P, Q, two line buffers per
+// band and the logarithm tables in a grow-only block of the family (a fresh
+// 200 MB block per call would cost more in first touches than the work).
+MP_GrowBlock g_coreBlock;
+
 struct CoreMemory {
   float* D = nullptr;
   float* P = nullptr;
   float* Q = nullptr;
   double* lines = nullptr;  // 2 x bands buffers
   uint64_t lineValues = 0;
+  float* lnV = nullptr;     // lnV[v] = ln(v + 1), v = 0 .. 65535
+  float* ln128V = nullptr;  // ln(128 (v + 1))
+  float* lnSum = nullptr;   // lnSum[s] = ln(s + 3), s = 0 .. 3 * 65535
   bool Get(int width, int height, int channels, int bands) {
     const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
     D = static_cast<float*>(MP_GetScratchBuffer(px * uint64_t(channels) * sizeof(float)));
-    P = MP_AllocLargeArray<float>(px);
-    Q = MP_AllocLargeArray<float>(px);
     lineValues = MP_GaussLineBufferValues(width, height);
-    lines = MP_AllocLargeArray<double>(lineValues * 2u * uint64_t(bands));
-    return D && P && Q && lines;
-  }
-  ~CoreMemory() {
-    MP_FreeLarge(P);
-    MP_FreeLarge(Q);
-    MP_FreeLarge(lines);
+    const uint64_t planeBytes = (px * sizeof(float) + 63u) & ~uint64_t(63);
+    const uint64_t lineBytes = lineValues * 2u * uint64_t(bands) * sizeof(double);
+    const uint64_t tableBytes = (2u * 65536u + 3u * 65535u + 1u) * sizeof(float);
+    auto* b = static_cast<uint8_t*>(g_coreBlock.Ensure(2 * planeBytes + lineBytes + tableBytes));
+    if (!D || !b) return false;
+    P = reinterpret_cast<float*>(b);
+    Q = reinterpret_cast<float*>(b + planeBytes);
+    lines = reinterpret_cast<double*>(b + 2 * planeBytes);
+    lnV = reinterpret_cast<float*>(b + 2 * planeBytes + lineBytes);
+    ln128V = lnV + 65536;
+    lnSum = ln128V + 65536;
+    return true;
   }
 };
 
@@ -151,17 +160,28 @@ int RetinexCore(const uint16_t* source, uint16_t* output, int width, int height,
   }
   ProgressUpdate(id, base + 0.7f * scale);
   // Colour restoration; the luminance core raises channel values below 7 to 7.
+  // The logarithms of the integer terms from tables of the same logf values.
+  Stage(3u * 65535u + 1u, bands, [&](uint32_t a, uint32_t e, uint32_t) {
+    for (uint32_t i = a; i < e; ++i) {
+      m.lnSum[i] = logf(float(int(i) + 3));
+      if (i < 65536u) {
+        m.lnV[i] = logf(float(int(i) + 1));
+        m.ln128V[i] = logf(float(128 * (int(i) + 1)));
+      }
+    }
+  });
   const float w = 1.0f / float(n);
-  const int lowest = lum ? 8 : 1;
+  // The luminance core raises channel values below 7 to 7.
+  const uint16_t lowest = lum ? 7 : 0;
   Stage(uint32_t(px), bands, [&](uint32_t a, uint32_t e, uint32_t) {
     for (uint64_t i = a; i < e; ++i) {
       const uint16_t* v = source + i * 3;
       float* d = m.D + i * channels;
-      const float lsum = logf(float(int(v[0]) + int(v[1]) + int(v[2]) + 3));
+      const float lsum = m.lnSum[int(v[0]) + int(v[1]) + int(v[2])];
       const float M = w * d[2];
       for (int c = 0; c < 3; ++c) {
-        const int vp = int(v[c]) + 1 > lowest ? int(v[c]) + 1 : lowest;
-        d[c] = (logf(float(128 * vp)) - lsum) * (logf(float(vp)) - (lum ? M : w * d[c]));
+        const uint16_t vi = v[c] > lowest ? v[c] : lowest;
+        d[c] = (m.ln128V[vi] - lsum) * (m.lnV[vi] - (lum ? M : w * d[c]));
       }
     }
   });
@@ -217,11 +237,10 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
   const int id = g_iProgressStepId;
   const float base = g_fProgressBase, scale = g_fProgressScale;
 
-  uint16_t* retinex = MP_AllocLargeArray<uint16_t>(uint64_t(uint32_t(width)) * uint32_t(height) * 3u);
-  struct Free {
-    uint16_t* p;
-    ~Free() { MP_FreeLarge(p); }
-  } freeRetinex{retinex};
+  // The Retinex image, kept from call to call like the core's planes.
+  static MP_GrowBlock image;
+  auto* retinex = static_cast<uint16_t*>(
+      image.Ensure(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u));
   if (!retinex) {
     ProgressUpdate(id, base + scale);
     return MP_OUTOFMEMORY;
