@@ -130,6 +130,18 @@ TEST(NLMLum, RadiiAndPassMultiplierByForm) {
   }
 }
 
+TEST(NLMLum, QualityOutsideItsRangeIsHeldAndSizesTakeSixtyFourBits) {
+  const Image src = Textured(23, 17, 2, 3000);
+  for (MP_OperatorDriver d : {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelHDLumSharpen,
+                              &MP_calcPixelDeNoiseLumUHD}) {
+    EXPECT_EQ(RunSep(d, src, 23, 17, Lum(0.5f, 5.0f, 1.0f)), RunSep(d, src, 23, 17, Lum(0.5f, 1.0f, 1.0f)));
+    EXPECT_EQ(RunSep(d, src, 23, 17, Lum(0.5f, -3.0f, 1.0f)), RunSep(d, src, 23, 17, Lum(0.5f, 0.0f, 1.0f)));
+  }
+  // 2^32 pixels: 16 bytes each plus the task buffers, no 32-bit wrap.
+  EXPECT_GT(MP_NLMLumScratchBytes(65536, 65536, 0), uint64_t(1) << 36);
+  EXPECT_EQ(MP_NLMLumFloatBytes(65536, 65536), uint64_t(1) << 36);
+}
+
 TEST(NLMLum, DriversEqualThePerPixelFormula) {
   // Denoising writes (v / Sw) S + c0 (1 - v), sharpening the clamped
   // e + 0.2 (e - c0) with e = 2 c0 - S / Sw; the curve is 1. Sizes from a
