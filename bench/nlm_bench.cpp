@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -19,8 +21,12 @@
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_lum.h"
+
+#include <FreeImage.h>
 
 #ifdef VEXO_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 #endif
 
@@ -197,6 +203,159 @@ BENCHMARK(BM_VexoDeNoiseHD)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+
+
+// --- Luminance non-local means on a photograph -------------------------------
+// MP_calcPixelDeNoiseLumHD against OpenCV's fastNlMeansDenoising (template 7,
+// search 21) on the luminance (Y of YCrCb, chroma kept): a real photograph
+// with Gaussian noise of sigma 10/255 on every channel; PSNR of the RGB
+// results against the clean photograph. The photograph comes from
+// VEXO_BENCH_PHOTO or the image-processing package that scripts/setup-bench
+// installs; without it the synthetic scene stands in (the label says which).
+struct Photo {
+  Image8 clean, noisy;
+  int w = 0, h = 0;
+  std::string name;
+};
+
+const Photo& PhotoScene() {
+  static Photo ph;
+  if (!ph.clean.empty()) return ph;
+  const char* env = std::getenv("VEXO_BENCH_PHOTO");
+  const std::string path = env && *env ? env : "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
+  FreeImage_Initialise(FALSE);
+  if (FIBITMAP* raw = FreeImage_Load(FreeImage_GetFileType(path.c_str(), 0), path.c_str(), 0)) {
+    FIBITMAP* bmp = FreeImage_ConvertTo24Bits(raw);
+    FreeImage_Unload(raw);
+    ph.w = int(FreeImage_GetWidth(bmp));
+    ph.h = int(FreeImage_GetHeight(bmp));
+    ph.clean.resize(size_t(ph.w) * ph.h * 3);
+    for (int y = 0; y < ph.h; ++y) {
+      const BYTE* row = FreeImage_GetScanLine(bmp, ph.h - 1 - y);
+      for (int x = 0; x < ph.w; ++x) {
+        uint8_t* o = &ph.clean[(size_t(y) * ph.w + x) * 3];
+        o[0] = row[3 * x + FI_RGBA_RED];
+        o[1] = row[3 * x + FI_RGBA_GREEN];
+        o[2] = row[3 * x + FI_RGBA_BLUE];
+      }
+    }
+    FreeImage_Unload(bmp);
+    const size_t slash = path.find_last_of('/');
+    ph.name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  } else {
+    ph.w = 1000;
+    ph.h = 1000;
+    ph.clean = Clean(ph.w, ph.h);
+    ph.name = "synthetic";
+  }
+  ph.noisy = Noisy(ph.clean, 10, 99u);
+  return ph;
+}
+
+Image8 RunVexoLum(const Photo& ph, float strength, float quality) {
+  std::vector<uint16_t> img(ph.noisy.size());
+  for (size_t i = 0; i < img.size(); ++i) img[i] = uint16_t(ph.noisy[i] * 257);
+  static MP_Params p;
+  bench::DefaultBlock(p);
+  p.p[0][0] = strength;
+  p.p[1][0] = quality;
+  bench::NLMNeutralRows(p);
+  MP_calcPixelDeNoiseLumHD(ph.w, ph.h, img.data(), img.data(), 6, 6, &p);
+  Image8 o(img.size());
+  for (size_t i = 0; i < img.size(); ++i) o[i] = uint8_t((img[i] + 128) / 257);
+  return o;
+}
+
+#ifdef VEXO_HAVE_OPENCV
+Image8 RunOpenCVLum(const Photo& ph, float hv) {
+  cv::Mat in(ph.h, ph.w, CV_8UC3, const_cast<uint8_t*>(ph.noisy.data())), ycc, out;
+  cv::cvtColor(in, ycc, cv::COLOR_RGB2YCrCb);
+  std::vector<cv::Mat> planes;
+  cv::split(ycc, planes);
+  cv::Mat y;
+  cv::fastNlMeansDenoising(planes[0], y, hv, 7, 21);
+  planes[0] = y;
+  cv::merge(planes, ycc);
+  cv::cvtColor(ycc, out, cv::COLOR_YCrCb2RGB);
+  return Image8(out.data, out.data + ph.noisy.size());
+}
+#endif
+
+// Best settings on the photograph itself (printed once).
+struct LumChoice {
+  float strength = 0.3f, quality = 0.223f, h = 10.0f;
+};
+const LumChoice& ChooseLum() {
+  static LumChoice c;
+  static bool done = false;
+  if (done) return c;
+  done = true;
+  const Photo& ph = PhotoScene();
+  std::printf("photo %s %dx%d, sigma 10: noisy PSNR %.2f dB\n", ph.name.c_str(), ph.w, ph.h,
+              Psnr(ph.noisy, ph.clean));
+  double best = -1;
+  for (float q : {0.223f, 0.5f, 1.0f})
+    for (float st = 0.05f; st <= 1.001f; st += 0.05f) {
+      const double ps = Psnr(RunVexoLum(ph, st, q), ph.clean);
+      if (ps > best) best = ps, c.strength = st, c.quality = q;
+    }
+  std::printf("  vexo lum: strength %.2f quality %.3f, PSNR %.2f dB\n", c.strength, c.quality, best);
+#ifdef VEXO_HAVE_OPENCV
+  best = -1;
+  for (float hv = 4.0f; hv <= 16.01f; hv += 1.0f) {
+    const double ps = Psnr(RunOpenCVLum(ph, hv), ph.clean);
+    if (ps > best) best = ps, c.h = hv;
+  }
+  std::printf("  opencv lum: h %.1f, PSNR %.2f dB\n", c.h, best);
+#endif
+  std::fflush(stdout);
+  return c;
+}
+
+// PSNR of the luminance (0.299, 0.587, 0.114) alone.
+double LumPsnr(const Image8& a, const Image8& b) {
+  double se = 0;
+  for (size_t i = 0; i + 2 < a.size(); i += 3) {
+    const double ya = 0.299 * a[i] + 0.587 * a[i + 1] + 0.114 * a[i + 2];
+    const double yb = 0.299 * b[i] + 0.587 * b[i + 1] + 0.114 * b[i + 2];
+    se += (ya - yb) * (ya - yb);
+  }
+  const double mse = se / double(a.size() / 3);
+  return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+void ReportPhoto(benchmark::State& state, const Image8& out, double ms) {
+  const Photo& ph = PhotoScene();
+  state.counters["PSNR_dB"] = Psnr(out, ph.clean);
+  state.counters["Y_PSNR_dB"] = LumPsnr(out, ph.clean);
+  state.counters["noisy_dB"] = Psnr(ph.noisy, ph.clean);
+  bench::ReportMsPerMP(state, ms, double(ph.w) * ph.h / 1e6);
+  state.SetLabel(ph.name);
+}
+
+void BM_VexoDeNoiseLumHDPhoto(benchmark::State& state) {
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  const LumChoice& c = ChooseLum();
+  const Photo& ph = PhotoScene();
+  Image8 out;
+  double ms = 0;
+  for (auto _ : state) ms += bench::TimeMs([&] { out = RunVexoLum(ph, c.strength, c.quality); });
+  ReportPhoto(state, out, ms);
+}
+BENCHMARK(BM_VexoDeNoiseLumHDPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+#ifdef VEXO_HAVE_OPENCV
+void BM_OpenCVFastNlMeansLumPhoto(benchmark::State& state) {
+  cv::setNumThreads(QThread::idealThreadCount());
+  const LumChoice& c = ChooseLum();
+  const Photo& ph = PhotoScene();
+  Image8 out;
+  double ms = 0;
+  for (auto _ : state) ms += bench::TimeMs([&] { out = RunOpenCVLum(ph, c.h); });
+  ReportPhoto(state, out, ms);
+}
+BENCHMARK(BM_OpenCVFastNlMeansLumPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+#endif
 
 }  // namespace
 

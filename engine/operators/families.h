@@ -64,3 +64,10 @@ void MP_RegisterMotionBlur();
 void MP_RegisterToneColour();
 void MP_RegisterWeighedBW();
 void MP_RegisterRGBTransform();
+// Luminance non-local means, gradient sharpening, Retinex, iterative tone
+// mapping.
+void MP_RegisterNLMLumDenoise();
+void MP_RegisterHDLumSharpen();
+void MP_RegisterGradientSharpen();
+void MP_RegisterRetinex();
+void MP_RegisterTMiter();

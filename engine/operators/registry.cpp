@@ -59,4 +59,9 @@ void MP_RegisterAllOperators() {
   MP_RegisterToneColour();
   MP_RegisterWeighedBW();
   MP_RegisterRGBTransform();
+  MP_RegisterNLMLumDenoise();
+  MP_RegisterHDLumSharpen();
+  MP_RegisterGradientSharpen();
+  MP_RegisterRetinex();
+  MP_RegisterTMiter();
 }

@@ -7,6 +7,7 @@
 #include <immintrin.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "core/taskpool.h"
@@ -115,6 +116,10 @@ inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int 
 // run. Every pixel thus sums the positions of the per-pixel loop in the same
 // order with the same operations, so the values are identical. Lanes are
 // independent pixels, so vector code gives the scalar bits.
+//
+// The luminance forms measure one distance per position on the luminance
+// plane (the fourth plane of F) and add its weight to all three channels'
+// sums and to one weight sum.
 struct RowSweep {
   const float* F;
   int64_t plane;
@@ -122,31 +127,40 @@ struct RowSweep {
   const Patch* pt;
   float* D;   // w floats
   float* S;   // 3 x w sums
-  float* WS;  // 3 x w weight sums
+  float* WS;  // 3 x w weight sums (w for the luminance forms)
+  bool lum;
 };
 
 // The sums of one search position (sy, sx) for the pixels [x0, x1).
 using PositionSums = void (*)(const RowSweep& r, int sy, int sx, int x0, int x1);
 
+// Distances of the pixels [x0, x1) of row y to position (sy, sx) on plane Pc.
+__attribute__((optimize("vect-cost-model=dynamic"))) inline void Distances(
+    const RowSweep& r, const float* Pc, int sy, int sx, int x0, int x1) {
+  const int w = r.w, y = r.y;
+  const Patch& pt = *r.pt;
+  float* __restrict d = r.D;
+  for (int x = x0; x < x1; ++x) d[x] = 0.0f;
+  for (int k = 0; k < pt.n; ++k) {
+    const float wk = pt.wn[k];
+    const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + sx + pt.dx[k];
+    const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + pt.dx[k];
+    for (int x = x0; x < x1; ++x) {
+      const float e = a[x] - b[x];
+      d[x] += wk * (e * e);
+    }
+  }
+}
+
 __attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const RowSweep& r,
                                                                         int sy, int sx, int x0,
                                                                         int x1) {
   const int w = r.w, y = r.y;
-  const Patch& pt = *r.pt;
   const float* W = MP_NLMWeightTable;
   for (int c = 0; c < 3; ++c) {
     const float* Pc = r.F + c * r.plane;
-    float* __restrict d = r.D;
-    for (int x = x0; x < x1; ++x) d[x] = 0.0f;
-    for (int k = 0; k < pt.n; ++k) {
-      const float wk = pt.wn[k];
-      const float* __restrict a = Pc + int64_t(y + sy + pt.dy[k]) * w + sx + pt.dx[k];
-      const float* __restrict b = Pc + int64_t(y + pt.dy[k]) * w + pt.dx[k];
-      for (int x = x0; x < x1; ++x) {
-        const float e = a[x] - b[x];
-        d[x] += wk * (e * e);
-      }
-    }
+    Distances(r, Pc, sy, sx, x0, x1);
+    const float* d = r.D;
     const float* v = Pc + int64_t(y + sy) * w + sx;
     float* __restrict s = r.S + c * w;
     float* __restrict ws = r.WS + c * w;
@@ -155,6 +169,30 @@ __attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const 
       s[x] += wt * v[x];
       ws[x] += wt;
     }
+  }
+}
+
+__attribute__((optimize("vect-cost-model=dynamic"))) void PositionLumDefault(const RowSweep& r,
+                                                                           int sy, int sx,
+                                                                           int x0, int x1) {
+  const int w = r.w, y = r.y;
+  const float* W = MP_NLMWeightTable;
+  Distances(r, r.F + 3 * r.plane, sy, sx, x0, x1);
+  const float* d = r.D;
+  const int64_t at = int64_t(y + sy) * w + sx;
+  const float* v0 = r.F + at;
+  const float* v1 = r.F + r.plane + at;
+  const float* v2 = r.F + 2 * r.plane + at;
+  float* __restrict s0 = r.S;
+  float* __restrict s1 = r.S + w;
+  float* __restrict s2 = r.S + 2 * w;
+  float* __restrict ws = r.WS;
+  for (int x = x0; x < x1; ++x) {
+    const float wt = W[WeightIndex(d[x])];
+    s0[x] += wt * v0[x];
+    s1[x] += wt * v1[x];
+    s2[x] += wt * v2[x];
+    ws[x] += wt;
   }
 }
 
@@ -168,6 +206,31 @@ __attribute__((target("avx2"), always_inline)) inline void Accumulate8(const flo
   const __m256 wt = _mm256_i32gather_ps(W, i, 4);
   _mm256_storeu_ps(s, _mm256_add_ps(_mm256_loadu_ps(s), _mm256_mul_ps(wt, _mm256_loadu_ps(v))));
   _mm256_storeu_ps(ws, _mm256_add_ps(_mm256_loadu_ps(ws), wt));
+}
+
+// Patch distance of eight pixels x .. x + 7 (and of one) to the position
+// `shift` floats away, on plane P with the patch offsets boff and weights wn.
+__attribute__((target("avx2"), always_inline)) inline __m256 Distance8(const float* P,
+                                                                       const int64_t* boff,
+                                                                       const float* wn, int n,
+                                                                       int64_t shift, int x) {
+  __m256 d = _mm256_setzero_ps();
+  for (int k = 0; k < n; ++k) {
+    const float* b = P + boff[k] + x;
+    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+    d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(wn[k]), _mm256_mul_ps(e, e)));
+  }
+  return d;
+}
+inline float DistanceAt(const float* P, const int64_t* boff, const float* wn, int n,
+                        int64_t shift, int x) {
+  float d = 0.0f;
+  for (int k = 0; k < n; ++k) {
+    const float* b = P + boff[k] + x;
+    const float e = b[shift] - b[0];
+    d += wn[k] * (e * e);
+  }
+  return d;
 }
 
 // The same sums with AVX2: each pixel's distance kept in a register over the
@@ -208,44 +271,91 @@ __attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int
       Accumulate8(W, d2, v + x + 16, s + x + 16, ws + x + 16);
       Accumulate8(W, d3, v + x + 24, s + x + 24, ws + x + 24);
     }
-    for (; x + 8 <= x1; x += 8) {
-      __m256 d = _mm256_setzero_ps();
-      for (int k = 0; k < n; ++k) {
-        const float* b = Pc + boff[k] + x;
-        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
-        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(pt.wn[k]), _mm256_mul_ps(e, e)));
-      }
-      Accumulate8(W, d, v + x, s + x, ws + x);
-    }
+    for (; x + 8 <= x1; x += 8)
+      Accumulate8(W, Distance8(Pc, boff, pt.wn, n, shift, x), v + x, s + x, ws + x);
     for (; x < x1; ++x) {
-      float d = 0.0f;
-      for (int k = 0; k < n; ++k) {
-        const float* b = Pc + boff[k] + x;
-        const float e = b[shift] - b[0];
-        d += pt.wn[k] * (e * e);
-      }
-      const float wt = W[WeightIndex(d)];
+      const float wt = W[WeightIndex(DistanceAt(Pc, boff, pt.wn, n, shift, x))];
       s[x] += wt * v[x];
       ws[x] += wt;
     }
   }
 }
 
-// The AVX2 body where the processor has it, chosen once at first use (no
-// ifunc resolver: those run before a sanitizer's run time is up).
-PositionSums PositionFn() {
-  static const PositionSums fn = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? &PositionAvx2 : &PositionDefault;
-  }();
-  return fn;
+// Eight weights of eight luminance distances, added to the three channel
+// sums and the weight sum of eight pixels.
+__attribute__((target("avx2"), always_inline)) inline void AccumulateLum8(
+    const float* W, __m256 d, const float* const v[3], float* const s[3], float* ws, int x) {
+  const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)));
+  const __m256 wt = _mm256_i32gather_ps(W, i, 4);
+  for (int c = 0; c < 3; ++c)
+    _mm256_storeu_ps(s[c] + x, _mm256_add_ps(_mm256_loadu_ps(s[c] + x),
+                                             _mm256_mul_ps(wt, _mm256_loadu_ps(v[c] + x))));
+  _mm256_storeu_ps(ws + x, _mm256_add_ps(_mm256_loadu_ps(ws + x), wt));
 }
 
+// The luminance sums with AVX2, in the operations and order of
+// PositionLumDefault.
+__attribute__((target("avx2"))) void PositionLumAvx2(const RowSweep& r, int sy, int sx, int x0,
+                                                     int x1) {
+  const int w = r.w, y = r.y;
+  const Patch& pt = *r.pt;
+  const int n = pt.n;
+  const float* W = MP_NLMWeightTable;
+  const float* PL = r.F + 3 * r.plane;
+  int64_t boff[kMaxPatch];
+  for (int k = 0; k < n; ++k) boff[k] = int64_t(y + pt.dy[k]) * w + pt.dx[k];
+  const int64_t shift = int64_t(sy) * w + sx;
+  const int64_t at = int64_t(y + sy) * w + sx;
+  const float* const v[3] = {r.F + at, r.F + r.plane + at, r.F + 2 * r.plane + at};
+  float* const s[3] = {r.S, r.S + w, r.S + 2 * w};
+  float* ws = r.WS;
+  int x = x0;
+  for (; x + 16 <= x1; x += 16) {
+    __m256 d0 = _mm256_setzero_ps(), d1 = d0;
+    for (int k = 0; k < n; ++k) {
+      const float* b = PL + boff[k] + x;
+      const __m256 wk = _mm256_set1_ps(pt.wn[k]);
+      const __m256 e0 = _mm256_sub_ps(_mm256_loadu_ps(b + shift), _mm256_loadu_ps(b));
+      const __m256 e1 = _mm256_sub_ps(_mm256_loadu_ps(b + shift + 8), _mm256_loadu_ps(b + 8));
+      d0 = _mm256_add_ps(d0, _mm256_mul_ps(wk, _mm256_mul_ps(e0, e0)));
+      d1 = _mm256_add_ps(d1, _mm256_mul_ps(wk, _mm256_mul_ps(e1, e1)));
+    }
+    AccumulateLum8(W, d0, v, s, ws, x);
+    AccumulateLum8(W, d1, v, s, ws, x + 8);
+  }
+  for (; x + 8 <= x1; x += 8) AccumulateLum8(W, Distance8(PL, boff, pt.wn, n, shift, x), v, s, ws, x);
+  for (; x < x1; ++x) {
+    const float wt = W[WeightIndex(DistanceAt(PL, boff, pt.wn, n, shift, x))];
+    for (int c = 0; c < 3; ++c) s[c][x] += wt * v[c][x];
+    ws[x] += wt;
+  }
+}
+
+// The AVX2 bodies where the processor has them, chosen once at first use
+// (no ifunc resolver: those run before a sanitizer's run time is up).
+struct PositionFns {
+  PositionSums rgb;
+  PositionSums lum;
+};
+const PositionFns& PositionFn() {
+  static const PositionFns fns = [] {
+    __builtin_cpu_init();
+    const bool avx2 = __builtin_cpu_supports("avx2");
+    return PositionFns{avx2 ? &PositionAvx2 : &PositionDefault,
+                       avx2 ? &PositionLumAvx2 : &PositionLumDefault};
+  }();
+  return fns;
+}
+
+// The luminance forms keep the raw sums S and WS; the per-channel form
+// leaves the estimates S / WS in S.
 void Sweep(const RowSweep& r) {
-  const PositionSums position = PositionFn();
+  const PositionSums position = r.lum ? PositionFn().lum : PositionFn().rgb;
   const int w = r.w, L = r.L, y = r.y;
   for (int c = 0; c < 3; ++c)
-    for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.WS[c * w + x] = 0.0f;
+    for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = 0.0f;
+  for (int c = 0; c < (r.lum ? 1 : 3); ++c)
+    for (int x = r.xa; x < r.xb; ++x) r.WS[c * w + x] = 0.0f;
   for (int sy = -L; sy <= L; ++sy) {
     if (y + sy < r.pyMin || y + sy > r.pyMax) continue;
     const int ll = L - (sy < 0 ? -sy : sy);
@@ -255,6 +365,7 @@ void Sweep(const RowSweep& r) {
       if (x1 > x0) position(r, sy, sx, x0, x1);
     }
   }
+  if (r.lum) return;
   for (int c = 0; c < 3; ++c)
     for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.S[c * w + x] / r.WS[c * w + x];
 }
@@ -307,7 +418,7 @@ void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& 
   const int kys = (y - K > 0 ? y - K : 0) - y;
   const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
   RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye,
-             &cut, scratch, est, scratch + w};
+             &cut, scratch, est, scratch + w, j.planes == 4};
   for (int x = 0; x < w;) {
     int kxs, kxe;
     PatchColumns(x, K, w, &kxs, &kxe);
@@ -326,6 +437,20 @@ void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& 
   }
 }
 
+// Per-task memory of the passes, allocated by the driver in its scratch:
+// the cut patch and 7 x width floats of row sums.
+struct TaskBuffer {
+  Patch cut;
+  float rows[1];  // 7 x width in fact
+};
+inline uint64_t TaskBufferBytes(int width) {
+  const uint64_t b = offsetof(TaskBuffer, rows) + uint64_t(uint32_t(width)) * 7u * sizeof(float);
+  return (b + 63u) & ~uint64_t(63);
+}
+inline TaskBuffer* TaskBufferAt(uint8_t* base, int width, uint32_t task) {
+  return reinterpret_cast<TaskBuffer*>(base + uint64_t(task) * TaskBufferBytes(width));
+}
+
 // Denoising (or HD sharpening) of a pixel: the row's estimates, the masking
 // curve over color0's luminance.
 template <bool Sharpen>
@@ -333,18 +458,16 @@ struct NLMOp {
   const MP_NLMJob* job;  // radii clamped
   const float* curve;
   float lr, lg, lb;
+  TaskBuffer* buffer = nullptr;  // the running task's
 
   struct RowEst {
     const float* est;
     int w;
   };
   RowEst Row(int y) const {
-    static thread_local std::vector<float> buf;
-    static thread_local Patch cut;
     const size_t w = size_t(job->width);
-    if (buf.size() < 7 * w) buf.resize(7 * w);
-    RowEstimates(*job, y, buf.data(), buf.data() + 3 * w, cut);
-    return {buf.data(), job->width};
+    RowEstimates(*job, y, buffer->rows, buffer->rows + 3 * w, buffer->cut);
+    return {buffer->rows, job->width};
   }
   void Effect(const RowEst& row, int x, const uint16_t*, const float* c0, float* out) const {
     const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
@@ -371,6 +494,77 @@ struct NLMOp {
   }
 };
 
+// Luminance denoising (or sharpening) of a pixel from the row's raw sums:
+// the mean S / Sw, mixed with c0 by the curve over c0's luminance L0.
+template <bool Sharpen>
+struct NLMLumOp {
+  const MP_NLMJob* job;  // radii clamped, four planes
+  const float* curve;
+  TaskBuffer* buffer = nullptr;
+
+  struct RowSums {
+    const float* S;   // 3 x w
+    const float* WS;  // w
+    const float* L;   // the row's luminance
+    int w;
+  };
+  RowSums Row(int y) const {
+    const size_t w = size_t(job->width);
+    RowEstimates(*job, y, buffer->rows, buffer->rows + 3 * w, buffer->cut);
+    const float* L = job->F + 3 * int64_t(w) * job->height + int64_t(y) * int64_t(w);
+    return {buffer->rows, buffer->rows + 4 * w, L, job->width};
+  }
+  void Effect(const RowSums& r, int x, const uint16_t*, const float* c0, float* out) const {
+    const float v = curve[uint32_t(int(r.L[x] * 65535.0f)) & 0xFFFFu];
+    const float sw = r.WS[x];
+    for (int c = 0; c < 3; ++c) {
+      const float s = r.S[size_t(c) * size_t(r.w) + size_t(x)];
+      if constexpr (Sharpen) {
+        const float e = 2.0f * c0[c] - s / sw;
+        const float e1 = e + 0.2f * (e - c0[c]);
+        out[c] = e1 * v + (1.0f - v) * c0[c];
+      } else {
+        out[c] = (v / sw) * s + c0[c] * (1.0f - v);
+      }
+    }
+  }
+  void Plain(const RowSums& r, int x, const uint16_t* s, uint16_t* d) const {
+    float c0[3], out[3];
+    for (int c = 0; c < 3; ++c) c0[c] = float(s[c]) * MP_U16_TO_FLOAT;
+    Effect(r, x, s, c0, out);
+    MP_FrameStore(d, out);
+  }
+};
+
+// A pass task: the operator with the task's own buffer over its band.
+template <class Op>
+struct PassJob {
+  const MP_FrameJob* frame;
+  const Op* op;
+  uint8_t* buffers;
+};
+template <class Op, bool Blend>
+void PassTask(TaskFuncParams p) {
+  const auto& t = *static_cast<const PassJob<Op>*>(p.pJob);
+  Op op = *t.op;
+  op.buffer = TaskBufferAt(t.buffers, t.frame->width, p.iBand);
+  const uint32_t step = p.iUserA ? p.iUserA : 1;
+  const uint32_t x0 = p.iUserA ? p.iBand : 0;
+  MP_detail::FrameRows<Op, Blend>(*t.frame, op, p.iFirstRow, p.iEndRow, x0, step);
+}
+template <class Op>
+void RunPasses(const MP_FrameRun& run, const Op& op, uint8_t* buffers) {
+  if (run.empty) return;
+  PassJob<Op> t{&run.job, &op, buffers};
+  MP_FrameDispatch(run, run.blend ? &PassTask<Op, true> : &PassTask<Op, false>, &t);
+}
+
+// Bands a run's passes start: one buffer each.
+inline uint32_t PassBands() {
+  const int T = MP_UI_GetIdealThreadCount();
+  return uint32_t(T > 0 ? T : 1);
+}
+
 MP_NLMJob Clamped(const MP_NLMJob& job) {
   MP_NLMJob j = job;
   j.K = ClampK(j.K);
@@ -380,8 +574,13 @@ MP_NLMJob Clamped(const MP_NLMJob& job) {
 
 }  // namespace
 
-float MP_NLMFilterWidth(float noisefaktor, float psf) {
-  return (1.0f - powf(1.0f - psf, 0.5f)) * (noisefaktor * 0.27f) + 0.000001f;
+float MP_NLMFilterWidth(float noisefaktor, float psf, float factor) {
+  return (1.0f - powf(1.0f - psf, 0.5f)) * (noisefaktor * factor) + 0.000001f;
+}
+
+int MP_NLMU2HDSearchRadius(float p) {
+  const float c = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+  return int(c * 49.0f + 1.0f + 0.001f);
 }
 
 int MP_NLMQuality(float p) {
@@ -389,17 +588,45 @@ int MP_NLMQuality(float p) {
   return q < 0 ? 0 : (q > 9 ? 9 : q);
 }
 
-void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
-  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+namespace {
+void WeightSplineEntries(const MP_NLMJob& j, uint32_t first, uint32_t end, int row) {
   const float c = MP_U16_TO_FLOAT;
   const float ih = 1.0f / (j.h * j.h);
-  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) {
+  for (uint32_t i = first; i < end; ++i) {
     const float fi = float(i);
     MP_NLMWeightTable[i] = expf(-(fi * c * fi * c * ih));
   }
-  const float* r = j.params->p[2];
-  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8],
-                   r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+  const float* r = j.params->p[row];
+  MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10],
+                   r[1], r[3], r[5], r[7], r[9], r[11]);
+}
+}  // namespace
+
+void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
+  WeightSplineEntries(*static_cast<MP_NLMJob*>(t.pJob), t.iFirstRow, t.iEndRow, 2);
+}
+void MP_MT_NLMWeightSplineRow7Worker(TaskFuncParams t) {
+  WeightSplineEntries(*static_cast<MP_NLMJob*>(t.pJob), t.iFirstRow, t.iEndRow, 7);
+}
+void MP_MT_NLMWeightSplineWorker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const int row = j.curveRow >= 0 && j.curveRow < MP_MAX_PARAMETER ? j.curveRow : 2;
+  WeightSplineEntries(j, t.iFirstRow, t.iEndRow, row);
+}
+
+void MP_MT_FloatRGBLWorker(TaskFuncParams t) {
+  const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
+  const int64_t plane = int64_t(j.width) * j.height;
+  const float lr = j.params->lumr, lg = j.params->lumg, lb = j.params->lumb;
+  for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i) {
+    const float r = float(j.source[3 * i]) * MP_U16_TO_FLOAT;
+    const float g = float(j.source[3 * i + 1]) * MP_U16_TO_FLOAT;
+    const float b = float(j.source[3 * i + 2]) * MP_U16_TO_FLOAT;
+    j.F[i] = r;
+    j.F[plane + i] = g;
+    j.F[2 * plane + i] = b;
+    j.F[3 * plane + i] = (lg * g + lr * r) + lb * b;
+  }
 }
 
 void MP_MT_FloatRGBWorker(TaskFuncParams t) {
@@ -445,9 +672,22 @@ void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands) {
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
   tmpl.pJob = &j;
-  MP_DispatchBands(&MP_MT_NLMWeightSplineRow2Worker, tmpl, 65536u, tableBands);
-  MP_DispatchBands(&MP_MT_FloatRGBWorker, tmpl, uint32_t(j.height), floatBands);
+  MP_DispatchBands(&MP_MT_NLMWeightSplineWorker, tmpl, 65536u, tableBands);
+  MP_DispatchBands(j.planes == 4 ? &MP_MT_FloatRGBLWorker : &MP_MT_FloatRGBWorker, tmpl,
+                   uint32_t(j.height), floatBands);
 }
+
+namespace {
+// Bytes of a float image of `perPixel` bytes per pixel, rounded up to whole
+// cache lines; 0 when the size overflows.
+uint64_t FloatBytes(int width, int height, uint64_t perPixel) {
+  uint64_t b = 0;
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), perPixel, &b) ||
+      b > UINT64_MAX - 63u)
+    return 0;
+  return (b + 63u) & ~uint64_t(63);
+}
+}  // namespace
 
 int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params) {
@@ -465,7 +705,7 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
       break;
     case 2:  // U2HD: the search radius comes from the slider directly
       K = 2;
-      L = int(params->p[1][0] * 49.0f + 1.0f + 0.001f);
+      L = MP_NLMU2HDSearchRadius(params->p[1][0]);
       D = (T * 64) / 8;
       q = L;
       break;
@@ -482,12 +722,13 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   policy.progress = q >= 5 ? MP_ProgressCadence::EveryPass : MP_ProgressCadence::Every4th;
   policy.output = MP_FrameOutput::Direct;
   const MP_FrameArgs args{width, height, src, dst, 6, 6, params, 3, 4};
-  uint64_t floatBytes = 0;
-  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 12u,
-                             &floatBytes))
-    return MP_OUTOFMEMORY;
+  // Scratch: the float image, then one row buffer per task.
+  const bool empty = width < 1 || height < 1;
+  const uint64_t floatBytes = empty ? 0 : FloatBytes(width, height, 12u);
+  const uint64_t taskBytes = empty ? 0 : uint64_t(PassBands()) * TaskBufferBytes(width);
+  if (!empty && (floatBytes == 0 || floatBytes > UINT64_MAX - taskBytes)) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy, args, floatBytes);
+  const int rc = MP_FrameBegin(run, policy, args, floatBytes + taskBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
 
   MP_NLMJob job;
@@ -496,10 +737,89 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
 
   const MP_NLMJob clamped = Clamped(j);
   const float* curve = MP_CurveTable;
+  uint8_t* buffers = run.extra + floatBytes;
   if (variant == 3)
-    MP_FrameRunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb});
+    RunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb},
+              buffers);
   else
-    MP_FrameRunPasses(run, NLMOp<false>{&clamped, curve, params->lumr, params->lumg, params->lumb});
+    RunPasses(run, NLMOp<false>{&clamped, curve, params->lumr, params->lumg, params->lumb},
+              buffers);
+  return MP_FrameEnd(run);
+}
+
+void MP_NLMLumRadii(MP_NLMLumKind kind, float quality, int* K, int* L, int* M) {
+  const int q = MP_NLMQuality(quality);
+  switch (kind) {
+    case MP_NLMLumKind::HD:
+      *K = MP_NLM_QKERNELTAB[q];
+      *L = q + 1;
+      break;
+    case MP_NLMLumKind::IterHD:
+      *K = 1;
+      *L = q + 1;
+      break;
+    case MP_NLMLumKind::UHD:
+      *K = 2;
+      *L = q + 11;
+      break;
+    case MP_NLMLumKind::U2HD:
+      *K = 2;
+      *L = MP_NLMU2HDSearchRadius(quality);
+      break;
+  }
+  const bool wide = kind == MP_NLMLumKind::UHD || kind == MP_NLMLumKind::U2HD;
+  *M = wide && *L / 8 > 1 ? *L / 8 : 1;
+}
+
+uint64_t MP_NLMLumFloatBytes(int width, int height) { return FloatBytes(width, height, 16u); }
+
+uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved) {
+  const uint64_t floatBytes = FloatBytes(width, height, 16u);
+  const uint64_t taskBytes = uint64_t(PassBands()) * TaskBufferBytes(width);
+  if (floatBytes == 0 || reserved > UINT64_MAX - floatBytes - taskBytes) return 0;
+  return floatBytes + reserved + taskBytes;
+}
+
+int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
+                    uint16_t* target, MP_Params* params, uint64_t reserved) {
+  if (!src || !target || !params) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const float psf = params->previewscalingfactor;
+  const float s = params->p[0][0];
+  const float noisefaktor = s * s * psf;
+  const int T = int(PassBands());
+  int K, L, M;
+  MP_NLMLumRadii(form.kind, params->p[1][0], &K, &L, &M);
+  // P = max(1, trunc(sqrt(w * h) / (64 T))) x M passes, progress after each.
+  const float q = sqrtf(float(width) * float(height)) / float(64 * T);
+  const uint32_t P = uint32_t(q >= 1.0f ? int(q) : 1) * uint32_t(M);
+  MP_FramePolicy policy;
+  policy.passRule = MP_PassRule::Fixed;
+  policy.passValue = P;
+  policy.progress = MP_ProgressCadence::EveryPass;
+  policy.output = MP_FrameOutput::Direct;
+  const MP_FrameArgs args{width, height, src, target, 6, 6, params, form.layerRow,
+                          form.geometryRow};
+  const uint64_t total = MP_NLMLumScratchBytes(width, height, reserved);
+  if (total == 0) return MP_OUTOFMEMORY;
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, args, total);
+  if (rc != MP_SUCCESS || run.empty) return rc;
+
+  MP_NLMJob job;
+  MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(noisefaktor, psf, 0.09f), K, L);
+  j.planes = 4;
+  j.curveRow = form.curveRow;
+  MP_NLMBuildTables(j, T < 16 ? T : 16, T);
+
+  MP_NLMJob clamped = j;
+  clamped.K = K < 0 ? 0 : (K > 5 ? 5 : K);
+  clamped.L = L < 0 ? 0 : (L > 100 ? 100 : L);
+  uint8_t* buffers = run.extra + (total - uint64_t(T) * TaskBufferBytes(width));
+  if (form.sharpen)
+    RunPasses(run, NLMLumOp<true>{&clamped, MP_CurveTable}, buffers);
+  else
+    RunPasses(run, NLMLumOp<false>{&clamped, MP_CurveTable}, buffers);
   return MP_FrameEnd(run);
 }
 

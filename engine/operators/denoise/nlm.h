@@ -16,7 +16,12 @@ struct MP_NLMJob : MP_FrameJob {
   float h = 0.0f;  // filter width
   int K = 1;       // patch radius
   int L = 1;       // search radius
-  float* F = nullptr;  // float image: red, green and blue planes of width x height
+  // Float image: red, green and blue planes of width x height; the
+  // luminance forms add the luminance as a fourth plane and measure their
+  // patch distances on it alone.
+  float* F = nullptr;
+  int planes = 3;         // 3: per-channel distances; 4: luminance distances
+  int curveRow = 2;       // spline row of the curve table
   float strength = 0.0f;  // sharpen overdrive only
 };
 
@@ -27,21 +32,30 @@ extern float MP_NLMWeightTable[65536];
 inline constexpr int MP_NLM_QKERNELTAB[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 inline constexpr int MP_MAX_DN_KERNELSIZE = 50;
 
-// h = (1 - (1 - psf)^0.5) * (noisefaktor * 0.27) + 0.000001.
-float MP_NLMFilterWidth(float noisefaktor, float psf);
+// h = (1 - (1 - psf)^0.5) * (noisefaktor * factor) + 0.000001; the factor is
+// 0.27 for the per-channel forms and 0.09 for the luminance forms.
+float MP_NLMFilterWidth(float noisefaktor, float psf, float factor = 0.27f);
 // trunc(p * 9 + 0.1), held to the table's 0..9.
 int MP_NLMQuality(float p);
+// U2HD search radius trunc(p * 49 + 1 + 0.001), p held to 0..1 (1..50).
+int MP_NLMU2HDSearchRadius(float p);
 
-// Workers shared by the family.
-void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);  // W and MP_CurveTable, entries
-void MP_MT_FloatRGBWorker(TaskFuncParams t);             // rows: source -> F (planes)
+// Workers shared by the family. The table workers fill entries [first, end)
+// of W and of MP_CurveTable from a spline row: row 2, row 7, or the job's
+// curveRow.
+void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);
+void MP_MT_NLMWeightSplineRow7Worker(TaskFuncParams t);
+void MP_MT_NLMWeightSplineWorker(TaskFuncParams t);
+void MP_MT_FloatRGBWorker(TaskFuncParams t);   // rows: source -> F (three planes)
+void MP_MT_FloatRGBLWorker(TaskFuncParams t);  // rows: source -> F (three planes and L)
 
 // Fresh job of a frame run whose extra scratch holds the float image: the
 // run's job fields; filter width h, patch radius K, search radius L.
 MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L);
 
-// Weight and curve tables (`tableBands` entry bands), then the job's float
-// image (`floatBands` row bands).
+// Weight and curve tables (`tableBands` entry bands, curve of the job's
+// curveRow), then the job's float image (`floatBands` row bands; with the
+// luminance plane when the job has four planes).
 void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands);
 
 // Per-channel non-local-means estimate of pixel (x, y): the diamond search
@@ -60,6 +74,36 @@ void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch)
 // 1 UHD, 2 U2HD, 3 HD sharpening.
 int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params);
+
+// Luminance forms: one weight per search position from the luminance
+// patches, applied to all three channels.
+enum class MP_NLMLumKind : uint8_t {
+  HD,      // K by quality, L = q + 1
+  IterHD,  // K = 1, L = q + 1
+  UHD,     // K = 2, L = q + 11, passes times max(1, L / 8)
+  U2HD,    // K = 2, L from the slider, passes times max(1, L / 8)
+};
+struct MP_NLMLumForm {
+  MP_NLMLumKind kind;
+  bool sharpen;  // c0 + 1.2 (c0 - mean) instead of the mean
+  int curveRow, layerRow, geometryRow;
+};
+// Patch radius K, search radius L and pass multiplier M of a form.
+void MP_NLMLumRadii(MP_NLMLumKind kind, float quality, int* K, int* L, int* M);
+// Engine scratch bytes of a luminance core run that keeps `reserved` bytes
+// of its caller after the float buffer (see MP_NLMLumDriver); 0 when the
+// size overflows. A caller that places an image there requests this size
+// first, so that the core's own request does not move the buffer.
+uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved);
+// Offset of the reserved bytes: the float buffer's size, whole cache lines.
+uint64_t MP_NLMLumFloatBytes(int width, int height);
+// The luminance core: tables, float buffer and passes, the workers writing
+// `target` (the destination or an intermediate image). The engine scratch
+// starts with the float buffer (16 bytes per pixel); `reserved` bytes of
+// the caller follow it before the task buffers. MP_SUCCESS, MP_OUTOFMEMORY
+// (nothing written) or MP_ZEROPOINTER.
+int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
+                    uint16_t* target, MP_Params* params, uint64_t reserved = 0);
 
 int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);

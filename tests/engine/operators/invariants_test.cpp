@@ -517,6 +517,16 @@ void RGBTransformBlock(MP_Params* p) {
   Layer(p, 9, 0, 100);
 void DynamicBlock(MP_Params* p) {
   p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
+void IterLumNLMBlock(MP_Params* p) {
+  p->p[1][0] = 0.223f;
+void MaskedLumNLMBlock(MP_Params* p) {
+  const float v[7] = {0.6f, 0.223f, 0.5f, 0.1f, 0.5f, 0.0f, 0.0f};
+  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
+  FlatCurve(p, 7, 1.0f);
+void GradientSharpenBlock(MP_Params* p) {
+  p->p[2][0] = 0.05f;
+void RetinexBlock(MP_Params* p) {
+  FlatCurve(p, 5, 1.0f);
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -655,6 +665,19 @@ const Profile kProfiles[] = {
     {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
     {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},
     {"MP_calcPixelBalanceRGBShadowLight", &BalanceRGBBlock, 6, 7},
+    {"MP_calcPixelDeNoiseLumHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumUHD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumU2HD", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumIterHD", &IterLumNLMBlock, 4, 5, true},
+    {"MP_calcPixelHDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelUHDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelU2HDLumSharpen", &NLMBlock, 3, 4, true},
+    {"MP_calcPixelMaskHDLumSharpen", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseLumHD", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", &MaskedLumNLMBlock, 8, 9, true},
+    {"MP_calcPixelGradientSharpen", &GradientSharpenBlock, 6, 7, true},
+    {"MP_calcPixelRetinex", &RetinexBlock, 6, 7, true},
+    {"MP_calcPixelLumRetinex", &RetinexBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:

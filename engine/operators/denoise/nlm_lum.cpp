@@ -1,0 +1,54 @@
+// Luminance non-local-means denoising (HD, iterated HD, UHD, U2HD) and its
+// masked forms (detail mask, block-grid mask). The machinery is the
+// non-local-means core's; this file holds the forms' rows and radii.
+#include "operators/denoise/nlm_lum.h"
+
+#include "framework/operator_registry.h"
+#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_masked.h"
+
+namespace {
+
+// Curve, layer and geometry rows; the iterated form has its rows from 2 on
+// shifted by one.
+constexpr MP_NLMLumForm kHD{MP_NLMLumKind::HD, false, 2, 3, 4};
+constexpr MP_NLMLumForm kIterHD{MP_NLMLumKind::IterHD, false, 3, 4, 5};
+constexpr MP_NLMLumForm kUHD{MP_NLMLumKind::UHD, false, 2, 3, 4};
+constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, false, 2, 3, 4};
+
+}  // namespace
+
+int MP_calcPixelDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                             MP_Params* params) {
+  return MP_NLMLumDriver(kHD, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseLumIterHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                 MP_Params* params) {
+  return MP_NLMLumDriver(kIterHD, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseLumUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                              MP_Params* params) {
+  return MP_NLMLumDriver(kUHD, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseLumU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                               MP_Params* params) {
+  return MP_NLMLumDriver(kU2HD, width, height, src, dst, params);
+}
+int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                 MP_Params* params) {
+  return MP_NLMMaskedDriver({false, false}, width, height, src, dst, params);
+}
+int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, uint16_t* dst,
+                                          int, int, MP_Params* params) {
+  return MP_NLMMaskedDriver({false, true}, width, height, src, dst, params);
+}
+
+void MP_RegisterNLMLumDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseLumHD", &MP_calcPixelDeNoiseLumHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseLumIterHD", &MP_calcPixelDeNoiseLumIterHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseLumUHD", &MP_calcPixelDeNoiseLumUHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseLumU2HD", &MP_calcPixelDeNoiseLumU2HD);
+  MP_RegisterOperator("MP_calcPixelMaskDeNoiseLumHD", &MP_calcPixelMaskDeNoiseLumHD);
+  MP_RegisterOperator("MP_calcPixelMaskDeNoiseArtifactsLumHD",
+                      &MP_calcPixelMaskDeNoiseArtifactsLumHD);
+}

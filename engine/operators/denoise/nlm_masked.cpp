@@ -1,0 +1,159 @@
+// Masked luminance non-local means (see nlm_masked.h).
+#include "operators/denoise/nlm_masked.h"
+
+#include <cmath>
+
+#include "core/buffers.h"
+#include "core/mathutil.h"
+#include "core/parameters.h"
+#include "framework/mask_planes.h"
+#include "framework/presmooth.h"
+#include "framework/row_workers.h"
+#include "operators/sharpen/kernel_sharpen.h"
+
+void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
+  const auto& j = *static_cast<const MP_MaskStrengthBlendJob*>(t.pJob);
+  const int32_t k = int32_t(j.strength * 256.0f);
+  const size_t w = size_t(uint32_t(j.width));
+  for (uint32_t y = t.iFirstRow; y < t.iEndRow; ++y) {
+    const size_t row = size_t(y) * w;
+    const uint16_t* m = j.mask + row;
+    const uint16_t* s = j.source + row * 3;
+    const uint16_t* r = j.intermediate + row * 3;
+    uint16_t* d = j.destination + row * 3;
+    for (size_t x = 0; x < w; ++x) {
+      const int32_t wt = (int32_t(m[x]) * k) >> 10;
+      for (int c = 0; c < 3; ++c) {
+        const int32_t src = s[3 * x + c];
+        const int32_t v = src + (((int32_t(r[3 * x + c]) - src) * wt) >> 14);
+        d[3 * x + c] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+      }
+    }
+  }
+}
+
+void MP_MT_CalcMaskArtifacts(float d, float c, float sign, int jobs, int width, int height,
+                             const uint16_t* luminance, uint16_t* mask, const MP_Params*) {
+  if (!luminance || !mask || width < 1 || height < 1) return;
+  // The pattern of one cell: (r^2 / (3.5^2 * 2))^(e / 2) is (r / (3.5 sqrt 2))^e,
+  // exactly 1 at the corners.
+  const double e = double((1.0f - d) * 7.0f + 1.0f);
+  float cell[8][8];
+  for (int cy = 0; cy < 8; ++cy)
+    for (int cx = 0; cx < 8; ++cx) {
+      const double r2 = (cx - 3.5) * (cx - 3.5) + (cy - 3.5) * (cy - 3.5);
+      cell[cy][cx] = float(std::pow(r2 / 24.5, e * 0.5) * 65535.0);
+    }
+  const size_t w = size_t(width);
+  MP_ParallelBands(uint32_t(height), MP_MaskJobCount(jobs, width, height),
+                   [&](uint32_t first, uint32_t end, uint32_t) {
+                     for (uint32_t y = first; y < end; ++y) {
+                       const uint16_t* l = luminance + size_t(y) * w;
+                       uint16_t* out = mask + size_t(y) * w;
+                       for (size_t x = 0; x < w; ++x)
+                         out[x] = uint16_t(MP_MaskWriteValue(cell[y & 7][x & 7], l[x], c, sign));
+                     }
+                   });
+}
+
+void MP_MT_InvertMask(uint16_t* mask, int width, int height, int invert, const MP_Params*) {
+  if (!invert || !mask || width < 1 || height < 1) return;
+  const size_t w = size_t(width);
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                   [&](uint32_t first, uint32_t end, uint32_t) {
+                     for (size_t i = size_t(first) * w; i < size_t(end) * w; ++i)
+                       mask[i] = uint16_t(65535 - mask[i]);
+                   });
+}
+
+int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
+                       uint16_t* dst, MP_Params* params) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const int T = MP_UI_GetIdealThreadCount();
+  const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
+  const float psf = params->previewscalingfactor;
+  const float p4 = params->p[4][0] - 0.5f;
+  const float c = MP_SignF(p4) * ((p4 * 2.0f) * (p4 * 2.0f));
+  const float r = params->p[3][0] * 50.0f * psf;
+  const float s = form.artifacts ? 1.0f : 1.0f + 0.75f * params->p[0][0];
+  const int overlay = int(params->p[6][0] * 16384.0f);
+
+  // The intermediate image: in the scratch after the float buffer for the
+  // detail mask, a buffer of its own for the block-grid mask.
+  const uint64_t imageBytes = px * 6u;
+  const uint64_t reserved = form.artifacts ? 0 : imageBytes;
+  const uint64_t total = MP_NLMLumScratchBytes(width, height, reserved);
+  if (total == 0) return MP_OUTOFMEMORY;
+  auto* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(total));
+  if (!scratch) return MP_OUTOFMEMORY;
+  uint16_t* own = nullptr;
+  if (form.artifacts) {
+    own = static_cast<uint16_t*>(MP_MallocLarge(imageBytes));
+    if (!own) return MP_OUTOFMEMORY;
+  }
+  struct Free {
+    uint16_t* p;
+    ~Free() { MP_FreeLarge(p); }
+  } freeOwn{own};
+  uint16_t* inter =
+      own ? own : reinterpret_cast<uint16_t*>(scratch + MP_NLMLumFloatBytes(width, height));
+
+  const MP_NLMLumForm core{MP_NLMLumKind::HD, form.sharpen, 7, 8, 9};
+  const int rc = MP_NLMLumDriver(core, width, height, src, inter, params, reserved);
+  if (rc != MP_SUCCESS) return rc;
+  // A cancelled run leaves the destination as it was.
+  if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
+
+  // After the passes the luminance plane, the mask and the blur's work plane
+  // lie over the float buffer.
+  uint16_t* lum = reinterpret_cast<uint16_t*>(scratch);
+  uint16_t* mask = lum + px;
+  uint16_t* work = mask + px;
+  MP_SmoothedCopy smooth(true, width, height);
+  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+  MP_LuminancePlaneJob lj{width, src, lum, smooth.data};
+  TaskFuncParams tmpl{};
+  tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
+  tmpl.pJob = &lj;
+  MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tmpl, uint32_t(height), T);
+
+  const float d = params->p[2][0];
+  if (form.artifacts) {
+    MP_MT_CalcMaskArtifacts(d, c, 1.0f, T, width, height, lum, mask, params);
+    if (r >= 0.001f) {
+      MP_MT_BlurMaskTo(mask, width, height, r, work);
+      MP_MT_StretchMask(mask, width, height, params);
+    }
+  } else {
+    MP_MT_CalcMaskDetail(d, c, 1.0f, 1, T, width, height, lum, mask, params);
+    if (r >= 0.001f) {
+      MP_MT_StretchMask(mask, width, height, params);
+      MP_MT_BlurMaskTo(mask, width, height, r, work);
+    }
+    MP_MT_StretchMask(mask, width, height, params);
+  }
+  MP_MT_InvertMask(mask, width, height, int(params->p[5][0] + 0.4f), params);
+
+  MP_MaskStrengthBlendJob bj;
+  bj.width = width;
+  bj.source = src;
+  bj.intermediate = inter;
+  bj.mask = mask;
+  bj.destination = dst;
+  bj.strength = s;
+  tmpl.pJob = &bj;
+  MP_BandPlan plan;
+  plan.total = uint32_t(height);
+  plan.bands = T;
+  const float passes = float(height) / float(64 * T);
+  plan.passes = passes >= 1.0f ? int(passes) : 1;
+  MP_DispatchPlan(&MP_MT_MaskStrengthBlendWorker, tmpl, plan);
+
+  if (overlay > 2) {
+    MP_CurveMaskBlendJob oj{width, height, dst, lum, mask, overlay, 9};
+    tmpl.pJob = &oj;
+    MP_DispatchBands(&MP_MT_CurveMaskBlendWorker, tmpl, uint32_t(height), T);
+  }
+  return MP_SUCCESS;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Masked luminance non-local means: the luminance core writes an
+// intermediate image, a grey16 mask built from the source (local detail or
+// the 8 x 8 block grid of block-based compression) is smoothed, stretched
+// and optionally inverted, and the destination becomes the source mixed
+// with the intermediate image by mask x strength; the mask can be overlaid
+// as a grey image. Shared by the masked HD luminance sharpener and the
+// masked luminance denoisers.
+
+#include <cstdint>
+
+#include "core/taskpool.h"
+#include "mp_params.h"
+#include "operators/denoise/nlm.h"
+
+struct MP_NLMMaskedForm {
+  bool sharpen;    // the core sharpens (else it denoises)
+  bool artifacts;  // block-grid mask (else the detail mask)
+};
+
+// Rows 0..6 are the strength, quality, mask amount, smoothing radius,
+// luminance addition, inversion and overlay; row 7 the curve, 8 the layer
+// row, 9 the areas. MP_SUCCESS, or MP_OUTOFMEMORY with the destination
+// untouched.
+int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
+                       uint16_t* dst, MP_Params* params);
+
+// Job record of the mask-strength blend worker.
+struct MP_MaskStrengthBlendJob {
+  int width = 0;
+  const uint16_t* source = nullptr;
+  const uint16_t* intermediate = nullptr;
+  const uint16_t* mask = nullptr;
+  uint16_t* destination = nullptr;
+  float strength = 1.0f;
+};
+// Rows [first, end): w = (mask * trunc(s * 256)) >> 10; per channel
+// destination = source + (((intermediate - source) * w) >> 14), clamped.
+void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t);
+
+// Block-grid mask: at column x, row y the value
+// trunc((r / (3.5 sqrt 2))^e * 65535), r the distance of (x mod 8, y mod 8)
+// from the cell centre (3.5, 3.5), e = (1 - d) * 7 + 1, plus the luminance
+// addition c of the detail mask, capped; inverted when `sign` is negative.
+// Nothing when a plane is null.
+void MP_MT_CalcMaskArtifacts(float d, float c, float sign, int jobs, int width, int height,
+                             const uint16_t* luminance, uint16_t* mask, const MP_Params* params);
+
+// Every value m becomes 65535 - m when `invert` is not 0.
+void MP_MT_InvertMask(uint16_t* mask, int width, int height, int invert, const MP_Params* params);

@@ -1,0 +1,39 @@
+// HD luminance sharpening (HD, UHD, U2HD) and its masked form: the
+// luminance non-local-means core with the sharpening output.
+#include "operators/sharpen/hd_lum_sharpen.h"
+
+#include "framework/operator_registry.h"
+#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_masked.h"
+
+namespace {
+
+constexpr MP_NLMLumForm kHD{MP_NLMLumKind::HD, true, 2, 3, 4};
+constexpr MP_NLMLumForm kUHD{MP_NLMLumKind::UHD, true, 2, 3, 4};
+constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, true, 2, 3, 4};
+
+}  // namespace
+
+int MP_calcPixelHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                             MP_Params* params) {
+  return MP_NLMLumDriver(kHD, width, height, src, dst, params);
+}
+int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                              MP_Params* params) {
+  return MP_NLMLumDriver(kUHD, width, height, src, dst, params);
+}
+int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                               MP_Params* params) {
+  return MP_NLMLumDriver(kU2HD, width, height, src, dst, params);
+}
+int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                 MP_Params* params) {
+  return MP_NLMMaskedDriver({true, false}, width, height, src, dst, params);
+}
+
+void MP_RegisterHDLumSharpen() {
+  MP_RegisterOperator("MP_calcPixelHDLumSharpen", &MP_calcPixelHDLumSharpen);
+  MP_RegisterOperator("MP_calcPixelUHDLumSharpen", &MP_calcPixelUHDLumSharpen);
+  MP_RegisterOperator("MP_calcPixelU2HDLumSharpen", &MP_calcPixelU2HDLumSharpen);
+  MP_RegisterOperator("MP_calcPixelMaskHDLumSharpen", &MP_calcPixelMaskHDLumSharpen);
+}
