@@ -11,25 +11,31 @@ uint32_t* g_pExposureWorkBuffer = nullptr;
 uint8_t g_ucFrameColor[3] = {46, 46, 46};
 
 namespace {
-
 uint64_t g_workBufferPixels = 0;
+}  // namespace
 
-// The work buffer for `pixels` display pixels (grow-only); null when the
-// allocation fails.
-uint32_t* WorkBuffer(uint64_t pixels) {
+uint32_t* EnsureExposureWorkBuffer(uint64_t pixels) {
   if (pixels > g_workBufferPixels || !g_pExposureWorkBuffer) {
     MP_FreeLarge(g_pExposureWorkBuffer);
-    g_pExposureWorkBuffer = MP_AllocLargeArray<uint32_t>(pixels);
+    g_pExposureWorkBuffer = MP_AllocLargeArray<uint32_t>(pixels ? pixels : 1);
     g_workBufferPixels = g_pExposureWorkBuffer ? pixels : 0;
   }
   return g_pExposureWorkBuffer;
 }
 
+void FreeExposureWorkBuffer() {
+  MP_FreeLarge(g_pExposureWorkBuffer);
+  g_pExposureWorkBuffer = nullptr;
+  g_workBufferPixels = 0;
+}
+
+namespace {
+
 // Renders the image scaled to outW x outH into the work buffer; an image
 // of the display size, copied out of the buffer.
 QImage Render(const uint16_t* image, int width, int height, int outW, int outH) {
   if (!image || width < 1 || height < 1 || outW < 1 || outH < 1) return QImage();
-  uint32_t* buffer = WorkBuffer(uint64_t(outW) * uint64_t(outH));
+  uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(outW) * uint64_t(outH));
   if (!buffer) return QImage();
   if (outW == width && outH == height) {
     MP_MT_ConvertRGB48ToARGB32(width, height, image, buffer);

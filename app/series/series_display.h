@@ -13,6 +13,11 @@
 extern uint32_t* g_pExposureWorkBuffer;
 extern uint8_t g_ucFrameColor[3];
 
+// The work buffer grown to at least `pixels` display pixels (null when that
+// allocation fails; the old buffer is gone then), and its release.
+uint32_t* EnsureExposureWorkBuffer(uint64_t pixels);
+void FreeExposureWorkBuffer();
+
 // Largest size of the reference aspect inside the requested box: when both
 // given values lie in 1..reference, reduces one of them (truncating) to the
 // reference aspect; otherwise sets both to the reference size. Returns
