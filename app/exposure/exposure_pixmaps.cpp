@@ -8,6 +8,7 @@
 #include "image/display.h"
 #include "image/image_stats.h"
 #include "series/series_display.h"
+#include "views/exposure_views.h"
 
 namespace {
 
@@ -68,17 +69,9 @@ QImage CExposure::GetWeightMapPixmap(int mw, int mh) {
   MP_UI_CalcPreviewReduction(w, h, &ow, &oh);
   if (ow < 1 || oh < 1) return QImage();
   uint32_t* out = EnsureExposureWorkBuffer(uint64_t(ow) * uint64_t(oh));
-  if (!out) return QImage();
-  // The weight with its correction, nearest sample, as grey.
-  for (int y = 0; y < oh; ++y) {
-    const size_t sy = size_t(int64_t(y) * ch / oh);
-    for (int x = 0; x < ow; ++x) {
-      const size_t i = sy * size_t(cw) + size_t(int64_t(x) * cw / ow);
-      int v = int(weights[i]) + (adjust ? int(adjust[i]) : 0);
-      v = v < 0 ? 0 : (v > 65535 ? 65535 : v);
-      out[size_t(y) * size_t(ow) + size_t(x)] = MP_DisplayGrey(uint32_t(v) >> 8);
-    }
-  }
+  if (!out || !adjust) return QImage();
+  MP_UI_RenderWeightMap(float(ow), float(oh), float(ow), float(cw), float(ch), 0.0f, 0.0f,
+                        float(cw), float(ch), weights, adjust, out);
   if (mw <= 0 && mh <= 0) FrameColourFromBorder(ow, oh);
   const QImage wrapped(reinterpret_cast<const uchar*>(out), ow, oh, ow * 4, QImage::Format_ARGB32);
   return wrapped.copy();

@@ -25,16 +25,16 @@ void FreeExposureWorkBuffer();
 bool AdjustSizeToAspect(int* width, int* height, int referenceWidth, int referenceHeight);
 
 // Renders the whole image at the target size (reduced only by the display
-// size limits) into the work buffer and returns a copy as an image (ARGB32).
-// A null image or an empty size gives a null image.
+// size limits) into the work buffer, through the view curve when the
+// options' view gamma and the exposure edit mode are both on, and returns a
+// copy as an image (ARGB32). A null image or an empty size gives a null image.
 QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth,
                           int targetHeight);
 
-// Renders the image at most at the target size (each side limited to the
-// image's) with the display switches, and sets the frame colour to
-// (46, 46, 46). The switches (view curve, show limits and the like) are
-// passed for the exposure renderer; the plain conversion shows the image as
-// it is.
+// Renders the image's histogram picture at most at the target size (each
+// side limited to the image's) with the five switches (luminance, red,
+// green, blue, cumulative) and the full grid, and sets the frame colour to
+// (46, 46, 46).
 QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth,
-                           int maxHeight, bool switch1, bool switch2, bool switch3, bool switch4,
-                           bool switch5);
+                           int maxHeight, bool luminance, bool red, bool green, bool blue,
+                           bool cumulative);

@@ -7,6 +7,7 @@
 
 #include "core/parameters.h"
 #include "exposure/exposure.h"
+#include "framework/tonemap_luts.h"
 #include "app/exposure/exposure_test_support.h"
 #include "image/image_stats.h"
 #include "series/series_display.h"
@@ -202,5 +203,7 @@ TEST_F(ExposureModelTest, PixmapsRenderFromTheRightBuffer) {
   e->m_pWeightMap[0] = 40000;
   e->m_pWeightAdjust[0] = -20000;
   QImage weights = e->GetWeightMapPixmap(0, 0);
-  EXPECT_EQ(weights.pixel(0, 0), 0xFF000000u + uint32_t(20000 >> 8) * 0x010101u);
+  int v = (40000 + 2 * int(MP_HDRCurveTable[-20000 + 32768])) >> 8;
+  v = v < 0 ? 0 : (v > 255 ? 255 : v);
+  EXPECT_EQ(weights.pixel(0, 0), 0xFF000000u + uint32_t(v) * 0x010101u);
 }
