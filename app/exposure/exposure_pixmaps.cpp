@@ -18,18 +18,25 @@ void FrameColourFromBorder(int width, int height) {
                            &g_ucFrameColor[0], &g_ucFrameColor[1], &g_ucFrameColor[2]);
 }
 
+// The requested size, or the current size when the request is empty or larger.
+void RequestedSize(int mw, int mh, int cw, int ch, int* w, int* h) {
+  *w = mw;
+  *h = mh;
+  if (mw < 1 || mw > cw || mh < 1 || mh > ch) {
+    *w = cw;
+    *h = ch;
+  } else {
+    AdjustSizeToAspect(w, h, cw, ch);
+  }
+}
+
 }  // namespace
 
 QImage IExposure::GetPixmap(int mw, int mh) {
   const int cw = CurrentWidth(), ch = CurrentHeight();
   const bool given = mw > 0 || mh > 0;
-  int w = mw, h = mh;
-  if (mw < 1 || mw > cw || mh < 1 || mh > ch) {
-    w = cw;
-    h = ch;
-  } else {
-    AdjustSizeToAspect(&w, &h, cw, ch);
-  }
+  int w = 0, h = 0;
+  RequestedSize(mw, mh, cw, ch, &w, &h);
   QImage image;
   if (w < 32 || h < 32)
     image = ScaleRGB48ToPixmap(m_pPreviewRGB48, m_iPreviewWidth, m_iPreviewHeight, w, h);
@@ -58,13 +65,8 @@ QImage CExposure::GetWeightMapPixmap(int mw, int mh) {
   const uint16_t* weights = preview ? m_pPreviewWeightMap : m_pWeightMap;
   const int16_t* adjust = preview ? m_pPreviewWeightAdjust : m_pWeightAdjust;
   if (!weights || cw < 1 || ch < 1) return QImage();
-  int w = mw, h = mh;
-  if (mw < 1 || mw > cw || mh < 1 || mh > ch) {
-    w = cw;
-    h = ch;
-  } else {
-    AdjustSizeToAspect(&w, &h, cw, ch);
-  }
+  int w = 0, h = 0;
+  RequestedSize(mw, mh, cw, ch, &w, &h);
   int ow = 0, oh = 0;
   MP_UI_CalcPreviewReduction(w, h, &ow, &oh);
   if (ow < 1 || oh < 1) return QImage();

@@ -156,25 +156,28 @@ void CExposureSeries::SwapExposures(int a, int b) {
   std::swap(m_vExposures[size_t(a)], m_vExposures[size_t(b)]);
 }
 
-void CExposureSeries::RemoveExposureNoRecalc(CExposure* e, bool deleteIt, bool force) {
-  if (!force && e == m_pMaster) return;
-  auto it = std::find(m_vExposures.begin(), m_vExposures.end(), e);
-  if (it == m_vExposures.end()) return;
-  m_vExposures.erase(it);
-  if (e == m_pMaster) m_pMaster = nullptr;
+namespace {
+// Takes `e` out of the list (deleting it when asked); false when it is the
+// master and not forced, or not in the list.
+bool TakeOut(std::vector<CExposure*>& list, CExposure*& master, CExposure* e, bool deleteIt,
+             bool force) {
+  if (!force && e == master) return false;
+  auto it = std::find(list.begin(), list.end(), e);
+  if (it == list.end()) return false;
+  list.erase(it);
+  if (e == master) master = nullptr;
   if (deleteIt) delete e;
-  if (m_vExposures.empty()) return;
+  return true;
+}
+}  // namespace
+
+void CExposureSeries::RemoveExposureNoRecalc(CExposure* e, bool deleteIt, bool force) {
+  if (!TakeOut(m_vExposures, m_pMaster, e, deleteIt, force) || m_vExposures.empty()) return;
   if (force) UpdateMaster();
 }
 
 void CExposureSeries::RemoveExposure(CExposure* e, bool deleteIt, bool force) {
-  if (!force && e == m_pMaster) return;
-  auto it = std::find(m_vExposures.begin(), m_vExposures.end(), e);
-  if (it == m_vExposures.end()) return;
-  m_vExposures.erase(it);
-  if (e == m_pMaster) m_pMaster = nullptr;
-  if (deleteIt) delete e;
-  if (m_vExposures.empty()) return;
+  if (!TakeOut(m_vExposures, m_pMaster, e, deleteIt, force) || m_vExposures.empty()) return;
   UpdateMaster();
   CalculateHDR(false, true);
 }
