@@ -373,3 +373,32 @@ TEST_F(SeriesTest, MatchScoreNeedsSizeTypeAndTime) {
   other->FileName = QStringLiteral("b.TIF");
   EXPECT_EQ(series.MatchScore(other.get()), 0.0f);
 }
+
+TEST_F(SeriesTest, SyntheticExposuresFollowTheMaster) {
+  CExposureSeries batch;
+  CExposure* master = Made(40, 40, 0.4f);
+  batch.AppendExposure(master);
+  batch.AppendExposure(Made(40, 40, 0.6f));
+  batch.UpdateMaster();
+  ASSERT_NE(batch.m_pMaster, nullptr);
+  // A new synthetic exposure from the master, appended.
+  EXPECT_FALSE(batch.AddSyntheticExposure(nullptr, 0.8f, true, false));
+  ASSERT_EQ(batch.Count(), 3);
+  CExposure* s = batch.GetExposure(2);
+  EXPECT_TRUE(s->Synthetic);
+  EXPECT_EQ(s->ExposureValue, 0.8f);
+  EXPECT_GT(s->AvgLuminance, MP_UI_GetAverageLuminance(40, 40, batch.m_pMaster->m_pRGB48));
+  // Recomputed from the master when it changes.
+  std::memset(s->m_pRGB48, 0, 40 * 40 * 6);
+  batch.UpdateSyntheticExposures();
+  EXPECT_NE(s->m_pRGB48[99], 0);  // red of pixel (33, 0)
+  // A synthetic exposure without a file cannot be turned back: it is removed.
+  EXPECT_FALSE(batch.AddSyntheticExposure(s, -1.0f, true, false));
+  EXPECT_EQ(batch.Count(), 2);
+  // The main window's series of one takes no synthetic exposure.
+  CExposureSeries one;
+  one.AppendExposure(Made(40, 40, 0.4f));
+  EXPECT_TRUE(one.AddSyntheticExposure(nullptr, 0.8f, true, false));
+  EXPECT_EQ(one.Count(), 1);
+  EXPECT_EQ(one.CountActiveExposures(), 1);
+}
