@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "core/buffers.h"
@@ -63,7 +64,12 @@ int freeImageGetFileType(const QString& path) {
 }
 
 int freeImageGetFIFFromFilename(const QString& path) {
-  return int(FreeImage_GetFIFFromFilename(Native(path).constData()));
+  // The library matches extensions with strtok, which is not reentrant: the
+  // loader threads take turns.
+  static std::mutex lock;
+  const QByteArray native = Native(path);
+  const std::lock_guard<std::mutex> guard(lock);
+  return int(FreeImage_GetFIFFromFilename(native.constData()));
 }
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
