@@ -5,44 +5,38 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "image/display.h"
-#include "image/resample.h"
+#include "core/taskpool.h"
+#include "exposure/exposure_services.h"
+#include "views/exposure_views.h"
+#include "views/histogram.h"
 
 uint32_t* g_pExposureWorkBuffer = nullptr;
 uint8_t g_ucFrameColor[3] = {46, 46, 46};
 
 namespace {
-
 uint64_t g_workBufferPixels = 0;
+}  // namespace
 
-// The work buffer for `pixels` display pixels (grow-only); null when the
-// allocation fails.
-uint32_t* WorkBuffer(uint64_t pixels) {
+uint32_t* EnsureExposureWorkBuffer(uint64_t pixels) {
   if (pixels > g_workBufferPixels || !g_pExposureWorkBuffer) {
     MP_FreeLarge(g_pExposureWorkBuffer);
-    g_pExposureWorkBuffer = MP_AllocLargeArray<uint32_t>(pixels);
+    g_pExposureWorkBuffer = MP_AllocLargeArray<uint32_t>(pixels ? pixels : 1);
     g_workBufferPixels = g_pExposureWorkBuffer ? pixels : 0;
   }
   return g_pExposureWorkBuffer;
 }
 
-// Renders the image scaled to outW x outH into the work buffer; an image
-// of the display size, copied out of the buffer.
-QImage Render(const uint16_t* image, int width, int height, int outW, int outH) {
-  if (!image || width < 1 || height < 1 || outW < 1 || outH < 1) return QImage();
-  uint32_t* buffer = WorkBuffer(uint64_t(outW) * uint64_t(outH));
-  if (!buffer) return QImage();
-  if (outW == width && outH == height) {
-    MP_MT_ConvertRGB48ToARGB32(width, height, image, buffer);
-  } else {
-    uint16_t* scaled = MP_AllocLargeArray<uint16_t>(uint64_t(outW) * uint64_t(outH) * 3);
-    if (!scaled) return QImage();
-    MP_MT_zoomPictureRect(float(outW), float(outH), float(outW), float(width), float(height), 0.0f,
-                          0.0f, float(width), float(height), image, scaled);
-    MP_MT_ConvertRGB48ToARGB32(outW, outH, scaled, buffer);
-    MP_FreeLarge(scaled);
-  }
-  const QImage wrapped(reinterpret_cast<const uchar*>(buffer), outW, outH, outW * 4,
-                       QImage::Format_ARGB32);
+void FreeExposureWorkBuffer() {
+  MP_FreeLarge(g_pExposureWorkBuffer);
+  g_pExposureWorkBuffer = nullptr;
+  g_workBufferPixels = 0;
+}
+
+namespace {
+
+// The work buffer wrapped as an image of the output size, copied out.
+QImage Wrap(const uint32_t* buffer, int w, int h) {
+  const QImage wrapped(reinterpret_cast<const uchar*>(buffer), w, h, w * 4, QImage::Format_ARGB32);
   return wrapped.copy();
 }
 
@@ -69,17 +63,29 @@ QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targ
   int w = 0;
   int h = 0;
   MP_UI_CalcPreviewReduction(targetWidth, targetHeight, &w, &h);
-  return Render(image, width, height, w, h);
+  if (!image || width < 1 || height < 1 || w < 1 || h < 1) return QImage();
+  uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(w) * uint64_t(h));
+  if (!buffer) return QImage();
+  const bool viewGamma = ExposureHost().viewGammaChecked() && MP_UI_GetExposureEditMode() != 0;
+  MP_UI_RenderExposurePreview(float(w), float(h), float(w), float(width), float(height), 0.0f,
+                              0.0f, float(width), float(height), image, buffer, viewGamma ? 1 : 0);
+  return Wrap(buffer, w, h);
 }
 
 QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth,
-                           int maxHeight, bool, bool, bool, bool, bool) {
-  int w = maxWidth < width ? maxWidth : width;
-  int h = maxHeight < height ? maxHeight : height;
+                           int maxHeight, bool luminance, bool red, bool green, bool blue,
+                           bool cumulative) {
+  const int w = maxWidth < width ? maxWidth : width;
+  const int h = maxHeight < height ? maxHeight : height;
   int ow = 0;
   int oh = 0;
   MP_UI_CalcPreviewReduction(w, h, &ow, &oh);
-  QImage result = Render(image, width, height, ow, oh);
+  if (!image || ow < 1 || oh < 1) return QImage();
+  uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(ow) * uint64_t(oh));
+  if (!buffer) return QImage();
+  MP_StartTimer();
+  MP_UI_RenderModuleImage(image, buffer, ow, width, height, ow, oh, luminance, red, green, blue,
+                          cumulative, 1);
   g_ucFrameColor[0] = g_ucFrameColor[1] = g_ucFrameColor[2] = 46;
-  return result;
+  return Wrap(buffer, ow, oh);
 }

@@ -13,6 +13,11 @@
 extern uint32_t* g_pExposureWorkBuffer;
 extern uint8_t g_ucFrameColor[3];
 
+// The work buffer grown to at least `pixels` display pixels (null when that
+// allocation fails; the old buffer is gone then), and its release.
+uint32_t* EnsureExposureWorkBuffer(uint64_t pixels);
+void FreeExposureWorkBuffer();
+
 // Largest size of the reference aspect inside the requested box: when both
 // given values lie in 1..reference, reduces one of them (truncating) to the
 // reference aspect; otherwise sets both to the reference size. Returns
@@ -20,16 +25,16 @@ extern uint8_t g_ucFrameColor[3];
 bool AdjustSizeToAspect(int* width, int* height, int referenceWidth, int referenceHeight);
 
 // Renders the whole image at the target size (reduced only by the display
-// size limits) into the work buffer and returns a copy as an image (ARGB32).
-// A null image or an empty size gives a null image.
+// size limits) into the work buffer, through the view curve when the
+// options' view gamma and the exposure edit mode are both on, and returns a
+// copy as an image (ARGB32). A null image or an empty size gives a null image.
 QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth,
                           int targetHeight);
 
-// Renders the image at most at the target size (each side limited to the
-// image's) with the display switches, and sets the frame colour to
-// (46, 46, 46). The switches (view curve, show limits and the like) are
-// passed for the exposure renderer; the plain conversion shows the image as
-// it is.
+// Renders the image's histogram picture at most at the target size (each
+// side limited to the image's) with the five switches (luminance, red,
+// green, blue, cumulative) and the full grid, and sets the frame colour to
+// (46, 46, 46).
 QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth,
-                           int maxHeight, bool switch1, bool switch2, bool switch3, bool switch4,
-                           bool switch5);
+                           int maxHeight, bool luminance, bool red, bool green, bool blue,
+                           bool cumulative);

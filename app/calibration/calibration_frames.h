@@ -1,0 +1,42 @@
+#pragma once
+// Dark and flat calibration frames: kept in memory while a series loads and
+// applied to every freshly decoded full-size image of the same size.
+
+#include <QString>
+
+#include <cstdint>
+
+struct SCalibrationFrames {
+  uint16_t* pDark = nullptr;  // RGB48, malloc
+  int iDarkWidth = 0, iDarkHeight = 0;
+  uint16_t* pFlat = nullptr;
+  int iFlatWidth = 0, iFlatHeight = 0;
+};
+
+// The program's frames (the main window's in the text).
+SCalibrationFrames& CalibrationFrames();
+
+// Load the frame from the RAW import options' path at the file's own size;
+// a path that cannot be read leaves the frame unloaded (size 0). A previous
+// frame is not freed: clear first.
+void LoadDarkFrame();
+void LoadFlatFrame();
+void LoadDarkFrameFrom(const QString& path);
+void LoadFlatFrameFrom(const QString& path);
+void clearCalibrationFrames();
+
+// Corrects one image in place: the dark frame when it has the image's size,
+// then the flat frame of that size (itself dark-corrected in a copy when the
+// dark frame applied). Frames of another size are ignored.
+void ApplyCalibrationFrames(uint16_t* image, unsigned width, unsigned height);
+
+// The engine's two corrections. Dark: every channel less the dark frame's
+// (times `scale`), not below 0; a dark value above `hotLimit` marks a hot
+// pixel, which takes the mean of its corrected left and right neighbours.
+// `channels` 3 corrects all three channels. Flat: each channel times
+// mean / flat of that channel, blended with the original by `strength`
+// (0 none, 1 full correction); flat values of 0 leave the pixel.
+int MP_UI_CalibrateDarkFrame(int channels, uint16_t* image, const uint16_t* dark, int width,
+                             int height, float scale, int hotLimit);
+int MP_UI_CalibrateFlatFrame(uint16_t* image, const uint16_t* flat, int width, int height,
+                             float strength);

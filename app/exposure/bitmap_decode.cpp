@@ -1,0 +1,234 @@
+#include "exposure/bitmap_decode.h"
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "services/app_services.h"
+
+namespace {
+
+// Runs body(first, end) over the rows, in bands when threaded.
+template <class Body>
+void Rows(int height, bool threaded, Body&& body) {
+  if (threaded && height > 1) {
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                     [&](uint32_t first, uint32_t end, uint32_t) { body(int(first), int(end)); });
+  } else {
+    body(0, height);
+  }
+}
+
+inline const uint8_t* LibraryRow(const uint8_t* bits, int pitch, int height, int y) {
+  return bits + size_t(height - 1 - y) * size_t(pitch);
+}
+
+void Copy24(int width, int height, const uint8_t* bits, int pitch, int bpp, uint16_t* dst,
+            bool threaded) {
+  Rows(height, threaded, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const uint8_t* s = LibraryRow(bits, pitch, height, y);
+      uint16_t* d = dst + size_t(y) * size_t(width) * 3;
+      for (int x = 0; x < width; ++x, s += bpp, d += 3) {
+        d[0] = uint16_t(s[FI_RGBA_RED] << 8);
+        d[1] = uint16_t(s[FI_RGBA_GREEN] << 8);
+        d[2] = uint16_t(s[FI_RGBA_BLUE] << 8);
+      }
+    }
+  });
+}
+
+// 16-bit types: `values` per pixel, the first three copied (one copied
+// three times for grey).
+void Copy16(int width, int height, const uint8_t* bits, int pitch, int values, uint16_t* dst,
+            bool threaded) {
+  Rows(height, threaded, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const uint16_t* s = reinterpret_cast<const uint16_t*>(LibraryRow(bits, pitch, height, y));
+      uint16_t* d = dst + size_t(y) * size_t(width) * 3;
+      if (values == 3) {
+        std::memcpy(d, s, size_t(width) * 6);
+      } else if (values == 1) {
+        for (int x = 0; x < width; ++x, d += 3) d[0] = d[1] = d[2] = s[x];
+      } else {
+        for (int x = 0; x < width; ++x, s += values, d += 3) {
+          d[0] = s[0];
+          d[1] = s[1];
+          d[2] = s[2];
+        }
+      }
+    }
+  });
+}
+
+inline uint16_t ScaleFloat(float v) {
+  const float s = v * 65535.0f;
+  if (!(s > 0.0f)) return 0;  // also NaN
+  if (s >= 65535.0f) return 65535;
+  return uint16_t(s);
+}
+
+// Min (from 1e8) and max (from 0) of the colour values, negatives as 0.
+void FloatRange(int width, int height, const uint8_t* bits, int pitch, int channels, int colours,
+                float* minOut, float* maxOut) {
+  float mn = 1e8f, mx = 0.0f;
+  for (int y = 0; y < height; ++y) {
+    const float* s = reinterpret_cast<const float*>(bits + size_t(y) * size_t(pitch));
+    for (int x = 0; x < width; ++x, s += channels)
+      for (int c = 0; c < colours; ++c) {
+        const float v = s[c] > 0.0f ? s[c] : 0.0f;
+        if (v < mn) mn = v;
+        if (v > mx) mx = v;
+      }
+  }
+  *minOut = mn;
+  *maxOut = mx;
+}
+
+// Normalised float conversion; `colours` 1 writes the one value to all three.
+void NormalisedFloat(int width, int height, const uint8_t* bits, int pitch, int channels,
+                     int colours, uint16_t* dst, bool threaded) {
+  float mn = 0.0f, mx = 0.0f;
+  FloatRange(width, height, bits, pitch, channels, colours, &mn, &mx);
+  if (mn >= mx) mx = mn + 0.001f;
+  float range = mx - mn;
+  if (range < 0.0f) range = 0.0f;
+  const float add = MP_FloatRangeGammaAdd(range);
+  std::printf("Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
+  const float exponent = 1.0f / (MP_UI_GetViewGamma() + add);
+  Rows(height, threaded, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const float* s = reinterpret_cast<const float*>(LibraryRow(bits, pitch, height, y));
+      uint16_t* d = dst + size_t(y) * size_t(width) * 3;
+      for (int x = 0; x < width; ++x, s += channels, d += 3) {
+        for (int c = 0; c < 3; ++c) {
+          float v = s[colours == 1 ? 0 : c];
+          if (!(v > 0.0f)) v = 0.0f;
+          d[c] = ScaleFloat(std::pow((v - mn) / range, exponent));
+        }
+      }
+    }
+  });
+}
+
+}  // namespace
+
+float MP_FloatRangeGammaAdd(float range) {
+  const float inner = std::log(range) + 1.0f;
+  if (!(inner > 0.0f)) return 0.0f;  // range up to 1/e: no real value
+  const float add = std::log(inner);
+  return std::isfinite(add) ? add : 0.0f;
+}
+
+void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch,
+                           int bytesPerPixel, uint16_t* destination) {
+  if (!bits || !destination || width < 1 || height < 1) return;
+  Copy24(width, height, bits, pitch, bytesPerPixel, destination, true);
+}
+
+void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch,
+                           uint16_t* destination) {
+  if (!bits || !destination || width < 1 || height < 1) return;
+  Copy16(width, height, bits, pitch, 3, destination, true);
+}
+
+void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pitch, int channels,
+                              uint16_t* destination, bool threaded) {
+  if (!bits || !destination || width < 1 || height < 1) return;
+  NormalisedFloat(width, height, bits, pitch, channels, 3, destination, threaded);
+}
+
+void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
+  if (!bitmap || !destination || !FreeImage_HasPixels(bitmap)) return;
+  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+  FIBITMAP* temporary = nullptr;
+  FIBITMAP* source = bitmap;
+  switch (type) {
+    case FIT_BITMAP: {
+      const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+      const unsigned bpp = FreeImage_GetBPP(bitmap);
+      if ((colour != FIC_RGB && colour != FIC_RGBALPHA) || (bpp != 24 && bpp != 32)) {
+        temporary = FreeImage_ConvertTo24Bits(bitmap);
+        if (!temporary) return;
+        source = temporary;
+      }
+      break;
+    }
+    case FIT_UINT16:
+    case FIT_RGB16:
+    case FIT_RGBA16:
+    case FIT_FLOAT:
+    case FIT_RGBF:
+    case FIT_RGBAF:
+      break;
+    default:
+      return;
+  }
+  const bool isFloat = type == FIT_FLOAT || type == FIT_RGBF || type == FIT_RGBAF;
+  MP_UI_SetLoadTypeFlag(isFloat ? 1 : 0);
+
+  const int w = int(FreeImage_GetWidth(source));
+  const int h = int(FreeImage_GetHeight(source));
+  const uint8_t* bits = FreeImage_GetBits(source);
+  const int pitch = int(FreeImage_GetPitch(source));
+  switch (type) {
+    case FIT_BITMAP:
+      Copy24(w, h, bits, pitch, int(FreeImage_GetBPP(source) / 8), destination, threaded);
+      break;
+    case FIT_UINT16:
+      Copy16(w, h, bits, pitch, 1, destination, threaded);
+      break;
+    case FIT_RGB16:
+      Copy16(w, h, bits, pitch, 3, destination, threaded);
+      break;
+    case FIT_RGBA16:
+      Copy16(w, h, bits, pitch, 4, destination, threaded);
+      break;
+    case FIT_FLOAT:
+      NormalisedFloat(w, h, bits, pitch, 1, 1, destination, threaded);
+      break;
+    case FIT_RGBAF:
+      NormalisedFloat(w, h, bits, pitch, 4, 3, destination, threaded);
+      break;
+    case FIT_RGBF:
+      if (threaded) {
+        NormalisedFloat(w, h, bits, pitch, 3, 3, destination, true);
+      } else {
+        const float exponent = 1.0f / MP_UI_GetViewGamma();
+        for (int y = 0; y < h; ++y) {
+          const float* s = reinterpret_cast<const float*>(LibraryRow(bits, pitch, h, y));
+          uint16_t* d = destination + size_t(y) * size_t(w) * 3;
+          for (int i = 0; i < w * 3; ++i) d[i] = ScaleFloat(std::pow(s[i] > 0.0f ? s[i] : 0.0f, exponent));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  if (temporary) FreeImage_Unload(temporary);
+  AppServices().options().applyLuminanceWeights();
+}
+
+float MP_EstimateDeNoise(int width, int height, const uint16_t* image, int) {
+  if (!image || width < 3 || height < 3) return 0.0f;
+  auto lum = [&](int x, int y) {
+    const uint16_t* p = image + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return (double(p[0]) + double(p[1]) + double(p[2])) / 3.0;
+  };
+  double sum = 0.0;
+  for (int y = 1; y < height - 1; ++y)
+    for (int x = 1; x < width - 1; ++x) {
+      const double v = 4.0 * lum(x, y) - 2.0 * (lum(x - 1, y) + lum(x + 1, y) + lum(x, y - 1) +
+                                                lum(x, y + 1)) +
+                       lum(x - 1, y - 1) + lum(x + 1, y - 1) + lum(x - 1, y + 1) +
+                       lum(x + 1, y + 1);
+      sum += v < 0.0 ? -v : v;
+    }
+  const double sigma = sum * std::sqrt(0.5 * 3.14159265358979323846) /
+                       (6.0 * double(width - 2) * double(height - 2));
+  return float(sigma / 65535.0);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Conversion of a decoded bitmap of any supported type into an engine RGB48
+// buffer (rows top first, three values a pixel).
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Standard bitmaps (other colour types through a 24-bit copy), 16-bit grey,
+// RGB16 and RGBA16 (alpha dropped), and the three float types, which are
+// mapped from their minimum..maximum through the view gamma (RGB float
+// without `threaded` only through the view gamma, unnormalised). Writes
+// nothing for a bitmap without pixels or of another type; does not take the
+// bitmap. With `threaded` the copies run in row bands on the task pool (only
+// on the thread that owns the engine's pool, never from loader threads).
+// Finally the options window passes its luminance weights to the engine.
+void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded);
+
+// The band copies: 8-bit blue-green-red (3 or 4 bytes a pixel) times 256,
+// and 48-bit copied, rows flipped; `pitch` bytes from one library row to the
+// next, row 0 the bottom one.
+void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch,
+                           int bytesPerPixel, uint16_t* destination);
+void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch,
+                           uint16_t* destination);
+// Float RGB (`channels` floats a pixel, 3 or 4, alpha ignored) to RGB48:
+// negatives count as 0; min (from 1e8) and max (from 0) over the colour
+// values; add = ln(ln(range) + 1), 0 where that has no real value (a range
+// up to 1/e); each value ((v - min) / range)^(1 / (view gamma + add)) x 65535,
+// clamped and truncated. Prints "Min: %f | Max: %f -> add: %f".
+void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pitch, int channels,
+                              uint16_t* destination, bool threaded);
+// The exponent offset above for a value range.
+float MP_FloatRangeGammaAdd(float range);
+
+// Estimated noise level of an RGB48 image: the standard deviation of the
+// luminance's second differences (Immerkaer's operator), as a fraction of
+// full scale. `mode` is reserved (callers pass 2). 0 for images below 3 x 3.
+float MP_EstimateDeNoise(int width, int height, const uint16_t* image, int mode);

@@ -1,0 +1,180 @@
+#pragma once
+// An exposure: one image in the engine's RGB48 format at full and preview
+// size (IExposure, also the result image of a series), and one loaded
+// picture of a series with its file identity, camera metadata, series flags,
+// weights and weight maps (CExposure); CExposureBatch keeps only the buffers
+// of the current preview mode for the batch window.
+//
+// Buffers are malloc blocks owned by their exposure. The weight-adjust maps
+// carry user corrections and survive a re-allocation of the same size.
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Live IExposure objects; the shared display buffer lives while it is above 0.
+extern int32_t g_iExposureCount;
+
+class IExposure {
+ public:
+  IExposure();
+  virtual ~IExposure();
+  IExposure(const IExposure&) = delete;
+  IExposure& operator=(const IExposure&) = delete;
+
+  // Allocates both images (and the shared display buffer, grown to this
+  // size); reports out of memory and returns false on failure, keeping what
+  // was allocated. Buffers already there are not freed first.
+  virtual bool AllocateBuffers();
+  virtual void InitBuffers() {}
+
+  // "Es steht nicht genügend Arbeitsspeicher zur Verfügung." (step 0, level 2).
+  static void ReportOutOfMemory();
+
+  // The current buffer and size: preview ones in preview mode.
+  const uint16_t* CurrentBuffer() const;
+  int CurrentWidth() const;
+  int CurrentHeight() const;
+
+  // Pictures of the current buffer (display images, ARGB32).
+  QImage GetPixmap(int maxWidth, int maxHeight);
+  QImage GetDisplayPixmap(int maxWidth, int maxHeight, bool s1, bool s2, bool s3, bool s4, bool s5);
+
+  int m_iWidth = -1;
+  int m_iHeight = -1;
+  uint16_t* m_pRGB48 = nullptr;
+  int m_iPreviewWidth = -1;
+  int m_iPreviewHeight = -1;
+  uint16_t* m_pPreviewRGB48 = nullptr;
+};
+
+class CExposure : public IExposure {
+ public:
+  CExposure();
+  ~CExposure() override;
+
+  bool AllocateBuffers() override;
+  void InitBuffers() override;
+  // File identity and sizes from a decoded bitmap (no buffer touched); without
+  // a bitmap reports "Datei konnte nicht geladen werden." and returns false.
+  virtual bool Load(const QString& path, FIBITMAP* bitmap);
+  // Allocates, converts (consuming the bitmap) and measures the luminance.
+  virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
+  // Converts the bitmap into fresh buffers and runs the load chain;
+  // consumes the bitmap.
+  virtual bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance);
+
+  void DevelopOnLoad(float previewLuminance);
+  void BalanceShadowLight(float strength);
+
+  // Metadata (read lazily from the file).
+  struct SExifTables {
+    const QMap<int, QString>& titles;
+    const QMap<int, QString>& html;
+  };
+  SExifTables GetExifHtml();
+  void LoadExif();
+  void BuildExifHtml(FIBITMAP* bitmap);
+  void BuildExifTable(FIBITMAP* bitmap, const QString& title, int model);
+  void NormalizeGPSRef(const QString& latRef, const QString& lonRef, const QString& lat,
+                       const QString& lon);
+  QString GetGPSLatitudeText() const;
+  QString GetGPSLongitudeText() const;
+  void ReadExifDateTime(FIBITMAP* bitmap);
+
+  // Buffer transforms. A crop whose buffers cannot be allocated keeps the
+  // exposure as it was and reports out of memory.
+  bool CropBuffers(int x0, int y0, int x1, int y1, bool rebuildPreview);
+  void MirrorBuffers();
+  void FlipBuffers();
+  void RotateBuffersLeft();
+  void RotateBuffersRight();
+  // The preview image and preview weight-adjust map resampled anew from
+  // the full-size data.
+  void RebuildPreview();
+
+  // Synthetic exposures, re-exposing and reloading.
+  bool MakeSynthetic(CExposure* master, float exposureValue);
+  void ReExpose(float newValue);
+  bool ReloadFromFile();
+
+  QImage GetWeightMapPixmap(int maxWidth, int maxHeight);
+
+  QString GetFileName() const { return FileName; }
+  QString GetFilePath() const { return FilePath; }
+  QString GetMake() const { return m_strMake; }
+  QString GetModel() const { return m_strModel; }
+  void SetSourceDPIValue(int dpi) { m_iSourceDPI = dpi; }
+  void SetDestDPIValue(int dpi);
+
+  QString FilePath;
+  QString FileName;
+  QMap<int, QString> m_mapExifTitles;
+  QMap<int, QString> m_mapExifHtml;
+  bool m_bExifLoaded = false;
+  float AvgLuminance = 0.0f;
+  float GlobalWeight = 0.5f;
+  // Seconds since 1980-01-01 00:00:00; 64 bits so that times from 2048 on fit.
+  int64_t m_iCaptureTime = -1;
+  int32_t m_iISO = -1;
+  int32_t m_iSourceDPI = 0;
+  int32_t m_iDestDPI = 0;
+  QString m_strMake;
+  QString m_strModel;
+  QString m_strFNumber;
+  float m_fExposureTime = 0.0f;
+  QString m_strExposureTime;
+  QString m_strGPSLatitudeRef;
+  QString m_strGPSLongitudeRef;
+  QString m_strGPSLatitude;
+  QString m_strGPSLongitude;
+  QString m_strDateTime;
+  QString m_strDateTimeOriginal;
+  QString m_strFocalLength;
+  uint16_t* m_pWeightMap = nullptr;
+  int16_t* m_pWeightAdjust = nullptr;
+  uint16_t* m_pPreviewWeightMap = nullptr;
+  int16_t* m_pPreviewWeightAdjust = nullptr;
+  int32_t m_bAdjustMapsInitialised = 0;
+  bool Master = false;
+  bool Dark = false;
+  bool Flat = false;
+  bool Active = true;
+  bool Synthetic = false;
+  float ExposureValue = 0.5f;
+  int32_t m_bSyntheticFromPreview = 0;
+
+ protected:
+  // Frees the two images and the two weight maps (the adjust maps stay).
+  void FreeImageBuffers();
+  // "FileName: text" at step 2, level 0.
+  void ReportStep(const char* text) const;
+};
+
+class CExposureBatch : public CExposure {
+ public:
+  bool AllocateBuffers() override;
+  void InitBuffers() override;
+  bool Load(const QString& path, FIBITMAP* bitmap) override;
+  bool Prepare(FIBITMAP* bitmap, float previewLuminance) override;
+  // Leaves the bitmap to the caller.
+  bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) override;
+  // In preview mode the full-size image is freed after loading.
+  void FreeFullSizeBuffer();
+};
+
+// The file-name part of a path written with backslashes, slashes or both.
+QString GetFileNameFromPath(const QString& path);
+
+// Runs an operator by catalogue name on an RGB48 buffer in place with the
+// block, through the kernel runner; an operator that is not available leaves
+// the image as it is. Returns the runner's code.
+struct MP_Params;
+int RunExposureOperator(const char* name, int width, int height, uint16_t* image,
+                        MP_Params* params);
+// A zeroed block with loop step, kernel exponent and luminance weights set.
+void InitExposureParams(MP_Params* params, int loopstep, float previewScalingFactor);

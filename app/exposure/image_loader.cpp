@@ -1,0 +1,106 @@
+#include "exposure/image_loader.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/taskpool.h"
+#include "exposure/exposure.h"
+#include "exposure/exposure_services.h"
+#include "files/image_files.h"
+#include "progress/progress.h"
+
+CLoadThread::CLoadThread(const QString& path, bool loadPixels)
+    : m_strPath(path), m_bLoadPixels(loadPixels) {}
+
+void CLoadThread::run() {
+  int fif = freeImageGetFileType(m_strPath);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
+    m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") +
+                   ExposureTr("CLoadThread", "Datei ist kein Bild");
+    return;
+  }
+  if (!m_bLoadPixels) {
+    m_pResult = LOADER_PROBE_OK;
+    return;
+  }
+  const double start = MP_GetTicks();
+  FIBITMAP* bitmap = LoadImageToFiBitmap(m_strPath, &m_fPreviewLuminance);
+  if (MP_UI_GetLogging())
+    std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start),
+                m_strPath.toLocal8Bit().constData());
+  m_pResult = applyExifOrientation(bitmap);
+}
+
+CImageLoader::CImageLoader() {
+  const int ideal = QThread::idealThreadCount();
+  m_iThreadLimit = std::min(16, ideal);
+}
+
+CImageLoader::~CImageLoader() { DeleteThreads(); }
+
+void CImageLoader::AddFile(const QString& path, bool loadPixels) {
+  m_vThreads.push_back(new CLoadThread(path, loadPixels));
+}
+
+bool CImageLoader::HasPendingThreads() const {
+  return std::any_of(m_vThreads.begin(), m_vThreads.end(),
+                     [](const CLoadThread* t) { return t && !t->isRunning() && !t->isFinished(); });
+}
+
+void CImageLoader::UpdateProgress() {
+  if (m_vThreads.empty()) return;
+  int finished = 0;
+  for (const CLoadThread* t : m_vThreads)
+    if (!t || t->isFinished()) ++finished;
+  ProgressSetValue(1, float(finished) / float(m_vThreads.size()));
+}
+
+void CImageLoader::LoadAll() {
+  ExposureReport(1, ExposureTr("CImageLoader", "Ladevorgang"), 0);
+  for (;;) {
+    const bool allFinished = std::all_of(m_vThreads.begin(), m_vThreads.end(),
+                                         [](const CLoadThread* t) { return t->isFinished(); });
+    if (allFinished) break;
+    int started = 0;
+    for (CLoadThread* t : m_vThreads) {
+      if (t->isRunning() || t->isFinished()) continue;
+      const char* text = t->m_bLoadPixels ? "Lade Bild" : "Prüfe Datei";
+      ExposureReport(1,
+                     ExposureTr("CImageLoader", text) + QStringLiteral(": ") +
+                         GetFileNameFromPath(t->m_strPath),
+                     0);
+      t->start(QThread::InheritPriority);
+      ++started;
+      if (m_iThreadLimit >= 1 && started >= m_iThreadLimit) break;
+    }
+    m_vWaveSizes.push_back(started);
+    for (CLoadThread* t : m_vThreads) {
+      if (!t->isRunning() && !t->isFinished()) continue;
+      t->wait();
+      UpdateProgress();
+    }
+    // The workers' messages, from the caller's thread after the wave.
+    for (CLoadThread* t : m_vThreads)
+      if (t->isFinished() && !t->m_strMessage.isEmpty()) {
+        ExposureReport(1, t->m_strMessage, 2);
+        t->m_strMessage.clear();
+      }
+  }
+  for (const CLoadThread* t : m_vThreads) {
+    m_vBitmaps.push_back(t->m_pResult);
+    m_vPreviewLuminances.push_back(t->m_fPreviewLuminance);
+  }
+  DeleteThreads();
+}
+
+void CImageLoader::DeleteThreads() {
+  for (CLoadThread* t : m_vThreads) {
+    if (t) t->wait();
+    delete t;
+  }
+  m_vThreads.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Decoding several image files in parallel, one thread per file in waves of
+// at most min(16, ideal thread count), while the caller waits; in probe mode
+// a thread only checks that the library can read the file.
+
+#include <QString>
+#include <QThread>
+
+#include <vector>
+
+struct FIBITMAP;
+
+// One decoded file of an open request.
+struct SExp {
+  QString strPath;
+  FIBITMAP* pBitmap = nullptr;
+  float fPreviewLuminance = -1.0f;
+};
+using VecSExp = std::vector<SExp>;
+
+// The result of a successful probe: a marker, never a bitmap.
+inline FIBITMAP* const LOADER_PROBE_OK = reinterpret_cast<FIBITMAP*>(1);
+
+class CLoadThread : public QThread {
+ public:
+  CLoadThread(const QString& path, bool loadPixels);
+
+  QString m_strPath;
+  bool m_bLoadPixels;
+  FIBITMAP* m_pResult = nullptr;
+  float m_fPreviewLuminance = -1.0f;
+  // "Datei ist kein Bild" for the caller to report once the thread is done
+  // (a worker never reports while the caller reports).
+  QString m_strMessage;
+
+ protected:
+  void run() override;
+};
+
+class CImageLoader {
+ public:
+  CImageLoader();
+  ~CImageLoader();
+  CImageLoader(const CImageLoader&) = delete;
+  CImageLoader& operator=(const CImageLoader&) = delete;
+
+  void AddFile(const QString& path, bool loadPixels);
+  // Runs every added thread (in waves) and appends the results in order.
+  void LoadAll();
+  bool HasPendingThreads() const;
+  void UpdateProgress();
+  void DeleteThreads();
+
+  int m_iThreadLimit;
+  std::vector<CLoadThread*> m_vThreads;
+  std::vector<FIBITMAP*> m_vBitmaps;  // owned by the caller
+  std::vector<float> m_vPreviewLuminances;
+  // How many threads each wave started (for the callers' diagnostics).
+  std::vector<int> m_vWaveSizes;
+};

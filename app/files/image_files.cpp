@@ -1,0 +1,251 @@
+#include "files/image_files.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "core/buffers.h"
+#include "exposure/bitmap_decode.h"
+#include "exposure/exposure_services.h"
+#include "image/image_stats.h"
+#include "mp_types.h"
+#include "progress/progress.h"
+
+namespace {
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+int FormatOf(const QString& path) {
+  int fif = freeImageGetFileType(path);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
+  return fif;
+}
+
+// The Orientation tag of a bitmap as the library's text; empty without one.
+QString OrientationText(FIBITMAP* bitmap) {
+  FITAG* tag = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return QString();
+  const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag, nullptr);
+  return text ? QString::fromLatin1(text) : QString();
+}
+
+// Marks the pixels as upright ("top, left side").
+void ResetOrientation(FIBITMAP* bitmap) {
+  FITAG* old = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &old) || !old) return;
+  FITAG* tag = FreeImage_CloneTag(old);
+  if (!tag) return;
+  const WORD upright = 1;
+  FreeImage_SetTagType(tag, FIDT_SHORT);
+  FreeImage_SetTagCount(tag, 1);
+  FreeImage_SetTagLength(tag, 2);
+  FreeImage_SetTagValue(tag, &upright);
+  FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+  FreeImage_DeleteTag(tag);
+}
+
+}  // namespace
+
+FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
+  return FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+}
+
+bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags) {
+  if (!bitmap) return false;
+  return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
+}
+
+int freeImageGetFileType(const QString& path) {
+  return int(FreeImage_GetFileType(Native(path).constData(), 0));
+}
+
+int freeImageGetFIFFromFilename(const QString& path) {
+  // The library matches extensions with strtok, which is not reentrant: the
+  // loader threads take turns.
+  static std::mutex lock;
+  const QByteArray native = Native(path);
+  const std::lock_guard<std::mutex> guard(lock);
+  return int(FreeImage_GetFIFFromFilename(native.constData()));
+}
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
+  float lum = -1.0f;
+  FIBITMAP* result = nullptr;
+  const int fif = FormatOf(path);
+  if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
+    if (fif == FIF_JPEG) {
+      result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+      if (result) ResetOrientation(result);
+    } else if (fif == FIF_RAW) {
+      if (previewLuminance && ExposureHost().rawDevelopmentOptions().rawPreviewLuminance) {
+        if (FIBITMAP* preview = freeImageLoad(fif, path, RAW_PREVIEW)) {
+          const int w = int(FreeImage_GetWidth(preview));
+          const int h = int(FreeImage_GetHeight(preview));
+          uint16_t* buffer = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
+          if (buffer && w > 0 && h > 0 && FreeImage_HasPixels(preview)) {
+            FiBitmapToRGB48(preview, buffer, false);
+            lum = MP_UI_GetAverageLuminance(float(w), float(h), buffer);
+          }
+          std::free(buffer);
+          FreeImage_Unload(preview);
+        }
+      }
+      result = freeImageLoad(fif, path, RAW_DEFAULT);
+    } else {
+      result = freeImageLoad(fif, path, 0);
+    }
+  }
+  if (previewLuminance) *previewLuminance = lum;
+  return result;
+}
+
+double ExifOrientationAngle(const QString& text) {
+  double angle = 0.0;
+  if (text.contains(QLatin1String("right side, top"))) angle = 90.0;
+  if (text.contains(QLatin1String("left side, bottom"))) angle = -90.0;
+  if (text.contains(QLatin1String("bottom, right side"))) angle = 180.0;
+  return angle;
+}
+
+FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) {
+  if (!bitmap || !ExposureHost().rawDevelopmentOptions().orientation) return bitmap;
+  const QString text = OrientationText(bitmap);
+  if (text.isEmpty()) return bitmap;
+  const double angle = ExifOrientationAngle(text);
+  if (angle > 0.01 || angle < -0.01) {
+    if (FIBITMAP* rotated = FreeImage_Rotate(bitmap, angle, nullptr)) {
+      FreeImage_Unload(bitmap);
+      return rotated;
+    }
+  }
+  return bitmap;
+}
+
+void setBitmapDpi(FIBITMAP* bitmap, int dpi) {
+  if (!bitmap) return;
+  const unsigned dpm = unsigned(float(dpi) / 0.0254f);
+  FreeImage_SetDotsPerMeterX(bitmap, dpm);
+  FreeImage_SetDotsPerMeterY(bitmap, dpm);
+}
+
+void setMetadataTag(int model, FIBITMAP* bitmap, const QString& key, const QString& value) {
+  if (!bitmap) return;
+  FITAG* tag = FreeImage_CreateTag();
+  if (!tag) return;
+  const QByteArray k = key.toUtf8();
+  const QByteArray v = value.toUtf8();
+  FreeImage_SetTagType(tag, FIDT_ASCII);
+  FreeImage_SetTagKey(tag, k.constData());
+  FreeImage_SetTagLength(tag, DWORD(v.size() + 1));
+  FreeImage_SetTagCount(tag, DWORD(v.size() + 1));
+  FreeImage_SetTagValue(tag, v.constData());
+  FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, k.constData(), tag);
+  FreeImage_DeleteTag(tag);
+}
+
+void saveRGB48AsJpeg(const QString& path, const uint16_t* image, int flags, int width,
+                     int height) {
+  MP_ClearBuffer();
+  if (!path.toLower().endsWith(QLatin1String(".jpg")) || !image || width < 1 || height < 1) return;
+  FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+  if (!bitmap) return;
+  for (int y = 0; y < height; ++y) {
+    BYTE* d = FreeImage_GetScanLine(bitmap, y);
+    const uint16_t* s = image + size_t(height - 1 - y) * size_t(width) * 3;
+    for (int x = 0; x < width; ++x, d += 3, s += 3) {
+      d[FI_RGBA_RED] = BYTE(s[0] >> 8);
+      d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+      d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+    }
+  }
+  freeImageSave(FIF_JPEG, bitmap, path, flags);
+  FreeImage_Unload(bitmap);
+}
+
+void getImageFileSize(const QString& path, int* width, int* height) {
+  if (path.isEmpty()) return;
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+  ProgressSetValue(1, 0.7f);
+  if (!bitmap) return;
+  if (width) *width = int(FreeImage_GetWidth(bitmap));
+  if (height) *height = int(FreeImage_GetHeight(bitmap));
+  FreeImage_Unload(bitmap);
+}
+
+int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
+                     int* fileHeight, bool showProgress) {
+  if (!target) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (path.isEmpty()) return MP_NOPATH;
+  auto report = [&](float v) {
+    if (showProgress) ProgressSetValue(1, v);
+  };
+  report(0.0f);
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+  report(0.7f);
+  int result = -1;
+  if (bitmap) {
+    const int w = int(FreeImage_GetWidth(bitmap));
+    const int h = int(FreeImage_GetHeight(bitmap));
+    if (fileWidth) *fileWidth = w;
+    if (fileHeight) *fileHeight = h;
+    if (w == width && h == height) {
+      FiBitmapToRGB48(bitmap, target, false);
+      result = 0;
+    } else if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM)) {
+      report(0.9f);
+      FiBitmapToRGB48(scaled, target, false);
+      FreeImage_Unload(scaled);
+      result = 0;
+    }
+    report(0.99f);
+    FreeImage_Unload(bitmap);
+  }
+  report(1.0f);
+  return result;
+}
+
+namespace {
+int LoadGrey16(const QString& path, int width, int height, uint16_t* target, bool progress) {
+  if (!target) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (path.isEmpty()) return MP_NOPATH;
+  auto report = [&](float v) {
+    if (progress) ProgressSetValue(1, v);
+  };
+  const size_t pixels = size_t(width) * size_t(height);
+  uint16_t* rgb = MP_AllocLargeArray<uint16_t>(uint64_t(pixels) * 3);
+  report(0.0f);
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+  report(0.7f);
+  int result = -1;
+  if (bitmap && rgb) {
+    if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM)) {
+      report(0.9f);
+      FiBitmapToRGB48(scaled, rgb, false);
+      report(0.97f);
+      FreeImage_Unload(scaled);
+      for (size_t i = 0; i < pixels; ++i)
+        target[i] = uint16_t((uint32_t(rgb[i * 3]) + rgb[i * 3 + 1] + rgb[i * 3 + 2]) / 3);
+      report(0.99f);
+      result = 0;
+    }
+  }
+  if (bitmap) FreeImage_Unload(bitmap);
+  report(1.0f);
+  std::free(rgb);
+  return result;
+}
+}  // namespace
+
+int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* target) {
+  return LoadGrey16(path, width, height, target, true);
+}
+
+int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target) {
+  return LoadGrey16(path, width, height, target, false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The program's image-file operations over the image library: opening,
+// saving and typing files by a Unicode path, the decoding rule for one file,
+// EXIF orientation, dpi, one metadata tag, an 8-bit JPEG writer for engine
+// images, and loaders that put a file straight into an engine buffer of a
+// given size. None keeps state; the RAW import options are read from the
+// exposure host. Whoever receives a bitmap owns it (FreeImage_Unload).
+
+#include <QString>
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Paths reach the library through its 8-bit functions as the file system's
+// own encoding of the path (the wide-character functions do nothing here).
+FIBITMAP* freeImageLoad(int format, const QString& path, int flags);
+bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
+int freeImageGetFileType(const QString& path);
+int freeImageGetFIFFromFilename(const QString& path);
+
+// The decoding rule for one file: format by content, else by name; JPEG with
+// accurate decoding and EXIF rotation; RAW measured on its embedded preview
+// first when the option is on and `previewLuminance` is given. Writes the
+// preview luminance (-1 when not measured). Null for anything unreadable.
+// The pixels of a rotated JPEG are upright, so its orientation tag is set to
+// "top, left side" and a later orientation step does not turn it again.
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
+
+// Turns the bitmap by its EXIF orientation tag when the orientation option
+// is on; returns the bitmap to use from now on (the old one is released when
+// a rotated copy replaces it).
+FIBITMAP* applyExifOrientation(FIBITMAP* bitmap);
+// The angle of an orientation tag text (90, -90, 180 or 0).
+double ExifOrientationAngle(const QString& tagText);
+
+void setBitmapDpi(FIBITMAP* bitmap, int dpi);
+void setMetadataTag(int model, FIBITMAP* bitmap, const QString& key, const QString& value);
+
+// Writes an RGB48 image as an 8-bit JPEG (high bytes) when the path ends in
+// ".jpg" (any case); otherwise writes nothing.
+void saveRGB48AsJpeg(const QString& path, const uint16_t* image, int flags, int width, int height);
+
+// The pixel size of an image file (outputs unchanged when it cannot be decoded).
+void getImageFileSize(const QString& path, int* width, int* height);
+
+// Decode a file into an RGB48 (or grey-16) buffer of width x height,
+// rescaling with Catmull-Rom when the size differs (the grey loaders always
+// rescale). Result: 0, -2 no target, -7 a size below 1, -8 an empty path
+// (checked in this order), -1 when the file cannot be decoded (the target is
+// then untouched).
+int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
+                     int* fileHeight, bool showProgress);
+int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* target);
+int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target);

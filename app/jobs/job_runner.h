@@ -1,0 +1,86 @@
+#pragma once
+// Numbered jobs on worker threads: a starter makes a local pool, adds one job
+// per exposure, file or chunk, fills in its parameters, runs the pool (in
+// batches of up to 64 jobs, or 1 without multi-threaded compression) and
+// reads the results back. The starter blocks until every job has finished.
+
+#include <QString>
+#include <QThread>
+
+#include <cstdint>
+#include <vector>
+
+class CExposure;
+struct FIBITMAP;
+struct MP_Params;
+
+// Job numbers of the starters.
+enum EJob : int {
+  JOB_CROP = 4,
+  JOB_REBUILD_PREVIEW = 5,
+  JOB_PROJECT_PREVIEW = 19,
+  JOB_ROTATE_LEFT = 20,
+  JOB_ROTATE_RIGHT = 21,
+  JOB_MIRROR = 22,
+  JOB_FLIP = 23,
+  JOB_CROP_REBUILD = 28,
+  JOB_LOAD_BITMAP = 29,
+};
+
+class CAlignmentThread : public QThread {
+ public:
+  int m_iJob = 0;
+  int m_iResult = 0;
+  CExposure* m_pExposure = nullptr;
+  uint16_t* m_pImage1 = nullptr;
+  uint16_t* m_pImage2 = nullptr;
+  uint16_t* m_pImage3 = nullptr;
+  uint16_t* m_pImage4 = nullptr;
+  uint32_t m_iChunkOffset = 0, m_iChunkLength = 0;
+  int m_iWidth = 0, m_iHeight = 0;
+  int m_iWidth2 = 0, m_iHeight2 = 0;
+  float m_fAlignParam1 = 0.0f, m_fAlignParam2 = 0.0f;
+  int m_iAlignSteps = 0;
+  float m_fAlignFactor = 0.0f;
+  float m_fResult1 = 0.0f, m_fResult2 = 1.0f;
+  int m_iRect[4] = {0, 0, 0, 0};
+  void* m_pAux = nullptr;
+  int m_iExposureIndex = -1;
+  int m_iIndex = -1;
+  MP_Params* m_pParams = nullptr;
+  int16_t* m_pMap = nullptr;
+  int16_t* m_pMap2 = nullptr;
+  float m_fDeGhost1 = 0.5f, m_fDeGhost2 = 0.5f, m_fDeGhost3 = 0.0f;
+  int m_iDeGhost = 0;
+  float m_fMatch1 = 0.5f, m_fMatch2 = 0.5f;
+  QString m_strFile1, m_strFile2;
+  void* m_pBuffer = nullptr;
+  int m_iAlignMode1 = 0, m_iAlignMode2 = 0;
+  float m_fLuminance = -1.0f;
+  FIBITMAP* m_pBitmap = nullptr;  // job 29: the starter takes it
+  QString m_strFile;
+  int m_iTextureKind = 0, m_iTextureSlot = 0;
+  int m_iTextureFlag1 = 0, m_iTextureFlag2 = 0, m_iTextureFlag3 = 0;
+
+  // The order in which jobs began, for diagnostics (set by run).
+  int m_iStartOrder = -1;
+
+ protected:
+  void run() override;
+};
+
+class CAlignmentThreadPool {
+ public:
+  CAlignmentThreadPool();
+  ~CAlignmentThreadPool();
+  CAlignmentThreadPool(const CAlignmentThreadPool&) = delete;
+  CAlignmentThreadPool& operator=(const CAlignmentThreadPool&) = delete;
+
+  CAlignmentThread* AddJob(int job);
+  void RunAll();
+
+  int m_iMaxThreads;
+  std::vector<CAlignmentThread*> m_vJobs;
+  // How many jobs each batch started.
+  std::vector<int> m_vBatchSizes;
+};

@@ -1,0 +1,139 @@
+#pragma once
+// The image series: the loaded exposures (one in the main window, up to
+// three when built with AppendExposure), the master among them, the fusion
+// operator's name and rows, the calculation-state snapshot, and the result
+// image (the IExposure part) that the main window shows and the
+// post-processing pipeline starts from.
+//
+// Opening a photo: put its path into a VecSExp and call LoadExposures; the
+// series decodes, rescales, adds and prepares it and computes the result
+// (CalculateHDR), reporting through the progress interface.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "exposure/exposure.h"
+#include "exposure/image_loader.h"
+#include "postprocessing/pp_services.h"
+
+class CExposureSeries;
+
+// Fusion parameter rows, laid out as the p rows of MP_Params.
+inline constexpr int SERIES_PARAM_ROWS = 11;
+inline constexpr int SERIES_PARAM_VALUES = 256;
+
+// A snapshot of everything the result depends on; used once (every
+// comparison through the series clears it).
+struct SExposureSeriesState {
+  struct SRecord {
+    const CExposure* pExposure = nullptr;
+    float AvgLuminance = 0.0f;
+    float GlobalWeight = 0.0f;
+    bool Active = false, Master = false, Synthetic = false;
+    float ExposureValue = 0.0f;
+  };
+  std::vector<SRecord> vRecords;
+  QString strName;
+  float fParams[SERIES_PARAM_ROWS][SERIES_PARAM_VALUES] = {};
+
+  void Clear();
+  void Store(const CExposureSeries& series);
+  bool IsEqual(const CExposureSeries* series) const;
+};
+
+class CExposureSeries : public IExposure, public IPostProcessingSeries {
+ public:
+  CExposureSeries();
+  ~CExposureSeries() override;
+
+  // --- Holding exposures
+  // Adds one decoded file (the bitmap is consumed); true when the series is
+  // full afterwards. A second file is refused with its message.
+  bool AddExposure(SExp& exposure);
+  // The batch window's form: up to three, sorted darkest first; a fourth is
+  // ignored (the caller keeps it).
+  void AppendExposure(CExposure* exposure);
+  void SwapExposures(int a, int b);
+  void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+  void RemoveExposureNoRecalc(CExposure* exposure, bool deleteIt, bool force);
+  void UpdateMaster();
+  bool AddSyntheticExposure(CExposure* exposure, float exposureValue, bool append,
+                            bool recalculate);
+  void CalcGlobalHDRWeights(int presetIndex);
+  QString BuildResultBaseName(int maximumLength, bool appendSuffix) const;
+  QString GetName() const { return m_strName; }
+  int CountActiveExposures() const;
+  int Count() const { return int(m_vExposures.size()); }
+  CExposure* GetExposure(int index) const;
+
+  // --- Calculation state
+  void StoreCalculationState();
+  bool HasCalculationStateChanged(bool reset);
+
+  // --- Loading and the result
+  void LoadExposures(VecSExp& files);
+  // The bitmap scaled by the RAW import options (or to the fixed size); the
+  // input itself when nothing changes or scaling fails.
+  static FIBITMAP* RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight);
+  // The rescale target of a w0 x h0 image (before truncation to integers).
+  static void RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
+                            float* targetWidth, float* targetHeight);
+  void PrepareExposures(CExposure* only);
+  // False when skipped (unchanged, or the result buffers cannot be had).
+  bool CalculateHDR(bool force, bool skipPreviewPass);
+
+  // --- Geometry and exposure access
+  int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+  int Mirror();
+  int Flip();
+  int RotateLeft();
+  int RotateRight();
+  void RebuildPreviews();
+  void UpdateSyntheticExposures();
+  uint16_t* GetExposureImage(int index) const;
+  uint16_t* GetExposureWeightMap(int index) const;
+  int16_t* GetExposureWeightAdjustMap(int index) const;
+  QString GetExposureFileName(int index) const;
+
+  // --- Weight presets, matching, order, camera
+  void SetGlobalWeightsEqual();
+  void SetGlobalWeightsByLuminance();
+  void SetGlobalWeightsByCongruence();
+  void SetGlobalWeightsByLuminanceCongruence();
+  float MatchScore(const CExposure* candidate) const;
+  void SortByLuminance();
+  QString BuildCameraName(bool withISO) const;
+  static QString GetCameraName(bool filter);
+
+  // --- The post-processing pipeline's view
+  const uint16_t* getDepthMap(int* width, int* height) const override;
+  void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
+                           int unused, int maskMode, float value) override;
+
+  // The memory reserve held while exposures are loaded or made.
+  bool AcquireMemoryReserve();
+  void ReleaseMemoryReserve();
+
+  bool m_bNewSeries = true;
+  std::vector<CExposure*> m_vExposures;
+  CExposure* m_pMaster = nullptr;
+  QString m_strName;
+  float m_fParams[SERIES_PARAM_ROWS][SERIES_PARAM_VALUES] = {};
+  void* m_pMemoryReserve = nullptr;
+  int m_iMemoryReserveCount = 0;
+  float m_fDynamicRange = 1.0f;
+  int m_iDepthMapWidth = 0, m_iDepthMapHeight = 0;
+  uint16_t* m_pDepthMap = nullptr;
+  SExposureSeriesState m_State;
+
+ private:
+  void Transform(int job, bool swapSizes, const char* logName);
+  void SetGlobalWeightsCongruence(bool withLuminance);
+};
+
+// The most recently constructed series still alive (null when none).
+extern CExposureSeries* g_pCurrentExposureSeries;
+
+inline constexpr uint64_t SERIES_MEMORY_RESERVE_BYTES = 168000000;

@@ -1,0 +1,193 @@
+// Turning a list of image files into the series' exposures: decode in
+// parallel, rescale by the RAW import options, add, prepare, calculate.
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "calibration/calibration_frames.h"
+#include "core/taskpool.h"
+#include "exposure/exposure_services.h"
+#include "series/exposure_series.h"
+#include "services/app_services.h"
+
+namespace {
+
+FREE_IMAGE_FILTER FilterOf(int index) {
+  switch (index) {
+    case 0: return FILTER_BOX;
+    case 1: return FILTER_BILINEAR;
+    case 2: return FILTER_BSPLINE;
+    case 3: return FILTER_BICUBIC;
+    case 4: return FILTER_CATMULLROM;
+    case 5: return FILTER_LANCZOS3;
+    default: return FILTER_BILINEAR;
+  }
+}
+
+}  // namespace
+
+void CExposureSeries::RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
+                                    float* targetWidth, float* targetHeight) {
+  IExposureHost& host = ExposureHost();
+  const SRawDevelopmentOptions o = host.rawDevelopmentOptions();
+  const bool filterMode = host.isFilterMode();
+  const double percent = filterMode ? 100.0 : o.scalePercent;
+  float factor = std::sqrt(float(percent * 0.01));
+  if (scale > 0.0f) factor *= scale;
+  const int p = int(factor * 100.0f);
+  float tw = float(w0), th = float(h0);
+  if (!filterMode) {
+    if (!o.scaleWidth && !o.scaleHeight) {
+      tw = float(int64_t(w0) * p / 100);
+      th = float(int64_t(h0) * p / 100);
+    } else if (o.scaleWidth && o.scaleHeight) {
+      tw = float(o.scaleWidthValue);
+      th = float(o.scaleHeightValue);
+    } else if (o.scaleWidth) {
+      tw = float(o.scaleWidthValue);
+      th = float(int(tw / float(std::max(1, w0)) * float(h0) + 0.499f));
+    } else {
+      th = float(o.scaleHeightValue);
+      tw = float(int(th / float(std::max(1, h0)) * float(w0) + 0.499f));
+    }
+  }
+  tw = std::max(tw, 1.0f);
+  th = std::max(th, 1.0f);
+  if (tw < 32.25f || th < 32.25f) {
+    const float f = 32.25f / std::min(tw, th);
+    tw *= f;
+    th *= f;
+  }
+  while (tw * th / 1000000.0f > 715.827881f) {
+    tw *= 0.995f;
+    th *= 0.995f;
+  }
+  if (fixedWidth > 0 && fixedHeight > 0) {
+    tw = float(fixedWidth);
+    th = float(fixedHeight);
+  }
+  *targetWidth = tw;
+  *targetHeight = th;
+}
+
+FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth,
+                                        int fixedHeight) {
+  if (!bitmap) return nullptr;
+  const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
+  float tw = 0.0f, th = 0.0f;
+  RescaleTarget(w0, h0, scale, fixedWidth, fixedHeight, &tw, &th);
+  if (std::fabs(float(w0) - tw) < 1.0f && std::fabs(float(h0) - th) < 1.0f) return bitmap;
+  const double start = MP_GetTicks();
+  std::cout << "ReScaling Image: " << w0 << "," << h0 << " -> " << int(tw) << "," << int(th)
+            << std::endl;
+  FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(tw), int(th),
+                                       FilterOf(ExposureHost().rawDevelopmentOptions().scaleFilter));
+  if (scaled) {
+    std::cout << "Clone Metadata" << std::endl;
+    FreeImage_CloneMetadata(scaled, bitmap);
+    std::cout << "Unload Source Image" << std::endl;
+    FreeImage_Unload(bitmap);
+    bitmap = scaled;
+  }
+  std::printf("ReScaling finsihed - %11.4f ms\n", MP_GetElapsedMs(start));
+  return bitmap;
+}
+
+void CExposureSeries::LoadExposures(VecSExp& files) {
+  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  clearCalibrationFrames();
+  if (o.framesGroup) {
+    LoadDarkFrame();
+    LoadFlatFrame();
+  }
+  if (!AcquireMemoryReserve()) return;
+  const size_t before = m_vExposures.size();
+
+  CImageLoader loader;
+  std::vector<size_t> decoded;  // record index of each loader result
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!files[i].strPath.isEmpty()) {
+      loader.AddFile(files[i].strPath, true);
+      decoded.push_back(i);
+    }
+  loader.LoadAll();
+  for (size_t k = 0; k < decoded.size() && k < loader.m_vBitmaps.size(); ++k) {
+    files[decoded[k]].pBitmap = loader.m_vBitmaps[k];
+    files[decoded[k]].fPreviewLuminance = loader.m_vPreviewLuminances[k];
+  }
+
+  int fixedWidth = -1, fixedHeight = -1;
+  const size_t n = files.size();
+  size_t handled = n;
+  for (size_t i = 0; i < n; ++i) {
+    SExp& record = files[i];
+    if (record.strPath.isEmpty()) continue;
+    ProgressSendMessage(2,
+                        GetFileNameFromPath(record.strPath) + QStringLiteral(": ") +
+                            ExposureTr("CExposureSeries", "Bild wird vorbereitet"),
+                        0, float(i + 1) / float(n));
+    FIBITMAP* bitmap = record.pBitmap;
+    if (bitmap && fixedWidth >= 1 && fixedHeight >= 1) {
+      const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
+      const float q = float(fixedWidth) * float(fixedHeight) / (float(w0) * float(h0));
+      const float fixedAspect = float(fixedWidth) / float(std::max(1, fixedHeight));
+      const float actualAspect = float(w0) / float(std::max(1, h0));
+      if (MP_UI_GetLogging())
+        std::cout << "Size Fixed: " << fixedWidth << "," << fixedHeight << " - Actual: " << w0
+                  << "," << h0 << "  Quotient: " << q << " -> Scale: " << -1
+                  << " -> Aspect fixed: " << fixedAspect << " - Actual: " << actualAspect
+                  << std::endl;
+      if (q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
+        bitmap = RescaleImage(bitmap, -1.0f, fixedWidth, fixedHeight);
+      else
+        bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+    } else {
+      bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+    }
+    record.pBitmap = bitmap;
+    if (bitmap && fixedWidth == -1 && fixedHeight == -1) {
+      fixedWidth = int(FreeImage_GetWidth(bitmap));
+      fixedHeight = int(FreeImage_GetHeight(bitmap));
+    }
+    if (AddExposure(record)) {
+      ExposureReport(2, ExposureTr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+      handled = i;
+      break;
+    }
+  }
+  bool dropped = false;
+  for (size_t i = handled + 1; i < n; ++i)
+    if (files[i].pBitmap) {
+      FreeImage_Unload(files[i].pBitmap);
+      files[i].pBitmap = nullptr;
+      dropped = true;
+    }
+  if (dropped)
+    ExposureReport(2, ExposureTr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
+                   2);
+  UpdateMaster();
+  if (m_vExposures.size() <= before) {
+    ReleaseMemoryReserve();
+    return;
+  }
+  SortByLuminance();
+  m_bNewSeries = false;
+  ReleaseMemoryReserve();
+  PrepareExposures(nullptr);
+  ExposureHost().reportLargestImageLoaded(int64_t(m_iWidth) * m_iHeight);
+  CalculateHDR(false, true);
+}
+
+void CExposureSeries::PrepareExposures(CExposure*) {
+  AppServices().options().applyLuminanceWeights();
+  // Alignment, exposure optimisation and de-ghosting run only when their
+  // option groups are on; they belong to the fusion subsystem, which this
+  // program does not hold yet. The previews an alignment would make are
+  // made here instead, so an image loaded with those options still shows.
+  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  if (o.AlignmentRequested()) RebuildPreviews();
+  if (o.AlignmentRequested() || o.optimizeGroup) UpdateSyntheticExposures();
+}

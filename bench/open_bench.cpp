@@ -1,0 +1,125 @@
+// Opening a photo: a 24-megapixel JPEG decoded, converted, prepared and
+// calculated to its first preview through the series, beside the peer
+// `vips copy` of the same file to its own format (skipped when vips is not
+// installed); and the bitmap conversion into RGB48 beside a plain memcpy of
+// the bitmap's bytes. Report the ratios of the pairs.
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstring>
+#include <vector>
+
+#include "core/taskpool.h"
+#include "exposure/bitmap_decode.h"
+#include "exposure/exposure_services.h"
+#include "series/exposure_series.h"
+#include "startup/engine_startup.h"
+
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000;
+
+// The test photo, written once per run.
+const QString& Photo() {
+  static QString path;
+  if (path.isEmpty()) {
+    path = QDir::tempPath() + QStringLiteral("/vexo_open_bench.jpg");
+    FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
+    uint32_t s = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+      BYTE* row = FreeImage_GetScanLine(b, y);
+      for (int x = 0; x < kWidth * 3; ++x) {
+        s = s * 1664525u + 1013904223u;
+        row[x] = BYTE((x / 3 * 200 / kWidth + y * 40 / kHeight + (s >> 29)) & 0xFF);
+      }
+    }
+    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(b);
+  }
+  return path;
+}
+
+void BM_OpenToFirstPreview(benchmark::State& state) {
+  const QString path = Photo();
+  for (auto _ : state) {
+    CExposureSeries series;
+    VecSExp files{SExp{path}};
+    series.LoadExposures(files);
+    if (series.Count() != 1 || !series.m_pPreviewRGB48) state.SkipWithError("not opened");
+  }
+  state.counters["MP/s"] =
+      benchmark::Counter(double(kWidth) * kHeight * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_VipsCopy(benchmark::State& state) {
+  const QString vips = QStandardPaths::findExecutable(QStringLiteral("vips"));
+  if (vips.isEmpty()) {
+    state.SkipWithError("vips is not installed (scripts/setup-bench)");
+    return;
+  }
+  const QString path = Photo();
+  const QString out = QDir::tempPath() + QStringLiteral("/vexo_open_bench.v");
+  for (auto _ : state) {
+    QProcess p;
+    p.start(vips, {QStringLiteral("copy"), path, out});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) state.SkipWithError("vips failed");
+  }
+  QFile::remove(out);
+}
+
+FIBITMAP* Bitmap() {
+  static FIBITMAP* b = nullptr;
+  if (!b) {
+    b = FreeImage_Allocate(kWidth, kHeight, 24);
+    std::memset(FreeImage_GetBits(b), 0x5A, size_t(FreeImage_GetPitch(b)) * kHeight);
+  }
+  return b;
+}
+
+void BM_FiBitmapToRGB48(benchmark::State& state) {
+  std::vector<uint16_t> dst(size_t(kWidth) * kHeight * 3);
+  FIBITMAP* bitmap = Bitmap();
+  FiBitmapToRGB48(bitmap, dst.data(), true);  // warm
+  for (auto _ : state) {
+    FiBitmapToRGB48(bitmap, dst.data(), true);
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(dst.size()) * 2);
+}
+
+void BM_MemcpyBitmapBytes(benchmark::State& state) {
+  FIBITMAP* bitmap = Bitmap();
+  const size_t bytes = size_t(FreeImage_GetPitch(bitmap)) * kHeight;
+  std::vector<uint8_t> dst(bytes);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), FreeImage_GetBits(bitmap), bytes);
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_VipsCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FiBitmapToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpyBitmapBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  StopEngine();
+  return 0;
+}

@@ -1,0 +1,29 @@
+// A file's bytes into an exposure: the decoding rule (format by content,
+// else by name), the orientation step, the conversion into RGB48 and the
+// metadata tables, as the series opens a photo.
+#include <FreeImage.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "exposure/exposure.h"
+#include "files/image_files.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vexo_fuzz::EnsureCoreApplication();
+  const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_photo.img");
+  if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
+  FIBITMAP* bitmap = applyExifOrientation(LoadImageToFiBitmap(path, nullptr));
+  if (!bitmap) return 0;
+  // Pictures beyond a fuzzing budget are decoded but not converted.
+  const uint64_t pixels = uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap);
+  if (pixels == 0 || pixels > (1u << 22)) {
+    FreeImage_Unload(bitmap);
+    return 0;
+  }
+  CExposureBatch exposure;
+  if (exposure.Load(path, bitmap) && exposure.ProcessBitmap(&bitmap, -1.0f)) exposure.LoadExif();
+  FreeImage_Unload(bitmap);
+  return 0;
+}

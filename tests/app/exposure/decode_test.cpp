@@ -1,0 +1,230 @@
+// Every file type the library reads, decoded into RGB48 values as the
+// conversion rules give them, and the EXIF orientation applied once.
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+#include "core/parameters.h"
+#include "exposure/bitmap_decode.h"
+#include "exposure/image_loader.h"
+#include "app/exposure/exposure_test_support.h"
+#include "files/image_files.h"
+
+using namespace extest;
+
+namespace {
+
+double Rgb(int x, int y, int c) { return double((x * 40 + y * 10 + c * 70) % 256); }
+double Wide(int x, int y, int c) { return double((x * 4000 + y * 1000 + c * 7000 + 1) % 65536); }
+double Ramp4(int x, int, int) { return double(x) * 0.5; }  // 0 .. 4 over 9 columns
+double RgbeExact(int x, int, int c) { return c == 0 ? 1.0 : (c == 1 ? 0.5 : 0.25) * (x % 2 ? 1.0 : 0.5); }
+
+uint16_t Px(const std::vector<uint16_t>& img, int width, int x, int y, int c) {
+  return img[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)];
+}
+
+// The float mapping of the conversion, computed independently.
+uint16_t FloatExpected(float v, float mn, float mx) {
+  const float range = mx - mn;
+  const float add = std::log(std::log(range) + 1.0f);
+  const float e = 1.0f / (MP_UI_GetViewGamma() + add);
+  const float s = std::pow((v - mn) / range, e) * 65535.0f;
+  return s >= 65535.0f ? 65535 : uint16_t(s);
+}
+
+}  // namespace
+
+class DecodeTest : public ExposureTest {};
+
+TEST_F(DecodeTest, EveryIntegerTypeDecodesToItsRGB48Values) {
+  struct Case {
+    const char* name;
+    int type, bpp, format;
+    ValueFn value;
+    int shift;   // 8 for 8-bit sources
+    bool grey;   // one value in all three channels
+  };
+  const Case cases[] = {
+      {"rgb.png", FIT_BITMAP, 24, FIF_PNG, Rgb, 8, false},
+      {"rgba.png", FIT_BITMAP, 32, FIF_PNG, Rgb, 8, false},
+      {"rgb.tif", FIT_BITMAP, 24, FIF_TIFF, Rgb, 8, false},
+      {"grey16.tif", FIT_UINT16, 16, FIF_TIFF, Wide, 0, true},
+      {"rgb16.tif", FIT_RGB16, 48, FIF_TIFF, Wide, 0, false},
+      {"rgba16.tif", FIT_RGBA16, 64, FIF_TIFF, Wide, 0, false},
+      {"rgb16.png", FIT_RGB16, 48, FIF_PNG, Wide, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FIBITMAP* b = MakeBitmap(c.type, c.bpp, 7, 5, c.value);
+    ASSERT_TRUE(Save(b, c.format, Path(c.name)));
+    FreeImage_Unload(b);
+    FIBITMAP* loaded = LoadImageToFiBitmap(Path(c.name), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    for (bool threaded : {false, true}) {
+      const std::vector<uint16_t> img = ToRGB48(loaded, threaded);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+          for (int ch = 0; ch < 3; ++ch)
+            ASSERT_EQ(Px(img, 7, x, y, ch), uint16_t(int(c.value(x, y, c.grey ? 0 : ch)) << c.shift))
+                << x << "," << y << "," << ch;
+    }
+    FreeImage_Unload(loaded);
+  }
+}
+
+TEST_F(DecodeTest, PaletteAndGreyImagesGoThroughTwentyFourBits) {
+  FIBITMAP* b = FreeImage_Allocate(4, 2, 8);
+  RGBQUAD* pal = FreeImage_GetPalette(b);
+  for (int i = 0; i < 256; ++i) pal[i] = RGBQUAD{BYTE(i / 2), BYTE(255 - i), BYTE(i), 0};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) FreeImage_GetScanLine(b, y)[x] = BYTE(x * 60 + y);
+  ASSERT_TRUE(Save(b, FIF_PNG, Path("palette.png")));
+  FreeImage_Unload(b);
+  FIBITMAP* loaded = LoadImageToFiBitmap(Path("palette.png"), nullptr);
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(FreeImage_GetColorType(loaded), FIC_PALETTE);
+  const std::vector<uint16_t> img = ToRGB48(loaded);
+  // Library row 0 is the bottom row of the picture.
+  for (int x = 0; x < 4; ++x) {
+    const int index = x * 60;  // bottom row
+    EXPECT_EQ(Px(img, 4, x, 1, 0), uint16_t(index << 8));
+    EXPECT_EQ(Px(img, 4, x, 1, 1), uint16_t((255 - index) << 8));
+    EXPECT_EQ(Px(img, 4, x, 1, 2), uint16_t((index / 2) << 8));
+  }
+  FreeImage_Unload(loaded);
+}
+
+TEST_F(DecodeTest, FloatFilesMapTheirRangeThroughTheViewGamma) {
+  // PFM grey and RGB, EXR with alpha: values 0..4 give add = ln(ln 4 + 1).
+  struct Case {
+    const char* name;
+    int type, bpp, format;
+  };
+  const Case cases[] = {{"grey.pfm", FIT_FLOAT, 32, FIF_PFM},
+                        {"rgba.exr", FIT_RGBAF, 128, FIF_EXR},
+                        {"rgb.pfm", FIT_RGBF, 96, FIF_PFM}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FIBITMAP* b = MakeBitmap(c.type, c.bpp, 9, 2, Ramp4);
+    ASSERT_TRUE(Save(b, c.format, Path(c.name)));
+    FreeImage_Unload(b);
+    FIBITMAP* loaded = LoadImageToFiBitmap(Path(c.name), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(int(FreeImage_GetImageType(loaded)), c.type);
+    testing::internal::CaptureStdout();
+    const std::vector<uint16_t> img = ToRGB48(loaded, true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Min: 0.000000 | Max: 4.000000 -> add: 0.8"), std::string::npos) << out;
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(Px(img, 9, x, 0, 1), FloatExpected(float(x) * 0.5f, 0.0f, 4.0f)) << x;
+    EXPECT_EQ(Px(img, 9, 8, 1, 0), 65535);
+    FreeImage_Unload(loaded);
+  }
+}
+
+TEST_F(DecodeTest, RadianceFilesConvertUnnormalisedWithoutThreads) {
+  FIBITMAP* b = MakeBitmap(FIT_RGBF, 96, 4, 1, RgbeExact);
+  ASSERT_TRUE(Save(b, FIF_HDR, Path("sky.hdr")));
+  FreeImage_Unload(b);
+  FIBITMAP* loaded = LoadImageToFiBitmap(Path("sky.hdr"), nullptr);
+  ASSERT_NE(loaded, nullptr);
+  const std::vector<uint16_t> img = ToRGB48(loaded, false);
+  const float e = 1.0f / MP_UI_GetViewGamma();
+  EXPECT_EQ(Px(img, 4, 1, 0, 0), 65535);
+  EXPECT_EQ(Px(img, 4, 1, 0, 1), uint16_t(std::pow(0.5f, e) * 65535.0f));
+  EXPECT_EQ(Px(img, 4, 0, 0, 2), uint16_t(std::pow(0.125f, e) * 65535.0f));
+  FreeImage_Unload(loaded);
+}
+
+TEST_F(DecodeTest, ANarrowFloatRangeHasNoNaNOffset) {
+  EXPECT_FLOAT_EQ(MP_FloatRangeGammaAdd(4.0f), std::log(std::log(4.0f) + 1.0f));
+  for (float range : {0.001f, 0.2f, 0.36787944f}) EXPECT_EQ(MP_FloatRangeGammaAdd(range), 0.0f) << range;
+  // Values 0.1 .. 0.2: the image is stretched over the whole scale, no NaN.
+  FIBITMAP* b = MakeBitmap(FIT_FLOAT, 32, 3, 1, [](int x, int, int) { return 0.1 + 0.05 * x; });
+  testing::internal::CaptureStdout();
+  const std::vector<uint16_t> img = ToRGB48(b);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Px(img, 3, 0, 0, 0), 0);
+  EXPECT_EQ(Px(img, 3, 1, 0, 0), uint16_t(std::pow(0.5f, 1.0f / MP_UI_GetViewGamma()) * 65535.0f));
+  EXPECT_EQ(Px(img, 3, 2, 0, 0), 65535);
+  FreeImage_Unload(b);
+}
+
+TEST_F(DecodeTest, UnsupportedBitmapsLeaveTheDestination) {
+  FIBITMAP* complex = FreeImage_AllocateT(FIT_COMPLEX, 2, 2);
+  EXPECT_EQ(ToRGB48(complex)[0], 0xBEEF);
+  FreeImage_Unload(complex);
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 2, 2, Rgb);
+  ASSERT_TRUE(Save(b, FIF_PNG, Path("h.png")));
+  FreeImage_Unload(b);
+  FIBITMAP* header = freeImageLoad(FIF_PNG, Path("h.png"), FIF_LOAD_NOPIXELS);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(ToRGB48(header)[0], 0xBEEF);
+  FreeImage_Unload(header);
+}
+
+namespace {
+// 64 x 32 picture of 16 x 16 blocks; block (bx, by) has a colour of its own.
+double Blocks(int x, int y, int c) {
+  const int b = (y / 16) * 4 + x / 16;
+  return double(((b + 1) * (c == 0 ? 37 : c == 1 ? 91 : 151)) % 256);
+}
+}  // namespace
+
+TEST_F(DecodeTest, AnOrientedJpegComesOutUprightOnce) {
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 64, 32, Blocks);
+  const std::vector<uint16_t> stored = ToRGB48(b);
+  struct Case {
+    int orientation, width, height;
+    // Where stored pixel (sx, sy) lands in the upright picture.
+    void (*map)(int sx, int sy, int* ux, int* uy);
+  };
+  const Case cases[] = {
+      {1, 64, 32, [](int sx, int sy, int* ux, int* uy) { *ux = sx; *uy = sy; }},
+      {3, 64, 32, [](int sx, int sy, int* ux, int* uy) { *ux = 63 - sx; *uy = 31 - sy; }},
+      {6, 32, 64, [](int sx, int sy, int* ux, int* uy) { *ux = 31 - sy; *uy = sx; }},
+      {8, 32, 64, [](int sx, int sy, int* ux, int* uy) { *ux = sy; *uy = 63 - sx; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    const QString path = Path(QStringLiteral("o%1.jpg").arg(c.orientation));
+    ASSERT_TRUE(WriteJpeg(path, b, c.orientation));
+    // The loader's road: decode with EXIF rotation, then the orientation step.
+    CImageLoader loader;
+    loader.AddFile(path, true);
+    loader.LoadAll();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 1u);
+    FIBITMAP* loaded = loader.m_vBitmaps[0];
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(int(FreeImage_GetWidth(loaded)), c.width);
+    ASSERT_EQ(int(FreeImage_GetHeight(loaded)), c.height);
+    const std::vector<uint16_t> up = ToRGB48(loaded);
+    // Block centres keep their colour within the JPEG's error.
+    for (int sy = 8; sy < 32; sy += 16)
+      for (int sx = 8; sx < 64; sx += 16) {
+        int ux = 0, uy = 0;
+        c.map(sx, sy, &ux, &uy);
+        for (int ch = 0; ch < 3; ++ch)
+          EXPECT_NEAR(Px(up, c.width, ux, uy, ch) >> 8, Px(stored, 64, sx, sy, ch) >> 8, 6)
+              << sx << "," << sy << " ch " << ch;
+      }
+    FreeImage_Unload(loaded);
+  }
+  FreeImage_Unload(b);
+}
+
+TEST_F(DecodeTest, NonAsciiPathsOpen) {
+  const QString path = Path(QStringLiteral("Bild äöü ß 写真.png"));
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 33, 34, Rgb);
+  ASSERT_TRUE(freeImageSave(FIF_PNG, b, path, 0));
+  FreeImage_Unload(b);
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(freeImageGetFileType(path), FIF_PNG);
+  FIBITMAP* loaded = LoadImageToFiBitmap(path, nullptr);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(FreeImage_GetWidth(loaded), 33u);
+  FreeImage_Unload(loaded);
+}

@@ -1,0 +1,80 @@
+// The image loader: waves of at most the thread limit, probe mode, results
+// in order, the not-an-image message reported by the caller.
+
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include "app/exposure/exposure_test_support.h"
+#include "exposure/exposure.h"
+#include "exposure/image_loader.h"
+
+using namespace extest;
+
+class ImageLoaderTest : public ExposureTest {};
+
+TEST_F(ImageLoaderTest, RunsInWavesAndKeepsTheOrder) {
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 40, 33, [](int x, int, int) { return double(x); });
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Save(b, FIF_PNG, Path(QStringLiteral("%1.png").arg(i))));
+  FreeImage_Unload(b);
+  CImageLoader loader;
+  loader.m_iThreadLimit = 8;
+  for (int i = 0; i < 20; ++i) loader.AddFile(Path(QStringLiteral("%1.png").arg(i)), i % 2 == 0);
+  loader.LoadAll();
+  EXPECT_EQ(loader.m_vWaveSizes, (std::vector<int>{8, 8, 4}));
+  EXPECT_TRUE(loader.m_vThreads.empty());
+  ASSERT_EQ(loader.m_vBitmaps.size(), 20u);
+  for (int i = 0; i < 20; ++i) {
+    if (i % 2) {
+      EXPECT_EQ(loader.m_vBitmaps[size_t(i)], LOADER_PROBE_OK);  // probed, not decoded
+    } else {
+      ASSERT_NE(loader.m_vBitmaps[size_t(i)], nullptr);
+      EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[size_t(i)]), 40u);
+      FreeImage_Unload(loader.m_vBitmaps[size_t(i)]);
+    }
+    EXPECT_EQ(loader.m_vPreviewLuminances[size_t(i)], -1.0f);
+  }
+  EXPECT_TRUE(scope.Has(QStringLiteral("Lade Bild: 0.png")));
+  EXPECT_TRUE(scope.Has(QStringLiteral("Prüfe Datei: 1.png")));
+}
+
+TEST_F(ImageLoaderTest, NotAnImageIsReportedOnceAndFailuresStaySilent) {
+  QFile junk(Path("readme.zzz"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("text");
+  junk.close();
+  QFile fake(Path("fake.jpg"));
+  ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+  fake.write("no jpeg here");
+  fake.close();
+  CImageLoader empty;
+  empty.LoadAll();
+  EXPECT_TRUE(empty.m_vBitmaps.empty());
+  CImageLoader loader;
+  loader.AddFile(Path("readme.zzz"), true);
+  loader.AddFile(Path("fake.jpg"), true);
+  loader.LoadAll();
+  ASSERT_EQ(loader.m_vBitmaps.size(), 2u);
+  EXPECT_EQ(loader.m_vBitmaps[0], nullptr);
+  EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+  EXPECT_EQ(scope.Count(QStringLiteral("readme.zzz: Datei ist kein Bild")), 1);
+  EXPECT_EQ(scope.Count(QStringLiteral("fake.jpg: Datei ist kein Bild")), 0);
+}
+
+TEST_F(ImageLoaderTest, BatchExposuresKeepOnlyTheCurrentModesBuffers) {
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 300, 200, [](int x, int y, int) { return double((x + y) % 256); });
+  SetExposurePreviewMode(true);
+  CExposureBatch e;
+  ASSERT_TRUE(e.Load(QStringLiteral("b.png"), b));
+  ASSERT_TRUE(e.Prepare(b, -1.0f));
+  EXPECT_EQ(e.m_pRGB48, nullptr);  // the preview mode frees the full size
+  EXPECT_NE(e.m_pPreviewRGB48, nullptr);
+  EXPECT_NE(e.m_pPreviewWeightMap, nullptr);
+  EXPECT_EQ(e.m_pWeightMap, nullptr);
+  EXPECT_GT(e.AvgLuminance, 0.0f);
+  FIBITMAP* tiny = FreeImage_Allocate(31, 40, 24);
+  EXPECT_FALSE(e.ProcessBitmap(&tiny, -1.0f));
+  FreeImage_Unload(tiny);  // the batch leaves the bitmap to the caller
+  FreeImage_Unload(b);
+  SetExposurePreviewMode(false);
+}

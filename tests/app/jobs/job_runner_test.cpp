@@ -1,0 +1,66 @@
+// The job runner: batches of 64 (or 1), order, unknown jobs, nested pools.
+
+#include <QThread>
+
+#include <algorithm>
+
+#include "core/parameters.h"
+#include "app/exposure/exposure_test_support.h"
+#include "jobs/job_runner.h"
+
+using namespace extest;
+
+class JobRunnerTest : public ExposureTest {
+ protected:
+  void TearDown() override {
+    MP_UI_SetMultiThreadCompression(1);
+    ExposureTest::TearDown();
+  }
+};
+
+TEST_F(JobRunnerTest, SixtyFiveJobsRunInTwoBatches) {
+  MP_UI_SetMultiThreadCompression(1);
+  CAlignmentThreadPool pool;
+  EXPECT_EQ(pool.m_iMaxThreads, 64);
+  pool.RunAll();  // empty: returns at once
+  EXPECT_TRUE(pool.m_vBatchSizes.empty());
+  for (int i = 0; i < 65; ++i) pool.AddJob(i % 2 ? 6 : 35);  // jobs without work
+  pool.RunAll();
+  EXPECT_EQ(pool.m_vBatchSizes, (std::vector<int>{64, 1}));
+  for (const CAlignmentThread* j : pool.m_vJobs) {
+    EXPECT_TRUE(j->isFinished());
+    EXPECT_EQ(j->m_iResult, 0);
+  }
+  // The 65th job started after every job of the first batch.
+  const int last = pool.m_vJobs.back()->m_iStartOrder;
+  for (size_t i = 0; i < 64; ++i) EXPECT_LT(pool.m_vJobs[i]->m_iStartOrder, last);
+}
+
+TEST_F(JobRunnerTest, WithoutMultiThreadedCompressionJobsRunInOrder) {
+  MP_UI_SetMultiThreadCompression(0);
+  CAlignmentThreadPool pool;
+  EXPECT_EQ(pool.m_iMaxThreads, 1);
+  for (int i = 0; i < 5; ++i) pool.AddJob(6);
+  pool.RunAll();
+  EXPECT_EQ(pool.m_vBatchSizes, (std::vector<int>(5, 1)));
+  for (size_t i = 1; i < 5; ++i)
+    EXPECT_LT(pool.m_vJobs[i - 1]->m_iStartOrder, pool.m_vJobs[i]->m_iStartOrder);
+}
+
+TEST_F(JobRunnerTest, PoolsNestInsideJobs) {
+  // Starters on worker threads each run a pool of their own, side by side.
+  struct Starter : QThread {
+    std::vector<int> batches;
+    void run() override {
+      CAlignmentThreadPool inner;
+      for (int i = 0; i < 8; ++i) inner.AddJob(6);
+      inner.RunAll();
+      batches = inner.m_vBatchSizes;
+    }
+  };
+  std::vector<std::unique_ptr<Starter>> starters;
+  for (int i = 0; i < 4; ++i) starters.push_back(std::make_unique<Starter>());
+  for (auto& s : starters) s->start();
+  for (auto& s : starters) s->wait();
+  for (auto& s : starters) EXPECT_EQ(s->batches, std::vector<int>{8});
+}
