@@ -8,7 +8,6 @@
 #include "mp_params.h"
 #include "mp_types.h"
 
-float MP_KernelWeightTable[MP_KERNEL_TABLE_STRIDE * MP_KERNEL_TABLE_STRIDE];
 float MP_SimilarityTable[MP_TWO_SIDED_SIZE];
 float MP_SimilarityPowerTable[MP_TWO_SIDED_SIZE];
 

@@ -12,16 +12,15 @@
 
 #include <cstdint>
 
+#include "core/lookup_tables.h"
 #include "core/mathutil.h"
 #include "core/taskpool.h"
 #include "framework/row_workers.h"
 
 struct MP_Params;
 
-inline constexpr int MP_KERNEL_TABLE_HALF = 500;
-inline constexpr int MP_KERNEL_TABLE_STRIDE = 2 * MP_KERNEL_TABLE_HALF + 1;
-
-extern float MP_KernelWeightTable[MP_KERNEL_TABLE_STRIDE * MP_KERNEL_TABLE_STRIDE];
+// The table itself (MP_KernelWeightTable, MP_KERNEL_TABLE_HALF/STRIDE) is the
+// engine core's.
 
 // Row ky of the table, to be indexed by kx (-500..500).
 inline const float* MP_KernelWeightRow(int ky) {

@@ -737,11 +737,18 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const float3 mean = (float3)(sr, sg, sb) * inv * MP_U16_TO_FLOAT;
   const float3 ef = (t * c0 + (1.0f - t) * mean) * v + (1.0f - v) * c0;
   MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
+}
+
+/* ------------------------------------------------------------------------ */
 /* Luminance non-local means                                                */
+/* ------------------------------------------------------------------------ */
+
 /* Luminance of a pixel as the CPU operators' float buffer holds it. */
 float MP_nlmLum(int x, int y, uint sizex, __global const ushort* s, STRUCTTYPE Params* params) {
   const float3 c = MP_tex2D16intNoClip(x, y, sizex, s);
   return (params->lumg * c.y + params->lumr * c.x) + params->lumb * c.z;
+}
+
 /* Raw sums of pixel (x, y) over the diamond search window of radius L with
  * diamond patches of radius K, both cut at the buffer's border: one weight
  * per position from the luminance patch distance (patch weights normalised
@@ -757,6 +764,7 @@ float MP_nlmLumSums(int x, int y, uint sizex, uint sizey, __global const ushort*
   for (int ky = kys; ky <= kye; ++ky) {
     const int kl = K - abs(ky);
     for (int kx = max(kxs, -kl); kx <= min(kxe, kl); ++kx) dsum += exp(-(float)(kx * kx + ky * ky));
+  }
   const float ih = 1.0f / (h * h);
   const int lys = max(0, y + kys - L) - (y + kys), lye = min(hh - 1, y + kye + L) - (y + kye);
   float3 acc = (float3)(0.0f, 0.0f, 0.0f);
@@ -774,13 +782,18 @@ float MP_nlmLumSums(int x, int y, uint sizex, uint sizey, __global const ushort*
                           MP_nlmLum(x + kx, y + ky, sizex, src, params);
           D += wn * (e * e);
         }
+      }
       const uint i = min((uint)D, 65535u);
       const float fi = (float)i;
       const float wt = exp(-(fi * MP_U16_TO_FLOAT * fi * MP_U16_TO_FLOAT * ih));
       acc += wt * MP_tex2D16intNoClip(x + sx, y + sy, sizex, src);
       sw += wt;
+    }
+  }
   *S = acc;
   return sw;
+}
+
 /* The luminance forms' radii and filter width: quality q of p[1], patch
  * radius 1 below q = 2, else 2, search radius q + 1; h from p[0]. */
 void MP_nlmLumSetup(STRUCTTYPE Params* params, int* K, int* L, float* h) {
@@ -790,14 +803,24 @@ void MP_nlmLumSetup(STRUCTTYPE Params* params, int* K, int* L, float* h) {
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
   *h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
+}
+
 /* One pixel of the luminance non-local means: the curve of row 2 over the
  * pixel's luminance mixes the mean (or the sharpened value) with it; layer
  * row 3, areas of row 4. */
 void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
                     STRUCTTYPE Params* params, int sharpen) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
   if (params->geometry_needed) opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
   if (!(opacity > 0.0f)) {
     MP_writePixel(x, y, sizex, dest, c0);
+    return;
+  }
+#endif
   int K, L;
   float h;
   MP_nlmLumSetup(params, &K, &L, &h);
@@ -809,12 +832,18 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
   if (sharpen) {
     const float3 t = 2.0f * c0 - S / sw;
     e = (t + 0.2f * (t - c0)) * v + (1.0f - v) * c0;
+  } else {
     e = (v / sw) * S + c0 * (1.0f - v);
+  }
   MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 3, opacity, params));
+}
+
 __kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey,
                                        __global const ushort* source, __global ushort* dest,
                                        STRUCTTYPE Params* params) {
   MP_nlmLumPixel(sizex, sizey, source, dest, params, 0);
+}
+
 __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey,
                                        __global const ushort* source, __global ushort* dest,
                                        STRUCTTYPE Params* params) {

@@ -4,6 +4,7 @@
 // strength mixed as a multiply blend (soft astro detail).
 #include <cmath>
 
+#include "framework/kernel_weights.h"
 #include "core/buffers.h"
 #include "core/mathutil.h"
 #include "core/progress.h"

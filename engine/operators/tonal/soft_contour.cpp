@@ -5,6 +5,7 @@
 // read the source (in place is the same) and write the destination.
 #include <cmath>
 
+#include "framework/kernel_weights.h"
 #include "core/buffers.h"
 #include "core/mathutil.h"
 #include "framework/index_guard.h"

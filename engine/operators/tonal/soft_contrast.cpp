@@ -4,6 +4,7 @@
 // Both read the source and write the destination; in place is the same.
 #include <cmath>
 
+#include "framework/kernel_weights.h"
 #include "core/mathutil.h"
 #include "core/progress.h"
 #include "framework/index_guard.h"

@@ -29,10 +29,6 @@ void CurveIntWorker(TaskFuncParams t) {
   for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) j.ints[i] = int32_t(MP_CurveTable[i] * 16384.0f);
 }
 
-void CurveRowWorker(TaskFuncParams t) {
-  MP_CurveTableRange(Block(t), *static_cast<const int*>(t.pJob), MP_CurveTable, t.iFirstRow, t.iEndRow);
-}
-
 }  // namespace
 
 void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end) {
@@ -74,10 +70,6 @@ void MP_RunTableJob(MP_TaskFunc worker, void* job, const MP_Params* params, int 
   tmpl.pJob = job;
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   MP_DispatchBands(worker, tmpl, 65536u, tasks < 1 ? 1 : tasks);
-}
-
-void MP_FillCurveTable(const MP_Params* params, int row, int tasks) {
-  MP_RunTableJob(&CurveRowWorker, &row, params, tasks);
 }
 
 void MP_FillGammaTable(float g, int tasks) {

@@ -46,8 +46,8 @@ int MP_TableJobTasks();
 // pUserC = params) and waits.
 void MP_RunTableJob(MP_TaskFunc worker, void* job, const MP_Params* params, int tasks);
 
-// The curve of spline row `row` into MP_CurveTable in `tasks` tasks.
-void MP_FillCurveTable(const MP_Params* params, int row, int tasks);
+// MP_FillCurveTable (the curve of a spline row into MP_CurveTable) is the
+// framework's (framework/kernel_weights.h).
 // powf(i / 65535, g) into MP_SharedFloatTable in `tasks` tasks.
 void MP_FillGammaTable(float g, int tasks);
 // The curve of row `row` into MP_CurveTable and trunc(curve * 16384) into

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/kernel_weights.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"

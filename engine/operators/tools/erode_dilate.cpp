@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/kernel_weights.h"
 #include "core/buffers.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"

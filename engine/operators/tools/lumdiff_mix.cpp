@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/kernel_weights.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"

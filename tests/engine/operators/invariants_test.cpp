@@ -18,6 +18,7 @@
 #include "engine/operators/op_fixture.h"
 #include "framework/dispatcher.h"
 #include "framework/kernel_shape.h"
+#include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
@@ -160,60 +161,6 @@ void BasicToolsBlock(MP_Params* p) {
   Layer(p, 4, 0, 100);
 }
 void SharpenBlock(MP_Params* p) {
-void PrePassBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f;
-  p->p[1][0] = 0.5f;
-  p->p[2][0] = 0.1f;
-  p->p[2][2] = -0.05f;
-  for (int k : {0, 4, 8}) p->p[3][k] = p->p[4][k] = 1.0f;
-  p->p[4][1] = 0.1f;
-void RAWGeometryBlock(MP_Params* p) {
-  for (int r : {0, 1, 2, 3, 5}) p->p[r][0] = 0.5f;
-  p->p[0][0] = 0.4f;
-  p->p[3][0] = 0.7f;
-  p->p[6][0] = p->p[6][1] = p->p[7][0] = p->p[7][1] = 0.5f;
-  for (int i = 0; i < 4; ++i) p->p[9][i] = 0.5f;
-  p->p[9][1] = 0.4f;
-void MedianBlock(MP_Params* p) {
-  p->p[0][0] = 1.0f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-void GapfillBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f;
-  p->p[1][0] = 0.3f;
-  p->p[2][0] = 0.5f;
-void AberrationBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f;
-  p->p[1][0] = 1.0f;
-  Layer(p, 2, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
-  p->p[0][0] = 0.4f;
-  p->previewscalingfactor = 0.02f;
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(4, p);
-void ImageSmoothBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-void ChannelSmoothBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 1.0f;
-  p->p[2][0] = 0.5f;
-  p->p[3][0] = 0.2f;
-void VeilingGlareBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-
-void MinMaxBlock(MP_Params* p) {
   p->p[0][0] = 0.8f;
   FlatCurve(p, 1, 1.0f);
   Layer(p, 2, 0, 100);
@@ -389,77 +336,212 @@ void TiltGammaBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 // End of the basic tools' blocks.
+
+void PrePassBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.1f;
+  p->p[2][2] = -0.05f;
+  for (int k : {0, 4, 8}) p->p[3][k] = p->p[4][k] = 1.0f;
+  p->p[4][1] = 0.1f;
+}
+void RAWGeometryBlock(MP_Params* p) {
+  for (int r : {0, 1, 2, 3, 5}) p->p[r][0] = 0.5f;
+  p->p[0][0] = 0.4f;
+  p->p[3][0] = 0.7f;
+  p->p[6][0] = p->p[6][1] = p->p[7][0] = p->p[7][1] = 0.5f;
+  for (int i = 0; i < 4; ++i) p->p[9][i] = 0.5f;
+  p->p[9][1] = 0.4f;
+}
+void MedianBlock(MP_Params* p) {
+  p->p[0][0] = 1.0f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void GapfillBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  p->p[1][0] = 0.3f;
+  p->p[2][0] = 0.5f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void AberrationBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f;
+  p->p[1][0] = 1.0f;
+  Layer(p, 2, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
+  p->p[0][0] = 0.4f;
+  p->previewscalingfactor = 0.02f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 100.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(4, p);
+}
+void ImageSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void ChannelSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 1.0f;
+  p->p[2][0] = 0.5f;
+  p->p[3][0] = 0.2f;
+  Layer(p, 4, 0, 100);
+}
+void VeilingGlareBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
+void MinMaxBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
 void VarianceBlock(MP_Params* p) {
   p->p[0][0] = 0.06f;  // radius 3
+  p->p[1][0] = 0.5f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
   p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
 void IterativeBlock(MP_Params* p) {
   VarianceBlock(p);
   p->p[1][0] = 0.2f;
   p->p[2][0] = 0.7f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
 void AverageBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
   FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
 void SubAverageBlock(MP_Params* p) {
   p->p[0][0] = 0.9f;
   p->p[1][0] = 0.7f;
+}
 
 void GaussSmoothBlock(MP_Params* p) {
   p->p[0][0] = 0.5f;
+  Layer(p, 1, 0, 100);
+}
+void ReduceVignetteBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
   p->p[1][0] = 0.0f;
+  Layer(p, 2, 0, 100);
+}
 void AuraBlock(MP_Params* p) {
   p->p[0][0] = 0.5f;
   p->p[1][0] = 0.6f;
   p->p[2][0] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
 
 void BandingBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.8f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
 
 void LocalContrastBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.7f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
 
 void EnhanceBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.8f;
   p->p[2][0] = 0.5f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
 void ColorEnhanceBlock(MP_Params* p) {
   SmoothGeometry(p);
+  p->p[1][0] = 0.5f;
   p->p[2][0] = 0.5f;
   p->p[3][2] = 0.45f;  // the texture's colour direction
   p->p[3][3] = 0.55f;
   p->p[3][4] = 0.65f;
+  Layer(p, 4, 0, 100);
+}
 void ArtworkEnhanceBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
 
 void ColourDenoiseBlock(MP_Params* p) {
   p->p[0][0] = 0.5f;  // r0 8: radius 8, step 4
   p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
   MP_CalcKernelGeometry(8, p);
   p->p[1][0] = 0.9f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+
 // Colour and exposure operators.
 void GreyscaleBlock(MP_Params* p) {
   for (int r = 0; r < 6; ++r) p->p[r][0] = 0.2f + 0.12f * r;
+  Layer(p, 6, 0, 100);
+}
 void ColorFilterBlock(MP_Params* p) {
   p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.4f;
+  Layer(p, 3, 0, 100);
+}
 void AmountCurveBlock(MP_Params* p) {  // amount in row 0, mask curve row 1, layer row 2
+  p->p[0][0] = 0.8f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
 void ColorMixBlock(MP_Params* p) {
   p->p[0][0] = 0.6f, p->p[1][2] = 0.9f, p->p[1][3] = 0.4f, p->p[1][4] = 0.1f;
+  Layer(p, 2, 0, 100);
+}
 void TemperatureBlock(MP_Params* p) {
   AmountCurveBlock(p);
+  p->p[0][0] = 0.9f;
+}
 void RedEyesBlock(MP_Params* p) {
+  p->p[0][0] = 0.9f;
+  Layer(p, 1, 0, 100);
+}
 void LightShadowBlock(MP_Params* p) {
   p->p[0][0] = 0.7f, p->p[1][0] = 0.1f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
+  Layer(p, 4, 0, 100);
+}
 void ColorLightShadowBlock(MP_Params* p) {
   p->p[0][0] = 0.9f, p->p[1][0] = 0.2f;
+  Layer(p, 2, 0, 100);
+}
 void ExposureValueBlock(MP_Params* p) {
   p->p[0][0] = 0.2f, p->p[1][0] = 0.7f;
+  Layer(p, 2, 0, 100);
+}
 void AdjustLuminanceBlock(MP_Params* p) {
   for (int k = 0; k < 8; ++k) p->p[k][0] = (k + 1) / 9.0f + (k % 2 ? 0.1f : -0.05f);
   Layer(p, 8, 0, 100);
+}
 void ColorGradationBlock(MP_Params* p) {
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.1f * (r + 1) * (k > 0 && k < 5));
+  Layer(p, 3, 0, 100);
+}
 // The harmonics read reference textures: a small coloured one in the first
 // slot of each group.
 void HarmonicBlock(MP_Params* p) {
@@ -469,64 +551,123 @@ void HarmonicBlock(MP_Params* p) {
     auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
     for (int i = 0; i < 16 * 12; ++i)
       t[3 * i] = uint16_t(i * 331), t[3 * i + 1] = uint16_t(20000 + i * 97), t[3 * i + 2] = uint16_t(i * 53);
+  }
   p->p[0][0] = 0.0f, p->p[1][0] = 0.9f, p->p[2][0] = 0.6f, p->p[3][0] = 0.5f, p->p[4][0] = 0.6f;
   p->p[5][0] = 0.5f, p->p[6][0] = 0.5f;
+  Layer(p, 7, 0, 100);
+}
+
 void LightTunerBlock(MP_Params* p) {
   p->p[0][0] = 0.1f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
   MP_CalcKernelGeometry(5, p);
+}
 void ReflectorBlock(MP_Params* p) {
   p->p[0][0] = 0.8f, p->p[0][1] = 0.2f, p->p[1][2] = 1.0f, p->p[1][3] = 0.6f, p->p[1][4] = 0.2f;
+  Layer(p, 2, 0, 100);
   MP_CalcKernelGeometry(25, p);
+}
 void SoftReliefBlock(MP_Params* p) {
   p->p[0][0] = 0.1f, p->p[1][0] = 0.5f, p->p[2][0] = 0.2f, p->p[3][0] = 0.5f;
   p->p[4][0] = 0.8f, p->p[4][1] = 0.3f, p->p[5][2] = 0.9f, p->p[5][3] = 0.5f, p->p[5][4] = 0.2f;
+  Layer(p, 6, 0, 100);
   MP_CalcKernelGeometry(5, p);
+}
+
 void BleachBlock(MP_Params* p) {
   p->p[0][0] = 0.8f, p->p[1][0] = 0.5f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
 void SinCityBlock(MP_Params* p) {
   const float ys[6] = {0.0f, 0.15f, 0.35f, 0.6f, 0.8f, 1.0f};
   for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
   p->p[1][2] = 0.9f, p->p[1][3] = 0.5f, p->p[1][4] = 0.4f;
+  Layer(p, 2, 0, 100);
+}
 void BalanceBlock(MP_Params* p) {
   p->p[0][0] = 0.9f, p->p[1][0] = 0.8f;
+  Layer(p, 2, 0, 100);
+}
 void BalanceRGBBlock(MP_Params* p) {
   const float v[6] = {0.9f, 0.8f, 0.5f, 0.9f, 1.0f, 0.3f};
   for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+  Layer(p, 6, 0, 100);
+}
+
 void MotionBlock(MP_Params* p) {  // glow share, two points, curve at 1
   p->p[0][0] = 0.3f, p->p[1][0] = 0.2f, p->p[1][1] = 0.3f, p->p[1][2] = 0.7f, p->p[1][3] = 0.6f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
 void ChromaticZoomBlock(MP_Params* p) {
   p->p[0][0] = 0.9f, p->p[1][0] = 0.2f, p->p[2][0] = 0.6f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+  Layer(p, 5, 0, 100);
+}
 void RadialBlock(MP_Params* p) {
   p->p[0][0] = 0.1f, p->p[1][0] = 0.1f;
+  Layer(p, 2, 0, 100);
+}
+
 void SepiaBlock(MP_Params* p) {
   FlatCurve(p, 0, 0.8f);
   p->p[1][2] = 0.9f, p->p[1][3] = 0.6f, p->p[1][4] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
 void ThreeRowsBlock(MP_Params* p) {  // three channel values, layer row 3
   p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[2][0] = 0.55f;
+  Layer(p, 3, 0, 100);
+}
 void SigmoidBlock(MP_Params* p) {
   const float v[6] = {0.3f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f};
   for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
+  Layer(p, 6, 0, 100);
+}
 void PaletteBlock(MP_Params* p) {
   const float v[8] = {0.9f, 0.2f, 0.7f, 0.1f, 0.8f, 0.3f, 0.95f, 0.05f};
   for (int r = 0; r < 8; ++r) p->p[r][0] = v[r];
   Layer(p, 8, 0, 100);
+}
+
 void SpreadBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  Layer(p, 1, 0, 100);
+}
 void RGBTransformBlock(MP_Params* p) {
   const float v[9] = {0.1f, 0.3f, 0.9f, 0.0f, 0.6f, 0.8f, 0.2f, 0.5f, 1.0f};
   for (int r = 0; r < 9; ++r) p->p[r][0] = v[r];
   Layer(p, 9, 0, 100);
+}
 void DynamicBlock(MP_Params* p) {
   p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
+  Layer(p, 2, 0, 100);
+}
+
 void IterLumNLMBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
   p->p[1][0] = 0.223f;
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
 void MaskedLumNLMBlock(MP_Params* p) {
   const float v[7] = {0.6f, 0.223f, 0.5f, 0.1f, 0.5f, 0.0f, 0.0f};
   for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
   FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
 void GradientSharpenBlock(MP_Params* p) {
+  p->p[0][0] = 0.1f;
+  p->p[1][0] = 0.5f;
   p->p[2][0] = 0.05f;
+  Layer(p, 6, 0, 100);
+}
 void RetinexBlock(MP_Params* p) {
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.5f;
   FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -607,7 +748,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelSubDeNoiseAverage", &SubAverageBlock, -1, 2},
     {"MP_calcPixelGaussSmooth", &GaussSmoothBlock, 1, 2},
     {"MP_calcPixelGaussSaturationSmooth", &GaussSmoothBlock, 1, 2},
-    {"MP_calcPixelReduceVignette", &VignetteBlock, 2, 3, true},
+    {"MP_calcPixelReduceVignette", &ReduceVignetteBlock, 2, 3, true},
     {"MP_calcPixelGaussAura", &AuraBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
     {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
