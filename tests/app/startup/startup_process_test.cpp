@@ -50,6 +50,18 @@ bool WaitForFile(const QString& path, const QString& text, int timeoutMs) {
   return false;
 }
 
+// A private home folder with a stand-in first instance holding its lock.
+class StartupWithFirstInstance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString state;
+    ASSERT_TRUE(StartHelper(first, home.path(), &state));
+    ASSERT_EQ(state, QStringLiteral("first"));
+  }
+  QTemporaryDir home;
+  QProcess first;
+};
+
 }  // namespace
 
 #ifdef VEXO_PROGRAM
@@ -82,12 +94,7 @@ TEST(StartupProcess, InitializeAndExitWritesTheInstallerFiles) {
   EXPECT_EQ(language.value(QStringLiteral("locale")).toString(), QStringLiteral("fr_FR"));
 }
 
-TEST(StartupProcess, SecondStartHandsItsPathsToTheRunningInstance) {
-  QTemporaryDir home;
-  QProcess first;
-  QString state;
-  ASSERT_TRUE(StartHelper(first, home.path(), &state));
-  ASSERT_EQ(state, QStringLiteral("first"));
+TEST_F(StartupWithFirstInstance, SecondStartHandsItsPathsToTheRunningInstance) {
 
   const QStringList paths{QStringLiteral("/photos/a.png"), QStringLiteral("/photos/folder with blank/b.png")};
   QProcess second;
@@ -126,12 +133,8 @@ TEST(StartupProcess, SecondStartHandsItsPathsToTheRunningInstance) {
 
 // A first instance killed without cleaning up leaves its lock and socket
 // files; the next start sees that their owner is gone and runs normally.
-TEST(StartupProcess, StartsNormallyAfterTheFirstInstanceWasKilled) {
-  QTemporaryDir home;
-  QProcess first;
+TEST_F(StartupWithFirstInstance, StartsNormallyAfterTheFirstInstanceWasKilled) {
   QString state;
-  ASSERT_TRUE(StartHelper(first, home.path(), &state));
-  ASSERT_EQ(state, QStringLiteral("first"));
   ::kill(pid_t(first.processId()), SIGKILL);
   first.waitForFinished();
   EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Vexo/VEXO_3_3_7DFE39C2.lock")));
