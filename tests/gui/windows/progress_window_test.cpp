@@ -64,6 +64,14 @@ TEST(ProgressWindow, LogColoursByLevelAndBarFollowsTheFraction) {
   EXPECT_EQ(window.maxLevel(), 3u);
   window.receiveMessage({1, QString(), 0, 0.0f}, 0.0f);  // a fraction of 0 leaves the bar
   EXPECT_EQ(window.progressBar()->value(), 25);
+  // The batch window's stop button, with the log.
+  EXPECT_TRUE(window.log()->isHidden());
+  QPushButton* stop = window.showStopButton(true);
+  EXPECT_EQ(stop, window.stopButton());
+  EXPECT_TRUE(stop->isEnabled());
+  EXPECT_FALSE(stop->isHidden());
+  EXPECT_FALSE(window.log()->isHidden());
+  EXPECT_TRUE(window.continueButton()->isHidden());
 }
 
 TEST(ProgressWindow, CannotBeClosedAndRemembersWhereTheUserMovedIt) {
