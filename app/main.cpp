@@ -1,24 +1,116 @@
-// Program entry: starts the engine, creates the service contexts of the app
-// and GUI layers, shows the main window, runs the event loop and releases
-// the engine afterwards.
-#include <QApplication>
+// Program entry: the single-instance application object, the files other
+// programs read, the hand-over to a running instance, the language, the
+// splash screen, the engine with its calculation mode, the project file
+// type, the main window and the event loop; afterwards the services are
+// released in a fixed order, the engine before the main window.
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QScreen>
+#include <QSplashScreen>
+#include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "core/taskpool.h"
+#include "instance/hdr_application.h"
+#include "instance/instance_message.h"
 #include "kit/gui_services.h"
+#include "kit/helpers_file.h"
+#include "kit/prompt.h"
+#include "links/file_type_registry.h"
+#include "lifecycle/engine_lifecycle.h"
+#include "links/global_state.h"
+#include "mainwindow/main_window_factory.h"
+#include "opencl/opencl_manager.h"
+#include "progress/progress_scope.h"
+#include "runtime/runtime_settings.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
+#include "startup/startup_files.h"
+#include "startup/startup_log.h"
+#include "util/desktop_utils.h"
+#include "windows/progress_window.h"
+
+namespace {
+
+const std::string kUnderscores(61, '_');
+
+void ShowError(const QString& title, const QString& text) {
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eError;
+  prompt.strTitle = title;
+  prompt.strText = text;
+  GUI::GuiServices().prompt().ask(prompt);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vexo"));
+  const double startMark = MP_GetTicks();
+  const QString key = SingleInstanceKey();
+  HDRApplication app(argc, argv, key, UserFolderPath());
+  QCoreApplication::setOrganizationName(QStringLiteral("Talmery"));
+  QCoreApplication::setApplicationName(QStringLiteral("Vexo"));
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  const QString programFolder = QCoreApplication::applicationDirPath();
 
-  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry()
-                                                     : QRect(0, 0, 1920, 1080);
-  StartEngine(QDir::currentPath(), QThread::idealThreadCount(), screen.width(), screen.height());
-  StartOpenCL(QCoreApplication::applicationDirPath());
+  // Every start refreshes the files other programs read, a second one too.
+  WriteProductRegistryFile(programFolder);
+  const bool initializeAndExit = !arguments.isEmpty() && arguments[0] == QLatin1String("-InitializeAndExit");
+  if (arguments.isEmpty() || initializeAndExit) {
+    WritePluginSettingsFile(programFolder);
+    CopyEditorPluginFolder(programFolder, Helper::GetAppDataPath(), [](const QString& from, const QString& to) {
+      return Helper::CopyRecursively(from, to, true, true);
+    });
+  }
+  if (initializeAndExit) {
+    if (arguments.size() > 1) ApplyLanguageSwitch(arguments[1]);
+    return 0;
+  }
+
+  RedirectStdoutToStartupLog();
+  std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+  std::cout << "Programm-Version: " << ProgramVersionText().toStdString() << std::endl;
+  if (app.isRunning()) {
+    std::cout << "Application already running: terminating" << std::endl;
+    std::cout << "SendMessage: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
+    if (!app.sendMessage(arguments)) std::cout << "SendMessage: not taken by the running instance" << std::endl;
+    RestoreStdoutFromStartupLog();
+    return 0;
+  }
+
+  QDir().mkpath(UserFolderPath());
+  QDir::setCurrent(programFolder);
+  const QUrl page = CountStartAndGetFirstStartPage(programFolder);
+  if (page.isValid()) QDesktopServices::openUrl(page);
+
+  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  runtime->SelectLanguage();
+  QCoreApplication::installTranslator(&runtime->m_translator);
+  std::cout << std::endl;
+
+  const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));
+  auto splash = std::make_unique<QSplashScreen>(splashImage);
+  splash->show();
+  splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
+                      Qt::AlignBottom | Qt::AlignHCenter, QColor(240, 240, 240, 255));
+  QCoreApplication::processEvents();
+
+  const QString operatingSystem = OperatingSystemLabel();
+  std::cout << operatingSystem.toStdString() << std::endl;
+  std::cout << "QSysInfo::prettyProductName: " << QSysInfo::prettyProductName().toStdString() << std::endl;
+
+  const QRect screen = GetScreenGeometry().isEmpty() ? QRect(0, 0, 1920, 1080) : GetScreenGeometry();
+  StartEngine(programFolder, QThread::idealThreadCount(), screen.width(), screen.height());
+  const int errorFlag = StartOpenCL(programFolder);
+  InstallImageLibraryMessageHandler();
+  std::cout << "Argc: " << argc << " Argv: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
 
   // The composition root: each window and dock fills in its service when it
   // is built; until then a service reads as on a freshly started program.
@@ -26,17 +118,37 @@ int main(int argc, char** argv) {
   GUI::SGuiServices guiServices;
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
+  SetProgressWindowFactory(&HDRProgressWindow::create);
+  app.setCrashNotice([](const QString& text) { ShowError(QString(), text); });
+
+  CXdgFileTypeRegistry registry;
+  registry.error = &ShowError;
+  const QString icon = QFileInfo(programFolder + QStringLiteral("/images/vexo.png")).absoluteFilePath();
+  RegisterProjectFileType(registry, QCoreApplication::applicationFilePath(),
+                          QFileInfo::exists(icon) ? icon : QString());
 
   int result = 0;
   {
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vexo"));
-    window.resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-    window.show();
+    std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app);
+    QSplashScreen* splashWindow = splash.get();
+    QMainWindow* mainWindow = window.get();
+    QTimer::singleShot(2500, splashWindow, &QWidget::close);
+    QTimer::singleShot(2500, mainWindow, &QWidget::show);
+    std::cout << kUnderscores << std::endl;
+    std::cout << "Starting..." << std::endl;
+    RestoreStdoutFromStartupLog();
+    std::cout << "Startup-Time: " << qint64(MP_GetElapsedMs(startMark)) << " ms" << std::endl;
+
     result = QApplication::exec();
+
+    MP_UI_ReleaseEngine();
+    CRuntimeSettings::Destroy();
+    OpenCLManager::destroyInstance();
+    CGlobalState::Destroy();
   }
+  splash.reset();
+  SetProgressWindowFactory(nullptr);
   GUI::InstallGuiServices(nullptr);
   InstallAppServices(nullptr);
-  StopEngine();
   return result;
 }

@@ -1,41 +1,95 @@
 #include "progress/progress.h"
 
+#include <array>
+
 #include "core/buffers.h"
 #include "core/progress.h"
 #include "services/app_services.h"
 
 namespace {
-bool g_bDisplayEnabled = true;
+int g_iProgressMode = kProgressModeNoOptionsWindow;
 
-bool StepPasses(int stepId) {
-  return !MP_UI_GetKeepBuffers() || (stepId >= 39 && stepId <= 43);
-}
+struct SStepWeight {
+  uint32_t uiStepId;
+  float fWeight;
+};
+// Every id not listed weighs 1.0.
+constexpr std::array<SStepWeight, 12> kStepWeights{{{3, 0.5f},
+                                                    {12, 0.5f},
+                                                    {32, 0.5f},
+                                                    {33, 1.5f},
+                                                    {34, 4.0f},
+                                                    {35, 0.25f},
+                                                    {36, 0.25f},
+                                                    {39, 0.1f},
+                                                    {41, 0.1f},
+                                                    {42, 0.001f},
+                                                    {43, 0.01f},
+                                                    {46, 2.0f}}};
+
+bool StepPasses(int stepId) { return !MP_UI_GetKeepBuffers() || (stepId >= 39 && stepId <= 43); }
 
 void EngineSink(int stepId, float value) {
-  if (!g_bDisplayEnabled) return;
+  if (!ProgressGateOpen()) return;
   ProgressSetValue(stepId, value);
 }
 }  // namespace
 
 void SetActiveProgressScope(IProgressScope* scope) { AppServices().pProgressScope = scope; }
 IProgressScope* ActiveProgressScope() { return AppServices().pProgressScope; }
-void SetProgressDisplayEnabled(bool enabled) { g_bDisplayEnabled = enabled; }
-bool IsProgressDisplayEnabled() { return g_bDisplayEnabled; }
 
-void ProgressSendMessage(int stepId, const QString& text, int count, float value) {
-  IProgressScope* scope = AppServices().pProgressScope;
-  if (!scope || !StepPasses(stepId)) return;
+void SetProgressMode(int mode) { g_iProgressMode = mode; }
+int ProgressMode() { return g_iProgressMode; }
+bool ProgressGateOpen() { return g_iProgressMode != kProgressModeNever; }
+
+unsigned ProgressShowDelay(int mode, unsigned requestedMs) {
+  switch (mode) {
+    case kProgressModeNoComboBox:
+    case kProgressModeHalfSecond:
+      return 500;
+    case kProgressModeOneSecond:
+      return 1000;
+    default:
+      return requestedMs;
+  }
+}
+
+float ProgressStepWeight(uint32_t stepId) {
+  for (const SStepWeight& w : kStepWeights)
+    if (w.uiStepId == stepId) return w.fWeight;
+  return 1.0f;
+}
+
+void ProgressAddStep(uint32_t stepId, bool closeSteps) {
+  if (!ProgressGateOpen()) return;
+  if (IProgressScope* scope = ActiveProgressScope()) scope->AddStep(stepId, closeSteps);
+}
+
+void ProgressSetTitle(const QString& text) {
+  if (!ProgressGateOpen()) return;
+  if (IProgressScope* scope = ActiveProgressScope()) scope->SetTitle(text);
+}
+
+void ProgressSendMessage(int stepId, const QString& text, int level, float value) {
+  if (!ProgressGateOpen() || !StepPasses(stepId) || stepId < 0) return;
+  IProgressScope* scope = ActiveProgressScope();
+  if (!scope) return;
   SMessage m;
-  m.iStepId = stepId;
+  m.uiStepId = uint32_t(stepId);
   m.strText = text;
-  m.iCount = count;
+  m.iLevel = level;
   m.fValue = value;
   scope->Message(m);
 }
 
-void ProgressSetValue(int stepId, float value) {
-  if (!AppServices().pProgressScope || !g_bDisplayEnabled || !StepPasses(stepId)) return;
-  ProgressSendMessage(stepId, QString(), 0, value);
+void ProgressSetText(int stepId, const QString& text, int level) {
+  ProgressSendMessage(stepId, text, level, -1.0f);
+}
+
+void ProgressSetValue(int stepId, float value) { ProgressSendMessage(stepId, QString(), 0, value); }
+
+void ProgressFinish() {
+  if (IProgressScope* scope = ActiveProgressScope()) scope->Finish();
 }
 
 void InstallEngineProgressSink() { MP_SetProgressSink(&EngineSink); }

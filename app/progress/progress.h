@@ -1,24 +1,47 @@
 #pragma once
-// Progress messages of the program: the engine, the pipeline and the windows
-// report step values to the one active progress scope (the progress window
-// opens a scope with its expected steps, the callers report into it).
+// Progress of the program: the engine, the pipeline and the windows report
+// step values and texts to the one active progress scope. A long operation
+// opens a scope (HDRProgressThread, progress_scope.h), registers its steps,
+// reports and closes the scope; tests install a scope of their own.
 
+#include <QMetaType>
 #include <QString>
 
-// One progress message: a step's value, with an optional text and count.
+#include <cstdint>
+
+// The program's 32-bit float of signal signatures.
+using f32 = float;
+
+// Message levels.
+inline constexpr int kProgressLevelNormal = 0;
+inline constexpr int kProgressLevelWarning = 1;
+inline constexpr int kProgressLevelError = 2;
+
+// One progress message: a step's new value (0..1, or -1 for a text-only
+// report), with an optional text of a level.
 struct SMessage {
-  int iStepId = 0;
+  uint32_t uiStepId = 0;
   QString strText;
-  int iCount = 0;
+  int iLevel = kProgressLevelNormal;
   float fValue = 0.0f;
 };
+Q_DECLARE_METATYPE(SMessage)
 
+// The active scope as the report functions see it.
 class IProgressScope {
  public:
   virtual ~IProgressScope() = default;
-  // Receives every message while the scope is active; it may process
-  // pending events of the GUI (which is how the window stays responsive).
+  // Receives every message that passed the filters while the scope is
+  // active; it may process pending events (which keeps the GUI responsive).
   virtual void Message(const SMessage& message) = 0;
+  // Registers a step (ProgressAddStep), the window title (ProgressSetTitle)
+  // and closes the scope early (ProgressFinish).
+  virtual void AddStep(uint32_t stepId, bool closeSteps) {
+    (void)stepId;
+    (void)closeSteps;
+  }
+  virtual void SetTitle(const QString& text) { (void)text; }
+  virtual void Finish() {}
 };
 
 // The active scope (null: none), kept in the app layer's service context.
@@ -26,18 +49,39 @@ class IProgressScope {
 void SetActiveProgressScope(IProgressScope* scope);
 IProgressScope* ActiveProgressScope();
 
-// The options window's progress-bar setting: false when it is at its first
-// entry (progress display off). On until the options window says otherwise.
-void SetProgressDisplayEnabled(bool enabled);
-bool IsProgressDisplayEnabled();
+// The options window's progress-bar setting: its combo-box index 0..3, or
+// one of the two states before the box exists.
+inline constexpr int kProgressModeNoOptionsWindow = -2;  // the opener's delay applies
+inline constexpr int kProgressModeNoComboBox = -1;       // the window exists, its box not yet
+inline constexpr int kProgressModeNever = 0;
+inline constexpr int kProgressModeHalfSecond = 1;
+inline constexpr int kProgressModeOneSecond = 2;
+inline constexpr int kProgressModeAlways = 3;
+void SetProgressMode(int mode);
+int ProgressMode();
+// False in mode 0: then every report function does nothing.
+bool ProgressGateOpen();
+// The show delay a scope opened with `requestedMs` uses in `mode`.
+unsigned ProgressShowDelay(int mode, unsigned requestedMs);
 
-// Sends one message to the active scope; nothing without a scope, and while
-// the engine keeps buffers only step ids 39..43 pass.
-void ProgressSendMessage(int stepId, const QString& text, int count, float value);
-// Reports one step's value (empty text, count 0); additionally nothing while
-// the progress display is off.
+// The weight of a step id in the overall fraction.
+float ProgressStepWeight(uint32_t stepId);
+
+// Registers a step with the active scope unless its step list is closed;
+// afterwards the list is closed when `closeSteps` is set.
+void ProgressAddStep(uint32_t stepId, bool closeSteps = false);
+// The window shows its base title, a blank and `text`.
+void ProgressSetTitle(const QString& text);
+// Hands one message to the active scope; while the engine keeps buffers
+// only step ids 39..43 pass.
+void ProgressSendMessage(int stepId, const QString& text, int level, float value);
+// A text-only report (value -1).
+void ProgressSetText(int stepId, const QString& text, int level = kProgressLevelNormal);
+// A value-only report.
 void ProgressSetValue(int stepId, float value);
+// Closes the active scope early; its object stays until its owner ends it.
+void ProgressFinish();
 
-// Forwards the engine's operator progress (ProgressUpdate) to the active
-// scope as step values. Start-up installs it once.
+// Forwards the engine's reports (its ProgressUpdate, which records the
+// engine value in every mode) to the active scope. Start-up installs it.
 void InstallEngineProgressSink();

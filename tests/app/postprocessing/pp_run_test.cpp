@@ -159,7 +159,7 @@ TEST_F(PipelineTest, PreSmoothingRunsLocalContrastFirstWithTheOperatorsOpacityAn
   // The operator's progress message starts where the pre-smoothing ended.
   std::vector<float> starts;
   for (const SMessage& m : scope.messages)
-    if (m.iStepId == 5 && !m.strText.isEmpty()) starts.push_back(m.fValue);
+    if (m.uiStepId == 5 && !m.strText.isEmpty()) starts.push_back(m.fValue);
   EXPECT_EQ(starts, (std::vector<float>{0.0f, 0.75f}));
 }
 
@@ -350,7 +350,7 @@ TEST_F(PipelineTest, ProgressUsesStepsFiveFortyFourAndFortyNineAndPreviewsReport
   pp.m_vOperators = {a, MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)})};
   pp.Process(W, H, false);
   std::vector<std::tuple<int, std::string, float>> seen;
-  for (const SMessage& m : scope.messages) seen.emplace_back(m.iStepId, m.strText.toStdString(), m.fValue);
+  for (const SMessage& m : scope.messages) seen.emplace_back(int(m.uiStepId), m.strText.toStdString(), m.fValue);
   EXPECT_EQ(seen, (std::vector<std::tuple<int, std::string, float>>{
                       {5, "Unterwasser", 0.0f}, {5, "", 0.5f}, {5, "Mandelbrot", 0.5f},
                       {5, "", 1.0f}, {5, "", 1.0f}, {44, "", 0.0f}, {44, "", 1.0f}, {49, "", 0.0f}}));

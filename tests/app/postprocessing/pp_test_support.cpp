@@ -156,7 +156,7 @@ void RecordingScope::Message(const SMessage& message) {
 std::vector<std::pair<int, float>> RecordingScope::Values(int stepId) const {
   std::vector<std::pair<int, float>> v;
   for (const SMessage& m : messages)
-    if (m.iStepId == stepId) v.emplace_back(m.iStepId, m.fValue);
+    if (int(m.uiStepId) == stepId) v.emplace_back(int(m.uiStepId), m.fValue);
   return v;
 }
 

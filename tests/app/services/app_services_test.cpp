@@ -7,7 +7,7 @@ namespace {
 
 class CountingScope : public IProgressScope {
  public:
-  void Message(const SMessage& message) override { steps.push_back(message.iStepId); }
+  void Message(const SMessage& message) override { steps.push_back(int(message.uiStepId)); }
   std::vector<int> steps;
 };
 

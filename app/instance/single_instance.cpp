@@ -1,0 +1,120 @@
+#include "instance/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <QtDebug>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "instance/instance_message.h"
+
+namespace {
+// Longest path a local socket address holds (sun_path, with its NUL).
+constexpr qsizetype kMaxSocketPath = 100;
+constexpr char kAck = '1';
+const char* const kBufferProperty = "vexoInstanceBuffer";
+
+QString ServerName(const QString& key, const QString& userFolder) {
+  const QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
+  if (inFolder.toLocal8Bit().size() < kMaxSocketPath) return inFolder;
+  // A long user folder: the temporary folder, named per user and folder.
+  const QByteArray hash = QCryptographicHash::hash(QDir(userFolder).absolutePath().toUtf8(),
+                                                   QCryptographicHash::Sha1).toHex().left(16);
+  return QDir(QDir::tempPath()).absoluteFilePath(
+      QStringLiteral("%1-%2-%3").arg(key).arg(uint(getuid())).arg(QString::fromLatin1(hash)));
+}
+}  // namespace
+
+CSingleInstance::CSingleInstance(const QString& key, const QString& userFolder, QObject* parent)
+    : QObject(parent) {
+  QDir().mkpath(userFolder);
+  m_strServerName = ServerName(key, userFolder);
+  m_strLockPath = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".lock"));
+  m_pLock = std::make_unique<QLockFile>(m_strLockPath);
+  // Only a lock whose owner still runs counts; its age never does.
+  m_pLock->setStaleLockTime(0);
+  if (!m_pLock->tryLock(0)) {
+    if (m_pLock->error() == QLockFile::LockFailedError) {
+      m_bIsRunning = true;
+      return;
+    }
+    qDebug("Unable to create single instance.");
+    return;
+  }
+  // The lock is ours, so a socket file left behind is a crashed owner's.
+  QLocalServer::removeServer(m_strServerName);
+  m_pServer = new QLocalServer(this);
+  m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!m_pServer->listen(m_strServerName)) {
+    qDebug("Unable to create single instance.");
+    delete m_pServer;
+    m_pServer = nullptr;
+    return;
+  }
+  connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::acceptConnection);
+}
+
+CSingleInstance::~CSingleInstance() {
+  if (m_pServer) m_pServer->close();
+}
+
+bool CSingleInstance::isListening() const { return m_pServer && m_pServer->isListening(); }
+
+void CSingleInstance::acceptConnection() {
+  while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readClient(socket); });
+    if (socket->bytesAvailable() > 0) readClient(socket);
+  }
+}
+
+void CSingleInstance::readClient(QLocalSocket* socket) {
+  QByteArray buffer = socket->property(kBufferProperty).toByteArray();
+  buffer += socket->readAll();
+  QStringList arguments;
+  switch (DecodeInstanceMessage(buffer, &arguments)) {
+    case EInstanceMessage::eIncomplete:
+      socket->setProperty(kBufferProperty, buffer);
+      return;
+    case EInstanceMessage::eInvalid:
+      socket->setProperty(kBufferProperty, QByteArray());
+      socket->abort();
+      return;
+    case EInstanceMessage::eComplete:
+      break;
+  }
+  socket->setProperty(kBufferProperty, QByteArray());
+  socket->write(&kAck, 1);
+  socket->flush();
+  socket->disconnectFromServer();
+  emit argumentsAvailable(arguments);
+  emit messageAvailable(JoinArguments(arguments));
+}
+
+bool CSingleInstance::sendMessage(const QStringList& arguments, int timeoutMs) {
+  if (!m_bIsRunning) return false;
+  const QDeadlineTimer deadline(timeoutMs);
+  QLocalSocket socket;
+  // The first instance may hold the lock a moment before it listens.
+  for (;;) {
+    socket.connectToServer(m_strServerName);
+    if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) break;
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(20);
+  }
+  socket.write(EncodeInstanceMessage(arguments));
+  while (socket.bytesToWrite() > 0)
+    if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())))) return false;
+  while (socket.bytesAvailable() < 1)
+    if (deadline.hasExpired() || !socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+      return false;
+  char ack = 0;
+  return socket.read(&ack, 1) == 1 && ack == kAck;
+}

@@ -1,0 +1,172 @@
+#include "links/file_type_registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("WindowsRegistryHelper", text); }
+
+QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// A desktop-entry value: backslashes, line breaks escaped.
+QString DesktopValue(QString text) {
+  text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  return text;
+}
+
+// The Exec key quotes the path; inside quotes ", `, $ and \ are escaped.
+QString ExecQuoted(const QString& path) {
+  QString q;
+  for (QChar c : path) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+      q += QLatin1Char('\\');
+    q += c;
+  }
+  return QLatin1Char('"') + DesktopValue(q) + QLatin1Char('"');
+}
+
+void RunIfInstalled(const QString& program, const QStringList& arguments) {
+  const QString path = QStandardPaths::findExecutable(program);
+  if (path.isEmpty()) return;
+  QProcess process;
+  process.setProgram(path);
+  process.setArguments(arguments);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start();
+  if (!process.waitForFinished(10000)) process.kill();
+  process.waitForFinished(1000);
+}
+
+}  // namespace
+
+QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType, const QString& desktopEntry) {
+  const QByteArray section = "[Default Applications]";
+  const QByteArray key = mimeType.toUtf8();
+  QList<QByteArray> lines = mimeApps.split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  qsizetype sectionLine = -1, sectionEnd = lines.size();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray line = lines[i].trimmed();
+    if (line.startsWith('[')) {
+      if (sectionLine >= 0) {
+        sectionEnd = i;
+        break;
+      }
+      if (line == section) sectionLine = i;
+      continue;
+    }
+    if (sectionLine < 0) continue;
+    const qsizetype eq = line.indexOf('=');
+    if (eq > 0 && line.left(eq).trimmed() == key && !line.mid(eq + 1).trimmed().isEmpty())
+      return mimeApps;  // a default is set: it stays, ours or another program's
+  }
+  const QByteArray entry = key + '=' + desktopEntry.toUtf8() + ';';
+  if (sectionLine < 0) {
+    if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines.append(QByteArray());
+    lines.append(section);
+    lines.append(entry);
+  } else {
+    // After the section's last entry, before the blank lines that end it.
+    qsizetype at = sectionEnd;
+    while (at > sectionLine + 1 && lines[at - 1].trimmed().isEmpty()) --at;
+    lines.insert(at, entry);
+  }
+  return lines.join('\n') + '\n';
+}
+
+CXdgFileTypeRegistry::CXdgFileTypeRegistry(QString dataHome, QString configHome)
+    : m_strDataHome(std::move(dataHome)), m_strConfigHome(std::move(configHome)) {
+  if (m_strDataHome.isEmpty())
+    m_strDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (m_strConfigHome.isEmpty())
+    m_strConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  ownerOfExtension = [](const QString& extension) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + extension,
+                                                            QMimeDatabase::MatchExtension);
+    return type.isDefault() ? QString() : type.name();
+  };
+  runTool = &RunIfInstalled;
+}
+
+QString CXdgFileTypeRegistry::mimePackagePath() const {
+  return m_strDataHome + QStringLiteral("/mime/packages/vexo-project.xml");
+}
+QString CXdgFileTypeRegistry::desktopEntryPath() const {
+  return m_strDataHome + QStringLiteral("/applications/") + DesktopEntryName();
+}
+QString CXdgFileTypeRegistry::mimeAppsPath() const { return m_strConfigHome + QStringLiteral("/mimeapps.list"); }
+
+bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray& contents, bool* changed) {
+  QFile existing(path);
+  if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents) return true;
+  QSaveFile file(path);
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+      file.write(contents) != contents.size() || !file.commit()) {
+    if (error)
+      error(QStringLiteral("Error in setting Registry values"),
+            QStringLiteral("registration database update failed for key '%1'.").arg(path));
+    return false;
+  }
+  *changed = true;
+  return true;
+}
+
+bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
+  // The program's entry: name, icon and the command that opens one file.
+  QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Vexo\n");
+  entry += QStringLiteral("Comment=") + DesktopValue(type.strDescription) + QLatin1Char('\n');
+  entry += QStringLiteral("Exec=") + ExecQuoted(type.strExecutable) + QStringLiteral(" %f\n");
+  if (!type.strIcon.isEmpty()) entry += QStringLiteral("Icon=") + DesktopValue(type.strIcon) + QLatin1Char('\n');
+  entry += QStringLiteral("MimeType=") + type.strMimeType + QStringLiteral(";\nTerminal=false\nNoDisplay=true\n");
+  bool entryChanged = false;
+  if (!writeIfChanged(desktopEntryPath(), entry.toUtf8(), &entryChanged)) return false;
+  if (entryChanged) runTool(QStringLiteral("update-desktop-database"), {QFileInfo(desktopEntryPath()).absolutePath()});
+
+  // An ending that the system gives another type stays that program's.
+  const QString owner = ownerOfExtension ? ownerOfExtension(type.strExtension) : QString();
+  if (!owner.isEmpty() && owner != type.strMimeType) return true;
+
+  const QString glob = QStringLiteral("*") + type.strExtension;
+  const QString package =
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                     "  <mime-type type=\"%1\">\n"
+                     "    <comment>%2</comment>\n"
+                     "    <glob pattern=\"%3\"/>\n"
+                     "  </mime-type>\n"
+                     "</mime-info>\n")
+          .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
+  bool packageChanged = false;
+  if (!writeIfChanged(mimePackagePath(), package.toUtf8(), &packageChanged)) return false;
+  if (packageChanged) runTool(QStringLiteral("update-mime-database"), {m_strDataHome + QStringLiteral("/mime")});
+
+  // The default application of the type, unless another program holds it.
+  QFile appsFile(mimeAppsPath());
+  const QByteArray apps = appsFile.open(QIODevice::ReadOnly) ? appsFile.readAll() : QByteArray();
+  appsFile.close();
+  bool appsChanged = false;
+  const QByteArray updated = WithDefaultApplication(apps, type.strMimeType, DesktopEntryName());
+  return updated == apps || writeIfChanged(mimeAppsPath(), updated, &appsChanged);
+}
+
+SFileTypeRegistration ProjectFileType(const QString& executable, const QString& icon) {
+  SFileTypeRegistration t;
+  t.strMimeType = QStringLiteral("application/x-vexo-project");
+  t.strDescription = Tr("Vexo Lumora Projektdatei");
+  t.strExtension = QStringLiteral(".vexoProject");
+  t.strExecutable = QDir::toNativeSeparators(executable);
+  t.strIcon = icon;
+  return t;
+}
+
+bool RegisterProjectFileType(IFileTypeRegistry& registry, const QString& executable, const QString& icon) {
+  return registry.registerFileType(ProjectFileType(executable, icon));
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The progress scope of a long operation: registers the operation's steps,
+// combines their values into one overall fraction by the step weights,
+// forwards every message to its progress window through queued signals,
+// shows the window after a delay from a thread of its own and, when an
+// error-level message arrived, keeps its closing waiting until the user
+// presses "Continue".
+//
+// The window comes from the factory the GUI installs; without one (tests,
+// tools) a scope works the same and shows nothing.
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <vector>
+
+#include "progress/progress.h"
+
+class HDRProgressThread;
+
+// What a scope needs of its window.
+class IProgressWindow {
+ public:
+  virtual ~IProgressWindow();
+  // Connects the scope's signals to the window (queued) and the window's
+  // continue button to HDRProgressThread::continueClicked.
+  virtual void attach(HDRProgressThread* scope) = 0;
+  // The highest message level the window has received.
+  virtual unsigned maxLevel() const = 0;
+  // Shows the log, the error notice and the continue button.
+  virtual void showError() = 0;
+  // The window as the receiver of the queued signals.
+  virtual QObject* object() = 0;
+};
+
+// Creates a hidden window with the base title; null: no window.
+using ProgressWindowFactory = IProgressWindow* (*)(const QString& title);
+void SetProgressWindowFactory(ProgressWindowFactory factory);
+
+class HDRProgressThread : public QThread, public IProgressScope {
+  Q_OBJECT
+
+ public:
+  struct SStep {
+    uint32_t uiStepId = 0;
+    float fValue = 0.0f;
+  };
+
+  // Opens the scope unless the progress mode is 0 or another scope is
+  // active; then it stays inert and every call on it does nothing.
+  explicit HDRProgressThread(int expectedSteps, unsigned delayMs = 0);
+  ~HDRProgressThread() override;
+  HDRProgressThread(const HDRProgressThread&) = delete;
+  HDRProgressThread& operator=(const HDRProgressThread&) = delete;
+
+  bool isActive() const { return m_bActive; }
+  // The overall fraction of the registered steps' values (0..1).
+  float overallProgress() const;
+  IProgressWindow* window() const { return m_pWindow; }
+
+  // The record of a step id of the active scope, or null.
+  static SStep* findStep(uint32_t stepId);
+  SStep* addStep(uint32_t stepId);
+
+  // IProgressScope.
+  void Message(const SMessage& message) override;
+  void AddStep(uint32_t stepId, bool closeSteps) override;
+  void SetTitle(const QString& text) override;
+  // Closes the scope: blocks while an error waits for "Continue".
+  void Finish() override;
+
+ signals:
+  void showWindow();
+  void repaintWindow();
+  void sendMessage(const SMessage& sMessage, f32 fOverallProgress);
+  void updateWindowTitle(const QString& text);
+
+ public slots:
+  void continueClicked();
+
+ protected:
+  void run() override;
+
+ private:
+  void createWindow(int expectedSteps, const QString& title, unsigned delayMs);
+
+  std::vector<SStep> m_vSteps;
+  int m_iExpectedSteps = 0;
+  bool m_bStepsClosed = false;
+  QMutex m_mutex;
+  bool m_bFinished = false;
+  bool m_bErrorWait = false;
+  unsigned m_iDelayMs = 0;
+  QWaitCondition m_waitCondition;
+  IProgressWindow* m_pWindow = nullptr;
+  bool m_bActive = false;
+  bool m_bClosed = false;
+};

@@ -1,0 +1,97 @@
+// The single-instance channel: the message frame, a second instance handing
+// its list to the first, and what a crashed first instance leaves behind.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+#include <gtest/gtest.h>
+
+#include "instance/hdr_application.h"
+#include "instance/instance_message.h"
+#include "instance/single_instance.h"
+
+namespace {
+
+template <typename Future>
+void WaitWhileProcessingEvents(Future& future) {
+  while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
+TEST(InstanceMessage, RoundTripsEveryList) {
+  const QStringList lists[] = {
+      {},
+      {QStringLiteral("/home/a/b.png"), QStringLiteral("/home/a/folder with blank/c.png")},
+      {QString(), QStringLiteral("Übergabe äöü 画像.xml")},
+  };
+  for (const QStringList& list : lists) {
+    const QByteArray frame = EncodeInstanceMessage(list);
+    QStringList decoded;
+    ASSERT_EQ(DecodeInstanceMessage(frame, &decoded), EInstanceMessage::eComplete);
+    EXPECT_EQ(decoded, list);
+    for (qsizetype n = 0; n < frame.size(); ++n)  // every prefix waits for more
+      EXPECT_EQ(DecodeInstanceMessage(frame.left(n), nullptr), EInstanceMessage::eIncomplete) << n;
+  }
+  EXPECT_EQ(JoinArguments({QStringLiteral("a b"), QStringLiteral("c")}), QStringLiteral("a b c"));
+}
+
+TEST(InstanceMessage, RejectsForeignAndOversizedFrames) {
+  const QByteArray good = EncodeInstanceMessage({QStringLiteral("x")});
+  QByteArray huge("VXIM\x00\x00\x00\x01\x7f\xff\xff\xff", 12);
+  QByteArray many("VXIM\x7f\xff\xff\xff", 8);
+  const QByteArray cases[] = {QByteArray("GET / HTTP/1.1"), good + "x", huge, many,
+                              QByteArray(kInstanceMessageMaxBytes + 1, 'V')};
+  for (const QByteArray& c : cases) EXPECT_EQ(DecodeInstanceMessage(c, nullptr), EInstanceMessage::eInvalid);
+}
+
+// A second instance hands its list to the first, which emits it as a list
+// and in the single-text form; two quick sends both arrive, in order.
+TEST(SingleInstance, SecondInstanceHandsItsListToTheFirst) {
+  QTemporaryDir folder;
+  CSingleInstance first(SingleInstanceKey(), folder.path());
+  ASSERT_FALSE(first.isRunning());
+  ASSERT_TRUE(first.isListening());
+  EXPECT_EQ(QFileInfo(first.serverName()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+  std::vector<QStringList> lists;
+  QStringList texts;
+  QObject::connect(&first, &CSingleInstance::argumentsAvailable, [&](const QStringList& l) { lists.push_back(l); });
+  QObject::connect(&first, &CSingleInstance::messageAvailable, [&](const QString& t) { texts << t; });
+
+  const QStringList paths{QStringLiteral("/p/one.png"), QStringLiteral("/p/folder with blank/two.png")};
+  auto sent = QtConcurrent::run([&] {
+    CSingleInstance second(SingleInstanceKey(), folder.path());
+    if (!second.isRunning()) return -1;
+    QElapsedTimer t;
+    t.start();
+    const bool a = second.sendMessage(paths);
+    const bool b = second.sendMessage({});
+    return a && b ? int(t.elapsed()) : -2;
+  });
+  WaitWhileProcessingEvents(sent);
+  const int ms = sent.result();
+  ASSERT_GE(ms, 0);
+  EXPECT_LT(ms, 1000);
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0], paths);
+  EXPECT_EQ(lists[1], QStringList());
+  EXPECT_EQ(texts, QStringList({QStringLiteral("/p/one.png /p/folder with blank/two.png"), QString()}));
+}
+
+TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
+  QTemporaryDir folder;
+  CSingleInstance first(SingleInstanceKey(), folder.path());
+  EXPECT_FALSE(first.sendMessage({QStringLiteral("x")}));  // the first instance sends nothing
+  auto sent = QtConcurrent::run([&] {
+    CSingleInstance second(SingleInstanceKey(), folder.path());
+    QElapsedTimer t;
+    t.start();
+    // The first instance does not answer: its thread is blocked in this test.
+    const bool ok = second.sendMessage({QStringLiteral("x")}, 300);
+    return ok ? -1 : int(t.elapsed());
+  });
+  const int ms = sent.result();  // no event processing here
+  EXPECT_GE(ms, 250);
+  EXPECT_LT(ms, 1000);
+}
