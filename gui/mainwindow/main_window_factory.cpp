@@ -1,21 +1,19 @@
 #include "mainwindow/main_window_factory.h"
 
-#include <iostream>
-
 #include "instance/hdr_application.h"
-#include "util/desktop_utils.h"
+#include "mainwindow/create_main_window.h"
+#include "mainwindow/main_window.h"
 
 std::unique_ptr<QMainWindow> CreateMainWindow(const QStringList& arguments, int errorFlag,
                                               const QString& operatingSystem, HDRApplication& application) {
-  (void)arguments;
+  // The window reads the OpenCL state and the system label from the engine
+  // and the start-up log itself.
   (void)errorFlag;
   (void)operatingSystem;
-  auto window = std::make_unique<QMainWindow>();
-  window->setWindowTitle(QStringLiteral("Vexo"));
-  const QRect screen = GetScreenGeometry();
-  if (!screen.isEmpty()) window->resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-  QObject::connect(&application, &HDRApplication::messageAvailable, window.get(), [](const QString& text) {
-    std::cout << "Message received: " << text.toLocal8Bit().constData() << std::endl;
-  });
+  std::unique_ptr<QMainWindow> window = GUI::CreateVexoMainWindow(arguments);
+  // A second start's paths arrive as a list.
+  if (auto* main = qobject_cast<HDRMainWindow*>(window.get()))
+    QObject::connect(&application, &HDRApplication::argumentsAvailable, main,
+                     &HDRMainWindow::receiveMessages);
   return window;
 }
