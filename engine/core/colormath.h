@@ -48,6 +48,7 @@ inline void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
     return;
   }
   const float h6 = h * 6.0f;
+  if (!(h6 >= 0.0f && h6 < 6.0f)) return;  // NaN too: no integer sector
   const int i = int(std::floor(h6));
   const float f = h6 - float(i);
   const float p = (1.0f - s) * v;

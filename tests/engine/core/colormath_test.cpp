@@ -93,6 +93,11 @@ TEST(ColourSpaces, HSVOfThePrimariesAndRoundTrip) {
   EXPECT_EQ(r, -1.0f);
   MP_HSVtoRGB(-0.1f, 0.5f, 0.5f, &r, &g, &b);
   EXPECT_EQ(r, -1.0f);
+  // NaN and huge hues have no sector either (and no integer conversion).
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -3.0e38f}) {
+    MP_HSVtoRGB(bad, 0.5f, 0.5f, &r, &g, &b);
+    EXPECT_EQ(r, -1.0f);
+  }
 
   for (float c : {0.1f, 0.35f, 0.6f, 0.9f}) {
     const float rgb[][3] = {{c, 0.2f, 0.7f}, {0.8f, c, 0.1f}, {0.3f, 0.5f, c}};
