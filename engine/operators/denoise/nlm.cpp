@@ -61,10 +61,9 @@ void BuildPatch(Patch& p, int K, float a, int kxs, int kxe, int kys, int kye) {
   for (int k = 0; k < p.n; ++k) p.wn[k] = p.d[k] * 65535.0f / sum;
 }
 
-inline uint32_t WeightIndex(float d) {
-  const uint32_t i = uint32_t(d);
-  return i > 65535u ? 65535u : i;
-}
+// Table index of a distance: trunc(d), held to the table (distances far
+// beyond it, from luminance weights outside 0..1, and NaN take the last entry).
+inline uint32_t WeightIndex(float d) { return d < 65535.0f ? uint32_t(d) : 65535u; }
 
 // Estimate with a prepared patch and search bounds (relative to (x, y)).
 // F holds three planes (red, green, blue) of width x height floats.
@@ -773,11 +772,13 @@ void MP_NLMLumRadii(MP_NLMLumKind kind, float quality, int* K, int* L, int* M) {
 
 uint64_t MP_NLMLumFloatBytes(int width, int height) { return FloatBytes(width, height, 16u); }
 
+// The reserved bytes are rounded up to whole cache lines, so that the task
+// buffers after them stay aligned.
 uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved) {
   const uint64_t floatBytes = FloatBytes(width, height, 16u);
   const uint64_t taskBytes = uint64_t(PassBands()) * TaskBufferBytes(width);
-  if (floatBytes == 0 || reserved > UINT64_MAX - floatBytes - taskBytes) return 0;
-  return floatBytes + reserved + taskBytes;
+  if (floatBytes == 0 || reserved > UINT64_MAX - floatBytes - taskBytes - 63u) return 0;
+  return floatBytes + ((reserved + 63u) & ~uint64_t(63)) + taskBytes;
 }
 
 int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,

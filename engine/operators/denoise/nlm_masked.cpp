@@ -13,7 +13,9 @@
 
 void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
   const auto& j = *static_cast<const MP_MaskStrengthBlendJob*>(t.pJob);
-  const int32_t k = int32_t(j.strength * 256.0f);
+  // 64-bit products: the same values for strengths of the sliders' range,
+  // and no overflow for the extreme ones a block may carry.
+  const int64_t k = int64_t(j.strength * 256.0f);
   const size_t w = size_t(uint32_t(j.width));
   for (uint32_t y = t.iFirstRow; y < t.iEndRow; ++y) {
     const size_t row = size_t(y) * w;
@@ -22,10 +24,10 @@ void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
     const uint16_t* r = j.intermediate + row * 3;
     uint16_t* d = j.destination + row * 3;
     for (size_t x = 0; x < w; ++x) {
-      const int32_t wt = (int32_t(m[x]) * k) >> 10;
+      const int64_t wt = (int64_t(m[x]) * k) >> 10;
       for (int c = 0; c < 3; ++c) {
-        const int32_t src = s[3 * x + c];
-        const int32_t v = src + (((int32_t(r[3 * x + c]) - src) * wt) >> 14);
+        const int64_t src = s[3 * x + c];
+        const int64_t v = src + (((int64_t(r[3 * x + c]) - src) * wt) >> 14);
         d[3 * x + c] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
       }
     }

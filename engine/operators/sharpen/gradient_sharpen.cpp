@@ -54,8 +54,10 @@ struct GradientSharpenOp {
     const float sx = kf * float(gx), sy = kf * float(gy);
     const float fx = float(x), fy = float(y);
     const float dxl = (fx + sx) - (fx - sx), dyl = (fy + sy) - (fy - sy);
-    const int nq = int(sqrtf(sqrtf(dxl * dxl + dyl * dyl)));
-    const int n = nq > 1 ? nq : 1;
+    // At least 1; held to 65535 (and NaN to 1) for blocks far outside the
+    // sliders' range, so that the conversion stays defined.
+    const float len = sqrtf(sqrtf(dxl * dxl + dyl * dyl));
+    const int n = len >= 2.0f ? (len < 65535.0f ? int(len) : 65535) : 1;
     // Two lines of n + 1 samples, along and across the gradient.
     uint32_t sum[3] = {0, 0, 0};
     const float ends[2][4] = {{fx - sx, fy - sy, fx + sx, fy + sy},
