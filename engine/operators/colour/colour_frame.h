@@ -3,6 +3,7 @@
 // the spline of a curve row, and a frame run with a table pre-pass given as
 // a closure over table entries.
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,14 @@
 #include "framework/splines.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+
+// Truncation toward zero that is defined for every float: values beyond the
+// int range saturate, NaN gives 0 (parameter rows may hold extreme values).
+inline int MP_Int(float v) {
+  if (v >= 2147483520.0f) return INT_MAX;
+  if (v > -2147483648.0f) return int(v);
+  return v != v ? 0 : INT_MIN;
+}
 
 #define MP_COLOUR_DRIVER_ARGS                                                              \
   int width, int height, uint16_t *src, uint16_t *dst, int srcPixelBytes, int dstPixelBytes, \

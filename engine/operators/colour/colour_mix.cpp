@@ -32,7 +32,7 @@ MP_FrameArgs Args(MP_COLOUR_DRIVER_ARGS, int layerRow, int geometryRow) {
 }
 
 inline float Lum(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
-inline uint32_t Index(float v) { return uint32_t(int(v * 65535.0f)) & 0xFFFFu; }
+inline uint32_t Index(float v) { return uint32_t(MP_Int(v * 65535.0f)) & 0xFFFFu; }
 
 // --- Grey scale ---------------------------------------------------------------
 
@@ -53,7 +53,7 @@ float GreyOf(const float* w, float r, float g, float b) {
     hp = (r - g) / delta + 4.0f;
   float h = 60.0f * hp;
   if (h < 0.0f) h += 360.0f;
-  int k = int(h / 60.0f);
+  int k = MP_Int(h / 60.0f);
   k = k < 0 ? 0 : (k > 5 ? 5 : k);
   const float a = float(k) * 60.0f;
   const float W = ((a + 60.0f - h) * w[k] + (h - a) * w[k + 1]) / 60.0f;
@@ -65,7 +65,7 @@ struct GreyscaleOp {
   int Row(int) const { return 0; }
   void Plain(int, int, const uint16_t* s, uint16_t* d) const {
     const float g = MP_ClampF(GreyOf(w, float(s[0]), float(s[1]), float(s[2])), 0.0f, 65535.0f);
-    d[0] = d[1] = d[2] = uint16_t(int(g));
+    d[0] = d[1] = d[2] = uint16_t(MP_Int(g));
   }
   void Effect(int, int, const uint16_t* s, const float*, float* E) const {
     const float g = MP_ClampF(GreyOf(w, float(s[0]), float(s[1]), float(s[2])) / 65535.0f, 0.0f, 1.0f);
@@ -93,7 +93,7 @@ struct ColorFilterOp {
     const float c[3] = {float(s[0]), float(s[1]), float(s[2])};
     float E[3];
     Apply(c, 65535.0f, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(E[i]));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(E[i]));
   }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const { Apply(S, 1.0f, E); }
 };
@@ -111,11 +111,11 @@ struct OriginalBlendOp {
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     const uint16_t* o = row + size_t(x) * 3;
     const float D[3] = {float(s[0]), float(s[1]), float(s[2])};
-    const float m = MP_CurveTable[uint32_t(int(Lum(params, D))) & 0xFFFFu];
+    const float m = MP_CurveTable[uint32_t(MP_Int(Lum(params, D))) & 0xFFFFu];
     uint16_t out[3];
     for (int c = 0; c < 3; ++c) {
       const float B = (1.0f - a) * D[c] + a * float(o[c]);
-      out[c] = uint16_t(int(MP_ClampF((1.0f - m) * D[c] + m * B, 0.0f, 65535.0f)));
+      out[c] = uint16_t(MP_Int(MP_ClampF((1.0f - m) * D[c] + m * B, 0.0f, 65535.0f)));
     }
     d[0] = out[0], d[1] = out[1], d[2] = out[2];
   }
@@ -144,7 +144,7 @@ struct ColorMixOp {
     float S[3], E[3];
     for (int i = 0; i < 3; ++i) S[i] = float(s[i]) * MP_U16_TO_FLOAT;
     Effect(r, x, s, S, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
   }
 };
 
@@ -163,7 +163,7 @@ struct ColorTemperatureOp {
     float S[3], E[3];
     for (int i = 0; i < 3; ++i) S[i] = float(s[i]) * MP_U16_TO_FLOAT;
     Effect(r, x, s, S, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(E[i] * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(E[i] * 65535.0f));
   }
 };
 
@@ -177,7 +177,7 @@ struct ColorTintOp {
   void Plain(int, int, const uint16_t* p, uint16_t* d) const {
     const float m = MP_SharedFloatTable[((p[0] * wr + p[1] * wg + p[2] * wb) >> 14) & 0xFFFFu];
     for (int c = 0; c < 3; ++c)
-      d[c] = uint16_t(int(float(p[c]) * ((1.0f - s) * m + (1.0f - m)) + m * s * 65535.0f));
+      d[c] = uint16_t(MP_Int(float(p[c]) * ((1.0f - s) * m + (1.0f - m)) + m * s * 65535.0f));
   }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const {
     const float m = MP_SharedFloatTable[Index(Lum(params, S))];
@@ -200,7 +200,7 @@ struct RedEyesOp {
   }
   void Plain(int, int, const uint16_t* s, uint16_t* d) const {
     const uint16_t g = s[1], b = s[2];
-    d[0] = uint16_t(int(Red(float(s[0]), float(g), float(b), t)));
+    d[0] = uint16_t(MP_Int(Red(float(s[0]), float(g), float(b), t)));
     d[1] = g;
     d[2] = b;
   }
@@ -231,7 +231,7 @@ int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
       MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
       NoTable, [params](const MP_FrameRun&) {
         const float h6 = 6.0f * params->p[0][0];
-        const int i0 = int(h6);
+        const int i0 = MP_Int(h6);
         const float frac = h6 - std::floor(h6);
         const float a = 4.0f * params->p[1][0];
         const int lo = ((i0 % 6) + 6) % 6, hi = (lo + 1) % 6;
@@ -310,8 +310,8 @@ int MP_calcPixelColorTint(MP_COLOUR_DRIVER_ARGS) {
         MP_FillTableSlices([params](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, params->p[1]); });
       },
       [params](const MP_FrameRun&) {
-        return ColorTintOp{params->p[0][0], params, uint32_t(int(params->lumr * 16384.0f)),
-                           uint32_t(int(params->lumg * 16384.0f)), uint32_t(int(params->lumb * 16384.0f))};
+        return ColorTintOp{params->p[0][0], params, uint32_t(MP_Int(params->lumr * 16384.0f)),
+                           uint32_t(MP_Int(params->lumg * 16384.0f)), uint32_t(MP_Int(params->lumb * 16384.0f))};
       });
 }
 

@@ -18,7 +18,7 @@ MP_FrameArgs Args(MP_COLOUR_DRIVER_ARGS, int layerRow, int geometryRow) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow};
 }
 inline float Lum(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
-inline uint32_t Index(float v) { return uint32_t(int(v)) & 0xFFFFu; }
+inline uint32_t Index(float v) { return uint32_t(MP_Int(v)) & 0xFFFFu; }
 
 // --- Bleach bypass -----------------------------------------------------------------
 
@@ -39,7 +39,7 @@ struct BleachBypassOp {
     const float c[3] = {float(s[0]), float(s[1]), float(s[2])};
     float o[3];
     Apply(c, 65535.0f, 1.0f, o);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(o[i]));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(o[i]));
   }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const { Apply(S, 1.0f, 65535.0f, E); }
 };
@@ -77,7 +77,7 @@ struct SinCityOp {
     float S[3], E[3];
     for (int i = 0; i < 3; ++i) S[i] = float(s[i]) * MP_U16_TO_FLOAT;
     Effect(r, x, s, S, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(E[i] * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(E[i] * 65535.0f));
   }
 };
 
@@ -126,7 +126,7 @@ void BalancePoints(int width, int height, const uint16_t* src, const float* s, c
   for (int y = 0; y < height; y += t)
     for (int x = 0; x < width; x += t) {
       const uint16_t* p = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
-      ++hist[uint32_t(int(MP_MinF((float(p[0]) + float(p[1]) + float(p[2])) * 0.33333f, 65535.0f)))];
+      ++hist[uint32_t(MP_Int(MP_MinF((float(p[0]) + float(p[1]) + float(p[2])) * 0.33333f, 65535.0f)))];
       ++N;
     }
   const float smax = MP_MaxF(s[0], MP_MaxF(s[1], s[2])), hmax = MP_MaxF(h[0], MP_MaxF(h[1], h[2]));

@@ -36,7 +36,7 @@ void Report(float share) { ProgressUpdate(g_iProgressStepId, g_fProgressBase + s
 
 int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
   if (!src || !dst || !params || width < 1 || height < 1) return MP_SUCCESS;
-  const int slot = int(params->p[0][0] * float(K) + 0.05f) + base;
+  const int slot = MP_ClampI(MP_Int(params->p[0][0] * float(K) + 0.05f), 0, K) + base;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(slot) != 6) return MP_SUCCESS;
@@ -99,7 +99,7 @@ bool MP_CalcHarmonicLUT(const uint16_t* image, int width, int height, float* lut
     for (int c = 0; c < 3; ++c) ++counts[c * 65536 + px[c]];
     float h, s, v;
     MP_RGBtoHSV(float(px[0]) / 65535.0f, float(px[1]) / 65535.0f, float(px[2]) / 65535.0f, &h, &s, &v);
-    bins[MP_ClampI(int(h * 359.0f), 0, 359)] += s;
+    bins[MP_ClampI(MP_Int(h * 359.0f), 0, 359)] += s;
   }
   for (float& b : bins) b = b / float(P) * 30.0f;
   float sigma[360];
@@ -144,7 +144,7 @@ bool MP_CalcHarmonicLUT(const uint16_t* image, int width, int height, float* lut
         if (mode == 2) {
           float h, s, v;
           MP_RGBtoHSV(float(i) / last, float(j) / last, float(k) / last, &h, &s, &v);
-          const float phi = powf(sigma[MP_ClampI(int(h * 359.0f), 0, 359)], 0.25f);
+          const float phi = powf(sigma[MP_ClampI(MP_Int(h * 359.0f), 0, 359)], 0.25f);
           const float Y = 0.299f * c1[0] + 0.587f * c1[1] + 0.114f * c1[2];
           for (float& c : c1) c = phi * c + (1.0f - phi) * Y;
         }

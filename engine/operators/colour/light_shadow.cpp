@@ -20,7 +20,7 @@ namespace {
 MP_FrameArgs Args(MP_COLOUR_DRIVER_ARGS, int layerRow, int geometryRow) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow};
 }
-inline uint32_t Idx(float v) { return uint32_t(int(v)) & 0xFFFFu; }
+inline uint32_t Idx(float v) { return uint32_t(MP_Int(v)) & 0xFFFFu; }
 
 // --- Light and shadow ----------------------------------------------------------
 // H (highlight curve) in MP_SharedFloatTable, S (shadow curve) in MP_CurveTable,
@@ -61,7 +61,7 @@ struct LightShadowOp {
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     float c[3] = {float(s[0]), float(s[1]), float(s[2])};
     Curves(Brightness(row, x, c, 65535.0f), c, 65535.0f);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(c[i]));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(c[i]));
   }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     E[0] = S[0], E[1] = S[1], E[2] = S[2];
@@ -136,7 +136,7 @@ struct ColorLightShadowOp {
   void Plain(int, int, const uint16_t* s, uint16_t* d) const {
     float o[3];
     Apply(s, o);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(MP_ClampF(o[i], 0.0f, 1.0f) * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(MP_ClampF(o[i], 0.0f, 1.0f) * 65535.0f));
   }
   void Effect(int, int, const uint16_t* s, const float*, float* E) const { Apply(s, E); }
 };
@@ -169,7 +169,7 @@ struct ExposureStretchOp {
   void Plain(const float* row, int x, const uint16_t* s, uint16_t* d) const {
     float E[3];
     Effect(row, x, s, nullptr, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
   }
 };
 
@@ -197,7 +197,7 @@ struct GainOp {
     } else {
       Y = params->lumr * S[0] + params->lumg * S[1] + params->lumb * S[2];
     }
-    return uint32_t(int(Y * 65535.0f)) & 0xFFFFu;
+    return uint32_t(MP_Int(Y * 65535.0f)) & 0xFFFFu;
   }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     const uint32_t i = Index(row, x, S);
@@ -206,16 +206,16 @@ struct GainOp {
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     if (integerPlain) {
       const uint32_t i =
-          uint32_t(int(params->lumr * float(s[0]) + params->lumg * float(s[1]) + params->lumb * float(s[2]))) & 0xFFFFu;
+          uint32_t(MP_Int(params->lumr * float(s[0]) + params->lumg * float(s[1]) + params->lumb * float(s[2]))) & 0xFFFFu;
       uint16_t o[3];
-      for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(MP_MinF(gain[c * stride + i] * float(s[c]), 65535.0f)));
+      for (int c = 0; c < 3; ++c) o[c] = uint16_t(MP_Int(MP_MinF(gain[c * stride + i] * float(s[c]), 65535.0f)));
       d[0] = o[0], d[1] = o[1], d[2] = o[2];
       return;
     }
     float S[3], E[3];
     for (int c = 0; c < 3; ++c) S[c] = float(s[c]) * MP_U16_TO_FLOAT;
     Effect(row, x, s, S, E);
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(E[c] * 65535.0f));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_Int(E[c] * 65535.0f));
   }
 };
 
@@ -270,8 +270,8 @@ int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
         });
       },
       [params](const MP_FrameRun&) {
-        return ColorLightShadowOp{uint32_t(int(params->lumr * 16384.0f)), uint32_t(int(params->lumg * 16384.0f)),
-                                  uint32_t(int(params->lumb * 16384.0f))};
+        return ColorLightShadowOp{uint32_t(MP_Int(params->lumr * 16384.0f)), uint32_t(MP_Int(params->lumg * 16384.0f)),
+                                  uint32_t(MP_Int(params->lumb * 16384.0f))};
       });
   return MP_SUCCESS;
 }

@@ -30,7 +30,7 @@ constexpr MP_FramePolicy kDirectFrame = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 inline float Lum(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
 inline float CurveAt(const float* curve, const MP_Params* p, const float* c) {
-  return curve[uint32_t(int(Lum(p, c) * 65535.0f)) & 0xFFFFu];
+  return curve[uint32_t(MP_Int(Lum(p, c) * 65535.0f)) & 0xFFFFu];
 }
 
 // The glow and curve mix of a source colour c and a blurred colour a.
@@ -55,10 +55,10 @@ struct Segment {
     Segment s{src, width, height, 0, 0, 1, 1, 0, 0, MP_UI_GetPanoramaMode() != 0};
     s.dx = p->p[1][2] * float(width) - p->p[1][0] * float(width);
     s.dy = p->p[1][3] * float(height) - p->p[1][1] * float(height);
-    const int len = int(sqrtf(s.dx * s.dx + s.dy * s.dy) / 4.0f);
+    const int len = MP_Int(sqrtf(s.dx * s.dx + s.dy * s.dy) / 4.0f);
     const int over = len - 1000 > 0 ? len - 1000 : 0;
-    s.step = MP_MaxI(1, int(powf(float(over), 0.125f)));
-    s.N = MP_MaxI(MP_MinI(len, int(p->previewscalingfactor * float(kMaxWarpKernel))), 1);
+    s.step = MP_MaxI(1, MP_Int(powf(float(over), 0.125f)));
+    s.N = MP_MaxI(MP_MinI(len, MP_Int(p->previewscalingfactor * float(kMaxWarpKernel))), 1);
     s.incx = s.dx / 4.0f * float(s.step) / float(s.N);
     s.incy = s.dy / 4.0f * float(s.step) / float(s.N);
     return s;
@@ -67,12 +67,12 @@ struct Segment {
   void Mean(int x, int y, float* a) const {
     const float x0 = float(x) - dx / 8.0f, y0 = float(y) - dy / 8.0f;
     const float x1 = float(x) + dx / 8.0f, y1 = float(y) + dy / 8.0f;
-    const bool inside = int(x0) >= 2 && int(x1) >= 2 && int(x0) <= width - 3 && int(x1) <= width - 3 &&
-                        int(y0) >= 2 && int(y1) >= 2 && int(y0) <= height - 3 && int(y1) <= height - 3;
+    const bool inside = MP_Int(x0) >= 2 && MP_Int(x1) >= 2 && MP_Int(x0) <= width - 3 && MP_Int(x1) <= width - 3 &&
+                        MP_Int(y0) >= 2 && MP_Int(y1) >= 2 && MP_Int(y0) <= height - 3 && MP_Int(y1) <= height - 3;
     uint64_t sum[3] = {0, 0, 0};
     int j = 0;
     for (int i = 0; i < N; i += step, ++j) {
-      int px = int(x0 + float(j) * incx), py = int(y0 + float(j) * incy);
+      int px = MP_Int(x0 + float(j) * incx), py = MP_Int(y0 + float(j) * incy);
       if (!inside) {
         py = MP_ClampI(py, 0, height - 1);
         if (panorama) {
@@ -104,7 +104,7 @@ struct DirBlurOp {
     float S[3], E[3];
     for (int k = 0; k < 3; ++k) S[k] = float(s[k]) * MP_U16_TO_FLOAT;
     Effect(y, x, s, S, E);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(MP_ClampF(E[k], 0.0f, 1.0f) * 65535.0f));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_Int(MP_ClampF(E[k], 0.0f, 1.0f) * 65535.0f));
   }
 };
 
@@ -123,7 +123,7 @@ struct AxisBlurOp {
     float S[3], E[3];
     for (int k = 0; k < 3; ++k) S[k] = float(s[k]) * MP_U16_TO_FLOAT;
     Effect(row, x, s, S, E);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(MP_ClampF(E[k], 0.0f, 1.0f) * 65535.0f));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_Int(MP_ClampF(E[k], 0.0f, 1.0f) * 65535.0f));
   }
 };
 
@@ -137,7 +137,7 @@ struct DirSharpenOp {
     seg.Mean(x, y, a);
     const float t = CurveAt(g_fBlurCurve, params, c);
     for (int k = 0; k < 3; ++k) {
-      const int n = MP_MinI(int(MP_Fabs(a[k] - c[k]) * 65535.0f), 65535);
+      const int n = MP_MinI(MP_Int(MP_Fabs(a[k] - c[k]) * 65535.0f), 65535);
       const float s = a[k] >= c[k] ? c[k] - g_fPowerTable[n] : c[k] + g_fPowerTable[n];
       const float h = (1.0f - p0) * c[k] + p0 * s;
       E[k] = t * h + (1.0f - t) * c[k];
@@ -155,14 +155,14 @@ struct RadialBlurOp {
     const float xr = float(x) - cx, yr = float(y) - cy;
     const float r = sqrtf(xr * xr + yr * yr);
     const float theta = atan2f(yr, xr);
-    uint32_t a = uint32_t(int32_t((theta - 1.5707964f) * 2670136.0f));
+    uint32_t a = uint32_t(MP_Int((theta - 1.5707964f) * 2670136.0f));
     const bool inside = r < float(MP_MinI(width - 10, height - 10)) * 0.5f;
     uint64_t sum[3] = {0, 0, 0};
     int count = 0;
     for (int j = 0; j < kernel; ++j) {
       const float s = MP_SharedFloatTable[(a >> 8) & 0xFFFFu];
       const float co = MP_SharedFloatTable[((a >> 8) + 16384u) & 0xFFFFu];
-      const int px = int(cx - r * s), py = int(r * co + cy);
+      const int px = MP_Int(cx - r * s), py = MP_Int(r * co + cy);
       a += uint32_t(da);
       if (!inside && (px < 0 || px >= width || py < 0 || py >= height)) continue;
       // Rounding can put an inner circle's sample one pixel out: keep it in.
@@ -177,7 +177,7 @@ struct RadialBlurOp {
     float S[3], E[3];
     for (int k = 0; k < 3; ++k) S[k] = float(s[k]) * MP_U16_TO_FLOAT;
     Effect(y, x, s, S, E);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(E[k] * 65535.0f));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_Int(E[k] * 65535.0f));
   }
 };
 
@@ -205,7 +205,7 @@ struct ChromaticZoomOp {
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     float E[3];
     Effect(y, x, s, nullptr, E);
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(E[c] * 65535.0f));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_Int(E[c] * 65535.0f));
   }
 };
 
@@ -228,7 +228,7 @@ int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
   if (!blurred) return MP_OUTOFMEMORY;
   const float d = vertical ? params->p[1][3] * float(height) - params->p[1][1] * float(height)
                            : params->p[1][2] * float(width) - params->p[1][0] * float(width);
-  const int r = int(MP_Fabs(d) * 0.125f);
+  const int r = MP_Int(MP_Fabs(d) * 0.125f);
   return MP_RunColourFrame(
       kDirectFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
       [&](const MP_FrameRun&) {
@@ -285,10 +285,12 @@ int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
         });
       },
       [=](const MP_FrameRun&) {
-        const int kernel = int(params->p[0][0] * float(kMaxRadialKernel) * params->previewscalingfactor);
+        // At most the table's arc of 200 samples, whatever the row holds.
+        const int kernel =
+            MP_ClampI(MP_Int(params->p[0][0] * float(kMaxRadialKernel) * params->previewscalingfactor), 0, kMaxRadialKernel);
         const float angle = ((1.0f - params->p[1][0]) - 0.5f) * 2.0f * 3.1415927f;
         const float scale = params->previewscalingfactor > 0.0f ? 1.0f / params->previewscalingfactor : 1.0f;
-        const int32_t da = int32_t(scale * 0.002f * angle * 2670136.0f);
+        const int32_t da = MP_Int(scale * 0.002f * angle * 2670136.0f);
         return RadialBlurOp{src, width, height, kernel, da};
       });
 }

@@ -26,7 +26,7 @@ inline float& Abs(int d) { return g_fAbsKernelTable[d + MP_MAX_LT_KERNELSIZE]; }
 
 // The tables have room for offsets up to 50: larger radii are limited.
 int ReliefRadius(float k) {
-  const int r = int(k);
+  const int r = MP_Int(k);
   return r < 1 ? 1 : (r > MP_MAX_LT_KERNELSIZE ? MP_MAX_LT_KERNELSIZE : r);
 }
 
@@ -108,12 +108,12 @@ struct LightTunerOp {
     float dx, dy;
     relief.Estimate(x, y, relief.plane[size_t(y) * size_t(relief.width) + size_t(x)], &dx, &dy);
     const float c = (dx * light.x + dy * light.y + light.z) / (sqrtf(dx * dx + dy * dy + 1.0f) * light.len);
-    return MP_SharedFloatTable[uint32_t(int(MP_Fabs(c) * 65535.0f)) & 0xFFFFu];
+    return MP_SharedFloatTable[uint32_t(MP_Int(MP_Fabs(c) * 65535.0f)) & 0xFFFFu];
   }
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     const float f = Factor(x, y);
     uint16_t o[3];
-    for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(MP_MinF(f * float(s[c]), 65535.0f)));
+    for (int c = 0; c < 3; ++c) o[c] = uint16_t(MP_Int(MP_MinF(f * float(s[c]), 65535.0f)));
     d[0] = o[0], d[1] = o[1], d[2] = o[2];
   }
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
@@ -140,7 +140,7 @@ struct ReflectorOp {
     float S[3], E[3];
     for (int i = 0; i < 3; ++i) S[i] = float(s[i]) * MP_U16_TO_FLOAT;
     Effect(y, x, s, S, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(MP_ClampF(E[i], 0.0f, 1.0f) * 65535.0f));
   }
 };
 
@@ -165,7 +165,7 @@ struct SoftReliefOp {
     float dx, dy;
     relief.Estimate(x, y, Lum(params, S), &dx, &dy);
     const float c = (dx * light.x + dy * light.y + light.z) / (sqrtf(dx * dx + dy * dy + 1.0f) * light.len);
-    const float f = MP_SharedFloatTable[uint32_t(std::abs(int(c * 65535.0f))) & 0xFFFFu];
+    const float f = MP_SharedFloatTable[uint32_t(std::abs(MP_Int(c * 65535.0f))) & 0xFFFFu];
     const float F[3] = {f * S[0], f * S[1], f * S[2]};
     float R1[3], R2[3];
     Tint(F, F, R1);
@@ -176,7 +176,7 @@ struct SoftReliefOp {
     float S[3], E[3];
     for (int i = 0; i < 3; ++i) S[i] = float(s[i]) * MP_U16_TO_FLOAT;
     Effect(y, x, s, S, E);
-    for (int i = 0; i < 3; ++i) d[i] = uint16_t(int(E[i] * 65535.0f));
+    for (int i = 0; i < 3; ++i) d[i] = uint16_t(MP_Int(E[i] * 65535.0f));
   }
 };
 
@@ -261,13 +261,13 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
   const int k = ReliefRadius(Radius(params, params->p[0][0] * 50.0f));
   const float g = params->p[1][0] * 1.5f + 0.001f;
   const float b = params->p[2][0] * 0.05f + 0.001f;
-  const int r = int(float(MP_MaxI(width, height)) * b * 0.5f);
+  const int r = MP_Int(float(MP_MaxI(width, height)) * b * 0.5f);
   const Light light = MakeLight(params->p[4][0], params->p[4][1], 0.95f, 0.1f);
   return MP_RunColourFrame(
       kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
       [&](const MP_FrameRun&) {
-        const uint32_t wr = uint32_t(int(params->lumr * 16384.0f)), wg = uint32_t(int(params->lumg * 16384.0f)),
-                       wb = uint32_t(int(params->lumb * 16384.0f));
+        const uint32_t wr = uint32_t(MP_Int(params->lumr * 16384.0f)), wg = uint32_t(MP_Int(params->lumg * 16384.0f)),
+                       wb = uint32_t(MP_Int(params->lumb * 16384.0f));
         const size_t w = size_t(width);
         MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t y0, uint32_t y1, uint32_t) {
           for (size_t i = y0 * w; i < y1 * w; ++i)

@@ -22,7 +22,7 @@ struct RGBTransformOp {
     uint16_t o[3];
     for (int c = 0; c < 3; ++c) {
       const float y = MP_ClampF((float(s[c]) * MP_U16_TO_FLOAT - 0.975f * black[c]) * k[c], 0.0f, 1.0f);
-      o[c] = uint16_t(int(powf(y, gamma[c]) * 65535.0f));
+      o[c] = uint16_t(MP_Int(powf(y, gamma[c]) * 65535.0f));
     }
     d[0] = o[0], d[1] = o[1], d[2] = o[2];
   }
@@ -118,7 +118,7 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
     auto body = [=](uint32_t y0, uint32_t y1, uint32_t) {
       for (size_t i = y0 * w; i < y1 * w; ++i)
         result[3 * i + size_t(c)] = uint16_t(
-            int(MP_ClampF((float(src[3 * i + size_t(c)]) * MP_U16_TO_FLOAT - lo) * scale, 0.0f, 1.0f) * 65535.0f));
+            MP_Int(MP_ClampF((float(src[3 * i + size_t(c)]) * MP_U16_TO_FLOAT - lo) * scale, 0.0f, 1.0f) * 65535.0f));
     };
     TaskFuncParams tmpl{};
     tmpl.pJob = &body;

@@ -28,7 +28,7 @@ struct FloatPlain {
     float S[3], E[3];
     for (int k = 0; k < 3; ++k) S[k] = float(s[k]) * MP_U16_TO_FLOAT;
     static_cast<const Op*>(this)->Effect(r, x, s, S, E);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(E[k] * 65535.0f));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_Int(E[k] * 65535.0f));
   }
 };
 
@@ -48,8 +48,8 @@ struct SepiaOp {
   const MP_Params* params;
   int Row(int) const { return 0; }
   void Plain(int, int, const uint16_t* s, uint16_t* d) const {
-    const uint32_t Wr = uint32_t(int(params->lumr * 16384.0f)), Wg = uint32_t(int(params->lumg * 16384.0f)),
-                   Wb = uint32_t(int(params->lumb * 16384.0f));
+    const uint32_t Wr = uint32_t(MP_Int(params->lumr * 16384.0f)), Wg = uint32_t(MP_Int(params->lumg * 16384.0f)),
+                   Wb = uint32_t(MP_Int(params->lumb * 16384.0f));
     const uint32_t Y = (s[0] * Wr + s[1] * Wg + s[2] * Wb) >> 14;
     const int64_t w = int64_t(MP_SharedFloatTable[Y & 0xFFFFu] * 16384.0f);
     uint16_t o[3];
@@ -62,7 +62,7 @@ struct SepiaOp {
   }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const {
     const float lum = S[0] * params->lumr + S[1] * params->lumg + S[2] * params->lumb;
-    const float w = MP_SharedFloatTable[uint32_t(int(lum * 65535.0f)) & 0xFFFFu];
+    const float w = MP_SharedFloatTable[uint32_t(MP_Int(lum * 65535.0f)) & 0xFFFFu];
     for (int c = 0; c < 3; ++c) E[c] = (1.0f - w) * S[c] + lum * w * t[c];
   }
 };
@@ -98,7 +98,7 @@ struct ExchangeOp {
     const float in[3] = {float(s[0]), float(s[1]), float(s[2])};
     float o[3];
     Mix(in, o);
-    for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(o[k]));
+    for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_Int(o[k]));
   }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const { Mix(S, E); }
 };
@@ -177,7 +177,7 @@ struct FamilyOp : FloatPlain<FamilyOp> {
       const float hh = h / 60.0f;
       const float i = floorf(hh), f = hh - i;
       const float P = (1.0f - s2) * vv, Q = (1.0f - f * s2) * vv, T = (1.0f - (1.0f - f) * s2) * vv;
-      switch (int(i)) {
+      switch (MP_Int(i)) {
         case 0: E[0] = vv, E[1] = T, E[2] = P; break;
         case 1: E[0] = Q, E[1] = vv, E[2] = P; break;
         case 2: E[0] = P, E[1] = vv, E[2] = T; break;

@@ -37,7 +37,7 @@ void BandHistogramWorker(TaskFuncParams t) {
 
 // Integer mix by the opacity alone: (source * (16384 - q) + result * q) >> 14.
 void OpacityMix(int width, int height, const uint16_t* src, const uint16_t* result, uint16_t* dst, float opacity) {
-  const uint32_t q = uint32_t(int(opacity * 16384.0f));
+  const uint32_t q = uint32_t(MP_Int(opacity * 16384.0f));
   MP_BandPlan plan;
   plan.total = uint32_t(height);
   const int T = MP_UI_GetIdealThreadCount();
@@ -191,14 +191,15 @@ int MP_calcPixelDoubleDynamicLuminance(MP_COLOUR_DRIVER_ARGS) {
 }
 
 void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const MP_Params* params, float* row) {
-  const uint32_t wr = uint32_t(int(params->lumr * 16383.0f)), wg = uint32_t(int(params->lumg * 16383.0f)),
-                 wb = uint32_t(int(params->lumb * 16383.0f));
+  const uint32_t wr = uint32_t(MP_Int(params->lumr * 16383.0f)), wg = uint32_t(MP_Int(params->lumg * 16383.0f)),
+                 wb = uint32_t(MP_Int(params->lumb * 16383.0f));
   static thread_local uint32_t h[16384];
   std::memset(h, 0, sizeof(h));
   for (int y = 0; y < height; y += 7)
     for (int x = 0; x < width; x += 7) {
       const uint16_t* p = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
-      ++h[MP_MinI(int((p[0] * wr + p[1] * wg + p[2] * wb) >> 16), 16383)];
+      const uint32_t bin = (p[0] * wr + p[1] * wg + p[2] * wb) >> 16;
+      ++h[bin < 16383u ? bin : 16383u];
     }
   for (int b = 11; b <= 16374; ++b) h[b] += h[b - 1];
   const float S = MP_MaxF(0.001f, float(h[16374]));
@@ -219,7 +220,7 @@ int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
   float row[12];
   MP_HistogramEqualizeCurve(width, height, src, params, row);
   std::memcpy(params->p[0], row, sizeof(row));
-  params->p[1][0] = float(int(params->p[1][0]));
+  params->p[1][0] = float(MP_Int(params->p[1][0]));
   params->p[1][1] = params->p[1][1] * 0.01f * 100.0f;
   MP_calcPixelGradationLagrange(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   return MP_SUCCESS;

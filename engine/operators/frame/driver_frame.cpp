@@ -202,7 +202,8 @@ void MP_MT_FloatLuminanceWorker(TaskFuncParams p) {
     const uint16_t* s = job.source + size_t(y) * w * 3;
     float* out = job.plane + size_t(y) * w;
     for (size_t x = 0; x < w; ++x, s += 3) {
-      const int32_t l = (int32_t(s[0]) * wr + int32_t(s[1]) * wg + int32_t(s[2]) * wb) >> 14;
+      // 64-bit sums: extreme weights from a parameter block must not overflow.
+      const int64_t l = (int64_t(s[0]) * wr + int64_t(s[1]) * wg + int64_t(s[2]) * wb) >> 14;
       out[x] = float(l) * MP_U16_TO_FLOAT;
     }
   }
