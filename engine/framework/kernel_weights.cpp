@@ -73,10 +73,14 @@ void MP_FillSimilarityRange(float* table, uint32_t first, uint32_t end, float ep
                   [eps](uint32_t i) { return 1.0f / (float(i) * MP_U16_TO_FLOAT + eps); });
 }
 
-void MP_CurveRowLUT(const MP_Params* params, int row, int first, int end) {
+void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end) {
   const float* r = params->p[row];
-  MP_CalcSplineLUT(first, end, MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3],
+  MP_CalcSplineLUT(int(first), int(end), table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3],
                    r[5], r[7], r[9], r[11]);
+}
+
+void MP_CurveRowLUT(const MP_Params* params, int row, int first, int end) {
+  MP_CurveTableRange(params, row, MP_CurveTable, uint32_t(first), uint32_t(end));
 }
 
 void MP_MT_SplineLUTRowWorker(TaskFuncParams task) {

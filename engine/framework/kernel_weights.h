@@ -140,6 +140,8 @@ template <class Visit>
 // MP_CurveTable[i] for i in [first, end) from the six-knot curve of row `row`
 // (values at the odd entries 1..11, inner positions at 2, 4, 6, 8).
 void MP_CurveRowLUT(const MP_Params* params, int row, int first, int end);
+// The same curve into entries [first, end) of any 65,536-entry table.
+void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end);
 
 // Task: MP_CurveRowLUT over [iFirstRow, iEndRow) of row iUserA of the block in pUserC.
 void MP_MT_SplineLUTRowWorker(TaskFuncParams task);

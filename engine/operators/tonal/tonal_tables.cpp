@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/mathutil.h"
+#include "framework/kernel_weights.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "mp_params.h"
@@ -30,12 +31,6 @@ void CurveIntWorker(TaskFuncParams t) {
 }
 
 }  // namespace
-
-void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end) {
-  const float* r = params->p[row];
-  MP_CalcSplineLUT(int(first), int(end), table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
-                   r[7], r[9], r[11]);
-}
 
 void MP_MT_GammaTableWorker(TaskFuncParams t) {
   GammaRange(static_cast<const MP_GammaTableJob*>(t.pJob)->gamma, t.iFirstRow, t.iEndRow);

@@ -36,8 +36,8 @@ void MP_MT_SplineLUTRow3Worker(TaskFuncParams t);
 void MP_MT_SplineLUTRow6Worker(TaskFuncParams t);
 void MP_MT_BlurCurveTableWorker(TaskFuncParams t);
 
-// The curve of spline row `row` into entries [first, end) of `table`.
-void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end);
+// MP_CurveTableRange (a spline row's curve into any table) is the
+// framework's (framework/kernel_weights.h).
 
 // Table-job task count: min(16, engine thread count).
 int MP_TableJobTasks();
