@@ -3,6 +3,8 @@
 // metadata tables, as the series opens a photo.
 #include <FreeImage.h>
 
+#include <QFile>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_photo.img");
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
+  // A few header bytes can declare a picture of gigabytes; the program would
+  // allocate it, the fuzzing budget cannot. Read the header alone first.
+  const QByteArray native = QFile::encodeName(path);
+  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
+  if (fif != FIF_UNKNOWN) {
+    if (FIBITMAP* header = FreeImage_Load(fif, native.constData(), FIF_LOAD_NOPIXELS)) {
+      const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+      FreeImage_Unload(header);
+      if (declared > (1u << 24)) return 0;
+    }
+  }
   FIBITMAP* bitmap = applyExifOrientation(LoadImageToFiBitmap(path, nullptr));
   if (!bitmap) return 0;
   // Pictures beyond a fuzzing budget are decoded but not converted.
