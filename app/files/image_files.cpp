@@ -11,6 +11,7 @@
 #include "core/buffers.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
+#include "files/header_checks.h"
 #include "image/image_stats.h"
 #include "mp_types.h"
 #include "progress/progress.h"
@@ -51,6 +52,7 @@ void ResetOrientation(FIBITMAP* bitmap) {
 }  // namespace
 
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
+  if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
   return FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
 }
 
