@@ -20,7 +20,7 @@
 
 class CPostProcessing;
 class HDRPresetGroupBox;
-class ISeriesExposure;
+class CExposure;
 class QByteArray;
 
 
@@ -50,9 +50,9 @@ class IExifDock : public HDRDockWidget {
  public:
   IExifDock(const QString& title, QWidget* parent);
   void dockTitle(QString&) override {}
-  virtual void showExposure(ISeriesExposure* exposure) { m_pShown = exposure; }
+  virtual void showExposure(CExposure* exposure) { m_pShown = exposure; }
   virtual void resetSections() {}
-  ISeriesExposure* m_pShown = nullptr;
+  CExposure* m_pShown = nullptr;
  Q_SIGNALS:
   void closeClicked();
  protected:

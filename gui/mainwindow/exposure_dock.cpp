@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "mainwindow/series_link.h"
+#include "series/exposure_series.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ int HDRExposureGroupBox::activeExposures() const {
   int n = 0;
   if (series)
     for (int i = 0; i < series->exposureCount(); ++i)
-      if (series->exposure(i)->m_bActive) ++n;
+      if (series->exposure(i)->Active) ++n;
   return n;
 }
 
@@ -174,15 +176,15 @@ void HDRExposureGroupBox::showEvent(QShowEvent* e) {
   QGroupBox::showEvent(e);
 }
 
-void HDRExposureGroupBox::renderThumbnails(ISeriesExposure* e) {
+void HDRExposureGroupBox::renderThumbnails(CExposure* e) {
   const QSize s = m_pImageLabel->size();
-  m_pImageLabel->setPixmap(QPixmap::fromImage(e->pixmap(s.width(), s.height())));
-  m_pWeightMapLabel->setPixmap(QPixmap::fromImage(e->weightMapPixmap(s.width(), s.height())));
+  m_pImageLabel->setPixmap(QPixmap::fromImage(e->GetPixmap(s.width(), s.height())));
+  m_pWeightMapLabel->setPixmap(QPixmap::fromImage(e->GetWeightMapPixmap(s.width(), s.height())));
   m_pImageLabel->setEnabled(isChecked());
   m_pWeightMapLabel->setEnabled(isChecked());
 }
 
-void HDRExposureGroupBox::setExposure(ISeriesExposure* e, bool updateOnly) {
+void HDRExposureGroupBox::setExposure(CExposure* e, bool updateOnly) {
   if (updateOnly) {
     if (e) renderThumbnails(e);
     return;
@@ -199,21 +201,21 @@ void HDRExposureGroupBox::setExposure(ISeriesExposure* e, bool updateOnly) {
     show();
     setCheckable(true);
     blockSignals(true);
-    setChecked(e->m_bActive);
+    setChecked(e->Active);
     blockSignals(false);
     setEnabled(true);
-    setTitle(e->fileName());
-    m_pMasterLabel->setVisible(e->m_bMaster);
-    m_pSyntheticCheckBox->setChecked(e->m_bSynthetic);
-    m_pDeleteButton->setVisible(!e->m_bMaster);
+    setTitle(e->FileName);
+    m_pMasterLabel->setVisible(e->Master);
+    m_pSyntheticCheckBox->setChecked(e->Synthetic);
+    m_pDeleteButton->setVisible(!e->Master);
     m_pDeleteButton->setEnabled(isChecked());
     renderThumbnails(e);
     for (HDRSlider* s : {m_pWeightSlider, m_pExposureValueSlider}) {
       s->setEnabled(isChecked());
       s->blockSignals(true);
     }
-    m_pWeightSlider->setRelativeValue(e->m_fGlobalWeight);
-    m_pExposureValueSlider->setRelativeValue(e->m_fExposureValue);
+    m_pWeightSlider->setRelativeValue(e->GlobalWeight);
+    m_pExposureValueSlider->setRelativeValue(e->ExposureValue);
     for (HDRSlider* s : {m_pWeightSlider, m_pExposureValueSlider}) s->blockSignals(false);
   } else {
     hide();
@@ -286,7 +288,7 @@ void HDRExposureGroupBox::sliderSynExposureValueChanged() {
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent,
                                              HDRExposureGroupBox::SeriesSource series,
                                              Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {
+    : HDRDockWidget(title, parent, flags), m_series(series) {
   double t = MP_GetTicks();
   m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
   m_pContentLayout->setSpacing(5);
@@ -301,6 +303,8 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
     m_pWeightPresetComboBox->addItem(QCoreApplication::translate("HDRExposureDockWidget", key));
   m_pWeightPresetComboBox->setMaxVisibleItems(10);
   m_pWeightPresetComboBox->SetCurrentIndex(1, true);
+  connect(m_pWeightPresetComboBox, &QComboBox::currentIndexChanged, this,
+          &HDRExposureDockWidget::comboBoxIndexChanged);
   m_pWeightPresetGroupBox->setToolTip(Tip("HDRExposureDockWidget", "tooltip HDRWeightPreset Groupbox"));
   presetLayout->addWidget(m_pWeightPresetComboBox);
   m_pContentLayout->addWidget(m_pWeightPresetGroupBox);
@@ -363,4 +367,28 @@ void HDRExposureDockWidget::GetAnalyseExposureValues(float* a, float* b, float* 
   if (a) *a = 0.25f;
   if (b) *b = 0.02f;
   if (c) *c = 0.9f;
+}
+
+void HDRExposureDockWidget::comboBoxIndexChanged(int index) {
+  ISeriesLink* link = m_series ? m_series() : nullptr;
+  if (!g_pCurrentExposureSeries || !link || link->exposureCount() < 1) return;
+  CExposureSeries& series = link->exposureSeries();
+  series.CalcGlobalHDRWeights(index);
+  CExposure* first = series.GetExposure(0);
+  HDRSlider* slider = m_pExposureGroupBox->m_pWeightSlider;
+  const bool blocked = slider->blockSignals(true);
+  slider->setRelativeValue(first->GlobalWeight);
+  slider->blockSignals(blocked);
+  // The marker by which the weight handler knows the change came from a preset.
+  first->GlobalWeight = -1.0f;
+  m_pExposureGroupBox->sliderWeightValueChanged();
+  setExposureSeries(link, false);
+}
+
+void HDRExposureDockWidget::SaveProject(QSettings& settings, const QString&) {
+  settings.setValue(QStringLiteral("ExposureDock/Preset"), m_pWeightPresetComboBox->currentIndex());
+}
+
+void HDRExposureDockWidget::LoadProject(QSettings& settings, const QString&) {
+  m_pWeightPresetComboBox->SetCurrentIndex(settings.value(QStringLiteral("ExposureDock/Preset")).toInt(), true);
 }

@@ -12,11 +12,13 @@
 #include <functional>
 
 #include "kit/dockwidget.h"
+#include "project/project_registry.h"
 
 class QCheckBox;
 class HDRSlider;
-class ISeriesExposure;
+class CExposure;
 class ISeriesLink;
+class QSettings;
 namespace GUI {
 class CComboBox;
 class CPushButton;
@@ -52,12 +54,12 @@ class HDRExposureGroupBox : public QGroupBox {
  public:
   // The current series (null: none) gives the count of active exposures
   // for the refusals.
-  using SeriesSource = std::function<const ISeriesLink*()>;
+  using SeriesSource = std::function<ISeriesLink*()>;
   HDRExposureGroupBox(QWidget* parent, SeriesSource series);
-  void setExposure(ISeriesExposure* exposure, bool updateOnly);
+  void setExposure(CExposure* exposure, bool updateOnly);
   void setLabelsSelected(bool image, bool weightMap);
 
-  ISeriesExposure* m_pExposure = nullptr;
+  CExposure* m_pExposure = nullptr;
   QLabel* m_pMasterLabel = nullptr;
   QCheckBox* m_pSyntheticCheckBox = nullptr;
   GUI::CPushButton* m_pDeleteButton = nullptr;
@@ -69,14 +71,14 @@ class HDRExposureGroupBox : public QGroupBox {
   bool m_bStyled = false;
 
  Q_SIGNALS:
-  void activateExposure(ISeriesExposure* exposure, bool active);
-  void syntheticExposure(ISeriesExposure* exposure);
-  void deleteExposure(ISeriesExposure* exposure);
-  void displayExposureColour(ISeriesExposure* exposure);
-  void displayExposureWeightmap(ISeriesExposure* exposure);
+  void activateExposure(CExposure* exposure, bool active);
+  void syntheticExposure(CExposure* exposure);
+  void deleteExposure(CExposure* exposure);
+  void displayExposureColour(CExposure* exposure);
+  void displayExposureWeightmap(CExposure* exposure);
   void selectWeightColor();
-  void globalWeightChanged(ISeriesExposure* exposure, float value);
-  void synExposureValueChanged(ISeriesExposure* exposure, float value);
+  void globalWeightChanged(CExposure* exposure, float value);
+  void synExposureValueChanged(CExposure* exposure, float value);
 
  public Q_SLOTS:
   void activateClicked(bool checked);
@@ -91,11 +93,11 @@ class HDRExposureGroupBox : public QGroupBox {
 
  private:
   int activeExposures() const;
-  void renderThumbnails(ISeriesExposure* exposure);
+  void renderThumbnails(CExposure* exposure);
   SeriesSource m_series;
 };
 
-class HDRExposureDockWidget : public HDRDockWidget {
+class HDRExposureDockWidget : public HDRDockWidget, public IProject {
   Q_OBJECT
  public:
   HDRExposureDockWidget(const QString& title, QWidget* parent, HDRExposureGroupBox::SeriesSource series,
@@ -107,6 +109,9 @@ class HDRExposureDockWidget : public HDRDockWidget {
   int getMasterMode() const { return 2; }
   int indexOfGroupBox(const HDRExposureGroupBox* box) const { return box == m_pExposureGroupBox ? 0 : -1; }
   int presetIndex() const;
+  // Project section "ExposureDock/Preset" (a missing key reads as 0).
+  void SaveProject(QSettings& settings, const QString& dataFolder) override;
+  void LoadProject(QSettings& settings, const QString& dataFolder) override;
   // The current list index is kept by the series' own dock; the one group
   // box has nothing to reset.
   void resetCurrentIndex(ISeriesLink*) {}
@@ -116,8 +121,14 @@ class HDRExposureDockWidget : public HDRDockWidget {
   QGroupBox* m_pWeightPresetGroupBox = nullptr;
   GUI::CComboBox* m_pWeightPresetComboBox = nullptr;
 
+ private:
+  HDRExposureGroupBox::SeriesSource m_series;
+
  public Q_SLOTS:
   void resetLabelHighlights();
+  // A preset chosen: the series' global weights by it, then the first
+  // exposure's weight reported as a preset-driven change.
+  void comboBoxIndexChanged(int index);
   void ResetPresetToIndex(int index);
   void GetAnalyseExposureValues(float* a, float* b, float* c);
 };

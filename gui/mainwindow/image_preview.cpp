@@ -19,6 +19,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "mainwindow/preview_loupe.h"
 #include "series/series_display.h"
 
 HDRImagePreview* g_pImagePreview = nullptr;
@@ -104,9 +105,12 @@ void _QScrollArea::resizeEvent(QResizeEvent* e) {
 
 // --- Label ------------------------------------------------------------------------------
 
-_QPreviewLabel::_QPreviewLabel(_QScrollArea* parent) : QLabel(parent), m_pParentScrollArea(parent) {
+_QPreviewLabel::_QPreviewLabel(_QScrollArea* parent)
+    : QLabel(parent), m_pParentScrollArea(parent), m_pLoupe(PreviewLoupe::CreateWindow()) {
   setMouseTracking(true);
 }
+
+_QPreviewLabel::~_QPreviewLabel() { delete m_pLoupe; }
 
 QPoint _QPreviewLabel::toPixmapPixel(const QPointF& pos) const {
   const QPixmap pm = pixmap();
@@ -123,6 +127,7 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* e) {
       const QRgb colour = pm.copy(p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
       Q_EMIT moveSignal(p, colour);
     }
+    PreviewLoupe::Update(m_pLoupe, pm, p, e->globalPosition().toPoint());
   }
   QLabel::mouseMoveEvent(e);
 }
@@ -134,12 +139,14 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* e) {
 
 void _QPreviewLabel::enterEvent(QEnterEvent* e) {
   m_bMouseInside = true;
+  if (PreviewLoupe::PipetteActive()) m_pLoupe->show();
   QLabel::enterEvent(e);
 }
 
 void _QPreviewLabel::leaveEvent(QEvent* e) {
   m_bMouseInside = false;
   Q_EMIT leaveSignal();
+  m_pLoupe->hide();
   QLabel::leaveEvent(e);
 }
 

@@ -72,11 +72,13 @@ class _QPreviewLabel : public QLabel {
   Q_OBJECT
  public:
   explicit _QPreviewLabel(_QScrollArea* parent);
+  ~_QPreviewLabel() override;
   // The pixmap pixel under a label position.
   QPoint toPixmapPixel(const QPointF& labelPos) const;
   _QScrollArea* m_pParentScrollArea = nullptr;
   bool m_bMouseInside = false;
   bool m_bNavigatorShown = false;
+  QLabel* m_pLoupe = nullptr;  // the magnifier window while a pipette is active
  Q_SIGNALS:
   void moveSignal(QPoint pixel, QRgb colour);
   void leaveSignal();

@@ -205,12 +205,16 @@ Dock* Placed(Dock* dock, const char* objectName, HDRMainWindow* window, bool sta
 void HDRMainWindow::createDocks() {
   timed("createExposureDock", [this] {
     auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), this,
-                                           [this]() -> const ISeriesLink* { return m_pExposureSeries.get(); });
+                                           [this]() -> ISeriesLink* { return m_pExposureSeries.get(); });
     m_pExposureSeriesDock = Placed(dock, "m_pExposureSeriesDock", this, true);
-    connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureColour, this,
-            &HDRMainWindow::displayExposureColour);
-    connect(m_pExposureSeriesDock->m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
-            &HDRMainWindow::displayExposureWeightmap);
+    HDRExposureGroupBox* box = m_pExposureSeriesDock->m_pExposureGroupBox;
+    connect(box, &HDRExposureGroupBox::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(box, &HDRExposureGroupBox::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(box, &HDRExposureGroupBox::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(box, &HDRExposureGroupBox::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(box, &HDRExposureGroupBox::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(box, &HDRExposureGroupBox::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(box, &HDRExposureGroupBox::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
   });
   timed("createHDROperatorDock", [this] {
     m_pHDROperatorDock = Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")),
@@ -455,8 +459,8 @@ void HDRMainWindow::centerPreviewOnce() {
 bool HDRMainWindow::statusSource(SStatus* s) const {
   const ISeriesLink* series = m_pExposureSeries.get();
   if (!series) return false;
-  const ISeriesExposure* master = series->master();
-  s->name = master ? master->filePath() : QString();
+  const CExposure* master = series->master();
+  s->name = master ? master->FilePath : QString();
   if (!m_sVideoFilePath.isEmpty()) s->name = m_sVideoFilePath;
   s->exposures = series->exposureCount();
   s->width = series->width();
@@ -464,7 +468,7 @@ bool HDRMainWindow::statusSource(SStatus* s) const {
   const bool preview = m_pRuntime->m_bPreviewMode;
   s->shownWidth = preview ? series->previewWidth() : series->width();
   s->shownHeight = preview ? series->previewHeight() : series->height();
-  s->iso = master ? master->m_iIso : -1;
+  s->iso = master ? master->m_iISO : -1;
   s->model = master ? master->m_strModel : QString();
   s->reduction = std::max(1, MP_UI_GetPreviewReduction());
   return true;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "exposure/exposure_services.h"
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
 #include "postprocessing/pp_services.h"
@@ -32,7 +33,8 @@ class HDRPresetGroupBox;
 class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
-class ISeriesExposure;
+class CExposure;
+class IExposure;
 class ISeriesLink;
 class CMainWindowChildren;
 class IHDROperatorDock;
@@ -92,7 +94,11 @@ class HDRMainWindow : public QMainWindow,
   QString getOpenCLDeviceText() const { return m_sOpenCLDevice; }
   QString getVideoFilePath() const { return m_sVideoFilePath; }
   bool isFilterMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+  QString getImportApplication() const { return m_sImportApplication; }
   ISeriesLink* series() const { return m_pExposureSeries.get(); }
+  // What the exposures and the series read of this window (installed while
+  // the window has a series).
+  void installExposureHost();
   SRuntimeSettings& runtimeSettings() { return *m_pRuntime; }
   unsigned getProgressWindowDelay() const;
   int changeCounter() const { return m_iUndoState; }
@@ -150,7 +156,7 @@ class HDRMainWindow : public QMainWindow,
   void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
   void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
   void updateDockWidgets(unsigned mode);
-  void refreshHistogram(ISeriesExposure* exposure, bool fromPostProcessing, int width, int height, bool intoDock);
+  void refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height, bool intoDock);
   // The histogram of the series' result image (size by preview mode).
   void refreshHistogramOfSeries(int width, int height, bool intoDock);
   void refreshCompareDock();
@@ -247,8 +253,9 @@ class HDRMainWindow : public QMainWindow,
 
   // --- Image data and state ---------------------------------------------------------------
   std::unique_ptr<ISeriesLink> m_pExposureSeries;
+  std::unique_ptr<IExposureHost> m_pExposureHost;
   CPostProcessing* m_pCurrentPostProcessing = nullptr;
-  ISeriesExposure* m_pSelectedExposure = nullptr;
+  CExposure* m_pSelectedExposure = nullptr;
   bool m_bSelectedExposureColour = false;
   bool m_bCenterPreviewPending = true;
   bool m_bExampleProjectLoaded = false;
@@ -290,8 +297,13 @@ class HDRMainWindow : public QMainWindow,
   void showHistogram();
   void updateHistogram();
   void updateExposureDock();
-  void displayExposureColour(ISeriesExposure* exposure);
-  void displayExposureWeightmap(ISeriesExposure* exposure);
+  void activateExposure(CExposure* exposure, bool active);
+  void syntheticExposure(CExposure* exposure);
+  void deleteExposure(CExposure* exposure);
+  void displayExposureColour(CExposure* exposure);
+  void displayExposureWeightmap(CExposure* exposure);
+  void globalWeightChanged(CExposure* exposure, float weight);
+  void synExposureValueChanged(CExposure* exposure, float value);
   void operatorUpdated();
   void operatorUpdatedForced();
   void previewModeToggled(bool previewMode) override;
@@ -388,7 +400,7 @@ class HDRMainWindow : public QMainWindow,
   void timed(const char* step, const std::function<void()>& work);
   void openPostProcessingScope(CProgressScope& scope, int extraSteps);
   void operatorUpdatedImpl(bool forced);
-  void displayExposure(ISeriesExposure* exposure, bool colour);
+  void displayExposure(CExposure* exposure, bool colour);
   void showPostProcessingResult(bool alternate);
   QWidget* dialogParent() { return this; }
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
@@ -420,8 +432,7 @@ class HDRMainWindow : public QMainWindow,
   // A post-processing update asked for while a chain was running; it runs
   // once when the running update ends.
   bool m_bPostProcessingUpdatePending = false;
-  void renderHistograms(const uint16_t* image, int imageWidth, int imageHeight, int width, int height,
-                        bool intoDock);
+  void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
 };
 
 // The one main window (null before it exists and after it is destroyed).

@@ -295,7 +295,7 @@ void HDRMainWindow::updateWindowTitle() {
       project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + m_sProjectPath;
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
-      if (const ISeriesExposure* master = m_pExposureSeries->master()) project += master->filePath();
+      if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;
       if (m_pExposureSeries->exposureCount() >= 2)
         project += QStringLiteral(" (+%1)").arg(m_pExposureSeries->exposureCount() - 1);
     }

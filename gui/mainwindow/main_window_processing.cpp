@@ -18,6 +18,7 @@
 #include "mainwindow/side_docks.h"
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
+#include "series/exposure_series.h"
 #include "series/series_display.h"
 #include "services/app_services.h"
 
@@ -89,9 +90,9 @@ uint16_t* HDRMainWindow::getMasterImageData(int* width, int* height) const {
   if (!m_pExposureSeries) return nullptr;
   *width = workingWidth();
   *height = workingHeight();
-  const ISeriesExposure* master = m_pExposureSeries->master();
+  const CExposure* master = m_pExposureSeries->master();
   if (!master) return nullptr;
-  return const_cast<uint16_t*>(master->rgb48(m_pRuntime->m_bPreviewMode, nullptr, nullptr));
+  return m_pRuntime->m_bPreviewMode ? master->m_pPreviewRGB48 : master->m_pRGB48;
 }
 
 uint16_t* HDRMainWindow::getPostProcessingImageData(int* width, int* height) const {
@@ -120,8 +121,8 @@ QPixmap HDRMainWindow::getDisplayedPixmap() {
   QPixmap pm;
   if (!postProcessingAct->isChecked()) {
     if (m_pSelectedExposure) {
-      return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->pixmap(0, 0)
-                                                          : m_pSelectedExposure->weightMapPixmap(0, 0));
+      return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->GetPixmap(0, 0)
+                                                          : m_pSelectedExposure->GetWeightMapPixmap(0, 0));
     }
     if (m_pExposureSeries && m_pExposureSeriesDock) {
       int w = 0, h = 0;
@@ -145,16 +146,23 @@ bool HDRMainWindow::histogramOption(int index) const {
   return boxes[index]->isChecked();
 }
 
-void HDRMainWindow::renderHistograms(const uint16_t* image, int iw, int ih, int width, int height, bool intoDock) {
-  if (!image || iw < 1 || ih < 1) return;
+// The large and the small (tool-bar icon) histogram of an exposure, or of
+// the post-processing result buffer without one.
+void HDRMainWindow::renderHistograms(IExposure* exposure, int width, int height, bool intoDock) {
   const bool o[5] = {histogramOption(0), histogramOption(1), histogramOption(2), histogramOption(3),
                      histogramOption(4)};
   if (width < 1 || height < 1) {
     width = HDRHistogramDockWidget::HistogramSize().width() * 2;
     height = HDRHistogramDockWidget::HistogramSize().height() * 2;
   }
-  const QImage large = RenderHistogramImage(image, iw, ih, width, height, o[0], o[1], o[2], o[3], o[4]);
-  const QImage small = RenderHistogramImage(image, iw, ih, 32, 28, o[0], o[1], o[2], o[3], o[4]);
+  auto render = [&](int w, int h) {
+    if (exposure) return exposure->GetDisplayPixmap(w, h, o[0], o[1], o[2], o[3], o[4]);
+    int iw = 0, ih = 0;
+    CPostProcessing::GetImageBufferSize(&iw, &ih);
+    return RenderRGB48ToPixmap(CPostProcessing::GetImageBuffer(), iw, ih, w, h, o[0], o[1], o[2], o[3], o[4]);
+  };
+  const QImage large = render(width, height);
+  const QImage small = render(32, 28);
   if (!large.isNull()) {
     if (intoDock) m_pHistogramDock->setHistogramPixmap(QPixmap::fromImage(large));
     else m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(large));
@@ -162,22 +170,15 @@ void HDRMainWindow::renderHistograms(const uint16_t* image, int iw, int ih, int 
   if (!small.isNull()) showHistogramAct->setIcon(QIcon(QPixmap::fromImage(small)));
 }
 
-void HDRMainWindow::refreshHistogram(ISeriesExposure* exposure, bool fromPostProcessing, int width, int height,
+void HDRMainWindow::refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height,
                                      bool intoDock) {
-  if (exposure) {
-    int iw = 0, ih = 0;
-    const uint16_t* image = exposure->rgb48(true, &iw, &ih);
-    renderHistograms(image, iw, ih, width, height, intoDock);
-  } else if (fromPostProcessing) {
-    int iw = 0, ih = 0;
-    CPostProcessing::GetImageBufferSize(&iw, &ih);
-    renderHistograms(CPostProcessing::GetImageBuffer(), iw, ih, width, height, intoDock);
-  }
+  if (exposure) renderHistograms(exposure, width, height, intoDock);
+  else if (fromPostProcessing) renderHistograms(nullptr, width, height, intoDock);
 }
 
 void HDRMainWindow::refreshHistogramOfSeries(int width, int height, bool intoDock) {
-  if (!m_pExposureSeries) return;
-  renderHistograms(workingBuffer(), workingWidth(), workingHeight(), width, height, intoDock);
+  if (!m_pExposureSeries || m_pExposureSeries->exposureCount() == 0) return;
+  renderHistograms(&m_pExposureSeries->exposureSeries(), width, height, intoDock);
 }
 
 void HDRMainWindow::updateHistogram() {
@@ -210,7 +211,7 @@ void HDRMainWindow::showHistogram() {
 
 void HDRMainWindow::showResultImage() {
   if (m_pExposureSeries) {
-    m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pExposureSeries->resultPixmap(m_pRuntime->m_bPreviewMode, 0, 0)));
+    m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pExposureSeries->exposureSeries().GetPixmap(0, 0)));
     m_pExifDock->showExposure(m_pExposureSeries->master());
     const QSize size = m_pHistogramDock->m_pHistogramLabel->size();
     refreshHistogramOfSeries(size.width(), size.height(), true);
@@ -241,15 +242,15 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
     if (!showSelected || !m_pSelectedExposure) {
       if (updatePreview) {
         m_pImagePreview->setPreviewPixmap(
-            QPixmap::fromImage(m_pExposureSeries->resultPixmap(m_pRuntime->m_bPreviewMode, 0, 0)));
+            QPixmap::fromImage(m_pExposureSeries->exposureSeries().GetPixmap(0, 0)));
         refreshHistogramOfSeries(size.width(), size.height(), true);
       }
       m_pSelectedExposure = nullptr;
       m_pExposureSeriesDock->resetLabelHighlights();
     } else if (m_bSelectedExposureColour) {
-      if (updatePreview) m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->pixmap(0, 0)));
+      if (updatePreview) m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
     } else if (updatePreview) {
-      m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->weightMapPixmap(0, 0)));
+      m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
       refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     }
     m_pExposureSeriesDock->setExposureSeries(m_pExposureSeries.get(), dockFlag);
@@ -292,13 +293,13 @@ void HDRMainWindow::refreshCompareDock() {
 
 // Shows the exposure in colour or as its weight map; the same view again
 // returns to the HDR image.
-void HDRMainWindow::displayExposure(ISeriesExposure* exposure, bool colour) {
+void HDRMainWindow::displayExposure(CExposure* exposure, bool colour) {
   if (exposure) {
     if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
       showResultImage();
     } else {
       m_pImagePreview->setPreviewPixmap(
-          QPixmap::fromImage(colour ? exposure->pixmap(0, 0) : exposure->weightMapPixmap(0, 0)));
+          QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
       const QSize size = m_pHistogramDock->m_pHistogramLabel->size();
       refreshHistogram(exposure, false, size.width(), size.height(), true);
       m_pSelectedExposure = exposure;
@@ -309,8 +310,8 @@ void HDRMainWindow::displayExposure(ISeriesExposure* exposure, bool colour) {
   updateDockWidgets(1);
 }
 
-void HDRMainWindow::displayExposureColour(ISeriesExposure* exposure) { displayExposure(exposure, true); }
-void HDRMainWindow::displayExposureWeightmap(ISeriesExposure* exposure) { displayExposure(exposure, false); }
+void HDRMainWindow::displayExposureColour(CExposure* exposure) { displayExposure(exposure, true); }
+void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) { displayExposure(exposure, false); }
 
 // --- Post-processing ----------------------------------------------------------------------
 
@@ -511,6 +512,7 @@ void HDRMainWindow::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
 void HDRMainWindow::previewModeToggled(bool previewMode) {
   CNestingGuard guard(*this);
   m_pRuntime->m_bPreviewMode = previewMode;
+  SetExposurePreviewMode(previewMode);
   if (!m_pExposureSeries || m_pExposureSeries->exposureCount() == 0) return;
   const bool pp = m_pCurrentPostProcessing && !exposureDockVisible();
   const bool vd = m_pPostProcessingDockWidget->IsVirtualDetailActive();
@@ -543,6 +545,7 @@ void HDRMainWindow::previewModeToggled(bool previewMode) {
 
 void HDRMainWindow::realTimeModeToggled(bool realTime) {
   m_pRuntime->m_bRealTimeMode = realTime;
+  SetExposureRealTimeMode(realTime);
   if (realTime) refreshClicked();
   else m_pImagePreview->finishChange(false);
 }
@@ -606,6 +609,7 @@ bool HDRMainWindow::createExposureSeriesIfNeeded() {
       result = m_pRAWDevelopmentWindow->isConfirmed();
     }
     m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    installExposureHost();
     m_pExposureSeries = CreateSeriesLink();
     AppServices().pSeries = m_pExposureSeries.get();
   }
@@ -659,6 +663,7 @@ bool HDRMainWindow::loadImage(const QString& path, bool) {
     showFilterModeMessage(1);
     return false;
   }
+  installExposureHost();
   std::unique_ptr<ISeriesLink> probe = CreateSeriesLink();
   QString error;
   if (!probe->openImage(path, &error)) {
@@ -756,6 +761,8 @@ bool HDRMainWindow::resetProject() {
   MP_free_TMcalcColmap();
   step("MP_free_TMcalcColmap()");
   m_pRuntime->init();
+  SetExposurePreviewMode(m_pRuntime->m_bPreviewMode);
+  SetExposureRealTimeMode(m_pRuntime->m_bRealTimeMode);
   m_pImagePreview->resetButtons();
   step("g_Options.init()");
   frameColorAct->setEnabled(false);
@@ -833,4 +840,153 @@ void HDRMainWindow::updateActionsAfterLoad(bool fromProject, bool postProcessing
   if (E) updateDockWidgets(1);
   else postProcessing();
   m_pCompareDock->setVisible(compareWindowAct->isChecked());
+}
+
+// --- The window's side of the series ------------------------------------------------------
+
+namespace {
+
+class CWindowExposureHost : public IExposureHost {
+ public:
+  explicit CWindowExposureHost(HDRMainWindow& window) : m_window(window) { InstallExposureHost(this); }
+  ~CWindowExposureHost() override {
+    if (&ExposureHost() == this) InstallExposureHost(nullptr);
+  }
+  bool isVideoLoaded() const override { return m_window.m_bVideoIsLoaded; }
+  bool isFilterMode() const override { return m_window.isFilterMode(); }
+  QString importApplication() const override { return m_window.getImportApplication(); }
+  bool hasExposureDock() const override { return m_window.m_pExposureSeriesDock != nullptr; }
+  int weightPresetIndex() const override {
+    return m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->presetIndex() : 0;
+  }
+  int masterMode() const override {
+    return m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->getMasterMode() : 2;
+  }
+  // After every calculation: the timeline's selection goes from the third
+  // calculation on, and the title follows the series.
+  void onSeriesCalculation() override {
+    if (++m_iCalculations >= 3) m_window.deselectTimeline();
+    m_window.updateWindowTitle();
+  }
+  void refreshCompareDock() override { m_window.refreshCompareDock(); }
+
+ private:
+  HDRMainWindow& m_window;
+  int m_iCalculations = 0;
+};
+
+}  // namespace
+
+void HDRMainWindow::installExposureHost() {
+  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(*this);
+  SetExposurePreviewMode(m_pRuntime->m_bPreviewMode);
+  SetExposureRealTimeMode(m_pRuntime->m_bRealTimeMode);
+}
+
+// --- Exposure list operations -------------------------------------------------------------
+
+void HDRMainWindow::activateExposure(CExposure* exposure, bool active) {
+  if (exposure && m_pExposureSeries) {
+    m_pExposureSeries->StoreCalculationState();
+    exposure->Active = active;
+    if (m_pRuntime->m_bRealTimeMode) {
+      bool ok = false;
+      {
+        CProgressScope scope(*this, 1, getProgressWindowDelay());
+        ok = m_pExposureSeries->CalculateHDR(false, true);
+      }
+      if (ok) updateExposureDisplay(false, true, false);
+    } else {
+      m_pImagePreview->finishChange(true);
+    }
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::syntheticExposure(CExposure* exposure) {
+  if (m_pExposureSeries) {
+    CExposureSeries& series = m_pExposureSeries->exposureSeries();
+    const int count = series.Count();
+    const bool fromFile = exposure && exposure->Synthetic && !exposure->GetFileName().isEmpty();
+    {
+      int steps = 1;
+      unsigned delay = getProgressWindowDelay();
+      if (fromFile) {
+        const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+        const bool align = o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails);
+        steps = (align ? 3 : 2) + (o.optimizeGroup ? 1 : 0) + (o.deGhostGroup ? 1 : 0);
+        delay = 0;
+      }
+      CProgressScope scope(*this, steps, delay);
+      series.AddSyntheticExposure(exposure, -1.0f, true, true);
+      if (fromFile) {
+        series.PrepareExposures(exposure);
+        series.CalculateHDR(false, true);
+      }
+    }
+    updateExposureDisplay(series.Count() == count, true, false);
+    if (!m_pRuntime->m_bRealTimeMode && series.Count() != count) m_pImagePreview->finishChange(true);
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::deleteExposure(CExposure* exposure) {
+  if (exposure && m_pExposureSeries) {
+    if (m_pSelectedExposure == exposure) m_pSelectedExposure = nullptr;
+    {
+      CProgressScope scope(*this, 1, getProgressWindowDelay());
+      m_pExposureSeries->exposureSeries().RemoveExposure(exposure, true, false);
+    }
+    updateExposureDisplay(false, true, false);
+    m_pExifDock->showExposure(m_pExposureSeries->master());
+    m_pImagePreview->finishChange(false);
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight) {
+  if (exposure && m_pExposureSeries) {
+    // A weight set by hand (not by a preset, which marks it with -1) leaves
+    // the preset.
+    if (exposure->GlobalWeight != -1.0f) m_pExposureSeriesDock->ResetPresetToIndex(0);
+    m_pExposureSeries->StoreCalculationState();
+    exposure->GlobalWeight = weight;
+    if (m_pExposureSeries->HasCalculationStateChanged(false)) {
+      if (m_pRuntime->m_bRealTimeMode) {
+        bool ok = false;
+        {
+          CProgressScope scope(*this, 1, getProgressWindowDelay());
+          ok = m_pExposureSeries->CalculateHDR(false, true);
+        }
+        if (ok) updateExposureDisplay(true, true, true);
+      } else {
+        m_pImagePreview->finishChange(true);
+      }
+    }
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float value) {
+  if (!exposure || !m_pExposureSeries || value == exposure->ExposureValue) {
+    updateDockWidgets(1);
+    return;
+  }
+  CExposureSeries& series = m_pExposureSeries->exposureSeries();
+  series.StoreCalculationState();
+  bool ok = false;
+  {
+    CProgressScope scope(*this, 1, getProgressWindowDelay());
+    if (exposure->Synthetic) {
+      if (series.m_pMaster) exposure->MakeSynthetic(series.m_pMaster, value);
+    } else {
+      exposure->ReExpose(value);
+      if (exposure == series.m_pMaster) series.UpdateSyntheticExposures();
+    }
+    if (m_pRuntime->m_bRealTimeMode) ok = series.CalculateHDR(false, true);
+  }
+  if (!m_pRuntime->m_bRealTimeMode || ok) updateExposureDisplay(true, true, true);
+  if (m_pSelectedExposure) updateHistogram();
+  if (!m_pRuntime->m_bRealTimeMode) m_pImagePreview->finishChange(true);
+  updateDockWidgets(1);
 }

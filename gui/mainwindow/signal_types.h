@@ -5,8 +5,8 @@
 
 class CPostProcessing;
 class HDRPresetGroupBox;
-class ISeriesExposure;
+class CExposure;
 
 Q_DECLARE_OPAQUE_POINTER(CPostProcessing*)
 Q_DECLARE_OPAQUE_POINTER(HDRPresetGroupBox*)
-Q_DECLARE_OPAQUE_POINTER(ISeriesExposure*)
+Q_DECLARE_OPAQUE_POINTER(CExposure*)

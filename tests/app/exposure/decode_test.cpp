@@ -1,4 +1,4 @@
-// Every file type the library reads, decoded into RGB48 values as the
+// Every file type the library reads (camera RAW included), decoded into RGB48 values as the
 // conversion rules give them, and the EXIF orientation applied once.
 
 #include <FreeImage.h>
@@ -11,8 +11,11 @@
 #include "core/parameters.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/image_loader.h"
+#include "app/exposure/dng_fixture.h"
 #include "app/exposure/exposure_test_support.h"
 #include "files/image_files.h"
+#include "image/image_stats.h"
+#include "series/exposure_series.h"
 
 using namespace extest;
 
@@ -227,4 +230,44 @@ TEST_F(DecodeTest, NonAsciiPathsOpen) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(FreeImage_GetWidth(loaded), 33u);
   FreeImage_Unload(loaded);
+}
+
+TEST_F(DecodeTest, ACameraRawOpensThroughTheRawLoaderWithItsPreviewLuminance) {
+  SDngFixture dng;
+  dng.previewJpeg = FlatJpeg(dng.previewWidth, dng.previewHeight, 200, 100, 50);
+  ASSERT_FALSE(dng.previewJpeg.isEmpty());
+  const QString path = Path(QStringLiteral("Aufnahme ä.dng"));
+  ASSERT_TRUE(WriteDng(path, dng));
+  EXPECT_EQ(freeImageGetFileType(path), FIF_RAW);  // by content, not as a TIFF
+  float previewLuminance = -1.0f;
+  FIBITMAP* raw = LoadImageToFiBitmap(path, &previewLuminance);
+  ASSERT_NE(raw, nullptr);
+  EXPECT_EQ(FreeImage_GetImageType(raw), FIT_RGB16);  // the developed mosaic, not the preview
+  EXPECT_EQ(FreeImage_GetWidth(raw), 64u);
+  EXPECT_EQ(FreeImage_GetHeight(raw), 48u);
+  // The luminance measured on the JPEG preview (200, 100, 50).
+  std::vector<uint16_t> flat(size_t(8) * 8 * 3);
+  for (size_t i = 0; i < flat.size(); i += 3) {
+    flat[i] = 200 * 256;
+    flat[i + 1] = 100 * 256;
+    flat[i + 2] = 50 * 256;
+  }
+  EXPECT_NEAR(previewLuminance, MP_UI_GetAverageLuminance(8.0f, 8.0f, flat.data()), 0.01f);
+  // A flat mosaic develops into a flat picture in the photosites' order.
+  const std::vector<uint16_t> rgb = ToRGB48(raw);
+  for (const auto [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{30, 25}, std::pair{41, 33}})
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Px(rgb, 64, x, y, c), Px(rgb, 64, 20, 20, c)) << x << "," << y;
+  EXPECT_GT(Px(rgb, 64, 20, 20, 1), Px(rgb, 64, 20, 20, 0));
+  EXPECT_GT(Px(rgb, 64, 20, 20, 0), Px(rgb, 64, 20, 20, 2));
+  FreeImage_Unload(raw);
+
+  // The series' road: one exposure of the developed size.
+  CExposureSeries series;
+  VecSExp files(1);
+  files[0].strPath = path;
+  series.LoadExposures(files);
+  ASSERT_EQ(series.Count(), 1);
+  EXPECT_EQ(series.GetExposure(0)->m_iWidth, 64);
+  EXPECT_EQ(series.GetExposure(0)->FileName, QStringLiteral("Aufnahme ä.dng"));
+  ASSERT_NE(series.m_pRGB48, nullptr);
 }

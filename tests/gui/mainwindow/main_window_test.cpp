@@ -529,7 +529,7 @@ TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   EXPECT_FALSE(w.postProcessingAct->isEnabled());
   ASSERT_TRUE(w.loadImage(photo()));
   w.editExposureLatitude();
-  ISeriesExposure* e = w.series()->exposure(0);
+  CExposure* e = w.series()->exposure(0);
   w.displayExposureColour(e);
   EXPECT_EQ(w.m_pSelectedExposure, e);
   EXPECT_TRUE(w.m_bSelectedExposureColour);

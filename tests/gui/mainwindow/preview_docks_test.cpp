@@ -1,8 +1,9 @@
 // The image preview's zoom rules, the histogram and information docks, the
-// exposure group box, the series link's decoding and histogram picture, and
-// the shortcut texts.
+// exposure label, the loupe and the shortcut texts.
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,13 +12,15 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "kit/gui_services.h"
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/image_preview.h"
-#include "mainwindow/series_link.h"
+#include "mainwindow/preview_loupe.h"
 #include "mainwindow/shortcut_table.h"
 #include "mainwindow/side_docks.h"
 
@@ -152,82 +155,42 @@ TEST(ExposureLabel, SelectionRules) {
   EXPECT_EQ(clicked.count(), 4);
 }
 
-TEST(ExposureGroupBox, TheOnlyActiveImageCannotBeDeletedOrDeactivated) {
-  QTemporaryDir dir;
-  QImage image(16, 12, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("a.png"))));
-  std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
-  ASSERT_TRUE(series->openImage(dir.filePath(QStringLiteral("a.png")), nullptr));
-  HDRExposureGroupBox box(nullptr, [&series]() -> const ISeriesLink* { return series.get(); });
-  box.setExposure(series->exposure(0), false);
-  EXPECT_TRUE(box.isChecked());
-  EXPECT_EQ(box.title(), QStringLiteral("a.png"));
-  EXPECT_FALSE(box.m_pDeleteButton->isVisibleTo(&box));  // the master has none
-  QSignalSpy deleted(&box, &HDRExposureGroupBox::deleteExposure);
-  QSignalSpy activated(&box, &HDRExposureGroupBox::activateExposure);
-  GUI::CScopedGuiServices gui;
-  GUI::CScriptedPrompt prompt;
-  gui.services.pPrompt = &prompt;
-  prompt.queueNo();
-  box.deleteClicked();
-  EXPECT_EQ(deleted.count(), 0);
-  EXPECT_EQ(prompt.asked().at(0).strTitle, QStringLiteral("Löschen nicht möglich"));
-  box.activateClicked(false);
-  EXPECT_TRUE(box.isChecked());
-  EXPECT_EQ(activated.count(), 0);
-  box.setExposure(nullptr, false);
-  EXPECT_TRUE(box.isHidden());
-  EXPECT_TRUE(box.m_pImageLabel->pixmap().isNull());
+TEST(PreviewLoupe, SevenBySevenCellsAroundTheClampedCentre) {
+  QImage picture(20, 10, QImage::Format_RGB32);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) picture.setPixel(x, y, qRgb(x * 10, y * 20, 7));
+  // Near the left border the centre is held at column 3: columns 0 to 6.
+  const QImage loupe = PreviewLoupe::Render(picture, QPoint(0, 5));
+  ASSERT_EQ(loupe.size(), QSize(105, 105));
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(loupe.pixel(15 * c + 7, 15 * r + 7), qRgb(c * 10, (2 + r) * 20, 7));
+  EXPECT_EQ(loupe.pixel(0, 50), 0xFFFFFFFFu);           // outer border
+  EXPECT_EQ(loupe.pixel(15, 7), qRgb(46, 46, 46));      // a cell's grid line
+  EXPECT_EQ(loupe.pixel(45, 50), 0xFFFFFFFFu);          // the centre cell's grid
+  EXPECT_TRUE(PreviewLoupe::Render(picture.copy(0, 0, 6, 10), QPoint(2, 2)).isNull());
 }
 
-TEST(SeriesLink, DecodesToRGB48AndRefusesWhatIsNoImage) {
-  QTemporaryDir dir;
-  QImage image(4, 2, QImage::Format_RGB32);
-  image.fill(qRgb(255, 0, 128));
-  ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("c.png"))));
-  std::vector<uint16_t> px;
-  int w = 0, h = 0;
-  QString error;
-  ASSERT_TRUE(DecodeImageFileRGB48(dir.filePath(QStringLiteral("c.png")), px, &w, &h, &error));
-  EXPECT_EQ(w, 4);
-  EXPECT_EQ(h, 2);
-  EXPECT_EQ(px[0], 65535);
-  EXPECT_EQ(px[1], 0);
-  EXPECT_EQ(px[2], 128 * 257);
-  EXPECT_FALSE(DecodeImageFileRGB48(dir.filePath(QStringLiteral("missing.png")), px, &w, &h, &error));
-  EXPECT_FALSE(error.isEmpty());
-  QFile junk(dir.filePath(QStringLiteral("j.jpg")));
-  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-  junk.write("\xff\xd8garbage");
-  junk.close();
-  EXPECT_FALSE(DecodeImageFileRGB48(junk.fileName(), px, &w, &h, &error));
-  std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
-  ASSERT_TRUE(series->openImage(dir.filePath(QStringLiteral("c.png")), nullptr));
-  EXPECT_TRUE(series->Crop(QRect(1, 0, 2, 2)));
-  series->CalculateHDR(true, false);
-  EXPECT_EQ(series->width(), 2);
-  EXPECT_FALSE(series->Crop(QRect(10, 10, 2, 2)));
-}
-
-TEST(SeriesLink, HistogramPictureFrameAndFlatSpike) {
-  // A null source gives the background with its frame lines.
-  const QImage empty = RenderHistogramImage(nullptr, 0, 0, 256, 100, true, true, true, true, false);
-  ASSERT_EQ(empty.size(), QSize(256, 100));
-  EXPECT_EQ(empty.pixel(1, 50), 0xFF202020u);
-  EXPECT_EQ(empty.pixel(0, 99), 0xFF606060u);
-  // One flat grey: the red curve tints the area at its bin only.
-  std::vector<uint16_t> flat(64 * 64 * 3, 32768);
-  const QImage spike = RenderHistogramImage(flat.data(), 64, 64, 256, 100, false, true, false, false, false);
-  int tinted = 0;
-  for (int x = 0; x < 256; ++x) {
-    if (qRed(spike.pixel(x, 51)) > 0x20 && qGreen(spike.pixel(x, 51)) == 0x20) {
-      ++tinted;
-      EXPECT_NEAR(x, 128, 3);
-    }
-  }
-  EXPECT_GE(tinted, 1);
-  EXPECT_EQ(spike.pixel(30, 97), 0xFF202020u);
+TEST(PreviewLoupe, ShownOnlyWhileThePipetteIsActive) {
+  std::unique_ptr<QLabel> loupe(PreviewLoupe::CreateWindow());
+  EXPECT_EQ(loupe->size(), QSize(105, 105));
+  EXPECT_TRUE(loupe->windowFlags() & Qt::WindowStaysOnTopHint);
+  QPixmap picture(40, 30);
+  picture.fill(Qt::red);
+  loupe->show();
+  PreviewLoupe::Update(loupe.get(), picture, QPoint(10, 10), QPoint(100, 200));
+  EXPECT_TRUE(loupe->isHidden());  // no override cursor
+  QApplication::setOverrideCursor(Qt::CrossCursor);
+  g_iPositionPickerMode = 3;
+  PreviewLoupe::Update(loupe.get(), picture, QPoint(10, 10), QPoint(100, 200));
+  EXPECT_TRUE(loupe->pixmap().isNull());  // another picker mode
+  g_iPositionPickerMode = 4;
+  loupe->show();
+  PreviewLoupe::Update(loupe.get(), picture, QPoint(39, 29), QPoint(100, 200));
+  ASSERT_FALSE(loupe->pixmap().isNull());
+  EXPECT_EQ(loupe->pixmap().toImage().pixel(52, 52), qRgb(255, 0, 0));
+  EXPECT_EQ(loupe->pos(), QPoint(110, 210));
+  g_iPositionPickerMode = 0;
+  QApplication::restoreOverrideCursor();
 }
 
 TEST(ShortcutText, Forms) {

@@ -1,0 +1,160 @@
+// The window's series: a photo opened through the series link becomes the
+// image series' one exposure with its result, the window shows that result,
+// the exposure group box and the exposure dock's weight preset act on it.
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <cstring>
+
+#include "kit/combobox.h"
+#include "kit/hdrslider.h"
+#include "kit/pushbutton.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+#include "mw_fixture.h"
+#include "series/exposure_series.h"
+
+namespace mwtest {
+namespace {
+
+TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
+  std::unique_ptr<ISeriesLink> link = CreateSeriesLink();
+  EXPECT_EQ(link->exposureCount(), 0);
+  EXPECT_EQ(link->rgb48(), nullptr);
+  QString error;
+  ASSERT_TRUE(link->openImage(photo(64, 48), &error)) << error.toStdString();
+  CExposureSeries& series = link->exposureSeries();
+  EXPECT_EQ(g_pCurrentExposureSeries, &series);
+  ASSERT_EQ(link->exposureCount(), 1);
+  CExposure* e = link->exposure(0);
+  EXPECT_EQ(link->master(), e);
+  EXPECT_TRUE(e->Master);
+  EXPECT_EQ(e->FileName, QStringLiteral("photo.png"));
+  ASSERT_EQ(link->width(), 64);
+  ASSERT_EQ(link->height(), 48);
+  // The 8-bit photo in 16 bits, and the result copied from it.
+  EXPECT_EQ(e->m_pRGB48[0], 0);
+  EXPECT_EQ(e->m_pRGB48[2], 128 * 256);
+  EXPECT_EQ(std::memcmp(link->rgb48(), e->m_pRGB48, size_t(64) * 48 * 6), 0);
+  ASSERT_NE(link->previewRgb48(), nullptr);
+  EXPECT_GT(link->previewWidth(), 0);
+
+  // Refusals leave the series as it was, and current.
+  for (const QString& bad : {workPath(QStringLiteral("missing.png")), workPath(QStringLiteral("junk.jpg"))}) {
+    if (bad.endsWith(QLatin1String(".jpg"))) {
+      QFile junk(bad);
+      ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+      junk.write("\xff\xd8garbage");
+    }
+    error.clear();
+    EXPECT_FALSE(link->openImage(bad, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(&link->exposureSeries(), &series);
+    EXPECT_EQ(g_pCurrentExposureSeries, &series);
+    EXPECT_EQ(link->exposureCount(), 1);
+  }
+
+  EXPECT_TRUE(link->Crop(QRect(8, 0, 40, 48)));
+  EXPECT_EQ(link->width(), 40);
+  EXPECT_EQ(link->height(), 48);
+  EXPECT_FALSE(link->Crop(QRect(100, 100, 2, 2)));
+  EXPECT_EQ(link->width(), 40);
+  link.reset();
+  EXPECT_EQ(g_pCurrentExposureSeries, nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.editExposureLatitude();
+  const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  ASSERT_EQ(shown.size(), QSize(64, 48));
+  // The photo's ramp, not an empty frame.
+  for (const QPoint p : {QPoint(0, 0), QPoint(32, 24), QPoint(63, 47)})
+    EXPECT_EQ(shown.pixel(p) & 0xFFFFFFu, uint32_t(qRgb(p.x() * 255 / 64, p.y() * 255 / 48, 128)) & 0xFFFFFFu)
+        << p.x() << "," << p.y();
+  const QPixmap histogram = w.m_pHistogramDock->m_pHistogramLabel->pixmap();
+  ASSERT_FALSE(histogram.isNull());
+  EXPECT_NE(histogram.toImage().pixel(histogram.width() / 2, histogram.height() - 2), 0xFF202020u);
+}
+
+TEST_F(MainWindowTest, ExposureGroupBoxRefusesToLoseTheOnlyActiveImage) {
+  std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
+  ASSERT_TRUE(series->openImage(photo(48, 40, QStringLiteral("a.png")), nullptr));
+  HDRExposureGroupBox box(nullptr, [&series]() -> ISeriesLink* { return series.get(); });
+  box.setExposure(series->exposure(0), false);
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_EQ(box.title(), QStringLiteral("a.png"));
+  EXPECT_FALSE(box.m_pDeleteButton->isVisibleTo(&box));  // the master has none
+  EXPECT_FALSE(box.m_pImageLabel->pixmap().isNull());
+  EXPECT_FALSE(box.m_pWeightMapLabel->pixmap().isNull());
+  QSignalSpy deleted(&box, &HDRExposureGroupBox::deleteExposure);
+  QSignalSpy activated(&box, &HDRExposureGroupBox::activateExposure);
+  prompt.queueNo();
+  box.deleteClicked();
+  EXPECT_EQ(deleted.count(), 0);
+  EXPECT_EQ(prompt.asked().at(0).strTitle, QStringLiteral("Löschen nicht möglich"));
+  box.activateClicked(false);
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_EQ(activated.count(), 0);
+  box.setExposure(nullptr, false);
+  EXPECT_TRUE(box.isHidden());
+  EXPECT_TRUE(box.m_pImageLabel->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
+  HDRMainWindow& w = build();
+  w.show();
+  HDRExposureDockWidget* dock = w.m_pExposureSeriesDock;
+  // Without a series only the index changes.
+  dock->m_pWeightPresetComboBox->setCurrentIndex(3);
+  EXPECT_EQ(dock->presetIndex(), 3);
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.editExposureLatitude();
+  CExposure* e = w.series()->exposure(0);
+  dock->ResetPresetToIndex(0);
+  e->GlobalWeight = 0.2f;
+  dock->m_pWeightPresetComboBox->setCurrentIndex(1);
+  EXPECT_EQ(e->GlobalWeight, 0.5f);
+  EXPECT_FLOAT_EQ(dock->m_pExposureGroupBox->m_pWeightSlider->relativeValue(), 0.5f);
+  EXPECT_EQ(dock->presetIndex(), 1);
+  // A weight set by hand switches to the custom preset.
+  dock->m_pExposureGroupBox->m_pWeightSlider->setRelativeValue(0.8f);
+  dock->m_pExposureGroupBox->sliderWeightValueChanged();
+  EXPECT_EQ(dock->presetIndex(), 0);
+  EXPECT_FLOAT_EQ(e->GlobalWeight, 0.8f);
+
+  QSettings project(workPath(QStringLiteral("p.ini")), QSettings::IniFormat);
+  dock->ResetPresetToIndex(4);
+  dock->SaveProject(project, QString());
+  EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 4);
+  QSettings empty(workPath(QStringLiteral("empty.ini")), QSettings::IniFormat);
+  dock->LoadProject(empty, QString());
+  EXPECT_EQ(dock->presetIndex(), 0);
+  EXPECT_FLOAT_EQ(e->GlobalWeight, 0.8f);  // loading recalculates nothing
+}
+
+TEST_F(MainWindowTest, FilterModeAndImportApplicationOfTheHandOver) {
+  HDRMainWindow& w = build();
+  EXPECT_FALSE(w.isFilterMode());
+  for (const char* type : {"EXPORT", "UNKNOWN", "filter"}) {
+    w.m_sPluginType = QLatin1String(type);
+    EXPECT_FALSE(w.isFilterMode()) << type;
+  }
+  w.m_sPluginType = QStringLiteral("FILTER");
+  EXPECT_TRUE(w.isFilterMode());
+  w.m_sImportApplication = QStringLiteral("Photoshop");
+  QString copy = w.getImportApplication();
+  copy += QLatin1Char('x');
+  EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));
+  // The series reads both through the window's host.
+  w.installExposureHost();
+  EXPECT_TRUE(ExposureHost().isFilterMode());
+  EXPECT_EQ(ExposureHost().importApplication(), QStringLiteral("Photoshop"));
+}
+
+}  // namespace
+}  // namespace mwtest
