@@ -71,3 +71,13 @@ void MP_RegisterHDLumSharpen();
 void MP_RegisterGradientSharpen();
 void MP_RegisterRetinex();
 void MP_RegisterTMiter();
+// Painting looks and texture structures: oil paint, tilt fog, hatching,
+// micro structure, coffee, tone, dust and spot structures.
+void MP_RegisterOilPaint();
+void MP_RegisterTiltFog();
+void MP_RegisterHatching();
+void MP_RegisterMicroStructure();
+void MP_RegisterCoffeeStructure();
+void MP_RegisterToneStructures();
+void MP_RegisterDustStructure();
+void MP_RegisterSpotStructure();

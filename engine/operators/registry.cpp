@@ -64,4 +64,12 @@ void MP_RegisterAllOperators() {
   MP_RegisterGradientSharpen();
   MP_RegisterRetinex();
   MP_RegisterTMiter();
+  MP_RegisterOilPaint();
+  MP_RegisterTiltFog();
+  MP_RegisterHatching();
+  MP_RegisterMicroStructure();
+  MP_RegisterCoffeeStructure();
+  MP_RegisterToneStructures();
+  MP_RegisterDustStructure();
+  MP_RegisterSpotStructure();
 }

@@ -24,6 +24,7 @@
 #include "operators/families.h"
 #include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
+#include "engine/operators/structures/synthetic_textures.h"
 
 using namespace optest;
 
@@ -669,6 +670,64 @@ void RetinexBlock(MP_Params* p) {
   Layer(p, 6, 0, 100);
 }
 
+// Painting looks and texture structures. Texture slots get small synthetic
+// textures when the slot is empty.
+void EnsureNoise(int slot, int size) {
+  if (!MP_UI_GetTexturePixels(slot)) InstallNoiseRGB24(slot, size, size, unsigned(slot));
+}
+void OilpaintBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[0][0] = 0.008f;  // radius 4
+  Layer(p, 1, 0, 100);
+}
+void TiltFogBlock(MP_Params* p) {
+  EnsureNoise(520, 16);
+  p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[3][0] = 0.3f;
+  p->p[4][0] = 0.0f, p->p[4][1] = 0.3f, p->p[4][2] = 1.0f, p->p[4][3] = 0.7f;
+  p->p[5][2] = 0.9f, p->p[5][3] = 0.9f, p->p[5][4] = 1.0f;
+  Layer(p, 6, 0, 100);
+}
+void HatchingBlock(MP_Params* p) {
+  Rows(p, {0.6f, 0.5f, 0.7f, 1.0f});
+  Layer(p, 4, 0, 100);
+}
+void MicroStructureBlock(MP_Params* p) {
+  for (int t = 0; t < 7; ++t) EnsureNoise(1000 + t, 32);
+  Rows(p, {0.0f, 0.8f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f});
+  Layer(p, 9, 0, 100);
+}
+void CoffeeBlock(MP_Params* p) {
+  if (!MP_UI_GetTexturePixels(1300)) InstallDiscRGB24(1300, 48, 48);
+  Rows(p, {0.0f, 0.9f, 0.4f, 1.0f, 0.6f, 0.7f, 0.5f});
+  p->p[7][0] = 0.4f, p->p[7][1] = 0.5f;
+  Layer(p, 8, 0, 100);
+}
+void EnsureGradient48(int slot) {
+  if (!MP_UI_GetTexturePixels(slot))
+    InstallRGB48(slot, 32, 32, [](int x, int y, int c) { return c == 0 ? 2000 * x : (c == 1 ? 2000 * y : 30000); });
+}
+void ToneBlock(MP_Params* p) {
+  EnsureGradient48(1310);
+  EnsureGradient48(140);
+  Rows(p, {0.0f, 0.8f, 0.4f, 0.6f, 0.6f, 0.2f, 0.3f});
+  FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
+void DustBlock(MP_Params* p) {
+  if (!MP_UI_GetTexturePixels(61))
+    InstallRGB48(61, 512, 512, [](int x, int y, int) { return (x * 7 + y * 13) % 97 < 30 ? 20000 : 65535; });
+  Rows(p, {0.0f, 0.5f, 8.0f, 0.9f, 0.2f});
+  Layer(p, 6, 0, 100);
+}
+void SpotBlock(MP_Params* p) {
+  if (!MP_UI_GetTexturePixels(740)) InstallDiscRGB24(740, 600, 600);
+  Rows(p, {0.0f, 0.6f, 0.3f, 0.9f, 0.4f});
+  p->p[5][0] = 0.4f, p->p[5][1] = 0.5f;
+  p->p[6][2] = 1.0f, p->p[6][3] = 0.7f, p->p[6][4] = 0.3f;
+  Layer(p, 7, 0, 100);
+}
+// End of the painting and texture blocks.
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -819,6 +878,16 @@ const Profile kProfiles[] = {
     {"MP_calcPixelGradientSharpen", &GradientSharpenBlock, 6, 7, true},
     {"MP_calcPixelRetinex", &RetinexBlock, 6, 7, true},
     {"MP_calcPixelLumRetinex", &RetinexBlock, 6, 7, true},
+    {"MP_calcPixelOilpaint", &OilpaintBlock, 1, 2, true},
+    {"MP_calcPixelTiltFog", &TiltFogBlock, 6, 7},
+    // Its last stroke chunk reports s / n < 1 and the plain copy reports nothing.
+    {"MP_calcPixelHatching", &HatchingBlock, 4, 5, true, false, true},
+    {"MP_calcPixelAddMicroStructure", &MicroStructureBlock, 9, 10, true},
+    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},
+    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},
+    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},
+    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},
+    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:

@@ -1,0 +1,156 @@
+#include "operators/structures/texture_overlay.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/mathutil.h"
+#include "core/parameters.h"
+#include "framework/index_guard.h"
+#include "image/samplers.h"
+
+void MP_WidenRGB24(const uint8_t* texture, int tw, int th, uint16_t* widened) {
+  const size_t n = size_t(uint32_t(tw)) * size_t(uint32_t(th)) * 3;
+  for (size_t i = 0; i < n; ++i) widened[i] = uint16_t(uint16_t(texture[i]) << 8);
+}
+
+MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size, int tw, int th) {
+  const float z = float(MP_MaxI(w, h)) * size / float(tw);
+  const float hx = float(tw) * 0.5f * z;
+  const float hy = float(th) * 0.5f * z;
+  const float cx = float(w) * px;
+  const float cy = float(h) * py;
+  constexpr int kFar = 1 << 30;  // beyond any image: clamps like the unbounded value
+  MP_PlacementRect r;
+  r.x0 = MP_TruncToRange(cx - hx, -kFar, kFar);
+  r.x1 = MP_TruncToRange(cx + hx, -kFar, kFar);
+  r.y0 = MP_TruncToRange(cy - hy, -kFar, kFar);
+  r.y1 = MP_TruncToRange(cy + hy, -kFar, kFar);
+  r.x0c = MP_MinI(MP_MaxI(r.x0, 0), w);
+  r.x1c = MP_MinI(MP_MaxI(r.x1, 0), w);
+  r.y0c = MP_MinI(MP_MaxI(r.y0, 0), h);
+  r.y1c = MP_MinI(MP_MaxI(r.y1, 0), h);
+  return r;
+}
+
+namespace {
+
+uint16_t* PlacementPixel(const MP_PlacementJob& job, int x, int y) {
+  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
+}
+
+template <int Amplitude>
+void JitterRows(TaskFuncParams p) {
+  const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  const float twoA = float(2 * Amplitude), a = float(Amplitude);
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
+    const float ty = float(int(y) - r.y0) * th / float(r.y1 - r.y0);
+    if (!(ty > 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
+      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
+      uint16_t d0, d1;
+      MP_SampleRGB48BilinearU16B(tx, ty, job.tw, job.th, job.map, &d0, &d1);
+      const float jx = tx + float(d0) * 3.0518509e-5f * twoA - a;
+      const float jy = ty + float(d1) * 3.0518509e-5f * twoA - a;
+      if (!(jx > 0.0f && jx < tw - 1.0f && jy > 0.0f && jy < th - 1.0f)) continue;
+      uint16_t* d = PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(jx, jy, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
+}
+
+}  // namespace
+
+void MP_MT_PlaceTextureWorker(TaskFuncParams p) {
+  const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
+    const float ty = float(int(y) - r.y0) / float(r.y1 - r.y0) * th;
+    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
+      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
+      uint16_t* d = PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
+}
+
+void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p) { JitterRows<5>(p); }
+void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p) { JitterRows<1>(p); }
+
+void MP_PlaceTexture(const MP_PlacementJob& job, MP_TaskFunc worker) {
+  std::memset(job.placement, 0, size_t(uint32_t(job.width)) * uint32_t(job.height) * 6);
+  const MP_PlacementRect& r = job.rect;
+  if (r.y1c <= r.y0c || r.x1c <= r.x0c) return;
+  TaskFuncParams t{};
+  t.pJob = const_cast<MP_PlacementJob*>(&job);
+  const int bands = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+  const int rows = r.y1c - r.y0c;
+  int first = r.y0c;
+  for (int k = 1; k <= bands; ++k) {
+    const int end = MP_MinI(int(int64_t(k) * rows / bands) + r.y0c, job.height);
+    if (end <= first) continue;
+    t.iFirstRow = uint32_t(first);
+    t.iEndRow = uint32_t(end);
+    MP_StartTask(worker, &t);
+    first = end;
+  }
+  MP_WaitForTasks();
+}
+
+void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th) {
+  MP_SetRandomSeed(305419896);
+  for (int i = 0; i < count; ++i) {
+    const int hi = MP_GetRandom();
+    const int lo = MP_GetRandom();
+    MP_SetRandomSeed((hi << 15) + lo);
+  }
+  const size_t n = size_t(uint32_t(tw)) * uint32_t(th);
+  for (size_t i = 0; i < n; ++i)
+    for (int c = 0; c < 2; ++c) {
+      int m = int(int64_t(MP_GetRandom() & 0x3FFF) * count / 1000);
+      if (MP_GetRandom() & 1) m = -m;
+      map[i * 3 + size_t(c)] = uint16_t(16384 + m);
+    }
+}
+
+void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
+  const float r = in[0], g = in[1], b = in[2];
+  const float mx = MP_MaxF(r, MP_MaxF(g, b));
+  const float mn = MP_MinF(r, MP_MinF(g, b));
+  float c = mx - mn;
+  if (c <= 0.0f) c = 0.001f;
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  if (mx != 0.0f) {
+    s = c / mx;
+    if (r == mx) h = 60.0f * ((g - b) / c);
+    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
+    else h = 60.0f * (4.0f + (r - g) / c);
+    if (h < 0.0f) h += 360.0f;
+    v = MP_ClampF(mx, 0.0f, 1.0f);
+  }
+  s = MP_ClampF(s + offset, 0.001f, 1.0f);
+  h += hue;
+  if (h < 0.0f) h += 360.0f;
+  if (h >= 360.0f) h -= 360.0f;
+  const float x = h * 0.016666666f;
+  int i = MP_TruncToRange(std::floor(x), 0, 5);
+  const float f = x - float(i);
+  const float p = v * (1.0f - s), q = v * (1.0f - f * s), k = v * (1.0f - (1.0f - f) * s);
+  switch (i) {
+    case 0: out[0] = v, out[1] = k, out[2] = p; break;
+    case 1: out[0] = q, out[1] = v, out[2] = p; break;
+    case 2: out[0] = p, out[1] = v, out[2] = k; break;
+    case 3: out[0] = p, out[1] = q, out[2] = v; break;
+    case 4: out[0] = k, out[1] = p, out[2] = v; break;
+    default: out[0] = v, out[1] = p, out[2] = q; break;
+  }
+  if (mixBack && offset > 0.0f) {
+    const float m = (r + g + b) * 0.33333f;
+    for (int ch = 0; ch < 3; ++ch) out[ch] = (1.0f - m) * out[ch] + m * in[ch];
+  }
+}
