@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -69,21 +70,24 @@ int TiffFlags(int index) {
   }
 }
 
-// Saves through a temporary sibling and renames it over the target, so a
-// failed save never leaves a truncated file where the old one was.
+// Encodes into memory, then writes the bytes through a temporary sibling
+// that replaces the target only when every byte reached the disk: the
+// encoders do not report failed writes of their own, and a failed save must
+// never leave a truncated file where the old one was.
 bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags) {
-  const QFileInfo info(target);
-  const QString temp = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".saving");
-  QFile::remove(temp);
-  if (!freeImageSave(format, bitmap, temp, flags)) {
-    QFile::remove(temp);
-    return false;
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  if (!memory) return false;
+  bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+  if (ok) {
+    QSaveFile file(target);
+    ok = file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+    ok = ok ? file.commit() : (file.cancelWriting(), false);
   }
-  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-    QFile::remove(temp);
-    return false;
-  }
-  return true;
+  FreeImage_CloseMemory(memory);
+  return ok;
 }
 
 void ReportOutcome(bool ok, const QString& path) {
