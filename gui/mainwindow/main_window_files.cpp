@@ -76,6 +76,20 @@ int SaveFormatIndexOf(const QString& name) {
   return -1;
 }
 
+// A file dialog through the prompt: the chosen path, or empty.
+QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
+                const QString& filters, const QString& selectedFilter = QString()) {
+  GUI::SPrompt p;
+  p.eKind = kind;
+  p.pParent = parent;
+  p.strTitle = caption;
+  p.strValue = start;
+  p.strFilters = filters;
+  p.strSelectedFilter = selectedFilter;
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  return a.bAccepted ? a.strText : QString();
+}
+
 }  // namespace
 
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window) {
@@ -111,14 +125,8 @@ void HDRMainWindow::openProject(const QString& pathIn) {
   }
   QString path = pathIn;
   if (path.isEmpty()) {
-    GUI::SPrompt p;
-    p.eKind = GUI::EPromptKind::eOpenFile;
-    p.pParent = this;
-    p.strTitle = Tr("Projekt laden");
-    p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath"));
-    p.strFilters = m_sProjectFileFilter;
-    const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-    if (a.bAccepted) path = a.strText;
+    path = AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Projekt laden"),
+                   loadLastDialogPath(QStringLiteral("lastDialogPath")), m_sProjectFileFilter);
     if (!path.isEmpty()) saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
     addToCounter(QStringLiteral("m_iProjectsLoaded"), 1);
   }
@@ -265,16 +273,12 @@ void HDRMainWindow::saveProjectAs() {
   else if (m_pExposureSeries && m_pExposureSeries->master())
     suggested = QFileInfo(m_pExposureSeries->master()->filePath()).completeBaseName().left(30);
   if (suggested.isEmpty()) suggested = Tr("MyProject");
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eSaveFile;
-  p.pParent = this;
-  p.strTitle = Tr("Projekt speichern");
-  p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + suggested;
-  p.strFilters = m_sProjectFileFilter;
-  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-  if (!a.bAccepted || a.strText.isEmpty()) return;
-  saveLastDialogPath(a.strText, QStringLiteral("lastDialogPath"), true);
-  m_sProjectPath = a.strText;
+  const QString chosen =
+      AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
+              loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + suggested, m_sProjectFileFilter);
+  if (chosen.isEmpty()) return;
+  saveLastDialogPath(chosen, QStringLiteral("lastDialogPath"), true);
+  m_sProjectPath = chosen;
   if (!m_sProjectPath.endsWith(QLatin1String(kProjectExtension), Qt::CaseSensitive))
     m_sProjectPath += QLatin1String(kProjectExtension);
   addToCounter(QStringLiteral("m_iProjectsSaved"), 1);
@@ -394,15 +398,10 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
                        ? QFileInfo(m_pExposureSeries->master()->filePath()).completeBaseName().left(30)
                        : QString();
     if (base.isEmpty()) base = Tr("MyImage");
-    GUI::SPrompt p;
-    p.eKind = GUI::EPromptKind::eSaveFile;
-    p.pParent = this;
-    p.strTitle = Tr("Ergebnisbild speichern");
-    p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + base;
-    p.strFilters = m_sSaveFileFilter;
-    if (remembered < std::size(kSaveFormats)) p.strSelectedFilter = QLatin1String(kSaveFormats[remembered].filter);
-    const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-    if (a.bAccepted) fileName = a.strText;
+    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
+                       loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + base,
+                       m_sSaveFileFilter,
+                       remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString());
     if (!fileName.isEmpty() && !forSendTo) saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
   }
   if (fileName.isEmpty()) {
