@@ -8,6 +8,8 @@
 #include "core/parameters.h"
 #include "exposure/exposure.h"
 #include "files/image_files.h"
+#include "project/side_files.h"
+#include "series/series_project.h"
 
 namespace {
 std::atomic<int> g_startCounter{0};
@@ -37,6 +39,15 @@ void CAlignmentThread::run() {
       break;
     case JOB_FLIP:
       if (m_pExposure) m_pExposure->FlipBuffers();
+      break;
+    case JOB_SAVE_SIDE_FILES:
+      if (m_pExposure) m_iResult |= WriteExposureSideFiles(*m_pExposure, m_strFile1, m_strFile2);
+      break;
+    case JOB_LOAD_SIDE_FILES:
+      if (m_pExposure) m_iResult = ReadExposureSideFiles(*m_pExposure, m_strFile1, m_strFile2);
+      break;
+    case JOB_WRITE_CHUNK:
+      m_iResult |= WriteCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
       break;
     case JOB_LOAD_BITMAP:
       m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance);

@@ -5,6 +5,12 @@
 std::vector<IProject*> g_vIProjectRegistry;
 bool g_bIProjectLoading = false;
 
+namespace {
+bool g_bSaveFailed = false;
+}
+
+void IProject::ReportSaveFailure() { g_bSaveFailed = true; }
+
 IProject::IProject() {
   if (std::find(g_vIProjectRegistry.begin(), g_vIProjectRegistry.end(), this) == g_vIProjectRegistry.end())
     g_vIProjectRegistry.push_back(this);
@@ -15,8 +21,10 @@ IProject::~IProject() {
   if (it != g_vIProjectRegistry.end()) g_vIProjectRegistry.erase(it);
 }
 
-void IProject::SaveAllProjects(QSettings& settings, const QString& dataFolder) {
+bool IProject::SaveAllProjects(QSettings& settings, const QString& dataFolder) {
+  g_bSaveFailed = false;
   for (size_t i = 0; i < g_vIProjectRegistry.size(); ++i) g_vIProjectRegistry[i]->SaveProject(settings, dataFolder);
+  return !g_bSaveFailed;
 }
 
 void IProject::LoadAllProjects(QSettings& settings, const QString& dataFolder) {

@@ -24,8 +24,12 @@ class IProject {
 
   // Both passes read the registry's size anew before each step, so an
   // object registered during a pass is visited in the same pass.
-  static void SaveAllProjects(QSettings& settings, const QString& dataFolder);
+  // SaveAllProjects is false when a section reported a failed write.
+  static bool SaveAllProjects(QSettings& settings, const QString& dataFolder);
   static void LoadAllProjects(QSettings& settings, const QString& dataFolder);
+  // A section whose keys or side files could not be written completely calls
+  // this during a save pass, so the writer keeps the previous project.
+  static void ReportSaveFailure();
 };
 
 // The registered objects in registration order (not owned).

@@ -17,6 +17,7 @@
 #include "exposure/exposure.h"
 #include "exposure/image_loader.h"
 #include "postprocessing/pp_services.h"
+#include "project/project_registry.h"
 
 class CExposureSeries;
 
@@ -43,7 +44,7 @@ struct SExposureSeriesState {
   bool IsEqual(const CExposureSeries* series) const;
 };
 
-class CExposureSeries : public IExposure, public IPostProcessingSeries {
+class CExposureSeries : public IExposure, public IPostProcessingSeries, public IProject {
  public:
   CExposureSeries();
   ~CExposureSeries() override;
@@ -111,6 +112,10 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries {
   const uint16_t* getDepthMap(int* width, int* height) const override;
   void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
                            int unused, int maskMode, float value) override;
+
+  // --- The series' project section (series_project.cpp)
+  void SaveProject(QSettings& settings, const QString& dataFolder) override;
+  void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
   // The memory reserve held while exposures are loaded or made.
   bool AcquireMemoryReserve();

@@ -125,9 +125,7 @@ std::unique_ptr<IUsageStatistic> CMainWindowChildren::createStatistic(const QStr
 std::unique_ptr<IProgressLink> CMainWindowChildren::createProgress() {
   return std::make_unique<IProgressLink>();
 }
-std::unique_ptr<IProjectFiles> CMainWindowChildren::createProjectFiles() {
-  return std::make_unique<IProjectFiles>();
-}
+std::unique_ptr<IProjectFiles> CMainWindowChildren::createProjectFiles() { return nullptr; }
 std::unique_ptr<IDownloads> CMainWindowChildren::createDownloads(QObject*) {
   return std::make_unique<IDownloads>();
 }

@@ -315,6 +315,7 @@ class CMainWindowChildren {
   // Null: no usage statistics (nothing is counted).
   virtual std::unique_ptr<IUsageStatistic> createStatistic(const QString& folder);
   virtual std::unique_ptr<IProgressLink> createProgress();
+  // Null: the window's own project loader and saver.
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 };

@@ -30,6 +30,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/main_window_internal.h"
+#include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/side_docks.h"
 #include "postprocessing/post_processing.h"
@@ -87,6 +88,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   g_pMainWindow = this;
   m_pProgress = m_pChildren->createProgress();
   m_pProjectFiles = m_pChildren->createProjectFiles();
+  if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
 
   // The window is the services' main window from here on.
   m_pPreviousGuiServices = &GUI::GuiServices();

@@ -55,6 +55,7 @@ class IUsageStatistic;
 class IProgressLink;
 class IProjectFiles;
 class IDownloads;
+class ISuperResolutionOptions;
 struct SAppServices;
 struct SRuntimeSettings;
 namespace GUI {
@@ -287,6 +288,30 @@ class HDRMainWindow : public QMainWindow,
 
   // Counts updates in progress (the presets dock's preview timer runs only at 0).
   static uint32_t g_iPostProcessingNesting;
+
+  // --- Projects and saving the result (main_window_files.cpp) ----------------------------
+  void connectFileActions();
+  // Loads the project named by m_sProjectPath (empty afterwards on failure).
+  void loadProjectFile();
+  // Writes the project named by m_sProjectPath; true when it was written.
+  bool saveProjectFile();
+  // The super-resolution panel's render settings (the panel's defaults until
+  // it exists).
+  const ISuperResolutionOptions& superResolutionOptions() const;
+  void setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOptions> options);
+  int m_iSaveMode = 3;
+  bool m_bIsActualProjectUndo = false;
+  std::shared_ptr<ISuperResolutionOptions> m_pSROptions;  // null: the defaults
+ public Q_SLOTS:
+  void openProject(const QString& path = QString());
+  void openProjectFromAction(const QString& path = QString());
+  void saveProject();
+  void saveProjectAs();
+  void saveProjectUndo();
+  // Renders the enlargement and writes it; an empty name asks (compare
+  // window, then the save dialog).
+  void saveResultImage(const QString& fileName = QString(), bool forSendTo = false);
+ public:
 
  public Q_SLOTS:
   // A second program start's file paths (or the joined message).

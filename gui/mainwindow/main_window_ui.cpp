@@ -139,6 +139,7 @@ void HDRMainWindow::createUI() {
   // The project, example, save, print, clipboard, undo and add-on commands
   // are the file workflows' own; until they exist their actions do nothing.
   connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
+  connectFileActions();
 
   sendResultImageToLumoraAct = new QAction(
       QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),

@@ -1,0 +1,535 @@
+#include "files/result_writer.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/buffers.h"
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "files/image_files.h"
+#include "image/float_image.h"
+#include "progress/progress.h"
+#include "views/result_preview.h"
+
+namespace {
+
+constexpr int kStep = 4;
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+const SResultFormat kFormats[] = {
+    {".tif", 4, 8, FIF_TIFF, true, true, "wird als 8-Bit .tif gespeichert."},
+    {".pn8", 4, 8, FIF_PNG, false, true, "wird als 8-Bit .png gespeichert."},
+    {".jpg", 4, 8, FIF_JPEG, true, true, "wird als 8-Bit .jpg gespeichert."},
+    {".webp", 5, 8, FIF_WEBP, true, true, "wird als 8-Bit .webp gespeichert."},
+    {".tiff", 5, 16, FIF_TIFF, true, true, "wird als 16-Bit .tiff gespeichert."},
+    {".png", 4, 16, FIF_PNG, false, true, "wird als 16-Bit .png gespeichert."},
+    {".jp2", 4, 16, FIF_JP2, false, true, "wird als 16-Bit .jp2 gespeichert."},
+    {".ppm", 4, 16, FIF_PPMRAW, false, false, "wird als 16-Bit .ppm gespeichert."},
+    {".hdr", 4, 32, FIF_HDR, false, false, "wird als HDR .hdr gespeichert."},
+    {".exr", 4, 32, FIF_EXR, false, false, "wird als OpenEXR .exr gespeichert."},
+    {".tif32", 6, 32, FIF_TIFF, false, true, "wird als 32-Bit .tif32 gespeichert."},
+    {".pfm", 4, 32, FIF_PFM, false, false, "wird als 32-Bit .pfm gespeichert."},
+};
+
+int ClampI(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
+
+void Log(const QString& line) {
+  if (MP_UI_GetLogging()) std::printf("%s\n", line.toLocal8Bit().constData());
+}
+void Print(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
+
+struct FiDeleter {
+  void operator()(FIBITMAP* b) const {
+    if (b) FreeImage_Unload(b);
+  }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, FiDeleter>;
+
+int TiffFlags(int index) {
+  switch (index) {
+    case 0: return TIFF_NONE;
+    case 1: return TIFF_PACKBITS;
+    case 2: return TIFF_DEFLATE;
+    case 3: return TIFF_LZW;
+    default: return 0;
+  }
+}
+
+// Encodes into memory, then writes the bytes through a temporary sibling
+// that replaces the target only when every byte reached the disk: the
+// encoders do not report failed writes of their own, and a failed save must
+// never leave a truncated file where the old one was.
+bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags) {
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  if (!memory) return false;
+  bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+  if (ok) {
+    QSaveFile file(target);
+    ok = file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+    ok = ok ? file.commit() : (file.cancelWriting(), false);
+  }
+  FreeImage_CloseMemory(memory);
+  return ok;
+}
+
+void ReportOutcome(bool ok, const QString& path) {
+  if (ok) ProgressSendMessage(kStep, Tr("Speichern erfolgreich"), kProgressLevelNormal, 1.0f);
+  else
+    ProgressSetText(kStep,
+                    Tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") +
+                        Tr("konnte nicht erstellt werden"),
+                    kProgressLevelError);
+}
+
+void ReportNoMemory() {
+  ProgressSendMessage(kStep, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), kProgressLevelError, 1.0f);
+}
+
+bool EndsWith(const QString& lower, const char* end) { return lower.endsWith(QLatin1String(end)); }
+
+// (v / 65535) ^ gamma per channel into a float bitmap, rows flipped.
+void RGB16ToFloatBitmap(const uint16_t* image, int w, int h, FIBITMAP* bitmap) {
+  const float gamma = MP_UI_GetViewGamma();
+  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t y = first; y < end; ++y) {
+      auto* out = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(h - 1 - int(y))));
+      const uint16_t* in = image + size_t(y) * size_t(w) * 3;
+      for (int i = 0; i < w * 3; ++i) out[i] = std::pow(float(in[i]) / 65535.0f, gamma);
+    }
+  });
+}
+
+void FloatToFloatBitmap(const float* image, int w, int h, FIBITMAP* bitmap) {
+  const float gamma = MP_UI_GetViewGamma();
+  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t y = first; y < end; ++y) {
+      auto* out = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(h - 1 - int(y))));
+      const float* in = image + size_t(y) * size_t(w) * 3;
+      for (int i = 0; i < w * 3; ++i) out[i] = std::pow(in[i], gamma);
+    }
+  });
+}
+
+// The crop and subtitle steps: the cropped picture with its subtitle, or
+// empty to write the whole image.
+std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const SCropData& crop,
+                                      const IResultWriterHost& host, int* outW, int* outH) {
+  int x1 = 0, x2 = 0, y1 = 0, y2 = 0, cw = 0, ch = 0;
+  calcCropRect(crop, W, H, &x1, &x2, &y1, &y2, &cw, &ch);
+  if (cw < 1 || ch < 1) return {};
+  std::vector<uint16_t> cropped, work;
+  try {
+    cropped.assign(size_t(cw) * size_t(ch) * 3, 0);
+    work.assign(image, image + size_t(W) * size_t(H) * 3);
+  } catch (const std::bad_alloc&) {
+    ProgressSetText(kStep, Tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), kProgressLevelNormal);
+    return {};
+  }
+  double t = MP_GetTicks();
+  auto elapsed = [&](const QString& what) {
+    Print(QString::number(qint64(MP_GetElapsedMs(t))) + what);
+    t = MP_GetTicks();
+  };
+  const bool text = !crop.strText.isEmpty();
+  if (text) {
+    int w = cw, h = ch, s = 1;
+    while (w > 32767 || h > 32767 || double(w) * double(w) > 536870911.0) {
+      w /= 2;
+      h /= 2;
+      s *= 2;
+    }
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    Print(QStringLiteral("QImage scaling Faktor: %1 - %2,%3").arg(s).arg(w).arg(h));
+    QImage mask(w, h, QImage::Format_RGB32);
+    if (!mask.isNull()) {
+      mask.fill(0xff000000u);
+      {
+        QPainter painter(&mask);
+        host.paintSubtitle(painter, crop);
+      }
+      for (int y = 0; y < ch; ++y) {
+        const int my = s == 1 ? y : int(double(y) * h / ch);
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(std::min(my, h - 1)));
+        for (int x = 0; x < cw; ++x) {
+          const int mx = s == 1 ? x : int(double(x) * w / cw);
+          if (line[std::min(mx, w - 1)] & 0xffffffu) {
+            uint16_t* p = &cropped[(size_t(y) * cw + x) * 3];
+            p[0] = p[1] = p[2] = 0xffff;
+          }
+        }
+      }
+      Print(QStringLiteral("CropData.strText=") + QString::fromLatin1(crop.strText.toLatin1()));
+    }
+    elapsed(QStringLiteral(" ms - Paint subtitle to QImage"));
+  }
+  Print(QStringLiteral("Crop Dimension: %1,%2 to %3,%4").arg(W).arg(H).arg(cw).arg(ch));
+  if (text) {
+    int minX = x2, maxX = x1, minY = y2, maxY = y1;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (cropped[(size_t(y - y1) * cw + (x - x1)) * 3] != 0) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
+        }
+    elapsed(QStringLiteral(" ms - Find minimum rectangle of Text (%1,%2)-(%3,%4)").arg(minX).arg(minY).arg(maxX).arg(maxY));
+    MP_MT_RenderResultPreview(work.data(), cropped.data(), W, cw, ch, minX, maxX, minY, maxY, x1, x2, y1, y2);
+    elapsed(QStringLiteral(" ms - Paint Text Shadows"));
+    if (crop.bTextBackground) {
+      const int pad = std::max(int(powf(float(maxY - minY) / 6.0f, 0.8f)) + 1, 2);
+      int left = minX - pad, right = maxX + pad, top = minY - pad, bottom = maxY + pad;
+      for (int pass = 0; pass < 4; ++pass) {
+        left = std::max(left, x1);
+        right = std::min(right, x2 - 1);
+        top = std::max(top, y1);
+        bottom = std::min(bottom, y2 - 1);
+        for (int y = top; y < bottom; ++y)
+          for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c) {
+              uint16_t& v = work[(size_t(y) * W + x) * 3 + c];
+              v = uint16_t((uint32_t(v) * 240u) >> 8);
+            }
+        --left;
+        ++right;
+        --top;
+        ++bottom;
+      }
+      elapsed(QStringLiteral(" ms - Paint Text Background"));
+    }
+  }
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) {
+      uint16_t* c = &cropped[(size_t(y - y1) * cw + (x - x1)) * 3];
+      const uint16_t* w = &work[(size_t(y) * W + x) * 3];
+      if (c[0] != 0)
+        for (int k = 0; k < 3; ++k) c[k] = uint16_t((uint32_t(w[k]) * 76u + uint32_t(c[k]) * 180u) >> 8);
+      else
+        std::memcpy(c, w, 6);
+    }
+  elapsed(QStringLiteral(" ms - Copy Text to Image"));
+  *outW = cw;
+  *outH = ch;
+  return cropped;
+}
+
+}  // namespace
+
+IResultWriterHost::~IResultWriterHost() = default;
+
+void IResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
+  const QRect area = painter.viewport();
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, area.height() / 20));
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(area.adjusted(0, 0, 0, -area.height() / 20), Qt::AlignHCenter | Qt::AlignBottom, crop.strText);
+}
+
+const SResultFormat* ResultFormatOf(const QString& path) {
+  const QString lower = path.toLower();
+  for (const SResultFormat& f : kFormats)
+    if (lower.size() >= f.compared && lower.right(f.compared) == QLatin1String(f.ending)) return &f;
+  return nullptr;
+}
+
+QString ResultDiskPath(const QString& path) {
+  QString p = path;
+  p.replace(QStringLiteral(".pn8"), QStringLiteral(".png"), Qt::CaseInsensitive);
+  p.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"), Qt::CaseInsensitive);
+  return p;
+}
+
+int ResultSaveFlags(const SResultFormat& f, const SFileFormatOptions& o, int quality) {
+  switch (f.format) {
+    case FIF_TIFF:
+      return TiffFlags(o.iTifCompression);
+    case FIF_PNG: {
+      if (std::strcmp(f.ending, ".pn8") == 0 && MP_UI_GetPreviewGenerationState() != 0) return PNG_Z_NO_COMPRESSION;
+      static const int levels[] = {PNG_Z_NO_COMPRESSION, PNG_Z_BEST_SPEED, PNG_Z_DEFAULT_COMPRESSION,
+                                   PNG_Z_BEST_COMPRESSION};
+      int flags = o.iPngCompression >= 0 && o.iPngCompression < 4 ? levels[o.iPngCompression] : 0;
+      if (o.bPngInterlace) flags |= PNG_INTERLACED;
+      return flags;
+    }
+    case FIF_JPEG: {
+      int q = quality;
+      if (q < 1 || q > 99) q = std::clamp(int(std::clamp(10.0f + 90.0f * o.fJpgQuality, 1.0f, 100.0f)), 1, 100);
+      if (o.bJpgOptimize) q |= JPEG_OPTIMIZE;
+      if (o.bJpgProgressive) q |= JPEG_PROGRESSIVE;
+      return q;
+    }
+    case FIF_WEBP:
+      return o.bWebpLossless ? WEBP_LOSSLESS : int(std::clamp(1.0f + 99.0f * o.fWebpQuality, 1.0f, 100.0f));
+    case FIF_EXR:
+      return EXR_NONE;
+    default:
+      return 0;
+  }
+}
+
+int calcCropRect(const SCropData& crop, int W, int H, int* px1, int* px2, int* py1, int* py2, int* pcw, int* pch) {
+  int x1 = ClampI(int(float(W) * crop.fLeft), 0, W - 1);
+  int x2 = ClampI(int(float(W) * crop.fRight), 1, W);
+  int y1 = ClampI(int(float(H) * crop.fTop), 0, H - 1);
+  int y2 = ClampI(int(float(H) * crop.fBottom), 1, H);
+  if (crop.fAspect > 0.0f) {
+    const float cw = float(x2 - x1), ch = float(y2 - y1);
+    const float cx = float(x1 + x2) * 0.5f, cy = float(y1 + y2) * 0.5f;
+    if (std::fabs(crop.fAspect - 1.0f) < 0.001f) {
+      if (cw > ch) {
+        x1 = int(cx - ch * 0.5f);
+        x2 = int(cx + ch * 0.5f);
+      } else if (ch > cw) {
+        y1 = int(cy - cw * 0.5f);
+        y2 = int(cy + cw * 0.5f);
+      }
+    } else {
+      const float r = cw / ch;
+      if (r > crop.fAspect) {
+        const float h = ch * 0.5f * crop.fAspect;
+        x1 = int(cx - h);
+        x2 = int(cx + h);
+      } else if (crop.fAspect > r) {
+        const float h = cw * 0.5f / crop.fAspect;
+        y1 = int(cy - h);
+        y2 = int(cy + h);
+      }
+    }
+    if (x1 < 0) { x2 -= x1; x1 = 0; }
+    if (x2 > W) { x1 += W - x2; x2 = W; }
+    if (y1 < 0) { y2 -= y1; y1 = 0; }
+    if (y2 > H) { y1 += H - y2; y2 = H; }
+    x1 = std::clamp(x1, 0, W);
+    x2 = std::clamp(x2, 0, W);
+    y1 = std::clamp(y1, 0, H);
+    y2 = std::clamp(y2, 0, H);
+  }
+  if (px1) *px1 = x1;
+  if (px2) *px2 = x2;
+  if (py1) *py1 = y1;
+  if (py2) *py2 = y2;
+  if (pcw) *pcw = x2 - x1;
+  if (pch) *pch = y2 - y1;
+  return y2 - y1;
+}
+
+FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
+  if (masterPath.isEmpty()) return nullptr;
+  int fif = freeImageGetFileType(masterPath);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(masterPath);
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
+  FIBITMAP* master = freeImageLoad(fif, masterPath, fif == FIF_RAW ? RAW_PREVIEW : 0);
+  if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
+  return master;
+}
+
+void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination) {
+  if (!source || !destination) return;
+  FIICCPROFILE* from = FreeImage_GetICCProfile(source);
+  FIICCPROFILE* to = FreeImage_GetICCProfile(destination);
+  if (!from || !to) return;
+  if (!from->data || from->size == 0) {
+    FreeImage_DestroyICCProfile(destination);
+    return;
+  }
+  FIICCPROFILE* copy = FreeImage_CreateICCProfile(destination, from->data, long(from->size));
+  if (copy) copy->flags = from->flags;
+  if (MP_UI_GetLogging()) std::printf("ICC Profile cloned of size: %u\n", unsigned(from->size));
+}
+
+void setProgramMetadata(FIBITMAP* bitmap) {
+  const QString name = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO");
+  const QString edition = QCoreApplication::translate("Program", "VEXO VERSION_PRO");
+  const QString version = QCoreApplication::translate("Program", "V3.31.04132");
+  setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("OriginatingProgram"),
+                 QString::fromLatin1(QStringLiteral("%1").arg(name).toLatin1()));
+  setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("ProgramVersion"),
+                 QString::fromLatin1(QStringLiteral("%1 %2").arg(edition, version).toLatin1()));
+}
+
+void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host) {
+  if (!source || !destination) return;
+  FreeImage_CloneMetadata(destination, source);
+  cloneIccProfile(source, destination);
+  setBitmapDpi(destination, 300);
+  if (const int dpi = host.masterOutputDpi(); dpi > 0) setBitmapDpi(destination, dpi);
+  setProgramMetadata(destination);
+}
+
+bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                      const float* floatImage, int width, int height, const QString& masterPath,
+                      const SCropData* crop, const IResultWriterHost& host) {
+  MP_ClearBuffer();
+  const SResultFormat* format = ResultFormatOf(path);
+  if (!format) {
+    // Nothing is written for an ending the writer does not know, and the
+    // user is told so instead of finding no file.
+    ProgressSetText(kStep, Tr("Unbekanntes Dateiformat:") + QStringLiteral(" ") + path, kProgressLevelError);
+    return false;
+  }
+  if (!image || width < 1 || height < 1) {
+    ReportNoMemory();
+    return false;
+  }
+  std::vector<uint16_t> cropped;
+  int w = width, h = height;
+  const uint16_t* src = image;
+  if (crop) {
+    cropped = CropAndSubtitle(image, width, height, *crop, host, &w, &h);
+    if (!cropped.empty()) src = cropped.data();
+    else w = width, h = height;
+  } else {
+    Log(QStringLiteral("CropData=NULL"));
+  }
+  Bitmap master(format->masterMetadata ? loadMasterForMetadata(masterPath) : nullptr);
+  const SFileFormatOptions options = host.fileFormatOptions();
+  const int flags = ResultSaveFlags(*format, options, quality);
+  const QString diskPath = ResultDiskPath(path);
+  const QString started = path + QStringLiteral(" ") + Tr(format->message);
+
+  Bitmap bitmap;
+  if (format->bits == 8 || format->bits == 16) {
+    bitmap.reset(format->bits == 8 ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(FIT_RGB16, w, h));
+    if (!bitmap) {
+      ReportNoMemory();
+      return false;
+    }
+    const int k = h / 10 + 1;
+    for (int y = 0; y < h; ++y) {
+      if (y % k == 0) ProgressSetValue(kStep, float(y) / float(h) * 0.5f);
+      const uint16_t* in = src + size_t(h - 1 - y) * size_t(w) * 3;
+      BYTE* line = FreeImage_GetScanLine(bitmap.get(), y);
+      if (format->bits == 8) {
+        for (int x = 0; x < w; ++x) {
+          line[x * 3 + FI_RGBA_BLUE] = BYTE(in[x * 3 + 2] >> 8);
+          line[x * 3 + FI_RGBA_GREEN] = BYTE(in[x * 3 + 1] >> 8);
+          line[x * 3 + FI_RGBA_RED] = BYTE(in[x * 3] >> 8);
+        }
+      } else {
+        std::memcpy(line, in, size_t(w) * 6);
+      }
+    }
+  } else {
+    MP_FloatConversionRecord record{};
+    const bool fuse = !crop && hdrSource && !floatImage && host.seriesFusionSource(&record);
+    // The fused series has the series' size: the bitmap takes the size of
+    // what is written into it, never the (enlarged) image's.
+    const int bw = fuse ? record.iWidth : w, bh = fuse ? record.iHeight : h;
+    bitmap.reset(FreeImage_AllocateT(FIT_RGBF, bw, bh));
+    if (!bitmap) {
+      ReportNoMemory();
+      return false;
+    }
+    if (!crop && hdrSource && floatImage) {
+      Print(QStringLiteral("--> 32bit image from prepared buffer \r"));
+      FloatToFloatBitmap(floatImage, w, h, bitmap.get());
+    } else if (fuse) {
+      Print(QStringLiteral("--> 32bit image from HDR fusion \r"));
+      record.pOutput = bitmap.get();
+      if (MP_ConvertRGB48ToFloatImage(&record, 0, record.iHeight, kStep) != MP_SUCCESS) {
+        ReportOutcome(false, path);
+        return false;
+      }
+    } else {
+      Print(QStringLiteral("--> 32bit image from 16bit image"));
+      RGB16ToFloatBitmap(src, w, h, bitmap.get());
+    }
+  }
+  ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
+  cloneMetadata(master.get(), bitmap.get(), host);
+  if (format->thumbnail) {
+    if (FIBITMAP* thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
+      FreeImage_SetThumbnail(bitmap.get(), thumb);
+      FreeImage_Unload(thumb);
+    }
+  }
+  const bool ok = SaveReplacing(format->format, bitmap.get(), diskPath, flags);
+  ReportOutcome(ok, path);
+  return ok;
+}
+
+bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) {
+  (void)width;
+  (void)height;
+  MP_ClearBuffer();
+  const QString lower = path.toLower();
+  int format = -1, flags = 0;
+  const char* message = nullptr;
+  if (EndsWith(lower, ".hdr")) format = FIF_HDR, message = "wird als HDR .hdr gespeichert.";
+  else if (EndsWith(lower, ".exr")) format = FIF_EXR, flags = EXR_NONE, message = "wird als OpenEXR .exr gespeichert.";
+  else if (EndsWith(lower, ".pfm")) format = FIF_PFM, message = "wird als 32-Bit .pfm gespeichert.";
+  else if (EndsWith(lower, ".tif32")) format = FIF_TIFF, flags = TIFF_LZW, message = "wird als 32-Bit .tif32 gespeichert.";
+  if (format < 0) return false;
+  if (!bitmap) {
+    ReportNoMemory();
+    return false;
+  }
+  Print(QStringLiteral("Saving ") + path);
+  ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);
+  const bool ok = SaveReplacing(format, bitmap, ResultDiskPath(path), flags);
+  ReportOutcome(ok, path);
+  return ok;
+}
+
+bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,
+                            const int16_t* weightAdjust, int width, int height, bool alpha,
+                            const QString& masterPath, const IResultWriterHost& host) {
+  MP_ClearBuffer();
+  Bitmap master(loadMasterForMetadata(masterPath));
+  const QString lower = path.toLower();
+  const bool eight = EndsWith(lower, ".tif"), sixteen = EndsWith(lower, ".tiff");
+  if ((!eight && !sixteen) || !image) return false;
+  Bitmap bitmap(eight ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height));
+  if (!bitmap) {
+    ProgressSetText(kStep, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), kProgressLevelError);
+    return false;
+  }
+  for (int y = 0; y < height; ++y) {
+    const size_t row = size_t(height - 1 - y) * size_t(width);
+    BYTE* line = FreeImage_GetScanLine(bitmap.get(), y);
+    for (int x = 0; x < width; ++x) {
+      const uint16_t* p = image + (row + x) * 3;
+      int a = 65535;
+      if (alpha) {
+        const int sum = (weightMap ? int(weightMap[row + x]) : 0) + (weightAdjust ? int(weightAdjust[row + x]) : 0);
+        a = std::clamp(sum, 0, 65535);
+      }
+      if (eight) {
+        line[x * 4 + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
+        line[x * 4 + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
+        line[x * 4 + FI_RGBA_RED] = BYTE(p[0] >> 8);
+        line[x * 4 + FI_RGBA_ALPHA] = BYTE(a >> 8);
+      } else {
+        auto* q = reinterpret_cast<FIRGBA16*>(line) + x;
+        q->red = p[0];
+        q->green = p[1];
+        q->blue = p[2];
+        q->alpha = uint16_t(a);
+      }
+    }
+  }
+  cloneMetadata(master.get(), bitmap.get(), host);
+  const bool ok = SaveReplacing(FIF_TIFF, bitmap.get(), path, TIFF_NONE);
+  if (!ok) ReportOutcome(false, path);
+  return ok;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The result writer: turns a finished RGB48 image into an image file whose
+// format, bit depth and encoder settings follow the end of the file name,
+// with the crop record's rectangle and burnt-in subtitle, the master file's
+// metadata, colour profile and resolution, an embedded thumbnail and the
+// program's own tags. Every stage and the outcome go to the progress
+// interface under step 4. Files are written to a temporary sibling and
+// renamed over the target only when the image library reports success.
+//
+// Also here: the HDR saver of an already fused float bitmap and the RGBA
+// saver of an exposure with its weight as alpha.
+
+#include <QString>
+
+#include <cstdint>
+
+struct FIBITMAP;
+class QPainter;
+struct MP_FloatConversionRecord;
+
+// What the writer reads of a crop record.
+struct SCropData {
+  bool bCrop = false;  // the record's crop flag
+  float fLeft = 0.0f, fTop = 0.0f, fRight = 1.0f, fBottom = 1.0f;
+  float fAspect = 0.0f;  // width : height, 0 or less = free
+  bool bTextBackground = false;
+  QString strText;  // the subtitle, empty for none
+};
+
+// The options window's file-format controls (sliders as relative values).
+struct SFileFormatOptions {
+  int iTifCompression = 0;  // 0 none, 1 PackBits, 2 Deflate, 3 LZW
+  int iPngCompression = 2;  // 0 none, 1 fastest, 2 default, 3 best
+  bool bPngInterlace = false;
+  float fJpgQuality = 1.0f;
+  bool bJpgOptimize = false;
+  bool bJpgProgressive = false;
+  bool bWebpLossless = false;
+  float fWebpQuality = 74.0f / 99.0f;
+};
+
+// The writer's surroundings: the file-format options, the master exposure,
+// the crop window's subtitle painter and the series' fusion source. The
+// defaults are those of a fresh program without a series.
+class IResultWriterHost {
+ public:
+  virtual ~IResultWriterHost();
+  virtual SFileFormatOptions fileFormatOptions() const { return {}; }
+  // The master exposure's output resolution, or 0 without a series or master.
+  virtual int masterOutputDpi() const { return 0; }
+  // Paints the subtitle of the record in white onto a black picture.
+  virtual void paintSubtitle(QPainter& painter, const SCropData& crop) const;
+  // Fills the series' image, weight map and weight corrections at the size
+  // the preview flag selects; false without a series.
+  virtual bool seriesFusionSource(MP_FloatConversionRecord* record) const {
+    (void)record;
+    return false;
+  }
+};
+
+// One row of the format table, chosen by the end of a file name.
+struct SResultFormat {
+  const char* ending;
+  int compared;       // characters compared
+  int bits;           // 8, 16 or 32
+  int format;         // FREE_IMAGE_FORMAT
+  bool thumbnail;
+  bool masterMetadata;
+  const char* message;
+};
+// The row for a path (case ignored), or null for an ending the writer does
+// not know.
+const SResultFormat* ResultFormatOf(const QString& path);
+// The path that lands on disk (".pn8" -> ".png", ".tif32" -> ".tif").
+QString ResultDiskPath(const QString& path);
+// The save flags of a row under the options (quality 1..99 overrides the
+// JPEG slider).
+int ResultSaveFlags(const SResultFormat& format, const SFileFormatOptions& options, int quality);
+
+// Crop rectangle in pixels (x2, y2 exclusive); returns the height.
+int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2, int* y1, int* y2, int* cropWidth,
+                 int* cropHeight);
+
+// Writes the image; true when a file was written. An unknown ending is
+// reported as an error and writes nothing.
+bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                      const float* floatImage, int width, int height, const QString& masterPath,
+                      const SCropData* crop, const IResultWriterHost& host);
+
+// Metadata, profile and resolution of the source into the destination.
+void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host);
+void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination);
+// "OriginatingProgram" and "ProgramVersion" as IPTC tags.
+void setProgramMetadata(FIBITMAP* bitmap);
+// The master file as loaded for its metadata (RAW files by their embedded
+// preview); null when it is missing or unreadable.
+FIBITMAP* loadMasterForMetadata(const QString& masterPath);
+
+// Saves a fused float bitmap (FIT_RGBF) as ".hdr", ".exr", ".pfm" or ".tif32";
+// true when written. The caller keeps the bitmap.
+bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap);
+// Saves an exposure as an RGBA TIFF (".tif" 8 bits, ".tiff" 16 bits) whose
+// alpha is the clamped weight sum (or opaque), with the master's metadata.
+bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,
+                            const int16_t* weightAdjust, int width, int height, bool alpha,
+                            const QString& masterPath, const IResultWriterHost& host);

@@ -1,0 +1,35 @@
+#pragma once
+// Side files of a project: a buffer too large for the project's settings
+// file is stored in the data folder as one file `name` or as a numbered run
+// of pieces `name`, `name1`, `name2`, ... holding consecutive byte ranges.
+// No header or index: the reader knows the size. With the engine's
+// compress-data flag set, each piece is the byte-array compression (4-byte
+// big-endian length, then a zlib stream) of its bytes; otherwise the bytes as
+// they are. Reader and writer must run with the same flag.
+
+#include <QString>
+
+#include <cstdint>
+
+// No piece holds more bytes of the buffer than this.
+inline constexpr uint32_t kSideFilePieceLimit = 0x6fffffff;
+
+// The path of piece k of a side file (`name` itself for 0).
+QString SideFilePieceName(const QString& name, int k);
+
+// Writes the buffer as side file `name`: sequentially in pieces of at most
+// the piece limit, or, with multi-threaded compression on, cut into up to
+// min(engine thread count, 8) pieces written in parallel. 0 when every piece
+// was written completely (through a temporary file and a rename), otherwise
+// non-zero; the other pieces are still written.
+int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name);
+
+// Writes `length` bytes from buffer + offset as one piece. 0 on success, 1
+// when the file cannot be opened, written, flushed or committed (a piece
+// that fails leaves no truncated file under its name).
+int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, const QString& path);
+
+// Fills the destination from the pieces of side file `name` and returns the
+// number of bytes read. A missing, empty or undecodable piece ends the
+// reading; the bytes not read are zero-filled, never left as they were.
+uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name);

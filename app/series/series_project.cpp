@@ -1,0 +1,222 @@
+#include "series/series_project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+
+#include "core/buffers.h"
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "exposure/exposure_services.h"
+#include "jobs/job_runner.h"
+#include "progress/progress.h"
+#include "project/side_files.h"
+#include "series/exposure_series.h"
+
+namespace {
+
+constexpr int kSaveStep = 9;
+constexpr int kLoadStep = 10;
+
+QString Tr(const char* text) { return ExposureTr("CExposureSeries", text); }
+
+QString ExposureKey(int index, const char* name) {
+  return QString::asprintf("Exposure%04i/", index) + QLatin1String(name);
+}
+
+QString SidePath(const QString& dataFolder, const char* pattern, int index) {
+  return dataFolder + QDir::separator() + QString::asprintf(pattern, index);
+}
+
+void LogLine(const char* text) { std::printf("%s\n", text); }
+
+// Reads an unsigned key; text that is no unsigned number reads as an
+// impossible size (-1), a missing key as 0.
+int64_t ReadSize(const QSettings& settings, const QString& key) {
+  const QVariant v = settings.value(key);
+  if (!v.isValid()) return 0;
+  bool ok = false;
+  const qulonglong n = v.toULongLong(&ok);
+  return ok && n <= qulonglong(INT32_MAX) ? int64_t(n) : -1;
+}
+
+}  // namespace
+
+bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth, int64_t previewHeight) {
+  if (width < 1 || height < 1 || previewWidth < 1 || previewHeight < 1) return false;
+  if (width > INT32_MAX || height > INT32_MAX) return false;
+  if (previewWidth > width || previewHeight > height) return false;
+  return uint64_t(width) * uint64_t(height) * 6u <= uint64_t(UINT32_MAX);
+}
+
+int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile) {
+  const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
+  int result = 0;
+  if (!exposure.Synthetic)
+    result |= exposure.m_pRGB48 ? WriteCompressedFile(exposure.m_pRGB48, uint32_t(pixels * 6), imageFile) : 1;
+  result |= exposure.m_pWeightAdjust ? WriteCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile)
+                                     : 1;
+  return result;
+}
+
+int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile) {
+  const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
+  int result = 0;
+  if (!exposure.Synthetic && exposure.m_pRGB48)
+    result |= ReadCompressedFile(exposure.m_pRGB48, uint32_t(pixels * 6), imageFile) != pixels * 6;
+  if (exposure.m_pWeightAdjust)
+    result |= ReadCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile) != pixels * 2;
+  return result;
+}
+
+void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder) {
+  const double start = MP_GetTicks();
+  ProgressSetText(kSaveStep, Tr("Speichere Projektdatei."), kProgressLevelNormal);
+  const unsigned size = unsigned(m_vExposures.size());
+  settings.setValue(QStringLiteral("ExposureSeries/Size"), size);
+  settings.setValue(QStringLiteral("ExposureSeries/Width"), unsigned(std::max(m_iWidth, 0)));
+  settings.setValue(QStringLiteral("ExposureSeries/Height"), unsigned(std::max(m_iHeight, 0)));
+  settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), unsigned(std::max(m_iPreviewWidth, 0)));
+  settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(std::max(m_iPreviewHeight, 0)));
+  settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetScalingFactor());
+
+  LogLine("_____________________________________________________________");
+  LogLine("Save Project");
+  MP_ClearBuffer();
+  if (MP_UI_GetLogging())
+    std::printf("Using up to %d threads at 32BIT\n", MP_UI_GetIdealThreadCount());
+
+  const QString imageFile = SidePath(dataFolder, "CMap%04i.dat", 0);
+  const QString mapFile = SidePath(dataFolder, "MWMap%04i.dat", 0);
+  QFile::remove(imageFile);
+  QFile::remove(mapFile);
+
+  CAlignmentThreadPool pool;
+  if (!m_vExposures.empty()) {
+    const CExposure* e = m_vExposures.front();
+    settings.setValue(ExposureKey(0, "FileName"), e->FileName);
+    settings.setValue(ExposureKey(0, "FilePath"), e->FilePath);
+    settings.setValue(ExposureKey(0, "Active"), e->Active);
+    settings.setValue(ExposureKey(0, "Master"), e->Master);
+    settings.setValue(ExposureKey(0, "Dark"), e->Dark);
+    settings.setValue(ExposureKey(0, "Flat"), e->Flat);
+    settings.setValue(ExposureKey(0, "Synthetic"), e->Synthetic);
+    settings.setValue(ExposureKey(0, "GlobalWeight"), e->GlobalWeight);
+    settings.setValue(ExposureKey(0, "ExposureValue"), e->ExposureValue);
+    settings.setValue(ExposureKey(0, "AvgLuminance"), e->AvgLuminance);
+    CAlignmentThread* job = pool.AddJob(JOB_SAVE_SIDE_FILES);
+    job->m_pExposure = m_vExposures.front();
+    job->m_strFile1 = imageFile;
+    job->m_strFile2 = mapFile;
+    ProgressSendMessage(kSaveStep,
+                        Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
+                        kProgressLevelNormal, 0.75f / float(size));
+  }
+  ProgressSetText(kSaveStep, Tr("Bitte Geduld"), kProgressLevelWarning);
+  pool.RunAll();
+  bool failed = false;
+  for (const CAlignmentThread* job : pool.m_vJobs)
+    if (job->m_iResult != 0) {
+      failed = true;
+      ProgressSetText(kSaveStep,
+                      Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht geschrieben werden"),
+                      kProgressLevelError);
+    }
+  if (failed) IProject::ReportSaveFailure();
+  else ProgressSetText(kSaveStep, Tr("Projekt gespeichert"), kProgressLevelNormal);
+  std::printf("%11.4f ms Save Project time\n", MP_GetElapsedMs(start));
+}
+
+void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder) {
+  const double start = MP_GetTicks();
+  ProgressSetText(kLoadStep, Tr("Lade Projektdatei."), kProgressLevelNormal);
+  const int64_t size = ReadSize(settings, QStringLiteral("ExposureSeries/Size"));
+  const int64_t width = ReadSize(settings, QStringLiteral("ExposureSeries/Width"));
+  const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
+  const int64_t previewWidth = ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev"));
+  const int64_t previewHeight = ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"));
+  auto refuse = [&] {
+    for (CExposure* e : m_vExposures) delete e;
+    m_vExposures.clear();
+    m_pMaster = nullptr;
+    ProgressSetText(kLoadStep, Tr("Projekt could not be loaded"), kProgressLevelError);
+  };
+  // Sizes come from outside: a series is only built from sizes the buffers
+  // and side files can really have.
+  if (size < 0 || (size >= 1 && !ValidSeriesProjectSizes(width, height, previewWidth, previewHeight))) {
+    refuse();
+    return;
+  }
+  if (size >= 1) {
+    m_iWidth = int(width);
+    m_iHeight = int(height);
+    m_iPreviewWidth = int(previewWidth);
+    m_iPreviewHeight = int(previewHeight);
+  }
+  MP_UI_SetScalingFactor(settings.value(QStringLiteral("ExposureSeries/ScalingFactor"), 0.0f).toFloat());
+  LogLine("_____________________________________________________________");
+  LogLine("Load Project");
+  MP_ClearBuffer();
+
+  const QString imageFile = SidePath(dataFolder, "CMap%04i.dat", 0);
+  const QString mapFile = SidePath(dataFolder, "MWMap%04i.dat", 0);
+  if (size >= 1) {
+    auto* e = new CExposure;
+    m_vExposures.push_back(e);
+    e->FileName = settings.value(ExposureKey(0, "FileName")).toString();
+    e->FilePath = settings.value(ExposureKey(0, "FilePath")).toString();
+    e->Active = settings.value(ExposureKey(0, "Active"), false).toBool();
+    e->Master = settings.value(ExposureKey(0, "Master"), false).toBool();
+    e->Dark = settings.contains(ExposureKey(0, "Dark")) && settings.value(ExposureKey(0, "Dark")).toBool();
+    e->Flat = settings.contains(ExposureKey(0, "Flat")) && settings.value(ExposureKey(0, "Flat")).toBool();
+    e->Synthetic = settings.value(ExposureKey(0, "Synthetic"), false).toBool();
+    e->GlobalWeight = settings.value(ExposureKey(0, "GlobalWeight"), 0.0f).toFloat();
+    e->ExposureValue = settings.value(ExposureKey(0, "ExposureValue"), 0.0f).toFloat();
+    e->AvgLuminance = settings.value(ExposureKey(0, "AvgLuminance"), 0.0f).toFloat();
+    e->m_iWidth = m_iWidth;
+    e->m_iHeight = m_iHeight;
+    e->m_iPreviewWidth = m_iPreviewWidth;
+    e->m_iPreviewHeight = m_iPreviewHeight;
+    if (!e->AllocateBuffers()) {
+      refuse();
+      return;
+    }
+    e->InitBuffers();
+    if (e->Master) m_pMaster = e;
+
+    CAlignmentThreadPool pool;
+    CAlignmentThread* job = pool.AddJob(JOB_LOAD_SIDE_FILES);
+    job->m_pExposure = e;
+    job->m_strFile1 = imageFile;
+    job->m_strFile2 = mapFile;
+    ProgressSendMessage(kLoadStep,
+                        Tr("Belichtungsreihenbild wird dekomprimiert") +
+                            QStringLiteral(" ... %0/%1").arg(1).arg(size),
+                        kProgressLevelNormal, 0.8f / float(size));
+    ProgressSetText(kLoadStep, Tr("Bitte Geduld"), kProgressLevelWarning);
+    pool.RunAll();
+    // A missing or short side file would leave a picture that is not the
+    // one saved: the project is refused rather than shown with black parts.
+    if (job->m_iResult != 0) {
+      ProgressSetText(kLoadStep,
+                      Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht gelesen werden"),
+                      kProgressLevelError);
+      refuse();
+      return;
+    }
+  }
+  ProgressSendMessage(kLoadStep, Tr("Erzeuge Previewbilder"), kProgressLevelNormal, 0.8f);
+  std::printf("%11.4f ms time for Load\n", MP_GetElapsedMs(start));
+  const double previews = MP_GetTicks();
+  {
+    CAlignmentThreadPool pool;
+    for (CExposure* e : m_vExposures) pool.AddJob(JOB_PROJECT_PREVIEW)->m_pExposure = e;
+    pool.RunAll();
+  }
+  ProgressSendMessage(kLoadStep, Tr("Erzeuge synthetische Bilder"), kProgressLevelNormal, 0.92f);
+  UpdateSyntheticExposures();
+  ProgressSendMessage(kLoadStep, Tr("Projekt geladen"), kProgressLevelNormal, 1.0f);
+  std::printf("%11.4f ms time for previews and synthetic images\n", MP_GetElapsedMs(previews));
+}

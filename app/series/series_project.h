@@ -1,0 +1,23 @@
+#pragma once
+// The series' project section: the keys of the group "ExposureSeries" and of
+// the first exposure ("Exposure0000"), and the exposure's pixel data as side
+// files "CMap0000.dat" (full-size RGB48) and "MWMap0000.dat" (full-size
+// signed weight-adjust map) in the project's data folder.
+
+#include <QString>
+
+#include <cstdint>
+
+class CExposure;
+
+// The sizes a project may hold: both sides at least 1, the preview within
+// the full size, and the full image's bytes (w x h x 6) within the side
+// files' 32-bit size.
+bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth, int64_t previewHeight);
+
+// The side files of one exposure (the save and load jobs): the image is
+// written unless the exposure is synthetic, the weight-adjust map always.
+// Write: 0 when everything was written. Read: 0 when every byte was read,
+// otherwise non-zero (the bytes not read are zero).
+int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile);
+int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile);

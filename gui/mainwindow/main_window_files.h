@@ -1,0 +1,21 @@
+#pragma once
+// The window's own project loader and saver behind IProjectFiles, and the
+// result writer's view of the window (file-format options, master exposure).
+
+#include <memory>
+
+#include "files/result_writer.h"
+
+class HDRMainWindow;
+class IProjectFiles;
+
+std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
+
+class CWindowResultWriterHost : public IResultWriterHost {
+ public:
+  explicit CWindowResultWriterHost(const HDRMainWindow& window) : m_window(window) {}
+  int masterOutputDpi() const override;
+
+ private:
+  const HDRMainWindow& m_window;
+};

@@ -1,0 +1,187 @@
+// The project file: path parts, the version checks, the main keys, and the
+// writer that keeps the previous project whole when a save fails half-way;
+// the folder helpers.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/project/write_limit.h"
+#include "project/project_file.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Every file below a folder with its bytes (paths relative to the folder).
+std::map<QString, QByteArray> Tree(const QString& root) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString p = it.next();
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    out[QDir(root).relativeFilePath(p)] = f.readAll();
+  }
+  return out;
+}
+
+class ProjectFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("my.photo.vexoProject"));
+  }
+  // A save whose sections write a key and a side file of `bytes` bytes.
+  SProjectSaveResult SaveWith(const QByteArray& bytes, bool sectionOk = true) {
+    return SaveProjectFiles(m_path, m_keys, [&](QSettings& s, const QString& data) {
+      s.setValue(QStringLiteral("Section/Key"), bytes.size());
+      QFile f(data + QStringLiteral("/CMap0000.dat"));
+      if (!f.open(QIODevice::WriteOnly)) return false;
+      const bool written = f.write(bytes) == bytes.size() && f.flush();
+      return written && sectionOk;
+    });
+  }
+  QTemporaryDir m_dir;
+  QString m_path;
+  SProjectKeys m_keys;
+};
+
+TEST(ProjectPaths, SplitsAsTheProjectRules) {
+  const SProjectPaths p = SplitProjectPath(QStringLiteral("/a/b/a.b.vexoProject"));
+  EXPECT_EQ(p.folder, QStringLiteral("/a/b"));
+  EXPECT_EQ(p.fileName, QStringLiteral("a.b.vexoProject"));
+  EXPECT_EQ(p.baseName, QStringLiteral("a.b"));
+  EXPECT_EQ(p.dataFolder, QStringLiteral("/a/b/a.b.vexodata"));
+  const SProjectPaths q = SplitProjectPath(QStringLiteral("/x/old.UNUSED_STRING"));
+  EXPECT_EQ(q.dataFolder, QStringLiteral("/x/oldUNUSED_STRING"));
+}
+
+TEST(ProjectVersion, AcceptsThisAndOlderVersionsOnly) {
+  QTemporaryDir dir;
+  struct SCase {
+    QVariant version, major, minor, build;
+    EProjectCheck expected;
+  };
+  const SCase cases[] = {
+      {301, 3, 31, 4132, EProjectCheck::eIncompatible},
+      {300, 3, 31, 4133, EProjectCheck::eVersionIncompatible},
+      {300, 3, 31, 4132, EProjectCheck::eOk},
+      {300, 3, 30, 104132, EProjectCheck::eOk},
+      {{}, {}, {}, {}, EProjectCheck::eOk},
+      // Numbers that wrap in 32 bits must not come out as an old version.
+      {300, 2147483647, 0, 0, EProjectCheck::eVersionIncompatible},
+      {300, 21474, 83647, 2147483647, EProjectCheck::eVersionIncompatible},
+  };
+  int i = 0;
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(i);
+    QSettings s(dir.filePath(QString::number(i++)), QSettings::IniFormat);
+    if (c.version.isValid()) s.setValue(QStringLiteral("Version"), c.version);
+    if (c.major.isValid()) s.setValue(QStringLiteral("VersionMajor"), c.major);
+    if (c.minor.isValid()) s.setValue(QStringLiteral("VersionMinor"), c.minor);
+    if (c.build.isValid()) s.setValue(QStringLiteral("VersionBuild"), c.build);
+    EXPECT_EQ(CheckProjectVersion(s), c.expected);
+  }
+}
+
+TEST_F(ProjectFile, SavedKeysReadBackAndSecondSaveKeepsSubFolders) {
+  m_keys.bPostProcessing = true;
+  m_keys.iSaveMode = 8;
+  m_keys.bVideoIsLoaded = true;
+  m_keys.sVideoFilePath = QStringLiteral("/v/clip.mp4");
+  m_keys.iVideoFrameNr = 17;
+  m_keys.fVideoDuration = 2.5f;
+  ASSERT_TRUE(SaveWith("first").ok());
+  const SProjectPaths p = SplitProjectPath(m_path);
+  EXPECT_TRUE(ProjectFilesExist(p));
+  WriteFile(p.dataFolder + QStringLiteral("/temp0/undo.dat"), "level");
+  WriteFile(p.dataFolder + QStringLiteral("/loose.dat"), "loose");
+  ASSERT_TRUE(SaveWith("second").ok());
+  QSettings s(m_path, QSettings::IniFormat);
+  EXPECT_EQ(CheckProjectVersion(s), EProjectCheck::eOk);
+  EXPECT_EQ(s.value(QStringLiteral("Version")).toInt(), 300);
+  EXPECT_EQ(s.value(QStringLiteral("VersionBuild")).toInt(), 4132);
+  EXPECT_EQ(s.value(QStringLiteral("Section/Key")).toInt(), 6);
+  const SProjectKeys k = ReadProjectKeys(s);
+  EXPECT_TRUE(k.bPostProcessing);
+  EXPECT_EQ(k.iSaveMode, 8);
+  EXPECT_TRUE(k.bVideoIsLoaded);
+  EXPECT_EQ(k.sVideoFilePath, m_keys.sVideoFilePath);
+  EXPECT_EQ(k.iVideoFrameNr, 17);
+  EXPECT_EQ(k.fVideoDuration, 2.5f);
+  const auto tree = Tree(p.dataFolder);
+  EXPECT_EQ(tree.size(), 2u);  // the loose file of the earlier save is gone
+  EXPECT_EQ(tree.at(QStringLiteral("CMap0000.dat")), "second");
+  EXPECT_EQ(tree.at(QStringLiteral("temp0/undo.dat")), "level");
+  // Nothing temporary is left beside the project.
+  EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(ProjectFile, MissingKeysTakeTheirDefaults) {
+  QSettings s(m_dir.filePath(QStringLiteral("empty.ini")), QSettings::IniFormat);
+  const SProjectKeys k = ReadProjectKeys(s);
+  EXPECT_EQ(k.iSaveMode, 3);
+  EXPECT_FALSE(k.bPostProcessing);
+  EXPECT_EQ(k.fVideoDuration, 1.0f);
+}
+
+// A save that fails half-way (a section fails, or the disk is full) keeps
+// the previous project byte for byte and leaves nothing temporary behind.
+TEST_F(ProjectFile, AFailedSaveKeepsThePreviousProjectWhole) {
+  ASSERT_TRUE(SaveWith(QByteArray(5000, 'a')).ok());
+  const auto before = Tree(m_dir.path());
+  const SProjectSaveResult sectionFailed = SaveWith("b", false);
+  EXPECT_EQ(sectionFailed.failure, SProjectSaveResult::eSectionFailed);
+  EXPECT_EQ(Tree(m_dir.path()), before);
+  {
+    CFileSizeLimit full(4096);
+    const SProjectSaveResult diskFull = SaveWith(QByteArray(100000, 'c'));
+    EXPECT_FALSE(diskFull.ok());
+  }
+  EXPECT_EQ(Tree(m_dir.path()), before);
+}
+
+TEST_F(ProjectFile, AnUnwritableFolderIsReportedWithItsPath) {
+  // The project's folder cannot come into being: a file stands in its way.
+  const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+  WriteFile(blocker, "x");
+  m_path = blocker + QStringLiteral("/p.vexoProject");
+  const SProjectSaveResult r = SaveWith("x");
+  EXPECT_EQ(r.failure, SProjectSaveResult::eFileNotWritable);
+  EXPECT_EQ(r.path, m_path);
+}
+
+TEST(ProjectFolders, RemoveCopyAndLooseFiles) {
+  QTemporaryDir dir;
+  const QString src = dir.filePath(QStringLiteral("src"));
+  WriteFile(src + QStringLiteral("/a.txt"), "a");
+  WriteFile(src + QStringLiteral("/.hidden"), "h");
+  WriteFile(src + QStringLiteral("/sub/b.txt"), "b");
+  EXPECT_TRUE(removeDir(dir.filePath(QStringLiteral("missing"))));
+  EXPECT_FALSE(copyDir(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("x")), true));
+  const QString dst = dir.filePath(QStringLiteral("new/dst"));
+  EXPECT_TRUE(copyDir(src, dst, true));
+  EXPECT_EQ(Tree(dst), Tree(src));
+  WriteFile(src + QStringLiteral("/a.txt"), "A");
+  EXPECT_FALSE(copyDir(src, dst, false));  // the target exists
+  EXPECT_TRUE(copyDir(src, dst, true));
+  EXPECT_EQ(Tree(dst).at(QStringLiteral("a.txt")), "A");
+  EXPECT_TRUE(removeAllFilesInDir(dst));
+  EXPECT_EQ(Tree(dst).size(), 1u);  // sub/b.txt stays
+  EXPECT_TRUE(removeDir(dst));
+  EXPECT_FALSE(QFileInfo::exists(dst));
+}
+
+}  // namespace

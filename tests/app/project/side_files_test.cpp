@@ -1,0 +1,150 @@
+// Side files: how a buffer is cut into pieces in both modes, the piece
+// layout, reading back in either mode, and what a missing or short piece and
+// a failed write do.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "project/side_files.h"
+#include "app/project/write_limit.h"
+
+namespace {
+
+std::vector<uint8_t> Noise(size_t n, unsigned seed) {
+  std::mt19937 r(seed);
+  std::vector<uint8_t> v(n);
+  for (auto& b : v) b = uint8_t(r());
+  return v;
+}
+
+class SideFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_threads = MP_UI_GetIdealThreadCount();
+    m_compress = MP_UI_GetCompressData();
+    m_multi = MP_UI_GetMultiThreadCompression();
+    MP_UI_SetCompressData(1);
+  }
+  void TearDown() override {
+    MP_SetEngineThreadCount(m_threads);
+    MP_UI_SetCompressData(m_compress);
+    MP_UI_SetMultiThreadCompression(m_multi);
+  }
+  QString Name() const { return m_dir.filePath(QStringLiteral("CMap0000.dat")); }
+  QStringList Pieces() const {
+    return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name);
+  }
+  QTemporaryDir m_dir;
+  int m_threads = 1, m_compress = 1, m_multi = 1;
+};
+
+// (size, multi-threaded, engine threads) -> the uncompressed piece sizes.
+struct SCut {
+  uint32_t size;
+  bool parallel;
+  int threads;
+  std::vector<int> pieces;
+};
+
+TEST_F(SideFiles, CutsTheBufferAsTheModeSays) {
+  const SCut cases[] = {
+      {100, false, 12, {100}},
+      {100, true, 12, {13, 13, 13, 13, 13, 13, 13, 9}},
+      {100, true, 3, {34, 34, 32}},
+      {5, true, 8, {1, 1, 1, 1, 1}},
+  };
+  for (const SCut& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << (c.parallel ? " parallel " : " sequential ") << c.threads);
+    for (const QString& f : Pieces()) QFile::remove(m_dir.filePath(f));
+    MP_SetEngineThreadCount(c.threads);
+    MP_UI_SetMultiThreadCompression(c.parallel ? 1 : 0);
+    const std::vector<uint8_t> data = Noise(c.size, 1);
+    ASSERT_EQ(WriteCompressedFile(data.data(), c.size, Name()), 0);
+    ASSERT_EQ(Pieces().size(), c.pieces.size());
+    for (size_t k = 0; k < c.pieces.size(); ++k) {
+      QFile f(SideFilePieceName(Name(), int(k)));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << k;
+      const QByteArray bytes = f.readAll();
+      // A compressed piece starts with the big-endian length of its bytes.
+      ASSERT_GE(bytes.size(), 4);
+      EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData()), uint32_t(c.pieces[k])) << k;
+    }
+    // Either mode reads what either mode wrote.
+    for (int readParallel : {0, 1}) {
+      MP_UI_SetMultiThreadCompression(readParallel);
+      std::vector<uint8_t> back(c.size, 0xAA);
+      EXPECT_EQ(ReadCompressedFile(back.data(), c.size, Name()), c.size);
+      EXPECT_EQ(back, data);
+    }
+  }
+}
+
+TEST_F(SideFiles, UncompressedPiecesHoldTheBytesAsTheyAre) {
+  MP_UI_SetCompressData(0);
+  MP_UI_SetMultiThreadCompression(0);
+  const std::vector<uint8_t> data = Noise(64, 2);
+  ASSERT_EQ(WriteCompressedFile(data.data(), 64, Name()), 0);
+  QFile f(Name());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(reinterpret_cast<const char*>(data.data()), 64));
+}
+
+// Missing, damaged or short pieces end the reading; what was not read is
+// zero, never the destination's old contents.
+TEST_F(SideFiles, MissingOrShortPiecesAreReportedAndZeroFilled) {
+  MP_SetEngineThreadCount(12);
+  MP_UI_SetMultiThreadCompression(1);
+  const std::vector<uint8_t> data = Noise(100, 3);
+  ASSERT_EQ(WriteCompressedFile(data.data(), 100, Name()), 0);
+  struct SDamage {
+    const char* what;
+    int piece;  // removed (or damaged) piece
+    bool garble;
+    uint32_t expected;
+  };
+  for (const SDamage& d : {SDamage{"piece 3 missing", 3, false, 39}, SDamage{"piece 0 garbled", 0, true, 0},
+                           SDamage{"piece 7 missing", 7, false, 91}}) {
+    SCOPED_TRACE(d.what);
+    ASSERT_EQ(WriteCompressedFile(data.data(), 100, Name()), 0);
+    const QString piece = SideFilePieceName(Name(), d.piece);
+    if (d.garble) {
+      QFile f(piece);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("\x7f\xff\xff\xffgarbage");  // a huge claimed length, then no zlib stream
+    } else {
+      QFile::remove(piece);
+    }
+    std::vector<uint8_t> back(100, 0xAA);
+    EXPECT_EQ(ReadCompressedFile(back.data(), 100, Name()), d.expected);
+    for (uint32_t i = 0; i < 100; ++i) ASSERT_EQ(back[i], i < d.expected ? data[i] : 0) << i;
+  }
+}
+
+TEST_F(SideFiles, AFailedWriteIsReportedAndLeavesNoTruncatedPiece) {
+  MP_UI_SetMultiThreadCompression(0);
+  const std::vector<uint8_t> old = Noise(1000, 4);
+  ASSERT_EQ(WriteCompressedFile(old.data(), 1000, Name()), 0);
+  const std::vector<uint8_t> big = Noise(1 << 20, 5);  // incompressible
+  {
+    CFileSizeLimit full(64 * 1024);
+    EXPECT_NE(WriteCompressedFile(big.data(), uint32_t(big.size()), Name()), 0);
+  }
+  // The piece of the earlier save is still there and whole.
+  std::vector<uint8_t> back(1000);
+  EXPECT_EQ(ReadCompressedFile(back.data(), 1000, Name()), 1000u);
+  EXPECT_EQ(back, old);
+  EXPECT_NE(WriteCompressedChunk(big.data(), 0, 10, m_dir.filePath(QStringLiteral("no/such/folder/x"))), 0);
+}
+
+}  // namespace

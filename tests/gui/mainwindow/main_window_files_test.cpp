@@ -1,0 +1,175 @@
+// The window's project commands and saving the result: the written file is
+// the enlargement of the shown result, the compare window and the dialog
+// decide what is written, the remembered format, the preview-mode question
+// before the render, and the project file's refusals.
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QSettings>
+
+#include <cstring>
+#include <vector>
+
+#include "files/sr_render_options.h"
+#include "mw_fixture.h"
+#include "postprocessing/post_processing.h"
+#include "project/project_file.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+#include "superresolution/sr_render.h"
+
+using namespace mwtest;
+
+namespace {
+
+// Children with the window's own project loader and saver.
+class OwnProjectChildren : public TestChildren {
+ public:
+  std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
+};
+
+std::vector<uint16_t> ReadTiff16(const QString& path, int* w, int* h) {
+  const QByteArray p = QFile::encodeName(path);
+  FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), 0);
+  if (!b) return {};
+  *w = int(FreeImage_GetWidth(b));
+  *h = int(FreeImage_GetHeight(b));
+  std::vector<uint16_t> out(size_t(*w) * *h * 3);
+  for (int y = 0; y < *h; ++y)
+    std::memcpy(&out[size_t(y) * *w * 3], FreeImage_GetScanLine(b, *h - 1 - y), size_t(*w) * 6);
+  FreeImage_Unload(b);
+  return out;
+}
+
+// The enlargement at the panel's default factor of what the window shows.
+std::vector<uint16_t> ExpectedEnlargement(int* w, int* h) {
+  int sw = 0, sh = 0;
+  CPostProcessing::GetImageBufferSize(&sw, &sh);
+  std::vector<uint16_t> source(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + size_t(sw) * sh * 3);
+  EXPECT_EQ(MP_SR_ZoomWith(DefaultSRZoomArgs(source.data(), sw, sh, 2.0f)), 0);
+  uint32_t rw = 0, rh = 0;
+  const uint16_t* r = MP_SR_GetResultImage(&rw, &rh);
+  std::vector<uint16_t> out(r, r + size_t(rw) * rh * 3);
+  *w = int(rw);
+  *h = int(rh);
+  MP_SR_FreeMemory();
+  return out;
+}
+
+}  // namespace
+
+class MainWindowFiles : public MainWindowTest {
+ protected:
+  HDRMainWindow& buildOwn() {
+    auto children = std::make_unique<OwnProjectChildren>();
+    kids = children.get();
+    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    return *window;
+  }
+  QString lastSavedFormat() const {
+    return QSettings(window->userFolderPath() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
+        .value(QStringLiteral("lastSavedFormat"))
+        .toString();
+  }
+};
+
+TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  int ew = 0, eh = 0;
+  const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh);
+  EXPECT_EQ(ew, 128);
+  EXPECT_EQ(eh, 96);
+  const QString path = workPath(QStringLiteral("result.tiff"));
+  w.saveResultImage(path);
+  int fw = 0, fh = 0;
+  EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected);
+  EXPECT_EQ(fw, 128);
+  EXPECT_EQ(fh, 96);
+  EXPECT_EQ(prompt.asked().size(), 0u);
+}
+
+TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  // Discarding the enlargement: no dialog, no file, no remembered format.
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
+  w.saveResultImage();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
+  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%"))) << prompt.asked()[0].strTitle.toStdString();
+  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral("128 x 96"))) << prompt.asked()[0].strTitle.toStdString();
+  EXPECT_TRUE(lastSavedFormat().isEmpty());
+  // Accepted, then the dialog cancelled: nothing written.
+  prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
+  prompt.queueNo();
+  w.saveResultImage();
+  EXPECT_TRUE(lastSavedFormat().isEmpty());
+  // Accepted and named: written, and the format is remembered; the next
+  // dialog opens on it.
+  const QString path = workPath(QStringLiteral("named.TIFF"));
+  prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
+  prompt.queueText(path);
+  w.saveResultImage();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
+  prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
+  prompt.queueNo();
+  w.saveResultImage();
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  // A name the writer does not know writes nothing and leaves the format.
+  w.saveResultImage(workPath(QStringLiteral("x.bmp")));
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("x.bmp"))));
+  EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
+}
+
+// The preview-mode question comes before the render, so "Ja" renders the
+// full-size picture.
+TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.runtimeSettings().m_bPreviewMode = true;
+  const float factor = MP_UI_GetScalingFactor();
+  MP_UI_SetScalingFactor(0.5f);
+  prompt.queueYes();
+  const QString path = workPath(QStringLiteral("full.tiff"));
+  w.saveResultImage(path);
+  MP_UI_SetScalingFactor(factor);
+  ASSERT_GE(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Preview-Modus! Neu berechnen?"));
+  int fw = 0, fh = 0;
+  ReadTiff16(path, &fw, &fh);
+  EXPECT_EQ(fw, 128);
+  EXPECT_EQ(fh, 96);
+}
+
+TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  const QString path = workPath(QStringLiteral("p.vexoProject"));
+  ASSERT_TRUE(w.saveProjectIfEnabled(path));
+  {
+    QSettings s(path, QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("Version")).toInt(), 300);
+    EXPECT_EQ(s.value(QStringLiteral("SaveMode")).toInt(), 8);
+    EXPECT_TRUE(s.value(QStringLiteral("PostProcessing")).toBool());
+  }
+  EXPECT_TRUE(QFileInfo(workPath(QStringLiteral("p.vexodata"))).isDir());
+  EXPECT_FALSE(w.saveProjectAct->isEnabled());
+
+  // A newer version is refused with its message and leaves no project path.
+  QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("VersionBuild"), 4133);
+  prompt.queueYes();
+  w.openProject(path);
+  ASSERT_FALSE(prompt.asked().empty());
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
+  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+  // Without its data folder the project is incomplete.
+  QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
+  prompt.queueYes();
+  w.openProject(path);
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+}
