@@ -295,7 +295,7 @@ void HDRMainWindow::createToolWindows() {
     const char* objectName;
   };
   auto tool = [this](const char* step, IChildWindow** member, const char* name) {
-    timed(step, [=] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
+    timed(step, [=, this] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
   };
   tool("createAboutWindow", &m_pAboutWindow, "about_window");
   tool("createShortcutWindow", &m_pShortcutWindow, "shortcut_window");

@@ -271,7 +271,7 @@ void HDRMainWindow::saveProjectAs() {
   QString suggested;
   if (m_bVideoIsLoaded) suggested = QFileInfo(m_sVideoFilePath).completeBaseName();
   else if (m_pExposureSeries && m_pExposureSeries->master())
-    suggested = QFileInfo(m_pExposureSeries->master()->filePath()).completeBaseName().left(30);
+    suggested = QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30);
   if (suggested.isEmpty()) suggested = Tr("MyProject");
   const QString chosen =
       AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
@@ -395,7 +395,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   const unsigned remembered = QSettings(formatFile, QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
   if (!MP_UI_GetCancelRequest() && fileName.isEmpty()) {
     QString base = m_pExposureSeries->master()
-                       ? QFileInfo(m_pExposureSeries->master()->filePath()).completeBaseName().left(30)
+                       ? QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30)
                        : QString();
     if (base.isEmpty()) base = Tr("MyImage");
     fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
@@ -419,7 +419,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     m_pProgress->addStep(4, false);
     m_pProgress->setText(4, Tr("Speichern wird vorbereitet."), 0);
     m_pProgress->setTitle(TrTitle("Bild speichern"));
-    const QString master = m_pExposureSeries->master() ? m_pExposureSeries->master()->filePath() : QString();
+    const QString master = m_pExposureSeries->master() ? m_pExposureSeries->master()->GetFilePath() : QString();
     writeResultImage(fileName, result, 100, hdrSource, nullptr, int(rw), int(rh), master, nullptr,
                      CWindowResultWriterHost(*this));
   }
