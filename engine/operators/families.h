@@ -71,3 +71,11 @@ void MP_RegisterHDLumSharpen();
 void MP_RegisterGradientSharpen();
 void MP_RegisterRetinex();
 void MP_RegisterTMiter();
+// Artistic, style and geometry operators: warps, turns, mirrors, frames,
+// mosaics, pop-art and the other looks (artistic/*.cpp, geometry/*.cpp).
+void MP_RegisterWarpPlastics();
+void MP_RegisterHorizonRotate();
+void MP_RegisterChromaticMove();
+void MP_RegisterPosterizeWaxPaint();
+void MP_RegisterPopart();
+void MP_RegisterPolygonize();

@@ -64,4 +64,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterGradientSharpen();
   MP_RegisterRetinex();
   MP_RegisterTMiter();
+  MP_RegisterWarpPlastics();
+  MP_RegisterHorizonRotate();
+  MP_RegisterChromaticMove();
+  MP_RegisterPosterizeWaxPaint();
+  MP_RegisterPopart();
+  MP_RegisterPolygonize();
 }
