@@ -13,6 +13,7 @@
 #include "mp_params.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/tools/hue_model.h"
 
 namespace {
 
@@ -53,20 +54,8 @@ void HueTurn(const float* in, float offset, float hs, float ss, float* out) {
   while (H < 0.0f) H += 360.0f;
   while (H >= 360.0f) H -= 360.0f;
   if constexpr (Ryb) H = MP_RYBHueToRGBHue(H);
-  const float h6 = H * 0.016666666f;
-  const float fi = std::floor(h6);
-  const float f = h6 - fi;
-  const float lo = V * (1.0f - S);
-  const float fall = V * (1.0f - f * S);
-  const float rise = V * (1.0f - (1.0f - f) * S);
-  switch (MP_ClampI(int(fi), 0, 5)) {
-    case 0: out[0] = V, out[1] = rise, out[2] = lo; break;
-    case 1: out[0] = fall, out[1] = V, out[2] = lo; break;
-    case 2: out[0] = lo, out[1] = V, out[2] = rise; break;
-    case 3: out[0] = lo, out[1] = fall, out[2] = V; break;
-    case 4: out[0] = rise, out[1] = lo, out[2] = V; break;
-    default: out[0] = V, out[1] = lo, out[2] = fall; break;
-  }
+  // H lies in 0..360, so the sector is 0..5.
+  if (!MP_HueModelToRGB(H * 0.016666666f, S, V, out)) out[0] = out[1] = out[2] = V;
 }
 
 inline uint32_t LumIndex(float L) { return uint32_t(MP_detail::SaturatingTrunc(L * 65535.0f)) & 0xFFFFu; }
