@@ -81,3 +81,11 @@ void MP_RegisterCoffeeStructure();
 void MP_RegisterToneStructures();
 void MP_RegisterDustStructure();
 void MP_RegisterSpotStructure();
+// Artistic, style and geometry operators: warps, turns, mirrors, frames,
+// mosaics, pop-art and the other looks (artistic/*.cpp, geometry/*.cpp).
+void MP_RegisterWarpPlastics();
+void MP_RegisterHorizonRotate();
+void MP_RegisterChromaticMove();
+void MP_RegisterPosterizeWaxPaint();
+void MP_RegisterPopart();
+void MP_RegisterPolygonize();

@@ -72,4 +72,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterToneStructures();
   MP_RegisterDustStructure();
   MP_RegisterSpotStructure();
+  MP_RegisterWarpPlastics();
+  MP_RegisterHorizonRotate();
+  MP_RegisterChromaticMove();
+  MP_RegisterPosterizeWaxPaint();
+  MP_RegisterPopart();
+  MP_RegisterPolygonize();
 }

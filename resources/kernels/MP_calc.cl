@@ -30,6 +30,8 @@
 #define MP_TOLERANCE_MP_calcPixelDeNoiseBanding 2
 #define MP_TOLERANCE_MP_calcPixelDeNoiseLumHD 2
 #define MP_TOLERANCE_MP_calcPixelHDLumSharpen 2
+#define MP_TOLERANCE_MP_calcPixelWarp 1
+#define MP_TOLERANCE_MP_calcPixelPlastics 1
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
  * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
@@ -849,3 +851,120 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey,
                                        STRUCTTYPE Params* params) {
   MP_nlmLumPixel(sizex, sizey, source, dest, params, 1);
 }
+
+/* ------------------------------------------------------------------------ */
+/* Artistic kernels                                                         */
+/* ------------------------------------------------------------------------ */
+
+#ifndef CL_DISABLE_PixelWarp
+/* Warp: p[0][0] ray length (x 500 + 1, len = x 10), p[1][0] glow, p[2]
+ * centre (fractions), curve row 3 (coefficients), layer row 4, geometry
+ * row 5. The mean of the samples on a ray towards the centre, glowing,
+ * mixed in by the curve at the pixel's luminance. The CPU reads its curve
+ * from a table at trunc(lum * 65535); the curve is taken at that same
+ * point here, so the twins agree within one level. Whole images only. */
+__kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global const ushort* source,
+                               __global ushort* dest, STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 5, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+  const float length = params->p[0][0] * 500.0f + 1.0f;
+  const int len = clamp((int)(length * 10.0f), 1, 5010);
+  const float w = (float)sizex, h = (float)sizey;
+  const float xc = clamp(params->p[2][0] * w, 0.0f, w - 1.0f);
+  const float yc = clamp(params->p[2][1] * h, 0.0f, h - 1.0f);
+  const float dist2 = sqrt(w * w + h * h);
+  const float dist = sqrt((xc - (float)x) * (xc - (float)x) + (yc - (float)y) * (yc - (float)y));
+  const int len2 = clamp((int)((float)len * dist / dist2), 1, len);
+  const float add = 0.0003f * (float)len / (float)len2;
+  float x1 = (float)x, y1 = (float)y;
+  uint3 sum = (uint3)(0u, 0u, 0u);
+  for (int i = 0; i < len2; ++i) {
+    const size_t q = ((size_t)(int)y1 * sizex + (int)x1) * 3;
+    sum += (uint3)(source[q], source[q + 1], source[q + 2]);
+    x1 += (xc - x1) * add;
+    y1 += (yc - y1) * add;
+  }
+  float3 colora = convert_float3(sum) * MP_U16_TO_FLOAT / (float)len2;
+  const float3 colorg = fmin(c0 * c0 * 0.707f + colora * colora * 0.707f, 1.0f);
+  colora = colora + (colorg - colora) * params->p[1][0];
+  const float lq = (float)((int)(lum0 * 65535.0f) & 0xFFFF) * MP_U16_TO_FLOAT;
+  const float v = clamp(MP_cubicSplineFromCoefficients(lq, params), 0.0f, 1.0f);
+  const float3 e = c0 + (colora - c0) * v;
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 4, opacity, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+/* Plastics: p[0][0] neighbourhood (x 50), p[1][0] highlight exponent
+ * g = x 2 + 0.001, p[2] light position, layer row 3, geometry row 4. The
+ * luminance slopes around the pixel, weighted by sign(k) r / (|k| + 1), form
+ * a surface normal lit by a point light; the highlight |cos|^g (1 + g / 2)
+ * is laid over the colour by maximum. Luminances use the CPU's 14-bit
+ * weights and the cosine is taken at the CPU's table step, so the twins
+ * agree within one level. Runs in stripes: rows are cut at the buffer. */
+float MP_plasticsLum(int x, int y, uint sizex, __global const ushort* s, int wr, int wg, int wb) {
+  return (float)MP_lum14(s + ((size_t)y * sizex + x) * 3, wr, wg, wb) * MP_U16_TO_FLOAT;
+}
+
+__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey,
+                                   __global const ushort* source, __global ushort* dest,
+                                   STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const int r = min(MP_calcKernelRadius(params->p[0][0], 50.0f, params), MP_MAX_KERNEL_HEIGHT);
+  const float g = params->p[1][0] * 2.0f + 0.001f;
+  const float lightx = params->p[2][0] - 0.5f, lighty = params->p[2][1] - 0.5f, lightz = 0.1f;
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const float lum0 = MP_plasticsLum(x, y, sizex, source, wr, wg, wb);
+  const int y1 = max(-r, -y), y2 = min(r, (int)sizey - 1 - y);
+  float ldx = 0.0f, ldy = 0.0f, ddx = 0.0f, ddy = 0.0f;
+  const float fr = (float)r;
+  for (int ky = y1; ky <= y2; ++ky) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    const float wy = (ky == 0 ? 0.0f : (ky > 0 ? 1.0f : -1.0f)) * fr / (float)(abs(ky) + 1);
+    for (int kx = -hw; kx <= hw; ++kx) {
+      const int col = MP_windowColumn(x + kx, sizex, params);
+      if (col < 0) continue;
+      const float wx = (kx == 0 ? 0.0f : (kx > 0 ? 1.0f : -1.0f)) * fr / (float)(abs(kx) + 1);
+      const float l1 = lum0 - MP_plasticsLum(col, y + ky, sizex, source, wr, wg, wb);
+      ldx += l1 * wx;
+      ldy += l1 * wy;
+      ddx += fabs(wx);
+      ddy += fabs(wy);
+    }
+  }
+  if (ddx > 0.0f) ldx = ldx * 10.0f / ddx;
+  if (ddy > 0.0f) ldy = ldy * 10.0f / ddy;
+  const float light2 = lightx * lightx + lighty * lighty + lightz * lightz;
+  const float angle = (ldx * lightx + ldy * lighty + lightz) / sqrt((ldx * ldx + ldy * ldy + 1.0f) * light2);
+  const float aq = (float)abs((int)(angle * 65535.0f)) * MP_U16_TO_FLOAT;
+  const float s = pow(aq, g) * (g * 0.5f + 1.0f);
+  const float3 e = fmax(c0, (float3)(s, s, s));
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 3, opacity, params));
+}
+#endif

@@ -728,6 +728,60 @@ void SpotBlock(MP_Params* p) {
 }
 // End of the painting and texture blocks.
 
+// Artistic, style and geometry operators.
+void WarpBlock(MP_Params* p) {
+  p->p[0][0] = 0.2f, p->p[1][0] = 0.4f, p->p[2][0] = 0.3f, p->p[2][1] = 0.6f;
+  FlatCurve(p, 3, 0.8f);
+  Layer(p, 4, 0, 100);
+}
+void PlasticsBlock(MP_Params* p) {
+  p->p[0][0] = 0.06f, p->p[1][0] = 0.3f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+void HorizonBlock(MP_Params* p) {
+  p->p[0][0] = 0.8f, p->p[1][0] = 0.1f, p->p[2][0] = 0.45f, p->p[2][1] = 0.55f;
+  Layer(p, 3, 0, 100);
+}
+void RotateBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f, p->p[1][0] = 0.55f, p->p[2][0] = 0.1f, p->p[3][0] = 0.45f, p->p[3][1] = 0.55f;
+  Layer(p, 4, 0, 100);
+}
+void ChromaticMoveBlock(MP_Params* p) {
+  p->p[0][0] = 1.0f, p->p[1][0] = 1.0f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+  Layer(p, 5, 0, 100);
+}
+
+void PosterizeBlock(MP_Params* p) {
+  p->p[0][0] = 0.2f;
+  Layer(p, 1, 0, 100);
+}
+void WaxPaintBlock(MP_Params* p) {
+  PlasticsBlock(p);
+  p->p[1][0] = 0.5f;
+}
+void PopartBlock(MP_Params* p) {
+  const float v[5] = {0.15f, 0.6f, 0.7f, 0.3f, 0.4f};
+  for (int r = 0; r < 5; ++r) p->p[r][0] = v[r];
+  Layer(p, 5, 0, 100);
+}
+void PsychoBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f, p->p[1][0] = 0.7f, p->p[2][0] = 0.3f;
+  FlatCurve(p, 3, 0.8f);
+  Layer(p, 4, 0, 100);
+}
+void PolygonizeBlock(MP_Params* p) {
+  const float v[7] = {0.04f, 0.3f, 0.4f, 0.5f, 0.3f, 0.3f, 0.02f};
+  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
+  p->p[7][2] = 1.0f, p->p[7][3] = 0.2f, p->p[7][4] = 0.1f;
+  Layer(p, 8, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -888,6 +942,18 @@ const Profile kProfiles[] = {
     {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},
     {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},
     {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},
+    {"MP_calcPixelWarp", &WarpBlock, 4, 5, true},
+    {"MP_calcPixelPlastics", &PlasticsBlock, 3, 4, true},
+    {"MP_calcPixelHorizon", &HorizonBlock, 3, 4, true},
+    {"MP_calcPixelRotate", &RotateBlock, 4, 5, true},
+    {"MP_calcPixelChromaticMove", &ChromaticMoveBlock, 5, 6, true},
+    {"MP_calcPixelPosterize", &PosterizeBlock, 1, 2},
+    {"MP_calcPixelWaxPaint", &WaxPaintBlock, 3, 4, true},
+    {"MP_calcPixelPopart", &PopartBlock, 5, 6, true},
+    {"MP_calcPixelRybPopart", &PopartBlock, 5, 6, true},
+    {"MP_calcPixelPsycho", &PsychoBlock, 4, 5, true},
+    {"MP_calcPixelRybPsycho", &PsychoBlock, 4, 5, true},
+    {"MP_calcPixelPolygonize", &PolygonizeBlock, 8, 9, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
