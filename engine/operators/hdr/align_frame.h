@@ -29,4 +29,7 @@ struct MP_AlignFrame {
   bool Improved(float c0, float c1) const;
   // Copies the working copy into the exposure.
   void Commit(uint16_t* exposure) const;
+  // Writes the congruences out, prints the pass's timing line
+  // ("<name> before -> after | Time: ms") and returns the result.
+  int End(const char* name, int result, float before, float after, float* c0, float* c1) const;
 };

@@ -309,11 +309,7 @@ int AlignRotate(int pass, int group, void* workBuffer, const uint16_t* reference
       result = MP_ALIGN_NO_IMPROVEMENT;
     }
   }
-  if (c0) *c0 = before;
-  if (c1) *c1 = after;
-  MP_Log("AlignRotate %f -> %f | Time:%9.2f ms \r\n", double(before), double(after),
-         MP_GetElapsedMs(f.start));
-  return result;
+  return f.End("AlignRotate", result, before, after, c0, c1);
 }
 
 int AlignZoom(int pass, int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure,
@@ -404,9 +400,5 @@ int AlignZoom(int pass, int group, void* workBuffer, const uint16_t* reference, 
       result = MP_ALIGN_NO_IMPROVEMENT;
     }
   }
-  if (c0) *c0 = before;
-  if (c1) *c1 = after;
-  MP_Log("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", double(before), double(after),
-         MP_GetElapsedMs(f.start));
-  return result;
+  return f.End("AlignZoom  ", result, before, after, c0, c1);
 }

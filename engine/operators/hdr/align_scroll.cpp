@@ -60,6 +60,15 @@ void MP_AlignFrame::Commit(uint16_t* exposure) const {
   MP_MT_CopyRGB16Rows(MP_UI_GetIdealThreadCount(), group, width, height, copy, exposure);
 }
 
+int MP_AlignFrame::End(const char* name, int result, float before, float after, float* c0,
+                       float* c1) const {
+  if (c0) *c0 = before;
+  if (c1) *c1 = after;
+  MP_Log("%s %f -> %f | Time:%9.2f ms \r\n", name, double(before), double(after),
+         MP_GetElapsedMs(start));
+  return result;
+}
+
 void MP_MT_CopyRGB16Rows(int, int group, int width, int height, const uint16_t* source,
                          uint16_t* destination) {
   if (!source || !destination || width < 1 || height < 1) return;
@@ -211,9 +220,5 @@ int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t
       result = MP_ALIGN_NO_IMPROVEMENT;
     }
   }
-  if (c0) *c0 = before;
-  if (c1) *c1 = after;
-  MP_Log("AlignScroll %f -> %f | Time:%9.2f ms \r\n", double(before), double(after),
-         MP_GetElapsedMs(f.start));
-  return result;
+  return f.End("AlignScroll", result, before, after, c0, c1);
 }
