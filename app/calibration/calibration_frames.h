@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "operators/hdr/calibration.h"
+
 struct SCalibrationFrames {
   uint16_t* pDark = nullptr;  // RGB48, malloc
   int iDarkWidth = 0, iDarkHeight = 0;
@@ -29,14 +31,3 @@ void clearCalibrationFrames();
 // then the flat frame of that size (itself dark-corrected in a copy when the
 // dark frame applied). Frames of another size are ignored.
 void ApplyCalibrationFrames(uint16_t* image, unsigned width, unsigned height);
-
-// The engine's two corrections. Dark: every channel less the dark frame's
-// (times `scale`), not below 0; a dark value above `hotLimit` marks a hot
-// pixel, which takes the mean of its corrected left and right neighbours.
-// `channels` 3 corrects all three channels. Flat: each channel times
-// mean / flat of that channel, blended with the original by `strength`
-// (0 none, 1 full correction); flat values of 0 leave the pixel.
-int MP_UI_CalibrateDarkFrame(int channels, uint16_t* image, const uint16_t* dark, int width,
-                             int height, float scale, int hotLimit);
-int MP_UI_CalibrateFlatFrame(uint16_t* image, const uint16_t* flat, int width, int height,
-                             float strength);

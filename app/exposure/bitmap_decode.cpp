@@ -80,6 +80,7 @@ void FloatRange(int width, int height, const uint8_t* bits, int pitch, int chann
     const float* s = reinterpret_cast<const float*>(bits + size_t(y) * size_t(pitch));
     for (int x = 0; x < width; ++x, s += channels)
       for (int c = 0; c < colours; ++c) {
+        if (!std::isfinite(s[c])) continue;  // Inf and NaN take no part in the range
         const float v = s[c] > 0.0f ? s[c] : 0.0f;
         if (v < mn) mn = v;
         if (v > mx) mx = v;
@@ -107,6 +108,10 @@ void NormalisedFloat(int width, int height, const uint8_t* bits, int pitch, int 
       for (int x = 0; x < width; ++x, s += channels, d += 3) {
         for (int c = 0; c < 3; ++c) {
           float v = s[colours == 1 ? 0 : c];
+          if (!std::isfinite(v)) {
+            d[c] = v > 0.0f ? 65535 : 0;  // +Inf white, -Inf and NaN black
+            continue;
+          }
           if (!(v > 0.0f)) v = 0.0f;
           d[c] = ScaleFloat(std::pow((v - mn) / range, exponent));
         }
@@ -213,22 +218,3 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
   AppServices().options().applyLuminanceWeights();
 }
 
-float MP_EstimateDeNoise(int width, int height, const uint16_t* image, int) {
-  if (!image || width < 3 || height < 3) return 0.0f;
-  auto lum = [&](int x, int y) {
-    const uint16_t* p = image + (size_t(y) * size_t(width) + size_t(x)) * 3;
-    return (double(p[0]) + double(p[1]) + double(p[2])) / 3.0;
-  };
-  double sum = 0.0;
-  for (int y = 1; y < height - 1; ++y)
-    for (int x = 1; x < width - 1; ++x) {
-      const double v = 4.0 * lum(x, y) - 2.0 * (lum(x - 1, y) + lum(x + 1, y) + lum(x, y - 1) +
-                                                lum(x, y + 1)) +
-                       lum(x - 1, y - 1) + lum(x + 1, y - 1) + lum(x - 1, y + 1) +
-                       lum(x + 1, y + 1);
-      sum += v < 0.0 ? -v : v;
-    }
-  const double sigma = sum * std::sqrt(0.5 * 3.14159265358979323846) /
-                       (6.0 * double(width - 2) * double(height - 2));
-  return float(sigma / 65535.0);
-}

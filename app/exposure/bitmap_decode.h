@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "operators/hdr/intensity_blend.h"
+
 struct FIBITMAP;
 
 // Standard bitmaps (other colour types through a 24-bit copy), 16-bit grey,
@@ -32,8 +34,3 @@ void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pi
                               uint16_t* destination, bool threaded);
 // The exponent offset above for a value range.
 float MP_FloatRangeGammaAdd(float range);
-
-// Estimated noise level of an RGB48 image: the standard deviation of the
-// luminance's second differences (Immerkaer's operator), as a fraction of
-// full scale. `mode` is reserved (callers pass 2). 0 for images below 3 x 3.
-float MP_EstimateDeNoise(int width, int height, const uint16_t* image, int mode);

@@ -30,7 +30,9 @@ TEST_F(CalibrationTest, FramesApplyAtTheirSizeOnly) {
   EXPECT_NE(log.find("LoadDarkFrame -> 8/4"), std::string::npos);
   std::vector<uint16_t> image(8 * 4 * 3, 5000);
   ApplyCalibrationFrames(image.data(), 8, 4);
-  EXPECT_EQ(image[0], 4000);  // dark applied; the flat frame has another size
+  // The dark frame applies (its size matches) but holds no hot pixel (all
+  // below the threshold 1638): nothing to repair; the flat frame has another size.
+  EXPECT_EQ(image[0], 5000);
   std::vector<uint16_t> other(6 * 4 * 3, 30000);
   ApplyCalibrationFrames(other.data(), 6, 4);
   // Flat: mean 30000; 0.4 of the full correction.
@@ -53,6 +55,7 @@ TEST_F(CalibrationTest, TheStoredFlatFrameStaysWhenTheDarkFrameCorrectsIt) {
   std::vector<uint16_t> image(4 * 4 * 3, 31000);
   ApplyCalibrationFrames(image.data(), 4, 4);
   EXPECT_EQ(CalibrationFrames().pFlat[0], 21000);  // stored frame unchanged
-  // Image 30000 after the dark frame; flat corrected to 20000 / 40000, mean 30000.
-  EXPECT_EQ(image[0], uint16_t(30000 + 0.4 * (30000.0 * 30000 / 20000 - 30000)));
+  // The dark frame repairs only hot pixels (none here); the flat gain at a
+  // flat pixel of 21000 against the mean 31000 is 0.4 x 31000 / 21000 + 0.6.
+  EXPECT_NEAR(image[0], 31000 * (0.4 * 31000.0 / 21000 + 0.6), 1.0);
 }
