@@ -71,3 +71,7 @@ void MP_RegisterHDLumSharpen();
 void MP_RegisterGradientSharpen();
 void MP_RegisterRetinex();
 void MP_RegisterTMiter();
+// Local tone mapping and the iterative tone mapping's local base step.
+void MP_RegisterLocalToneMapping();
+// HDR fusion weight maps.
+void MP_RegisterHDRWeights();

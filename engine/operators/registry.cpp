@@ -64,4 +64,6 @@ void MP_RegisterAllOperators() {
   MP_RegisterGradientSharpen();
   MP_RegisterRetinex();
   MP_RegisterTMiter();
+  MP_RegisterLocalToneMapping();
+  MP_RegisterHDRWeights();
 }
