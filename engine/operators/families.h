@@ -75,3 +75,5 @@ void MP_RegisterTMiter();
 void MP_RegisterLocalToneMapping();
 // HDR fusion weight maps.
 void MP_RegisterHDRWeights();
+// Focus-stacking weight maps and the grey-plane box blur.
+void MP_RegisterFocusStack();

@@ -66,4 +66,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterTMiter();
   MP_RegisterLocalToneMapping();
   MP_RegisterHDRWeights();
+  MP_RegisterFocusStack();
 }

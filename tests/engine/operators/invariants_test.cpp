@@ -693,6 +693,8 @@ void WeightBlock(MP_Params* p) {
   p->kernel_exponent = 2.0f;
   MP_CalcKernelGeometry(5, p);
 }
+// The grey-plane blur: two passes of radius 3.
+void PlaneBlurBlock(MP_Params* p) { Rows(p, {6.0f, 2.0f}); }
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -869,6 +871,19 @@ const Profile kProfiles[] = {
     {"MP_calcPixelHDRquadriclinear", &WeightBlock, -1, -1},
     {"MP_calcPixelHDRsatlig", &WeightBlock, -1, -1},
     {"MP_calcPixelHDRlumentropy", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsflum", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsfrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstacklin", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstacklum", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackmce", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackmse", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackvar", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmce", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmse", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidvar", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRlinBlurHorVer", &PlaneBlurBlock, -1, -1, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
