@@ -23,19 +23,13 @@ alignas(64) float g_Power[2 * 65535 + 1];
 
 float Megapixels(int w, int h) { return float(w) * float(h) / 1000000.0f; }
 
-uint64_t Pixels(int w, int h) { return uint64_t(w > 0 ? w : 0) * uint64_t(h > 0 ? h : 0); }
-
 // Sparse gradient: sampled neighbour differences through the power table.
 template <bool RGB>
 int SparseGradient(int width, int height, const uint16_t* src, uint16_t* dst, const MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  uint16_t* lum = nullptr;
-  if constexpr (!RGB) {
-    lum = static_cast<uint16_t*>(MP_GetScratchBuffer(px * 2u));
-    if (!lum) return MP_OUTOFMEMORY;
-  }
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, RGB ? 0u : 2u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
+  auto* lum = static_cast<uint16_t*>(mem);
   const float e = RGB ? 1.25f : 1.5f;
   TableBands(65536u, [&](uint32_t f, uint32_t end, uint32_t) {
     for (uint32_t i = f; i < end; ++i) {
@@ -91,11 +85,10 @@ int SparseGradient(int width, int height, const uint16_t* src, uint16_t* dst, co
 // mean (lin) or the mean absolute difference to it (lum).
 template <bool Mean>
 int WindowedLuminance(int width, int height, const uint16_t* src, uint16_t* dst, const MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* lum = static_cast<uint16_t*>(MP_GetScratchBuffer(px * 2u));
-  if (!lum) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* lum = static_cast<uint16_t*>(mem);
   const size_t w = size_t(width);
   const Luma L(params, 16384.0f);
   RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
@@ -227,11 +220,10 @@ int MP_calcPixelHDRfocusstacklum(int w, int h, uint16_t* s, uint16_t* d, int, in
 
 int MP_CalcFocusStackWeights(int mode, int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* m = static_cast<float*>(MP_GetScratchBuffer(px * 8u));
-  if (!m) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* m = static_cast<float*>(mem);
   const EngineValues e = EngineOf(mode, width, height, params);
   Measure(mode & 3, width, height, src, m, Luma(params, 16384.0f));
   RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
@@ -242,10 +234,10 @@ int MP_CalcFocusStackWeights(int mode, int width, int height, uint16_t* src, uin
 
 int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst,
                                     int, int, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* m = static_cast<float*>(MP_GetScratchBuffer(px * 8u));
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
+  auto* m = static_cast<float*>(mem);
   auto* level = m ? MP_AllocLargeArray<uint16_t>(px * 4u) : nullptr;
   auto* acc = level ? MP_AllocLargeArray<uint32_t>(px) : nullptr;
   struct Free {
@@ -291,9 +283,9 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
 
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
                                  int tempPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 0u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
   const int k = MP_TruncToRange(params->p[1][0], -1, 1 << 20);
   const float rf = params->p[1][0] != 0.0f ? params->p[0][0] / params->p[1][0] : 0.0f;
   int r = MP_TruncToRange(rf, -1, 1 << 20);

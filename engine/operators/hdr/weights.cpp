@@ -92,11 +92,10 @@ int PerValueOperator(int width, int height, uint16_t* src, uint16_t* dst, int, i
 // into sqrt(S) / 65535 times the day-night factor of the channel mean.
 template <bool RGB>
 int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, const MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0);
-  if (px == 0) return MP_SUCCESS;
-  auto* A = static_cast<float*>(MP_GetScratchBuffer(px * 8u));
-  if (!A) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* A = static_cast<float*>(mem);
   float* B = A + px;
   const Rows rw(params);
   const MP_GridRadius gr = Radius(params);

@@ -45,8 +45,6 @@ void FillK(int R, const MP_Params* p) {
   MP_FillKernelWeights(R, 1.0f / float(R * R), MP_UI_GetIdealThreadCount(), p);
 }
 
-uint64_t Pixels(int w, int h) { return uint64_t(w > 0 ? w : 0) * uint64_t(h > 0 ? h : 0); }
-
 // A pixel's (integer, float) pair of the colour-deviation and log-linear
 // planes, and the (value, ratio) pair of saturation-lightness.
 struct PairIF {
@@ -64,11 +62,10 @@ struct PairII {
 
 int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(px * 2u));
-  if (!plane) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* plane = static_cast<uint16_t*>(mem);
   const Setup st(width, height, params);
   const Luma L(params, 16383.0f);
   const size_t w = size_t(width);
@@ -76,7 +73,7 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
     for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) plane[i] = uint16_t(L(src + i * 3));
   });
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
-    FillTwoSidedAny(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_Pow(float(i) * kU, st.b) * 65535.0f); });
+    MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_Pow(float(i) * kU, st.b) * 65535.0f); });
     CurveRange(g_U, st.globalev, f, e);
     for (uint32_t i = f; i < e; ++i)
       g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
@@ -109,11 +106,10 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* pairs = static_cast<PairIF*>(MP_GetScratchBuffer(px * 8u));
-  if (!pairs) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* pairs = static_cast<PairIF*>(mem);
   const Setup st(width, height, params);
   const Luma L(params, 16384.0f);
   const size_t w = size_t(width);
@@ -175,11 +171,11 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
   constexpr uint32_t kQ = 524288u;
-  auto* pairs = static_cast<PairFF*>(MP_GetScratchBuffer(px * 8u));
+  auto* pairs = static_cast<PairFF*>(mem);
   float* Q = pairs ? MP_AllocLargeArray<float>(kQ) : nullptr;
   if (!Q) return MP_OUTOFMEMORY;
   struct Free {
@@ -249,15 +245,14 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
 
 int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(px * 2u));
-  if (!plane) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* plane = static_cast<uint16_t*>(mem);
   const Setup st(width, height, params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
-    FillTwoSidedAny(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, 4.0f * st.b) * W(int(i)); });
+    MP_FillTwoSided(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, 4.0f * st.b) * W(int(i)); });
     for (uint32_t i = f; i < e; ++i) g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(i) * kU)) * st.g * 150.0f;
     CurveRange(g_U, st.globalev, f, e);
   });
@@ -299,10 +294,10 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t*
 
 int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* pairs = static_cast<PairII*>(MP_GetScratchBuffer(px * 8u));
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
+  auto* pairs = static_cast<PairII*>(mem);
   uint16_t* lum = pairs ? MP_AllocLargeArray<uint16_t>(px) : nullptr;
   if (!lum) return MP_OUTOFMEMORY;
   struct Free {
@@ -323,7 +318,7 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
   const int R = st.R();
   FillK(R, params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
-    FillTwoSidedAny(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, st.b); });
+    MP_FillTwoSided(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, st.b); });
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
     for (uint32_t i = f; i < e; ++i) g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(i) * kU)) * st.g * 10.0f;
   });
@@ -363,14 +358,13 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                               MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  const uint64_t px = Pixels(width, height);
-  if (px == 0) return MP_SUCCESS;
-  auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(px * 2u));
-  if (!plane) return MP_OUTOFMEMORY;
+  uint64_t px = 0;
+  void* mem = nullptr;
+  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
+  auto* plane = static_cast<uint16_t*>(mem);
   const Setup st(width, height, params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
-    FillTwoSidedAny(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, 0.1f); });
+    MP_FillTwoSided(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, 0.1f); });
     for (uint32_t i = f; i < e; ++i) {
       const float x = float(i) * kU;
       g_H[i] = -(MP_Log(0.999f * x + 0.001f) * x * kInvLn2);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "core/buffers.h"
 #include "core/mathutil.h"
 #include "core/taskpool.h"
 #include "framework/kernel_weights.h"
@@ -99,15 +100,17 @@ inline void WeightPasses(int height, Body&& body) {
   MP_RunRowPasses(height, body);
 }
 
-// Two-sided integer table, entry 65536 + d for d = -65536..65535, with the
-// entry of -k equal to that of k - 1.
-template <class T, class F>
-inline void FillTwoSidedAny(T* table, uint32_t first, uint32_t end, F&& f) {
-  for (uint32_t i = first; i < end; ++i) {
-    const T v = f(i);
-    table[MP_TWO_SIDED_ZERO + i] = v;
-    table[MP_TWO_SIDED_ZERO - 1 - i] = v;
-  }
+// The start of a driver: checks the arguments and takes bytesPerPixel x w x h
+// bytes of the scratch buffer (nothing for an empty image: *scratch null).
+// MP_SUCCESS, MP_ZEROPOINTER or MP_OUTOFMEMORY.
+inline int Begin(int w, int h, const void* src, const void* dst, const MP_Params* p,
+                 uint64_t bytesPerPixel, void** scratch, uint64_t* px) {
+  *scratch = nullptr;
+  if (!src || !dst || !p) return MP_ZEROPOINTER;
+  *px = uint64_t(w > 0 ? w : 0) * uint64_t(h > 0 ? h : 0);
+  if (*px == 0 || bytesPerPixel == 0) return MP_SUCCESS;
+  *scratch = MP_GetScratchBuffer(*px * bytesPerPixel);
+  return *scratch ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
 // The curve table U[i] = trunc((i / 65535)^globalev * 65535) over [first, end).
