@@ -69,10 +69,10 @@ extern float MP_SimilarityPowerTable[MP_TWO_SIDED_SIZE];
 
 // Fills the entries i in [first, end) of 0..65535 on both sides: 65536 + i
 // and 65535 - i with f(i).
-template <class F>
-inline void MP_FillTwoSided(float* table, uint32_t first, uint32_t end, F&& f) {
+template <class T, class F>
+inline void MP_FillTwoSided(T* table, uint32_t first, uint32_t end, F&& f) {
   for (uint32_t i = first; i < end; ++i) {
-    const float v = f(i);
+    const T v = f(i);
     table[MP_TWO_SIDED_ZERO + i] = v;
     table[MP_TWO_SIDED_ZERO - 1 - i] = v;
   }

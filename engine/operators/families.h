@@ -89,3 +89,9 @@ void MP_RegisterChromaticMove();
 void MP_RegisterPosterizeWaxPaint();
 void MP_RegisterPopart();
 void MP_RegisterPolygonize();
+// Local tone mapping and the iterative tone mapping's local base step.
+void MP_RegisterLocalToneMapping();
+// HDR fusion weight maps.
+void MP_RegisterHDRWeights();
+// Focus-stacking weight maps and the grey-plane box blur.
+void MP_RegisterFocusStack();

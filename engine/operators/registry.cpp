@@ -78,4 +78,7 @@ void MP_RegisterAllOperators() {
   MP_RegisterPosterizeWaxPaint();
   MP_RegisterPopart();
   MP_RegisterPolygonize();
+  MP_RegisterLocalToneMapping();
+  MP_RegisterHDRWeights();
+  MP_RegisterFocusStack();
 }

@@ -782,6 +782,33 @@ void PolygonizeBlock(MP_Params* p) {
   MP_CalcKernelGeometry(2, p);
 }
 
+// Local tone mapping: radius 4 on a step of 2, edge protection on.
+void LocalTMBlock(MP_Params* p) {
+  p->p[0][0] = 0.02f;
+  p->p[1][0] = 0.6f;
+  p->p[2][0] = 0.4f;
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+  p->unit_kernel_multiplier = 0.5f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 4.0f;
+  p->kernel_exponent = 2.0f;
+  p->tmedgeprotectexp = 1.0f;
+  p->tmedgeprotectmul = 0.5f;
+  MP_CalcKernelGeometry(10, p);
+}
+// HDR weight maps and focus stacking: radius 2, step 1.
+void WeightBlock(MP_Params* p) {
+  Rows(p, {0.1f, 0.5f, 0.6f, 0.5f, 0.0f, 1.0f});
+  p->unit_kernel_multiplier = 0.5f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 4.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(5, p);
+}
+// The grey-plane blur: two passes of radius 3.
+void PlaneBlurBlock(MP_Params* p) { Rows(p, {6.0f, 2.0f}); }
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -954,6 +981,44 @@ const Profile kProfiles[] = {
     {"MP_calcPixelPsycho", &PsychoBlock, 4, 5, true},
     {"MP_calcPixelRybPsycho", &PsychoBlock, 4, 5, true},
     {"MP_calcPixelPolygonize", &PolygonizeBlock, 8, 9, true},
+    {"MP_calcPixelTMmeandiff", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMmeanlog", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMmeanlin", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMmeanexp", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMfattal", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMintense", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMgradlum", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMconstgradlum", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMsigmoid", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelTMlummeangrad", &LocalTMBlock, 6, 7, true},
+    {"MP_calcPixelHDRaverage", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRentropy", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRmaxentropy", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRabsdist", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRrgbabsdist", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRdistance", &WeightBlock, -1, -1},
+    {"MP_calcPixelFastHDRrgrbgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRdetail", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRrgbdetail", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRlinear", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRlumrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRloglinear", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRquadriclinear", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRsatlig", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRlumentropy", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsflum", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsfrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstacklin", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstacklum", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackmce", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackmse", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackvar", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmce", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmse", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidvar", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", &WeightBlock, -1, -1},
+    {"MP_calcPixelHDRlinBlurHorVer", &PlaneBlurBlock, -1, -1, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -983,7 +1048,17 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelOriginalBlend", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
 };
 
+// Operators whose destination is a 16-bit grey plane of width x height
+// values (HDR weight maps, focus stacking): the destination can never be
+// the RGB source, so the in-place invariants do not apply.
+bool WritesGreyPlane(const std::string& name) {
+  return name.rfind("MP_calcPixelHDR", 0) == 0 || name.rfind("MP_calcPixelFastHDR", 0) == 0;
+}
+
 const char* KnownReason(const std::string& name, const char* invariant) {
+  if (WritesGreyPlane(name) && (std::strcmp(invariant, "InPlaceEqualsSeparateBuffers") == 0 ||
+                                 std::strcmp(invariant, "PreSmoothingKeepsThreadAndBufferInvariance") == 0))
+    return "writes a grey weight plane, not an RGB image: the destination cannot be the source";
   for (const KnownException& e : kKnownExceptions)
     if (name == e.name && std::strcmp(invariant, e.invariant) == 0) return e.reason;
   return nullptr;

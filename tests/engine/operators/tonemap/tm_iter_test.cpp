@@ -42,6 +42,7 @@ class TMiter : public ::testing::Test {
     EnsureTables();
     MP_TryRegisterOperator("MP_calcPixelTMitercontrast", nullptr);
     MP_RegisterTMiter();
+    MP_SetTMiterLocalStep(nullptr);  // the engine's own step comes with the registry; these tests fake it
     g_local.clear();
     g_closing.clear();
   }
