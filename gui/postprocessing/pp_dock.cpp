@@ -39,6 +39,8 @@ IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidg
 
 IPostProcessingDockHost::~IPostProcessingDockHost() = default;
 
+QString IPostProcessingDockHost::userFolderPath() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
+
 const QColor g_aOperatorTypeColors[10] = {
     QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
     QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28), QColor(255, 57, 178, 28), QColor(128, 128, 128, 28),
@@ -180,7 +182,7 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
     if (name.isEmpty() || !m_pHost->isAddonLoaded(i)) continue;
     // An add-on names a file of its own folder, never a path elsewhere.
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) continue;
-    const QString path = m_strSettingsFolder + QStringLiteral("Addons/xml/") + name;
+    const QString path = m_pHost->userFolderPath() + QStringLiteral("Addons/xml/") + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
     const SPPDefinitionFile defs = ReadOperatorDefinitions(file.readAll());

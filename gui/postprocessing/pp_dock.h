@@ -46,6 +46,9 @@ class IPostProcessingDockHost {
   // The 128 entries of the add-on table.
   virtual bool isAddonLoaded(int index) const { (void)index; return false; }
   virtual QString getAddonPPXml(int index) const { (void)index; return QString(); }
+  // The per-user folder, ending in a separator; add-on files lie in its
+  // "Addons/xml/".
+  virtual QString userFolderPath() const;
   // Usage codes ("0701_ExpertMode"); recorded nowhere.
   virtual void reportUsage(const QString& code) { (void)code; }
   virtual void addToCounter(const QString& counter, int value) { (void)counter; (void)value; }
@@ -127,6 +130,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void SetExportButtonsVisible(QString application, QString mode);
   static void FillBlendModeComboBox(QComboBox* combo);
 
+  // The parameter rows definition k's controls give, at their defaults.
+  QVector<SPPParameter> defaultRows(int k) const;
   int GetOperatorIndex(uint kernelHash) const;  // -1: no definition
   int GetOperatorIndexOfRow(int row) const;
   CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
@@ -250,8 +255,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void UpdateLayerModeIcons();
   void MarkChanged(bool update);
   bool Confirm(const QString& title, const QString& text);
-  // The parameter rows the definition's controls give with their defaults.
-  QVector<SPPParameter> DefaultRows(int k) const;
   bool CurrentRowChecked() const;
   void FillStackFromRecords();
 

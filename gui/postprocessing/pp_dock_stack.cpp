@@ -138,7 +138,7 @@ bool HDRPostProcessingDockWidget::CurrentRowChecked() const {
   return item && item->checkState() == Qt::Checked;
 }
 
-QVector<SPPParameter> HDRPostProcessingDockWidget::DefaultRows(int k) const {
+QVector<SPPParameter> HDRPostProcessingDockWidget::defaultRows(int k) const {
   QVector<SPPParameter> rows;
   if (k < 0 || k >= m_aOperatorWidgets.size()) return rows;
   const SOperatorWidgets& w = m_aOperatorWidgets[k];
@@ -268,7 +268,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item) {
   const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
   if (k < 0) return;
   SPPOperator record = m_vOperatorDefinitions[k].op;
-  record.vParameters = DefaultRows(k);
+  record.vParameters = defaultRows(k);
   record.bActive = true;
   m_pCurrentPostProcessing->m_vOperators.append(record);
   m_pHost->reportUsage(QStringLiteral("0702_AddEffect"));
@@ -632,8 +632,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed() {
   double t = 0.0;
   for (int i = 0; i < 1500; ++i) {
     QCoreApplication::processEvents();
-    bool cancelled = MP_UI_GetPreviewCancelRequest() != 0;
-    if (cancelled || MP_UI_GetRealtimePreviewRunning() == 0) i = 1499;
+    if (MP_UI_GetPreviewCancelRequest() != 0 || MP_UI_GetRealtimePreviewRunning() == 0) i = 1499;
     x += 0.0013333333f;
     const float shown = x <= 1.0f ? x : (x <= 2.0f ? 2.0f - x : x - 2.0f);
     slider->setRelativeValue(shown);
@@ -641,7 +640,9 @@ void HDRPostProcessingDockWidget::sliderButtonPressed() {
     if (last) {
       restore();
       MP_UI_SetRealtimePreviewRunning(0);
-      if (!cancelled) slider->setRelativeValue(start);
+      // A cancelled sweep also ends where it started, so the image shows
+      // the value the user had set.
+      slider->setRelativeValue(start);
       QCoreApplication::processEvents();
     }
     if (t >= 3.5 && !last) {
