@@ -575,7 +575,14 @@ void HDRPositionPicker::resetToDefault(bool redraw) {
       for (int i = 0; i < handleCount(); ++i)
         setPosition(m_afDefaults[size_t(2 * i)], m_afDefaults[size_t(2 * i + 1)], i);
       break;
-    case eCOLOR: setPosition(m_afDefaults[0], m_afDefaults[1], 0); break;
+    case eCOLOR:
+      // The default colour itself: the wheel holds hue and saturation only,
+      // so a round trip through its position would lose the brightness.
+      setColorRGB(int(std::lround(m_afDefaults[2] * 255.0f)), int(std::lround(m_afDefaults[3] * 255.0f)),
+                  int(std::lround(m_afDefaults[4] * 255.0f)));
+      m_afPoints[0] = m_afDefaults[0];
+      m_afPoints[1] = m_afDefaults[1];
+      break;
     case eCURVE: setCurvePreset(m_iCategory, m_iPresetIndex); return;
     default: break;
   }
