@@ -29,14 +29,6 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRPositionPicker", text); }
 QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-int TierSize() {
-  switch (GUI::ScreenClass()) {
-    case GUI::eSCREEN_LARGE: return 250;
-    case GUI::eSCREEN_MEDIUM: return 150;
-    default: return 80;
-  }
-}
-
 constexpr const char* kArrowless =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
@@ -181,7 +173,7 @@ const float* HDRPositionPicker::CurvePreset(int category, int preset) {
 HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* parent, int category)
     : QWidget(parent), m_iCategory(category) {
   const bool large = GUI::IsLargeScreen();
-  const int S = TierSize();
+  const int S = GUI::ScreenWidthStep();
   auto* column = new QVBoxLayout(this);
   column->setSpacing(0);
   column->setContentsMargins(0, 0, 0, 0);
@@ -560,7 +552,7 @@ void HDRPositionPicker::updateImageSize() {
     m_apSpin[1]->setMaximum(image.height());
   }
   if (m_pPreview) {
-    const float side = float(TierSize() + 233);
+    const float side = float(GUI::ScreenWidthStep() + 233);
     const float h = std::clamp(float(int(float(image.height()) / float(image.width()) * side)), 0.75f * side, side);
     m_pPreview->setFixedHeight(int(h));
   }

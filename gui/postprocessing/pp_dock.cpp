@@ -54,13 +54,6 @@ QString TrOp(const QString& text) {
 }
 QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-int StepS() {
-  switch (GUI::ScreenClass()) {
-    case GUI::eSCREEN_LARGE: return 250;
-    case GUI::eSCREEN_MEDIUM: return 150;
-    default: return 80;
-  }
-}
 int FlagB() { return GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0; }
 int FlagM() { return GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0; }
 
@@ -276,7 +269,7 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked() { Q_EMIT exportCan
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* parent) {
   (void)parent;
-  const int S = StepS();
+  const int S = GUI::ScreenWidthStep();
   auto section = [&](HDRCollapsible*& member, const char* title, const char* tip) {
     member = new HDRCollapsible(this);
     member->setTitle(Tr(title));
@@ -348,7 +341,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
 
 void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
   (void)parent;
-  const int S = StepS(), B = FlagB(), M = FlagM();
+  const int S = GUI::ScreenWidthStep(), B = FlagB(), M = FlagM();
   m_pOperatorStackGroupBox = new QGroupBox(Tr("gewählte Filter"), this);
   m_pOperatorStackGroupBox->setMinimumWidth(S + 254);
   m_pOperatorStackGroupBox->setMaximumWidth(S + 254);
@@ -510,7 +503,7 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* combo) {
 // --- Definitions, pages and widgets ------------------------------------------------------
 
 void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionFile& file) {
-  const int S = StepS(), B = FlagB();
+  const int S = GUI::ScreenWidthStep(), B = FlagB();
   const int topMargin = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 8 : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 4 : 0);
   double tInit = 0, tBase = 0, tKind[PP_CONTROL_KINDS] = {};
   int nInit = 0, nBase = 0, nKind[PP_CONTROL_KINDS] = {};
