@@ -137,6 +137,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
   if (AppServices().pPostProcessingDock == this) AppServices().pPostProcessingDock = m_pPreviousDockState;
+  // The filter-button row is installed in no widget; its buttons are the dock's.
+  delete m_pFilterButtonLayout;
   // Catalogue items that no list took are the dock's own.
   for (QListWidgetItem* item : m_aOperatorItems)
     if (!item->listWidget()) delete item;
