@@ -136,8 +136,16 @@ class CPostProcessing {
   QString m_strCategory;
   QString m_strFilePath;
   bool m_bOperatorsOnly = false;
+  // Change flags. m_bRecalcRequested: a one-shot render request of the main
+  // window's refresh actions. m_bChanged: a value the pipeline reads was
+  // edited (a full run clears it). m_bPanelChanged: set with m_bChanged by
+  // the dock's panel slots and the real-time playback; the main window's
+  // update clears it. m_bSliderPressed: the last edit came from a slider's
+  // real-time playback; the main window's update clears it.
   bool m_bRecalcRequested = false;
   bool m_bChanged = false;
+  bool m_bPanelChanged = false;
+  bool m_bSliderPressed = false;
   bool m_bGreyScaleOnly = false;
   uint m_iTimeStamp = 0;  // seconds of UTC time, unsigned 32-bit as in the file
   float m_fGreyScaleColor = 0.0f;

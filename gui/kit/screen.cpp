@@ -36,4 +36,12 @@ int ScalePixels(int pixels) { return pixels; }
 
 float GetScaleFactor() { return 1.0f; }
 
+int ScreenWidthStep() {
+  switch (ScreenClass()) {
+    case eSCREEN_LARGE: return 250;
+    case eSCREEN_MEDIUM: return 150;
+    default: return 80;
+  }
+}
+
 }  // namespace GUI

@@ -14,6 +14,8 @@ bool IsLargeScreen();
 // size plus a quarter (large) or a twelfth (medium) of it times factor, rounded
 // half away from zero.
 int ScaleToScreen(int size, float factor);
+// The width step of docks and panels: 250 (large), 150 (medium), 80 (small).
+int ScreenWidthStep();
 // 20 (large), 15 (medium), 10 (small)
 float ScreenSizeStep();
 // Hooks that callers route fixed pixel sizes and display scaling through.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "postprocessing/post_processing.h"
+#include "postprocessing/pp_dock.h"
 
 IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
@@ -36,9 +37,6 @@ void IPresetsDock::updatePreviews(bool onlySelected) {
     Q_EMIT updatePostProcessing(selectedPreset(), selectedTile(), false);
   startPreviewTimer(20);
 }
-
-IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidget* parent)
-    : HDRDockWidget(title, parent) {}
 
 ICompareDock::ICompareDock(QWidget* parent) : QDockWidget(parent) {}
 
@@ -99,7 +97,7 @@ IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QStr
 }
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
                                                                         const QString& title) {
-  return new IPostProcessingDockWidget(title, parent);
+  return new HDRPostProcessingDockWidget(title, parent);
 }
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) { return new ICompareDock(parent); }
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {

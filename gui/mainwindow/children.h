@@ -17,6 +17,7 @@
 #include "kit/dialog.h"
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
+#include "postprocessing/pp_dock_interface.h"
 
 class CPostProcessing;
 class HDRPresetGroupBox;
@@ -91,30 +92,6 @@ class IPresetsDock : public HDRDockWidget {
   QTimer m_previewTimer;
   std::unique_ptr<CPostProcessing> m_pNeutral;
   CPostProcessing* m_pSelected = nullptr;
-};
-
-class IPostProcessingDockWidget : public HDRDockWidget {
-  Q_OBJECT
- public:
-  IPostProcessingDockWidget(const QString& title, QWidget* parent);
-  void dockTitle(QString&) override {}
-  virtual void SetPostProcessing(CPostProcessing* chain) { m_pChain = chain; }
-  virtual bool IsVirtualDetailActive() const { return false; }
-  virtual bool IsNNActive() const { return false; }
-  virtual void ResetSRZoomPreset() {}
-  virtual void SetSettingsFolder(const QString& folder) { m_strSettingsFolder = folder; }
-  virtual void LoadStencilPainterSettings() {}
-  virtual void SaveStencilPainterSettings() {}
-  virtual void ResetVirtualDetail() {}
-  virtual void ResetSRChangedFlags() {}
-  virtual void ClickFilterAllButton() {}
-  virtual void ActivateColorModule() {}
-  virtual void UpdateSRZoomSlider() {}
-  virtual void SRZoomSliderChanged() {}
-  CPostProcessing* m_pChain = nullptr;
-  QString m_strSettingsFolder;
- Q_SIGNALS:
-  void updateCurrentPostProcessing();
 };
 
 class ICompareDock : public QDockWidget {

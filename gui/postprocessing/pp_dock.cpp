@@ -1,0 +1,835 @@
+// The post-processing dock: construction, the definition files, the pages
+// and parameter widgets, the catalogue lists and their headers.
+#include "postprocessing/pp_dock.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/buffers.h"
+#include "core/engine.h"
+#include "core/parameters.h"
+#include "core/taskpool.h"
+#include "kit/collapsible.h"
+#include "kit/combobox.h"
+#include "kit/hdrslider.h"
+#include "kit/position_picker.h"
+#include "kit/pushbutton.h"
+#include "kit/screen.h"
+#include "kit/spinbox.h"
+#include "kit/style_manager.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "services/app_services.h"
+
+IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidget* parent)
+    : HDRDockWidget(title, parent) {}
+
+IPostProcessingDockHost::~IPostProcessingDockHost() = default;
+
+QString IPostProcessingDockHost::userFolderPath() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
+
+const QColor g_aOperatorTypeColors[10] = {
+    QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
+    QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28), QColor(255, 57, 178, 28), QColor(128, 128, 128, 28),
+    QColor(57, 178, 255, 28), QColor()};
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProcessingDockWidget", text); }
+QString TrOp(const QString& text) {
+  return QCoreApplication::translate("PPOperators.xml", text.toUtf8().constData());
+}
+QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+
+int FlagB() { return GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0; }
+int FlagM() { return GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0; }
+
+struct SBlendMode {
+  const char* text;
+  int mode;  // -1: separator
+};
+constexpr SBlendMode kBlendModes[] = {
+#include "postprocessing/pp_blend_modes.inc"
+};
+
+}  // namespace
+
+// --- Construction ------------------------------------------------------------------------
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
+                                                         Qt::WindowFlags flags, IPostProcessingDockHost* host)
+    : IPostProcessingDockWidget(title, parent), m_pHost(host ? host : &m_defaultHost) {
+  (void)flags;
+  GUI::InitKitResources();
+  m_strDockTitle = QString();
+  double t = MP_GetTicks();
+  m_slOperatorKernels.clear();
+  m_slOperatorTypes.clear();
+  m_pTitleBar = new QWidget();
+  m_pTitleBar->setFixedWidth(std::max(1, width() - 10));
+  m_pTitleBarLayout = m_pSpareLayout;
+  m_pTitleBar->setLayout(m_pTitleBarLayout);
+  setTitleBarWidget(m_pTitleBar);
+  m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+  m_pContentLayout->setSpacing(5);
+  m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+  // The pipeline reads the dock's state from here on.
+  m_pPreviousDockState = AppServices().pPostProcessingDock;
+  AppServices().pPostProcessingDock = this;
+  LogStep(t, "Clear Data");
+  t = MP_GetTicks();
+  InitializeEditingMode();
+  LogStep(t, "InitializeEditingMode");
+  t = MP_GetTicks();
+  InitializeToolbarArea();
+  LogStep(t, "InitializeToolbarArea");
+  t = MP_GetTicks();
+  InitializeExportArea();
+  LogStep(t, "InitializeExportArea");
+  t = MP_GetTicks();
+  InitializeTonemappingPostprocessList(parent);
+  LogStep(t, "InitializeTonemappingPostprocessList");
+  t = MP_GetTicks();
+  InitializeFilterStack(parent);
+  LogStep(t, "InitializeFilterStack");
+  LoadDefinitions();
+  t = MP_GetTicks();
+  AddEffectsToListWidgets();
+  LogStep(t, "AddEffectsToListWidgets");
+  t = MP_GetTicks();
+  updateListHeader();
+  LogStep(t, "updateListHeader");
+  updateFilterTMList();
+  t = MP_GetTicks();
+  ClickFilterAllButton();
+  LogStep(t, "ResetAllFilterButtons");
+  t = MP_GetTicks();
+  SetupDockWidgetByMode();
+  LogStep(t, "SetupDockWidgetByMode");
+  LoadToolBarButtonsFromIni();
+  // The main window (the parent) receives the highlight request and the
+  // export buttons' requests through its slots of those names.
+  if (parent) {
+    const QMetaObject* meta = parent->metaObject();
+    auto link = [&](const char* signal, const char* slot, const char* slotSignature) {
+      if (meta->indexOfSlot(slotSignature) >= 0) connect(this, signal, parent, slot);
+    };
+    link(SIGNAL(highlightPostProcessingDockWidget()), SLOT(highlightPostProcessingDockWidget()),
+         "highlightPostProcessingDockWidget()");
+    link(SIGNAL(exportToHostRequested()), SLOT(sendResultToHostApplication()), "sendResultToHostApplication()");
+    link(SIGNAL(exportCancelRequested()), SLOT(exit()), "exit()");
+  }
+}
+
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
+  if (AppServices().pPostProcessingDock == this) AppServices().pPostProcessingDock = m_pPreviousDockState;
+  // The filter-button row is installed in no widget; its buttons are the dock's.
+  delete m_pFilterButtonLayout;
+  // Catalogue items that no list took are the dock's own.
+  for (QListWidgetItem* item : m_aOperatorItems)
+    if (!item->listWidget()) delete item;
+}
+
+void HDRPostProcessingDockWidget::LogStep(double ticks, const char* step) {
+  const QString line = QStringLiteral(" ") + QString::number(qint64(MP_GetElapsedMs(ticks))) +
+                       QStringLiteral(" ms - ") + QLatin1String(step);
+  m_slStartupLog << line;
+  std::fputs(line.toLocal8Bit().constData(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void HDRPostProcessingDockWidget::LoadDefinitions() {
+  double t = MP_GetTicks();
+  {
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    SPPDefinitionFile defs;
+    if (file.open(QIODevice::ReadOnly)) {
+      defs = ReadOperatorDefinitions(file.readAll());
+      if (defs.bParseError) {
+        const QString line = QStringLiteral("ERROR in PPOperators.xml: ") + defs.strError + QStringLiteral(" at line ") +
+                             QString::number(defs.iErrorLine) + QStringLiteral(" column ") +
+                             QString::number(defs.iErrorColumn);
+        m_slStartupLog << line;
+        std::puts(line.toLatin1().constData());
+      }
+    }
+    AddEffectsToStackedWidget(defs);
+  }
+  LogStep(t, "AddEffectsToStackedWidget");
+  t = MP_GetTicks();
+  for (int i = 0; i < 128; ++i) {
+    const QString name = m_pHost->getAddonPPXml(i);
+    if (name.isEmpty() || !m_pHost->isAddonLoaded(i)) continue;
+    // An add-on names a file of its own folder, never a path elsewhere.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) continue;
+    const QString path = m_pHost->userFolderPath() + QStringLiteral("Addons/xml/") + name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const SPPDefinitionFile defs = ReadOperatorDefinitions(file.readAll());
+    const QString line = defs.bParseError
+                             ? QStringLiteral("ERROR in ") + path + QStringLiteral(": ") + defs.strError +
+                                   QStringLiteral(" at line ") + QString::number(defs.iErrorLine) +
+                                   QStringLiteral(" column ") + QString::number(defs.iErrorColumn)
+                             : QStringLiteral("Addon XML ") + path + QStringLiteral(" successful");
+    m_slStartupLog << line;
+    std::puts(line.toLocal8Bit().constData());
+    AddEffectsToStackedWidget(defs);
+  }
+  LogStep(t, "Addons AddEffectsToStackedWidget");
+}
+
+void HDRPostProcessingDockWidget::dockTitle(QString& text) {
+  m_strDockTitle = Tr("HDRPostProcessingDockWidget vexo VERSION_PRO") + QStringLiteral("</br>");
+  text = m_strDockTitle;
+}
+
+void HDRPostProcessingDockWidget::SetSettingsFolder(const QString& folder) {
+  IPostProcessingDockWidget::SetSettingsFolder(folder);
+  PositionPickerContext().strUserFolder = folder;
+}
+
+bool HDRPostProcessingDockWidget::HasOperatorKernel(const QString& kernel) const {
+  return m_slOperatorKernels.contains(kernel, Qt::CaseInsensitive);
+}
+
+float HDRPostProcessingDockWidget::GetPPIntensity() const {
+  return m_pPPIntensitySlider ? m_pPPIntensitySlider->relativeValue() : 0.5f;
+}
+
+void HDRPostProcessingDockWidget::showEvent(QShowEvent* event) {
+  LoadToolBarButtonsFromIni();
+  QWidget::showEvent(event);
+}
+
+// --- Panels ------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeEditingMode() {
+  auto* row = new QHBoxLayout();
+  m_pTitleBarLayout->addLayout(row);
+  const int h = 24 + 8 * FlagB();
+  m_pFinishModeButton = new QPushButton(Tr("Finalisieren"), this);
+  m_pExpertModeButton = new QPushButton(Tr("Experte"), this);
+  for (QPushButton* b : {m_pFinishModeButton, m_pExpertModeButton}) {
+    row->addWidget(b);
+    b->setCheckable(true);
+    b->setFixedHeight(h);
+    connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+  }
+  m_pFinishModeButton->setChecked(true);
+  m_pFinishModeButton->setToolTip(Tip(Tr("tooltip Finalisieren Button")));
+  m_pExpertModeButton->setToolTip(Tip(Tr("tooltip Expertenmodus Button")));
+  m_pExpertModeButton->hide();
+}
+
+void HDRPostProcessingDockWidget::InitializeExportArea() {
+  struct SExport {
+    GUI::CPushButton** member;
+    const char* icon;
+    const char* text;
+    void (HDRPostProcessingDockWidget::*slot)();
+  };
+  const SExport table[4] = {
+      {&m_pExportLRButton, "ExportLR", "Export -> Lightroom", &HDRPostProcessingDockWidget::exportLRButtonClicked},
+      {&m_pExportPSButton, "ExportPS", "Export -> Photoshop", &HDRPostProcessingDockWidget::exportPSButtonClicked},
+      {&m_pExportPSEButton, "ExportPSE", "Export -> Photoshop Elements",
+       &HDRPostProcessingDockWidget::exportPSEButtonClicked},
+      {&m_pExportCancelButton, "ExportCancel", "Abbrechen", &HDRPostProcessingDockWidget::exportCancelButtonClicked}};
+  for (const SExport& e : table) {
+    auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(e.icon)), Tr(e.text), this);
+    m_pTitleBarLayout->addWidget(b);
+    b->setFlat(true);
+    b->setFixedHeight(32 + 8 * FlagB());
+    connect(b, &QPushButton::clicked, this, e.slot);
+    b->hide();
+    *e.member = b;
+  }
+}
+
+void HDRPostProcessingDockWidget::SetExportButtonsVisible(QString application, QString mode) {
+  m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
+  m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
+  m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
+  m_pExportCancelButton->setVisible(mode == QLatin1String("FILTER"));
+}
+
+void HDRPostProcessingDockWidget::exportCancelButtonClicked() { Q_EMIT exportCancelRequested(); }
+
+void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* parent) {
+  (void)parent;
+  const int S = GUI::ScreenWidthStep();
+  auto section = [&](HDRCollapsible*& member, const char* title, const char* tip) {
+    member = new HDRCollapsible(this);
+    member->setTitle(Tr(title));
+    member->setMinimumWidth(254 + S);
+    member->setMaximumWidth(254 + S);
+    m_pContentLayout->addWidget(member);
+    member->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+    member->setToolTip(Tip(Tr(tip)));
+    member->transferToolTip();
+  };
+  section(m_pTonemappingCollapsible, "Tonemapping", "tooltip Tonemapping groupBox");
+  m_pTonemappingListWidget = new HDRTonemappingListWidget(this);
+  m_pTonemappingCollapsible->addWidget(m_pTonemappingListWidget, true, true);
+  m_pTonemappingListWidget->setFixedWidth(230 + S);
+  m_pTonemappingListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pTonemappingCollapsible->hide();
+  section(m_pPostProcessCollapsible, "Post-Processing Filter", "tooltip Post-Processing Filter groupBox");
+  m_pFilterButtonLayout = new QHBoxLayout();
+  m_pFilterButtonLayout->setSpacing(0);
+  m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
+  struct SFilter {
+    QPushButton** member;
+    bool plain;  // an icon button (all / none) rather than a category colour
+    int colour;
+    const char* icon;
+    const char* tip;
+  };
+  QPushButton* all = nullptr;
+  QPushButton* none = nullptr;
+  const SFilter table[11] = {{&all, true, 0, "FilterListAllActive", "alle aktivieren"},
+                             {&m_pFilterMaskButton, false, 7, nullptr, "Masken Filter"},
+                             {&m_pFilterAIButton, false, 8, nullptr, "AI Filter"},
+                             {&m_pFilterEnhanceButton, false, 1, nullptr, "Kantenfilter"},
+                             {&m_pFilterGeometryButton, false, 2, nullptr, "Geometriefilter"},
+                             {&m_pFilterExposureButton, false, 3, nullptr, "Belichtungsfilter"},
+                             {&m_pFilterColorizeButton, false, 4, nullptr, "Farbfilter"},
+                             {&m_pFilterSmoothButton, false, 5, nullptr, "Glättungsfilter"},
+                             {&m_pFilterArtisticButton, false, 6, nullptr, "künstlerische Filter"},
+                             {&m_pFilterPanoramaButton, false, 9, nullptr, "Panorama Filter"},
+                             {&none, true, 0, "FilterListAllInActive", "alle deaktivieren"}};
+  for (const SFilter& f : table) {
+    QPushButton* b;
+    if (f.plain) {
+      b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(f.icon)), QString(), this);
+    } else {
+      b = new QPushButton(this);
+      const QColor c = g_aOperatorTypeColors[f.colour];
+      const QColor rgb = c.isValid() ? c : QColor(0, 0, 0, 255);
+      b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); }")
+                           .arg(rgb.red()).arg(rgb.green()).arg(rgb.blue()).arg(rgb.alpha()));
+      b->setCheckable(true);
+    }
+    b->setToolTip(Tip(Tr(f.tip)));
+    b->setFixedSize(18, 18);
+    m_pFilterButtonLayout->addWidget(b);
+    connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
+    connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
+    *f.member = b;
+  }
+  m_pFilterAllButton = static_cast<GUI::CPushButton*>(all);
+  m_pFilterNoneButton = static_cast<GUI::CPushButton*>(none);
+  m_pPostProcessListWidget = new HDRPostProcessListWidget(this, this);
+  m_pPostProcessCollapsible->addWidget(m_pPostProcessListWidget, true, true);
+  m_pPostProcessListWidget->setFixedHeight(207 + 55 * int(GUI::ScreenClass()));
+  m_pPostProcessListWidget->setFixedWidth(230 + S);
+  m_pPostProcessListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pPostProcessCollapsible->hide();
+}
+
+void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
+  (void)parent;
+  const int S = GUI::ScreenWidthStep(), B = FlagB(), M = FlagM();
+  m_pOperatorStackGroupBox = new QGroupBox(Tr("gewählte Filter"), this);
+  m_pOperatorStackGroupBox->setMinimumWidth(S + 254);
+  m_pOperatorStackGroupBox->setMaximumWidth(S + 254);
+  m_pContentLayout->addWidget(m_pOperatorStackGroupBox);
+  auto* column = new QVBoxLayout(m_pOperatorStackGroupBox);
+  column->setContentsMargins(11, 5 + 6 * B, 11, 11);
+  m_pOperatorStackGroupBox->setToolTip(Tip(Tr("tooltip gewählte Filter groupBox")));
+  auto* buttons = new QHBoxLayout();
+  column->addLayout(buttons);
+  column->setSpacing(3);
+  struct SStackButton {
+    GUI::CPushButton** member;
+    const char* icon;
+    const char* tip;
+  };
+  const SStackButton table[4] = {
+      {&m_pFilterAllActivateButton, "StacklistAllActive", "alle gewählten Filter aktivieren"},
+      {&m_pFilterAllToggleButton, "StacklistUptothis", "alle bis zum selektierten Filter einschalten"},
+      {&m_pFilterAllSingleButton, "StacklistOnlythis", "nur selektierten Filter einschalten"},
+      {&m_pFilterAllDeactivateButton, "StacklistAllInActive", "alle gewählten Filter deaktivieren"}};
+  for (const SStackButton& s : table) {
+    auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(s.icon)), QString(), this);
+    buttons->addWidget(b);
+    b->setToolTip(Tip(Tr(s.tip)));
+    b->setFixedSize(18, 18);
+    connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
+    connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
+    *s.member = b;
+  }
+  m_pOperatorStackList = new _QListWidget(this);
+  column->addWidget(m_pOperatorStackList);
+  m_iOperatorStackRows = 30;
+  m_pOperatorStackList->setFixedHeight(int((17.9f + 5.0f * float(M) + 5.0f * float(B)) * 30.0f) + 2);
+  m_pOperatorStackList->setFixedWidth(S + 230);
+  m_pOperatorStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Rows are reordered by dragging them inside the list.
+  m_pOperatorStackList->setDragDropMode(QAbstractItemView::InternalMove);
+  m_pOperatorStackList->setDefaultDropAction(Qt::MoveAction);
+
+  for (HDRTonemappingListWidget* list : {static_cast<HDRTonemappingListWidget*>(m_pTonemappingListWidget),
+                                          static_cast<HDRTonemappingListWidget*>(m_pPostProcessListWidget)}) {
+    connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
+    connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
+  }
+  connect(m_pPostProcessCollapsible, &HDRCollapsible::collapse, this,
+          &HDRPostProcessingDockWidget::removeFilterButtonMargins);
+  HDRPostProcessListWidget* pl = m_pPostProcessListWidget;
+  const std::pair<void (HDRPostProcessListWidget::*)(), QPushButton*> filters[11] = {
+      {&HDRPostProcessListWidget::contextFilterAll, m_pFilterAllButton},
+      {&HDRPostProcessListWidget::contextFilterEnhance, m_pFilterEnhanceButton},
+      {&HDRPostProcessListWidget::contextFilterGeometry, m_pFilterGeometryButton},
+      {&HDRPostProcessListWidget::contextFilterExposure, m_pFilterExposureButton},
+      {&HDRPostProcessListWidget::contextFilterColorize, m_pFilterColorizeButton},
+      {&HDRPostProcessListWidget::contextFilterSmooth, m_pFilterSmoothButton},
+      {&HDRPostProcessListWidget::contextFilterArtistic, m_pFilterArtisticButton},
+      {&HDRPostProcessListWidget::contextFilterMask, m_pFilterMaskButton},
+      {&HDRPostProcessListWidget::contextFilterAI, m_pFilterAIButton},
+      {&HDRPostProcessListWidget::contextFilterPanorama, m_pFilterPanoramaButton},
+      {&HDRPostProcessListWidget::contextFilterNone, m_pFilterNoneButton}};
+  for (const auto& f : filters) {
+    QPushButton* b = f.second;
+    connect(pl, f.first, b, [b] { b->click(); });
+    b->hide();
+  }
+  _QListWidget* sl = m_pOperatorStackList;
+  connect(sl, &_QListWidget::itemContextRemoveAllClicked, this, &HDRPostProcessingDockWidget::removeAllOperators,
+          Qt::DirectConnection);
+  connect(sl, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator, Qt::DirectConnection);
+  connect(sl, &_QListWidget::itemContextRemoveClicked, this, &HDRPostProcessingDockWidget::removeOperator,
+          Qt::DirectConnection);
+  connect(sl, &_QListWidget::itemContextCopyClicked, this, &HDRPostProcessingDockWidget::copyOperator,
+          Qt::DirectConnection);
+  connect(sl, &_QListWidget::itemContextResetClicked, this, &HDRPostProcessingDockWidget::resetOperator,
+          Qt::DirectConnection);
+  connect(sl, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged, Qt::DirectConnection);
+  connect(sl, &QListWidget::currentRowChanged, this, &HDRPostProcessingDockWidget::selectOperator, Qt::DirectConnection);
+  connect(sl, &_QListWidget::orderChanged, this, &HDRPostProcessingDockWidget::operatorOrderChanged,
+          Qt::DirectConnection);
+  const std::pair<void (_QListWidget::*)(), QPushButton*> stack[4] = {
+      {&_QListWidget::contextFilterAllActivate, m_pFilterAllActivateButton},
+      {&_QListWidget::contextFilterAllToggle, m_pFilterAllToggleButton},
+      {&_QListWidget::contextFilterAllSingle, m_pFilterAllSingleButton},
+      {&_QListWidget::contextFilterAllDeactivate, m_pFilterAllDeactivateButton}};
+  for (const auto& s : stack) {
+    QPushButton* b = s.second;
+    connect(sl, s.first, b, [b] { b->click(); });
+    b->hide();
+  }
+  for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingListWidget),
+                            static_cast<QListWidget*>(m_pPostProcessListWidget), static_cast<QListWidget*>(sl)})
+    connect(list, &QListWidget::itemClicked, this, &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
+  for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingListWidget),
+                            static_cast<QListWidget*>(m_pPostProcessListWidget), static_cast<QListWidget*>(sl)}) {
+    list->setMouseTracking(true);
+    connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+  }
+  m_pPPIntensitySlider = new HDRSlider(this, Tr("globale Intensität"), QStringLiteral("-"), QStringLiteral("+"),
+                                       QStringLiteral("%"), 0, 200, 10, 1, false,
+                                       QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
+  column->addWidget(m_pPPIntensitySlider);
+  m_pPPIntensitySlider->setToolTip(Tip(Tr("tooltip PP Intensität Slider")));
+  m_pPPIntensitySlider->setRelativeDefaultValue(0.5f);
+  m_pPPIntensitySlider->resetToDefault();
+  connect(m_pPPIntensitySlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::PPIntensityChanged);
+  auto* bottom = new QHBoxLayout();
+  column->addLayout(bottom);
+  m_pPanoramaModeCheckBox = new QCheckBox(Tr("360 Grad Panorama mode"), this);
+  bottom->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  m_pPanoramaModeCheckBox->setToolTip(Tip(Tr("tooltip 360 Grad Panorama mode")));
+  connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
+  m_pPanoramaModeCheckBox->hide();
+  m_pRadiusDisplayButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(), this);
+  bottom->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+  m_pRadiusDisplayButton->setToolTip(Tip(Tr("Tooltip Radiusanzeige ein/aus")));
+  m_pRadiusDisplayButton->setCheckable(true);
+  m_pRadiusDisplayButton->setFixedSize(18, 18);
+  connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
+  m_pRadiusDisplayButton->hide();
+  m_pOperatorPageStack = new QStackedWidget(this);
+  m_pContentLayout->addWidget(m_pOperatorPageStack);
+  // The page of a stack row whose operator no definition describes.
+  m_pUnavailablePage = new QGroupBox(Tr("nicht verfügbar"), this);
+  auto* layout = new QVBoxLayout(m_pUnavailablePage);
+  auto* label = new QLabel(Tr("Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert."), m_pUnavailablePage);
+  label->setWordWrap(true);
+  label->setStyleSheet(QStringLiteral("font: italic"));
+  layout->addWidget(label);
+}
+
+void HDRPostProcessingDockWidget::PPIntensityChanged() {
+  m_pHost->stopPreviewTimer();
+  MarkChanged(true);
+  m_pHost->updatePreviews(true);
+}
+
+void HDRPostProcessingDockWidget::panoramaModeClicked() {
+  MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+  MarkChanged(true);
+}
+
+void HDRPostProcessingDockWidget::radiusDisplayClicked() {
+  MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+  MarkChanged(true);
+}
+
+void HDRPostProcessingDockWidget::removeFilterButtonMargins() {
+  m_pFilterButtonLayout->setSpacing(0);
+  m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* combo) {
+  if (!combo) return;
+  for (const SBlendMode& m : kBlendModes) {
+    if (!m.text) combo->insertSeparator(combo->count());
+    else combo->addItem(QIcon(), Tr(m.text), m.mode);
+  }
+}
+
+// --- Definitions, pages and widgets ------------------------------------------------------
+
+void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionFile& file) {
+  const int S = GUI::ScreenWidthStep(), B = FlagB();
+  const int topMargin = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 8 : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 4 : 0);
+  double tInit = 0, tBase = 0, tKind[PP_CONTROL_KINDS] = {};
+  int nInit = 0, nBase = 0, nKind[PP_CONTROL_KINDS] = {};
+  for (const SPPOperatorDefinition& def : file.operators) {
+    double t = MP_GetTicks();
+    ++nInit;
+    const bool loadable = def.bLoadable;
+    tInit += MP_GetElapsedMs(t);
+    if (!loadable || def.strKernel.isEmpty() || m_slOperatorKernels.contains(def.strKernel, Qt::CaseInsensitive))
+      continue;
+    t = MP_GetTicks();
+    ++nBase;
+    const QString name = TrOp(def.strName);
+    m_slOperatorKernels << def.strKernel;
+    const uint hash = PPKernelHash(def.strKernel);
+    const int category = std::clamp(def.iType, 0, PP_UNKNOWN_TYPE);
+    auto* item = new QListWidgetItem();
+    m_aOperatorItems.append(item);
+    if (!m_mapOperatorItemsByType.contains(def.strType)) {
+      m_slOperatorTypes << def.strType;
+      m_mapOperatorItemsByType.insert(def.strType, {});
+    }
+    m_mapOperatorItemsByType[def.strType].append(item);
+    item->setText(name);
+    item->setData(Qt::UserRole, hash);
+    item->setBackground(g_aOperatorTypeColors[category]);
+    SPPDefinitionRecord record;
+    record.op.strKernel = def.strKernel;
+    record.op.uiKernelHash = hash;
+    record.op.strName = name;
+    record.op.eType = category;
+    record.op.bActive = true;
+    record.op.iprecalcSmooth = def.iPrecalcSmooth;
+    record.op.bReadBWPoint = def.bReadBWPoint;
+    record.op.bCalcBW = def.bCalcBW;
+    record.op.bCalcGradation = def.bCalcGradation;
+    record.bPano = def.bPano;
+    m_vOperatorDefinitions.append(record);
+    auto* page = new QGroupBox(name, this);
+    m_pOperatorPageStack->addWidget(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(9, topMargin, 10, 11);
+    layout->addSpacing(5);
+    tBase += MP_GetElapsedMs(t);
+    SOperatorWidgets w;
+    bool hasControls = false;
+    auto connectPicker = [this](HDRPositionPicker* p) {
+      connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+    };
+    // Controls are built kind by kind; each kind in document order.
+    const EPPControl buildOrder[7] = {EPPControl::eCombo,    EPPControl::eGeometry, EPPControl::eSlider,
+                                      EPPControl::eLine,     EPPControl::ePosition, EPPControl::eSpline,
+                                      EPPControl::eColor};
+    for (EPPControl kind : buildOrder) {
+      t = MP_GetTicks();
+      for (const SPPControlDefinition& c : def.controls) {
+        if (c.eKind != kind) continue;
+        ++nKind[int(kind)];
+        const bool shown = c.bShown;
+        switch (kind) {
+          case EPPControl::eCombo: {
+            auto* row = new QHBoxLayout();
+            layout->addLayout(row);
+            if (shown) {
+              auto* browser = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), this);
+              browser->setToolTip(Tip(Tr("Tooltip LayerMode Browser Button")));
+              browser->setFixedSize(32, 26 + 6 * B);
+              browser->setFlat(true);
+              row->addWidget(browser);
+            }
+            auto* combo = new GUI::CComboBox(page, false);
+            row->addWidget(combo);
+            auto* spin = new GUI::CDoubleSpinBox(this);
+            row->addWidget(spin);
+            if (shown) {
+              FillBlendModeComboBox(combo);
+              combo->setToolTip(Tip(TrOp(c.strTooltip)));
+              combo->setMaxVisibleItems(combo->count());
+              combo->setFixedWidth(136 + S * 45 / 60);
+              combo->setFixedHeight(24 + 8 * B);
+              combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+              spin->setToolTip(Tip(Tr("Tooltip LayerEffekt SpinBox")));
+              spin->setFixedWidth(55 + S * 13 / 60);
+              spin->setFixedHeight(24 + 8 * B);
+              spin->setDecimals(0);
+              spin->setRange(0.0, 100.0);
+              spin->setSingleStep(10.0);
+              spin->setAccelerated(true);
+              spin->setValue(100.0);
+              spin->setSuffix(QStringLiteral("%"));
+              hasControls = true;
+            } else {
+              combo->hide();
+              spin->hide();
+            }
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                    &HDRPostProcessingDockWidget::parameterValueChanged);
+            connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                    &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
+            w.vpComboBox.append(combo);
+            w.vpSpinBox.append(spin);
+            break;
+          }
+          case EPPControl::eGeometry: {
+            auto* picker = new HDRPositionPicker(HDRPositionPicker::eLIST, TrOp(c.strName), page);
+            picker->setFixedWidth(S + 230);
+            layout->addWidget(picker);
+            picker->setToolTip(Tip(TrOp(c.strTooltip)));
+            picker->hide();
+            picker->setEnabled(shown);
+            for (int i = 0; i < PICKER_POINTS; ++i) picker->setDefaultPosition(0.0f, 0.0f, i);
+            picker->resetToDefault(true);
+            w.vpGeometry.append(picker);
+            connectPicker(picker);
+            QPushButton* buttons[4] = {nullptr, nullptr, nullptr, nullptr};
+            if (shown) {
+              auto* row = new QHBoxLayout();
+              layout->addLayout(row);
+              struct SGeo {
+                const char* tip;
+                const char* icon;
+                int extra;
+                Qt::Alignment align;
+              };
+              const SGeo geo[4] = {{"Tooltip GeometryButton Select", "GeometryEdit", 52, Qt::AlignLeft},
+                                   {"Tooltip GeometryButtonCopy Select", "GeometryPaste", 32, Qt::AlignRight},
+                                   {"Tooltip GeometryButtonPaste Select", "GeometryCopy", 32, Qt::AlignLeft},
+                                   {"Tooltip GeometryButtonClear Select", "GeometryDelete", 40, Qt::AlignRight}};
+              for (int i = 0; i < 4; ++i) {
+                auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(geo[i].icon)), QString(), page);
+                b->setToolTip(Tip(Tr(geo[i].tip)));
+                b->setFixedSize(S / 8 + geo[i].extra, 32 + 8 * B);
+                row->addWidget(b, 0, geo[i].align | Qt::AlignVCenter);
+                b->hide();
+                connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
+                buttons[i] = b;
+              }
+              buttons[2]->setEnabled(false);
+              hasControls = true;
+            }
+            w.vpGeometrySelectButton.append(buttons[0]);
+            w.vpGeometryCopyButton.append(buttons[1]);
+            w.vpGeometryPasteButton.append(buttons[2]);
+            w.vpGeometryClearButton.append(buttons[3]);
+            break;
+          }
+          case EPPControl::eSlider: {
+            hasControls = true;
+            auto* row = new QHBoxLayout();
+            layout->addLayout(row);
+            QPushButton* textureButton = nullptr;
+            if (c.bTexture) {
+              for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 1);
+              const char* icon = GUI::ScreenClass() == GUI::eSCREEN_LARGE
+                                     ? "TextureSelect_150"
+                                     : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
+              textureButton = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), page);
+              textureButton->setToolTip(Tip(Tr("Tooltip SliderButton Texture Select")));
+              textureButton->setFixedHeight(40 + 8 * B);
+              textureButton->setVisible(shown);
+              row->addWidget(textureButton);
+              connect(textureButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
+            }
+            auto* slider = new HDRSlider(page, TrOp(c.strName), TrOp(c.strLow), TrOp(c.strHigh), c.strUnit, c.iMin,
+                                         std::max(c.iMin, c.iMax), 5, c.iGrating, false, TrOp(c.strStyle), false, 1);
+            slider->setFixedWidth(S + 230);
+            row->addWidget(slider);
+            slider->setToolTip(Tip(TrOp(c.strTooltip)));
+            slider->setVisible(shown && !c.bTexture);
+            slider->setSliderEnabled(shown);
+            slider->setRelativeValue(float(c.dDefault));
+            slider->setRelativeDefaultValue(float(c.dDefault));
+            slider->setProperty("isRadius", c.bRadius);
+            connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+            w.vpSlider.append(slider);
+            if (textureButton) {
+              w.vpTextureButton.append(textureButton);
+              w.vpTextureSlider.append(slider);
+            }
+            break;
+          }
+          case EPPControl::eLine:
+          case EPPControl::ePosition:
+          case EPPControl::eSpline:
+          case EPPControl::eColor: {
+            hasControls = true;
+            const int mode = kind == EPPControl::eLine       ? HDRPositionPicker::eLINE
+                             : kind == EPPControl::ePosition ? HDRPositionPicker::ePOSITION
+                             : kind == EPPControl::eSpline   ? HDRPositionPicker::eCURVE
+                                                             : HDRPositionPicker::eCOLOR;
+            auto* picker = new HDRPositionPicker(mode, TrOp(c.strName), page, int(c.uiCategory));
+            picker->setFixedWidth(S + 230);
+            layout->addWidget(picker);
+            picker->setToolTip(Tip(TrOp(c.strTooltip)));
+            if (kind == EPPControl::eLine) {
+              picker->setDefaultPosition(c.fX1, c.fY1, 0);
+              picker->setDefaultPosition(c.fX2, c.fY2, 1);
+              picker->resetToDefault(true);
+              w.vpLine.append(picker);
+            } else if (kind == EPPControl::ePosition) {
+              picker->setPositionType(int(c.uiType));
+              picker->setDefaultPosition(c.fX, c.fY, 0);
+              picker->resetToDefault(true);
+              w.vpPosition.append(picker);
+            } else if (kind == EPPControl::eSpline) {
+              picker->setCurvePreset(int(c.uiCategory), int(c.uiPreset));
+              picker->setColorMode(c.iColorMode);
+              picker->updatePreview();
+              w.vpSpline.append(picker);
+            } else {
+              picker->setDefaultColor(c.fR, c.fG, c.fB);
+              picker->resetToDefault(true);
+              w.vpColor.append(picker);
+            }
+            if (!shown) {
+              picker->hide();
+              picker->setEnabled(false);
+            }
+            connectPicker(picker);
+            break;
+          }
+        }
+      }
+      tKind[int(kind)] += MP_GetElapsedMs(t);
+    }
+    m_aOperatorWidgets.append(w);
+    if (!hasControls) {
+      auto* label = new QLabel(Tr("keine Parameter verfügbar"), page);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      label->setStyleSheet(QStringLiteral("font: italic"));
+      label->setFixedSize(S + 233, 15);
+      layout->addWidget(label);
+    }
+  }
+  auto line = [this](const char* label, double ms, int count) {
+    const QString text = QLatin1String(label) + QString::number(qint64(ms)) + QStringLiteral(" ms (") +
+                         QString::number(count) + QStringLiteral(")");
+    m_slStartupLog << text;
+    std::puts(text.toLocal8Bit().constData());
+  };
+  line(" init    ", tInit, nInit);
+  line(" base    ", tBase, nBase);
+  line(" eCOMBO  ", tKind[int(EPPControl::eCombo)], nKind[int(EPPControl::eCombo)]);
+  line(" eGEO    ", tKind[int(EPPControl::eGeometry)], nKind[int(EPPControl::eGeometry)]);
+  line(" eSLIDER ", tKind[int(EPPControl::eSlider)], nKind[int(EPPControl::eSlider)]);
+  line(" eSPLINE ", tKind[int(EPPControl::eSpline)], nKind[int(EPPControl::eSpline)]);
+  line(" eLINE   ", tKind[int(EPPControl::eLine)], nKind[int(EPPControl::eLine)]);
+  line(" ePOS    ", tKind[int(EPPControl::ePosition)], nKind[int(EPPControl::ePosition)]);
+  line(" eCOLOR  ", tKind[int(EPPControl::eColor)], nKind[int(EPPControl::eColor)]);
+  double total = tInit + tBase;
+  for (double k : tKind) total += k;
+  const QString totalLine = QStringLiteral(" total   ") + QString::number(qint64(total)) + QStringLiteral(" ms");
+  m_slStartupLog << totalLine;
+  std::puts(totalLine.toLocal8Bit().constData());
+  std::fflush(stdout);
+}
+
+// --- Catalogue lists ---------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::AddEffectsToListWidgets() {
+  for (const QString& type : m_slOperatorTypes) {
+    const QList<QListWidgetItem*> items = m_mapOperatorItemsByType.value(type);
+    QStringList texts;
+    for (QListWidgetItem* item : items) texts << item->text();
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    QListWidget* list = type == QLatin1String("tonemapping") ? static_cast<QListWidget*>(m_pTonemappingListWidget)
+                                                             : static_cast<QListWidget*>(m_pPostProcessListWidget);
+    for (const QString& text : texts)
+      for (QListWidgetItem* item : items)
+        if (item->text() == text) {
+          if (!item->listWidget()) list->addItem(item);
+          break;
+        }
+  }
+}
+
+void HDRPostProcessingDockWidget::updateListHeader() {
+  auto counts = [](QListWidget* list, int* visible) {
+    int hidden = 0;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->isHidden()) ++hidden;
+    *visible = list->count() - hidden;
+    return list->count();
+  };
+  int visible = 0;
+  int total = counts(m_pTonemappingListWidget, &visible);
+  m_pTonemappingCollapsible->setTitle(Tr("Tonemapping") + QStringLiteral(" (%1/%2)").arg(visible).arg(total));
+  total = counts(m_pPostProcessListWidget, &visible);
+  m_pPostProcessCollapsible->setTitle(Tr("Post-Processing Filter") + QStringLiteral(" (%1/%2)").arg(visible).arg(total));
+  const int rows = m_pOperatorStackList->count();
+  int active = 0;
+  for (int i = 0; i < rows; ++i)
+    if (m_pOperatorStackList->item(i)->checkState() == Qt::Checked) ++active;
+  m_pOperatorStackGroupBox->setTitle(Tr("gewählte Filter") + QStringLiteral(" (%1/%2)").arg(active).arg(rows));
+  const int shownRows = std::max(1, std::min(rows + 1, m_iOperatorStackRows));
+  const float rowHeight = 17.9f + 5.0f * float(FlagM()) + 5.0f * float(FlagB());
+  m_pOperatorStackList->setFixedHeight(int(rowHeight * float(shownRows)) + 2);
+  if (MP_UI_GetBatchMode() != 0) return;
+  SetupDockWidgetByMode();
+  LoadToolBarButtonsFromIni();
+}
+
+void HDRPostProcessingDockWidget::updateFilterTMList() {
+  QListWidget* list = m_pTonemappingListWidget;
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setHidden(false);
+  int hidden = 0;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->isHidden()) ++hidden;
+  const int c = int(GUI::ScreenClass());
+  const int rowHeight = 18 + 5 * c, minimum = 70 + 20 * c;
+  list->setFixedHeight(std::max(rowHeight * (list->count() - hidden) - 2, minimum));
+  updateListHeader();
+}
+
+bool HDRPostProcessingDockWidget::isCategoryChecked(int index) const {
+  QPushButton* const buttons[8] = {m_pFilterAIButton,       m_pFilterMaskButton,   m_pFilterEnhanceButton,
+                                   m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorizeButton,
+                                   m_pFilterSmoothButton,   m_pFilterArtisticButton};
+  return index >= 0 && index < 8 && buttons[index] && buttons[index]->isChecked();
+}
+
+void HDRPostProcessingDockWidget::ClickFilterAllButton() {
+  if (m_pFilterAllButton) m_pFilterAllButton->click();
+}

@@ -1,0 +1,267 @@
+#pragma once
+// HDRPostProcessingDockWidget: the dock in which the user assembles the
+// operator chain of the current post-processing, edits each operator's
+// parameters on a page built from the operator definition files, and sees
+// the preview follow. It edits the chain in place and asks the main window
+// to recompute through its updateCurrentPostProcessing() signal, which the
+// main window connects directly to its own update.
+
+#include <QColor>
+#include <QMap>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <array>
+
+#include "postprocessing/pp_dock_interface.h"
+#include "postprocessing/pp_list_widgets.h"
+#include "postprocessing/pp_operator.h"
+#include "postprocessing/pp_services.h"
+
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRSlider;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+struct SPPDefinitionFile;
+
+namespace GUI {
+class CPushButton;
+}
+
+// What the dock needs of the windows above it. The defaults are those of a
+// program without add-ons, presets dock tiles or statistics.
+class IPostProcessingDockHost {
+ public:
+  virtual ~IPostProcessingDockHost();
+  // The 128 entries of the add-on table.
+  virtual bool isAddonLoaded(int index) const { (void)index; return false; }
+  virtual QString getAddonPPXml(int index) const { (void)index; return QString(); }
+  // The per-user folder, ending in a separator; add-on files lie in its
+  // "Addons/xml/".
+  virtual QString userFolderPath() const;
+  // Usage codes ("0701_ExpertMode"); recorded nowhere.
+  virtual void reportUsage(const QString& code) { (void)code; }
+  virtual void addToCounter(const QString& counter, int value) { (void)counter; (void)value; }
+  // The presets dock's preview timer and its selected tile.
+  virtual void stopPreviewTimer() {}
+  virtual void updatePreviews(bool onlySelected) { (void)onlySelected; }
+  // The image preview's preview mode.
+  virtual bool isPreviewMode() const { return m_bPreviewMode; }
+  virtual void togglePreviewMode() { m_bPreviewMode = !m_bPreviewMode; }
+  // One change of the image counted (save enabled, change counter, title).
+  virtual void finishChange() {}
+  // The preview's pressed-slider text during a real-time playback.
+  virtual void setPressedSliderName(const QString& text) { (void)text; }
+  // The main window's texture selector: the chosen slot, or negative.
+  virtual int selectTexture(HDRSlider* slider) { (void)slider; return -1; }
+  // The geometry painter run modally on a picker; true when accepted.
+  virtual bool editGeometry(HDRPositionPicker* picker, const QString& name) { (void)picker; (void)name; return false; }
+  bool m_bPreviewMode = false;
+};
+
+// The category colours of the operator types (index = type number; the
+// tenth is the invalid colour of operators without a known type).
+extern const QColor g_aOperatorTypeColors[10];
+
+// The controls of one parameter page.
+struct SOperatorWidgets {
+  QVarLengthArray<QComboBox*, 4> vpComboBox;
+  QVarLengthArray<QDoubleSpinBox*, 4> vpSpinBox;
+  QVarLengthArray<HDRSlider*, 16> vpSlider;
+  QVarLengthArray<QPushButton*, 4> vpTextureButton;
+  QVarLengthArray<HDRSlider*, 4> vpTextureSlider;  // the slider each texture button stands for
+  QVarLengthArray<HDRPositionPicker*, 4> vpPosition;
+  QVarLengthArray<HDRPositionPicker*, 4> vpLine;
+  QVarLengthArray<HDRPositionPicker*, 4> vpColor;
+  QVarLengthArray<HDRPositionPicker*, 4> vpSpline;
+  QVarLengthArray<HDRPositionPicker*, 4> vpGeometry;
+  QVarLengthArray<QPushButton*, 4> vpGeometrySelectButton;
+  QVarLengthArray<QPushButton*, 4> vpGeometryCopyButton;
+  QVarLengthArray<QPushButton*, 4> vpGeometryPasteButton;
+  QVarLengthArray<QPushButton*, 4> vpGeometryClearButton;
+  QLabel* pReadOnlyLabel = nullptr;
+};
+
+// One loaded definition: the pipeline's record plus what only the
+// definitions carry.
+struct SPPDefinitionRecord {
+  SPPOperator op;
+  bool bPano = false;
+};
+
+class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
+                                    public IPostProcessingDockState,
+                                    public IPPCategoryButtons {
+  Q_OBJECT
+ public:
+  HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags(),
+                              IPostProcessingDockHost* host = nullptr);
+  ~HDRPostProcessingDockWidget() override;
+
+  // --- IPostProcessingDockWidget ----------------------------------------------------
+  void dockTitle(QString& text) override;
+  void SetPostProcessing(CPostProcessing* pp) override;
+  void SetSettingsFolder(const QString& folder) override;
+  void ClickFilterAllButton() override;
+
+  // --- IPostProcessingDockState -----------------------------------------------------
+  bool HasOperatorKernel(const QString& kernel) const override;
+  float GetPPIntensity() const override;
+
+  // --- IPPCategoryButtons -----------------------------------------------------------
+  bool isCategoryChecked(int index) const override;
+
+  // Builds the catalogue items, records, pages and widget tables of one file.
+  void AddEffectsToStackedWidget(const SPPDefinitionFile& file);
+  void AddEffectsToListWidgets();
+  void updateListHeader();
+  void SetupDockWidgetByMode();
+  void LoadToolBarButtonsFromIni();
+  void SetExportButtonsVisible(QString application, QString mode);
+  static void FillBlendModeComboBox(QComboBox* combo);
+
+  // The parameter rows definition k's controls give, at their defaults.
+  QVector<SPPParameter> defaultRows(int k) const;
+  int GetOperatorIndex(uint kernelHash) const;  // -1: no definition
+  int GetOperatorIndexOfRow(int row) const;
+  CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
+  QString toolBarIniPath() const;
+  // The dock's start-up log lines, in order.
+  const QStringList& startupLog() const { return m_slStartupLog; }
+
+  // --- Shared members ---------------------------------------------------------------
+  QString m_strDockTitle;
+  QPushButton* m_pExpertModeButton = nullptr;
+  QPushButton* m_pFinishModeButton = nullptr;
+  QGroupBox* m_pOperatorStackGroupBox = nullptr;
+  HDRCollapsible* m_pTonemappingCollapsible = nullptr;
+  HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+  HDRTonemappingListWidget* m_pTonemappingListWidget = nullptr;
+  HDRPostProcessListWidget* m_pPostProcessListWidget = nullptr;
+  _QListWidget* m_pOperatorStackList = nullptr;
+  int m_iOperatorStackRows = 30;
+  QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+  GUI::CPushButton* m_pRadiusDisplayButton = nullptr;
+  HDRSlider* m_pPPIntensitySlider = nullptr;
+  QHBoxLayout* m_pFilterButtonLayout = nullptr;
+  GUI::CPushButton* m_pFilterAllButton = nullptr;
+  QPushButton* m_pFilterMaskButton = nullptr;
+  QPushButton* m_pFilterAIButton = nullptr;
+  QPushButton* m_pFilterEnhanceButton = nullptr;
+  QPushButton* m_pFilterGeometryButton = nullptr;
+  QPushButton* m_pFilterExposureButton = nullptr;
+  QPushButton* m_pFilterColorizeButton = nullptr;
+  QPushButton* m_pFilterSmoothButton = nullptr;
+  QPushButton* m_pFilterArtisticButton = nullptr;
+  QPushButton* m_pFilterPanoramaButton = nullptr;
+  GUI::CPushButton* m_pFilterNoneButton = nullptr;
+  GUI::CPushButton* m_pFilterAllActivateButton = nullptr;
+  GUI::CPushButton* m_pFilterAllToggleButton = nullptr;
+  GUI::CPushButton* m_pFilterAllSingleButton = nullptr;
+  GUI::CPushButton* m_pFilterAllDeactivateButton = nullptr;
+  QVarLengthArray<QListWidgetItem*, 256> m_aOperatorItems;
+  QVector<SPPDefinitionRecord> m_vOperatorDefinitions;
+  QVarLengthArray<bool, 256> m_aStackItemActive;
+  QStackedWidget* m_pOperatorPageStack = nullptr;
+  QVector<SOperatorWidgets> m_aOperatorWidgets;
+  CPostProcessing* m_pCurrentPostProcessing = nullptr;
+  QStringList m_slOperatorKernels;
+  QStringList m_slOperatorTypes;
+  QMap<QString, QList<QListWidgetItem*>> m_mapOperatorItemsByType;
+  float m_aGeometryClipboard[32][8] = {};
+  QWidget* m_pUnavailablePage = nullptr;  // shown for a row whose operator has no definition
+
+  // Tool-bar area: the 37 toggles in file order, then the all-on and all-off buttons.
+  static constexpr int kToolbarButtons = 37;
+  std::array<QPushButton*, kToolbarButtons> m_apToolbarButtons{};
+  QPushButton* m_pToolbarAllOnButton = nullptr;
+  QPushButton* m_pToolbarAllOffButton = nullptr;
+  QPushButton* toolbarButton(const char* member) const;
+
+  // Export area.
+  GUI::CPushButton* m_pExportLRButton = nullptr;
+  GUI::CPushButton* m_pExportPSButton = nullptr;
+  GUI::CPushButton* m_pExportPSEButton = nullptr;
+  GUI::CPushButton* m_pExportCancelButton = nullptr;
+
+ Q_SIGNALS:
+  // Asks the main window to raise the post-processing dock group.
+  void highlightPostProcessingDockWidget();
+  // The export buttons: send the result to the host application; cancel.
+  void exportToHostRequested();
+  void exportCancelRequested();
+
+ public Q_SLOTS:
+  QListWidgetItem* addOperator(QListWidgetItem* item, bool select = true);
+  void addNewOperator(QListWidgetItem* item);
+  void copyOperator(QListWidgetItem*) {}
+  void removeOperator(QListWidgetItem*) {}
+  void removeAllOperators();
+  void resetOperator(QListWidgetItem* item);
+  void operatorItemChanged(QListWidgetItem* item);
+  void selectOperator(int row);
+  void operatorOrderChanged();
+  void choosenFilterButtonClicked();
+  void parameterValueChanged();
+  void opactiySpinBoxValueChanged();
+  void geometryButtonPressed();
+  void textureButtonPressed();
+  void sliderButtonPressed();
+  void listItemEntered(QListWidgetItem* item);
+  void filterButtonClicked();
+  void updateFilterList();
+  void updateFilterTMList();
+  void modeButtonClicked();
+  void finishModeButtonClicked();
+  void ToolbarButtonClicked();
+  void ToolbarAllOnButtonClicked();
+  void ToolbarAllOffButtonClicked();
+  void ToolbarSetButtonToState(bool state);
+  void SaveToolBarButtonsToIni();
+  void removeFilterButtonMargins();
+  void PPIntensityChanged();
+  void panoramaModeClicked();
+  void radiusDisplayClicked();
+  void exportLRButtonClicked() { Q_EMIT exportToHostRequested(); }
+  void exportPSButtonClicked() { Q_EMIT exportToHostRequested(); }
+  void exportPSEButtonClicked() { Q_EMIT exportToHostRequested(); }
+  void exportCancelButtonClicked();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void InitializeEditingMode();
+  void InitializeToolbarArea();
+  void InitializeExportArea();
+  void InitializeTonemappingPostprocessList(QWidget* parent);
+  void InitializeFilterStack(QWidget* parent);
+  void LoadDefinitions();
+  void LogStep(double ticks, const char* step);
+  void LoadRecordIntoPage(int k, const SPPOperator& record);
+  void ClearOperatorStack();
+  void RebuildStackActive();
+  void SetLayerModeIcon(QListWidgetItem* item, int code);
+  void UpdateLayerModeIcons();
+  void MarkChanged(bool update);
+  bool Confirm(const QString& title, const QString& text);
+  bool CurrentRowChecked() const;
+  void FillStackFromRecords();
+
+  IPostProcessingDockHost* m_pHost = nullptr;
+  IPostProcessingDockHost m_defaultHost;
+  IPostProcessingDockState* m_pPreviousDockState = nullptr;
+  QWidget* m_pTitleBar = nullptr;
+  QVBoxLayout* m_pTitleBarLayout = nullptr;
+  QStringList m_slStartupLog;
+};

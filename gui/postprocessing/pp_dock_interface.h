@@ -1,0 +1,34 @@
+#pragma once
+// What the main window calls on the post-processing dock. The dock's own
+// class (pp_dock.h) implements it; the default answers are those of a dock
+// that has no panels yet.
+
+#include <QString>
+
+#include "kit/dockwidget.h"
+
+class CPostProcessing;
+
+class IPostProcessingDockWidget : public HDRDockWidget {
+  Q_OBJECT
+ public:
+  IPostProcessingDockWidget(const QString& title, QWidget* parent);
+  void dockTitle(QString&) override {}
+  virtual void SetPostProcessing(CPostProcessing* chain) { m_pChain = chain; }
+  virtual bool IsVirtualDetailActive() const { return false; }
+  virtual bool IsNNActive() const { return false; }
+  virtual void ResetSRZoomPreset() {}
+  virtual void SetSettingsFolder(const QString& folder) { m_strSettingsFolder = folder; }
+  virtual void LoadStencilPainterSettings() {}
+  virtual void SaveStencilPainterSettings() {}
+  virtual void ResetVirtualDetail() {}
+  virtual void ResetSRChangedFlags() {}
+  virtual void ClickFilterAllButton() {}
+  virtual void ActivateColorModule() {}
+  virtual void UpdateSRZoomSlider() {}
+  virtual void SRZoomSliderChanged() {}
+  CPostProcessing* m_pChain = nullptr;
+  QString m_strSettingsFolder;
+ Q_SIGNALS:
+  void updateCurrentPostProcessing();
+};

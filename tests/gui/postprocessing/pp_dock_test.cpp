@@ -1,0 +1,567 @@
+// The post-processing dock on the offscreen platform: construction from the
+// shipped definitions and add-on files, the catalogue lists and headers, the
+// operator stack and its parameter slots, the tool-bar settings file and the
+// editing modes, and the real-time playback.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/parameters.h"
+#include "framework/catalogue.h"
+#include "kit/collapsible.h"
+#include "kit/hdrslider.h"
+#include "kit/pushbutton.h"
+#include "kit/position_picker.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/pp_toolbar_table.h"
+#include "services/app_services.h"
+#include "startup/engine_startup.h"
+
+namespace {
+
+class FakeHost : public IPostProcessingDockHost {
+ public:
+  std::map<int, QString> addons;
+  bool isAddonLoaded(int i) const override { return addons.count(i) != 0; }
+  QString getAddonPPXml(int i) const override { return addons.count(i) ? addons.at(i) : QString(); }
+  QString userFolderPath() const override { return folder; }
+  QString folder = QStringLiteral("/nonexistent/");
+};
+
+SPPDefinitionFile ShippedFile() {
+  QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return ReadOperatorDefinitions(file.readAll());
+}
+
+class DockTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing::internal::CaptureStdout();
+    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 1920, 1080);
+    testing::internal::GetCapturedStdout();
+  }
+  static void TearDownTestSuite() { StopEngine(); }
+
+  void TearDown() override { QFile::remove(QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini")); }
+
+  std::unique_ptr<HDRPostProcessingDockWidget> MakeDock(const QString& addonFolder = QString()) {
+    testing::internal::CaptureStdout();
+    if (!addonFolder.isEmpty()) host.folder = addonFolder;
+    auto dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
+                                                              Qt::WindowFlags(), &host);
+    testing::internal::GetCapturedStdout();
+    QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing,
+                     [this] { ++updates; });
+    return dock;
+  }
+
+  // A record of definition k with its default rows, as a preset holds it.
+  static SPPOperator Record(HDRPostProcessingDockWidget& dock, const QString& kernel, bool active = true) {
+    const int k = dock.GetOperatorIndex(PPKernelHash(kernel));
+    EXPECT_GE(k, 0) << kernel.toStdString();
+    SPPOperator op = dock.m_vOperatorDefinitions[k].op;
+    op.vParameters = dock.defaultRows(k);
+    op.bActive = active;
+    return op;
+  }
+
+  HDRSlider* Slider(HDRPostProcessingDockWidget& dock, int row, int n) {
+    return dock.m_aOperatorWidgets[dock.GetOperatorIndexOfRow(row)].vpSlider[n];
+  }
+
+  FakeHost host;
+  int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
+  auto dock = MakeDock();
+  const SPPDefinitionFile file = ShippedFile();
+  ASSERT_EQ(file.operators.size(), 75);
+  QStringList loaded;
+  std::map<QString, int> perType;
+  for (const SPPOperatorDefinition& op : file.operators) {
+    // Every operator the file names has a CPU implementation.
+    bool inCatalogue = false;
+    for (const MP_CatalogueEntry& e : MP_OperatorCatalogue)
+      inCatalogue = inCatalogue || e.name == op.strKernel.toStdString();
+    EXPECT_TRUE(inCatalogue) << op.strKernel.toStdString();
+    if (op.bLoadable) {
+      loaded << op.strKernel;
+      ++perType[op.strType];
+    }
+    EXPECT_EQ(dock->HasOperatorKernel(op.strKernel.toLower()), op.bLoadable) << op.strKernel.toStdString();
+  }
+  EXPECT_EQ(dock->m_slOperatorKernels, loaded);
+  EXPECT_EQ(loaded.size(), 54);
+  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 4}, {"mask", 15}, {"enhance", 10},
+                                               {"geometry", 3}, {"exposure", 15}, {"color", 7}}));
+  EXPECT_EQ(dock->m_slOperatorTypes,
+            (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color"}));
+  // The four per-definition containers stay index-parallel.
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 54);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 54);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 54);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 54);
+  EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 4);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 50);
+  EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(), QStringLiteral("Tonemapping (4/4)"));
+  EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (0/0)"));
+  // Catalogue: masks first, each group alphabetical.
+  EXPECT_EQ(dock->m_pPostProcessListWidget->item(0)->text(), QStringLiteral("Maske - Details"));
+
+  QStringList steps;
+  for (const QString& line : dock->startupLog())
+    if (line.contains(QLatin1String(" ms - "))) steps << line.section(QStringLiteral(" ms - "), 1);
+  EXPECT_EQ(steps, (QStringList{"Clear Data", "InitializeEditingMode", "InitializeToolbarArea",
+                                "InitializeExportArea", "InitializeTonemappingPostprocessList",
+                                "InitializeFilterStack", "AddEffectsToStackedWidget",
+                                "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "updateListHeader",
+                                "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
+  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (54)").arg(0)) ||
+              std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
+                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (54)"); }));
+}
+
+TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
+  auto dock = MakeDock();
+  const SPPDefinitionFile file = ShippedFile();
+  for (const SPPOperatorDefinition& def : file.operators) {
+    if (!def.bLoadable) continue;
+    const int k = dock->GetOperatorIndex(PPKernelHash(def.strKernel));
+    const QVector<SPPParameter> rows = dock->defaultRows(k);
+    QVector<int> expected;
+    for (int kind : {ePP_SLIDER, ePP_POSITION, ePP_LINE, ePP_SPLINE, ePP_COLOR, ePP_LAYER, ePP_GEO}) {
+      const EPPControl control[] = {EPPControl::eSlider, EPPControl::ePosition, EPPControl::eLine,
+                                    EPPControl::eSpline, EPPControl::eColor,    EPPControl::eCombo,
+                                    EPPControl::eGeometry};
+      const int index = kind == ePP_SLIDER ? 0 : kind == ePP_POSITION ? 1 : kind == ePP_LINE ? 2
+                        : kind == ePP_SPLINE ? 3 : kind == ePP_COLOR ? 4 : kind == ePP_LAYER ? 5 : 6;
+      for (int i = 0; i < def.count(control[index]); ++i) expected << kind;
+    }
+    QVector<int> got;
+    for (const SPPParameter& r : rows) got << r.eType;
+    EXPECT_EQ(got, expected) << def.strKernel.toStdString();
+  }
+  // "Maske entfernen": only the label, two hidden rows.
+  const int k = dock->GetOperatorIndex(PPKernelHash(QStringLiteral("MP_calcPixelMaskRemove")));
+  const SOperatorWidgets& w = dock->m_aOperatorWidgets[k];
+  EXPECT_EQ(w.vpComboBox.size(), 1);
+  EXPECT_TRUE(w.vpComboBox[0]->isHidden());
+  EXPECT_EQ(w.vpGeometrySelectButton[0], nullptr);
+  const QList<QLabel*> labels = dock->m_pOperatorPageStack->widget(k)->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](QLabel* l) { return l->text() == QStringLiteral("keine Parameter verfügbar"); }));
+  // A hidden slider holds its default and is disabled.
+  const int r = dock->GetOperatorIndex(PPKernelHash(QStringLiteral("MP_calcPixelLumRetinex")));
+  HDRSlider* radius = dock->m_aOperatorWidgets[r].vpSlider[0];
+  EXPECT_TRUE(radius->isHidden());
+  EXPECT_FLOAT_EQ(dock->defaultRows(r)[0].pfValues[0], radius->relativeDefaultValue());
+}
+
+TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContainersParallel) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/Addons/xml")));
+  auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile f(folder.path() + QStringLiteral("/Addons/xml/") + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write("dup.xml",
+        "<operators><operator visible=\"1\" version=\"0\" name=\"Doppelt\" kernel=\"MP_calcPixelretinex\" "
+        "type=\"enhance\"><slider visible=\"1\"/></operator>"
+        "<operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelOilpaint\" type=\"artwork\">"
+        "<slider visible=\"1\" min=\"0\" max=\"10\" default=\"0.5\"/><combo visible=\"1\"/><geometry visible=\"1\"/>"
+        "</operator></operators>");
+  write("broken.xml",
+        "<operators><operator visible=\"1\" version=\"0\" name=\"Vorher\" kernel=\"MP_calcPixelEnhance\" "
+        "type=\"glitter\"><slider visible=\"1\"/></operator><operator visible=\"1\" kernel=\"x\" <<<");
+  host.addons = {{0, QStringLiteral("dup.xml")}, {3, QStringLiteral("broken.xml")}, {5, QStringLiteral("missing.xml")},
+                 {7, QStringLiteral("../dup.xml")}};
+  auto dock = MakeDock(folder.path() + QStringLiteral("/"));
+  EXPECT_EQ(dock->m_slOperatorKernels.size(), 56);
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 56);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 56);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 56);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 56);
+  EXPECT_EQ(dock->m_slOperatorKernels.mid(54), (QStringList{"MP_calcPixelOilpaint", "MP_calcPixelEnhance"}));
+  // The unknown type has the colourless category, listed in a group of its own.
+  EXPECT_EQ(dock->m_vOperatorDefinitions[55].op.eType, PP_UNKNOWN_TYPE);
+  EXPECT_EQ(dock->m_slOperatorTypes.last(), QStringLiteral("glitter"));
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 52);
+  const QStringList& log = dock->startupLog();
+  EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() + QStringLiteral("/Addons/xml/dup.xml successful")));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
+    return l.startsWith(QStringLiteral("ERROR in ") + folder.path() + QStringLiteral("/Addons/xml/broken.xml: ")) &&
+           l.contains(QLatin1String(" at line 1 column "));
+  }));
+  // A stack row of every definition selects its own page.
+  CPostProcessing pp;
+  for (const QString& kernel : dock->m_slOperatorKernels) pp.m_vOperators.append(Record(*dock, kernel));
+  dock->SetPostProcessing(&pp);
+  for (int row = 0; row < dock->m_pOperatorStackList->count(); ++row) {
+    dock->selectOperator(row);
+    EXPECT_EQ(dock->m_pOperatorPageStack->currentIndex(), row);
+  }
+}
+
+TEST_F(DockTest, APresetShowsItsRowsAndASliderRecomputesOnlyOnACheckedRow) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  pp.SetDisplayName(QStringLiteral("Drei"));
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue")),
+                     Record(*dock, QStringLiteral("MP_calcPixelBasicTools"), false),
+                     Record(*dock, QStringLiteral("MP_calcPixelLightShadow"))};
+  dock->SetPostProcessing(&pp);
+  _QListWidget* list = dock->m_pOperatorStackList;
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(pp.m_vOperators[1].strName, list->item(1)->text());
+  EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (2/3)"));
+  EXPECT_TRUE(dock->windowTitle().endsWith(QStringLiteral(": Drei")));
+  EXPECT_EQ(updates, 0);
+
+  // Checked row: one recompute, the record takes the value.
+  HDRSlider* s = Slider(*dock, 0, 0);
+  s->setSliderValue(s->minimum() + (s->maximum() - s->minimum()) / 4);
+  Q_EMIT s->valueUpdated();
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(pp.m_bChanged);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[0].pfValues[0], s->relativeValue());
+
+  // Unchecked row: stored, never recomputed.
+  pp.m_bChanged = false;
+  dock->selectOperator(1);
+  s = Slider(*dock, 1, 0);
+  s->setSliderValue(s->maximum());
+  Q_EMIT s->valueUpdated();
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(pp.m_bChanged);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[1].vParameters[0].pfValues[0], 1.0f);
+
+  // Checking the row recomputes once; a second itemChanged without a change does not.
+  list->item(1)->setCheckState(Qt::Checked);
+  EXPECT_EQ(updates, 2);
+  EXPECT_TRUE(pp.m_vOperators[1].bActive);
+  Q_EMIT list->itemChanged(list->item(1));
+  EXPECT_EQ(updates, 2);
+}
+
+TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
+  auto dock = MakeDock();
+  constexpr int W = 64, H = 48;
+  std::vector<uint16_t> picture(size_t(W * H * 3));
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint16_t((i * 977) % 65536);
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue")),
+                     Record(*dock, QStringLiteral("MP_calcPixelBasicTools"))};
+  dock->SetPostProcessing(&pp);
+  // What the main window's update does with the chain.
+  std::vector<uint16_t> shown;
+  QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
+    if (!pp.m_bChanged) return;
+    ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
+    pp.Process(W, H, false);
+    shown.assign(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + W * H * 3);
+  });
+  HDRSlider* s = Slider(*dock, 0, 0);
+  s->setSliderValue(s->maximum());
+  Q_EMIT s->valueUpdated();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown, picture);
+  CPostProcessing same;
+  same.m_vOperators = pp.m_vOperators;
+  ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
+  same.Process(W, H, false);
+  const std::vector<uint16_t> expected(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + W * H * 3);
+  EXPECT_EQ(shown, expected);
+  CPostProcessing::FreeImageBuffers();
+}
+
+TEST_F(DockTest, SmallSliderMovesAndRepeatedPickerValuesDoNotMarkTheChainChanged) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelRotate"))};
+  dock->SetPostProcessing(&pp);
+  HDRSlider* s = Slider(*dock, 0, 0);
+  pp.m_vOperators[0].vParameters[0].pfValues[0] = s->relativeValue() + 0.0001f;
+  Q_EMIT s->valueUpdated();
+  EXPECT_FALSE(pp.m_bChanged);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[0].pfValues[0], s->relativeValue());
+  // A picker reporting its unchanged point.
+  HDRPositionPicker* centre = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)].vpPosition[0];
+  Q_EMIT centre->valueUpdated();
+  EXPECT_FALSE(pp.m_bChanged);
+  centre->setPosition(0.25f, 0.75f, 0);
+  Q_EMIT centre->valueUpdated();
+  EXPECT_TRUE(pp.m_bChanged);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[3].pfValues[0], 0.25f);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[3].pfValues[1], 0.75f);
+}
+
+TEST_F(DockTest, LayerModesGiveTheRowsTheirIcons) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue")), SPPOperator()};
+  pp.m_vOperators[1] = Record(*dock, QStringLiteral("MP_calcPixelSharpen"));
+  pp.m_vOperators[1].vParameters.clear();  // no layer row
+  dock->SetPostProcessing(&pp);
+  QComboBox* combo = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)].vpComboBox[0];
+  const std::pair<int, const char*> cases[] = {
+      {37, "Layer_02_lighten"}, {38, "Layer_03_lighten"}, {39, "Layer_04_lighten"}, {0, "Layer_00_normal"}};
+  for (const auto& c : cases) {
+    combo->setCurrentIndex(combo->findData(c.first));
+    EXPECT_EQ(dock->m_pOperatorStackList->item(0)->data(Qt::UserRole + 1).toString(), QLatin1String(c.second));
+    EXPECT_EQ(pp.m_vOperators[0].vParameters[2].pfValues[0], float(c.first));
+  }
+  EXPECT_EQ(dock->m_pOperatorStackList->item(1)->data(Qt::UserRole + 1).toString(),
+            QStringLiteral("Layer_xx_impossible"));
+  EXPECT_TRUE(dock->m_pOperatorStackList->item(1)->toolTip().contains(QStringLiteral("nicht verfügbar")));
+}
+
+TEST_F(DockTest, AnOperatorWithoutDefinitionShowsAReadOnlyPageAndKeepsItsRows) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  SPPOperator unknown;
+  unknown.strKernel = QStringLiteral("MP_calcPixelNotInThisProgram");
+  unknown.uiKernelHash = PPKernelHash(unknown.strKernel);
+  unknown.bActive = true;
+  SPPParameter row;
+  row.pfValues[0] = 0.123f;
+  unknown.vParameters = {row, row};
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue")), unknown};
+  dock->SetPostProcessing(&pp);
+  dock->m_pOperatorStackList->setCurrentRow(1);
+  EXPECT_EQ(dock->m_pOperatorPageStack->currentWidget(), dock->m_pUnavailablePage);
+  EXPECT_EQ(dock->GetOperatorIndexOfRow(1), -1);
+  // The first definition's controls do not reach the unknown record.
+  HDRSlider* s = dock->m_aOperatorWidgets[0].vpSlider[0];
+  s->setSliderValue(s->maximum());
+  Q_EMIT s->valueUpdated();
+  dock->resetOperator(dock->m_pOperatorStackList->item(1));
+  EXPECT_FLOAT_EQ(pp.m_vOperators[1].vParameters[0].pfValues[0], 0.123f);
+  EXPECT_EQ(pp.m_vOperators[1].strKernel, unknown.strKernel);
+}
+
+TEST_F(DockTest, APresetWithMoreRowsThanControlsKeepsTheSurplusRows) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  SPPOperator op = Record(*dock, QStringLiteral("MP_calcPixelReduceFog"));  // one slider
+  SPPParameter extra;
+  extra.eType = ePP_SLIDER;
+  extra.pfValues[0] = 0.9f;
+  op.vParameters.prepend(extra);
+  op.vParameters.prepend(extra);
+  op.vParameters[0].pfValues[0] = 0.3f;
+  pp.m_vOperators = {op};
+  dock->SetPostProcessing(&pp);
+  HDRSlider* s = Slider(*dock, 0, 0);
+  EXPECT_NEAR(s->relativeValue(), 0.3f, 0.01f);
+  dock->resetOperator(dock->m_pOperatorStackList->item(0));
+  ASSERT_EQ(pp.m_vOperators[0].vParameters.size(), op.vParameters.size());
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[0].pfValues[0], s->relativeDefaultValue());
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[1].pfValues[0], 0.9f);
+  // And one with fewer rows than controls: the missing rows are not written.
+  pp.m_vOperators[0].vParameters.clear();
+  dock->SetPostProcessing(&pp);
+  Q_EMIT Slider(*dock, 0, 0)->valueUpdated();
+  EXPECT_TRUE(pp.m_vOperators[0].vParameters.isEmpty());
+}
+
+TEST_F(DockTest, ReorderingKeepsRowsAndRecordsPaired) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  const QStringList kernels{"MP_calcPixelExposureValue", "MP_calcPixelBasicTools", "MP_calcPixelLightShadow",
+                            "MP_calcPixelReduceFog"};
+  for (const QString& k : kernels) pp.m_vOperators.append(Record(*dock, k));
+  dock->SetPostProcessing(&pp);
+  _QListWidget* list = dock->m_pOperatorStackList;
+  auto paired = [&] {
+    if (list->count() != pp.m_vOperators.size()) return false;
+    for (int r = 0; r < list->count(); ++r)
+      if (list->item(r)->data(Qt::UserRole).toUInt() != pp.m_vOperators[r].uiKernelHash) return false;
+    return true;
+  };
+  // Row 3 to the top.
+  QVector<QListWidgetItem*> before = list->getAllItems();
+  list->insertItem(0, list->takeItem(3));
+  list->checkOrderChanged(before);
+  EXPECT_TRUE(paired());
+  EXPECT_EQ(pp.m_vOperators[0].strKernel, kernels[3]);
+  EXPECT_EQ(pp.m_vOperators[1].strKernel, kernels[0]);
+  // A drop that brings an item from elsewhere: the table is shorter than the rows.
+  before = list->getAllItems();
+  list->insertItem(1, new QListWidgetItem(*dock->m_aOperatorItems[5]));
+  list->checkOrderChanged(before);
+  EXPECT_TRUE(paired());
+  EXPECT_EQ(list->count(), 4);
+  // A drop that changes nothing emits no order change.
+  int orders = 0;
+  QObject::connect(list, &_QListWidget::orderChanged, [&] { ++orders; });
+  list->checkOrderChanged(list->getAllItems());
+  EXPECT_EQ(orders, 0);
+}
+
+TEST_F(DockTest, StackButtonsAndCategoryFilters) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  for (const char* k : {"MP_calcPixelExposureValue", "MP_calcPixelBasicTools", "MP_calcPixelLightShadow"})
+    pp.m_vOperators.append(Record(*dock, QLatin1String(k)));
+  dock->SetPostProcessing(&pp);
+  dock->m_pFilterAllDeactivateButton->click();
+  for (const SPPOperator& op : pp.m_vOperators) EXPECT_FALSE(op.bActive);
+  dock->m_pFilterAllToggleButton->click();  // nothing selected: row 0 only
+  EXPECT_TRUE(pp.m_vOperators[0].bActive);
+  EXPECT_FALSE(pp.m_vOperators[1].bActive);
+  EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (1/3)"));
+
+  dock->m_pFilterPanoramaButton->setChecked(true);
+  dock->m_pFilterAllButton->click();
+  EXPECT_TRUE(dock->m_pFilterMaskButton->isChecked());
+  EXPECT_TRUE(dock->m_pFilterPanoramaButton->isChecked());
+  for (int r = 0; r < dock->m_pPostProcessListWidget->count(); ++r) {
+    QListWidgetItem* item = dock->m_pPostProcessListWidget->item(r);
+    const int d = dock->GetOperatorIndex(item->data(Qt::UserRole).toUInt());
+    EXPECT_EQ(item->isHidden(), !dock->m_vOperatorDefinitions[d].bPano);
+  }
+  dock->m_pFilterNoneButton->click();
+  EXPECT_FALSE(dock->m_pFilterExposureButton->isChecked());
+  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/50)")));
+}
+
+TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
+  const QString path = QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini");
+  QFile::remove(path);
+  auto dock = MakeDock();
+  {
+    QSettings ini(path, QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys().size(), PP_TOOLBAR_BUTTONS);
+    const std::set<QString> off{"m_pToolbarVirtualDetailButton", "m_pToolbarColorModuleButton",
+                                "m_pToolbarLUTButton", "m_pToolbarNeuralNetworkButton",
+                                "m_pToolbarStencilPainterButton"};
+    for (const SPPToolbarButton& b : kPPToolbarButtons)
+      EXPECT_EQ(ini.value(QLatin1String(b.member)).toBool(), off.count(QLatin1String(b.member)) == 0) << b.member;
+  }
+  dock->show();
+  // Finishing mode: the six finishing buttons.
+  for (const SPPToolbarButton& b : kPPToolbarButtons)
+    EXPECT_EQ(dock->toolbarButton(b.member)->isVisible(), b.bFinishing) << b.member;
+  EXPECT_FALSE(dock->m_pOperatorStackGroupBox->isVisible());
+  // Expert mode: the stack section, the parameter pages only with rows.
+  dock->m_pExpertModeButton->click();
+  EXPECT_FALSE(dock->m_pFinishModeButton->isChecked());
+  EXPECT_TRUE(dock->toolbarButton("m_pToolbarChoosenEffectsButton")->isVisible());
+  EXPECT_FALSE(dock->toolbarButton("m_pToolbarEffectParamsButton")->isVisible());
+  EXPECT_FALSE(dock->toolbarButton("m_pToolbarSRButton")->isVisible());
+  EXPECT_TRUE(dock->m_pOperatorStackGroupBox->isVisible());
+  EXPECT_FALSE(dock->m_pOperatorPageStack->isVisible());
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelReduceFog"))};
+  dock->SetPostProcessing(&pp);
+  EXPECT_TRUE(dock->toolbarButton("m_pToolbarEffectParamsButton")->isVisible());
+  EXPECT_TRUE(dock->m_pOperatorPageStack->isVisible());
+  EXPECT_FALSE(dock->m_pPostProcessCollapsible->isVisible());
+  // A click on the checked expert button keeps it checked.
+  dock->m_pExpertModeButton->click();
+  EXPECT_TRUE(dock->m_pExpertModeButton->isChecked());
+  // All off, then one click: every key false but the clicked one.
+  dock->m_pToolbarAllOffButton->click();
+  dock->toolbarButton("m_pToolbarChoosenEffectsButton")->click();
+  QSettings ini(path, QSettings::IniFormat);
+  for (const SPPToolbarButton& b : kPPToolbarButtons)
+    EXPECT_EQ(ini.value(QLatin1String(b.member)).toBool(),
+              std::string(b.member) == "m_pToolbarChoosenEffectsButton") << b.member;
+}
+
+TEST_F(DockTest, AMissingToolbarKeyTakesItsDefault) {
+  const QString path = QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini");
+  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+  {
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("m_pToolbarSRButton"), false);
+    ini.setValue(QStringLiteral("m_pToolbarRadarButton"), true);
+  }
+  const SPPToolbarStates states = ReadPPToolbarStates(path);
+  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) {
+    const std::string m = kPPToolbarButtons[i].member;
+    const bool expected = m == "m_pToolbarSRButton" ? false : m == "m_pToolbarRadarButton" ? true
+                                                                                           : kPPToolbarButtons[i].bDefault;
+    EXPECT_EQ(states.checked[size_t(i)], expected) << m;
+  }
+}
+
+TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/Addons/xml")));
+  {
+    QFile f(folder.path() + QStringLiteral("/Addons/xml/tex.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<operators><operator visible=\"1\" version=\"0\" name=\"Textur\" kernel=\"MP_calcPixelOilpaint\" "
+            "type=\"artwork\"><slider visible=\"1\" min=\"900\" max=\"917\" default=\"0.25\" hastexture=\"1\"/>"
+            "<combo visible=\"1\"/><geometry visible=\"1\"/></operator></operators>");
+  }
+  host.addons = {{0, QStringLiteral("tex.xml")}};
+  host.m_bPreviewMode = true;
+  auto dock = MakeDock(folder.path() + QStringLiteral("/"));
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelOilpaint"))};
+  dock->SetPostProcessing(&pp);
+  const SOperatorWidgets& w = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)];
+  ASSERT_EQ(w.vpTextureButton.size(), 1);
+  EXPECT_TRUE(w.vpSlider[0]->isHidden());
+  QObject::connect(w.vpTextureButton[0], &QPushButton::clicked, dock.get(),
+                   &HDRPostProcessingDockWidget::sliderButtonPressed);
+  const float multiplier = MP_UI_GetCPULoopStepMultiplier(), exponent = MP_UI_GetKernelExponent();
+  const float start = w.vpSlider[0]->relativeValue();
+  float during = 1.0f, highest = 0.0f;
+  QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
+    during = std::min(during, MP_UI_GetCPULoopStepMultiplier());
+    highest = std::max(highest, pp.m_vOperators[0].vParameters[0].pfValues[0]);
+    if (updates == 100) MP_UI_SetPreviewCancelRequest(1);  // Escape
+  });
+  w.vpTextureButton[0]->click();
+  EXPECT_FLOAT_EQ(during, 0.45f);
+  EXPECT_GE(updates, 100);
+  EXPECT_LT(updates, 110);
+  EXPECT_GT(highest, start);
+  EXPECT_EQ(MP_UI_GetRealtimePreviewRunning(), 0);
+  EXPECT_FLOAT_EQ(MP_UI_GetCPULoopStepMultiplier(), multiplier);
+  EXPECT_FLOAT_EQ(MP_UI_GetKernelExponent(), exponent);
+  EXPECT_FLOAT_EQ(w.vpSlider[0]->relativeValue(), start);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[0].pfValues[0], start);
+  EXPECT_TRUE(pp.m_bPanelChanged);
+  MP_UI_SetPreviewCancelRequest(0);
+}
+
+TEST_F(DockTest, DoubleClickOnACatalogueItemAppendsTheOperatorWithItsDefaults) {
+  auto dock = MakeDock();
+  CPostProcessing pp;
+  dock->SetPostProcessing(&pp);
+  QListWidgetItem* item = dock->m_pPostProcessListWidget->item(0);
+  Q_EMIT dock->m_pPostProcessListWidget->itemDoubleClicked(item);
+  ASSERT_EQ(pp.m_vOperators.size(), 1);
+  EXPECT_EQ(pp.m_vOperators[0].uiKernelHash, item->data(Qt::UserRole).toUInt());
+  EXPECT_EQ(pp.m_vOperators[0].vParameters.size(),
+            dock->defaultRows(dock->GetOperatorIndex(item->data(Qt::UserRole).toUInt())).size());
+  EXPECT_EQ(dock->m_pOperatorStackList->count(), 1);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(AppServices().pPostProcessingDock, dock.get());
+}
