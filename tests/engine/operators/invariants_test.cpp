@@ -24,6 +24,7 @@
 #include "operators/families.h"
 #include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
+#include "network/ai_operators.h"
 
 using namespace optest;
 
@@ -846,6 +847,12 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelOriginalBlend", "LayerOpacityZeroReturnsTheSource", "the destination is an input"},
     {"MP_calcPixelOriginalBlend", "AreasLimitTheEffect", "the destination is an input"},
     {"MP_calcPixelOriginalBlend", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
+    // The AI HDR fusion operators write one weight per pixel into a Grey16
+    // plane, not an image: in place they overwrite their own source.
+    {"MP_calcPixelAIHDR01", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR02", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR01", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR02", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
 };
 
 const char* KnownReason(const std::string& name, const char* invariant) {
@@ -903,6 +910,7 @@ Profile Resolve(const std::string& name, bool* known) {
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(MP_ListRegisteredOperators(nullptr, 0)));
   MP_ListRegisteredOperators(listed.data(), int(listed.size()));
   for (const MP_RegisteredOperator& r : listed) {
