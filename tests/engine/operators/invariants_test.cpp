@@ -1128,6 +1128,7 @@ TEST_P(OperatorInvariants, RunsByNameAndReportsWithinItsShareOfProgress) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass: it reports under the dispatcher's values";
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   const Image src = Textured(W, H, 41);
   const Image direct = RunSep(c.driver, src, W, H, Maker(c), 4);
   Image s = src, d(src.size());
@@ -1154,6 +1155,7 @@ TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass, not an operator of the chain";
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   EXPECT_EQ(MP_IsOperatorAvailable(c.name.c_str()), 1);
   const MP_OperatorDriver d = MP_GetOperatorDriver(c.name.c_str());
   const MP_PassCountDriver pd = MP_GetPassCountOperatorDriver(c.name.c_str());
@@ -1170,6 +1172,7 @@ INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(AllCases()
 // The registry's list is the catalogue's registered names, each once.
 TEST(OperatorRegistry, ListsEveryRegisteredNameOnce) {
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   const int n = MP_ListRegisteredOperators(nullptr, 0);
   std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(n));
   ASSERT_EQ(MP_ListRegisteredOperators(listed.data(), n), n);
