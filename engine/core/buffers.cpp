@@ -230,6 +230,7 @@ int MP_UI_IsAIBufferLoaded(int slot) { const AISlot* s = AI(slot); return s ? s-
 int MP_UI_GetAIBufferSX(int slot) { const AISlot* s = AI(slot); return s ? s->sx : 0; }
 int MP_UI_GetAIBufferSY(int slot) { const AISlot* s = AI(slot); return s ? s->sy : 0; }
 int MP_UI_GetAIBufferSourceChannel(int slot) { const AISlot* s = AI(slot); return s ? s->sourcechannel : 0; }
+int MP_UI_GetAIBufferDX(int slot) { const AISlot* s = AI(slot); return s ? s->dx : 0; }
 int MP_UI_GetAIBufferDY(int slot) { const AISlot* s = AI(slot); return s ? s->dy : 0; }
 int MP_UI_GetAIBufferDestChannel(int slot) { const AISlot* s = AI(slot); return s ? s->destchannel : 0; }
 int MP_UI_GetAIBufferS1(int slot) { const AISlot* s = AI(slot); return s ? s->s1 : 0; }

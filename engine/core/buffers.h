@@ -97,6 +97,7 @@ int MP_UI_IsAIBufferLoaded(int slot);
 int MP_UI_GetAIBufferSX(int slot);
 int MP_UI_GetAIBufferSY(int slot);
 int MP_UI_GetAIBufferSourceChannel(int slot);
+int MP_UI_GetAIBufferDX(int slot);
 int MP_UI_GetAIBufferDY(int slot);
 int MP_UI_GetAIBufferDestChannel(int slot);
 int MP_UI_GetAIBufferS1(int slot);

@@ -13,6 +13,7 @@ float MP_Log2Table[MP_LUT16_SIZE];
 float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];
 float MP_Pow02Table[MP_POW02_TABLE_SIZE];
 float MP_SharedFloatTable3[MP_LUT16_SIZE];
+int32_t MP_IntCurveLUT[MP_LUT16_SIZE];
 float MP_SharedDiffTable[MP_DIFF_TABLE_SIZE];
 float MP_KernelWeightTable[MP_KERNEL_TABLE_STRIDE * MP_KERNEL_TABLE_STRIDE];
 

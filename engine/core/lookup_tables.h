@@ -24,6 +24,9 @@ extern float MP_Pow02Table[MP_POW02_TABLE_SIZE];
 // Per-call tables: an operator fills what it reads before its row passes
 // (see operators/tonal/tonal_tables.h for the others of this kind).
 extern float MP_SharedFloatTable3[MP_LUT16_SIZE];  // the third shared float table
+// A 16-bit curve in the low half of each entry (the AI HDR weights and the
+// AI map curves).
+extern int32_t MP_IntCurveLUT[MP_LUT16_SIZE];
 // Indexed by 65536 + a signed difference of two 16-bit values.
 inline constexpr int MP_DIFF_TABLE_SIZE = 131072;
 extern float MP_SharedDiffTable[MP_DIFF_TABLE_SIZE];

@@ -16,6 +16,7 @@ void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screen
   MP_FrameworkInit();
   MP_CoreInitTables();
   MP_OperatorsInit();
+  MP_NN_Init();
   MP_SR_Init();
 }
 

@@ -1,16 +1,11 @@
 #include "network/nn_current.h"
 
-#include "core/taskpool.h"
-
-MP_NNLayerSizes g_NNCurrentSizes = {0, 0, 0, 0, 0};
+#include "network/nn_apply.h"
+#include "network/nn_model.h"
 
 namespace {
 MP_NNApplyCurrentHook g_hook = nullptr;
 }  // namespace
-
-int MP_NN_GetNeuronCount() {
-  return g_NNCurrentSizes.s2 + g_NNCurrentSizes.s3 + g_NNCurrentSizes.s4 + g_NNCurrentSizes.se;
-}
 
 void MP_NN_SetApplyCurrentHookForTests(MP_NNApplyCurrentHook hook) { g_hook = hook; }
 
@@ -25,5 +20,10 @@ void MP_NN_ApplyCurrent(const uint16_t* source, uint16_t* destination, int width
            progressRange);
     return;
   }
-  MP_LogAlways("MP_NN_ApplyCurrent: network evaluation not available\r\n");
+  const SNeuralNetwork& n = g_NN;
+  MP_NN_Apply(source, destination, width, height, strength, x0, x1, x2, x3, x4, x5, y0, y1, y2, y3,
+              y4, y5, n.W[0], n.W[1], n.W[2], n.W[3], n.sx, n.sy, n.sourcechannel, n.dx, n.dy,
+              n.destchannel, n.sizes.s1, n.sizes.s2, n.sizes.s3, n.sizes.s4, n.sizes.se,
+              n.position, n.fourier, n.gridsize, n.averages, n.extended, n.convolutionblur,
+              n.convolutionblurchannel, progressStepId, progressBase, progressRange);
 }

@@ -2,10 +2,8 @@
 // The engine's own network: the one the network panel configures and
 // trains, applied by the post-processing pipeline's network step.
 //
-// Only the layer sizes live here so far; the network's weights, training and
-// per-pixel evaluation belong to the network engine, which is not part of
-// this program yet. Until it is, the layer sizes stay 0 (no network) and
-// MP_NN_ApplyCurrent has nothing to evaluate.
+// The network itself is SNeuralNetwork (nn_model.h); these are the entries
+// the post-processing pipeline uses.
 
 #include <cstdint>
 
@@ -16,8 +14,8 @@ struct MP_NNLayerSizes {
   int32_t s4;
   int32_t se;  // outputs
 };
-// All 0 at start: an empty network.
-extern MP_NNLayerSizes g_NNCurrentSizes;
+// The layer sizes of the engine's network (all 0 at start: no network).
+extern MP_NNLayerSizes& g_NNCurrentSizes;
 
 // s2 + s3 + s4 + se: 0 when no network exists.
 int MP_NN_GetNeuronCount();
@@ -25,8 +23,6 @@ int MP_NN_GetNeuronCount();
 // Applies the engine's network from `source` into `destination` (separate
 // buffers of width x height RGB48 pixels) with the blend strength and the
 // blend curve x0..x5 / y0..y5, reporting progress under the given step.
-// Without the network evaluation the destination is left as it is and one
-// line says so.
 void MP_NN_ApplyCurrent(const uint16_t* source, uint16_t* destination, int width, int height,
                         float strength, float x0, float x1, float x2, float x3, float x4, float x5,
                         float y0, float y1, float y2, float y3, float y4, float y5,

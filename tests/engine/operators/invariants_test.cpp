@@ -25,6 +25,7 @@
 #include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 #include "engine/operators/structures/synthetic_textures.h"
+#include "network/ai_operators.h"
 
 using namespace optest;
 
@@ -1046,6 +1047,12 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelOriginalBlend", "LayerOpacityZeroReturnsTheSource", "the destination is an input"},
     {"MP_calcPixelOriginalBlend", "AreasLimitTheEffect", "the destination is an input"},
     {"MP_calcPixelOriginalBlend", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
+    // The AI HDR fusion operators write one weight per pixel into a Grey16
+    // plane, not an image: in place they overwrite their own source.
+    {"MP_calcPixelAIHDR01", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR02", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR01", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
+    {"MP_calcPixelAIHDR02", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height
@@ -1113,6 +1120,7 @@ Profile Resolve(const std::string& name, bool* known) {
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(MP_ListRegisteredOperators(nullptr, 0)));
   MP_ListRegisteredOperators(listed.data(), int(listed.size()));
   for (const MP_RegisteredOperator& r : listed) {
@@ -1330,6 +1338,7 @@ TEST_P(OperatorInvariants, RunsByNameAndReportsWithinItsShareOfProgress) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass: it reports under the dispatcher's values";
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   const Image src = Textured(W, H, 41);
   const Image direct = RunSep(c.driver, src, W, H, Maker(c), 4);
   Image s = src, d(src.size());
@@ -1356,6 +1365,7 @@ TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   const Case& c = GetParam();
   if (!c.registered) GTEST_SKIP() << "an enlargement pass, not an operator of the chain";
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   EXPECT_EQ(MP_IsOperatorAvailable(c.name.c_str()), 1);
   const MP_OperatorDriver d = MP_GetOperatorDriver(c.name.c_str());
   const MP_PassCountDriver pd = MP_GetPassCountOperatorDriver(c.name.c_str());
@@ -1372,6 +1382,7 @@ INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(AllCases()
 // The registry's list is the catalogue's registered names, each once.
 TEST(OperatorRegistry, ListsEveryRegisteredNameOnce) {
   MP_RegisterAllOperators();
+  MP_RegisterAIOperators();
   const int n = MP_ListRegisteredOperators(nullptr, 0);
   std::vector<MP_RegisteredOperator> listed(static_cast<size_t>(n));
   ASSERT_EQ(MP_ListRegisteredOperators(listed.data(), n), n);
