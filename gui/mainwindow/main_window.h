@@ -263,7 +263,6 @@ class HDRMainWindow : public QMainWindow,
   bool m_bVideoIsLoaded = false;
   bool m_bSystemTexturesLoaded = false;
   bool m_bStartHandled = false;
-  bool m_bSliderPressed = false;  // the last edit came from a slider button press
   int m_iUndoLevel = -1;
   int m_iUndoState = 0;
   unsigned m_uiStartTime = 0, m_uCloseTime = 0;

@@ -351,7 +351,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
   if (!keep) updateDockWidgets(4);
   if (!m_pRuntime->m_bRealTimeMode) {
     m_pImagePreview->finishChange(true);
-    if (m_pPresetsDockWidget->selectedTile() && !m_bSliderPressed)
+    if (m_pPresetsDockWidget->selectedTile() && !chain->m_bSliderPressed)
       m_pPresetsDockWidget->enableTileEditing(m_pPresetsDockWidget->selectedTile());
     return;
   }
@@ -367,7 +367,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
         m_pPresetsDockWidget->updateTilePreview(tile);
       }
     }
-    if (chain->m_bChanged && !m_bSliderPressed) m_pPresetsDockWidget->enableTileEditing(tile);
+    if (chain->m_bChanged && !chain->m_bSliderPressed) m_pPresetsDockWidget->enableTileEditing(tile);
   }
   if (chain->m_bChanged || chain->m_bRecalcRequested) {
     SPPRunResult result;
@@ -408,7 +408,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
     refreshCompareDock();
     if (m_pGeometryPainter) m_pGeometryPainter->UpdateIfVisible();
   }
-  m_bSliderPressed = false;
+  chain->m_bSliderPressed = false;
   if (m_bPostProcessingUpdatePending && !CPostProcessing::IsProcessing()) {
     m_bPostProcessingUpdatePending = false;
     if (m_pCurrentPostProcessing) m_pCurrentPostProcessing->m_bChanged = true;
