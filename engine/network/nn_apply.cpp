@@ -54,8 +54,12 @@ struct TaskVectors {
   }
 };
 
+// A network read from a file can hold NaN weights: such an output counts as
+// 0, like any output below the range.
+inline float Bounded(float o, float hi) { return o >= 0.0f ? MP_ClampF(o, 0.0f, hi) : 0.0f; }
+
 inline float Blend(float o, float a, uint16_t s) {
-  return MP_ClampF(o, 0.0f, 1.0f) * 65535.0f * a + float(s) * (1.0f - a);
+  return Bounded(o, 1.0f) * 65535.0f * a + float(s) * (1.0f - a);
 }
 
 // Writes the colour outputs of the pixel (x, y) from slot `slot` of `out`.
@@ -108,9 +112,9 @@ void WriteHDR(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int 
   auto o = [&](int k) { return out[size_t(k) * kBatch + slot]; };
   uint16_t* d = j.destination + size_t(y) * size_t(j.width) + size_t(x);
   if (n.destchannel == 1) {
-    *d = uint16_t(MP_IntCurveLUT[int32_t(MP_ClampF(o(0), 0.0f, 1.0f) * 65535.0f)]);
+    *d = uint16_t(MP_IntCurveLUT[int32_t(Bounded(o(0), 1.0f) * 65535.0f)]);
   } else if (n.destchannel == 3) {
-    const float s = MP_ClampF(o(0) + o(1) + o(2), 0.0f, 3.0f);
+    const float s = Bounded(o(0) + o(1) + o(2), 3.0f);
     *d = uint16_t(MP_IntCurveLUT[int32_t(s * 0.33333f * 65535.0f)]);
   }
 }
