@@ -13,6 +13,7 @@
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
+#include "device_twin_check.h"
 #include "kernel_test_support.h"
 #include "opencl_test_support.h"
 #include "operators/artistic/warp_plastics.h"
@@ -80,41 +81,12 @@ const DeviceCase kCases[] = {
 TEST_F(ArtisticKernels, DeviceTwinsMatchTheirCpuOperators) {
   ASSERT_TRUE(StartDevice());
   const uint32_t w = 160, h = 96;
-  const Image src = TestImage(w, h, 7);
-  for (const DeviceCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const int tolerance = KernelTolerance(c.name);
-    ASSERT_GE(tolerance, 0);
-    for (int panorama : {0, 1}) {
-      MP_Params p = ZeroParams();
-      p.unit_kernel_multiplier = 1.0f;
-      p.panoramamode = panorama;
-      MP_UI_SetPanoramaMode(panorama);
-      c.setup(p);
-      MP_CalcKernelGeometry(c.radius, &p);
-      MP_PrepareSplineCoefficients(c.name, &p);
-      Image cpu = src;
-      MP_Params q = p;
-      ASSERT_EQ(MP_GetOperatorDriver(c.name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);
-      // The device reads the areas unprepared, up to the last active set (as the runner counts).
-      MP_Params d = p;
-      const int g = MP_GetGeometryParameterIndex(c.name);
-      for (int s = 0; s < 32; ++s)
-        if (d.p[g][8 * s] != 0.0f) d.geometry_needed = s + 1;
-      Image device(src.size(), 0);
-      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
-                                  src.data(), device.data(), d));
-      size_t worst = 0;
-      for (size_t i = 0; i < cpu.size(); ++i)
-        if (std::abs(int(cpu[i]) - int(device[i])) > std::abs(int(cpu[worst]) - int(device[worst]))) worst = i;
-      EXPECT_LE(MaxDifference(cpu, device), tolerance)
-          << "panorama " << panorama << " at pixel " << worst / 3 % w << "," << worst / 3 / w
-          << " cpu " << cpu[worst] << " device " << device[worst] << " case " << (&c - kCases);
-      EXPECT_NE(cpu, src);
-    }
-    MP_UI_SetPanoramaMode(0);
-  }
+  // The device reads the areas unprepared, up to the last active set (as the runner counts).
+  ExpectDeviceTwinsMatch(kCases, TestImage(w, h, 7), w, h, [](const DeviceCase& c, MP_Params& d) {
+    const int g = MP_GetGeometryParameterIndex(c.name);
+    for (int s = 0; s < 32; ++s)
+      if (d.p[g][8 * s] != 0.0f) d.geometry_needed = s + 1;
+  });
 }
 
 TEST_F(ArtisticKernels, PlasticsStripesOverlapByTheRadius) {

@@ -11,6 +11,7 @@
 #include "core/parameters.h"
 #include "framework/dispatcher.h"
 #include "framework/kernel_shape.h"
+#include "device_twin_check.h"
 #include "kernel_test_support.h"
 #include "opencl_test_support.h"
 #include "framework/splines.h"
@@ -97,31 +98,7 @@ const DeviceCase kCases[] = {
 TEST_F(EnhanceKernels, DeviceTwinsMatchTheirCpuOperators) {
   ASSERT_TRUE(StartDevice());
   const uint32_t w = 300, h = 130;
-  const Image src = TestImage(w, h, 3);
-  for (const DeviceCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const int tolerance = KernelTolerance(c.name);
-    ASSERT_GE(tolerance, 0);
-    for (int panorama : {0, 1}) {
-      MP_Params p = ZeroParams();
-      p.unit_kernel_multiplier = 1.0f;
-      p.panoramamode = panorama;
-      MP_UI_SetPanoramaMode(panorama);
-      c.setup(p);
-      MP_CalcKernelGeometry(c.radius, &p);
-      MP_PrepareSplineCoefficients(c.name, &p);
-      Image cpu = src;
-      MP_Params q = p;
-      ASSERT_EQ(MP_GetOperatorDriver(c.name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);
-      Image device(src.size(), 0);
-      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
-                                  src.data(), device.data(), p));
-      EXPECT_LE(MaxDifference(cpu, device), tolerance) << "panorama " << panorama;
-      EXPECT_NE(cpu, src);
-    }
-    MP_UI_SetPanoramaMode(0);
-  }
+  ExpectDeviceTwinsMatch(kCases, TestImage(w, h, 3), w, h, [](const DeviceCase&, MP_Params&) {});
 }
 
 TEST_F(EnhanceKernels, StripesOverlapByTheRadius) {
