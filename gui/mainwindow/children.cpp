@@ -1,11 +1,15 @@
 #include "mainwindow/children.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <cstring>
 
+#include "core/buffers.h"
+#include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -43,6 +47,14 @@ ICompareDock::ICompareDock(QWidget* parent) : QDockWidget(parent) {}
 void ICompareDock::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
+}
+
+ITimelineHost::~ITimelineHost() = default;
+
+double IOptionsWindow::getUndoSafetyMemGB() const {
+  double total = -1.0, free = -1.0;
+  MP_UI_GetDiskSpace(QFile::encodeName(QDir::homePath()).constData(), &total, &free);
+  return total > 0.0 ? total / 10.0 : 0.0;
 }
 
 ITimelineDock::ITimelineDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
@@ -101,7 +113,7 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
 }
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) { return new ICompareDock(parent); }
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
-  return new ITimelineDock(title, parent);
+  return new HDRTimelineDockWidget(title, parent);
 }
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new IOptionsWindow(parent); }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {

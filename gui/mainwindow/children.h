@@ -12,9 +12,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 #include "kit/dialog.h"
+#include "mainwindow/timeline_host.h"
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
 #include "postprocessing/pp_dock_interface.h"
@@ -110,16 +112,36 @@ class ICompareDock : public QDockWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
+// The list of undo points ("temp%d" folders of the user folder), oldest
+// first, and the limits on them.
 class ITimelineDock : public QDockWidget {
   Q_OBJECT
  public:
   ITimelineDock(const QString& title, QWidget* parent);
   virtual void clear() {}
   virtual void deselectAll() {}
+  virtual void selectEntry(int index) { (void)index; }
+  // thumbnail: 160 x 120 RGB48 pixels, or null.
+  virtual void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) {
+    (void)thumbnail; (void)title; (void)updateHeaderToo;
+    m_iLastIndex = index;
+  }
+  virtual void removeEntry(int index) { (void)index; }
+  virtual void updateHeader() {}
+  // -1, or how many of the oldest points must go.
+  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) { (void)maxEntries; (void)minFreeGB; return -1; }
+  virtual void enforceUndoLimits(int maxEntries, double minFreeGB, int expected) {
+    (void)maxEntries; (void)minFreeGB; (void)expected;
+  }
+  void setHost(ITimelineHost* host) { m_pHost = host; }
+  int m_iLastIndex = -1;
+  // Set before an undo point is loaded: the next clear keeps the entries.
+  bool m_bKeepOnClear = false;
  Q_SIGNALS:
   void SigClosed();
  protected:
   void closeEvent(QCloseEvent* event) override;
+  ITimelineHost* m_pHost = nullptr;
 };
 
 // --- Tool windows -------------------------------------------------------------------
@@ -131,6 +153,18 @@ class IChildWindow : public GUI::CDialog {
  public:
   IChildWindow(QWidget* parent, const QString& objectName);
   virtual void Reset() {}
+};
+
+// The history view: lists the history entries and hands the chosen one
+// back. The tool window made for "history_window" may be one.
+class IHistoryView : public IChildWindow {
+  Q_OBJECT
+ public:
+  using IChildWindow::IChildWindow;
+  // The entry file the user chose in the last run, or empty.
+  virtual QString getSelectedEntry() const { return QString(); }
+  // The page of project or image entries is rebuilt when it is shown next.
+  virtual void invalidatePage(bool projectPage) { (void)projectPage; }
 };
 
 // The program options; the live store of the settings the shell reads.
@@ -151,6 +185,10 @@ class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink {
   // Main-image refresh interval in ms (50..10000).
   virtual int mainImageRefreshInterval() const { return 500; }
   virtual bool isAutoUndoRAWChecked() const { return false; }
+  // Most undo levels kept (1, 5, 10, 20, 50 or any) and the free disk space
+  // in GB below which old levels go (a tenth of the user folder's disk).
+  virtual int getUndoAmount() const { return 134217727; }
+  virtual double getUndoSafetyMemGB() const;
   virtual bool isResetVirtualDetailChecked() const { return false; }
   virtual void applyLuminanceWeights() {}
   bool m_bSecurityQueries = true;

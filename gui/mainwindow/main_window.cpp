@@ -318,6 +318,7 @@ void HDRMainWindow::createToolWindows() {
   });
   timed("createTimelineDock", [this] {
     m_pTimelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
+    m_pTimelineDock->setHost(this);
     m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
@@ -716,7 +717,6 @@ void HDRMainWindow::statistic() { runToolWindow(m_pStatisticWindow, nullptr, fal
 void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", false); }
 void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
 void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
-void HDRMainWindow::historyShow() { runToolWindow(m_pHistoryView, nullptr, true, 3); }
 void HDRMainWindow::exposureSeriesBrowse() { runToolWindow(m_pBatchWindow, nullptr, true, 3); }
 void HDRMainWindow::batchProcessing() { runToolWindow(m_pBatchWindow, nullptr, true, 2); }
 

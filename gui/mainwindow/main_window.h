@@ -21,6 +21,7 @@
 #include "exposure/exposure_services.h"
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
+#include "mainwindow/timeline_host.h"
 #include "postprocessing/pp_services.h"
 
 class QAction;
@@ -78,7 +79,8 @@ void MainWindowLog(const QString& line);
 class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
-                      public IPreviewOwner {
+                      public IPreviewOwner,
+                      public ITimelineHost {
   Q_OBJECT
 
  public:
@@ -301,6 +303,57 @@ class HDRMainWindow : public QMainWindow,
   int m_iSaveMode = 3;
   bool m_bIsActualProjectUndo = false;
   std::shared_ptr<ISuperResolutionOptions> m_pSROptions;  // null: the defaults
+
+  // --- History store (main_window_history.cpp) ----------------------------------------------
+  QString getHistoryFolderPath() const;
+  int readHistoryIndex() const;
+  void writeHistoryIndex(int index);
+  // Records the loaded images (false) or the saved project (true), unless
+  // batch mode runs or the history switch is off.
+  void addHistoryEntry(bool isProject);
+  void removeDuplicateHistoryEntries(int n);
+  void CleanupHistoryEntries();
+  void clearHistory();
+  void CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries,
+                          bool wantImageEntries, bool withProgress);
+  bool isHistoryEntryValid(const QString& entryFile) const;
+  bool isHistoryEntryValidAt(int n) const;
+  bool isHistoryProject(int n) const;
+  QString getHistoryDateTime(const QString& entryFile) const;
+  int getHistoryImageCount(const QString& entryFile) const;
+  int getHistoryDayNumber(const QString& entryFile) const;
+  QString getHistoryCameraData(const QString& entryFile) const;
+  unsigned getHistoryWidth(const QString& entryFile) const;
+  unsigned getHistoryHeight(const QString& entryFile) const;
+  QString getHistoryProjectPath(const QString& entryFile) const;
+  QStringList getHistoryImagePaths(const QString& entryFile) const;
+  // Reopens the entry's images or project without recording a new entry.
+  void openHistoryEntry(const QString& entryFile);
+
+  // --- Undo levels (main_window_undo.cpp) ---------------------------------------------------
+  // The folder of a level ("temp%d/" in the user folder).
+  QString undoFolder(int level) const;
+  void connectUndoActions();
+  // Writes the next level.
+  void saveUndoLevel();
+  // Restores level i (the current project path stays).
+  void loadUndoLevel(int i);
+  void ensureUndoSpace(bool ask);
+  void updateUndoMenu(int level);
+  // ITimelineHost
+  QString timelineUserFolder() const override;
+  int timelineChangeCounter() const override;
+  int timelineUndoLevel() const override;
+  void timelineSaveUndoLevel() override;
+  void timelineLoadUndoLevel(int index) override;
+  void timelineUpdateUndoMenu(int level) override;
+  bool timelineSecurityQueries() const override;
+  void timelineProgress(int step, float value) override;
+ public Q_SLOTS:
+  void setUndo();
+  void getUndo();
+  void clearUndo();
+ public:
  public Q_SLOTS:
   void openProject(const QString& path = QString());
   void openProjectFromAction(const QString& path = QString());

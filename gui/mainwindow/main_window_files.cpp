@@ -112,6 +112,7 @@ void HDRMainWindow::connectFileActions() {
   connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
   connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
   connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
+  connectUndoActions();
 }
 
 // --- Projects ---------------------------------------------------------------------------
@@ -179,6 +180,9 @@ void HDRMainWindow::loadProjectFile() {
   MP_UI_SetVideoFrameNr(keys.iVideoFrameNr);
   MP_UI_SetVideoDuration(keys.fVideoDuration);
   m_pExposureSeries = CreateSeriesLink();
+  // The series must exist before the sections are read, or its section is
+  // not registered and the project opens empty.
+  m_pExposureSeries->exposureSeries();
   AppServices().pSeries = m_pExposureSeries.get();
   {
     CProgressScope scope(*this, 1, 0);
@@ -264,7 +268,7 @@ void HDRMainWindow::saveProject() {
                 Tr("Ok"));
     return;
   }
-  saveProjectFile();
+  if (saveProjectFile()) addHistoryEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs() {
@@ -282,7 +286,7 @@ void HDRMainWindow::saveProjectAs() {
   if (!m_sProjectPath.endsWith(QLatin1String(kProjectExtension), Qt::CaseSensitive))
     m_sProjectPath += QLatin1String(kProjectExtension);
   addToCounter(QStringLiteral("m_iProjectsSaved"), 1);
-  saveProjectFile();
+  if (saveProjectFile()) addHistoryEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo() {

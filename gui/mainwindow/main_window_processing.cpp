@@ -678,6 +678,7 @@ bool HDRMainWindow::loadImage(const QString& path, bool) {
   m_pExposureSeries->HasCalculationStateChanged(true);
   updateActionsAfterLoad(false, false);
   updateWindowTitle();
+  addHistoryEntry(false);
   return true;
 }
 

@@ -1,0 +1,124 @@
+// The window's history: loading images and saving a project record entries
+// with their previews, reloading the same image keeps one entry, batch mode
+// and reopening an entry record nothing, and the history view's choice is
+// reopened.
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+
+#include "mainwindow/series_link.h"
+#include "mw_fixture.h"
+#include "project/history_store.h"
+
+using namespace mwtest;
+
+namespace {
+
+// A history view whose chosen entry the test sets.
+class ScriptedHistoryView : public IHistoryView {
+ public:
+  using IHistoryView::IHistoryView;
+  QString getSelectedEntry() const override { return strChosen; }
+  void invalidatePage(bool projectPage) override { invalidated << projectPage; }
+  QString strChosen;
+  QList<bool> invalidated;
+};
+
+class HistoryChildren : public TestChildren {
+ public:
+  std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
+  IChildWindow* createToolWindow(QWidget* parent, const QString& objectName) override {
+    if (objectName != QLatin1String("history_window")) return TestChildren::createToolWindow(parent, objectName);
+    view = new ScriptedHistoryView(parent, objectName);
+    return view;
+  }
+  ScriptedHistoryView* view = nullptr;
+};
+
+class MainWindowHistory : public MainWindowTest {
+ protected:
+  HDRMainWindow& buildHistory() {
+    auto children = std::make_unique<HistoryChildren>();
+    kids = children.get();
+    history = children.get();
+    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    return *window;
+  }
+  void TearDown() override {
+    MP_UI_SetHistoryEnabled(1);
+    MP_UI_SetBatchMode(0);
+    MainWindowTest::TearDown();
+  }
+  HistoryChildren* history = nullptr;
+};
+
+TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
+  HDRMainWindow& w = buildHistory();
+  const QString image = photo(64, 48);
+  ASSERT_TRUE(w.loadImage(image));
+  const CHistoryStore store(w.getHistoryFolderPath());
+  EXPECT_EQ(w.readHistoryIndex(), 1);
+  const QString entry = store.entryFile(1);
+  ASSERT_TRUE(w.isHistoryEntryValid(entry));
+  EXPECT_FALSE(w.isHistoryProject(1));
+  EXPECT_EQ(w.getHistoryImagePaths(entry), QStringList{image});
+  EXPECT_EQ(w.getHistoryWidth(entry), 64u);
+  EXPECT_EQ(w.getHistoryHeight(entry), 48u);
+  const QImage preview(w.getHistoryFolderPath() + QStringLiteral("image_000000001.png"));
+  EXPECT_EQ(preview.size(), QSize(258, 193));  // about 50000 pixels
+  ASSERT_FALSE(history->view->invalidated.isEmpty());
+  EXPECT_FALSE(history->view->invalidated.back());
+
+  // The same image again: one valid entry, the newer one.
+  ASSERT_TRUE(w.loadImage(image));
+  QStringList projects, images;
+  w.CreateHistoryLists(&projects, &images, true, true, false);
+  EXPECT_EQ(images, QStringList{store.entryFile(2)});
+  EXPECT_TRUE(projects.isEmpty());
+
+  // Saving a project records a project entry.
+  w.m_sProjectPath = workPath(QStringLiteral("p.vexoProject"));
+  w.saveProject();
+  projects.clear();
+  w.CreateHistoryLists(&projects, nullptr, true, false, true);
+  ASSERT_EQ(projects.size(), 1);
+  EXPECT_EQ(w.getHistoryProjectPath(projects.front()), workPath(QStringLiteral("p.vexoProject")));
+}
+
+TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
+  HDRMainWindow& w = buildHistory();
+  const QString image = photo(64, 48);
+  MP_UI_SetBatchMode(1);
+  ASSERT_TRUE(w.loadImage(image));
+  EXPECT_EQ(w.readHistoryIndex(), 0);
+  MP_UI_SetBatchMode(0);
+  ASSERT_TRUE(w.loadImage(photo(32, 32, QStringLiteral("other.png"))));
+  ASSERT_EQ(w.readHistoryIndex(), 1);
+
+  // Reopening the entry loads its image and writes no entry.
+  const QString entry = CHistoryStore(w.getHistoryFolderPath()).entryFile(1);
+  w.openHistoryEntry(entry);
+  EXPECT_EQ(w.readHistoryIndex(), 1);
+  EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
+  ASSERT_NE(w.m_pExposureSeries, nullptr);
+  EXPECT_EQ(w.m_pExposureSeries->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
+}
+
+TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
+  HDRMainWindow& w = buildHistory();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.loadImage(photo(40, 30, QStringLiteral("second.png"))));
+  const QString chosen = CHistoryStore(w.getHistoryFolderPath()).entryFile(1);
+  prompt.queueWindow([&](QDialog&) { history->view->strChosen = chosen; });
+  w.historyShow();
+  EXPECT_EQ(w.m_pExposureSeries->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
+  EXPECT_EQ(w.readHistoryIndex(), 2);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHistoryBrowserOpened")), 1);
+  // Clearing leaves no file and numbering starts at 1 again.
+  w.clearHistory();
+  EXPECT_EQ(w.readHistoryIndex(), 0);
+  EXPECT_FALSE(QFileInfo::exists(CHistoryStore(w.getHistoryFolderPath()).entryFile(2)));
+}
+
+}  // namespace

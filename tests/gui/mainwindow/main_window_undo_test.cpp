@@ -1,0 +1,252 @@
+// Undo levels and the timeline: the files of a level, restoring and dropping
+// the newest, the limit on the number of levels, deleting only the undo
+// folders, and the timeline's counting, renumbering and titles.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+
+#include "mainwindow/timeline_dock.h"
+#include <QGroupBox>
+
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/series_link.h"
+#include "mw_fixture.h"
+#include "project/project_file.h"
+
+using namespace mwtest;
+
+namespace {
+
+class LimitOptions : public IOptionsWindow {
+ public:
+  using IOptionsWindow::IOptionsWindow;
+  int getUndoAmount() const override { return iAmount; }
+  double getUndoSafetyMemGB() const override { return 0.0; }
+  int iAmount = 134217727;
+};
+
+class UndoChildren : public TestChildren {
+ public:
+  std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
+  IOptionsWindow* createOptionsWindow(QWidget* parent) override {
+    options = new LimitOptions(parent);
+    options->m_bSecurityQueries = false;
+    return options;
+  }
+  LimitOptions* options = nullptr;
+};
+
+class MainWindowUndo : public MainWindowTest {
+ protected:
+  HDRMainWindow& buildUndo() {
+    auto children = std::make_unique<UndoChildren>();
+    kids = children.get();
+    undo = children.get();
+    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    return *window;
+  }
+  UndoChildren* undo = nullptr;
+};
+
+TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.m_sProjectPath = workPath(QStringLiteral("mine.vexoProject"));
+  ASSERT_EQ(w.m_iUndoLevel, -1);
+  w.setUndo();
+  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.m_iUndoState, 2);
+  EXPECT_TRUE(w.getUndoAct->isEnabled());
+  EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
+  const QString folder = w.undoFolder(0);
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexodata")).isDir());
+  EXPECT_TRUE(QSettings(folder + QStringLiteral("undo.vexoProject"), QSettings::IniFormat)
+                  .value(QStringLiteral("IsActualProjectUndo"))
+                  .toBool());
+  EXPECT_EQ(QFileInfo(folder + QStringLiteral("undo.dat")).size(), 115200);
+  EXPECT_FALSE(QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
+                   .value(QStringLiteral("datetime"))
+                   .toString()
+                   .isEmpty());
+  // The preview box is a third of the screen wide, the photo centred in the
+  // theme colour.
+  const QImage box(folder + QStringLiteral("undo.png"));
+  ASSERT_EQ(box.size(), QSize(640, 480));
+  const uint32_t c = uint32_t(MP_UI_GetThemeColor1());
+  EXPECT_EQ(box.pixel(0, 0) & 0xFFFFFF, c & 0xFFFFFF);
+  const QImage photoImage(workPath(QStringLiteral("photo.png")));
+  EXPECT_NEAR(qRed(box.pixel(288 + 63, 216)), qRed(photoImage.pixel(63, 0)), 2);
+  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 0);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoSaved")), 1);
+}
+
+TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  for (int i = 0; i < 4; ++i) w.setUndo();
+  ASSERT_EQ(w.m_iUndoLevel, 3);
+  w.m_sProjectPath = workPath(QStringLiteral("kept.vexoProject"));
+  w.getUndo();
+  EXPECT_EQ(w.m_iUndoLevel, 2);
+  EXPECT_FALSE(QFileInfo::exists(w.undoFolder(3)));
+  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(2)));
+  ASSERT_NE(w.m_pExposureSeries, nullptr);
+  EXPECT_EQ(w.m_pExposureSeries->width(), 64);
+  EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("kept.vexoProject")));
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
+}
+
+TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.setUndo();
+  w.setUndo();
+  ASSERT_TRUE(w.loadImage(photo(32, 16, QStringLiteral("other.png"))));
+  EXPECT_EQ(w.m_iUndoLevel, -1);
+  EXPECT_FALSE(w.getUndoAct->isEnabled());
+  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(1)));
+  w.setUndo();  // overwrites level 0
+  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 0);
+}
+
+TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
+  HDRMainWindow& w = buildUndo();
+  undo->options->iAmount = 5;
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  for (int i = 0; i < 5; ++i) w.setUndo();
+  ASSERT_EQ(w.m_iUndoLevel, 4);
+  QFile marker(w.undoFolder(1) + QStringLiteral("marker"));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  w.setUndo();  // level 5, then level 0 goes and the others move down
+  EXPECT_EQ(w.m_iUndoLevel, 4);
+  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 4);
+  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(w.undoFolder(5)));
+}
+
+TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
+  HDRMainWindow& w = buildUndo();
+  const QString user = w.userFolderPath();
+  for (const char* name : {"temp0", "temp12", "Templates", "temp", "tempX1"}) QDir().mkpath(user + QLatin1String(name));
+  w.clearUndo();
+  EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp0")));
+  EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp12")));
+  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("Templates")));
+  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("temp")));
+  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("tempX1")));
+}
+
+// --- The timeline on its own ---------------------------------------------------------
+
+class FakeHost : public ITimelineHost {
+ public:
+  QString timelineUserFolder() const override { return strFolder; }
+  int timelineChangeCounter() const override { return 0; }
+  int timelineUndoLevel() const override { return iLevel; }
+  void timelineSaveUndoLevel() override {}
+  void timelineLoadUndoLevel(int) override {}
+  void timelineUpdateUndoMenu(int level) override { iLevel = level; }
+  bool timelineSecurityQueries() const override { return false; }
+  void timelineProgress(int, float) override {}
+  QString strFolder;
+  int iLevel = -1;
+};
+
+class SizedTimeline : public HDRTimelineDockWidget {
+ public:
+  using HDRTimelineDockWidget::HDRTimelineDockWidget;
+  double freeSpaceGB() const override { return fFree; }
+  double getUndoSizeGB() const override { return fSize >= 0.0 ? fSize : HDRTimelineDockWidget::getUndoSizeGB(); }
+  double fFree = 100.0, fSize = -1.0;
+};
+
+class Timeline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    host.strFolder = m_dir.path() + QLatin1Char('/');
+    dock.setHost(&host);
+  }
+  void addPoints(int n) {
+    const std::vector<uint16_t> thumb(160 * 120 * 3, 30000);
+    for (int i = 0; i < n; ++i) {
+      QDir().mkpath(dock.undoFolder(i));
+      QFile f(dock.undoFolder(i) + QStringLiteral("/undo.dat"));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(1000, char(i)));
+      f.close();
+      dock.addEntry(thumb.data(), i, QStringLiteral("point %1").arg(i), true);
+      host.iLevel = i;
+    }
+  }
+  QTemporaryDir m_dir;
+  FakeHost host;
+  SizedTimeline dock{QStringLiteral("Timeline Window"), nullptr};
+};
+
+TEST_F(Timeline, CountsWhatTheLimitsRemove) {
+  addPoints(6);
+  EXPECT_EQ(dock.countEntriesToRemove(5, 10.0), 1);  // temp0..temp5 with at most 5
+  EXPECT_EQ(dock.countEntriesToRemove(10, 10.0), -1);
+  dock.enforceUndoLimits(5, 10.0, 1);
+  EXPECT_EQ(dock.m_iLastIndex, 4);
+  EXPECT_FALSE(QFileInfo::exists(dock.undoFolder(5)));
+  QFile first(dock.undoFolder(0) + QStringLiteral("/undo.dat"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.read(1).at(0), char(1));  // temp1 became temp0
+
+  // Too little free space: (10 - 7) / (2 / 4) = 6, but the last point stays.
+  dock.clear();
+  QDir(m_dir.path()).removeRecursively();
+  QDir().mkpath(m_dir.path());
+  addPoints(4);
+  dock.fFree = 7.0;
+  dock.fSize = 2.0;
+  EXPECT_EQ(dock.countEntriesToRemove(100, 10.0), 6);
+  dock.enforceUndoLimits(100, 10.0, 6);
+  EXPECT_EQ(dock.m_iLastIndex, 0);
+  EXPECT_EQ(dock.m_vecLabels.size(), 1);
+  // A failed free-space query enforces nothing.
+  dock.fFree = -1.0;
+  EXPECT_EQ(dock.countEntriesToRemove(0, 10.0), -1);
+}
+
+TEST_F(Timeline, RemovingRenumbersAndTitlesFollowTheEntries) {
+  EXPECT_EQ(dock.windowTitle(), QStringLiteral("Timeline Window"));
+  addPoints(3);
+  EXPECT_TRUE(dock.windowTitle().startsWith(QStringLiteral("Timeline Window - 3 Undo-Einträge")));
+  dock.removeEntry(1);
+  EXPECT_EQ(host.iLevel, 1);
+  EXPECT_EQ(dock.m_iLastIndex, 1);
+  EXPECT_TRUE(QFileInfo::exists(dock.undoFolder(1)));
+  EXPECT_FALSE(QFileInfo::exists(dock.undoFolder(2)));
+  EXPECT_EQ(dock.m_vecTitles, (QStringList{QStringLiteral("point 0"), QStringLiteral("point 2")}));
+  EXPECT_TRUE(dock.m_vecToolTips[1].contains(dock.undoFolder(1) + QStringLiteral("/undo.jpg")));
+  dock.removeEntry(1);
+  EXPECT_TRUE(dock.windowTitle().startsWith(QStringLiteral("Timeline Window - 1 Undo-Eintrag")));
+
+  const std::vector<uint16_t> thumb(160 * 120 * 3, 0);
+  dock.addEntry(thumb.data(), 1, QString(26, QLatin1Char('x')), false);
+  dock.addEntry(thumb.data(), 2, QString(25, QLatin1Char('y')), false);
+  EXPECT_EQ(dock.m_vecGroupBoxes[1]->title(), QString(22, QLatin1Char('x')) + QStringLiteral("..."));
+  EXPECT_EQ(dock.m_vecGroupBoxes[2]->title(), QString(25, QLatin1Char('y')));
+  EXPECT_TRUE(dock.m_vecLabels[2]->m_bSelected);
+  EXPECT_FALSE(dock.m_vecLabels[1]->m_bSelected);
+
+  // A clear after a load from the timeline keeps the entries.
+  dock.m_bKeepOnClear = true;
+  dock.clear();
+  EXPECT_EQ(dock.m_vecLabels.size(), 3);
+  EXPECT_EQ(dock.m_iLastIndex, -1);
+  dock.clear();
+  EXPECT_TRUE(dock.m_vecLabels.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(dock.undoFolder(0)));  // no folder is deleted
+}
+
+}  // namespace
