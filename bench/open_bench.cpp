@@ -116,7 +116,8 @@ BENCHMARK(BM_MemcpyBitmapBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
+  // VEXO_BENCH_LOG=1 prints the engine's timed log lines of every step.
+  MP_UI_SetLogging(qEnvironmentVariableIsSet("VEXO_BENCH_LOG") ? 1 : 0);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

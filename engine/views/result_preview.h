@@ -1,14 +1,16 @@
 #pragma once
-// The shadow of burnt-in subtitle text: inside the text bounds widened by 5
-// pixels (held to the crop rectangle), every non-text pixel of the full
-// RGB48 image is darkened by the share of text pixels in the 11 x 11
-// neighbourhood of the crop-sized text mask around it. Text pixels and
-// everything outside stay. Runs in row bands on the task pool.
+// The result writer's name of the text shadow (views/special_views.h):
+// image W pixels wide, crop-sized mask cw x ch, text bounds and crop
+// rectangle in image coordinates (x2, y2 exclusive).
 
 #include <cstdint>
 
-// image: W pixels wide (RGB48); mask: cw x ch RGB48 (text where the first
-// channel is not 0); bounds and rectangle in image coordinates (x2, y2
-// exclusive). Returns an engine code.
-int MP_MT_RenderResultPreview(uint16_t* image, const uint16_t* mask, int W, int cw, int ch, int minX, int maxX,
-                              int minY, int maxY, int x1, int x2, int y1, int y2);
+#include "mp_types.h"
+#include "views/special_views.h"
+
+inline int MP_MT_RenderResultPreview(uint16_t* image, const uint16_t* mask, int W, int cw, int ch, int minX,
+                                     int maxX, int minY, int maxY, int x1, int x2, int y1, int y2) {
+  if (!image || !mask) return MP_ZEROPOINTER;
+  MP_MT_PaintTextShadow(image, mask, W, cw, ch, minX, maxX, minY, maxY, x1, x2, y1, y2);
+  return MP_SUCCESS;
+}

@@ -318,6 +318,8 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
           &HDRExposureDockWidget::resetLabelHighlights);
   connect(m_pExposureGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
           &HDRExposureDockWidget::resetLabelHighlights);
+  connect(m_pExposureGroupBox, &HDRExposureGroupBox::selectWeightColor, this,
+          &HDRExposureDockWidget::selectWeightColor);
   std::printf(" %d ms - HDRGroupBoxes\n", int(MP_GetElapsedMs(t)));
   t = MP_GetTicks();
   auto* spacer = new QWidget(m_pContentWidget);

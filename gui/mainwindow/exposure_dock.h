@@ -131,4 +131,23 @@ class HDRExposureDockWidget : public HDRDockWidget, public IProject {
   void comboBoxIndexChanged(int index);
   void ResetPresetToIndex(int index);
   void GetAnalyseExposureValues(float* a, float* b, float* c);
+  // The series buttons, forwarded to the window through the signals below.
+  void analyseExposureSeries() { Q_EMIT analyseExposureSeriesRequested(); }
+  void invertOrder() { Q_EMIT reverseExposureOrderRequested(); }
+  void skipImagesNone() { Q_EMIT skipImagesRequested(1); }
+  void skipImagesSecond() { Q_EMIT skipImagesRequested(2); }
+  void skipImagesThird() { Q_EMIT skipImagesRequested(3); }
+  void resetAnalyseExposureSeries() { Q_EMIT activateAllExposuresRequested(); }
+  void removeUnusedClear() {}
+  void selectWeightColor() {}
+  void weightPresetButtonClicked() {}
+  void masterModeButtonClicked() {}
+  void SetWeightPresetButtonByComboBoxIndex() {}
+
+ Q_SIGNALS:
+  // The window counts the use ("m_iAnalyseExposureSeries") and analyses.
+  void analyseExposureSeriesRequested();
+  void reverseExposureOrderRequested();
+  void skipImagesRequested(int n);
+  void activateAllExposuresRequested();
 };

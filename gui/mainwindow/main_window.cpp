@@ -217,6 +217,13 @@ void HDRMainWindow::createDocks() {
     connect(box, &HDRExposureGroupBox::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
     connect(box, &HDRExposureGroupBox::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
     connect(box, &HDRExposureGroupBox::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    connect(dock, &HDRExposureDockWidget::analyseExposureSeriesRequested, this, [this] {
+      addToCounter(QStringLiteral("m_iAnalyseExposureSeries"), 1);
+      analyseExposureSeries();
+    });
+    connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, this, &HDRMainWindow::reverseExposureOrder);
+    connect(dock, &HDRExposureDockWidget::skipImagesRequested, this, &HDRMainWindow::skipImages);
+    connect(dock, &HDRExposureDockWidget::activateAllExposuresRequested, this, &HDRMainWindow::activateAllExposures);
   });
   timed("createHDROperatorDock", [this] {
     m_pHDROperatorDock = Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")),

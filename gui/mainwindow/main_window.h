@@ -37,6 +37,9 @@ class HDRInfoDockWidget;
 class CExposure;
 class IExposure;
 class ISeriesLink;
+class CExposureSeries;
+struct SSeriesAnalysis;
+enum class EAnalysisAction;
 class CMainWindowChildren;
 class IHDROperatorDock;
 class IExifDock;
@@ -171,6 +174,14 @@ class HDRMainWindow : public QMainWindow,
   bool loadImage(const QString& path, bool fromDrop = false);
   // What a drop of these URLs does (the drop handler's table).
   void dropUrls(const QList<QUrl>& urls);
+  // The exposure dock's series actions: each changes the list, recalculates
+  // and refreshes the display and the docks.
+  void reverseExposureOrder();
+  void skipImages(int n);
+  void activateAllExposures();
+  // Measures every real image, reports the dark, bright and unsharp ones and
+  // deactivates those the user picks; recalculates on every path.
+  void analyseExposureSeries();
 
   // IPostProcessingMainWindow
   void centerPreviewOnce() override;
@@ -192,6 +203,10 @@ class HDRMainWindow : public QMainWindow,
 
   // IPreviewOwner
   void previewChangeFinished() override;
+  void Mirror() override;
+  void Flip() override;
+  void RotateLeft() override;
+  void RotateRight() override;
   void addToCounter(const QString& counter) override { addToCounter(counter, 1); }
   bool statusSource(SStatus* status) const override;
 
@@ -477,6 +492,10 @@ class HDRMainWindow : public QMainWindow,
   void timed(const char* step, const std::function<void()>& work);
   void openPostProcessingScope(CProgressScope& scope, int extraSteps);
   void operatorUpdatedImpl(bool forced);
+  void seriesListChanged();
+  void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
+                       int (CExposureSeries::*operation)());
+  EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
   void displayExposure(CExposure* exposure, bool colour);
   void showPostProcessingResult(bool alternate);
   QWidget* dialogParent() { return this; }

@@ -4,13 +4,22 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
+
+#include <cstdlib>
 
 #include "core/buffers.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "core/parameters.h"
 #include "framework/presmooth.h"
+#include "image/image_stats.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/style_manager.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/main_window_internal.h"
@@ -19,6 +28,7 @@
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
+#include "series/series_analysis.h"
 #include "series/series_display.h"
 #include "services/app_services.h"
 
@@ -990,4 +1000,185 @@ void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float value) {
   if (m_pSelectedExposure) updateHistogram();
   if (!m_pRuntime->m_bRealTimeMode) m_pImagePreview->finishChange(true);
   updateDockWidgets(1);
+}
+
+// --- Series actions of the exposure dock ---------------------------------------------------
+
+void HDRMainWindow::seriesListChanged() {
+  geometryClicked();
+  updateExposureDisplay(false, true, false);
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::reverseExposureOrder() {
+  if (!m_pExposureSeries) return;
+  CExposureSeries& series = m_pExposureSeries->exposureSeries();
+  const int n = series.Count();
+  for (int i = 0; i < n / 2; ++i) series.SwapExposures(i, n - 1 - i);
+  seriesListChanged();
+}
+
+void HDRMainWindow::skipImages(int n) {
+  if (!m_pExposureSeries) return;
+  CExposureSeries& series = m_pExposureSeries->exposureSeries();
+  const int step = std::max(1, n);
+  for (int i = 0; i < series.Count(); ++i)
+    if (CExposure* e = series.GetExposure(i)) e->Active = i % step == 0;
+  seriesListChanged();
+}
+
+void HDRMainWindow::activateAllExposures() {
+  if (!m_pExposureSeries) return;
+  CExposureSeries& series = m_pExposureSeries->exposureSeries();
+  for (int i = 0; i < series.Count(); ++i)
+    if (CExposure* e = series.GetExposure(i)) e->Active = true;
+  seriesListChanged();
+}
+
+// --- Geometry buttons of the image preview -------------------------------------------------
+
+void HDRMainWindow::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
+                                    int (CExposureSeries::*operation)()) {
+  if (rotation && isFilterMode()) {
+    showFilterModeMessage(0);
+    return;
+  }
+  if (postProcessingAct->isChecked() && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviewTimer();
+  {
+    CProgressScope scope(*this, 1, 0);
+    IProgressLink& p = scope.progress();
+    p.addStep(stepId, false);
+    p.setTitle(Tr(title));
+    p.setValue(stepId, 0.01f);
+    addToCounter(QLatin1String(counter), 1);
+    if (m_pExposureSeries && m_pExposureSeries->exposureCount() > 0) (m_pExposureSeries->exposureSeries().*operation)();
+    p.setValue(stepId, 1.0f);
+  }
+  geometryClicked();
+}
+
+void HDRMainWindow::Mirror() {
+  transformSeries(false, 26, "Bilddaten werden gespiegelt", "m_iHMirrorClicked", &CExposureSeries::Mirror);
+}
+void HDRMainWindow::Flip() {
+  transformSeries(false, 26, "Bilddaten werden gespiegelt", "m_iVMirrorClicked", &CExposureSeries::Flip);
+}
+void HDRMainWindow::RotateLeft() {
+  transformSeries(true, 25, "Bilddaten werden gedreht", "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
+}
+void HDRMainWindow::RotateRight() {
+  transformSeries(true, 25, "Bilddaten werden gedreht", "m_iRotateRightClicked", &CExposureSeries::RotateRight);
+}
+
+// --- Exposure-series analysis ----------------------------------------------------------------
+
+namespace {
+
+// The two working planes of the analysis, freed on every path.
+struct SAnalysisPlanes {
+  uint16_t* luminance = nullptr;
+  uint16_t* detail = nullptr;
+  SAnalysisPlanes(int w, int h) {
+    const size_t bytes = size_t(std::max(0, w)) * size_t(std::max(0, h)) * 2;
+    if (bytes == 0) return;
+    luminance = static_cast<uint16_t*>(std::malloc(bytes));
+    detail = static_cast<uint16_t*>(std::malloc(bytes));
+  }
+  ~SAnalysisPlanes() {
+    std::free(luminance);
+    std::free(detail);
+  }
+  bool ok() const { return luminance && detail; }
+};
+
+QString SeriesTr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+}  // namespace
+
+EAnalysisAction HDRMainWindow::askAnalysisAction(const SSeriesAnalysis& analysis) {
+  QMessageBox box;
+  QPushButton* unsharp = nullptr;
+  QPushButton* luminance = nullptr;
+  QPushButton* all = nullptr;
+  if (analysis.iSharpnessCount > 0)
+    unsharp = box.addButton(SeriesTr("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"), QMessageBox::ActionRole);
+  if (analysis.iLuminanceCount > 0) {
+    luminance =
+        box.addButton(SeriesTr("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"), QMessageBox::ActionRole);
+    if (analysis.iSharpnessCount > 0)
+      all = box.addButton(SeriesTr("Belichtungsreihenanalyse: Alle entfernen"), QMessageBox::ActionRole);
+  }
+  QPushButton* close = box.addButton(SeriesTr("Belichtungsreihenanalyse: Schließen"), QMessageBox::RejectRole);
+  if (unsharp) GUI::StyleManager().setGreenButtonStyleSheet(unsharp);
+  GUI::StyleManager().setRedButtonStyleSheet(close);
+  box.setIcon(QMessageBox::Information);
+  box.setText(SeriesTr("Belichtungsreihenanalyse: Window Caption"));
+  box.setInformativeText(SeriesAnalysisReport(analysis));
+  const bool both = analysis.iLuminanceCount > 0 && analysis.iSharpnessCount > 0;
+  const int width = !unsharp && !luminance ? 500 : both ? 230 : 310;
+  box.setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("QPushButton{min-width:%1px; min-height: 32px}").arg(width)));
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eModalWindow;
+  p.pDialog = &box;
+  GUI::GuiServices().prompt().ask(p);
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked && clicked == luminance) return EAnalysisAction::eLuminance;
+  if (clicked && clicked == unsharp) return EAnalysisAction::eUnsharp;
+  if (clicked && clicked == all) return EAnalysisAction::eAll;
+  return EAnalysisAction::eClose;
+}
+
+void HDRMainWindow::analyseExposureSeries() {
+  SAnalysisThresholds t;
+  if (m_pExposureSeriesDock) m_pExposureSeriesDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
+  // The analysis works on full-size images.
+  const bool previewMode = m_pRuntime->m_bPreviewMode;
+  if (previewMode) m_pImagePreview->m_pPreviewModeButton->toggle();
+  if (m_pExposureSeries && m_pExposureSeries->exposureCount() > 0) {
+    CExposureSeries& series = m_pExposureSeries->exposureSeries();
+    const int W = series.m_iWidth, H = series.m_iHeight;
+    SAnalysisPlanes planes(W, H);
+    if (planes.ok()) {
+      SAnalysisRect rect{0, 0, W, H};
+      for (int i = 0; i < series.Count(); ++i) {
+        const CExposure* e = series.GetExposure(i);
+        if (!e || !e->Master || !e->m_pRGB48) continue;
+        CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
+        rect = MostDetailedRectangle(planes.detail, W, H);
+      }
+      MainWindowLog(QStringLiteral("------------------------------------ \r\n") +
+                    QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1,
+                                      rect.y1));
+      SSeriesAnalysis analysis = StartSeriesAnalysis(series);
+      {
+        CProgressScope scope(*this, 1, 0);
+        IProgressLink& p = scope.progress();
+        p.addStep(37, false);
+        p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
+        int visited = 0;
+        for (SAnalysedExposure& r : analysis.vImages) {
+          const CExposure* e = series.GetExposure(r.iIndex);
+          if (e && e->m_pRGB48) {
+            CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
+            r.dSharpness = calcAnalysisValue(e->m_pRGB48, planes.detail, W, H, rect.x0, rect.x1, rect.y0, rect.y1);
+            r.dLuminance = double(MP_MT_GetAverageLuminance(float(W), float(H), e->m_pRGB48));
+          }
+          MainWindowLog(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", r.iIndex + 1, r.dSharpness, r.dLuminance));
+          p.setValue(37, float(++visited) / float(series.Count()));
+        }
+        ClassifySeriesAnalysis(analysis, t);
+      }
+      ApplySeriesAnalysisAction(series, analysis, askAnalysisAction(analysis));
+    }
+  }
+  if (m_pRuntime->m_bPreviewMode != previewMode) {
+    m_pImagePreview->m_pPreviewModeButton->toggle();
+  } else if (m_pExposureSeries) {
+    {
+      CProgressScope scope(*this, 1, MP_UI_GetKeepBuffers() ? 0u : getProgressWindowDelay());
+      m_pExposureSeries->CalculateHDR(true, false);
+    }
+    updateExposureDisplay(false, true, false);
+    updateDockWidgets(1);
+  }
 }

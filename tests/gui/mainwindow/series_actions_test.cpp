@@ -1,0 +1,148 @@
+// The exposure dock's series actions through the window: order, skipping,
+// activating all, the analysis with its report and deactivation, and the
+// preview's mirror and rotation buttons.
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstring>
+#include <vector>
+
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/series_link.h"
+#include "mw_fixture.h"
+#include "series/exposure_series.h"
+
+namespace mwtest {
+namespace {
+
+// A copy of the exposure, each value scaled by `factor`.
+CExposure* Copy(const CExposure& src, double factor, const QString& name) {
+  auto* e = new CExposure;
+  e->m_iWidth = src.m_iWidth;
+  e->m_iHeight = src.m_iHeight;
+  e->m_iPreviewWidth = src.m_iPreviewWidth;
+  e->m_iPreviewHeight = src.m_iPreviewHeight;
+  EXPECT_TRUE(e->AllocateBuffers());
+  const size_t n = size_t(src.m_iWidth) * size_t(src.m_iHeight) * 3;
+  const size_t np = size_t(src.m_iPreviewWidth) * size_t(src.m_iPreviewHeight) * 3;
+  for (size_t i = 0; i < n; ++i) e->m_pRGB48[i] = uint16_t(src.m_pRGB48[i] * factor);
+  for (size_t i = 0; i < np; ++i) e->m_pPreviewRGB48[i] = uint16_t(src.m_pPreviewRGB48[i] * factor);
+  e->AvgLuminance = float(src.AvgLuminance * factor);
+  e->FileName = name;
+  return e;
+}
+
+// The window with a photo and `extra` copies of it appended to its series.
+CExposureSeries& SeriesOf(HDRMainWindow& w, const QString& photo, const std::vector<double>& extra) {
+  EXPECT_TRUE(w.loadImage(photo));
+  CExposureSeries& s = w.series()->exposureSeries();
+  for (size_t i = 0; i < extra.size(); ++i)
+    s.m_vExposures.push_back(Copy(*s.GetExposure(0), extra[i], QStringLiteral("copy%1.png").arg(i)));
+  return s;
+}
+
+QPushButton* ButtonOf(QDialog& box, const QString& text) {
+  for (QPushButton* b : box.findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, OrderSkipAndActivateAllFromTheDock) {
+  HDRMainWindow& w = build();
+  CExposureSeries& s = SeriesOf(w, photo(), {1.0, 1.0, 1.0, 1.0});
+  std::vector<CExposure*> before(s.m_vExposures);
+  HDRExposureDockWidget* dock = w.m_pExposureSeriesDock;
+  dock->invertOrder();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.GetExposure(i), before[size_t(4 - i)]) << i;
+  dock->skipImagesSecond();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.GetExposure(i)->Active, i % 2 == 0) << i;
+  dock->skipImagesThird();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.GetExposure(i)->Active, i % 3 == 0) << i;
+  dock->resetAnalyseExposureSeries();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.GetExposure(i)->Active) << i;
+  dock->skipImagesThird();
+  dock->skipImagesNone();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.GetExposure(i)->Active) << i;
+  // One image: reversing changes nothing.
+  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_EQ(w.series()->exposureCount(), 1);
+  CExposure* only = w.series()->exposure(0);
+  w.reverseExposureOrder();
+  EXPECT_EQ(w.series()->exposure(0), only);
+}
+
+TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
+  HDRMainWindow& w = build();
+  CExposureSeries& s = SeriesOf(w, photo(96, 80), {0.01, 1.0});
+  QString report;
+  QStringList buttons;
+  prompt.queueWindow([&](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    report = box.informativeText();
+    for (QAbstractButton* b : box.buttons()) buttons << b->text();
+    QPushButton* deactivate = ButtonOf(dialog, QStringLiteral("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"));
+    ASSERT_NE(deactivate, nullptr);
+    deactivate->click();
+  });
+  w.m_pExposureSeriesDock->analyseExposureSeries();
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iAnalyseExposureSeries")), 1);
+  EXPECT_TRUE(report.contains(QStringLiteral(": 2 - copy0.png</b><br/>-> Belichtungsreihenanalyse: Lum -2")))
+      << report.toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Belichtungsreihenanalyse: Schließen")));
+  EXPECT_TRUE(s.GetExposure(0)->Active);
+  EXPECT_FALSE(s.GetExposure(1)->Active);
+  EXPECT_TRUE(s.GetExposure(2)->Active);
+  EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Most detailed rectangle: (")));
+  EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Nr: 002 - S:")));
+  // The reset button activates it again.
+  w.m_pExposureSeriesDock->resetAnalyseExposureSeries();
+  EXPECT_TRUE(s.GetExposure(1)->Active);
+}
+
+TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
+  HDRMainWindow& w = build();
+  w.analyseExposureSeries();  // without a series there is nothing to ask
+  EXPECT_TRUE(prompt.asked().empty());
+  ASSERT_TRUE(w.loadImage(photo()));
+  QStringList buttons;
+  QString report;
+  prompt.queueWindow([&](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    report = box.informativeText();
+    for (QAbstractButton* b : box.buttons()) buttons << b->text();
+  });
+  w.analyseExposureSeries();
+  EXPECT_EQ(buttons, QStringList{QStringLiteral("Belichtungsreihenanalyse: Schließen")});
+  EXPECT_TRUE(report.contains(QStringLiteral("Belichtungsreihenanalyse: Nur 1 Bild aktiv")));
+  EXPECT_TRUE(w.series()->exposure(0)->Active);
+  EXPECT_EQ(prompt.asked().size(), 1u);
+}
+
+TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  CExposure* e = w.series()->exposure(0);
+  const std::vector<uint16_t> first(e->m_pRGB48, e->m_pRGB48 + 3);
+  const std::vector<uint16_t> last(e->m_pRGB48 + 63 * 3, e->m_pRGB48 + 64 * 3);
+  w.Mirror();
+  EXPECT_EQ(std::vector<uint16_t>(e->m_pRGB48, e->m_pRGB48 + 3), last);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
+  w.RotateLeft();
+  EXPECT_EQ(e->m_iWidth, 48);
+  EXPECT_EQ(e->m_iHeight, 64);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
+  // The filter plug-in refuses size changes with its notice; mirroring stays allowed.
+  w.m_sPluginType = QStringLiteral("FILTER");
+  prompt.queueNo();
+  w.RotateRight();
+  EXPECT_EQ(e->m_iWidth, 48);
+  EXPECT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
+  w.Flip();
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
+  EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
+}
+
+}  // namespace mwtest
