@@ -27,17 +27,3 @@ SHandOver ParseHandOver(const QByteArray& text, QStringList* log = nullptr);
 // The file's whole text through ParseHandOver; an unreadable file reads as
 // an empty text.
 SHandOver ReadHandOverFile(const QString& path, QStringList* log = nullptr);
-
-// The plug-in writes float images top row first, the image loader reads a
-// PFM bottom row first: returns a copy of `path` with its rows in the order
-// the loader expects, written into `folder` under the same name. Other
-// files, and a PFM that is not whole, come back unchanged (the loader
-// reports a broken file); an empty result when the copy cannot be written.
-QString OrientHandOverImage(const QString& path, const QString& folder);
-
-// Parses a PFM header; true with the sizes and the offset of the pixels
-// when the file holds all its pixels.
-bool ParsePfmHeader(const QByteArray& bytes, int* width, int* height, int* channels, qsizetype* dataOffset);
-// The same file with its pixel rows in reverse order; empty when it is not
-// a whole PFM file.
-QByteArray FlipPfmRows(const QByteArray& bytes);

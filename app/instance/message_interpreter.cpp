@@ -36,13 +36,7 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart) {
   target.addToCounter(QStringLiteral("m_iLIFImports"), 1);
   target.addToCounter(QStringLiteral("m_iLIFImagesLoaded"), int(h.paths.size()));
   target.setPluginType(h.pluginType);
-  QStringList paths;
-  for (const QString& path : h.paths) {
-    const QString oriented = OrientHandOverImage(path, target.handOverImageFolder());
-    if (oriented.isEmpty()) target.log(QStringLiteral("Could not prepare the image: ") + path);
-    else paths << oriented;
-  }
-  target.loadExposureLatitude(paths);
+  target.loadExposureLatitude(h.paths);
   message.clear();
   target.takeHandOver(h);
 }

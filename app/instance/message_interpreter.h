@@ -44,8 +44,6 @@ class IMessageTarget {
   virtual void takeHandOver(const SHandOver& handOver) = 0;
   // One line of the program's log.
   virtual void log(const QString& line) = 0;
-  // Where a hand-over's float image is put in the loader's row order.
-  virtual QString handOverImageFolder() const = 0;
 };
 
 // The 47 endings, in the order they are tested; the first two are the

@@ -72,7 +72,6 @@ class CWindowMessageTarget final : public IMessageTarget {
     w.updateWindowTitle();
   }
   void log(const QString& line) override { MainWindowLog(line); }
-  QString handOverImageFolder() const override { return w.m_sUserFolder + QStringLiteral("PluginImport"); }
 
  private:
   HDRMainWindow& w;
