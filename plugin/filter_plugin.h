@@ -82,6 +82,8 @@ struct CFilterPlugin {
 // Joins two path parts with one "/" (none when the first is empty or ends
 // with one).
 std::string JoinPath(const std::string& first, const std::string& second);
+// A value of plugin.ini as the program's settings class wrote it.
+std::string SettingsText(const std::string& value);
 // Copies into a stored path; false when it does not fit (nothing is cut).
 bool StorePath(char (&target)[CFilterPlugin::kPathSize], const std::string& path);
 

@@ -13,6 +13,20 @@ constexpr const char* kHandOverName = "Data.lif";
 constexpr const char* kProductName = "Vexo";
 }  // namespace
 
+// The program writes plugin.ini through its settings class, which puts a
+// value with "," or ";" in double quotes and writes "\\" and "\"" for a
+// backslash and a quote.
+std::string SettingsText(const std::string& value) {
+  std::string text = value;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"')) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
 std::string JoinPath(const std::string& first, const std::string& second) {
   if (first.empty() || first.back() == '/') return first + second;
   return first + '/' + second;
@@ -149,7 +163,8 @@ bool CFilterPlugin::ReadApplicationPath(std::string* path) {
   if (!reader.Load(settings.c_str())) return false;
   const char* value = reader.GetValue("General", "ApplicationPath");
   if (!value || !value[0]) return false;
-  std::string folder = value;
+  std::string folder = SettingsText(value);
+  if (folder.empty()) return false;
   if (folder.back() != '/') folder += '/';
   *path = folder;
   return true;

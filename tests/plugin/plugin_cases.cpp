@@ -472,6 +472,21 @@ void SettingsReaderRules(CCaseContext& ctx) {
   }
 }
 
+// The program's settings class quotes a folder with "," or ";".
+void QuotedSettingsValuesAreUnquoted(CCaseContext& ctx) {
+  HOST_CHECK_EQ(SettingsText("\"/opt/Vexo, beta;x/\\\"q\\\" \\\\b\""), std::string("/opt/Vexo, beta;x/\"q\" \\b"));
+  HOST_CHECK_EQ(SettingsText("/opt/plain dir"), std::string("/opt/plain dir"));
+  HOST_CHECK_EQ(SettingsText("C:\\Programs"), std::string("C:\\Programs"));
+  const std::string folder = ctx.root() + "/with, comma";
+  MakeFolders(folder);
+  HOST_CHECK_EQ(symlink((std::string(VEXO_PLUGIN_STUB_DIR) + "/Vexo").c_str(), (folder + "/Vexo").c_str()), 0);
+  WriteSettings(ctx, "[General]\nApplicationPath=\"" + folder + "\"\nMaxImages=1\n");
+  NEW_HOST(host);
+  host.SetImage(host::kModeRGB, 8, 1, 1, 3, {1, 2, 3});
+  HOST_CHECK_EQ(host.Run(), 0);
+  HOST_CHECK(WaitFor(ctx.root() + "/stub.log", 10));
+}
+
 void TheProgramGetsExactlyTheHandOverAndRunsOnItsOwn(CCaseContext& ctx) {
   NEW_HOST(host);
   setenv("VEXO_STUB_DELAY_MS", "2000", 1);
@@ -571,6 +586,7 @@ const std::vector<SPluginCase>& PluginCases() {
       {"PlantedLinksAreNotFollowed", &PlantedLinksAreNotFollowed},
       {"TheExchangeFolderIsPrivate", &TheExchangeFolderIsPrivate},
       {"SettingsReaderRules", &SettingsReaderRules},
+      {"QuotedSettingsValuesAreUnquoted", &QuotedSettingsValuesAreUnquoted},
       {"TheProgramGetsExactlyTheHandOverAndRunsOnItsOwn", &TheProgramGetsExactlyTheHandOverAndRunsOnItsOwn},
       {"AMissingProgramGivesTheLaunchCode", &AMissingProgramGivesTheLaunchCode},
   };
