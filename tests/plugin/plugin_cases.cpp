@@ -16,6 +16,7 @@
 #include "ini_reader.h"
 #include "lif_xml_writer.h"
 #include "plugin_host.h"
+#include "plugin_properties.h"
 
 namespace {
 
@@ -309,6 +310,16 @@ void TheFirstFailingStepWins(CCaseContext& ctx) {
   HOST_CHECK_EQ(result, kErrShortWrite);
 }
 
+// The library carries its property list, with the code key of its width.
+void TheLibraryCarriesItsProperties(CCaseContext& ctx) {
+  const std::string library = ReadFile(VEXO_PLUGIN_LIBRARY);
+  const size_t at = library.find(std::string("PiPLvx1\0", 8) + kCodeProperty);
+  HOST_CHECK(at != std::string::npos);
+  HOST_CHECK(library.find("Vexo...", at) != std::string::npos);
+  HOST_CHECK(library.find("in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)", at) !=
+             std::string::npos);
+}
+
 // --- Exchange folder and hand-over file -----------------------------------------------------
 
 void SixteenBitImageGivesTheGoldenHandOver(CCaseContext& ctx) {
@@ -577,6 +588,7 @@ const std::vector<SPluginCase>& PluginCases() {
       {"AboutNeedsTheHostWindow", &AboutNeedsTheHostWindow},
       {"FinishLeavesNoRequest", &FinishLeavesNoRequest},
       {"TheFirstFailingStepWins", &TheFirstFailingStepWins},
+      {"TheLibraryCarriesItsProperties", &TheLibraryCarriesItsProperties},
       {"SixteenBitImageGivesTheGoldenHandOver", &SixteenBitImageGivesTheGoldenHandOver},
       {"FloatImageIsHandedOverAsPfm", &FloatImageIsHandedOverAsPfm},
       {"FileNamesKeepOnlySafeCharacters", &FileNamesKeepOnlySafeCharacters},
