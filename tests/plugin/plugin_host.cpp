@@ -62,7 +62,9 @@ CTestHost::CTestHost(const std::string& library) {
 }
 
 CTestHost::~CTestHost() {
+  // The object's block outlives every call; the host frees it at the end.
   if (data && hostHandleProcs) DisposeHandle(reinterpret_cast<host::Handle>(data));
+  else if (data) std::free(reinterpret_cast<void*>(data));  // the plug-in's own block (malloc)
   if (m_library) dlclose(m_library);
   if (g_host == this) g_host = nullptr;
 }
