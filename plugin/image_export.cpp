@@ -20,33 +20,13 @@ int16_t ClampPlane(int64_t v) { return static_cast<int16_t>(v < 0 ? 0 : v > 3276
 
 }  // namespace
 
+// The depth, not the mode number, picks the type; RGB is tested first.
 EImageType CFilterPlugin::GetImageType(const host::SFilterRecord* record) {
   if (!record) throw EError(kErrArgument);
-  const int16_t mode = record->imageMode;
-  if (IsRGBMode(mode) && record->planes > 2) {
-    switch (record->depth) {
-      case 8:
-        return eImageRGB8;
-      case 16:
-        return eImageRGB16;
-      case 32:
-        return eImageRGB32;
-      default:
-        return eImageUnsupported;
-    }
-  }
-  if (IsGreyMode(mode) && record->planes > 0) {
-    switch (record->depth) {
-      case 8:
-        return eImageGray8;
-      case 16:
-        return eImageGray16;
-      case 32:
-        return eImageGray32;
-      default:
-        return eImageUnsupported;
-    }
-  }
+  const int step = record->depth == 8 ? 0 : record->depth == 16 ? 1 : record->depth == 32 ? 2 : -1;
+  if (step < 0) return eImageUnsupported;
+  if (IsRGBMode(record->imageMode) && record->planes > 2) return static_cast<EImageType>(eImageRGB8 + step);
+  if (IsGreyMode(record->imageMode) && record->planes > 0) return static_cast<EImageType>(eImageGray8 + step);
   return eImageUnsupported;
 }
 
