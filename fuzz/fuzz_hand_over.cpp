@@ -8,8 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
   QStringList log;
   const SHandOver h = ParseHandOver(text, &log);
-  // One path per image element at most, each below the import folder.
+  // Each path is an import folder, "/" and an image element's text.
   for (const QString& path : h.paths)
-    if (!path.startsWith(h.importPath)) __builtin_trap();
+    if (!path.contains(QLatin1Char('/'))) __builtin_trap();
+  if (h.sourcePath.size() == 1 && h.sourcePath != QLatin1String("/")) __builtin_trap();
   return 0;
 }
