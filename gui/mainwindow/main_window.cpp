@@ -22,6 +22,7 @@
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "core/parameters.h"
+#include "instance/instance_message.h"
 #include "kit/combobox.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
@@ -352,7 +353,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
                    Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"), true);
     if (yes) message << project;
   }
-  if (!message.isEmpty()) receiveMessages(message);
+  if (!message.isEmpty()) InterpretReceivedMessage(JoinArguments(message), true);
   updateWindowTitle();
   if (asked && QFileInfo(project).isFile()) {
     QFile::remove(project);
@@ -531,33 +532,10 @@ void HDRMainWindow::receiveMessage(const QString& message) {
   receiveMessages(QStringList{message});
 }
 
-// The message interpreter's least form: a project path opens the project, a
-// hand-over file is refused (the plug-in exchange is not built), an image
-// path is loaded. The window's series holds one image, so further image
-// paths are refused with the series' limit message.
+// A second start's argument list, as the one text the interpreter reads.
 void HDRMainWindow::receiveMessages(const QStringList& paths) {
-  m_bStartHandled = true;
-  QStringList files;
-  for (const QString& p : paths)
-    if (!p.trimmed().isEmpty()) files << p.trimmed();
-  if (files.isEmpty()) return;
-  if (sender()) MainWindowLog(QStringLiteral("Message received: ") + files.join(QLatin1Char(' ')));
-  if ((m_pBatchWindow && m_pBatchWindow->isVisible()) || m_pProgress->isActive()) return;
-  if (isFilterMode()) {
-    showFilterModeMessage(1);
-    return;
-  }
-  const QString first = files.front();
-  if (first.endsWith(QStringLiteral(".vexoProject"), Qt::CaseSensitive)) {
-    m_pProjectFiles->openProject(first);
-  } else if (first.endsWith(QStringLiteral(".lif"), Qt::CaseSensitive)) {
-    information(Tr("Info"), Tr("Die Übergabedatei des Filter-Plugins kann nicht gelesen werden."), Tr("Ok"));
-  } else if (loadImage(first) && files.size() > 1) {
-    information(Tr("Info"), QCoreApplication::translate("CExposureSeries",
-                                                        "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-                Tr("Ok"));
-  }
-  updateWindowTitle();
+  if (sender()) MainWindowLog(QStringLiteral("Message received: ") + JoinArguments(paths));
+  InterpretReceivedMessage(JoinArguments(paths), false);
 }
 
 void HDRMainWindow::OnImageCrop() {

@@ -383,6 +383,9 @@ class HDRMainWindow : public QMainWindow,
  public Q_SLOTS:
   // A second program start's file paths (or the joined message).
   void receiveMessages(const QStringList& paths);
+  // One message from outside (command line, second start, dropped hand-over
+  // file); `fromStart` only for the window's own start message.
+  void InterpretReceivedMessage(const QString& message, bool fromStart);
   void receiveMessage(const QString& message);
   void showResultImage();
   void weightSliderUpdated() { showResultImage(); }
@@ -469,6 +472,7 @@ class HDRMainWindow : public QMainWindow,
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend class CWindowMessageTarget;
   struct SHideInterfaceState {
     QRect geometry{0, 0, 0, 0};
     bool maximised = false;

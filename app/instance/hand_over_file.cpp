@@ -1,0 +1,55 @@
+#include "instance/hand_over_file.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+
+SHandOver ParseHandOver(const QByteArray& text, QStringList* log) {
+  SHandOver h;
+  QXmlStreamReader reader(text);
+  while (!reader.atEnd()) {
+    if (reader.hasError()) break;
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::Invalid) {
+      if (log) *log << QStringLiteral("Invalid token found");
+      break;
+    }
+    if (token != QXmlStreamReader::StartElement) continue;
+    const QString name = reader.name().toString();
+    auto text = [&reader] { return reader.readElementText(); };
+    if (name == QLatin1String("SourceApplication")) h.sourceApplication = text();
+    if (name == QLatin1String("ImageCount")) h.imageCount = text().toInt();
+    if (name == QLatin1String("ImportPath")) h.importPath = text();
+    if (name == QLatin1String("ExportPath")) h.exportPath = text();
+    if (name == QLatin1String("PluginType")) h.pluginType = text();
+    if (name == QLatin1String("ExportImage")) h.exportImage = text();
+    if (name == QLatin1String("SourcePath")) {
+      h.sourcePath = text();
+      if (h.sourcePath == QLatin1String("NA")) h.sourcePath.clear();
+      else h.sourcePath += QLatin1Char('/');
+    }
+    if (name.startsWith(QLatin1String("Image")) && name.size() == 9) {
+      for (int i = 0; i < h.imageCount; ++i) {
+        if (name == QString::asprintf("Image%04d", i)) {
+          h.paths << h.importPath + QLatin1Char('/') + text();
+          break;
+        }
+      }
+    }
+  }
+  h.stoppedAtError = reader.hasError();
+  return h;
+}
+
+SHandOver ReadHandOverFile(const QString& path, QStringList* log) {
+  QByteArray text;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) text = file.readAll();
+  SHandOver h = ParseHandOver(text, log);
+  // An empty text gives the reader no token at all: it counts as invalid.
+  if (text.isEmpty()) {
+    h.stoppedAtError = true;
+    if (log) *log << QStringLiteral("Invalid token found");
+  }
+  return h;
+}

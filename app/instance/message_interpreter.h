@@ -1,0 +1,62 @@
+#pragma once
+// Everything that asks the running program to open something from outside
+// arrives as one text: the program's own command line, a second start's
+// command line, a dropped hand-over file. The interpreter refuses it while
+// the program is busy and otherwise recognises the RAW-development switch, a
+// project file, the filter plug-in's hand-over file and one or several image
+// files, and hands each to the window that opens it.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "instance/hand_over_file.h"
+
+// What the interpreter needs of the main window.
+class IMessageTarget {
+ public:
+  virtual ~IMessageTarget() = default;
+  virtual bool batchWindowVisible() const = 0;
+  virtual bool calculationRunning() const = 0;
+  virtual bool isFilterMode() const = 0;
+  // The refusal box: information icon, title, text and one button "Ok".
+  virtual void refuse(const QString& title, const QString& text) = 0;
+  virtual void showFilterModeMessage(int kind) = 0;
+  // The options' "show image preparation on import" check box.
+  virtual bool autoRawDevelopmentOnImport() const = 0;
+  virtual void saveRawGroupStates() = 0;
+  virtual void uncheckAllRawGroups() = 0;
+  virtual void restoreRawGroupStates() = 0;
+  virtual void activateAndRaise() = 0;
+  virtual void setStartHandled() = 0;
+  virtual void openProject(const QString& path) = 0;
+  // One image the way the single-image open does it.
+  virtual void loadImage(const QString& path) = 0;
+  // A list of images as one series; an empty list asks for files.
+  virtual void loadExposureLatitude(const QStringList& paths) = 0;
+  virtual void addToCounter(const QString& counter, int value) = 0;
+  // The hand-over's plug-in type becomes the window's (filter mode while it
+  // is "FILTER"); set before the images are loaded.
+  virtual void setPluginType(const QString& type) = 0;
+  // After loading: the other hand-over values, the host application
+  // (the docks' send-back buttons) and the window title.
+  virtual void takeHandOver(const SHandOver& handOver) = 0;
+  // One line of the program's log.
+  virtual void log(const QString& line) = 0;
+};
+
+// The 47 endings, in the order they are tested; the first two are the
+// formats the filter plug-in exchanges.
+inline constexpr std::array<const char*, 47> kMessageImageEndings{
+    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".webp", ".bmp", ".png",
+    ".psd", ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr", ".dng",
+    ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw",
+    ".sr2", ".srf", ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
+
+// `fromStart` is true only for the message the window is built with.
+void InterpretReceivedMessage(IMessageTarget& target, QString message, bool fromStart);
+
+// The paths a message with several occurrences of `ending` holds, cut at
+// the endings (`lower` is the message in lower case).
+QStringList SplitMessagePaths(QString message, QString lower, const QString& ending);

@@ -1,0 +1,83 @@
+// The window's side of the message interpreter: what a message opens, the
+// refusals, and the values of an accepted hand-over file.
+#include <QCoreApplication>
+
+#include "instance/message_interpreter.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_internal.h"
+#include "mainwindow/series_link.h"
+#include "postprocessing/pp_dock.h"
+
+namespace {
+QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+}  // namespace
+
+class CWindowMessageTarget final : public IMessageTarget {
+ public:
+  explicit CWindowMessageTarget(HDRMainWindow& window) : w(window) {}
+
+  bool batchWindowVisible() const override { return w.m_pBatchWindow && w.m_pBatchWindow->isVisible(); }
+  bool calculationRunning() const override { return w.m_pProgress->isActive(); }
+  bool isFilterMode() const override { return w.isFilterMode(); }
+  void refuse(const QString& title, const QString& text) override {
+    w.information(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
+  }
+  void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
+  // The options window has no image-preparation check box and the RAW
+  // development window no group states yet: a fresh program's answers.
+  bool autoRawDevelopmentOnImport() const override { return false; }
+  void saveRawGroupStates() override {}
+  void uncheckAllRawGroups() override {}
+  void restoreRawGroupStates() override {}
+  void activateAndRaise() override {
+    w.activateWindow();
+    w.raise();
+  }
+  void setStartHandled() override { w.m_bStartHandled = true; }
+  void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
+  void loadImage(const QString& path) override {
+    w.addToCounter(QStringLiteral("m_iSingleImagesLoaded"), 1);
+    w.loadImage(path, true);
+  }
+  // The window's series holds one image: further paths are refused with the
+  // series' limit message.
+  void loadExposureLatitude(const QStringList& paths) override {
+    if (paths.isEmpty()) {
+      w.loadImageFromAction();
+      return;
+    }
+    // A hand-over's images are loaded whatever its plug-in type; the reset
+    // before the load ends the type as any reset does.
+    const QString type = std::exchange(w.m_sPluginType, QString());
+    const ISeriesLink* before = w.m_pExposureSeries.get();
+    const bool loaded = w.loadImage(paths.front(), true);
+    if (!before || (!loaded && w.m_pExposureSeries.get() == before)) w.m_sPluginType = type;
+    if (loaded && paths.size() > 1)
+      w.information(TrMessage("Info"),
+                    QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                    TrMessage("Ok"));
+  }
+  void addToCounter(const QString& counter, int value) override { w.addToCounter(counter, value); }
+  void setPluginType(const QString& type) override { w.m_sPluginType = type; }
+  void takeHandOver(const SHandOver& h) override {
+    w.m_sSourcePath = h.sourcePath;
+    w.m_sExportImage = h.exportImage;
+    w.m_sImportPath = h.importPath;
+    w.m_sExportPath = h.exportPath;
+    w.m_sImportApplication = h.sourceApplication;
+    if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget))
+      dock->SetExportButtonsVisible(h.sourceApplication, h.pluginType);
+    log(QStringLiteral("Set ImportApplication: ") + h.sourceApplication);
+    w.updateWindowTitle();
+  }
+  void log(const QString& line) override { MainWindowLog(line); }
+
+ private:
+  HDRMainWindow& w;
+};
+
+void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromStart) {
+  CWindowMessageTarget target(*this);
+  ::InterpretReceivedMessage(target, message, fromStart);
+}

@@ -1,0 +1,206 @@
+// The message interpreter over a recording stand-in for the window, and the
+// reader of the filter plug-in's hand-over file.
+#include <FreeImage.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+
+#include "core/parameters.h"
+#include "files/image_files.h"
+#include "instance/hand_over_file.h"
+#include "instance/message_interpreter.h"
+
+namespace {
+
+// Records every call as one line; loads note the engine flags they ran with.
+class CRecordingTarget final : public IMessageTarget {
+ public:
+  bool batchVisible = false, calculating = false, filterMode = false;
+  QStringList calls, lines;
+
+  bool batchWindowVisible() const override { return batchVisible; }
+  bool calculationRunning() const override { return calculating; }
+  bool isFilterMode() const override { return filterMode; }
+  void refuse(const QString& title, const QString& text) override { calls << "refuse " + title + ": " + text; }
+  void showFilterModeMessage(int kind) override { calls << QStringLiteral("filter box %1").arg(kind); }
+  bool autoRawDevelopmentOnImport() const override { return false; }
+  void saveRawGroupStates() override {}
+  void uncheckAllRawGroups() override {}
+  void restoreRawGroupStates() override {}
+  void activateAndRaise() override {}
+  void setStartHandled() override {}
+  void openProject(const QString& path) override { calls << "project " + path; }
+  void loadImage(const QString& path) override { calls << "image " + path + Flags(); }
+  void loadExposureLatitude(const QStringList& paths) override { calls << "series " + paths.join('|') + Flags(); }
+  void addToCounter(const QString& counter, int value) override { calls << QStringLiteral("count %1 %2").arg(counter).arg(value); }
+  void setPluginType(const QString& type) override { calls << "type " + type; }
+  void takeHandOver(const SHandOver& h) override { calls << "take " + h.sourceApplication + " " + h.sourcePath; }
+  void log(const QString& line) override { lines << line; }
+
+  static QString Flags() {
+    return QStringLiteral(" [raw %1 external %2 query %3]")
+        .arg(MP_UI_GetRawDevelopmentOnLoad())
+        .arg(MP_UI_GetExternalOpenActive())
+        .arg(MP_UI_GetSaveProjectQuery());
+  }
+};
+
+struct SMessageCase {
+  const char* message;
+  QStringList calls;
+};
+
+TEST(MessageInterpreter, OpensWhatTheMessageNames) {
+  const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+  const SMessageCase cases[] = {
+      {"", {}},
+      {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 0]"}},
+      {"C:\\p\\x.vexoProject", {"project C:/p/x.vexoProject"}},
+      {"/p/x.VEXOPROJECT", {}},
+      {"/a/B.JPG", {"image /a/B.JPG" + f}},
+      {"/a/x.jpg /b/y y.JPG", {"series /a/x.jpg|/b/y y.JPG" + f}},
+      {"/a.jpg /b.tif", {"image /a.jpg /b.tif" + f}},
+      {"/a.tiff", {"image /a.tiff" + f}},
+      {"/x.tif32", {"image /x.tif32" + f}},
+      {"/x.srw", {"image /x.srw" + f}},
+      {"/f.jpg/g.jpg", {"series /f.jpg|g.jpg" + f}},
+      {"/e/Vexo.ppm", {"image /e/Vexo.ppm" + f, "count m_iImagesFromPlugin 1"}},
+      {"/a/readme.txt", {}},
+  };
+  MP_UI_SetRawDevelopmentOnLoad(0);
+  MP_UI_SetExternalOpenActive(0);
+  MP_UI_SetSaveProjectQuery(1);
+  for (const SMessageCase& c : cases) {
+    CRecordingTarget target;
+    InterpretReceivedMessage(target, QString::fromUtf8(c.message), false);
+    EXPECT_EQ(target.calls, c.calls) << c.message;
+    EXPECT_TRUE(target.lines.last().startsWith(QStringLiteral("InterpretReceivedMessage: "))) << c.message;
+    // The flags are the caller's again.
+    EXPECT_EQ(MP_UI_GetRawDevelopmentOnLoad(), 0);
+    EXPECT_EQ(MP_UI_GetExternalOpenActive(), 0);
+    EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
+  }
+}
+
+TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {
+  CRecordingTarget batch, calculation, filter;
+  batch.batchVisible = true;
+  calculation.calculating = true;
+  filter.filterMode = true;
+  InterpretReceivedMessage(batch, QStringLiteral("/a.jpg"), false);
+  InterpretReceivedMessage(calculation, QStringLiteral("/a.jpg"), false);
+  InterpretReceivedMessage(filter, QStringLiteral("/a.jpg"), true);
+  EXPECT_EQ(batch.calls, QStringList{QStringLiteral("refuse Ladevorgang abgelehnt: Der Ladevorgang konnte nicht "
+                                                    "während des Batch ausgeführt werden.")});
+  EXPECT_EQ(calculation.calls, QStringList{QStringLiteral("refuse Ladevorgang abgelehnt: Während einer Berechnung "
+                                                          "können keine neue Bilddaten geladen werden.")});
+  EXPECT_EQ(filter.calls, QStringList{QStringLiteral("filter box 1")});
+  EXPECT_TRUE(batch.lines.isEmpty() && calculation.lines.isEmpty() && filter.lines.isEmpty());
+}
+
+class HandOver : public ::testing::Test {
+ protected:
+  QString write(const QByteArray& text, const QString& name = QStringLiteral("Data.lif")) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+// The file exactly as the plug-in writes it, for an exchange folder whose
+// name holds the characters it escapes.
+TEST_F(HandOver, ThePluginsFileGivesBackItsPathsExactly) {
+  QFile golden(QStringLiteral(VEXO_PLUGIN_GOLDEN_DIR "/Data.lif"));
+  ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+  QByteArray text = golden.readAll();
+  text.replace("@IMPORTPATH@", "/tmp/a&amp;b&lt;c&gt;d  e/vexofilter");
+  const SHandOver h = ParseHandOver(text);
+  EXPECT_FALSE(h.stoppedAtError);
+  EXPECT_EQ(h.sourceApplication, QStringLiteral("Photoshop"));
+  EXPECT_EQ(h.pluginType, QStringLiteral("EXPORT"));
+  EXPECT_EQ(h.importPath, QStringLiteral("/tmp/a&b<c>d  e/vexofilter"));
+  EXPECT_EQ(h.sourcePath, QString());
+  EXPECT_EQ(h.paths, QStringList{QStringLiteral("/tmp/a&b<c>d  e/vexofilter/Vexo.ppm")});
+}
+
+TEST_F(HandOver, ElementsAreReadInOnePass) {
+  struct SCase {
+    const char* text;
+    QStringList paths;
+    QString sourcePath;
+    bool error;
+  };
+  const SCase cases[] = {
+      {"<General><ImageCount>3</ImageCount><ImportPath>/i</ImportPath><SourcePath>/s</SourcePath><ImageList>"
+       "<Image0000>a.tif</Image0000><Image0001>b.tif</Image0001><Image0002>c.tif</Image0002><Image0003>d.tif</Image0003>"
+       "</ImageList></General>",
+       {"/i/a.tif", "/i/b.tif", "/i/c.tif"}, "/s/", false},
+      // ImageCount read after the images: only the first is known then.
+      {"<General><ImportPath>/i</ImportPath><Image0000>a</Image0000><Image0001>b</Image0001>"
+       "<ImageCount>2</ImageCount></General>",
+       {"/i/a"}, "", false},
+      {"<General><ImportPath>/i</ImportPath><Image0000>x &#38; y &amp; z</Image0000></General>", {"/i/x & y & z"}, "",
+       false},
+      // A malformed file keeps what was read before the fault.
+      {"<General><ImportPath>/i</ImportPath><Image0000>a</Image0000><Image0001 b</General>", {"/i/a"}, "", true},
+  };
+  for (const SCase& c : cases) {
+    const SHandOver h = ParseHandOver(QByteArray(c.text));
+    EXPECT_EQ(h.paths, c.paths) << c.text;
+    EXPECT_EQ(h.sourcePath, c.sourcePath) << c.text;
+    EXPECT_EQ(h.stoppedAtError, c.error) << c.text;
+  }
+}
+
+TEST_F(HandOver, AcceptedAtStartRefusedLaterWhenItIsAFilter) {
+  const QString path = write("<General><SourceApplication>Photoshop</SourceApplication><PluginType>FILTER</PluginType>"
+                             "<ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
+  CRecordingTarget later, start;
+  InterpretReceivedMessage(later, path, false);
+  EXPECT_EQ(later.calls, QStringList{QStringLiteral("filter box 4")});
+  InterpretReceivedMessage(start, path, true);
+  EXPECT_EQ(start.calls, (QStringList{"count m_iLIFImports 1", "count m_iLIFImagesLoaded 1", "type FILTER",
+                                      "series /i/a.tif [raw 0 external 1 query 0]", "take Photoshop "}));
+  // An unreadable file gives an empty list, and the loader asks for files.
+  CRecordingTarget missing;
+  InterpretReceivedMessage(missing, dir.filePath(QStringLiteral("none.lif")), false);
+  EXPECT_TRUE(missing.calls.contains(QStringLiteral("series  [raw 0 external 1 query 0]")));
+  EXPECT_TRUE(missing.lines.contains(QStringLiteral("Invalid token found")));
+}
+
+// The plug-in writes its PFM top row first, against the format. The
+// program's image loader reads PFM rows in just that order (its own PFM
+// writer writes them so too), so the plug-in's file is opened the right way
+// up without a copy; a test image that differs top to bottom and left to
+// right shows it.
+TEST_F(HandOver, ThePluginsFloatImageOpensTheRightWayUp) {
+  QByteArray pfm("PF\n2\n3\n-1\n");
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 2; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const float v = 1.0f + float(y * 10 + x * 3) + float(c) * 0.25f;
+        pfm.append(reinterpret_cast<const char*>(&v), 4);
+      }
+  const QString path = write(pfm, QStringLiteral("Vexo.pfm"));
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+  ASSERT_NE(bitmap, nullptr);
+  ASSERT_EQ(FreeImage_GetWidth(bitmap), 2u);
+  ASSERT_EQ(FreeImage_GetHeight(bitmap), 3u);
+  // Row y of the image is scan line h - 1 - y, as everywhere in the
+  // program (the result writer stores rows so).
+  for (int y = 0; y < 3; ++y) {
+    const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(bitmap, 2 - y));
+    for (int x = 0; x < 2; ++x) {
+      EXPECT_EQ(row[x].red, 1.0f + float(y * 10 + x * 3)) << x << "," << y;
+      EXPECT_EQ(row[x].blue, 1.5f + float(y * 10 + x * 3)) << x << "," << y;
+    }
+  }
+  FreeImage_Unload(bitmap);
+}
+
+}  // namespace
