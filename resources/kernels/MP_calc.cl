@@ -646,6 +646,52 @@ int MP_raiseToGrid(int lo, int lim, int s) {
   return lo >= lim ? lo : lo + ((lim - lo + s - 1) / s) * s;
 }
 
+/* The bilateral colour sums of the banding and colour-clouds walks around
+ * (x, y), as the CPU walks them (radius r on the loop step s's grid, rows
+ * clipped, columns clipped or wrapped in panorama mode): each neighbour
+ * weighs 1 / (|dL| / 65535 + c) times exp(-min(trunc(d^2 * g), 65535) / 65535)
+ * with the 14-bit luminances. Returns (sum w, sum w R, sum w G, sum w B) and
+ * the sum of w |dL| in *sd. */
+float4 MP_bilateralColourSums(int x, int y, uint sizex, uint sizey, __global const ushort* source,
+                              int r, int s, float g, float c, int L0, int wr, int wg, int wb,
+                              STRUCTTYPE Params* params, float* sdOut) {
+  int y1 = -r;
+  if (params->panoramamode) {
+    if (y - r < 0) y1 = -y;
+  } else {
+    y1 = MP_raiseToGrid(-r, -y, s);
+  }
+  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
+  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    int x1 = -hw, x2 = hw;
+    if (!params->panoramamode) {
+      x1 = MP_raiseToGrid(-hw, -x, s);
+      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+    }
+    for (int kx = x1; kx <= x2; kx += s) {
+      int col = x + kx;
+      if (params->panoramamode) {
+        col %= (int)sizex;
+        if (col < 0) col += (int)sizex;
+      }
+      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
+      const int d = abs(L0 - MP_lum14(source + in, wr, wg, wb));
+      const float f = (float)(kx * kx + ky * ky) * g;
+      const int k = f >= 65535.0f ? 65535 : (int)f;
+      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
+      sw += w;
+      sr += (float)source[in] * w;
+      sg += (float)source[in + 1] * w;
+      sb += (float)source[in + 2] * w;
+      sd += (float)d * w;
+    }
+  }
+  *sdOut = sd;
+  return (float4)(sw, sr, sg, sb);
+}
+
 /* Banding denoise: p[0][0] radius (x 500), p[1][0] strength, curve row 2,
  * layer row 3, geometry row 4. The CPU's walk (radius reduced to the loop
  * step's grid, rows and columns on the grid at the borders) and weights: the
@@ -685,39 +731,9 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb)
                        : ((int)((params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z) *
                                 65535.0f) & 0xFFFF);
-  int y1 = -r;
-  if (params->panoramamode) {
-    if (y - r < 0) y1 = -y;
-  } else {
-    y1 = MP_raiseToGrid(-r, -y, s);
-  }
-  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
-  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
-  for (int ky = y1; ky <= y2; ky += s) {
-    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
-    int x1 = -hw, x2 = hw;
-    if (!params->panoramamode) {
-      x1 = MP_raiseToGrid(-hw, -x, s);
-      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
-    }
-    for (int kx = x1; kx <= x2; kx += s) {
-      int col = x + kx;
-      if (params->panoramamode) {
-        col %= (int)sizex;
-        if (col < 0) col += (int)sizex;
-      }
-      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
-      const int d = abs(MP_lum14(source + in, wr, wg, wb) - L0);
-      const float f = (float)(kx * kx + ky * ky) * g;
-      const int k = f >= 65535.0f ? 65535 : (int)f;
-      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
-      sw += w;
-      sr += (float)source[in] * w;
-      sg += (float)source[in + 1] * w;
-      sb += (float)source[in + 2] * w;
-      sd += (float)d * w;
-    }
-  }
+  float sd;
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, c, L0, wr, wg, wb, params, &sd);
+  const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
     dest[ic] = source[ic];
     dest[ic + 1] = source[ic + 1];
@@ -1011,39 +1027,9 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const bool plain = !areas && (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f;
   const float Y0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb) : clamp((int)(Y0 * 65535.0f), 0, 65535);
-  int y1 = -r;
-  if (params->panoramamode) {
-    if (y - r < 0) y1 = -y;
-  } else {
-    y1 = MP_raiseToGrid(-r, -y, s);
-  }
-  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
-  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
-  for (int ky = y1; ky <= y2; ky += s) {
-    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
-    int x1 = -hw, x2 = hw;
-    if (!params->panoramamode) {
-      x1 = MP_raiseToGrid(-hw, -x, s);
-      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
-    }
-    for (int kx = x1; kx <= x2; kx += s) {
-      int col = x + kx;
-      if (params->panoramamode) {
-        col %= (int)sizex;
-        if (col < 0) col += (int)sizex;
-      }
-      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
-      const int d = abs(L0 - MP_lum14(source + in, wr, wg, wb));
-      const float f = (float)(kx * kx + ky * ky) * g;
-      const int k = f >= 65535.0f ? 65535 : (int)f;
-      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + 0.01f)) * exp((float)k / -65535.0f);
-      sw += w;
-      sr += (float)source[in] * w;
-      sg += (float)source[in + 1] * w;
-      sb += (float)source[in + 2] * w;
-      sd += (float)d * w;
-    }
-  }
+  float sd;
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.01f, L0, wr, wg, wb, params, &sd);
+  const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
     dest[ic] = source[ic];
     dest[ic + 1] = source[ic + 1];

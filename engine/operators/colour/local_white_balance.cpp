@@ -12,6 +12,8 @@
 
 #include "operators/colour/local_white_balance.h"
 
+#include "operators/denoise/bilateral_sums.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
@@ -34,16 +36,9 @@ struct LocalWhiteBalanceOp {
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     const int L0 = plane[size_t(y) * size_t(walk.width) + size_t(x)];
-    float W = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
-    MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
-      const size_t i = size_t(y + ky) * size_t(walk.width) + size_t(col);
-      const float w = MP_SimilarityTable[MP_TWO_SIDED_ZERO + int(plane[i]) - L0] * MP_KernelWeightRow(ky)[kx];
-      const uint16_t* n = source + i * 3;
-      W += w;
-      sum[0] += float(n[0]) * w;
-      sum[1] += float(n[1]) * w;
-      sum[2] += float(n[2]) * w;
-    });
+    const MP_BilateralColourSums n =
+        MP_GatherBilateralColour<false>(walk, plane, source, x, y, L0, MP_TwoSidedSimilarity(MP_SimilarityTable, L0));
+    const float W = n.w, sum[3] = {n.r, n.g, n.b};
     if (!(W > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
@@ -68,16 +63,12 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
-      MP_PlaneBytes(width, height));
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
   const int T = MP_UI_GetIdealThreadCount();
-  MP_LuminancePlaneStage(src, plane, width, height, params);
-  MP_FillKernelWeights(grid.r, MP_GaussKernelScale(grid.r), T, params);
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, T, &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   MP_ParallelBands(65536u, T, [](uint32_t f, uint32_t e, uint32_t) {
     for (uint32_t i = f; i < e; ++i) {
       const float v = float(i) * kU;
@@ -85,9 +76,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  const LocalWhiteBalanceOp op{src, plane,
-                               MP_KernelWalk{width, height, grid.r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                               params->p[1][0] * 0.45f};
+  const LocalWhiteBalanceOp op{src, plane, MP_WalkOf(args, grid.r, grid.step), params->p[1][0] * 0.45f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -13,6 +13,8 @@
 
 #include "operators/denoise/colour_clouds.h"
 
+#include "operators/denoise/bilateral_sums.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
@@ -26,9 +28,7 @@ namespace {
 
 constexpr float kU = MP_U16_TO_FLOAT;
 
-struct CloudSums {
-  float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f, d = 0.0f;
-};
+using CloudSums = MP_BilateralColourSums;
 
 struct ColourCloudsOp {
   const uint16_t* source;
@@ -39,20 +39,8 @@ struct ColourCloudsOp {
   int Row(int y) const { return y; }
 
   CloudSums Gather(int x, int y, int L) const {
-    CloudSums s;
-    MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
-      const size_t i = size_t(y + ky) * size_t(walk.width) + size_t(col);
-      const int dd = L - int(plane[i]);
-      const int D = dd < 0 ? -dd : dd;
-      const float wt = MP_SimilarityTable[MP_TWO_SIDED_ZERO + D] * MP_KernelWeightRow(ky)[kx];
-      const uint16_t* n = source + i * 3;
-      s.w += wt;
-      s.r += float(n[0]) * wt;
-      s.g += float(n[1]) * wt;
-      s.b += float(n[2]) * wt;
-      s.d += float(D) * wt;
-    });
-    return s;
+    return MP_GatherBilateralColour<true>(walk, plane, source, x, y, L,
+                                          MP_AbsDifferenceWeight(MP_SimilarityTable + MP_TWO_SIDED_ZERO, L));
   }
 
   static float Keep(const CloudSums& s) {
@@ -103,16 +91,12 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-      MP_PlaneBytes(width, height));
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   const int n = MP_MinI(16, MP_UI_GetIdealThreadCount());
-  MP_LuminancePlaneStage(src, plane, width, height, params);
-  MP_FillKernelWeights(grid.r, MP_GaussKernelScale(grid.r), n, params);
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, n, &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   const float e = 0.05f + 1.95f * params->p[1][0];
   MP_ParallelBands(65536u, n, [params, e](uint32_t f, uint32_t t, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(t));
@@ -122,9 +106,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
       MP_SharedFloatTable[i] = v * v;
     }
   });
-  const ColourCloudsOp op{src, plane,
-                          MP_KernelWalk{width, height, grid.r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                          params->lumr, params->lumg, params->lumb};
+  const ColourCloudsOp op{src, plane, MP_WalkOf(args, grid.r, grid.step), params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -16,6 +16,8 @@
 
 #include "operators/smooth/colour_smooth.h"
 
+#include "operators/denoise/bilateral_sums.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
@@ -85,27 +87,21 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
         MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-      MP_PlaneBytes(width, height));
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   const int T = MP_UI_GetIdealThreadCount();
-  MP_FillKernelWeights(grid.r, MP_GaussKernelScale(grid.r), T, params);
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, T, &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   const float e = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
   MP_ParallelBands(65536u, T, [e](uint32_t f, uint32_t t, uint32_t) {
     MP_FillTwoSided(MP_SimilarityPowerTable, f, t, [e](uint32_t i) { return MP_Pow(float(i) * kU, e); });
     MP_FillSimilarityRange(MP_SimilarityTable, f, t, 0.05f);
     for (uint32_t i = f; i < t; ++i) MP_CurveTable[i] = MP_Pow(float(i) * kU, 24.0f);
   });
-  MP_LuminancePlaneStage(src, plane, width, height, params);
   const MP_Vec3 target =
       MP_Normalize3(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
-  const ColourSmoothOp<Sky> op{src, plane,
-                               MP_KernelWalk{width, height, grid.r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                               target};
+  const ColourSmoothOp<Sky> op{src, plane, MP_WalkOf(args, grid.r, grid.step), target};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -18,6 +18,8 @@
 
 #include "operators/smooth/local_contour.h"
 
+#include "operators/denoise/bilateral_sums.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
@@ -31,28 +33,18 @@ namespace {
 
 constexpr float kU = MP_U16_TO_FLOAT;
 
-// What both operators gather around a pixel of centre luminance L.
-struct NeighbourSums {
-  float w = 0.0f, l = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+// The luminance sums of local contour around a pixel of centre luminance L.
+struct LuminanceSums {
+  float w = 0.0f, l = 0.0f;
 };
 
-template <bool Colour>
-NeighbourSums Gather(const MP_KernelWalk& walk, const uint16_t* plane, const uint16_t* source, int x,
-                     int y, int L) {
-  NeighbourSums s;
+LuminanceSums GatherLuminance(const MP_KernelWalk& walk, const uint16_t* plane, int x, int y, int L) {
+  LuminanceSums s;
   MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
-    const size_t i = size_t(y + ky) * size_t(walk.width) + size_t(col);
-    const int ln = plane[i];
+    const int ln = plane[size_t(y + ky) * size_t(walk.width) + size_t(col)];
     const float wt = MP_SimilarityTable[MP_TWO_SIDED_ZERO + ln - L] * MP_KernelWeightRow(ky)[kx];
     s.w += wt;
-    if constexpr (Colour) {
-      const uint16_t* n = source + i * 3;
-      s.r += float(n[0]) * wt;
-      s.g += float(n[1]) * wt;
-      s.b += float(n[2]) * wt;
-    } else {
-      s.l += float(ln) * wt;
-    }
+    s.l += float(ln) * wt;
   });
   return s;
 }
@@ -66,7 +58,7 @@ struct LocalContourOp {
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     const int L = plane[size_t(y) * size_t(walk.width) + size_t(x)];
-    const NeighbourSums n = Gather<false>(walk, plane, nullptr, x, y, L);
+    const LuminanceSums n = GatherLuminance(walk, plane, x, y, L);
     if (!(n.w > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
@@ -95,7 +87,8 @@ struct ColourContrastOp {
   int Row(int y) const { return y; }
 
   void Contrast(int x, int y, int L, float l0, const float* S, float* E) const {
-    const NeighbourSums n = Gather<true>(walk, plane, source, x, y, L);
+    const MP_BilateralColourSums n =
+        MP_GatherBilateralColour<false>(walk, plane, source, x, y, L, MP_TwoSidedSimilarity(MP_SimilarityTable, L));
     if (!(n.w > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
@@ -142,16 +135,13 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   if constexpr (K == Kind::Contour) policy.output = MP_FrameOutput::Direct;
-  MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-      MP_PlaneBytes(width, height));
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  auto* plane = reinterpret_cast<uint16_t*>(run.extra);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   const int T = MP_UI_GetIdealThreadCount();
+  MP_FrameRun run;
+  uint16_t* plane;
+  const int rc = MP_BeginLuminanceFrame(run, policy, args, grid.r, T, &plane);
+  if (rc != MP_SUCCESS || !plane) return rc;
   const float s = K == Kind::Contour ? (params->p[1][0] - 0.5f) * 3.0f : (params->p[1][0] - 0.25f) * 8.0f;
-  MP_LuminancePlaneStage(src, plane, width, height, params);
-  MP_FillKernelWeights(grid.r, MP_GaussKernelScale(grid.r), T, params);
   MP_ParallelBands(65536u, T, [params, s](uint32_t f, uint32_t e, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
@@ -161,7 +151,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
         MP_SharedFloatTable[i] = s * MP_Pow(v, 1.0f + 4.0f * v);
       }
   });
-  const MP_KernelWalk walk{width, height, grid.r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0};
+  const MP_KernelWalk walk = MP_WalkOf(args, grid.r, grid.step);
   if constexpr (K == Kind::Contour)
     MP_FrameRunPasses(run, LocalContourOp{plane, walk, s});
   else

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "core/mathutil.h"
-#include "framework/kernel_shape.h"
+#include "engine/operators/kernel_block.h"
 
 using namespace optest;
 
 namespace {
 
-std::unique_ptr<MP_Params> Balance(float radius, float strength) {
+std::unique_ptr<MP_Params> Balance(int r, float strength) {
   auto p = Block();
-  p->p[0][0] = radius;
+  SmallKernel(p.get(), r);
   p->p[1][0] = strength;
   Layer(p.get(), 2, 0, 100);
-  p->previewscalingfactor = 0.02f;
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(MP_MaxI(int(radius * 10.0f), 1), p.get());
   return p;
 }
 
@@ -29,7 +22,7 @@ std::unique_ptr<MP_Params> Balance(float radius, float strength) {
 // red and 1.253 for green and blue.
 TEST(LocalWhitebalance, LowersTheDominantChannelOfTheCast) {
   const Image cast = Flat(12, 9, 40000, 20000, 20000);
-  const Image out = RunSep(&MP_calcPixelLocalWhitebalance, cast, 12, 9, [] { return Balance(0.3f, 1.0f); });
+  const Image out = RunSep(&MP_calcPixelLocalWhitebalance, cast, 12, 9, [] { return Balance(3, 1.0f); });
   for (size_t i = 0; i < out.size(); i += 3) {
     ASSERT_NEAR(int(out[i]), int(40000 * 0.6625), 3);
     ASSERT_NEAR(int(out[i + 1]), int(20000 * 1.2531), 3);
@@ -39,12 +32,12 @@ TEST(LocalWhitebalance, LowersTheDominantChannelOfTheCast) {
 
 TEST(LocalWhitebalance, ZeroStrengthNeutralAndBlackNeighbourhoodsKeepThePixels) {
   const Image tex = Textured(16, 10, 3, 4000);
-  EXPECT_EQ(RunSep(&MP_calcPixelLocalWhitebalance, tex, 16, 10, [] { return Balance(0.3f, 0.0f); }), RoundTrip(tex));
+  EXPECT_EQ(RunSep(&MP_calcPixelLocalWhitebalance, tex, 16, 10, [] { return Balance(3, 0.0f); }), RoundTrip(tex));
   const Image grey = Flat(10, 8, 30000, 30000, 30000);
-  const Image g = RunSep(&MP_calcPixelLocalWhitebalance, grey, 10, 8, [] { return Balance(0.3f, 1.0f); });
+  const Image g = RunSep(&MP_calcPixelLocalWhitebalance, grey, 10, 8, [] { return Balance(3, 1.0f); });
   for (size_t i = 0; i < g.size(); ++i) ASSERT_NEAR(int(g[i]), 30000, 2);
   const Image black = Flat(10, 8, 0, 0, 0);
-  EXPECT_EQ(RunSep(&MP_calcPixelLocalWhitebalance, black, 10, 8, [] { return Balance(0.0f, 1.0f); }), black);
+  EXPECT_EQ(RunSep(&MP_calcPixelLocalWhitebalance, black, 10, 8, [] { return Balance(0, 1.0f); }), black);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "framework/kernel_shape.h"
+#include "engine/operators/kernel_block.h"
 
 using namespace optest;
 
@@ -12,13 +12,7 @@ namespace {
 // Radius 3, loop step 1, target colour (r, g, b).
 std::unique_ptr<MP_Params> Smooth(float sharpness, float r, float g, float b, float opacity = 100.0f) {
   auto p = Block();
-  p->p[0][0] = 0.3f;
-  p->previewscalingfactor = 0.02f;
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p.get());
+  SmallKernel(p.get(), 3);
   p->p[1][0] = sharpness;
   p->p[2][2] = r, p->p[2][3] = g, p->p[2][4] = b;
   Layer(p.get(), 3, 0, opacity);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "framework/kernel_shape.h"
+#include "engine/operators/kernel_block.h"
 
 using namespace optest;
 
@@ -12,13 +12,7 @@ namespace {
 // Radius 3, loop step 1.
 std::unique_ptr<MP_Params> Contour(float strength, float curve = 1.0f, float layerOpacity = 100.0f) {
   auto p = Block();
-  p->p[0][0] = 0.3f;
-  p->previewscalingfactor = 0.02f;
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p.get());
+  SmallKernel(p.get(), 3);
   p->p[1][0] = strength;
   FlatCurve(p.get(), 2, curve);
   Layer(p.get(), 3, 0, layerOpacity);

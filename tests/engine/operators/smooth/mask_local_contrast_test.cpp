@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "framework/kernel_shape.h"
+#include "engine/operators/kernel_block.h"
 #include "operators/smooth/local_contrast.h"
 
 using namespace optest;
@@ -11,13 +11,7 @@ namespace {
 // Radius 4, loop step 1; rows 2..6 the mask controls.
 std::unique_ptr<MP_Params> Masked(float strength, float invert = 0.0f, float show = 0.0f, float added = 0.5f) {
   auto p = Block();
-  p->p[0][0] = 0.4f;
-  p->previewscalingfactor = 0.02f;
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(4, p.get());
+  SmallKernel(p.get(), 4);
   p->p[1][0] = strength;
   p->p[2][0] = 0.8f;
   p->p[3][0] = 0.5f;
