@@ -11,6 +11,9 @@
 //   smoothing   MP_calcPixelGaussSmooth (4 box passes, sigma about 40) / `vips gaussblur`
 //               of the same sigma, 16 bit; the vips figure is its command's time less the
 //               time of `vips copy` of the same file (start-up and file input and output)
+//   clouds, flatten, colour smooth  MP_calcPixelColorClouds, MP_calcPixelDeNoiseFlatten and
+//               MP_calcPixelColorSmooth (radius 5, loop step 1) / the bilateral row's
+//               cv::bilateralFilter run, with the PSNR of the two denoisers
 // There is no real photograph on the benchmark machines: the picture is a
 // synthetic one (gradients, flat objects with sharp borders, texture, fine
 // lines) with Gaussian noise of sigma 8 of 255.
@@ -35,8 +38,11 @@
 #include "mp_params.h"
 #include "framework/kernel_shape.h"
 #include "operators/denoise/banding.h"
+#include "operators/denoise/colour_clouds.h"
+#include "operators/denoise/flatten_recover.h"
 #include "operators/denoise/median.h"
 #include "operators/denoise/variance.h"
+#include "operators/smooth/colour_smooth.h"
 #include "operators/smooth/gauss_smooth.h"
 
 #ifdef VEXO_HAVE_OPENCV
@@ -330,9 +336,68 @@ void BM_BandingFfmpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_BandingFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+// --- colour clouds, flatten denoising, colour smoothing ------------------------------
+// Radius 5 on a loop step of 1, full curve and opacity, next to the same
+// cv::bilateralFilter run as the bilateral row (d 11); PSNR against the
+// clean picture for the two denoisers.
+
+MP_Params* NeighbourhoodBlock(float radiusRow) {
+  MP_Params* p = Block();
+  p->p[0][0] = radiusRow;
+  for (int k = 0; k < 6; ++k) p->p[2][2 * k] = 0.2f * k, p->p[2][2 * k + 1] = 1.0f;
+  p->p[3][0] = 0.0f;
+  p->p[3][1] = 100.0f;
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 100.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(5, p);
+  return p;
+}
+
+void RunNeighbourhood(benchmark::State& state, const char* key, int (*driver)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*),
+                      MP_Params* p, bool psnr) {
+  const Image16 src = To16(Noisy());
+  Image16 dst(src.size());
+  double ms = 0;
+  for (auto _ : state) ms += bench::TimeMs([&] { driver(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+  const std::string k = std::string(key) + " vexo";
+  Record(state, k.c_str(), ms);
+  if (psnr) {
+    char note[64];
+    std::snprintf(note, sizeof(note), "PSNR vexo %.2f dB", bench::Psnr(To8(dst), Clean()));
+    Notes()[k] = note;
+  }
+}
+
+void BM_ColorCloudsVexo(benchmark::State& state) {
+  MP_Params* p = NeighbourhoodBlock(0.01f);
+  p->p[1][0] = 0.5f;
+  RunNeighbourhood(state, "clouds", &MP_calcPixelColorClouds, p, true);
+}
+BENCHMARK(BM_ColorCloudsVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_DeNoiseFlattenVexo(benchmark::State& state) {
+  MP_Params* p = NeighbourhoodBlock(0.1f);
+  p->p[1][0] = 0.5f;
+  RunNeighbourhood(state, "flatten", &MP_calcPixelDeNoiseFlatten, p, true);
+}
+BENCHMARK(BM_DeNoiseFlattenVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_ColorSmoothVexo(benchmark::State& state) {
+  MP_Params* p = NeighbourhoodBlock(0.01f);
+  p->p[1][0] = 0.6f;
+  p->p[2][2] = 0.3f, p->p[2][3] = 0.5f, p->p[2][4] = 0.8f;
+  RunNeighbourhood(state, "colour smooth", &MP_calcPixelColorSmooth, p, false);
+}
+BENCHMARK(BM_ColorSmoothVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 void PrintRatios() {
+  // The neighbourhood rows share the bilateral row's peer run.
+  for (const char* w : {"clouds peer", "flatten peer", "colour smooth peer"})
+    if (Times().count("bilateral peer")) Times()[w] = Times()["bilateral peer"];
   std::printf("\n%-12s %12s %12s %8s  %s\n", "work", "vexo ms", "peer ms", "ratio", "notes");
-  for (const char* w : {"median", "bilateral", "banding", "smoothing"}) {
+  for (const char* w : {"median", "bilateral", "banding", "smoothing", "clouds", "flatten", "colour smooth"}) {
     const std::string a = std::string(w) + " vexo", b = std::string(w) + " peer";
     if (!Times().count(a)) continue;
     const double ours = Times()[a], peer = Times().count(b) ? Times()[b] : 0.0;

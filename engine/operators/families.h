@@ -95,3 +95,11 @@ void MP_RegisterLocalToneMapping();
 void MP_RegisterHDRWeights();
 // Focus-stacking weight maps and the grey-plane box blur.
 void MP_RegisterFocusStack();
+// Chroma balance, local contour and colour contrast, colour clouds, flatten
+// and recover denoising, colour and sky smoothing, local white balance.
+void MP_RegisterChromaBalance();
+void MP_RegisterLocalContour();
+void MP_RegisterColourClouds();
+void MP_RegisterFlattenRecover();
+void MP_RegisterColourSmooth();
+void MP_RegisterLocalWhiteBalance();

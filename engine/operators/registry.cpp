@@ -81,4 +81,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalToneMapping();
   MP_RegisterHDRWeights();
   MP_RegisterFocusStack();
+  MP_RegisterChromaBalance();
+  MP_RegisterLocalContour();
+  MP_RegisterColourClouds();
+  MP_RegisterFlattenRecover();
+  MP_RegisterColourSmooth();
+  MP_RegisterLocalWhiteBalance();
 }

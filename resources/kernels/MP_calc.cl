@@ -32,6 +32,7 @@
 #define MP_TOLERANCE_MP_calcPixelHDLumSharpen 2
 #define MP_TOLERANCE_MP_calcPixelWarp 1
 #define MP_TOLERANCE_MP_calcPixelPlastics 1
+#define MP_TOLERANCE_MP_calcPixelColorClouds 2
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
  * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
@@ -645,6 +646,52 @@ int MP_raiseToGrid(int lo, int lim, int s) {
   return lo >= lim ? lo : lo + ((lim - lo + s - 1) / s) * s;
 }
 
+/* The bilateral colour sums of the banding and colour-clouds walks around
+ * (x, y), as the CPU walks them (radius r on the loop step s's grid, rows
+ * clipped, columns clipped or wrapped in panorama mode): each neighbour
+ * weighs 1 / (|dL| / 65535 + c) times exp(-min(trunc(d^2 * g), 65535) / 65535)
+ * with the 14-bit luminances. Returns (sum w, sum w R, sum w G, sum w B) and
+ * the sum of w |dL| in *sd. */
+float4 MP_bilateralColourSums(int x, int y, uint sizex, uint sizey, __global const ushort* source,
+                              int r, int s, float g, float c, int L0, int wr, int wg, int wb,
+                              STRUCTTYPE Params* params, float* sdOut) {
+  int y1 = -r;
+  if (params->panoramamode) {
+    if (y - r < 0) y1 = -y;
+  } else {
+    y1 = MP_raiseToGrid(-r, -y, s);
+  }
+  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
+  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    int x1 = -hw, x2 = hw;
+    if (!params->panoramamode) {
+      x1 = MP_raiseToGrid(-hw, -x, s);
+      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+    }
+    for (int kx = x1; kx <= x2; kx += s) {
+      int col = x + kx;
+      if (params->panoramamode) {
+        col %= (int)sizex;
+        if (col < 0) col += (int)sizex;
+      }
+      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
+      const int d = abs(L0 - MP_lum14(source + in, wr, wg, wb));
+      const float f = (float)(kx * kx + ky * ky) * g;
+      const int k = f >= 65535.0f ? 65535 : (int)f;
+      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
+      sw += w;
+      sr += (float)source[in] * w;
+      sg += (float)source[in + 1] * w;
+      sb += (float)source[in + 2] * w;
+      sd += (float)d * w;
+    }
+  }
+  *sdOut = sd;
+  return (float4)(sw, sr, sg, sb);
+}
+
 /* Banding denoise: p[0][0] radius (x 500), p[1][0] strength, curve row 2,
  * layer row 3, geometry row 4. The CPU's walk (radius reduced to the loop
  * step's grid, rows and columns on the grid at the borders) and weights: the
@@ -684,39 +731,9 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb)
                        : ((int)((params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z) *
                                 65535.0f) & 0xFFFF);
-  int y1 = -r;
-  if (params->panoramamode) {
-    if (y - r < 0) y1 = -y;
-  } else {
-    y1 = MP_raiseToGrid(-r, -y, s);
-  }
-  const int y2 = y + r < (int)sizey - 1 ? r : (int)sizey - 1 - y;
-  float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
-  for (int ky = y1; ky <= y2; ky += s) {
-    const int hw = clamp((int)params->lx[500 + ky], 0, MP_MAX_KERNEL_HEIGHT);
-    int x1 = -hw, x2 = hw;
-    if (!params->panoramamode) {
-      x1 = MP_raiseToGrid(-hw, -x, s);
-      x2 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
-    }
-    for (int kx = x1; kx <= x2; kx += s) {
-      int col = x + kx;
-      if (params->panoramamode) {
-        col %= (int)sizex;
-        if (col < 0) col += (int)sizex;
-      }
-      const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
-      const int d = abs(MP_lum14(source + in, wr, wg, wb) - L0);
-      const float f = (float)(kx * kx + ky * ky) * g;
-      const int k = f >= 65535.0f ? 65535 : (int)f;
-      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
-      sw += w;
-      sr += (float)source[in] * w;
-      sg += (float)source[in + 1] * w;
-      sb += (float)source[in + 2] * w;
-      sd += (float)d * w;
-    }
-  }
+  float sd;
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, c, L0, wr, wg, wb, params, &sd);
+  const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
     dest[ic] = source[ic];
     dest[ic + 1] = source[ic + 1];
@@ -966,5 +983,75 @@ __kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey,
   const float s = pow(aq, g) * (g * 0.5f + 1.0f);
   const float3 e = fmax(c0, (float3)(s, s, s));
   MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, e, 3, opacity, params));
+}
+#endif
+
+/* Colour clouds: p[0][0] radius (x 500), p[1][0] strength, curve row 2,
+ * layer row 3, geometry row 4. The CPU's walk (radius on the loop step's
+ * grid) and weights: exp(-min(trunc(d^2 * 65535 / (2 r^2)), 65535) / 65535)
+ * times 1 / (|dL| / 65535 + 0.01) of the 14-bit luminances. The weighted mean
+ * deviation (x 32, capped) gives the share ((D / 65535)^e)^2 of the pixel's
+ * own colour against the mean colour; the result gets the pixel's luminance
+ * back. Device exp() and pow() move a result by up to two. */
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
+                                      __global const ushort* source, __global ushort* dest,
+                                      STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
+                   params->unit_kernel_multiplier;
+  const int r0 = rf >= 1.0f ? (int)fmin(rf, 500.0f) : 0;
+  const int s = MP_cpuLoopstep(r0, params);
+  const int r = clamp(r0 - r0 % s, 1, MP_MAX_KERNEL_HEIGHT);
+  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const float e = 0.05f + 1.95f * params->p[1][0];
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+  bool areas = false;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    areas = true;
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  /* The CPU's worker choice: the plain worker without areas, layer method or opacity. */
+  const bool plain = !areas && (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f;
+  const float Y0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+  const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb) : clamp((int)(Y0 * 65535.0f), 0, 65535);
+  float sd;
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.01f, L0, wr, wg, wb, params, &sd);
+  const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
+  if (!(sw > 0.0f)) {
+    dest[ic] = source[ic];
+    dest[ic + 1] = source[ic + 1];
+    dest[ic + 2] = source[ic + 2];
+    return;
+  }
+  const float pe = pow((float)(int)fmin(32.0f * sd / sw, 65535.0f) * MP_U16_TO_FLOAT, e);
+  const float p = pe * pe;
+  const float m = clamp(MP_cubicSplineFromCoefficients((float)L0 * MP_U16_TO_FLOAT, params), 0.0f, 1.0f);
+  if (plain) {
+    const float3 c = (float3)(source[ic], source[ic + 1], source[ic + 2]);
+    const float3 a = p * c + (1.0f - p) * ((float3)(sr, sg, sb) / sw);
+    const float lum1 = params->lumr * a.x + params->lumg * a.y + params->lumb * a.z + 0.001f;
+    const float3 o = fmin((1.0f - m) * c + m * a * (float)L0 / lum1, 65535.0f);
+    dest[ic] = (ushort)clamp(o.x, 0.0f, 65535.0f);
+    dest[ic + 1] = (ushort)clamp(o.y, 0.0f, 65535.0f);
+    dest[ic + 2] = (ushort)clamp(o.z, 0.0f, 65535.0f);
+    return;
+  }
+  const float3 a = p * c0 + (1.0f - p) * ((float3)(sr, sg, sb) / (65535.0f * sw));
+  const float lum1 = params->lumr * a.x + params->lumg * a.y + params->lumb * a.z + 0.001f;
+  const float3 ef = (1.0f - m) * c0 + m * fmin(a * Y0 / lum1, 1.0f);
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
 }
 #endif

@@ -14,44 +14,30 @@
 #include "mp_types.h"
 #include "operators/colour/bw_points.h"
 #include "operators/colour/colour_frame.h"
+#include "operators/colour/composite_rows.h"
 #include "operators/colour/gradation.h"
 
 namespace {
 
 constexpr int kHistogramBands = 8;
 
-struct HistogramJob {
-  const uint16_t* source;
-  uint32_t width;
-  uint32_t* block;  // 8 x 65536 counters
-};
-
-void BandHistogramWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const HistogramJob*>(t.pJob);
-  uint32_t* h = j.block + size_t(t.iBand) * 65536;
-  std::memset(h, 0, 65536 * sizeof(uint32_t));
-  const uint16_t* p = j.source + size_t(t.iFirstRow) * j.width * 3;
-  const uint16_t* end = j.source + size_t(t.iEndRow) * j.width * 3;
-  for (; p < end; ++p) ++h[*p];
-}
-
 // Integer mix by the opacity alone: (source * (16384 - q) + result * q) >> 14.
 void OpacityMix(int width, int height, const uint16_t* src, const uint16_t* result, uint16_t* dst, float opacity) {
-  const uint32_t q = uint32_t(MP_Int(opacity * 16384.0f));
+  MP_CompositeJob job;
+  job.frame.width = width;
+  job.frame.height = height;
+  job.frame.source = src;
+  job.frame.result = result;
+  job.frame.destination = dst;
+  job.frame.opacity = opacity;
   MP_BandPlan plan;
   plan.total = uint32_t(height);
   const int T = MP_UI_GetIdealThreadCount();
   plan.bands = T;
   plan.passes = MP_MaxI(1, int(float(height) / (float(T) * 64.0f)));
-  const size_t w3 = size_t(width) * 3;
-  auto body = [=](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = y0 * w3; i < y1 * w3; ++i)
-      dst[i] = uint16_t((uint32_t(src[i]) * (16384u - q) + uint32_t(result[i]) * q) >> 14);
-  };
-  using B = decltype(body);
   TaskFuncParams tmpl{};
-  tmpl.pJob = const_cast<void*>(static_cast<const void*>(&body));
-  MP_DispatchPlan(&MP_detail::BandTrampoline<B>, tmpl, plan);
+  tmpl.pJob = &job;
+  MP_DispatchPlan(&MP_MT_OpacityBlendWorker, tmpl, plan);
 }
 
 int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
@@ -61,7 +47,10 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
   const float t = MP_ClampF(s * s * 0.25f + 0.00005f, 0.0f, 1.0f);
   auto* block = static_cast<uint32_t*>(std::calloc(size_t(kHistogramBands) * 65536, sizeof(uint32_t)));
   if (!block) return MP_OUTOFMEMORY;
-  HistogramJob job{src, uint32_t(width), block};
+  MP_CompositeJob job;
+  job.frame.width = width;
+  job.frame.source = src;
+  job.histograms = block;
   MP_BandPlan plan;
   plan.total = uint32_t(height);
   plan.bands = kHistogramBands;
@@ -69,7 +58,7 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
   plan.startEmpty = true;
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  MP_DispatchPlan(&BandHistogramWorker, tmpl, plan);
+  MP_DispatchPlan(&MP_MT_BandHistogramWorker, tmpl, plan);
   uint64_t cum = 0;
   const float invN = 1.0f / (float(width) * float(height) * 3.0f);
   float black = 0.0f, white = 1.0f;

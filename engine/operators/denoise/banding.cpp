@@ -10,6 +10,8 @@
 
 #include "operators/denoise/banding.h"
 
+#include "operators/denoise/bilateral_sums.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/kernel_shape.h"
@@ -26,9 +28,7 @@ constexpr float kU = MP_U16_TO_FLOAT;
 
 float g_BandingWeight[65536];  // R[i]
 
-struct BandingSums {
-  float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f, d = 0.0f;
-};
+using BandingSums = MP_BilateralColourSums;
 
 struct BandingOp {
   const uint16_t* source;
@@ -39,21 +39,7 @@ struct BandingOp {
   int Row(int y) const { return y; }
 
   BandingSums Gather(int x, int y, int L0) const {
-    const int w = walk.width;
-    BandingSums s;
-    MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
-      const size_t i = size_t(y + ky) * size_t(w) + size_t(col);
-      const int dd = int(plane[i]) - L0;
-      const int d = dd < 0 ? -dd : dd;
-      const float wn = g_BandingWeight[d] * MP_KernelWeightRow(ky)[kx];
-      const uint16_t* n = source + i * 3;
-      s.w += wn;
-      s.r += float(n[0]) * wn;
-      s.g += float(n[1]) * wn;
-      s.b += float(n[2]) * wn;
-      s.d += float(d) * wn;
-    });
-    return s;
+    return MP_GatherBilateralColour<true>(walk, plane, source, x, y, L0, MP_AbsDifferenceWeight(g_BandingWeight, L0));
   }
 
   static float Share(float D) {

@@ -8,6 +8,14 @@
 // and stretched again), the kernel weights, then the row passes. A pixel
 // with mask value below 256, or whose walk visits no neighbour, keeps its
 // value.
+//
+// Masked local contrast: the same with the mask under the user's control.
+// Rows: p[0][0] radius, p[1][0] strength, p[2][0] the mask's detail amount,
+// p[3][0] its smoothing (radius p * 50 * preview scale), p[4][0] luminance
+// added to it (a = sign(p - 0.5) (2 (p - 0.5))^2), p[5][0] inversion (from
+// 0.6), p[6][0] the mask shown over the result (v = trunc(p * 16384), from
+// 3), p[7] mask curve, layer row 8, geometry row 9. Its filtered copy is a
+// buffer of its own, freed once the luminance plane is built.
 
 #include "operators/smooth/local_contrast.h"
 
@@ -27,6 +35,7 @@
 #include "framework/row_workers.h"
 #include "framework/splines.h"
 #include "operators/denoise/minmax.h"
+#include "operators/denoise/nlm_masked.h"
 #include "operators/frame/driver_frame.h"
 
 namespace {
@@ -103,14 +112,27 @@ struct Buffers {
   uint16_t* filtered;  // F
 };
 
+// What the two operators differ in.
+struct Form {
+  bool masked;  // the mask from rows 2..6 (else from the strength)
+  int curveRow, layerRow, geometryRow;
+};
+constexpr Form kPlainForm{false, 2, 3, 4};
+constexpr Form kMaskedForm{true, 7, 8, 9};
+
 int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
-        MP_Params* params, const Buffers& b, bool report) {
+        MP_Params* params, Buffers& b, bool report, const Form& form = kPlainForm) {
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
   float t = params->p[1][0] - 0.25f;
   if (t > 0.0f) t = 2.0f * (0.75f * MP_Pow(t / 0.75f, 0.75f));
   const float s = 5.0f * t;
-  const float blurRadius = 20.0f * params->previewscalingfactor;
+  const float psf = params->previewscalingfactor;
+  const float blurRadius = form.masked ? params->p[3][0] * 50.0f * psf : 20.0f * psf;
+  const float p4 = params->p[4][0] - 0.5f;
+  const float added = MP_SignF(p4) * ((2.0f * p4) * (2.0f * p4));
+  const bool invert = form.masked && MP_TruncToRange(params->p[5][0] + 0.4f, 0, 1) >= 1;
+  const int show = form.masked ? MP_TruncToRange(params->p[6][0] * 16384.0f, 0, 16384) : 0;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
 
   // Pre-filter: the min-max denoiser at 0.5 with a flat mask, no blend, no areas.
@@ -127,6 +149,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   if (report) g_fProgressScale *= 10.0f;
   std::free(copy);
   if (frc != MP_SUCCESS) return frc;
+  if (form.masked) MP_ClearBuffer();
 
   auto* Y = static_cast<uint16_t*>(MP_AllocLarge(pixels, 2));
   if (!Y) return MP_OUTOFMEMORY;
@@ -134,8 +157,9 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   if (smooth)
     MP_CalcPrecalcSmooth(params->p[0][0], b.filtered, b.smoothed, width, height, srcPixelBytes, dstPixelBytes);
   const int T = MP_UI_GetIdealThreadCount();
-  MP_ParallelBands(65536u, MP_MinI(16, T), [params](uint32_t f, uint32_t e, uint32_t) {
-    MP_CurveRowLUT(params, 2, int(f), int(e));
+  const int curveRow = form.curveRow;
+  MP_ParallelBands(65536u, form.masked ? T : MP_MinI(16, T), [params, curveRow](uint32_t f, uint32_t e, uint32_t) {
+    MP_CurveRowLUT(params, curveRow, int(f), int(e));
     for (uint32_t i = f; i < e; ++i) {
       const float v = float(i) * kU;
       g_ContrastCurve[i] = MP_Pow(v, 1.0f + 4.0f * v);
@@ -149,13 +173,27 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     tp.pUserC = reinterpret_cast<uintptr_t>(params);
     MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tp, uint32_t(height), T);
   }
+  if (form.masked) {  // the masked form's own filtered copy is done with
+    MP_FreeLarge(b.filtered);
+    b.filtered = nullptr;
+  }
   const float base = g_fProgressBase, scale = g_fProgressScale;
   if (report) ProgressUpdate(g_iProgressStepId, base + 0.2f * scale);
-  MP_MT_CalcMaskDetail(0.8f, 0.0f, s, 0, T, width, height, Y, b.mask, params);
-  if (blurRadius >= 0.001f) {
+  if (form.masked) {
+    MP_MT_CalcMaskDetail(params->p[2][0], added, 1.0f, 0, T, width, height, Y, b.mask, params);
+    if (blurRadius >= 0.001f) {
+      MP_MT_StretchMask(b.mask, width, height, params);
+      MP_MT_BlurMaskTo(b.mask, width, height, blurRadius, b.work);
+    }
     MP_MT_StretchMask(b.mask, width, height, params);
-    MP_MT_BlurMaskTo(b.mask, width, height, blurRadius, b.work);
-    MP_MT_StretchMask(b.mask, width, height, params);
+    MP_MT_InvertMask(b.mask, width, height, invert ? 1 : 0, params);
+  } else {
+    MP_MT_CalcMaskDetail(0.8f, 0.0f, s, 0, T, width, height, Y, b.mask, params);
+    if (blurRadius >= 0.001f) {
+      MP_MT_StretchMask(b.mask, width, height, params);
+      MP_MT_BlurMaskTo(b.mask, width, height, blurRadius, b.work);
+      MP_MT_StretchMask(b.mask, width, height, params);
+    }
   }
   MP_FillKernelWeights(r, MP_GaussKernelScale(r), T, params);
   if (report) ProgressUpdate(g_iProgressStepId, base + 0.5f * scale);
@@ -164,8 +202,9 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   policy.output = MP_FrameOutput::Direct;
   if (!report) policy.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            form.layerRow, form.geometryRow});
   if (rc == MP_SUCCESS) {
     if (report) {
       g_fProgressBase = base + 0.5f * scale;
@@ -174,6 +213,14 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     const ContrastOp op{Y, b.mask,
                         MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
     MP_FrameRunPasses(run, op);
+    // The weighted mask as grey over the result, within the areas.
+    if (show > 2 && !run.empty) {
+      MP_CurveMaskBlendJob job{width, height, dst, Y, b.mask, show, form.geometryRow};
+      TaskFuncParams tp{};
+      tp.pJob = &job;
+      tp.pUserC = reinterpret_cast<uintptr_t>(params);
+      MP_DispatchBands(&MP_MT_CurveMaskBlendWorker, tp, uint32_t(height), T);
+    }
   }
   MP_FreeLarge(Y);
   return rc;
@@ -202,8 +249,8 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* ds
   // A pre-smoothed copy that cannot be had is no error: the luminance then
   // comes from the filtered copy alone.
   auto* smoothed = MP_UI_GetPrecalcSmooth() > 0 ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
-  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                     Buffers{mask, mask + pixels, smoothed, filtered}, true);
+  Buffers b{mask, mask + pixels, smoothed, filtered};
+  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true);
   MP_FreeLarge(smoothed);
   MP_FreeLarge(mask);
   return rc;
@@ -217,12 +264,33 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
   // The mask blur needs a work plane beside the caller's mask plane.
   auto* work = static_cast<uint16_t*>(MP_AllocLarge(Pixels(width, height), 2));
   if (!work) return MP_OUTOFMEMORY;
-  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                     Buffers{maskPlane, work, smoothBuffer, filteredImage}, false);
+  Buffers b{maskPlane, work, smoothBuffer, filteredImage};
+  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, false);
   MP_FreeLarge(work);
+  return rc;
+}
+
+int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
+                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const uint64_t pixels = Pixels(width, height);
+  auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane
+  auto* filtered = mask ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
+  if (!mask || !filtered) {
+    MP_FreeLarge(mask);
+    return MP_OUTOFMEMORY;
+  }
+  auto* smoothed = MP_UI_GetPrecalcSmooth() > 0 ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
+  Buffers b{mask, mask + pixels, smoothed, filtered};
+  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true, kMaskedForm);
+  MP_FreeLarge(b.filtered);  // null once Run freed it after the luminance plane
+  MP_FreeLarge(smoothed);
+  MP_FreeLarge(mask);
   return rc;
 }
 
 void MP_RegisterLocalContrast() {
   MP_RegisterOperator("MP_calcPixelLocalContrast", &MP_calcPixelLocalContrast);
+  MP_RegisterOperator("MP_calcPixelMaskLocalContrast", &MP_calcPixelMaskLocalContrast);
 }

@@ -17,4 +17,10 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
                              int srcPixelBytes, int dstPixelBytes, MP_Params* params,
                              uint16_t* maskPlane, uint16_t* smoothBuffer, uint16_t* filteredImage);
 
+// The same with the detail mask from rows 2..6 (detail amount, smoothing,
+// added luminance, inversion, shown over the result), mask curve row 7,
+// layer row 8, geometry row 9.
+int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
+                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+
 void MP_RegisterLocalContrast();

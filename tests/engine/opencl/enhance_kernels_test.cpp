@@ -16,6 +16,7 @@
 #include "opencl_test_support.h"
 #include "framework/splines.h"
 #include "operators/denoise/banding.h"
+#include "operators/denoise/colour_clouds.h"
 #include "operators/smooth/chromatic_aberration.h"
 
 namespace {
@@ -29,6 +30,7 @@ class EnhanceKernels : public OpenCLTest {
     MP_UI_SetCancelRequest(0);
     MP_RegisterChromaticAberration();
     MP_RegisterBandingDenoise();
+    MP_RegisterColourClouds();
     static const bool tables = (MP_BuildLookupTables(), true);
     (void)tables;
   }
@@ -86,6 +88,26 @@ const DeviceCase kCases[] = {
     {"MP_calcPixelDeNoiseBanding",
      [](MP_Params& p) {
        p.p[0][0] = 0.01f;  // r0 5, step 1
+       p.cpu_loopstep_mulitplier = 100.0f;
+       p.p[1][0] = 0.2f;
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
+       p.p[3][0] = 5.0f;
+       p.p[3][1] = 70.0f;
+     },
+     5},
+    {"MP_calcPixelColorClouds",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.024f;  // r0 12, loop step 1 + 12 / 4 = 4: the walk on the step grid
+       p.cpu_loopstep_mulitplier = 4.0f;
+       p.p[1][0] = 0.6f;
+       const float ys[6] = {0.3f, 0.7f, 1.0f, 1.0f, 0.9f, 0.6f};
+       for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = ys[k];
+       p.p[3][1] = 100.0f;
+     },
+     12},
+    {"MP_calcPixelColorClouds",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.01f;  // r0 5, step 1, blended by a layer method at 70 %
        p.cpu_loopstep_mulitplier = 100.0f;
        p.p[1][0] = 0.2f;
        for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;

@@ -809,6 +809,56 @@ void WeightBlock(MP_Params* p) {
 }
 // The grey-plane blur: two passes of radius 3.
 void PlaneBlurBlock(MP_Params* p) { Rows(p, {6.0f, 2.0f}); }
+// Chroma balance, local contour, colour contrast, colour clouds, flatten and
+// recover, colour and sky smoothing, local white balance.
+void ChromaBalanceBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void ContourBlock(MP_Params* p) {  // radius 4, loop step 1
+  SmoothGeometry(p);
+  p->p[1][0] = 0.9f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void FlattenBlock(MP_Params* p) {  // radius 3 (of 50), loop step 1
+  p->p[0][0] = 0.06f;
+  p->p[1][0] = 0.7f;
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+  p->unit_kernel_multiplier = 1.0f;
+  p->loopstep = 1;
+  p->cpu_loopstep_mulitplier = 100.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+void RecoverBlock(MP_Params* p) {  // radius 4 on the step of 4
+  FlattenBlock(p);
+  p->p[0][0] = 0.08f;
+  p->p[1][0] = 1.0f;
+  MP_CalcKernelGeometry(4, p);
+}
+void ColourSmoothBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.6f;
+  p->p[2][2] = 0.5f, p->p[2][3] = 0.6f, p->p[2][4] = 0.7f;  // the texture's colour direction
+  Layer(p, 3, 0, 100);
+}
+void MaskLocalContrastBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 0.7f;
+  p->p[2][0] = 0.8f;
+  p->p[3][0] = 0.4f;
+  p->p[4][0] = 0.6f;
+  FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
+void LocalWhiteBalanceBlock(MP_Params* p) {
+  SmoothGeometry(p);
+  p->p[1][0] = 1.0f;
+  Layer(p, 2, 0, 100);
+}
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -1020,6 +1070,16 @@ const Profile kProfiles[] = {
     {"MP_calcPixelHDRfocusstackpyramidvar", &WeightBlock, -1, -1},
     {"MP_calcPixelHDRfocusstackpyramidrgb", &WeightBlock, -1, -1},
     {"MP_calcPixelHDRlinBlurHorVer", &PlaneBlurBlock, -1, -1, true},
+    {"MP_calcPixelBalanceChroma", &ChromaBalanceBlock, 3, 4, true},
+    {"MP_calcPixelLocalContour", &ContourBlock, 3, 4},
+    {"MP_calcPixelColorContrast", &ContourBlock, 3, 4},
+    {"MP_calcPixelColorClouds", &ContourBlock, 3, 4},
+    {"MP_calcPixelDeNoiseFlatten", &FlattenBlock, 3, 4},
+    {"MP_calcPixelDeNoiseRecover", &RecoverBlock, 3, 4, true},
+    {"MP_calcPixelColorSmooth", &ColourSmoothBlock, 3, 4},
+    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},
+    {"MP_calcPixelLocalWhitebalance", &LocalWhiteBalanceBlock, 2, 3},
+    {"MP_calcPixelMaskLocalContrast", &MaskLocalContrastBlock, 8, 9, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1053,6 +1113,14 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelAIHDR02", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
     {"MP_calcPixelAIHDR01", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
     {"MP_calcPixelAIHDR02", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
+    // Recover denoising takes its reference image from the destination.
+    {"MP_calcPixelDeNoiseRecover", "InPlaceEqualsSeparateBuffers", "the destination is an input"},
+    {"MP_calcPixelDeNoiseRecover", "LayerOpacityZeroReturnsTheSource", "the destination is an input"},
+    {"MP_calcPixelDeNoiseRecover", "AreasLimitTheEffect", "the destination is an input"},
+    {"MP_calcPixelDeNoiseRecover", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is an input"},
+    {"MP_calcPixelColorClouds", "AreasLimitTheEffect",
+     "with areas the blending worker runs, whose luminance term adds 0.001 of the full scale "
+     "instead of 0.001 of one unit: every pixel comes out darker by 0.001 / its luminance"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height
