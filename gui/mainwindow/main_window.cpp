@@ -131,6 +131,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("createOptionsWindow", [this] {
     m_pOptionsWindow = m_pChildren->createOptionsWindow(this);
     m_guiServices.pOptions = m_pOptionsWindow;
+    AppServices().pOptions = m_pOptionsWindow;
   });
   timed("createToolBars", [this] {
     createUI();
@@ -384,6 +385,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
+  if (AppServices().pOptions == m_pOptionsWindow) AppServices().pOptions = nullptr;
   if (&GUI::GuiServices() == &m_guiServices) GUI::InstallGuiServices(m_pPreviousGuiServices);
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }

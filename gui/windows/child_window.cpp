@@ -1,0 +1,8 @@
+#include "windows/child_window.h"
+
+IChildWindow::IChildWindow(QWidget* parent, const QString& objectName) : HDRInfoDialog(parent, SBare{}) {
+  setObjectName(objectName);
+  setWindowTitle(objectName);
+}
+
+IOptionsWindow::IOptionsWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("options_window")) {}
