@@ -167,6 +167,21 @@ void Assign(SV& values, const SKeyRow& row, const QVariant& stored, bool present
       row.field);
 }
 
+bool IsEditorRow(const SKeyRow& row) {
+  return row.array == EArray::eEditorPaths || row.array == EArray::eEditorNames;
+}
+
+// Reads the rows (only the editor rows when asked) as the table says.
+void LoadRows(QSettings& file, SV& values, bool editorsOnly) {
+  for (const SKeyRow& row : kRows) {
+    if (editorsOnly && !IsEditorRow(row)) continue;
+    const QString key = QLatin1String(row.key);
+    const bool present = file.contains(key);
+    if (!present && row.missing == EMissing::eKeep) continue;
+    Assign(values, row, present ? file.value(key) : QVariant(), present);
+  }
+}
+
 }  // namespace
 
 QString COptionsFile::DefaultPath() {
@@ -188,12 +203,7 @@ bool COptionsFile::exists() const { return QFileInfo(m_strPath).isFile(); }
 SOptionsLoadResult COptionsFile::load(SOptionsValues& values) const {
   SOptionsLoadResult result;
   QSettings file(m_strPath, QSettings::IniFormat);
-  for (const SKeyRow& row : kRows) {
-    const QString key = QLatin1String(row.key);
-    const bool present = file.contains(key);
-    if (!present && row.missing == EMissing::eKeep) continue;
-    Assign(values, row, present ? file.value(key) : QVariant(), present);
-  }
+  LoadRows(file, values, false);
   result.openCLPresent = file.contains(QStringLiteral("OpenCL/activated"));
   result.compressionLevelPresent = file.contains(QStringLiteral("compression/level"));
   result.undoSavePresent = file.contains(QStringLiteral("compression/undosave"));
@@ -209,11 +219,6 @@ bool COptionsFile::write(const SOptionsValues& values) const {
   return file.status() == QSettings::NoError;
 }
 
-namespace {
-bool IsEditorRow(const SKeyRow& row) {
-  return row.array == EArray::eEditorPaths || row.array == EArray::eEditorNames;
-}
-}  // namespace
 
 bool COptionsFile::writeEditors(const SOptionsValues& values) const {
   QSettings file(m_strPath, QSettings::IniFormat);
@@ -225,11 +230,5 @@ bool COptionsFile::writeEditors(const SOptionsValues& values) const {
 
 void COptionsFile::loadEditors(SOptionsValues& values) const {
   QSettings file(m_strPath, QSettings::IniFormat);
-  for (const SKeyRow& row : kRows) {
-    if (!IsEditorRow(row)) continue;
-    const QString key = QLatin1String(row.key);
-    const bool present = file.contains(key);
-    if (!present && row.missing == EMissing::eKeep) continue;
-    Assign(values, row, present ? file.value(key) : QVariant(), present);
-  }
+  LoadRows(file, values, true);
 }

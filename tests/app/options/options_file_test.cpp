@@ -132,4 +132,29 @@ TEST_F(OptionsFile, EditorIndexOutsideItsRangeReadsAsZeroAndBadValuesConvert) {
   EXPECT_FALSE(v.toolTips);
 }
 
+TEST_F(OptionsFile, PathFileKeepsForeignKeysAndImportsOnlyWhatItHolds) {
+  writeRaw("[other]\nkey=kept\n");
+  SOptionsValues v;
+  v.editorPaths[3] = QStringLiteral("/usr/bin/three");
+  v.editorNames[3] = QStringLiteral("Three");
+  v.exportPrefix = QStringLiteral("not in a path file");
+  ASSERT_TRUE(COptionsFile(path()).writeEditors(v));
+  QSettings s(path(), QSettings::IniFormat);
+  EXPECT_EQ(s.value("other/key").toString(), QStringLiteral("kept"));
+  EXPECT_EQ(s.value("external/editor_ele11").toString(), QStringLiteral("/usr/bin/three"));
+  EXPECT_EQ(s.allKeys().size(), 25);
+  EXPECT_FALSE(s.contains("external/exportprefix"));
+
+  writeRaw("[external]\neditorname5=Five\n");
+  SOptionsValues r;
+  r.editorPaths[0] = QStringLiteral("/old0");
+  r.editorPaths[4] = QStringLiteral("/old4");
+  r.editorNames[0] = QStringLiteral("Zero");
+  COptionsFile(path()).loadEditors(r);
+  EXPECT_EQ(r.editorNames[4], QStringLiteral("Five"));
+  EXPECT_TRUE(r.editorPaths[0].isEmpty());
+  EXPECT_EQ(r.editorPaths[4], QStringLiteral("/old4"));
+  EXPECT_EQ(r.editorNames[0], QStringLiteral("Zero"));
+}
+
 }  // namespace
