@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 
+#include "kit/crop_aspects.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -141,6 +143,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   setContextMenuPolicy(Qt::NoContextMenu);
   createDocks();
   createToolWindows();
+  LoadCursors();
   timed("createImagePreview", [this] {
     m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
