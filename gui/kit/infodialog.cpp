@@ -10,7 +10,9 @@
 
 void _QTextBrowser::contextMenuEvent(QContextMenuEvent* /*event*/) {}
 
-HDRInfoDialog::HDRInfoDialog(QWidget* parent) : QDialog(parent) {
+HDRInfoDialog::HDRInfoDialog(QWidget* parent, SBare) : GUI::CDialog(parent) {}
+
+HDRInfoDialog::HDRInfoDialog(QWidget* parent) : GUI::CDialog(parent) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -77,6 +79,10 @@ void HDRInfoDialog::centerOnMainWindow(bool centre) {
 }
 
 void HDRInfoDialog::showEvent(QShowEvent* event) {
+  if (!m_pMainLayout) {
+    QDialog::showEvent(event);
+    return;
+  }
   GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow;
   GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock;
   // Only a dialog with a panel takes the information dock's place.

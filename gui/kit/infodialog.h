@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QTextBrowser>
 
+#include "kit/dialog.h"
+
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -20,12 +22,17 @@ class _QTextBrowser : public QTextBrowser {
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
-class HDRInfoDialog : public QDialog {
+class HDRInfoDialog : public GUI::CDialog {
   Q_OBJECT
 
  public:
   explicit HDRInfoDialog(QWidget* parent);
   ~HDRInfoDialog() override;
+
+  // A dialog without the main layout: it shows and closes as a plain dialog
+  // until initLayout gives it the layout.
+  struct SBare {};
+  HDRInfoDialog(QWidget* parent, SBare);
 
   void initLayout(Qt::WindowFlags flags, bool modal);
   // Builds the panel at the right end of the main layout; subclasses call it

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +13,11 @@
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
+#include "statistics/statistic.h"
+#include "windows/about_window.h"
+#include "windows/options_window.h"
+#include "windows/shortcut_window.h"
+#include "windows/statistic_window.h"
 
 IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
@@ -51,11 +57,6 @@ void ICompareDock::closeEvent(QCloseEvent* event) {
 
 ITimelineHost::~ITimelineHost() = default;
 
-double IOptionsWindow::getUndoSafetyMemGB() const {
-  double total = -1.0, free = -1.0;
-  MP_UI_GetDiskSpace(QFile::encodeName(QDir::homePath()).constData(), &total, &free);
-  return total > 0.0 ? total / 10.0 : 0.0;
-}
 
 ITimelineDock::ITimelineDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
 
@@ -63,13 +64,6 @@ void ITimelineDock::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
 }
-
-IChildWindow::IChildWindow(QWidget* parent, const QString& objectName) : GUI::CDialog(parent) {
-  setObjectName(objectName);
-  setWindowTitle(objectName);
-}
-
-IOptionsWindow::IOptionsWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("options_window")) {}
 
 IRawDevelopmentWindow::IRawDevelopmentWindow(QWidget* parent) : IChildWindow(parent, QString()) {}
 
@@ -115,7 +109,7 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) { return n
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
   return new HDRTimelineDockWidget(title, parent);
 }
-IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new IOptionsWindow(parent); }
+IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new HDROptionsWindow(parent); }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   return new IRawDevelopmentWindow(parent);
 }
@@ -129,9 +123,26 @@ IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const 
   return new IWelcomeWindow(parent, text);
 }
 IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QString& objectName) {
+  if (objectName == QLatin1String("statistic_window")) {
+    CUsageStatistic* statistic = m_pStatistic;
+    return new HDRStatisticWindow(parent, [statistic]() -> QString {
+      return statistic ? statistic->counters.createPage() : QString();
+    });
+  }
+  if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
+  if (objectName == QLatin1String("about_window"))
+    return new HDRAboutWindow(parent, QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
   return new IChildWindow(parent, objectName);
 }
-std::unique_ptr<IUsageStatistic> CMainWindowChildren::createStatistic(const QString&) { return nullptr; }
+
+CUsageStatistic::CUsageStatistic(const QString& folder) : counters(folder) {}
+void CUsageStatistic::AddToCounter(const QString& counter, int value) { counters.AddToCounter(counter, value); }
+
+std::unique_ptr<IUsageStatistic> CMainWindowChildren::createStatistic(const QString& folder) {
+  auto statistic = std::make_unique<CUsageStatistic>(folder);
+  m_pStatistic = statistic.get();
+  return statistic;
+}
 std::unique_ptr<IProgressLink> CMainWindowChildren::createProgress() {
   return std::make_unique<IProgressLink>();
 }

@@ -20,6 +20,8 @@
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
 #include "postprocessing/pp_dock_interface.h"
+#include "statistics/statistic.h"
+#include "windows/child_window.h"
 
 class CPostProcessing;
 class HDRPresetGroupBox;
@@ -146,55 +148,6 @@ class ITimelineDock : public QDockWidget {
 
 // --- Tool windows -------------------------------------------------------------------
 
-// A tool window run modally (through the prompt) or shown; Reset returns it to
-// its fresh state.
-class IChildWindow : public GUI::CDialog {
-  Q_OBJECT
- public:
-  IChildWindow(QWidget* parent, const QString& objectName);
-  virtual void Reset() {}
-};
-
-// The history view: lists the history entries and hands the chosen one
-// back. The tool window made for "history_window" may be one.
-class IHistoryView : public IChildWindow {
-  Q_OBJECT
- public:
-  using IChildWindow::IChildWindow;
-  // The entry file the user chose in the last run, or empty.
-  virtual QString getSelectedEntry() const { return QString(); }
-  // The page of project or image entries is rebuilt when it is shown next.
-  virtual void invalidatePage(bool projectPage) { (void)projectPage; }
-};
-
-// The program options; the live store of the settings the shell reads.
-class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink {
-  Q_OBJECT
- public:
-  explicit IOptionsWindow(QWidget* parent);
-  bool isSecurityQueryChecked() const override { return m_bSecurityQueries; }
-  bool isInformationChecked() const override { return true; }
-  virtual bool isToolTipsEnabled() const { return m_bToolTips; }
-  virtual bool isStatusBarEnabled() const { return true; }
-  virtual QString getExternalEditorName(int index) const { (void)index; return QString(); }
-  virtual QString getSingleImagesPath() const { return QString(); }
-  virtual QString getPresetsPath() const { return QString(); }
-  // Set by every apply of the window.
-  virtual bool wasApplied() const { return false; }
-  virtual void resetAndApply(int a, int b, int calc, int d, int e, int f) {}
-  // Main-image refresh interval in ms (50..10000).
-  virtual int mainImageRefreshInterval() const { return 500; }
-  virtual bool isAutoUndoRAWChecked() const { return false; }
-  // Most undo levels kept (1, 5, 10, 20, 50 or any) and the free disk space
-  // in GB below which old levels go (a tenth of the user folder's disk).
-  virtual int getUndoAmount() const { return 134217727; }
-  virtual double getUndoSafetyMemGB() const;
-  virtual bool isResetVirtualDetailChecked() const { return false; }
-  virtual void applyLuminanceWeights() {}
-  bool m_bSecurityQueries = true;
-  bool m_bToolTips = true;
-};
-
 class IRawDevelopmentWindow : public IChildWindow {
   Q_OBJECT
  public:
@@ -262,6 +215,14 @@ class IUsageStatistic {
   virtual void AddToCounter(const QString& counter, int value) = 0;
 };
 
+// The counters kept in "statistic.ini" of the user folder.
+class CUsageStatistic : public IUsageStatistic {
+ public:
+  explicit CUsageStatistic(const QString& folder);
+  void AddToCounter(const QString& counter, int value) override;
+  HDRStatistic counters;
+};
+
 // A progress scope of the progress window: opened with its expected steps
 // and show delay, closed once.
 class IProgressLink {
@@ -327,10 +288,14 @@ class CMainWindowChildren {
   virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText);
   // Every other tool window, by its object name.
   virtual IChildWindow* createToolWindow(QWidget* parent, const QString& objectName);
-  // Null: no usage statistics (nothing is counted).
+  // The usage counters of the folder; null: nothing is counted. The
+  // statistic window shows the counters created last.
   virtual std::unique_ptr<IUsageStatistic> createStatistic(const QString& folder);
   virtual std::unique_ptr<IProgressLink> createProgress();
   // Null: the window's own project loader and saver.
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
+
+ protected:
+  CUsageStatistic* m_pStatistic = nullptr;
 };

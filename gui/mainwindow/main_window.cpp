@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 
+#include "kit/crop_aspects.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,6 +134,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("createOptionsWindow", [this] {
     m_pOptionsWindow = m_pChildren->createOptionsWindow(this);
     m_guiServices.pOptions = m_pOptionsWindow;
+    AppServices().pOptions = m_pOptionsWindow;
   });
   timed("createToolBars", [this] {
     createUI();
@@ -141,6 +144,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   setContextMenuPolicy(Qt::NoContextMenu);
   createDocks();
   createToolWindows();
+  LoadCursors();
   timed("createImagePreview", [this] {
     m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
@@ -393,6 +397,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
+  if (AppServices().pOptions == m_pOptionsWindow) AppServices().pOptions = nullptr;
   if (&GUI::GuiServices() == &m_guiServices) GUI::InstallGuiServices(m_pPreviousGuiServices);
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }

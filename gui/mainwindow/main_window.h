@@ -486,6 +486,7 @@ class HDRMainWindow : public QMainWindow,
   void createMenus();
   void createToolBars();
   void createShortCuts();
+  void createShortcutPage();
   void createDocks();
   void createToolWindows();
   void buildFileFilters();

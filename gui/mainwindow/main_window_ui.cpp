@@ -15,6 +15,8 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/shortcut_table.h"
+#include "windows/shortcut_manager.h"
+#include "windows/shortcut_window.h"
 
 namespace {
 
@@ -195,6 +197,10 @@ void HDRMainWindow::createUI() {
     m_pSendToMenu->addAction(act);
   }
   sendResultImageToAct->setMenu(m_pSendToMenu);
+  if (m_pOptionsWindow)
+    connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this, [this] {
+      for (int i = 0; i < 12; ++i) sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
+    });
 }
 
 void HDRMainWindow::createMenus() {
@@ -357,6 +363,7 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
 }
 
 void HDRMainWindow::createShortCuts() {
+  createShortcutPage();
   const CShortcutTable table(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
   if (!table.isValid()) return;
   QAction* const menu[] = {newProjectAct,        loadImageAct,          saveResultImageAct,
@@ -386,6 +393,24 @@ void HDRMainWindow::createShortCuts() {
     connect(shortcut, &QShortcut::activated, m_pImagePreview, other[i].slot);
     m_pZoomShortcuts[i] = shortcut;
   }
+}
+
+// The shortcut page lists what the shipped table gives the main window's
+// menu actions and preview zoom.
+void HDRMainWindow::createShortcutPage() {
+  auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow);
+  if (!window) return;
+  CShortcutManager manager(CShortcutManager::DefaultPath());
+  manager.SetCategory(QStringLiteral("Menu"));
+  for (QAction* a : {newProjectAct, loadImageAct, saveResultImageAct, sendResultImageToAct, printResultImageAct,
+                     exitAct, rawModuleAct, postProcessingAct, rawDevelopmentAct, restoreDefaultWindowStateAct,
+                     propertiesAct, batchProcessingAct, homepageAct, aboutAct, showExifAct, showHistogramMenuAct,
+                     showFullscreenAct, frameColorAct})
+    manager.GetKeySequence(a->objectName(), 0);
+  manager.SetCategory(QStringLiteral("Other"));
+  for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
+    manager.GetKeySequence(QLatin1String(name), 0);
+  window->createShortcutPage(&manager);
 }
 
 void HDRMainWindow::buildFileFilters() {

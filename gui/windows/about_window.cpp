@@ -1,0 +1,64 @@
+#include "windows/about_window.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "kit/screen.h"
+
+namespace {
+QString Tr(const char* key) { return QCoreApplication::translate("HDRAboutWindow", key); }
+}  // namespace
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
+    : IChildWindow(parent, QStringLiteral("about_window")) {
+  initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                 Qt::WindowCloseButtonHint,
+             true);
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("About")));
+  setWindowTitle(Tr("Über dieses Programm"));
+  auto* column = new QVBoxLayout();
+  column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_pMainLayout->addLayout(column);
+  const GUI::EScreenClass screen = GUI::ScreenClass();
+  const bool large = screen == GUI::eSCREEN_LARGE;
+  const int width = 680 + (large ? 250 + 200 : screen == GUI::eSCREEN_MEDIUM ? 150 : 80);
+  auto box = [&](const char* title, const QString& html) {
+    auto* group = new QGroupBox(Tr(title), this);
+    group->setFixedWidth(width);
+    auto* layout = new QVBoxLayout(group);
+    auto* browser = new QTextBrowser(group);
+    browser->setReadOnly(true);
+    browser->setContextMenuPolicy(Qt::NoContextMenu);
+    browser->setFixedHeight(large ? 200 : 150);
+    browser->setOpenExternalLinks(true);
+    browser->setHtml(html);
+    layout->addWidget(browser);
+    column->addWidget(group);
+    return browser;
+  };
+  QString version = QStringLiteral("<H4>") + QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") +
+                    QStringLiteral(" - V3.31.04132 - </H4>") + Tr("NEUTRAL About copyright text & links");
+  version.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl, Qt::CaseInsensitive);
+  m_pVersionBrowser = box("About Groupbox Version", version);
+  m_pCreditsBrowser = box("About Groupbox Credits", Tr("About credits Liste NEUTRAL"));
+  m_pLicenseBrowser = box("About Groupbox License", Tr("About License Liste"));
+  auto* row = new QHBoxLayout();
+  column->addLayout(row);
+  m_pOkButton = new QPushButton(Tr("OK"), this);
+  m_pOkButton->setFixedSize(large ? 126 : 76, large ? 42 : 34);
+  m_pOkButton->setToolTip(QStringLiteral("<H4><p>") + Tr("About verlassen") + QStringLiteral("</p></H4><p></p>"));
+  m_pOkButton->setAutoDefault(false);
+  row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
+  connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);
+}
+
+HDRAboutWindow::~HDRAboutWindow() = default;
+
+void HDRAboutWindow::confirmClicked() { close(); }
+void HDRAboutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void HDRAboutWindow::done(int result) { QDialog::done(result); }
