@@ -95,3 +95,13 @@ void MP_RegisterLocalToneMapping();
 void MP_RegisterHDRWeights();
 // Focus-stacking weight maps and the grey-plane box blur.
 void MP_RegisterFocusStack();
+// Light and nature effects: glow streaks, sky, weather and water
+// (light/*.cpp).
+void MP_RegisterKirlian();
+void MP_RegisterReflection();
+void MP_RegisterMoon();
+void MP_RegisterFlashStars();
+void MP_RegisterDaytime();
+void MP_RegisterLensFlare();
+void MP_RegisterRainSnow();
+void MP_RegisterRainbow();

@@ -81,4 +81,13 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalToneMapping();
   MP_RegisterHDRWeights();
   MP_RegisterFocusStack();
+  // Light and nature effects.
+  MP_RegisterKirlian();
+  MP_RegisterReflection();
+  MP_RegisterMoon();
+  MP_RegisterFlashStars();
+  MP_RegisterDaytime();
+  MP_RegisterLensFlare();
+  MP_RegisterRainSnow();
+  MP_RegisterRainbow();
 }
