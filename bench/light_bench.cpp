@@ -96,7 +96,7 @@ BENCHMARK(BM_KirlianStreaks)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(1);
 
 }  // namespace
 

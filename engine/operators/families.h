@@ -105,3 +105,4 @@ void MP_RegisterDaytime();
 void MP_RegisterLensFlare();
 void MP_RegisterRainSnow();
 void MP_RegisterRainbow();
+void MP_RegisterSoftKirlian();

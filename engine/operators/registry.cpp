@@ -90,4 +90,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterLensFlare();
   MP_RegisterRainSnow();
   MP_RegisterRainbow();
+  MP_RegisterSoftKirlian();
 }

@@ -30,10 +30,16 @@ inline int FloorI(float v) {
 }
 
 // One deposit as 32.32 fixed point; the walk keeps its values finite and
-// far below 2^31.
+// far below 2^31. A single band adds without atomics: the sums are the same.
+template <bool Atomic>
 inline void AddGlow(int64_t* g, const float* kc, float wt) {
-  for (int c = 0; c < 3; ++c)
-    __atomic_fetch_add(g + c, int64_t(kc[c] * wt * 4294967296.0f), __ATOMIC_RELAXED);
+  for (int c = 0; c < 3; ++c) {
+    const int64_t v = int64_t(kc[c] * wt * 4294967296.0f);
+    if constexpr (Atomic)
+      __atomic_fetch_add(g + c, v, __ATOMIC_RELAXED);
+    else
+      g[c] += v;
+  }
 }
 
 // res = min(1, A * factor + G) per channel, blended by the frame.
@@ -52,8 +58,10 @@ struct KirlianComposeOp {
 
 }  // namespace
 
-void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const MP_KirlianStreaks*>(t.pJob);
+namespace {
+
+template <bool Atomic>
+void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
   const int w = j.width, h = j.height;
   int maxSteps = 0;
   if (j.startWeight >= 0.0001f) {
@@ -69,9 +77,13 @@ void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
   const bool jitter = j.noiseStrength >= 0.001f && j.noise != nullptr;
   const float kNoise = j.noiseStrength * MP_U16_TO_FLOAT;
   const float kBend = j.curvature * MP_U16_TO_FLOAT;
-  const uint32_t step = t.iUserC ? t.iUserC : 1;
+  // Band b of B walks the b-th block of columns: neighbouring streaks run
+  // side by side, so bands seldom add into the same cache lines.
+  const uint32_t bands = t.iUserC ? t.iUserC : 1;
+  const uint32_t x0 = uint32_t(uint64_t(w) * t.iBand / bands);
+  const uint32_t x1 = uint32_t(uint64_t(w) * (t.iBand + 1) / bands);
   for (uint32_t y = t.iFirstRow; y < t.iEndRow; ++y) {
-    for (uint32_t x = t.iBand; x < uint32_t(w); x += step) {
+    for (uint32_t x = x0; x < x1; ++x) {
       const size_t i0 = size_t(y) * size_t(w) + x;
       const uint16_t* d0 = j.field + i0 * 3;
       const float c = float(d0[1]) * MP_U16_TO_FLOAT;
@@ -96,7 +108,7 @@ void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
         const int iy = small ? FloorI(py) : int(py);
         if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
         const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-        AddGlow(j.glow + i * 3, kc, wt);
+        AddGlow<Atomic>(j.glow + i * 3, kc, wt);
         for (int k = 0; k < 3; ++k) kc[k] += dk[k];
         wt *= j.decay;
         if (jitter) {
@@ -112,6 +124,16 @@ void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
       }
     }
   }
+}
+
+}  // namespace
+
+void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
+  const auto& j = *static_cast<const MP_KirlianStreaks*>(t.pJob);
+  if (t.iUserC > 1)
+    StreakWalk<true>(j, t);
+  else
+    StreakWalk<false>(j, t);
 }
 
 void MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {

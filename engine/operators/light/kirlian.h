@@ -36,11 +36,11 @@ struct MP_KirlianStreaks {
   float noiseStrength = 0.0f;
 };
 
-// Task: the streaks that start in rows [iFirstRow, iEndRow), columns iBand,
-// iBand + iUserC, ...; pJob an MP_KirlianStreaks.
+// Task: the streaks that start in rows [iFirstRow, iEndRow), in column block
+// iBand of iUserC; pJob an MP_KirlianStreaks.
 void MP_MT_KirlianStreakWorker(TaskFuncParams t);
 
-// The streak passes of about 2 x T rows each, bands of interleaved columns,
+// The streak passes of about 2 x T rows each, one band per column block,
 // progress after every pass.
 void MP_KirlianStreakPasses(const MP_KirlianStreaks& job);
 

@@ -876,6 +876,13 @@ void RainbowBlock(MP_Params* p) {
   p->p[5][1] = 0.4f;
   Layer(p, 6, 0, 100);
 }
+void FlowBlock(MP_Params* p) {
+  Rows(p, {0.1f, 0.3f, 0.9f});
+  Layer(p, 3, 0, 100);
+  p->unit_kernel_multiplier = 0.1f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -1099,6 +1106,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelRain", &RainBlock, 4, 5},
     {"MP_calcPixelSnow", &SnowBlock, 3, 4},
     {"MP_calcPixelRegenbogen", &RainbowBlock, 6, 7},
+    {"MP_calcPixelSoftKirlian", &FlowBlock, 3, 4, true},
+    {"MP_calcPixelFluidKirlian", &FlowBlock, 3, 4, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
