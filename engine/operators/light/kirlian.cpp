@@ -1,6 +1,7 @@
 #include "operators/light/kirlian.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -29,18 +30,33 @@ inline int FloorI(float v) {
   return i - (float(i) > v ? 1 : 0);
 }
 
-// One deposit as 32.32 fixed point; the walk keeps its values finite and
-// far below 2^31. A single band adds without atomics: the sums are the same.
+// Deposits are 32.32 fixed point; the walk keeps its values finite and far
+// below 2^31. A streak's successive deposits on one pixel are summed first
+// and added once (the integer sums are the same in any grouping); a single
+// band adds without atomics.
 template <bool Atomic>
-inline void AddGlow(int64_t* g, const float* kc, float wt) {
-  for (int c = 0; c < 3; ++c) {
-    const int64_t v = int64_t(kc[c] * wt * 4294967296.0f);
-    if constexpr (Atomic)
-      __atomic_fetch_add(g + c, v, __ATOMIC_RELAXED);
-    else
-      g[c] += v;
+struct GlowSink {
+  int64_t* glow;
+  size_t at = SIZE_MAX;
+  int64_t sum[3] = {0, 0, 0};
+  void Flush() {
+    if (at == SIZE_MAX) return;
+    for (int c = 0; c < 3; ++c) {
+      if constexpr (Atomic)
+        __atomic_fetch_add(glow + at + c, sum[c], __ATOMIC_RELAXED);
+      else
+        glow[at + c] += sum[c];
+    }
   }
-}
+  void Add(size_t i, const float* kc, float wt) {
+    if (i != at) {
+      Flush();
+      at = i;
+      sum[0] = sum[1] = sum[2] = 0;
+    }
+    for (int c = 0; c < 3; ++c) sum[c] += int64_t(kc[c] * wt * 4294967296.0f);
+  }
+};
 
 // res = min(1, A * factor + G) per channel, blended by the frame.
 struct KirlianComposeOp {
@@ -102,13 +118,14 @@ void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
         dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
       }
       float wt = j.startWeight;
+      GlowSink<Atomic> sink{j.glow};
       for (int s = 0; s < n; ++s) {
         // Large pictures truncate: a position in (-1, 0) still lands on 0.
         const int ix = small ? FloorI(px) : int(px);
         const int iy = small ? FloorI(py) : int(py);
         if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
         const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-        AddGlow<Atomic>(j.glow + i * 3, kc, wt);
+        sink.Add(i * 3, kc, wt);
         for (int k = 0; k < 3; ++k) kc[k] += dk[k];
         wt *= j.decay;
         if (jitter) {
@@ -122,6 +139,7 @@ void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
         px += dx;
         py += dy;
       }
+      sink.Flush();
     }
   }
 }

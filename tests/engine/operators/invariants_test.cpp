@@ -883,6 +883,12 @@ void FlowBlock(MP_Params* p) {
   p->kernel_exponent = 2.0f;
   MP_CalcKernelGeometry(2, p);
 }
+void PolarBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.5f, 0.5f, 0.01f});
+  p->p[4][0] = 0.1f, p->p[4][1] = 0.6f, p->p[4][2] = 0.9f, p->p[4][3] = 0.6f;
+  p->p[5][2] = 0.3f, p->p[5][3] = 1.0f, p->p[5][4] = 0.5f;
+  Layer(p, 6, 0, 100);
+}
 
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
@@ -1108,6 +1114,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelRegenbogen", &RainbowBlock, 6, 7},
     {"MP_calcPixelSoftKirlian", &FlowBlock, 3, 4, true},
     {"MP_calcPixelFluidKirlian", &FlowBlock, 3, 4, true},
+    {"MP_calcPixelPolarLight", &PolarBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:

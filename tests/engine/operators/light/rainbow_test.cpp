@@ -41,3 +41,30 @@ TEST(Regenbogen, NoIntensityOrNoRadiusLeavesThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+BlockMaker PolarRows(float brightness, float variation) {
+  return [=] {
+    auto p = Block();
+    const float v[4] = {brightness, 0.5f, 0.6f, variation};
+    for (int r = 0; r < 4; ++r) p->p[r][0] = v[r];
+    p->p[4][0] = 0.1f, p->p[4][1] = 0.6f, p->p[4][2] = 0.9f, p->p[4][3] = 0.5f;
+    p->p[5][2] = 0.3f, p->p[5][3] = 1.0f, p->p[5][4] = 0.5f;
+    Layer(p.get(), 6, 0, 100);
+    return p;
+  };
+}
+
+TEST(PolarLight, TheCurtainHangsAboveItsBaseLineAndRepeats) {
+  const Image src = Flat(W, H, 3000, 3000, 3000);
+  const Image a = RunSep(&MP_calcPixelPolarLight, src, W, H, PolarRows(0.5f, 0.002f), 2);
+  // One reseeding each: the same curtain; banding does not change it.
+  EXPECT_EQ(a, RunInPlace(&MP_calcPixelPolarLight, src, W, H, PolarRows(0.5f, 0.005f), 7));
+  EXPECT_NE(a, RunSep(&MP_calcPixelPolarLight, src, W, H, PolarRows(0.5f, 0.5f), 2));
+  EXPECT_GT(MeanAbsDiff(a, src), 20.0);
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_GE(a[i], src[i]);
+  EXPECT_EQ(RunSep(&MP_calcPixelPolarLight, src, W, H, PolarRows(0.0f, 0.002f)), src);
+}
+
+}  // namespace
