@@ -260,14 +260,10 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
   const float t = MP_UI_GetVideoPosInSeconds();
   MP_LightBuffer<float> list(2 * MP_MAX_STARS);
   if (!list) return MP_OUTOFMEMORY;
-  uint64_t starBytes = 0;
-  if (width > 0 && height > 0 &&
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &starBytes))
-    return MP_OUTOFMEMORY;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kStarsLayerRow, kStarsGeometryRow};
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args, starBytes);
+  const int rc = MP_LightBegin(run, MP_FRAME_ARTISTIC, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* stars = reinterpret_cast<uint16_t*>(run.extra);
 

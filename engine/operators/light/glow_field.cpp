@@ -9,6 +9,7 @@
 #include "mp_types.h"
 #include "operators/artistic/artistic_tables.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/light/light_common.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radiu
   MP_BandPlan plan;
   plan.total = uint32_t(height);
   plan.bands = threads;
-  const float q = float(height) / float(threads * 64);
-  plan.passes = q >= 1.0f ? int(q) : 1;
+  plan.passes = MP_LightPassCount(height, threads, 64);
   TaskFuncParams ft{};
   ft.pJob = &job;
   ft.pUserC = reinterpret_cast<uintptr_t>(params);

@@ -155,29 +155,7 @@ void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
 }
 
 void MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
-  const uint32_t h = uint32_t(job.height);
-  const int threads = MP_UI_GetIdealThreadCount();
-  const float q = float(job.height) / float(threads * 2);
-  const int passes = q >= 1.0f ? int(q) : 1;
-  TaskFuncParams t{};
-  t.pJob = const_cast<MP_KirlianStreaks*>(&job);
-  t.iUserC = uint32_t(threads);
-  uint32_t first = 0;
-  for (int p = 1; p <= passes; ++p) {
-    const float e = float(p) / float(passes) * float(h);
-    const uint32_t end = p == passes || e >= float(h) ? h : uint32_t(e);
-    if (end > first) {
-      t.iFirstRow = first;
-      t.iEndRow = end;
-      for (int b = 0; b < threads; ++b) {
-        t.iBand = uint32_t(b);
-        MP_StartTask(&MP_MT_KirlianStreakWorker, &t);
-      }
-    }
-    MP_WaitForTasks();
-    MP_LightProgress(end, h);
-    if (end > first) first = end;
-  }
+  MP_LightWalkPasses(&MP_MT_KirlianStreakWorker, const_cast<MP_KirlianStreaks*>(&job), job.height, 2);
 }
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

@@ -161,14 +161,10 @@ void GlowWorker(TaskFuncParams t) {
 int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  uint64_t copyBytes = 0;
-  if (width > 0 && height > 0 &&
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &copyBytes))
-    return MP_OUTOFMEMORY;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, kFlarePolicy, args, copyBytes);
+  const int rc = MP_LightBegin(run, kFlarePolicy, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* copy = reinterpret_cast<uint16_t*>(run.extra);
   if (run.blend) MP_MT_CopyImage(src, copy, width, height);
@@ -207,16 +203,12 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
 int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  uint64_t copyBytes = 0;
-  if (width > 0 && height > 0 &&
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &copyBytes))
-    return MP_OUTOFMEMORY;
   MP_FramePolicy policy = kFlarePolicy;
   policy.progress = MP_ProgressCadence::Never;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy, args, copyBytes);
+  const int rc = MP_LightBegin(run, policy, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* copy = reinterpret_cast<uint16_t*>(run.extra);
   if (src != dst) MP_MT_CopyImage(src, dst, width, height);

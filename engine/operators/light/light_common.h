@@ -14,6 +14,7 @@
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/frame/driver_frame.h"
 
 struct MP_LightFree {
   void operator()(void* p) const { MP_FreeLarge(p); }
@@ -70,7 +71,6 @@ inline void MP_LightProgress(uint32_t end, uint32_t total) {
   ProgressUpdate(g_iProgressStepId, float(end) / float(total) * g_fProgressScale + g_fProgressBase);
 }
 
-#include "framework/frame_rows.h"
 
 // The blend step of the frame for a pixel whose operator colour E was
 // computed by the caller: source s, the job's layer row and areas.
@@ -90,6 +90,13 @@ inline void MP_LightBlendPixel(const MP_FrameJob& job, int x, int y, const uint1
   MP_FrameStore(d, E);
 }
 
+// max(1, trunc(total / (threads * unit))) in single precision: the pass count
+// of about `unit` rows (or columns) per thread and pass.
+inline int MP_LightPassCount(int total, int threads, int unit) {
+  const float q = float(total) / float(threads * unit);
+  return q >= 1.0f ? int(q) : 1;
+}
+
 // The frame's row passes and bands (about 64 rows per thread a pass, single
 // precision band ends) with body(firstRow, endRow, band), no progress.
 template <class Body>
@@ -98,7 +105,47 @@ inline void MP_LightRowPasses(int height, Body&& body) {
   MP_BandPlan plan;
   plan.total = uint32_t(height);
   plan.bands = threads;
-  const float q = float(height) / float(threads * 64);
-  plan.passes = q >= 1.0f ? int(q) : 1;
+  plan.passes = MP_LightPassCount(height, threads, 64);
   MP_ParallelPlan(plan, body);
+}
+
+// The staged walks of the glow operators: passes over [0, total) of about
+// `unit` per thread, each pass j ending at trunc(j / P * total); every band
+// b = 0 .. T - 1 gets the whole pass (iFirstRow, iEndRow) with iBand = b and
+// iUserC = T; progress after every pass, also an empty one.
+inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int unit) {
+  const int threads = MP_UI_GetIdealThreadCount();
+  const int passes = MP_LightPassCount(total, threads, unit);
+  TaskFuncParams t{};
+  t.pJob = job;
+  t.iUserC = uint32_t(threads);
+  const uint32_t n = uint32_t(total);
+  uint32_t first = 0;
+  for (int p = 1; p <= passes; ++p) {
+    const float e = float(p) / float(passes) * float(n);
+    const uint32_t end = p == passes || e >= float(n) ? n : uint32_t(e);
+    if (end > first) {
+      t.iFirstRow = first;
+      t.iEndRow = end;
+      for (int b = 0; b < threads; ++b) {
+        t.iBand = uint32_t(b);
+        MP_StartTask(worker, &t);
+      }
+    }
+    MP_WaitForTasks();
+    MP_LightProgress(end, n);
+    if (end > first) first = end;
+  }
+}
+
+// Begins a frame run with `bytes` of image-sized scratch (width x height x
+// bytesPerPixel, 0 for none) after the frame's own; an impossible size is
+// MP_OUTOFMEMORY with nothing written.
+inline int MP_LightBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                         uint64_t bytesPerPixel) {
+  uint64_t bytes = 0;
+  if (args.width > 0 && args.height > 0 &&
+      __builtin_mul_overflow(uint64_t(args.width) * uint64_t(args.height), bytesPerPixel, &bytes))
+    return MP_OUTOFMEMORY;
+  return MP_FrameBegin(run, policy, args, bytes);
 }

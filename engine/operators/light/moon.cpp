@@ -106,8 +106,7 @@ void RunSquare(MP_TaskFunc worker, MoonJob& j) {
   MP_BandPlan plan;
   plan.total = uint32_t(2 * j.extent);
   plan.bands = threads;
-  const float q = float(j.height) / float(threads * 64);
-  plan.passes = q >= 1.0f ? int(q) : 1;
+  plan.passes = MP_LightPassCount(j.height, threads, 64);
   TaskFuncParams t{};
   t.pJob = &j;
   MP_DispatchPlan(worker, t, plan);
@@ -144,14 +143,10 @@ int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int sr
   // The moon is read as 8-bit RGB: any other layout counts as missing.
   if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(MP_MOON_TEXTURE_SLOT) != 3)
     return MP_OUTOFMEMORY;
-  uint64_t layerBytes = 0;
-  if (width > 0 && height > 0 &&
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &layerBytes))
-    return MP_OUTOFMEMORY;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args, layerBytes);
+  const int rc = MP_LightBegin(run, MP_FRAME_ARTISTIC, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* layer = reinterpret_cast<uint16_t*>(run.extra);
   MP_LightZero(layer, uint64_t(width) * uint64_t(height) * 3, height);

@@ -178,16 +178,12 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, 
 int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (!params) return MP_ZEROPOINTER;
-  uint64_t copyBytes = 0;
-  if (width > 0 && height > 0 &&
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &copyBytes))
-    return MP_OUTOFMEMORY;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   policy.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy, args, copyBytes);
+  const int rc = MP_LightBegin(run, policy, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* copy = reinterpret_cast<uint16_t*>(run.extra);
   MP_MT_CopyImage(src, copy, width, height);

@@ -90,8 +90,7 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
   MP_BandPlan plan;
   plan.total = uint32_t(width);
   plan.bands = threads;
-  const float q = float(height) / float(threads * 64);
-  plan.passes = q >= 1.0f ? int(q) : 1;
+  plan.passes = MP_LightPassCount(height, threads, 64);
   TaskFuncParams t{};
   t.pJob = &job;
   t.pUserC = reinterpret_cast<uintptr_t>(params);

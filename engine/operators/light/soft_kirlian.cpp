@@ -133,29 +133,7 @@ int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelByt
     });
   }
 
-  const int threads = MP_UI_GetIdealThreadCount();
-  const uint32_t total = uint32_t(fluid ? width : height);
-  const float q = float(total) / float(threads * (fluid ? 32 : 8));
-  const int passes = q >= 1.0f ? int(q) : 1;
-  TaskFuncParams t{};
-  t.pJob = &j;
-  t.iUserC = uint32_t(threads);
-  uint32_t first = 0;
-  for (int p = 1; p <= passes; ++p) {
-    const float e = float(p) / float(passes) * float(total);
-    const uint32_t end = p == passes || e >= float(total) ? total : uint32_t(e);
-    if (end > first) {
-      t.iFirstRow = first;
-      t.iEndRow = end;
-      for (int b = 0; b < threads; ++b) {
-        t.iBand = uint32_t(b);
-        MP_StartTask(&FlowWorker, &t);
-      }
-    }
-    MP_WaitForTasks();
-    MP_LightProgress(end, total);
-    if (end > first) first = end;
-  }
+  MP_LightWalkPasses(&FlowWorker, &j, fluid ? width : height, fluid ? 32 : 8);
   field.reset();
 
   // SoftKirlian's areas act through the path length only.
