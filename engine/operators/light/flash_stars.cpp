@@ -169,7 +169,10 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   if (width < 1 || height < 1) return MP_SUCCESS;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const float psf = params->previewscalingfactor;
-  const float* p6 = params->p[6];
+  // Start and end a picture beyond the borders at most, intensity and
+  // branching within their ranges: they bound the walk and its branches.
+  float p6[4];
+  for (int k = 0; k < 4; ++k) p6[k] = MP_LightFinite(params->p[6][k], -1.0f, 2.0f);
   auto* light = static_cast<float*>(MP_GetScratchBuffer(pixels * 12));
   MP_LightBuffer<uint16_t> temp(light ? pixels * 3 : 0);
   if (!light || !temp) {
@@ -201,7 +204,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   f.areas = params->geometry_needed != 0;
   for (int c = 0; c < 3; ++c) f.colour[c] = MP_LightFinite(params->p[7][2 + c], -1000.0f, 1000.0f);
   f.jitter = MP_LightFinite(2.0f * params->p[4][0], -1000.0f, 1000.0f);
-  f.chanceStep = std::pow(MP_LightFinite(params->p[2][0], 0.0f, 1000.0f), 1.5f) * 0.00007f;
+  f.chanceStep = std::pow(MP_LightFinite(params->p[2][0], 0.0f, 1.0f), 1.5f) * 0.00007f;
   const float x0 = float(width) * (1.04f * p6[0] - 0.02f), y0 = float(height) * (1.04f * p6[1] - 0.02f);
   const float Dx = float(width) * 1.04f * (p6[2] - p6[0]), Dy = float(height) * 1.04f * (p6[3] - p6[1]);
   const float len = std::sqrt(Dx * Dx + Dy * Dy);
@@ -209,7 +212,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   // A streak of no length has no direction (and no decrement): it is skipped.
   if (len > 0.0f && std::isfinite(len) && std::isfinite(x0) && std::isfinite(y0)) {
     const float k = 1.0f / std::sqrt(2.0f);
-    WalkStreak(f, Streak{1, thickness, MP_LightFinite(params->p[1][0], 0.0f, 1000.0f), 0.5f / len,
+    WalkStreak(f, Streak{1, thickness, MP_LightFinite(params->p[1][0], 0.0f, 1.0f), 0.5f / len,
                          0.0f, x0, y0, Dx / len * k, Dy / len * k});
   }
   MP_LogAlways("%8.2f ms Calc Streaks\r\n", MP_GetElapsedMs(t0));
@@ -305,8 +308,11 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
     const int cx = MP_TruncToRange(float(width) * a, 0, width - 1);
     const int cy = MP_TruncToRange(float(height) * b, 0, height - 1);
     const int n = MP_TruncToRange(R + 1.0f, 0, 1 << 16);
-    for (int dy = -n; dy < n; ++dy)
-      for (int dx = -n; dx < n; ++dx) {
+    // Offsets beyond one wrap round the picture land nowhere.
+    const int dyLo = MP_MaxI(-n, -cy - height), dyHi = MP_MinI(n, 2 * height - cy);
+    const int dxLo = MP_MaxI(-n, -cx - width), dxHi = MP_MinI(n, 2 * width - cx);
+    for (int dy = dyLo; dy < dyHi; ++dy)
+      for (int dx = dxLo; dx < dxHi; ++dx) {
         const float q2 = (float(dx) + c) * (float(dx) + c) + (float(dy) + d) * (float(dy) + d);
         if (!(q2 < R * R)) continue;
         int X = cx + dx, Y = cy + dy;

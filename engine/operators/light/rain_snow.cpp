@@ -166,7 +166,7 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
   const float density = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f;
   const int N = MP_TruncToRange((float(width) + float(height)) * 50.0f * density, 0, 1 << 28);
-  const float L = std::pow(float(height), 0.6f) * (MP_LightFinite(params->p[1][0], 0.0f, 100.0f) * 0.99f + 0.01f);
+  const float L = std::pow(float(height), 0.6f) * (MP_LightFinite(params->p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f);
   const float clear = (1.0f - MP_LightFinite(params->p[3][0], 0.0f, 1.0f)) * 0.4f;
   const uint64_t drops = uint64_t(N);
   MP_LightBuffer<float> xs(drops), op(drops), len(drops);

@@ -119,7 +119,7 @@ int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelByt
   j.fluid = fluid;
   j.rescaled = width < 32767 && height < 32767;
   j.steps = MP_MaxI(1, MP_TruncToRange(std::sqrt(MP_MaxF(params->previewscalingfactor, 0.0f)) *
-                                           params->p[1][0] * 100.0f,
+                                           MP_LightFinite(params->p[1][0], 0.0f, 1.0f) * 100.0f,
                                        0, 1 << 20));
   j.strength = MP_LightFinite((params->p[2][0] - 0.5f) * 2.0f, -1.0f, 1.0f);
   if (j.rescaled) {
