@@ -103,3 +103,14 @@ void MP_RegisterColourClouds();
 void MP_RegisterFlattenRecover();
 void MP_RegisterColourSmooth();
 void MP_RegisterLocalWhiteBalance();
+// Light and nature effects: glow streaks, sky, weather and water
+// (light/*.cpp).
+void MP_RegisterKirlian();
+void MP_RegisterReflection();
+void MP_RegisterMoon();
+void MP_RegisterFlashStars();
+void MP_RegisterDaytime();
+void MP_RegisterLensFlare();
+void MP_RegisterRainSnow();
+void MP_RegisterRainbow();
+void MP_RegisterSoftKirlian();

@@ -87,4 +87,14 @@ void MP_RegisterAllOperators() {
   MP_RegisterFlattenRecover();
   MP_RegisterColourSmooth();
   MP_RegisterLocalWhiteBalance();
+  // Light and nature effects.
+  MP_RegisterKirlian();
+  MP_RegisterReflection();
+  MP_RegisterMoon();
+  MP_RegisterFlashStars();
+  MP_RegisterDaytime();
+  MP_RegisterLensFlare();
+  MP_RegisterRainSnow();
+  MP_RegisterRainbow();
+  MP_RegisterSoftKirlian();
 }

@@ -25,6 +25,7 @@
 #include "framework/kernel_shape.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 #include "engine/operators/structures/synthetic_textures.h"
+#include "engine/operators/light/light_textures.h"
 #include "network/ai_operators.h"
 
 using namespace optest;
@@ -860,6 +861,85 @@ void LocalWhiteBalanceBlock(MP_Params* p) {
   Layer(p, 2, 0, 100);
 }
 
+// Light and nature effects.
+void KirlianBlock(MP_Params* p) {
+  Rows(p, {0.4f, 0.5f, 0.35f, 1.0f, 1.0f, 0.8f, 0.3f});
+  p->p[7][2] = 1.0f, p->p[7][3] = 0.8f, p->p[7][4] = 0.5f;
+  Layer(p, 8, 0, 100);
+  p->unit_kernel_multiplier = 0.1f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
+void ReflectionBlock(MP_Params* p) {
+  Rows(p, {0.7f, 0.25f, 0.25f, 0.5f});
+  p->p[3][1] = 0.3f;
+  Layer(p, 4, 0, 100);
+}
+// A 24 x 24 8-bit moon texture (light and dark stripes) in its slot.
+void MoonBlock(MP_Params* p) {
+  if (MP_UI_GetTexturePixels(1) == nullptr && MP_UI_AllocTexture(1, 24, 24, 3, 0) == MP_SUCCESS) {
+    auto* t = static_cast<uint8_t*>(MP_UI_GetTexturePixels(1));
+    for (int i = 0; i < 24 * 24 * 3; ++i) t[i] = uint8_t((i / 3) % 24 < 12 ? 230 : 150);
+  }
+  Rows(p, {0.6f, 0.4f, 0.8f, 0.5f, 0.3f, 0.3f});
+  p->p[5][1] = 0.3f;
+  Layer(p, 6, 0, 100);
+}
+void FlashBlock(MP_Params* p) {
+  Rows(p, {0.2f, 1.0f, 0.5f, 0.1f, 0.5f, 0.0f});
+  p->p[6][0] = 0.1f, p->p[6][1] = 0.1f, p->p[6][2] = 0.9f, p->p[6][3] = 0.9f;
+  p->p[7][2] = 0.8f, p->p[7][3] = 0.8f, p->p[7][4] = 1.0f;
+  Layer(p, 8, 0, 100);
+}
+void StarsBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.5f, 0.0f, 0.5f});
+  p->p[3][1] = 0.8f;
+  p->p[4][2] = 0.2f, p->p[4][3] = 0.3f, p->p[4][4] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
+void DaytimeBlock(MP_Params* p) {
+  p->p[0][0] = 0.3f;
+  FlatCurve(p, 1, 1.0f);
+  Layer(p, 2, 0, 100);
+}
+void YeartimeBlock(MP_Params* p) {
+  p->p[0][0] = 0.6f;
+  Layer(p, 1, 0, 100);
+}
+void LensBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.3f, 0.5f, 0.3f, 0.5f, 0.2f});
+  p->p[5][1] = 0.2f;
+  p->p[6][2] = 1.0f, p->p[6][3] = 0.9f, p->p[6][4] = 0.7f;
+  Layer(p, 7, 0, 100);
+}
+void RainBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.3f, 0.6f, 0.2f});
+  Layer(p, 4, 0, 100);
+}
+void SnowBlock(MP_Params* p) {
+  InstallSnowTexture();
+  Rows(p, {0.0f, 0.5f, 0.05f});
+  Layer(p, 3, 0, 100);
+}
+void RainbowBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.5f, 0.5f, 0.0f, 1.0f, 0.5f});
+  p->p[5][1] = 0.4f;
+  Layer(p, 6, 0, 100);
+}
+void FlowBlock(MP_Params* p) {
+  Rows(p, {0.1f, 0.3f, 0.9f});
+  Layer(p, 3, 0, 100);
+  p->unit_kernel_multiplier = 0.1f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
+void PolarBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.5f, 0.5f, 0.01f});
+  p->p[4][0] = 0.1f, p->p[4][1] = 0.6f, p->p[4][2] = 0.9f, p->p[4][3] = 0.6f;
+  p->p[5][2] = 0.3f, p->p[5][3] = 1.0f, p->p[5][4] = 0.5f;
+  Layer(p, 6, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -1080,6 +1160,21 @@ const Profile kProfiles[] = {
     {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},
     {"MP_calcPixelLocalWhitebalance", &LocalWhiteBalanceBlock, 2, 3},
     {"MP_calcPixelMaskLocalContrast", &MaskLocalContrastBlock, 8, 9, true},
+    {"MP_calcPixelKirlian", &KirlianBlock, 8, 9, true},
+    {"MP_calcPixelReflection", &ReflectionBlock, 4, 5, true},
+    {"MP_calcPixelMoon", &MoonBlock, 6, 7, true},
+    {"MP_calcPixelFlash", &FlashBlock, 8, 9, true},
+    {"MP_calcPixelStars", &StarsBlock, 5, 6, true},
+    {"MP_calcPixelDaytime", &DaytimeBlock, 2, 3},
+    {"MP_calcPixelYeartime", &YeartimeBlock, 1, 2, true},
+    {"MP_calcPixelLensFlare", &LensBlock, 7, 8, true},
+    {"MP_calcPixelLensGlow", &LensBlock, 7, 8, true},
+    {"MP_calcPixelRain", &RainBlock, 4, 5},
+    {"MP_calcPixelSnow", &SnowBlock, 3, 4},
+    {"MP_calcPixelRegenbogen", &RainbowBlock, 6, 7},
+    {"MP_calcPixelSoftKirlian", &FlowBlock, 3, 4, true},
+    {"MP_calcPixelFluidKirlian", &FlowBlock, 3, 4, true},
+    {"MP_calcPixelPolarLight", &PolarBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1121,6 +1216,10 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelColorClouds", "AreasLimitTheEffect",
      "with areas the blending worker runs, whose luminance term adds 0.001 of the full scale "
      "instead of 0.001 of one unit: every pixel comes out darker by 0.001 / its luminance"},
+    {"MP_calcPixelFlash", "AreasLimitTheEffect",
+     "the areas only scale the streak radius where the walk is inside the picture: a disc drawn "
+     "from a position just outside keeps its full size, and the aura and layer passes apply no "
+     "areas"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height

@@ -1,0 +1,103 @@
+// The Kirlian streak walks on a 6-megapixel picture (3000 x 2000, a crop of
+// the benchmark picture), straight and curved, with one thread and with all
+// threads: the speed-up of the banded walk with its atomic glow additions.
+// The direction field is built once outside the timed loop.
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "bench_support.h"
+#include "core/lookup_tables.h"
+#include "core/taskpool.h"
+#include "framework/kernel_shape.h"
+#include "mp_params.h"
+#include "operators/light/glow_field.h"
+#include "operators/light/kirlian.h"
+#include "operators/light/light_common.h"
+
+namespace {
+
+constexpr int kW = 3000, kH = 2000;
+
+struct Scene {
+  std::vector<uint16_t> picture, field;
+  std::vector<int16_t> noise;
+  std::vector<int64_t> glow;
+};
+
+Scene& TheScene() {
+  static Scene s = [] {
+    Scene sc;
+    const auto& big = bench::Picture24MP();
+    sc.picture.resize(size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+      std::memcpy(&sc.picture[size_t(y) * kW * 3], &big[size_t(y) * bench::kPictureWidth * 3],
+                  size_t(kW) * 6);
+    MP_BuildLookupTables();
+    MP_SetEngineThreadCount(QThread::idealThreadCount());
+    MP_Params p;
+    bench::DefaultBlock(p);
+    p.kernel_exponent = 2.0f;
+    MP_CalcKernelGeometry(3, &p);
+    std::vector<float> plane(size_t(kW) * kH);
+    sc.field.resize(sc.picture.size());
+    MP_BuildGlowField(sc.picture.data(), kW, kH, 3, 2, plane.data(), sc.field.data(), &p);
+    sc.noise.resize(size_t(kW) * kH * 2);
+    MP_LightNoiseField(sc.noise.data(), uint64_t(kW) * kH);
+    sc.glow.resize(sc.picture.size());
+    return sc;
+  }();
+  return s;
+}
+
+// Rows of the defaults: length 0.5, glow 0.35, base 1; curved adds
+// cohesion 0.8 and noise 0.3.
+MP_KirlianStreaks Job(Scene& s, bool curved) {
+  MP_KirlianStreaks j;
+  j.width = kW;
+  j.height = kH;
+  j.picture = s.picture.data();
+  j.field = s.field.data();
+  j.noise = s.noise.data();
+  j.glow = s.glow.data();
+  j.decay = 0.70710678f * 0.01f + 0.989f;
+  j.startWeight = 0.35f * 2.0f * 0.006f + 0.001f;
+  j.directionScale = -5.0f;
+  j.curvature = curved ? -1.0f * (0.8f * 2.0f - 1.0f) * -0.01f * 5.0f : 0.0f;
+  j.noiseStrength = curved ? 0.3f * 0.02f : 0.0f;
+  return j;
+}
+
+void BM_KirlianStreaks(benchmark::State& state) {
+  MP_UI_SetLogging(0);
+  Scene& s = TheScene();
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  const MP_KirlianStreaks job = Job(s, state.range(1) != 0);
+  MP_SetEngineThreadCount(threads);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memset(s.glow.data(), 0, s.glow.size() * sizeof(int64_t));
+    state.ResumeTiming();
+    MP_KirlianStreakPasses(job);
+  }
+  state.counters["threads"] = threads;
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+
+// Arguments: thread count (0: all), curved.
+BENCHMARK(BM_KirlianStreaks)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

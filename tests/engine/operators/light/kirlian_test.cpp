@@ -1,0 +1,99 @@
+#include "operators/light/kirlian.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/operators/op_fixture.h"
+#include "framework/kernel_shape.h"
+#include "mp_params.h"
+#include "operators/light/glow_field.h"
+
+using namespace optest;
+
+namespace {
+
+void KirlianRows(MP_Params* p, float glow, float original) {
+  const float v[7] = {0.4f, 0.5f, glow, original, 1.0f, 0.7f, 0.2f};
+  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
+  p->p[7][2] = 1.0f, p->p[7][3] = 0.9f, p->p[7][4] = 0.6f;
+  Layer(p, 8, 0, 100);
+  p->unit_kernel_multiplier = 0.12f;  // kernel radius 3
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+}
+
+// Dark left half, bright right half, a bright block in the dark half.
+Image Edges(int w, int h) {
+  Image im = Flat(w, h, 9000, 8000, 7000);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x >= w / 2 || (x > 5 && x < 12 && y > 8 && y < 16))
+        for (int c = 0; c < 3; ++c) im[(size_t(y) * w + x) * 3 + c] = uint16_t(50000 + c * 3000);
+  return im;
+}
+
+TEST(Kirlian, AUniformPictureStartsNoStreak) {
+  constexpr int W = 40, H = 30;
+  const Image src = Flat(W, H, 20000, 30000, 40000);
+  // With the picture at full factor the smoothed copy comes back; at 0 the
+  // glow alone remains, and there is none.
+  const Image full = RunSep(&MP_calcPixelKirlian, src, W, H, [] {
+    auto p = Block();
+    KirlianRows(p.get(), 1.0f, 1.0f);
+    return p;
+  });
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(full[i]), int(src[i]), 1) << i;
+  const Image glowOnly = RunSep(&MP_calcPixelKirlian, src, W, H, [] {
+    auto p = Block();
+    KirlianRows(p.get(), 1.0f, 0.0f);
+    return p;
+  });
+  EXPECT_EQ(glowOnly, Image(src.size(), 0));
+}
+
+TEST(Kirlian, StreakSumsDoNotDependOnTheThreadCount) {
+  constexpr int W = 96, H = 70;
+  const Image src = Edges(W, H);
+  auto mk = [] {
+    auto p = Block();
+    KirlianRows(p.get(), 1.0f, 0.0f);
+    return p;
+  };
+  const Image one = RunSep(&MP_calcPixelKirlian, src, W, H, mk, 1);
+  const Image eight = RunSep(&MP_calcPixelKirlian, src, W, H, mk, 8);
+  EXPECT_EQ(one, eight);
+  // The streaks light the edges: the glow alone is far from black there.
+  double lit = 0;
+  for (int y = 0; y < H; ++y) lit += one[(size_t(y) * W + W / 2) * 3];
+  EXPECT_GT(lit / H, 2000.0);
+}
+
+TEST(Kirlian, DirectionCodesPointAcrossAnEdge) {
+  constexpr int W = 20, H = 12;
+  Image src = Flat(W, H, 10000, 10000, 10000);
+  for (int y = 0; y < H; ++y)
+    for (int x = W / 2; x < W; ++x)
+      for (int c = 0; c < 3; ++c) src[(size_t(y) * W + x) * 3 + c] = 50000;
+  auto p = Block();
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p.get());
+  std::vector<float> plane(size_t(W) * H);
+  Image field(src.size());
+  MP_SetEngineThreadCount(3);
+  MP_BuildGlowField(src.data(), W, H, 2, 0, plane.data(), field.data(), p.get());
+  auto code = [&](int x, int c) { return int(field[(size_t(H / 2) * W + x) * 3 + c]); };
+  // Both sides of the edge: the luminance rises toward larger x.
+  EXPECT_LT(code(W / 2 - 1, 0), 32767 - 3000);
+  EXPECT_LT(code(W / 2, 0), 32767 - 3000);
+  // Darker than the kernel's mean on the left, brighter on the right.
+  EXPECT_LT(code(W / 2 - 1, 1), 32767 - 3000);
+  EXPECT_GT(code(W / 2, 1), 32767 + 3000);
+  // No vertical gradient; a flat neighbourhood has no codes at all.
+  EXPECT_NEAR(code(W / 2, 2), 32767, 2);
+  // (the contrast code differs by the float and 14-bit luminance weights)
+  EXPECT_NEAR(code(2, 0), 32767, 2);
+  EXPECT_NEAR(code(2, 1), 32767, 40);
+}
+
+}  // namespace
