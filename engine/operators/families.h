@@ -95,3 +95,10 @@ void MP_RegisterLocalToneMapping();
 void MP_RegisterHDRWeights();
 // Focus-stacking weight maps and the grey-plane box blur.
 void MP_RegisterFocusStack();
+// Composite corrections, image bloom and neon light, gradient HD sharpen and
+// soften, style looks (colour/composite_corrections.cpp, smooth/bloom.cpp,
+// sharpen/gradient_hd.cpp, looks/*.cpp).
+void MP_RegisterCompositeCorrections();
+void MP_RegisterImageBloom();
+void MP_RegisterGradientHD();
+void MP_RegisterStyleLooks();

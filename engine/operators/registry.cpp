@@ -81,4 +81,8 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalToneMapping();
   MP_RegisterHDRWeights();
   MP_RegisterFocusStack();
+  MP_RegisterCompositeCorrections();
+  MP_RegisterImageBloom();
+  MP_RegisterGradientHD();
+  MP_RegisterStyleLooks();
 }
