@@ -28,6 +28,7 @@
 #include "operators/geometry/rotate.h"
 #include "operators/smooth/local_contrast.h"
 #include "operators/tonal/tonal.h"
+#include "operators/tools/hue_model.h"
 
 namespace {
 
@@ -332,24 +333,12 @@ void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
       H = 60.0f * (2.0f + (B - R) / Q);
     else
       H = 60.0f * (4.0f + (R - G) / Q);
-    if (H < 0.0f) H += 360.0f;
-    if (H >= 360.0f) H -= 360.0f;
+    H = MP_WrapHue(H);
   }
   const float v = MP_ClampF(powf(V, 1.0f - 0.9f * k), 0.0f, 1.0f);
   const float s2 = MP_ClampF(S * 0.25f * 0.95f * k + S * (1.0f - 0.95f * k), 0.001f, 1.0f);
-  const float hs = H / 60.0f;
-  const int i = int(std::floor(hs));
-  const float f = hs - float(i);
-  const float p = (1.0f - s2) * v, q = (1.0f - f * s2) * v, t = (1.0f - (1.0f - f) * s2) * v;
-  float o[3];
-  switch (i) {
-    case 0: o[0] = v, o[1] = t, o[2] = p; break;
-    case 1: o[0] = q, o[1] = v, o[2] = p; break;
-    case 2: o[0] = p, o[1] = v, o[2] = t; break;
-    case 3: o[0] = p, o[1] = q, o[2] = v; break;
-    case 4: o[0] = t, o[1] = p, o[2] = v; break;
-    default: o[0] = v, o[1] = p, o[2] = q; break;
-  }
+  float o[3] = {v, v, v};
+  MP_HueModelToRGB(H / 60.0f, s2, v, o);
   for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_Int(o[c] * 65535.0f));
 }
 

@@ -30,6 +30,7 @@
 #include "operators/smooth/local_contrast.h"
 #include "operators/tonal/tonal.h"
 #include "operators/tools/basic_tools.h"
+#include "operators/tools/hue_model.h"
 #include "operators/tools/tools.h"
 
 namespace {
@@ -104,6 +105,17 @@ class Look {
     if (o.advance) chain.Advance();
   }
 
+  // The closing steps of the Holga and Lomo looks: the dynamic luminance
+  // unless d is neutral, the grain when g is set.
+  void DynamicAndGrain(float d, float g) {
+    const bool dyn = MP_Fabs(d - 0.5f) >= 0.001f;
+    if (dyn) q->p[0][0] = d, q->p[1][0] = 0.0f;
+    Step(kDynamicLuminance, {.run = dyn});
+    const bool grain = g >= 0.001f;
+    if (grain) q->p[0][0] = g, q->p[1][0] = 0.1f, Curve(2, kM);
+    Step(kAddGrain, {.run = grain});
+  }
+
   MP_CompositeChain chain;
   MP_Params* q;
 };
@@ -159,12 +171,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleHolga) {
   q->p[0][0] = 0.5f + s * 0.25f, q->p[1][0] = 0.5f - s * 0.4f, q->p[2][0] = 1.0f;
   q->p[3][0] = cx, q->p[3][1] = cy;
   look.Step(kCenterLight);
-  const bool dyn = MP_Fabs(d - 0.5f) >= 0.001f;
-  if (dyn) q->p[0][0] = d, q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance, {.run = dyn});
-  const bool grain = g >= 0.001f;
-  if (grain) q->p[0][0] = g, q->p[1][0] = 0.1f, look.Curve(2, kM);
-  look.Step(kAddGrain, {.run = grain});
+  look.DynamicAndGrain(d, g);
   return look.chain.Finish(4, 5);
 }
 
@@ -207,12 +214,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleLomo) {
   look.Step(kGammaColor);
   look.Curve(0, {{0, 0.2f + s * 0.04f, 0.4f + s * 0.03f, 0.6f, 0.8f, 1}});
   look.Step(kGradation);
-  const bool dyn = MP_Fabs(d - 0.5f) >= 0.001f;
-  if (dyn) q->p[0][0] = d, q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance, {.run = dyn});
-  const bool grain = g >= 0.001f;
-  if (grain) q->p[0][0] = g, q->p[1][0] = 0.1f, look.Curve(2, kM);
-  look.Step(kAddGrain, {.run = grain});
+  look.DynamicAndGrain(d, g);
   return look.chain.Finish(4, 5);
 }
 
@@ -379,40 +381,22 @@ void MP_IndianSummerPixel(const uint16_t* s, uint16_t* d, float k, float dv, flo
     d[0] = s[0], d[1] = s[1], d[2] = s[2];
     return;
   }
-  float V = mx;
-  const float mn = MP_MinF(MP_MinF(r, g), b);
-  float D = mx - mn;
-  if (D <= 0.0f) D = 0.001f;
-  float S = D / V;
-  const float h = r == mx ? (g - b) / D : (g == mx ? (b - r) / D + 2.0f : (r - g) / D + 4.0f);
-  float H = 60.0f * h;
-  if (H < 0.0f) H += 360.0f;
+  float H, S, V;
+  MP_HueModelFromRGB(r, g, b, &H, &S, &V);
   if (S > 0.1f && H >= 50.0f && H < 130.0f) {
     const float fade = sqrtf(1.0f - V);
     if (H < 75.0f)
       H = H - fade * (1.0f - (75.0f - H) / 25.0f) * H * k;
     else
       H = H - fade * H * k;
-    if (H < 0.0f) H += 360.0f;
-    if (H >= 360.0f) H -= 360.0f;
+    H = MP_WrapHue(H);
     V = MP_ClampF(V + dv, 0.0f, 1.0f);
     S = S + ds;
     if (S > 1.0f) S = 1.0f;
     if (S < 0.001f) S = 0.001f;
   }
-  const float x = H * 0.016666666f;
-  const int i = int(std::floor(x));
-  const float f = x - float(i);
-  const float p = (1.0f - S) * V, q = (1.0f - f * S) * V, t = (1.0f - (1.0f - f) * S) * V;
-  float o[3];
-  switch (i) {
-    case 0: o[0] = V, o[1] = t, o[2] = p; break;
-    case 1: o[0] = q, o[1] = V, o[2] = p; break;
-    case 2: o[0] = p, o[1] = V, o[2] = t; break;
-    case 3: o[0] = p, o[1] = q, o[2] = V; break;
-    case 4: o[0] = t, o[1] = p, o[2] = V; break;
-    default: o[0] = V, o[1] = p, o[2] = q; break;
-  }
+  float o[3] = {r, g, b};
+  MP_HueModelToRGB(H * 0.016666666f, S, V, o);
   for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(o[c] * 65535.0f, 0, 65535));
 }
 
