@@ -238,7 +238,8 @@ int FirstLevelReaching(const std::vector<uint32_t>& cum, uint64_t count) {
 int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   const int T = MP_Int(params->p[0][0] * 65536.0f);
-  const int n = MP_ClampI(5 - MP_Int(params->p[1][0] * -6.0f), 1, 64);
+  // The slider's range: 5 to 11 runs (rows outside 0..1 are held to it).
+  const int n = MP_ClampI(5 - MP_Int(params->p[1][0] * -6.0f), 5, 11);
   std::vector<uint32_t> h[3];
   try {
     for (auto& c : h) c.assign(65536, 0);

@@ -105,13 +105,14 @@ class Look {
     if (o.advance) chain.Advance();
   }
 
-  // The closing steps of the Holga and Lomo looks: the dynamic luminance
-  // unless d is neutral, the grain when g is set.
-  void DynamicAndGrain(float d, float g) {
-    const bool dyn = MP_Fabs(d - 0.5f) >= 0.001f;
+  // The closing steps of several looks: the dynamic luminance of d and the
+  // grain of g; unless `always`, the first only when d is not neutral and
+  // the second only when g is set.
+  void DynamicAndGrain(float d, float g, bool always = false) {
+    const bool dyn = always || MP_Fabs(d - 0.5f) >= 0.001f;
     if (dyn) q->p[0][0] = d, q->p[1][0] = 0.0f;
     Step(kDynamicLuminance, {.run = dyn});
-    const bool grain = g >= 0.001f;
+    const bool grain = always || g >= 0.001f;
     if (grain) q->p[0][0] = g, q->p[1][0] = 0.1f, Curve(2, kM);
     Step(kAddGrain, {.run = grain});
   }
@@ -149,11 +150,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleButtercream) {
   q->p[0][0] = 0.5f, q->p[1][0] = 0.5f, q->p[2][0] = 0.5f + s * 0.25f;
   look.Curve(3, kF);
   look.Step(kBasicTools);
-  q->p[0][0] = d, q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance);
-  q->p[0][0] = g, q->p[1][0] = 0.1f;
-  look.Curve(2, kM);
-  look.Step(kAddGrain);
+  look.DynamicAndGrain(d, g, true);
   return look.chain.Finish(4, 5);
 }
 
@@ -190,11 +187,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleOrton) {
   q->p[0][0] = 0.5f, q->p[1][0] = s;
   look.Curve(2, {{0, 0.8f, 1, 0.9f, 0.5f, 0}});
   look.Step(kSoftRGBContrast);
-  q->p[0][0] = d, q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance);
-  q->p[0][0] = g, q->p[1][0] = 0.1f;
-  look.Curve(2, kM);
-  look.Step(kAddGrain);
+  look.DynamicAndGrain(d, g, true);
   return look.chain.Finish(3, 4);
 }
 
@@ -268,11 +261,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleLithPrint) {
   q->p[0][0] = 0.15f, q->p[1][0] = s, q->p[2][0] = 0.35385185f;
   look.Curve(3, {{0, 0.04f, 0.1f, 0.6f, 0.8f, 1}});
   look.Step(kImageBloom, {.kernel = 75.0f, .advance = false});
-  q->p[0][0] = d, q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance);
-  q->p[0][0] = g, q->p[1][0] = 0.1f;
-  look.Curve(2, kM);
-  look.Step(kAddGrain);
+  look.DynamicAndGrain(d, g, true);
   return look.chain.Finish(4, 5);
 }
 
@@ -355,11 +344,7 @@ MP_LOOK_DRIVER(MP_calcPixelStyleCross) {
     look.Curve(k, {{0, 0.2f + 0.195f * e, 0.4f + 0.095f * e, 0.6f - 0.095f * e, 0.8f - 0.195f * e, 1}});
   }
   look.Step(kColorGradation);
-  q->p[0][0] = Row(params, 3), q->p[1][0] = 0.0f;
-  look.Step(kDynamicLuminance);
-  q->p[0][0] = Row(params, 4), q->p[1][0] = 0.1f;
-  look.Curve(2, kM);
-  look.Step(kAddGrain);
+  look.DynamicAndGrain(Row(params, 3), Row(params, 4), true);
   const float e = Row(params, 5);
   q->p[0][0] = 0.75f, q->p[1][0] = 0.05f;
   for (int r = 2; r <= 5; ++r) q->p[r][0] = e;
