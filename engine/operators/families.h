@@ -114,3 +114,10 @@ void MP_RegisterLensFlare();
 void MP_RegisterRainSnow();
 void MP_RegisterRainbow();
 void MP_RegisterSoftKirlian();
+// Composite corrections, image bloom and neon light, gradient HD sharpen and
+// soften, style looks (colour/composite_corrections.cpp, smooth/bloom.cpp,
+// sharpen/gradient_hd.cpp, looks/*.cpp).
+void MP_RegisterCompositeCorrections();
+void MP_RegisterImageBloom();
+void MP_RegisterGradientHD();
+void MP_RegisterStyleLooks();

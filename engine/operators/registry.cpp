@@ -97,4 +97,8 @@ void MP_RegisterAllOperators() {
   MP_RegisterRainSnow();
   MP_RegisterRainbow();
   MP_RegisterSoftKirlian();
+  MP_RegisterCompositeCorrections();
+  MP_RegisterImageBloom();
+  MP_RegisterGradientHD();
+  MP_RegisterStyleLooks();
 }

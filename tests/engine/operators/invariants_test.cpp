@@ -940,6 +940,80 @@ void PolarBlock(MP_Params* p) {
   Layer(p, 6, 0, 100);
 }
 
+// Composite corrections, glow, gradient HD and style looks.
+void CompositeKernel(MP_Params* p) {
+  LensKernel(p);
+  MP_CalcKernelGeometry(6, p);
+}
+void BWCorrectionBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.7f, 0.5f, 0.5f, 0.4f, 0.3f, 0.5f, 0.6f});
+  Layer(p, 8, 0, 100);
+}
+void ToneCalibrateBlock(MP_Params* p) {
+  Rows(p, {0.9f, 0.3f, 0.5f, 0.7f, 0.5f, 0.0f});
+  p->p[6][2] = 0.5f, p->p[6][3] = 0.4f, p->p[6][4] = 0.6f;
+  Layer(p, 7, 0, 100);
+}
+void AutoRGBBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.5f});
+  Layer(p, 2, 0, 100);
+}
+void PolfilterBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {0.6f, 0.7f, 0.6f});
+  Layer(p, 3, 0, 100);
+}
+void PastellBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {0.6f, 0.5f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
+void ReduceFogBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {0.8f});
+  Layer(p, 1, 0, 100);
+}
+void FlattenBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {1.0f, 0.5f, 0.1f});
+  p->p[3][2] = 0.5f, p->p[3][3] = 0.5f, p->p[3][4] = 0.5f;
+  Layer(p, 4, 0, 100);
+}
+void VelvetBlock(MP_Params* p) {
+  Rows(p, {0.7f, 0.5f, 0.5f, 0.5f});
+  p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
+void GradientHDBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {0.3f, 0.5f, 1.0f});
+  const float ys[6] = {0, 0.8f, 1, 1, 0.8f, 0};
+  for (int k = 0; k < 6; ++k) p->p[4][2 * k] = 0.2f * k, p->p[4][2 * k + 1] = ys[k];
+  Layer(p, 5, 0, 100);
+}
+void ImageBloomBlock(MP_Params* p) {
+  CompositeKernel(p);
+  Rows(p, {0.02f, 0.8f, 0.3f});
+  FlatCurve(p, 3, 1.0f);
+  Layer(p, 4, 0, 100);
+}
+void NeonLightBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.2f, 0.3f});
+  p->p[3][2] = 0.9f, p->p[3][3] = 0.6f, p->p[3][4] = 0.2f;
+  Layer(p, 4, 0, 100);
+}
+void LookBlock(MP_Params* p, int layerRow) {
+  CompositeKernel(p);
+  for (int r = 0; r < layerRow; ++r) p->p[r][0] = 0.7f;
+  p->p[3][0] = layerRow > 4 ? 0.7f : 0.5f;
+  p->p[3][1] = 0.5f;
+  Layer(p, layerRow, 0, 100);
+}
+void Look3Block(MP_Params* p) { LookBlock(p, 3); }
+void Look4Block(MP_Params* p) { LookBlock(p, 4); }
+void Look5Block(MP_Params* p) { LookBlock(p, 5); }
+void Look6Block(MP_Params* p) { LookBlock(p, 6); }
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -1175,6 +1249,29 @@ const Profile kProfiles[] = {
     {"MP_calcPixelSoftKirlian", &FlowBlock, 3, 4, true},
     {"MP_calcPixelFluidKirlian", &FlowBlock, 3, 4, true},
     {"MP_calcPixelPolarLight", &PolarBlock, 6, 7, true},
+    {"MP_calcPixelBWcorrection", &BWCorrectionBlock, 8, 9, true},
+    {"MP_calcPixelToneCalibrate", &ToneCalibrateBlock, 7, 8, true},
+    {"MP_calcPixelAutoRGBTransform", &AutoRGBBlock, 2, 3, true},
+    {"MP_calcPixelPolfilter", &PolfilterBlock, 3, 4, true},
+    {"MP_calcPixelPastell", &PastellBlock, 3, 4, true},
+    {"MP_calcPixelReduceFog", &ReduceFogBlock, 1, 2, true},
+    {"MP_calcPixelFlattenLuminance", &FlattenBlock, 4, 5, true},
+    {"MP_calcPixelVelvetGaussSmooth", &VelvetBlock, 5, 6, true},
+    {"MP_calcPixelGradientHDSharpen", &GradientHDBlock, 5, 6, true},
+    {"MP_calcPixelGradientSoften", &GradientHDBlock, 5, 6, true},
+    {"MP_calcPixelImageBloom", &ImageBloomBlock, 4, 5, true},
+    {"MP_calcPixelNeonLight", &NeonLightBlock, 4, 5, true},
+    {"MP_calcPixelStyleButtercream", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleHolga", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleOrton", &Look3Block, 3, 4, true},
+    {"MP_calcPixelStyleLomo", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleDragan", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleLithPrint", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleInfrared", &Look3Block, 3, 4, true},
+    {"MP_calcPixelStyleHighKey", &Look5Block, 5, 6, true},
+    {"MP_calcPixelStyleLowKey", &Look4Block, 4, 5, true},
+    {"MP_calcPixelStyleCross", &Look6Block, 6, 7, true},
+    {"MP_calcPixelStyleIndianSummer", &Look5Block, 5, 6, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:

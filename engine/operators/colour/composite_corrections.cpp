@@ -1,0 +1,532 @@
+// Composite corrections built from the colour, tonal and smoothing operators:
+// black-and-white correction, tone calibration, automatic RGB transform,
+// polarising filter, pastel, fog reduction, flatten luminance and velvet
+// smoothing. Each runs its stages through one MP_CompositeChain.
+#include "operators/colour/composite_corrections.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/buffers.h"
+#include "core/mathutil.h"
+#include "core/progress.h"
+#include "core/taskpool.h"
+#include "framework/kernel_shape.h"
+#include "framework/operator_registry.h"
+#include "image/box_blur.h"
+#include "image/image_stats.h"
+#include "mp_types.h"
+#include "operators/colour/colour_frame.h"
+#include "operators/colour/gradation.h"
+#include "operators/colour/bw_points.h"
+#include "operators/colour/intensity.h"
+#include "operators/colour/light_shadow.h"
+#include "operators/colour/rgb_transform.h"
+#include "operators/colour/weighed_bw.h"
+#include "operators/frame/composite_chain.h"
+#include "operators/geometry/rotate.h"
+#include "operators/smooth/local_contrast.h"
+#include "operators/tonal/tonal.h"
+#include "operators/tools/hue_model.h"
+
+namespace {
+
+constexpr float kMidMask[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+constexpr float kFlat[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+
+void Report(float share) { ProgressUpdate(g_iProgressStepId, g_fProgressScale * share + g_fProgressBase); }
+
+// Rows [y0, y1) of an own per-pixel pass, one band per engine thread.
+template <class Body>
+void PixelPass(int height, Body&& body) {
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                   [&body](uint32_t y0, uint32_t y1, uint32_t) { body(y0, y1); });
+}
+
+}  // namespace
+
+// --- Black-and-white correction ---------------------------------------------------
+
+float MP_BWCorrectionMedianOffset(int width, int height, const uint16_t* src, const MP_Params* params) {
+  const uint32_t wr = uint32_t(MP_Int(params->lumr * 16383.0f)), wg = uint32_t(MP_Int(params->lumg * 16383.0f)),
+                 wb = uint32_t(MP_Int(params->lumb * 16383.0f));
+  std::vector<uint32_t> h(16384, 0);
+  uint32_t n = 0;
+  for (int y = 0; y < height; y += 3)
+    for (int x = 0; x < width; x += 3) {
+      const uint16_t* p = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
+      // Weights from a block whose sum exceeds 1 could pass the last bin.
+      const uint64_t bin = (uint64_t(p[0]) * wr + uint64_t(p[1]) * wg + uint64_t(p[2]) * wb) >> 16;
+      ++h[bin < 16384 ? size_t(bin) : 16383];
+      ++n;
+    }
+  const uint32_t half = n / 2;
+  int m = 8192;
+  uint64_t run = 0;
+  for (int b = 0; b < 16384; ++b) {
+    run += h[size_t(b)];
+    if (run >= half) {
+      m = b;
+      break;
+    }
+  }
+  return (float(m) * (1.0f / 16384.0f) - 0.5f) * 2.0f;
+}
+
+void MP_BWCorrectionCurve(bool highlights, float M, float A, float row[12]) {
+  const float xh[4] = {0.2f + 0.05f * M, 0.5f + 0.12f * M, 0.65f + 0.09f * M, 0.8f + 0.04f * M};
+  const float xs[4] = {0.2f - 0.04f * M, 0.35f - 0.09f * M, 0.5f - 0.12f * M, 0.8f - 0.05f * M};
+  const float oh[4] = {0.02f, 0.05f, 0.1f, 0.15f}, os[4] = {0.15f, 0.1f, 0.05f, 0.02f};
+  const float* x = highlights ? xh : xs;
+  const float* o = highlights ? oh : os;
+  row[0] = 0.0f, row[1] = 0.0f;
+  for (int j = 0; j < 4; ++j) row[2 + 2 * j] = x[j], row[3 + 2 * j] = x[j] + A * o[j];
+  row[10] = 1.0f, row[11] = 1.0f;
+}
+
+int MP_calcPixelBWcorrection(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  float c[8];
+  for (int r = 0; r < 8; ++r) {
+    const bool colour = r != 0 && r != 4;
+    const float v = colour ? 1.0f - params->p[r][0] : params->p[r][0];
+    c[r] = (v * 2.0f - 1.0f) * 1.1f;
+  }
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
+  if (!chain.ok()) return chain.Finish(8, 9);
+  const float M = MP_BWCorrectionMedianOffset(width, height, src, params);
+  auto active = [](float a) { return MP_Fabs(a) > 0.001f; };
+  // Colour stage: red, green and blue curves moved by the other two channels' casts.
+  auto colourStage = [&](bool hi, float cr, float cg, float cb) {
+    if (!(active(cr) || active(cg) || active(cb))) return;
+    chain.ClearRows(0, 10);
+    float row[12];
+    const float A[3] = {(cb + cg) / 2.0f, (cb + cr) / 2.0f, (cg + cr) / 2.0f};
+    for (int k = 0; k < 3; ++k) {
+      MP_BWCorrectionCurve(hi, M, A[k], row);
+      std::memcpy(chain.block()->p[k], row, sizeof(row));
+    }
+    chain.Defaults(3, 4);
+    chain.Run(&MP_calcPixelColorGradation);
+  };
+  auto lumStage = [&](bool hi, float a) {
+    if (!active(a)) return;
+    chain.ClearRows(0, 10);
+    float row[12];
+    MP_BWCorrectionCurve(hi, M, a, row);
+    std::memcpy(chain.block()->p[0], row, sizeof(row));
+    chain.Defaults(1, 2);
+    chain.Run(&MP_calcPixelGradationLagrange);
+  };
+  colourStage(true, c[1], c[2], c[3]);
+  Report(0.3f);
+  lumStage(true, c[0]);
+  Report(0.5f);
+  colourStage(false, c[5], c[6], c[7]);
+  Report(0.8f);
+  lumStage(false, c[4]);
+  Report(0.9f);
+  return chain.Finish(8, 9);
+}
+
+// --- Tone calibration ----------------------------------------------------------------
+
+void MP_ToneCalibrationCurve(float c, float a, float s, float row[12]) {
+  const float x[6] = {0.0f, 0.54f * c, 0.9f * c, c + 0.1f * (1.0f - c), c + 0.46f * (1.0f - c), 1.0f};
+  const float w = a > 0.0f ? c : 1.0f - c;
+  const float to = s * a * w, ti = 0.5f * a * w;
+  const float t[6] = {0.0f, to, ti, ti, to, 0.0f};
+  for (int j = 0; j < 6; ++j) {
+    row[2 * j] = x[j];
+    row[2 * j + 1] = a >= 0.0f ? (1.0f - t[j]) * x[j] + t[j] : (1.0f - MP_Fabs(t[j])) * x[j];
+  }
+  row[1] = 0.0f, row[11] = 1.0f;
+}
+
+namespace {
+
+// Draws the four curves (red, green, blue, luminance) into the image.
+void DrawCurveDiagram(int width, int height, uint16_t* image, const float (&rows)[4][12], float* tables) {
+  for (int k = 0; k < 4; ++k) MP_SplineRowLUT(0, 65536, tables + size_t(k) * 65536, rows[k]);
+  for (int i = 0; i < 65536; ++i) {
+    const float v = float(i) / 65536.0f;
+    const uint16_t mark = uint16_t(MP_Int((v * 0.5f + 0.5f) * 65535.0f));
+    int x = MP_Int(float(width) * v);
+    if (x < 1) x = 1;
+    if (x >= width - 1) x = width - 2;
+    for (int k = 0; k < 4; ++k) {
+      int y = height - MP_Int(float(height) * tables[size_t(k) * 65536 + size_t(i)]) - 1;
+      if (y < 1) y = 1;
+      if (y >= height - 1) y = height - 2;
+      const int pts[5][2] = {{x, y}, {x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}};
+      for (const auto& pt : pts) {
+        uint16_t* px = image + (size_t(pt[1]) * size_t(width) + size_t(pt[0])) * 3;
+        if (k < 3)
+          px[k] = mark;
+        else
+          px[0] = px[1] = px[2] = mark;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  float a[4];
+  for (int r = 0; r < 4; ++r) a[r] = params->p[r][0] * 2.0f - 1.0f;
+  const float s = (params->p[4][0] * 0.4f + 0.1f) * 0.5f;
+  const bool diagram = params->p[5][0] >= 0.5f;
+  float cal[4];
+  for (int k = 0; k < 3; ++k) cal[k] = MP_ClampF(params->p[6][2 + k], 0.01f, 0.99f);
+  cal[3] = (cal[1] + cal[0] + cal[2]) / 3.0f;
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
+  std::vector<float> tables;
+  const bool draw = diagram && width >= 3 && height >= 3;
+  if (chain.ok() && draw) {
+    try {
+      tables.resize(size_t(4) * 65536);
+    } catch (...) {
+      return MP_OUTOFMEMORY;  // nothing written yet
+    }
+  }
+  if (!chain.ok()) return chain.Finish(7, 8);
+  float rows[4][12];
+  for (int k = 0; k < 4; ++k) MP_ToneCalibrationCurve(cal[k], a[k], s, rows[k]);
+  chain.ClearRows(0, 10);
+  for (int k = 0; k < 3; ++k) std::memcpy(chain.block()->p[k], rows[k], sizeof(rows[k]));
+  chain.Defaults(3, 4);
+  chain.Run(&MP_calcPixelColorGradation);
+  chain.ClearRows(0, 10);
+  std::memcpy(chain.block()->p[0], rows[3], sizeof(rows[3]));
+  chain.Defaults(1, 2);
+  chain.Run(&MP_calcPixelGradationLagrange);
+  if (draw && !chain.failed()) DrawCurveDiagram(width, height, chain.work(), rows, tables.data());
+  Report(0.9f);
+  return chain.Finish(7, 8);
+}
+
+// --- Automatic RGB transform -------------------------------------------------------
+
+namespace {
+
+// Cumulative per-channel histograms of every `step`-th pixel of every
+// `step`-th row; returns the number of pixels counted.
+uint64_t ChannelHistograms(int width, int height, const uint16_t* image, int step, std::vector<uint32_t>* h) {
+  for (int c = 0; c < 3; ++c) std::fill(h[c].begin(), h[c].end(), 0u);
+  uint64_t n = 0;
+  for (int y = 0; y < height; y += step) {
+    const uint16_t* row = image + size_t(y) * size_t(width) * 3;
+    for (int x = 0; x < width; x += step, ++n)
+      for (int c = 0; c < 3; ++c) ++h[c][row[size_t(x) * 3 + size_t(c)]];
+  }
+  for (int c = 0; c < 3; ++c)
+    for (size_t i = 1; i < 65536; ++i) h[c][i] += h[c][i - 1];
+  return n;
+}
+
+int FirstLevelReaching(const std::vector<uint32_t>& cum, uint64_t count) {
+  for (int i = 0; i < 65536; ++i)
+    if (cum[size_t(i)] >= count) return i;
+  return 65535;
+}
+
+}  // namespace
+
+int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const int T = MP_Int(params->p[0][0] * 65536.0f);
+  // The slider's range: 5 to 11 runs (rows outside 0..1 are held to it).
+  const int n = MP_ClampI(5 - MP_Int(params->p[1][0] * -6.0f), 5, 11);
+  std::vector<uint32_t> h[3];
+  try {
+    for (auto& c : h) c.assign(65536, 0);
+  } catch (...) {
+    return MP_OUTOFMEMORY;
+  }
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, n);
+  if (!chain.ok()) return chain.Finish(2, 3);
+  ChannelHistograms(width, height, src, 1, h);
+  const float fw = float(width), fh = float(height);
+  const uint64_t blackCount = uint64_t(MP_Int(fw * 0.0025f * fh));
+  const uint64_t whiteCount = uint64_t(MP_Int(fw * 0.99999f * fh));
+  float black[3], white[3], gamma[3] = {0.5f, 0.5f, 0.5f}, step[3] = {0.25f, 0.25f, 0.25f};
+  for (int c = 0; c < 3; ++c) {
+    black[c] = float(FirstLevelReaching(h[c], blackCount)) * MP_U16_TO_FLOAT;
+    white[c] = float(FirstLevelReaching(h[c], whiteCount)) * MP_U16_TO_FLOAT;
+  }
+  for (int it = 0; it < n; ++it) {
+    MP_Params* b = chain.block();
+    for (int c = 0; c < 3; ++c) {
+      b->p[3 * c][0] = black[c];
+      b->p[3 * c + 1][0] = gamma[c];
+      b->p[3 * c + 2][0] = white[c];
+    }
+    chain.Defaults(9, 10);
+    // Every run reads the source; the work image keeps the last run's output.
+    if (!chain.RunOwn([&](uint16_t*, uint16_t* out) {
+          return MP_calcPixelRGBTransform(width, height, src, out, srcPixelBytes, dstPixelBytes, b);
+        }))
+      break;
+    const uint64_t k = ChannelHistograms(width, height, chain.work(), 2, h);
+    for (int c = 0; c < 3; ++c) {
+      const int median = FirstLevelReaching(h[c], k / 2);
+      gamma[c] += median > T ? -step[c] : step[c];
+      step[c] *= 0.5f;
+    }
+    chain.Advance();
+  }
+  return chain.Finish(2, 3);
+}
+
+// --- Polarising filter, pastel, fog reduction --------------------------------------
+
+int MP_calcPixelPolfilter(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const float a = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
+  if (!chain.ok()) return chain.Finish(3, 4);
+  MP_Params* q = chain.block();
+  q->p[0][0] = 1.0f;
+  q->p[1][0] = 0.75f * a + 0.25f;
+  chain.Curve(2, kMidMask);
+  chain.Defaults(3, 4);
+  chain.Run(&MP_calcPixelLocalContrast);
+  q->p[0][0] = 1.0f;
+  q->p[1][0] = 0.5f - 0.15f * a;
+  chain.Curve(2, kMidMask);
+  chain.Defaults(3, 4);
+  chain.Run(&MP_calcPixelSoftContrast);
+  q->p[0][0] = 1.0f, q->p[1][0] = 0.0f, q->p[2][0] = b, q->p[3][0] = 0.5f;
+  chain.Defaults(4, 5);
+  chain.Run(&MP_calcPixelLightShadow);
+  q->p[0][0] = c, q->p[1][0] = 0.5f;
+  chain.Defaults(2, 3);
+  chain.Run(&MP_calcPixelColorLightShadow);
+  const float m = 1.0f - 0.4f * b;
+  const float curve[12] = {0, 0, 0.2f, 0.2f * m, 0.4f, 0.4f * m, 0.6f, 0.6f * m, 0.8f, 0.8f * m, 1, 1};
+  chain.Curve(0, curve);
+  chain.Defaults(1, 2);
+  chain.Run(&MP_calcPixelGradationLagrange);
+  chain.Defaults(0, 1);
+  if (!chain.failed()) MP_MT_GetLuminanceMinMax(float(width), float(height), chain.work(), &q->lummin, &q->lummax);
+  chain.Run(&MP_calcPixelautomaticbwpoint);
+  return chain.Finish(3, 4);
+}
+
+namespace {
+
+// Pastel colours: brighter value, weaker saturation, hue kept.
+void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
+  const float R = float(s[0]) * MP_U16_TO_FLOAT, G = float(s[1]) * MP_U16_TO_FLOAT,
+              B = float(s[2]) * MP_U16_TO_FLOAT;
+  const float V = MP_MaxF(MP_MaxF(R, G), B), mn = MP_MinF(MP_MinF(R, G), B);
+  float Q = V - mn;
+  if (Q <= 0.0f) Q = 0.001f;
+  float S = 0.0f, H = 0.0f;
+  if (V != 0.0f) {
+    S = Q / V;
+    if (R == V)
+      H = 60.0f * (G - B) / Q;
+    else if (G == V)
+      H = 60.0f * (2.0f + (B - R) / Q);
+    else
+      H = 60.0f * (4.0f + (R - G) / Q);
+    H = MP_WrapHue(H);
+  }
+  const float v = MP_ClampF(powf(V, 1.0f - 0.9f * k), 0.0f, 1.0f);
+  const float s2 = MP_ClampF(S * 0.25f * 0.95f * k + S * (1.0f - 0.95f * k), 0.001f, 1.0f);
+  float o[3] = {v, v, v};
+  MP_HueModelToRGB(H / 60.0f, s2, v, o);
+  for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_Int(o[c] * 65535.0f));
+}
+
+}  // namespace
+
+int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const float k = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
+  if (!chain.ok()) return chain.Finish(3, 4);
+  chain.RunOwn([&](uint16_t* from, uint16_t* to) {
+    const size_t w = size_t(width);
+    PixelPass(height, [=](uint32_t y0, uint32_t y1) {
+      for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) PastelPixel(from + 3 * i, to + 3 * i, k);
+    });
+    return MP_SUCCESS;
+  });
+  Report(0.4f);
+  MP_Params* q = chain.block();
+  q->p[0][0] = c * c * 0.95f + 0.05f;
+  q->p[1][0] = 0.5f - (1.4f * b + 0.1f) * 0.25f * k;
+  chain.Curve(2, kFlat);
+  chain.Defaults(3, 4);
+  chain.Run(&MP_calcPixelSoftContrast);
+  Report(0.9f);
+  return chain.Finish(3, 4);
+}
+
+int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const float x = params->p[0][0];
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3);
+  if (!chain.ok()) return chain.Finish(1, 2);
+  MP_Params* q = chain.block();
+  q->p[0][0] = 0.25f * x;
+  chain.Defaults(1, 2, 0.0f, sqrtf(MP_MaxF(x, 0.0f)) * 100.0f);
+  chain.Run(&MP_calcPixelWeighedBW);
+  chain.Advance();
+  // At strength 0 nothing is reduced: the highlight stage would still lift
+  // the shadows by its own table, so it is skipped like the local contrast.
+  if (x >= 0.001f) {
+    q->p[0][0] = 1.0f, q->p[1][0] = 0.0f, q->p[2][0] = 0.5f - 0.5f * x, q->p[3][0] = 0.5f;
+    chain.Defaults(4, 5);
+    chain.Run(&MP_calcPixelLightShadow);
+  }
+  chain.Advance();
+  if (x >= 0.001f) {
+    MP_CalcKernelGeometry(MP_Int(q->previewscalingfactor * 250.0f * q->unit_kernel_multiplier), q);
+    const float curve[12] = {0, 0, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 0.5f, 1, 0};
+    q->p[0][0] = 0.5f;
+    q->p[1][0] = 0.5f * x + 0.25f;
+    chain.Curve(2, curve);
+    chain.Defaults(3, 4);
+    chain.Run(&MP_calcPixelLocalContrast);
+  }
+  chain.Advance();
+  return chain.Finish(1, 2);
+}
+
+// --- Flatten luminance -------------------------------------------------------------
+
+int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const float s = params->p[0][0], d = params->p[1][0];
+  const float e = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
+  const float L = params->p[3][3] * params->lumg + params->p[3][2] * params->lumr + params->p[3][4] * params->lumb;
+  const uint64_t pixels = width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) : 0;
+  uint16_t* A = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;
+  uint16_t* Bp = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;
+  struct Planes {
+    uint16_t *a, *b;
+    ~Planes() { MP_FreeLarge(a), MP_FreeLarge(b); }
+  } planes{A, Bp};
+  if (pixels && (!A || !Bp)) return MP_OUTOFMEMORY;
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2);
+  if (!chain.ok()) return chain.Finish(4, 5);
+  MP_Params* q = chain.block();
+  q->p[0][0] = 0.25f - 0.25f * s;
+  chain.Curve(1, kFlat);
+  chain.Defaults(2, 3);
+  chain.Run(&MP_calcPixelColorIntensity);
+  chain.Advance();
+  q->p[0][0] = d;
+  q->p[1][0] = 0.0f;
+  chain.Curve(2, kFlat);
+  chain.Defaults(3, 4);
+  chain.Run(&MP_calcPixelSoftDetail);
+  chain.Advance();
+  const size_t w = size_t(width);
+  chain.RunOwn([&](uint16_t*, uint16_t* W) {
+    // Flatness and grey planes from the source (S = R + G + B).
+    PixelPass(height, [=](uint32_t y0, uint32_t y1) {
+      for (int y = int(y0); y < int(y1); ++y)
+        for (int x = 0; x < width; ++x) {
+          const uint16_t* p = src + (size_t(y) * w + size_t(x)) * 3;
+          const int32_t S = int32_t(p[0]) + p[1] + p[2];
+          uint64_t D = 0;
+          uint32_t n = 0;
+          for (int yy = MP_MaxI(0, y - 3); yy <= MP_MinI(height - 1, y + 3); ++yy)
+            for (int xx = MP_MaxI(0, x - 3); xx <= MP_MinI(width - 1, x + 3); ++xx, ++n) {
+              const uint16_t* o = src + (size_t(yy) * w + size_t(xx)) * 3;
+              D += uint64_t(std::abs(int32_t(o[0]) + o[1] + o[2] - S));
+            }
+          const float dev = float(D / 3) / float(n) / 65535.0f;
+          const float v = MP_ClampF(2.0f * sqrtf(MP_ClampF((dev - 0.025f) / 0.975f, 0.0f, 1.0f)), 0.0f, 1.0f);
+          Bp[size_t(y) * w + size_t(x)] = uint16_t(S / 3);
+          A[size_t(y) * w + size_t(x)] = uint16_t(MP_Int((1.0f - v) * 65535.0f));
+        }
+    });
+    if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, A, A, 2, 2) != 0) return int(MP_OUTOFMEMORY);
+    // Bell of 14-bit weights around the target luminance.
+    std::vector<int32_t> t(65536);
+    const float h = 0.15f * d + 0.1f;
+    for (int i = 0; i < 65536; ++i) {
+      const float dist = MP_ClampF(MP_Fabs(L - float(i) / 65535.0f), 0.0f, h);
+      t[size_t(i)] = MP_Int(MP_ClampF(sqrtf(1.0f - dist / h), 0.0f, 1.0f) * 16383.0f * s);
+    }
+    const int32_t* tw = t.data();
+    PixelPass(height, [=](uint32_t y0, uint32_t y1) {
+      for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) {
+        const uint32_t ti = uint32_t(tw[Bp[i]]), a = A[i] >> 2;
+        for (int c = 0; c < 3; ++c) {
+          const uint32_t sv = src[3 * i + size_t(c)];
+          const uint32_t pv = uint32_t(MP_Int(powf(float(W[3 * i + size_t(c)]) * MP_U16_TO_FLOAT, e) * 65535.0f));
+          const uint32_t m = ((16384u - ti) * sv + pv * ti) >> 14;
+          W[3 * i + size_t(c)] = uint16_t(((16384u - a) * sv + m * a) >> 14);
+        }
+      }
+    });
+    return int(MP_SUCCESS);
+  });
+  return chain.Finish(4, 5);
+}
+
+// --- Velvet smoothing ---------------------------------------------------------------
+
+int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  const float mix = params->p[0][0];
+  const float s = params->p[1][0] * 0.25f + 0.05f;
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
+  if (!chain.ok()) return chain.Finish(5, 6);
+  auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 6));
+  if (!scratch) {
+    chain.RunOwn([](uint16_t*, uint16_t*) { return int(MP_OUTOFMEMORY); });
+    return chain.Finish(5, 6);
+  }
+  const int r = MP_Int(float(MP_MinI(width, height)) * powf(s, 1.3f) * 0.48f);
+  for (int k = 0; k < 3; ++k) {
+    chain.RunOwn([&](uint16_t* from, uint16_t* to) {
+      return MP_MT_BlurRGB48KernelSizeEx(r, 4, width, height, from, to, 6, 6, scratch) == 0 ? int(MP_SUCCESS)
+                                                                                            : int(MP_OUTOFMEMORY);
+    });
+    chain.Advance();
+  }
+  MP_Params* q = chain.block();
+  q->p[0][0] = 0.5f, q->p[1][0] = 0.5f;
+  q->p[2][0] = params->p[2][0] * 0.1f + 0.001f;
+  q->p[3][0] = params->p[4][0], q->p[3][1] = params->p[4][1];
+  chain.Defaults(4, 5);
+  chain.Run(&MP_calcPixelRotate);
+  chain.Advance();
+  q->p[0][0] = params->p[3][0];
+  chain.Defaults(1, 2, 0.0f, params->p[3][0] * 100.0f);
+  chain.Run(&MP_calcPixelWeighedBW);
+  chain.Advance();
+  if (mix < 1.0f)
+    chain.RunOwn([&](uint16_t*, uint16_t* G) {
+      const size_t n3 = size_t(width) * 3;
+      PixelPass(height, [=](uint32_t y0, uint32_t y1) {
+        for (size_t i = size_t(y0) * n3; i < size_t(y1) * n3; ++i) {
+          const float o = float(src[i]) * MP_U16_TO_FLOAT, c = float(G[i]) * MP_U16_TO_FLOAT;
+          G[i] = uint16_t(MP_Int(MP_ClampF((1.0f - mix) * o + mix * c, 0.0f, 1.0f) * 65535.0f));
+        }
+      });
+      return int(MP_SUCCESS);
+    });
+  return chain.Finish(5, 6);
+}
+
+void MP_RegisterCompositeCorrections() {
+  MP_RegisterOperator("MP_calcPixelBWcorrection", &MP_calcPixelBWcorrection);
+  MP_RegisterOperator("MP_calcPixelToneCalibrate", &MP_calcPixelToneCalibrate);
+  MP_RegisterOperator("MP_calcPixelAutoRGBTransform", &MP_calcPixelAutoRGBTransform);
+  MP_RegisterOperator("MP_calcPixelPolfilter", &MP_calcPixelPolfilter);
+  MP_RegisterOperator("MP_calcPixelPastell", &MP_calcPixelPastell);
+  MP_RegisterOperator("MP_calcPixelReduceFog", &MP_calcPixelReduceFog);
+  MP_RegisterOperator("MP_calcPixelFlattenLuminance", &MP_calcPixelFlattenLuminance);
+  MP_RegisterOperator("MP_calcPixelVelvetGaussSmooth", &MP_calcPixelVelvetGaussSmooth);
+}
