@@ -170,35 +170,39 @@ TEST_F(ParamSanitiser, LegalBlocksAndIntegerFieldsAreUntouched) {
 // Every registered operator, through the dispatcher, with each extreme value
 // in every float of the block, in one value row at a time and in one scalar
 // field at a time: the block it saw is finite and within range, and it
-// returns an engine code.
-TEST_F(ParamSanitiser, EveryOperatorRunsCleanOnExtremeBlocks) {
-  const std::vector<std::string> names = RegisteredOperators();
-  ASSERT_GE(names.size(), 20u);
-  auto check = [](const std::string& name, const char* what, MP_Params* p) {
+// returns an engine code. One test per operator, so they run side by side.
+class ParamSanitiserOperator : public ParamSanitiser, public ::testing::WithParamInterface<std::string> {};
+
+TEST(ParamSanitiserOperators, AtLeastTwentyAreRegistered) { EXPECT_GE(RegisteredOperators().size(), 20u); }
+
+TEST_P(ParamSanitiserOperator, RunsCleanOnExtremeBlocks) {
+  const std::string& name = GetParam();
+  auto check = [&name](const char* what, MP_Params* p) {
     const int r = RunByName(name, p);
     EXPECT_LE(r, MP_SUCCESS) << name << " " << what;
     for (const auto& row : p->p)
       for (float v : row) ASSERT_TRUE(std::isfinite(v)) << name << " " << what;
     for (const Scalar& s : kScalars) ASSERT_TRUE(std::isfinite(p->*s.field)) << name << " " << what;
   };
-  for (const std::string& name : names) {
-    for (const Extreme& e : kExtremes) {
-      const std::string what = e.what;
-      auto all = LegalBlock();
-      for (const Scalar& s : kScalars) all.get()->*s.field = e.value;
-      for (auto& row : all->p)
-        for (float& v : row) v = e.value;
-      check(name, (what + " everywhere").c_str(), all.get());
-      for (int k = 0; k < MP_MAX_PARAMETER; ++k) {
-        auto one = LegalBlock();
-        for (float& v : one->p[k]) v = e.value;
-        check(name, (what + " in row " + std::to_string(k)).c_str(), one.get());
-      }
-      for (const Scalar& s : kScalars) {
-        auto one = LegalBlock();
-        one.get()->*s.field = e.value;
-        check(name, (what + " in " + s.name).c_str(), one.get());
-      }
+  for (const Extreme& e : kExtremes) {
+    const std::string what = e.what;
+    auto all = LegalBlock();
+    for (const Scalar& s : kScalars) all.get()->*s.field = e.value;
+    for (auto& row : all->p)
+      for (float& v : row) v = e.value;
+    check((what + " everywhere").c_str(), all.get());
+    for (int k = 0; k < MP_MAX_PARAMETER; ++k) {
+      auto one = LegalBlock();
+      for (float& v : one->p[k]) v = e.value;
+      check((what + " in row " + std::to_string(k)).c_str(), one.get());
+    }
+    for (const Scalar& s : kScalars) {
+      auto one = LegalBlock();
+      one.get()->*s.field = e.value;
+      check((what + " in " + s.name).c_str(), one.get());
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, ParamSanitiserOperator, ::testing::ValuesIn(RegisteredOperators()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
