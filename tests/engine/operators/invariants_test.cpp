@@ -973,7 +973,7 @@ void ReduceFogBlock(MP_Params* p) {
   Rows(p, {0.8f});
   Layer(p, 1, 0, 100);
 }
-void FlattenBlock(MP_Params* p) {
+void FlattenLuminanceBlock(MP_Params* p) {
   CompositeKernel(p);
   Rows(p, {1.0f, 0.5f, 0.1f});
   p->p[3][2] = 0.5f, p->p[3][3] = 0.5f, p->p[3][4] = 0.5f;
@@ -1255,7 +1255,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelPolfilter", &PolfilterBlock, 3, 4, true},
     {"MP_calcPixelPastell", &PastellBlock, 3, 4, true},
     {"MP_calcPixelReduceFog", &ReduceFogBlock, 1, 2, true},
-    {"MP_calcPixelFlattenLuminance", &FlattenBlock, 4, 5, true},
+    {"MP_calcPixelFlattenLuminance", &FlattenLuminanceBlock, 4, 5, true},
     {"MP_calcPixelVelvetGaussSmooth", &VelvetBlock, 5, 6, true},
     {"MP_calcPixelGradientHDSharpen", &GradientHDBlock, 5, 6, true},
     {"MP_calcPixelGradientSoften", &GradientHDBlock, 5, 6, true},
