@@ -1053,6 +1053,10 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelAIHDR02", "InPlaceEqualsSeparateBuffers", "the destination is a weight plane"},
     {"MP_calcPixelAIHDR01", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
     {"MP_calcPixelAIHDR02", "PreSmoothingKeepsThreadAndBufferInvariance", "the destination is a weight plane"},
+    // The black-and-white to colour look turns the source grey before its
+    // blend: at opacity 0 and outside its areas the grey source comes back.
+    {"MP_calcPixelAILandscapeBW2Col", "LayerOpacityZeroReturnsTheSource", "the blend's source is the grey image"},
+    {"MP_calcPixelAILandscapeBW2Col", "AreasLimitTheEffect", "the blend's source is the grey image"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height
