@@ -107,7 +107,7 @@ void MapBand(void* job, int first, int end) {
 float LayerOpacity(const MP_Params* p, int row) { return p->p[row][1] * 0.01f; }
 
 // The simple scheme for member `m`.
-int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst,
+int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst, int, int,
            MP_Params* p) {
   const float s = std::pow(p->p[0][0], m.exponent);
   MP_AIImage result(width, height);
@@ -125,17 +125,6 @@ int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t
   MP_AIBlendRows(j);
   return MP_SUCCESS;
 }
-
-template <int I>
-int SimpleDriver(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
-  return Simple(kSimple[I], width, height, src, dst, p);
-}
-
-constexpr MP_OperatorDriver kDrivers[] = {
-    &SimpleDriver<0>, &SimpleDriver<1>, &SimpleDriver<2>,  &SimpleDriver<3>,
-    &SimpleDriver<4>, &SimpleDriver<5>, &SimpleDriver<6>,  &SimpleDriver<7>,
-    &SimpleDriver<8>, &SimpleDriver<9>, &SimpleDriver<10>, &SimpleDriver<11>};
-static_assert(std::size(kDrivers) == std::size(kSimple));
 
 // --- Micro-detail sharpening ----------------------------------------------------
 
@@ -281,11 +270,11 @@ void MP_AICurve(const MP_Params* p, int row, const float* yMul, float* x, float*
 
 int MP_calcPixelAIJpgArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int a, int b,
                                MP_Params* p) {
-  return SimpleDriver<0>(width, height, src, dst, a, b, p);
+  return MP_AIMemberDriver<kSimple, &Simple, 0>(width, height, src, dst, a, b, p);
 }
 
 void MP_RegisterAIOperators() {
-  for (size_t i = 0; i < std::size(kSimple); ++i) MP_RegisterOperator(kSimple[i].name, kDrivers[i]);
+  MP_AIRegisterMembers<kSimple, &Simple>();
   MP_RegisterOperator("MP_calcPixelAIMDSharpen", &MDSharpen);
   MP_RegisterOperator("MP_calcPixelAIHDR01", &AIHDR<80>);
   MP_RegisterOperator("MP_calcPixelAIHDR02", &AIHDR<81>);

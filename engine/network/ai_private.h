@@ -1,9 +1,14 @@
 #pragma once
 // Shared by the AI operator files.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
+
+#include "framework/operator_registry.h"
 
 #include "mp_params.h"
 
@@ -50,6 +55,23 @@ extern const float MP_AIFlatY[6];
 struct MP_Params;
 void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
                      int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+
+// Registers a member table's operators: the driver of entry i runs
+// op(table[i], width, height, src, dst, srcPixelBytes, dstPixelBytes, params)
+// under the catalogue name table[i].name.
+template <const auto& Table, auto Op, int I>
+int MP_AIMemberDriver(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
+  return Op(Table[I], width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+template <const auto& Table, auto Op, size_t... I>
+void MP_AIRegisterMembers(std::index_sequence<I...>) {
+  (MP_RegisterOperator(Table[I].name, &MP_AIMemberDriver<Table, Op, int(I)>), ...);
+}
+template <const auto& Table, auto Op>
+void MP_AIRegisterMembers() {
+  MP_AIRegisterMembers<Table, Op>(std::make_index_sequence<std::size(Table)>{});
+}
 
 void MP_RegisterAIDenoise();
 void MP_RegisterAITwoStage();

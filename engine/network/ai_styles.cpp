@@ -139,16 +139,6 @@ int LandscapeOp(const Landscape& m, int width, int height, uint16_t* src, uint16
   return MP_SUCCESS;
 }
 
-template <int I>
-int LandscapeDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db,
-                    MP_Params* p) {
-  return LandscapeOp(kLandscapes[I], width, height, src, dst, sb, db, p);
-}
-constexpr MP_OperatorDriver kLandscapeDrivers[] = {&LandscapeDriver<0>, &LandscapeDriver<1>,
-                                                   &LandscapeDriver<2>, &LandscapeDriver<3>,
-                                                   &LandscapeDriver<4>};
-static_assert(std::size(kLandscapeDrivers) == std::size(kLandscapes));
-
 // --- Artwork and fairytale ----------------------------------------------------
 
 // The private block of the artwork and fairytale steps; with `kernel` also
@@ -232,15 +222,6 @@ int ArtworkOp(const Artwork& m, int width, int height, uint16_t* src, uint16_t* 
   return MP_SUCCESS;
 }
 
-template <int I>
-int ArtworkDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db,
-                  MP_Params* p) {
-  return ArtworkOp(kArtworks[I], width, height, src, dst, sb, db, p);
-}
-constexpr MP_OperatorDriver kArtworkDrivers[] = {&ArtworkDriver<0>, &ArtworkDriver<1>,
-                                                 &ArtworkDriver<2>, &ArtworkDriver<3>};
-static_assert(std::size(kArtworkDrivers) == std::size(kArtworks));
-
 int Fairytale(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p) {
   const float s = p->p[0][0];
   const float lum = p->p[1][0], c = p->p[2][0], col = p->p[3][0];
@@ -264,9 +245,7 @@ int Fairytale(int width, int height, uint16_t* src, uint16_t* dst, int sb, int d
 }  // namespace
 
 void MP_RegisterAIStyles() {
-  for (size_t i = 0; i < std::size(kLandscapes); ++i)
-    MP_RegisterOperator(kLandscapes[i].name, kLandscapeDrivers[i]);
-  for (size_t i = 0; i < std::size(kArtworks); ++i)
-    MP_RegisterOperator(kArtworks[i].name, kArtworkDrivers[i]);
+  MP_AIRegisterMembers<kLandscapes, &LandscapeOp>();
+  MP_AIRegisterMembers<kArtworks, &ArtworkOp>();
   MP_RegisterOperator("MP_calcPixelAIFairytale", &Fairytale);
 }

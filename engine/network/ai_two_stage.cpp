@@ -164,15 +164,8 @@ int TwoStage(const Member& m, int width, int height, uint16_t* src, uint16_t* ds
   return MP_SUCCESS;
 }
 
-template <int I>
-int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p) {
-  return TwoStage(kMembers[I], width, height, src, dst, sb, db, p);
-}
-constexpr MP_OperatorDriver kDrivers[] = {&Driver<0>, &Driver<1>, &Driver<2>};
-static_assert(std::size(kDrivers) == std::size(kMembers));
-
 }  // namespace
 
 void MP_RegisterAITwoStage() {
-  for (size_t i = 0; i < std::size(kMembers); ++i) MP_RegisterOperator(kMembers[i].name, kDrivers[i]);
+  MP_AIRegisterMembers<kMembers, &TwoStage>();
 }
