@@ -13,7 +13,6 @@
 
 #include <FreeImage.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -21,6 +20,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,11 +33,24 @@
 
 namespace {
 
-constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;
-constexpr double kMP = double(kW) * kH / 1e6;
-constexpr size_t kPx = size_t(kW) * kH;
+// 24 MP; VEXO_FUSION_BENCH_ROWS=n takes the top n rows only (for a loaded
+// machine: ours and the peer then run on the same smaller picture).
+constexpr int kW = bench::kPictureWidth;
+const int kH = [] {
+  const char* e = std::getenv("VEXO_FUSION_BENCH_ROWS");
+  const int n = e ? std::atoi(e) : 0;
+  return n > 0 && n < bench::kPictureHeight ? n : bench::kPictureHeight;
+}();
+const double kMP = double(kW) * kH / 1e6;
+const size_t kPx = size_t(kW) * size_t(kH);
 using Image = std::vector<uint16_t>;
 using Plane = std::vector<uint16_t>;
+
+// The test picture, or its top rows.
+const Image& Picture() {
+  static const Image im(bench::Picture24MP().begin(), bench::Picture24MP().begin() + ptrdiff_t(kPx * 3));
+  return im;
+}
 
 // The series: the picture at a quarter, one and two and a half times its
 // brightness, clamped.
@@ -45,7 +58,7 @@ const std::vector<Image>& Series() {
   static const std::vector<Image> s = [] {
     std::vector<Image> v;
     for (float f : {0.25f, 1.0f, 2.5f}) {
-      Image im(bench::Picture24MP());
+      Image im(Picture());
       for (uint16_t& x : im) x = uint16_t(std::fmin(float(x) * f, 65535.0f));
       v.push_back(std::move(im));
     }
@@ -86,18 +99,19 @@ std::vector<float> LoadMask(const QString& path) {
   return v;
 }
 
-// The picture as a little-endian float PFM (rows bottom-up), values 0..1.
-bool SavePfm(const QString& path, const Image& im) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(QString("PF\n%1 %2\n-1.0\n").arg(kW).arg(kH).toLatin1());
-  std::vector<float> row(size_t(kW) * 3);
-  for (int y = kH - 1; y >= 0; --y) {
-    for (size_t i = 0; i < row.size(); ++i) row[i] = float(im[size_t(y) * kW * 3 + i]) / 65535.0f;
-    if (f.write(reinterpret_cast<const char*>(row.data()), qint64(row.size() * 4)) != qint64(row.size() * 4))
-      return false;
+// The picture as a Radiance HDR file, values 0..1.
+bool SaveHdr(const QString& path, const Image& im) {
+  FIBITMAP* dib = FreeImage_AllocateT(FIT_RGBF, kW, kH);
+  if (!dib) return false;
+  for (int y = 0; y < kH; ++y) {
+    auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(dib, kH - 1 - y));
+    const uint16_t* s = &im[size_t(y) * kW * 3];
+    for (int x = 0; x < kW; ++x)
+      row[x] = FIRGBF{s[3 * x] / 65535.0f, s[3 * x + 1] / 65535.0f, s[3 * x + 2] / 65535.0f};
   }
-  return true;
+  const bool ok = FreeImage_Save(FIF_HDR, dib, path.toLocal8Bit().constData(), 0);
+  FreeImage_Unload(dib);
+  return ok;
 }
 
 // Wall-clock ms of a peer run; negative when it failed.
@@ -296,7 +310,7 @@ void BM_LocalToneMapping(benchmark::State& state) {
   state.SetLabel(op.name);
   MP_Params p;
   ToneBlock(p);
-  const Image& src = bench::Picture24MP();
+  const Image& src = Picture();
   Image dst(src.size());
   double ms = 0;
   for (auto _ : state)
@@ -308,9 +322,9 @@ const char* const kPeerTmos[] = {"fattal", "mantiuk06", "durand"};
 
 struct PfmDir {
   QTemporaryDir dir;
-  bool ok = SavePfm(dir.filePath("picture.pfm"), bench::Picture24MP());
+  bool ok = SaveHdr(dir.filePath("picture.hdr"), Picture());
   double Run(const char* tmo) const {
-    return RunPeer("luminance-hdr-cli", {"-l", dir.filePath("picture.pfm"), "--tmo", tmo, "-o",
+    return RunPeer("luminance-hdr-cli", {"-l", dir.filePath("picture.hdr"), "--tmo", tmo, "-o",
                                          dir.filePath(QString("out-%1.tif").arg(tmo))});
   }
 };
@@ -345,10 +359,13 @@ BENCHMARK(BM_EnfuseCorrelation)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(BM_LocalToneMapping)->DenseRange(0, int(std::size(kLocal)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LuminanceHdr)->DenseRange(0, int(std::size(kPeerTmos)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings
+
 }  // namespace
 
 int main(int argc, char** argv) {
   FreeImage_Initialise();
+  FreeImage_SetOutputMessage(&Quiet);
   const int rc = bench::MainWithEngine(argc, argv);
   FreeImage_DeInitialise();
   return rc;
