@@ -70,7 +70,6 @@ int DenoiseAI(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
   if (!work.data) return MP_OUTOFMEMORY;
   uint16_t* lower = work.data;
   uint16_t* upper = work.second;
-  MP_PrepareGeometry(width, height, 3, p);
   int L, U;
   float t;
   if (s < 0.25f) {
@@ -90,6 +89,7 @@ int DenoiseAI(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
   if (L >= 0) MP_NN_ApplySlot(L, src, lower, width, height, cx, cy, step, base, span * 0.5f);
   MP_MT_CopyImage(src, upper, width, height);
   MP_NN_ApplySlot(U, src, upper, width, height, cx, cy, step, base + span * 0.5f, span * 0.5f);
+  MP_PrepareGeometry(width, height, 3, p);  // after the networks' feature planes
   DenoiseJob j{width, height, 1.0f - t, opacity, method, src, dst, lower, upper, p};
   MP_AIRunRows(height, &DenoiseBand, &j);
   return MP_SUCCESS;
@@ -113,9 +113,6 @@ void MapToMask(int width, int height, const uint16_t* A, uint16_t* dst) {
                      }
                    });
 }
-
-const float kFlatX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-const float kFlatY[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -142,32 +139,19 @@ int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height,
   // rather than undefined memory.
   MP_MT_CopyImage(source, A, width, height);
   if (MP_UI_IsAIBufferLoaded(100)) {
-    auto* q = static_cast<MP_Params*>(std::calloc(1, sizeof(MP_Params)));
+    const std::unique_ptr<MP_Params> q = MP_AIPrivateBlock(1.0f, 50);
     if (!q) return MP_OUTOFMEMORY;
-    MP_UI_GetLuminanceWeights(&q->lumr, &q->lumg, &q->lumb);
-    q->lummin = 0.1f;
-    q->lummax = 0.9f;
-    q->previewscalingfactor = 1.0f;
-    q->kernel_exponent = MP_UI_GetKernelExponent();
-    q->loopstep = MP_UI_GetLoopStep();
     q->cpu_loopstep_mulitplier = MP_UI_GetCPULoopStepMultiplier() *
                                  (MP_GetLoopstepFactor("MP_calcPixelImageSmooth") * 500.0f * 0.035f);
-    q->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    MP_CalcKernelGeometry(50, q);
     q->p[0][0] = 0.1f;
     q->p[1][0] = smoothing;
-    for (int k = 0; k < 6; ++k) {
-      q->p[2][2 * k] = kFlatX[k];
-      q->p[2][2 * k + 1] = 1.0f;
-    }
-    q->p[3][0] = 0.0f;
-    q->p[3][1] = 100.0f;
+    MP_AISetCurveY(q->p[2], 1, 1, 1, 1, 1, 1);
+    MP_AISetLayer(q->p[3], 0.0f, 100.0f);
     MP_MT_CopyImage(source, B, width, height);
     MP_AIRunClassic("MP_calcPixelImageSmooth", width, height, const_cast<uint16_t*>(source), B, 6,
-                    6, q);
-    std::free(q);
-    MP_NN_ApplySlot(100, B, A, width, height, kFlatX, kFlatY, progressStepId, progressStart,
-                    progressSpan);
+                    6, q.get());
+    MP_NN_ApplySlot(100, B, A, width, height, MP_AIFlatX, MP_AIFlatY, progressStepId,
+                    progressStart, progressSpan);
   }
   MapToMask(width, height, A, destination);
   return MP_SUCCESS;
@@ -180,8 +164,8 @@ int MP_CalcAISkyMap(float contour, int width, int height, const uint16_t* source
   if (!work.data) return MP_OUTOFMEMORY;
   FillMapCurve((1.0f - contour) * 1.96f + 0.02f);
   MP_MT_CopyImage(source, work.data, width, height);
-  MP_NN_ApplySlot(101, source, work.data, width, height, kFlatX, kFlatY, progressStepId,
-                  progressStart, progressSpan);
+  MP_NN_ApplySlot(101, source, work.data, width, height, MP_AIFlatX, MP_AIFlatY,
+                  progressStepId, progressStart, progressSpan);
   MapToMask(width, height, work.data, destination);
   return MP_SUCCESS;
 }

@@ -7,11 +7,16 @@
 #include <cstring>
 #include <iterator>
 
+#include <new>
+
 #include "core/buffers.h"
+#include "core/colormath.h"
+#include "core/parameters.h"
 #include "core/lookup_tables.h"
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
+#include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
@@ -86,36 +91,40 @@ void MixBand(void* job, int first, int end) {
   });
 }
 
+void MapBand(void* job, int first, int end) {
+  const MP_AIBlendJob& j = *static_cast<const MP_AIBlendJob*>(job);
+  ForPixels(j, first, end, [&](int, int, size_t at) {
+    float c0[3], n[3], out[3];
+    for (int c = 0; c < 3; ++c) {
+      c0[c] = float(j.source[at + c]) * kK;
+      n[c] = float(j.result[at + c]) * kK;
+    }
+    j.pixelMap(c0, n, out);
+    for (int c = 0; c < 3; ++c) j.destination[at + c] = uint16_t(int32_t(out[c] * 65535.0f));
+  });
+}
+
 float LayerOpacity(const MP_Params* p, int row) { return p->p[row][1] * 0.01f; }
 
 // The simple scheme for member `m`.
-int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst,
+int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst, int, int,
            MP_Params* p) {
   const float s = std::pow(p->p[0][0], m.exponent);
   MP_AIImage result(width, height);
   if (!result.data) return MP_OUTOFMEMORY;
-  MP_PrepareGeometry(width, height, 3, p);
   MP_MT_CopyImage(src, result.data, width, height);
   float cx[6], cy[6];
   MP_AICurve(p, 1, m.yMul, cx, cy);
   MP_NN_ApplySlot(m.slot, src, result.data, width, height, cx, cy, g_iProgressStepId,
                   g_fProgressBase, g_fProgressScale);
+  // The areas go into the engine-wide tables after the network: its feature
+  // planes run classic operators that prepare those tables for themselves.
+  MP_PrepareGeometry(width, height, 3, p);
   MP_AIBlendJob j{width, height, s,           LayerOpacity(p, 2), int(p->p[2][0]), 3,
                   src,   dst,    result.data, p};
   MP_AIBlendRows(j);
   return MP_SUCCESS;
 }
-
-template <int I>
-int SimpleDriver(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
-  return Simple(kSimple[I], width, height, src, dst, p);
-}
-
-constexpr MP_OperatorDriver kDrivers[] = {
-    &SimpleDriver<0>, &SimpleDriver<1>, &SimpleDriver<2>,  &SimpleDriver<3>,
-    &SimpleDriver<4>, &SimpleDriver<5>, &SimpleDriver<6>,  &SimpleDriver<7>,
-    &SimpleDriver<8>, &SimpleDriver<9>, &SimpleDriver<10>, &SimpleDriver<11>};
-static_assert(std::size(kDrivers) == std::size(kSimple));
 
 // --- Micro-detail sharpening ----------------------------------------------------
 
@@ -123,7 +132,6 @@ int MDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
   const float s = p->p[1][0];
   MP_AIImage result(width, height);
   if (!result.data) return MP_OUTOFMEMORY;
-  MP_PrepareGeometry(width, height, 4, p);
   const float q = p->p[0][0] * 3.0f + 0.01f;
   const int slot = q >= 3.0f ? 53 : (q >= 2.0f ? 52 : (q >= 1.0f ? 51 : 50));
   MP_MT_CopyImage(src, result.data, width, height);
@@ -132,6 +140,7 @@ int MDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
   MP_AICurve(p, 2, kMul, cx, cy);
   MP_NN_ApplySlot(slot, src, result.data, width, height, cx, cy, g_iProgressStepId,
                   g_fProgressBase, g_fProgressScale * 0.5f);
+  MP_PrepareGeometry(width, height, 4, p);
   MP_AIBlendJob j{width, height, s, LayerOpacity(p, 3), int(p->p[3][0]), 4, src, dst,
                   result.data, p};
   MP_AIBlendRows(j);
@@ -175,7 +184,6 @@ void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint1
   const float opacity = LayerOpacity(p, 6);
   MP_AIImage result(width, height);
   if (!result.data) return;
-  MP_PrepareGeometry(width, height, 7, p);
   MP_MT_CopyImage(input, result.data, width, height);
   static constexpr float kMul[6] = {0.7f, 0.93f, 1, 1, 0.93f, 0.7f};
   float cx[6], cy[6];
@@ -183,6 +191,7 @@ void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint1
   if (slot >= 0)
     MP_NN_ApplySlot(slot, input, result.data, width, height, cx, cy, g_iProgressStepId,
                     g_fProgressBase, g_fProgressScale * 0.5f);
+  MP_PrepareGeometry(width, height, 7, p);
   const bool blend = p->geometry_needed != 0 || method > 0 || opacity < 1.0f;
   int bands = MP_UI_GetIdealThreadCount();
   const int64_t px = int64_t(width) * height;
@@ -213,6 +222,23 @@ MP_AIImage::MP_AIImage(int width, int height, int images) {
 }
 MP_AIImage::~MP_AIImage() { MP_FreeLarge(data); }
 
+const float MP_AIFlatX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+const float MP_AIFlatY[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+std::unique_ptr<MP_Params> MP_AIPrivateBlock(float previewScaling, int radius) {
+  std::unique_ptr<MP_Params> q(new (std::nothrow) MP_Params{});
+  if (!q) return q;
+  q->loopstep = MP_UI_GetLoopStep();
+  MP_UI_GetLuminanceWeights(&q->lumr, &q->lumg, &q->lumb);
+  q->lummin = 0.1f;
+  q->lummax = 0.9f;
+  q->previewscalingfactor = previewScaling;
+  q->kernel_exponent = MP_UI_GetKernelExponent();
+  q->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+  if (radius >= 0) MP_CalcKernelGeometry(radius, q.get());
+  return q;
+}
+
 void MP_AIRunRows(int height, void (*body)(void* job, int first, int end), void* job) {
   if (height <= 0) return;
   const int T = MP_UI_GetIdealThreadCount();
@@ -231,6 +257,10 @@ void MP_AIMixRows(const MP_AIBlendJob& job) {
   MP_AIRunRows(job.height, &MixBand, const_cast<MP_AIBlendJob*>(&job));
 }
 
+void MP_AIMapRows(const MP_AIBlendJob& job) {
+  MP_AIRunRows(job.height, &MapBand, const_cast<MP_AIBlendJob*>(&job));
+}
+
 void MP_AICurve(const MP_Params* p, int row, const float* yMul, float* x, float* y) {
   for (int k = 0; k < 6; ++k) {
     x[k] = p->p[row][2 * k];
@@ -240,14 +270,16 @@ void MP_AICurve(const MP_Params* p, int row, const float* yMul, float* x, float*
 
 int MP_calcPixelAIJpgArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int a, int b,
                                MP_Params* p) {
-  return SimpleDriver<0>(width, height, src, dst, a, b, p);
+  return MP_AIMemberDriver<kSimple, &Simple, 0>(width, height, src, dst, a, b, p);
 }
 
 void MP_RegisterAIOperators() {
-  for (size_t i = 0; i < std::size(kSimple); ++i) MP_RegisterOperator(kSimple[i].name, kDrivers[i]);
+  MP_AIRegisterMembers<kSimple, &Simple>();
   MP_RegisterOperator("MP_calcPixelAIMDSharpen", &MDSharpen);
   MP_RegisterOperator("MP_calcPixelAIHDR01", &AIHDR<80>);
   MP_RegisterOperator("MP_calcPixelAIHDR02", &AIHDR<81>);
   MP_RegisterAIDenoise();
+  MP_RegisterAITwoStage();
+  MP_RegisterAIStyles();
   MP_SetTMiterNetwork(&TMiterNetwork);
 }

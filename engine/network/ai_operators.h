@@ -30,10 +30,14 @@ struct MP_AIBlendJob {
   const uint16_t* result;
   const MP_Params* params;
   void (*colourStep)(const float* c0, float* m) = nullptr;
+  // The per-pixel map of MP_AIMapRows: out from c0 = source and n = result.
+  void (*pixelMap)(const float* c0, const float* n, float* out) = nullptr;
 };
 void MP_AIBlendRows(const MP_AIBlendJob& job);
 // destination = result * s + (1 - s) * source; no areas, no layer method.
 void MP_AIMixRows(const MP_AIBlendJob& job);
+// destination = job.pixelMap(source, result); no strength, areas or layer method.
+void MP_AIMapRows(const MP_AIBlendJob& job);
 
 // The six-point curve of row `row` (x at even, y at odd places), each y
 // times `yMul[k]` (null: 1).

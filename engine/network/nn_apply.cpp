@@ -82,29 +82,26 @@ void WriteColour(const SNeuralNetwork& n, const ApplyJob& j, const float* out, i
   };
   if (n.dx == 1 && n.dy == 1) {
     target(x, y, 0, 1.0f, false);
-  } else if (n.dx == 2 && n.dy == 2) {
-    int idx = 0;
-    for (int jy = -1; jy <= 0; ++jy)
-      for (int ix = -1; ix <= 0; ++ix, idx += dc) {
-        const int tx = x + ix, ty = y + jy;
-        if (ty < first || ty >= end || tx < 0 || tx >= W) continue;
-        float div = 4.0f;
-        if (tx == W - 1) div /= 2.0f;
-        if (ty == H - 1) div /= 2.0f;
-        target(tx, ty, idx, div, true);
-      }
-  } else if (n.dx == 3 && n.dy == 3) {
-    int idx = 0;
-    for (int jy = -1; jy <= 1; ++jy)
-      for (int ix = -1; ix <= 1; ++ix, idx += dc) {
-        const int tx = x + ix, ty = y + jy;
-        if (ty < first || ty >= end || tx < 0 || tx >= W) continue;
-        float div = 9.0f;
-        if (tx == 0 || tx == W - 1) div /= 1.5f;
-        if (ty == 0 || ty == H - 1) div /= 1.5f;
-        target(tx, ty, idx, div, true);
-      }
+    return;
   }
+  // A d x d patch (d = 2 or 3) covers the offsets -1 .. d - 2 round its pixel.
+  // Each target sums the patches that reach it, divided by d * d, and by
+  // d / (d - 1) once more along an axis where the patch of a neighbour is
+  // missing: at the last row or column, for d = 3 also at the first.
+  const int side = n.dx;
+  if ((side != 2 && side != 3) || n.dy != side) return;
+  const int hi = side - 2;
+  const float area = float(side * side), edge = float(side) / float(side - 1);
+  int idx = 0;
+  for (int jy = -1; jy <= hi; ++jy)
+    for (int ix = -1; ix <= hi; ++ix, idx += dc) {
+      const int tx = x + ix, ty = y + jy;
+      if (ty < first || ty >= end || tx < 0 || tx >= W) continue;
+      float div = area;
+      if (tx < hi || tx == W - 1) div /= edge;
+      if (ty < hi || ty == H - 1) div /= edge;
+      target(tx, ty, idx, div, true);
+    }
 }
 
 void WriteHDR(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int slot, int x,

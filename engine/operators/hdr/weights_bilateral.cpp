@@ -58,20 +58,58 @@ struct PairII {
   int32_t v, sigma;
 };
 
+// The opening of every operator: the checked arguments and its scratch plane
+// of one T per pixel. Null for an empty image (rc MP_SUCCESS) or when the
+// plane cannot be had (rc MP_OUTOFMEMORY).
+template <class T>
+T* OpenPlane(int width, int height, const uint16_t* src, const uint16_t* dst, const MP_Params* p,
+             int* rc, uint64_t* px) {
+  void* mem = nullptr;
+  *px = 0;
+  *rc = Begin(width, height, src, dst, p, sizeof(T), &mem, px);
+  return *rc == MP_SUCCESS ? static_cast<T*>(mem) : nullptr;
+}
+
+// A second plane of the operator's own, freed with the object.
+template <class T>
+struct LargeArray {
+  T* data;
+  explicit LargeArray(uint64_t count) : data(MP_AllocLargeArray<T>(count)) {}
+  ~LargeArray() { MP_FreeLarge(data); }
+  LargeArray(const LargeArray&) = delete;
+  LargeArray& operator=(const LargeArray&) = delete;
+};
+
+// body(i) for every pixel index, in row bands.
+template <class Body>
+void EachPixel(int width, int height, Body&& body) {
+  const size_t w = size_t(width);
+  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
+    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) body(i);
+  });
+}
+
+// body(x, y, i) for every pixel in the passes of the weight step.
+template <class Body>
+void EachWeight(int width, int height, Body&& body) {
+  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
+    for (int y = int(y0); y < int(y1); ++y)
+      for (int x = 0; x < width; ++x) body(x, y, size_t(y) * size_t(width) + size_t(x));
+  });
+}
+
 }  // namespace
 
 int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
-  auto* plane = static_cast<uint16_t*>(mem);
+  int rc;
+  uint64_t px;
+  auto* plane = OpenPlane<uint16_t>(width, height, src, dst, params, &rc, &px);
+  if (!plane) return rc;
   const Setup st(width, height, params);
   const Luma L(params, 16383.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) plane[i] = uint16_t(L(src + i * 3));
-  });
+  EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(L(src + i * 3)); });
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_Pow(float(i) * kU, st.b) * 65535.0f); });
     CurveRange(g_U, st.globalev, f, e);
@@ -79,47 +117,41 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
       g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
   });
   const int R = st.R();
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        const int c = g_U[plane[i]] & 0xFFFF;
-        float wt;
-        if (R == 1) {
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          int32_t S = 0;
-          for (size_t q : {n.up, n.down, n.left, n.right}) S += g_Dd[Z + (g_U[plane[q]] & 0xFFFF) - c];
-          wt = MP_MinF(float(S) * 6.103888e-5f * g_Day[plane[i]], 1.0f);
-        } else {
-          uint32_t S = 0, n = 0;
-          Walk(st.win, x, y, [&](int col, int dy, int) {
-            S += uint32_t(g_Dd[Z + (g_U[plane[size_t(y + dy) * w + size_t(col)]] & 0xFFFF) - c]);
-            ++n;
-          });
-          wt = MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f);
-        }
-        dst[i] = Encode(wt);
-      }
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    const int c = g_U[plane[i]] & 0xFFFF;
+    float wt;
+    if (R == 1) {
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      int32_t S = 0;
+      for (size_t q : {n.up, n.down, n.left, n.right}) S += g_Dd[Z + (g_U[plane[q]] & 0xFFFF) - c];
+      wt = MP_MinF(float(S) * 6.103888e-5f * g_Day[plane[i]], 1.0f);
+    } else {
+      uint32_t S = 0, n = 0;
+      Walk(st.win, x, y, [&](int col, int dy, int) {
+        S += uint32_t(g_Dd[Z + (g_U[plane[size_t(y + dy) * w + size_t(col)]] & 0xFFFF) - c]);
+        ++n;
+      });
+      wt = MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f);
+    }
+    dst[i] = Encode(wt);
   });
   return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
-  auto* pairs = static_cast<PairIF*>(mem);
+  int rc;
+  uint64_t px;
+  auto* pairs = OpenPlane<PairIF>(width, height, src, dst, params, &rc, &px);
+  if (!pairs) return rc;
   const Setup st(width, height, params);
   const Luma L(params, 16384.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) {
-      const uint16_t* s = src + i * 3;
-      const int32_t l = L(s);
-      const int32_t e = (std::abs(s[0] - l) + std::abs(s[1] - l) + std::abs(s[2] - l)) >> 2;
-      pairs[i] = {l, float(e)};
-    }
+  EachPixel(width, height, [&](size_t i) {
+    const uint16_t* s = src + i * 3;
+    const int32_t l = L(s);
+    const int32_t e = (std::abs(s[0] - l) + std::abs(s[1] - l) + std::abs(s[2] - l)) >> 2;
+    pairs[i] = {l, float(e)};
   });
   const int R = st.R();
   FillK(R, params);
@@ -130,58 +162,51 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        float wt;
-        if (R == 1) {
-          const int l0 = pairs[i].l;
-          const float rho = W(l0);
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          float sa = 0.0f, sm = 0.0f;
-          for (size_t q : {n.up, n.down, n.left, n.right}) {
-            const float a = W(l0 - pairs[q].l);
-            const float j = rho * pairs[q].e;
-            sa += a;
-            sm += a * g_Pow[j >= 65535.0f ? 65535 : int(j)];
-          }
-          wt = MP_MinF(g_Day[l0] / sa * sm, 1.0f);
-        } else {
-          const uint16_t* s = src + i * 3;
-          const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
-                            float(s[2]) * kU * params->lumb;
-          const float rho = 1.0f / (lam + 0.001f);
-          const int c = MP_ClampI(int(lam * 65535.0f), 0, 65535);
-          float sk = 0.0f, sm = 0.0f;
-          Walk(st.win, x, y, [&](int col, int dy, int dx) {
-            const PairIF& q = pairs[size_t(y + dy) * w + size_t(col)];
-            const float j = rho * q.e;
-            const float k = W(c - q.l) * K(dy, dx);
-            sk += k;
-            sm += k * g_Pow[j >= 65535.0f ? 65535 : int(j)];
-          });
-          wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - lam)) * sm / sk * st.g, 0.0f, 1.0f);
-        }
-        dst[i] = Encode(wt);
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    float wt;
+    if (R == 1) {
+      const int l0 = pairs[i].l;
+      const float rho = W(l0);
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      float sa = 0.0f, sm = 0.0f;
+      for (size_t q : {n.up, n.down, n.left, n.right}) {
+        const float a = W(l0 - pairs[q].l);
+        const float j = rho * pairs[q].e;
+        sa += a;
+        sm += a * g_Pow[j >= 65535.0f ? 65535 : int(j)];
       }
+      wt = MP_MinF(g_Day[l0] / sa * sm, 1.0f);
+    } else {
+      const uint16_t* s = src + i * 3;
+      const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
+                        float(s[2]) * kU * params->lumb;
+      const float rho = 1.0f / (lam + 0.001f);
+      const int c = MP_ClampI(int(lam * 65535.0f), 0, 65535);
+      float sk = 0.0f, sm = 0.0f;
+      Walk(st.win, x, y, [&](int col, int dy, int dx) {
+        const PairIF& q = pairs[size_t(y + dy) * w + size_t(col)];
+        const float j = rho * q.e;
+        const float k = W(c - q.l) * K(dy, dx);
+        sk += k;
+        sm += k * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+      });
+      wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - lam)) * sm / sk * st.g, 0.0f, 1.0f);
+    }
+    dst[i] = Encode(wt);
   });
   return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
+  int rc;
+  uint64_t px;
+  auto* pairs = OpenPlane<PairFF>(width, height, src, dst, params, &rc, &px);
+  if (!pairs) return rc;
   constexpr uint32_t kQ = 524288u;
-  auto* pairs = static_cast<PairFF*>(mem);
-  float* Q = pairs ? MP_AllocLargeArray<float>(kQ) : nullptr;
+  const LargeArray<float> table(kQ);
+  float* Q = table.data;
   if (!Q) return MP_OUTOFMEMORY;
-  struct Free {
-    float* q;
-    ~Free() { MP_FreeLarge(q); }
-  } release{Q};
   const Setup st(width, height, params, 1.999f);
   // V is floored at 1/65535: a black pixel would otherwise have the
   // logarithm minus infinity and poison its own and its neighbours' sums.
@@ -201,54 +226,48 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
   });
   const Luma L(params, 16383.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) {
-      const int l = L(src + i * 3);
-      pairs[i] = {g_V[l], g_Lambda[l]};
-    }
+  EachPixel(width, height, [&](size_t i) {
+    const int l = L(src + i * 3);
+    pairs[i] = {g_V[l], g_Lambda[l]};
   });
   const int R = st.R();
   FillK(R, params);
   const float g150 = st.g * 150.0f;
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        const float V0 = pairs[i].v, L0 = pairs[i].lam;
-        float wt;
-        if (R == 1) {
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          float sa = 0.0f, sq = 0.0f;
-          for (size_t q : {n.up, n.down, n.left, n.right}) {
-            const float d = MP_Fabs(pairs[q].lam - L0);
-            const float a = 1.0f / (d + 0.001f);
-            sa += a;
-            sq += a * Q[uint32_t(int(d * 524287.0f)) & (kQ - 1)];
-          }
-          const float t = MP_MaxF(st.daynight - V0, 0.0f);
-          wt = MP_MinF(sq * (1.0f - t) * g150 / sa, 1.0f);
-        } else {
-          float sk = 0.0f, sq = 0.0f;
-          Walk(st.win, x, y, [&](int col, int dy, int dx) {
-            const float diff = pairs[size_t(y + dy) * w + size_t(col)].lam - L0;
-            const float k = K(dy, dx) / (MP_Fabs(diff) + 0.001f);
-            sk += k;
-            sq += k * Q[uint32_t(std::abs(int(diff * 524287.0f))) & (kQ - 1)];
-          });
-          wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f);
-        }
-        dst[i] = Encode(sqrtf(sqrtf(wt)));
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    const float V0 = pairs[i].v, L0 = pairs[i].lam;
+    float wt;
+    if (R == 1) {
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      float sa = 0.0f, sq = 0.0f;
+      for (size_t q : {n.up, n.down, n.left, n.right}) {
+        const float d = MP_Fabs(pairs[q].lam - L0);
+        const float a = 1.0f / (d + 0.001f);
+        sa += a;
+        sq += a * Q[uint32_t(int(d * 524287.0f)) & (kQ - 1)];
       }
+      const float t = MP_MaxF(st.daynight - V0, 0.0f);
+      wt = MP_MinF(sq * (1.0f - t) * g150 / sa, 1.0f);
+    } else {
+      float sk = 0.0f, sq = 0.0f;
+      Walk(st.win, x, y, [&](int col, int dy, int dx) {
+        const float diff = pairs[size_t(y + dy) * w + size_t(col)].lam - L0;
+        const float k = K(dy, dx) / (MP_Fabs(diff) + 0.001f);
+        sk += k;
+        sq += k * Q[uint32_t(std::abs(int(diff * 524287.0f))) & (kQ - 1)];
+      });
+      wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f);
+    }
+    dst[i] = Encode(sqrtf(sqrtf(wt)));
   });
   return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
-  auto* plane = static_cast<uint16_t*>(mem);
+  int rc;
+  uint64_t px;
+  auto* plane = OpenPlane<uint16_t>(width, height, src, dst, params, &rc, &px);
+  if (!plane) return rc;
   const Setup st(width, height, params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
@@ -258,62 +277,51 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t*
   });
   const Luma L(params, 16384.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) plane[i] = uint16_t(g_U[L(src + i * 3)]);
-  });
+  EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(g_U[L(src + i * 3)]); });
   const int R = st.R();
   FillK(R, params);
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        const int c = plane[i];
-        float wt;
-        if (R == 1) {
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          float sw = 0.0f, sp = 0.0f;
-          for (size_t q : {n.up, n.down, n.left, n.right}) {
-            sw += W(c - plane[q]);
-            sp += g_Two[Z + c - plane[q]];
-          }
-          wt = MP_MinF(g_Day[c] / sw * sp, 1.0f);
-        } else {
-          float sk = 0.0f, sp = 0.0f;
-          Walk(st.win, x, y, [&](int col, int dy, int dx) {
-            const int d = c - plane[size_t(y + dy) * w + size_t(col)];
-            sk += K(dy, dx) * W(d);
-            sp += K(dy, dx) * g_Two[Z + d];
-          });
-          wt = MP_MinF(sp * (g_Day[c] / sk), 1.0f);
-        }
-        dst[i] = Encode(sqrtf(sqrtf(sqrtf(MP_MaxF(wt, 0.0f)))));
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    const int c = plane[i];
+    float wt;
+    if (R == 1) {
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      float sw = 0.0f, sp = 0.0f;
+      for (size_t q : {n.up, n.down, n.left, n.right}) {
+        sw += W(c - plane[q]);
+        sp += g_Two[Z + c - plane[q]];
       }
+      wt = MP_MinF(g_Day[c] / sw * sp, 1.0f);
+    } else {
+      float sk = 0.0f, sp = 0.0f;
+      Walk(st.win, x, y, [&](int col, int dy, int dx) {
+        const int d = c - plane[size_t(y + dy) * w + size_t(col)];
+        sk += K(dy, dx) * W(d);
+        sp += K(dy, dx) * g_Two[Z + d];
+      });
+      wt = MP_MinF(sp * (g_Day[c] / sk), 1.0f);
+    }
+    dst[i] = Encode(sqrtf(sqrtf(sqrtf(MP_MaxF(wt, 0.0f)))));
   });
   return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
-  auto* pairs = static_cast<PairII*>(mem);
-  uint16_t* lum = pairs ? MP_AllocLargeArray<uint16_t>(px) : nullptr;
+  int rc;
+  uint64_t px;
+  auto* pairs = OpenPlane<PairII>(width, height, src, dst, params, &rc, &px);
+  if (!pairs) return rc;
+  const LargeArray<uint16_t> lumPlane(px);
+  uint16_t* lum = lumPlane.data;
   if (!lum) return MP_OUTOFMEMORY;
-  struct Free {
-    uint16_t* p;
-    ~Free() { MP_FreeLarge(p); }
-  } release{lum};
   const Setup st(width, height, params);
   const Luma L(params, 16384.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) {
-      const uint16_t* s = src + i * 3;
-      lum[i] = uint16_t(L(s));
-      const int mx = Max3(s), mn = MP_MinI(MP_MinI(s[0], s[1]), s[2]);
-      pairs[i] = {mx, mx > 0 ? int32_t(float(mn) / float(mx) * 65535.0f) : 0};
-    }
+  EachPixel(width, height, [&](size_t i) {
+    const uint16_t* s = src + i * 3;
+    lum[i] = uint16_t(L(s));
+    const int mx = Max3(s), mn = MP_MinI(MP_MinI(s[0], s[1]), s[2]);
+    pairs[i] = {mx, mx > 0 ? int32_t(float(mn) / float(mx) * 65535.0f) : 0};
   });
   const int R = st.R();
   FillK(R, params);
@@ -322,46 +330,42 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
     for (uint32_t i = f; i < e; ++i) g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(i) * kU)) * st.g * 10.0f;
   });
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        const int c = lum[i];
-        const PairII p = pairs[i];
-        float wt;
-        if (R == 1) {
-          const float K0 = K(0, 0), K1 = K(0, 1);
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          float sa = 0.0f, sm = 0.0f;
-          for (size_t q : {n.up, n.down, n.left, n.right}) {
-            const float a = W(c - lum[q]);
-            const float m = g_Two[Z + pairs[q].v - p.v] + g_Two[Z + pairs[q].sigma - p.sigma];
-            sa += a;
-            sm += a * m;
-          }
-          wt = MP_MinF(K1 * sm * g_Day[c] / (K1 * sa + K0 * W(0)), 1.0f);
-        } else {
-          float sk = 0.0f, sm = 0.0f;
-          Walk(st.win, x, y, [&](int col, int dy, int dx) {
-            const size_t q = size_t(y + dy) * w + size_t(col);
-            const float k = K(dy, dx) * W(c - lum[q]);
-            sk += k;
-            sm += k * g_Two[Z + pairs[q].sigma - p.sigma] + k * g_Two[Z + pairs[q].v - p.v];
-          });
-          wt = MP_MinF(sm * g_Day[c] / sk, 1.0f);
-        }
-        dst[i] = Encode(sqrtf(MP_MaxF(wt, 0.0f)));
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    const int c = lum[i];
+    const PairII p = pairs[i];
+    float wt;
+    if (R == 1) {
+      const float K0 = K(0, 0), K1 = K(0, 1);
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      float sa = 0.0f, sm = 0.0f;
+      for (size_t q : {n.up, n.down, n.left, n.right}) {
+        const float a = W(c - lum[q]);
+        const float m = g_Two[Z + pairs[q].v - p.v] + g_Two[Z + pairs[q].sigma - p.sigma];
+        sa += a;
+        sm += a * m;
       }
+      wt = MP_MinF(K1 * sm * g_Day[c] / (K1 * sa + K0 * W(0)), 1.0f);
+    } else {
+      float sk = 0.0f, sm = 0.0f;
+      Walk(st.win, x, y, [&](int col, int dy, int dx) {
+        const size_t q = size_t(y + dy) * w + size_t(col);
+        const float k = K(dy, dx) * W(c - lum[q]);
+        sk += k;
+        sm += k * g_Two[Z + pairs[q].sigma - p.sigma] + k * g_Two[Z + pairs[q].v - p.v];
+      });
+      wt = MP_MinF(sm * g_Day[c] / sk, 1.0f);
+    }
+    dst[i] = Encode(sqrtf(MP_MaxF(wt, 0.0f)));
   });
   return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                               MP_Params* params) {
-  uint64_t px = 0;
-  void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, 2u, &mem, &px); rc != MP_SUCCESS || !mem) return rc;
-  auto* plane = static_cast<uint16_t*>(mem);
+  int rc;
+  uint64_t px;
+  auto* plane = OpenPlane<uint16_t>(width, height, src, dst, params, &rc, &px);
+  if (!plane) return rc;
   const Setup st(width, height, params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     MP_FillTwoSided(g_Two, f, e, [&](uint32_t i) { return MP_Pow(float(i) * kU, 0.1f); });
@@ -376,44 +380,38 @@ int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* ds
   });
   const Luma L(params, 16384.0f);
   const size_t w = size_t(width);
-  RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) plane[i] = uint16_t(g_U[L(src + i * 3)]);
-  });
+  EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(g_U[L(src + i * 3)]); });
   const int R = st.R();
   FillK(R, params);
   const int e = MP_ClampI(int(st.daynight * 65535.0f), 0, 65535);
-  WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * w + size_t(x);
-        const int c = plane[i];
-        auto measure = [&](int u) {
-          const float t = MP_ClampF(g_H[u] + g_Two[Z + c - u], 0.0f, 2.0f);
-          return g_Pow[int(t * 32767.5f) & 0xFFFF];
-        };
-        float wt;
-        if (R == 1) {
-          const float k0 = K(0, 0) * W(0), K1 = K(0, 1);
-          const Neighbours n = NeighboursOf(x, y, width, height);
-          float sa = 0.0f, sm = 0.0f;
-          for (size_t q : {n.up, n.down, n.left, n.right}) {
-            const float a = W(c - plane[q]);
-            sa += a;
-            sm += a * measure(plane[q]);
-          }
-          wt = MP_MinF((k0 * measure(c) + K1 * sm) * g_Day[c] / (k0 + K1 * sa), 1.0f);
-        } else {
-          float sk = 0.0f, sm = 0.0f;
-          Walk(st.win, x, y, [&](int col, int dy, int dx) {
-            const int u = plane[size_t(y + dy) * w + size_t(col)];
-            const float k = K(dy, dx) * W(c - u);
-            sk += k;
-            sm += k * measure(u);
-          });
-          wt = MP_MinF((1.0f - float(std::abs(e - c)) * kU) * sm / sk * st.g, 1.0f);
-        }
-        dst[i] = Encode(wt);
+  EachWeight(width, height, [&](int x, int y, size_t i) {
+    const int c = plane[i];
+    auto measure = [&](int u) {
+      const float t = MP_ClampF(g_H[u] + g_Two[Z + c - u], 0.0f, 2.0f);
+      return g_Pow[int(t * 32767.5f) & 0xFFFF];
+    };
+    float wt;
+    if (R == 1) {
+      const float k0 = K(0, 0) * W(0), K1 = K(0, 1);
+      const Neighbours n = NeighboursOf(x, y, width, height);
+      float sa = 0.0f, sm = 0.0f;
+      for (size_t q : {n.up, n.down, n.left, n.right}) {
+        const float a = W(c - plane[q]);
+        sa += a;
+        sm += a * measure(plane[q]);
       }
+      wt = MP_MinF((k0 * measure(c) + K1 * sm) * g_Day[c] / (k0 + K1 * sa), 1.0f);
+    } else {
+      float sk = 0.0f, sm = 0.0f;
+      Walk(st.win, x, y, [&](int col, int dy, int dx) {
+        const int u = plane[size_t(y + dy) * w + size_t(col)];
+        const float k = K(dy, dx) * W(c - u);
+        sk += k;
+        sm += k * measure(u);
+      });
+      wt = MP_MinF((1.0f - float(std::abs(e - c)) * kU) * sm / sk * st.g, 1.0f);
+    }
+    dst[i] = Encode(wt);
   });
   return MP_SUCCESS;
 }

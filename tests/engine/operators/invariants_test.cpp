@@ -1317,6 +1317,10 @@ const KnownException kKnownExceptions[] = {
      "the areas only scale the streak radius where the walk is inside the picture: a disc drawn "
      "from a position just outside keeps its full size, and the aura and layer passes apply no "
      "areas"},
+    // The black-and-white to colour look turns the source grey before its
+    // blend: at opacity 0 and outside its areas the grey source comes back.
+    {"MP_calcPixelAILandscapeBW2Col", "LayerOpacityZeroReturnsTheSource", "the blend's source is the grey image"},
+    {"MP_calcPixelAILandscapeBW2Col", "AreasLimitTheEffect", "the blend's source is the grey image"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height
