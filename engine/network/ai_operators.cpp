@@ -18,6 +18,7 @@
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
 #include "operators/tonemap/tm_iter.h"
+#include "operators/masks/mask_geometry.h"
 
 namespace {
 
@@ -250,4 +251,5 @@ void MP_RegisterAIOperators() {
   MP_RegisterOperator("MP_calcPixelAIHDR02", &AIHDR<81>);
   MP_RegisterAIDenoise();
   MP_SetTMiterNetwork(&TMiterNetwork);
+  MP_SetMaskNetworkMaps(&MP_CalcAIDepthMap, &MP_CalcAISkyMap);
 }

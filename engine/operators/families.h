@@ -95,3 +95,7 @@ void MP_RegisterLocalToneMapping();
 void MP_RegisterHDRWeights();
 // Focus-stacking weight maps and the grey-plane box blur.
 void MP_RegisterFocusStack();
+// Mask operators of the chain: luminance-plane measures, geometric,
+// colour-class and network masks (operators/masks).
+void MP_RegisterMaskOperators();
+void MP_RegisterGeometryMasks();

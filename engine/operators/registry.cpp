@@ -81,4 +81,6 @@ void MP_RegisterAllOperators() {
   MP_RegisterLocalToneMapping();
   MP_RegisterHDRWeights();
   MP_RegisterFocusStack();
+  MP_RegisterMaskOperators();
+  MP_RegisterGeometryMasks();
 }
