@@ -202,7 +202,11 @@ void MP_MT_StretchMask(uint16_t* mask, int width, int height, const MP_Params*) 
   });
 }
 
-void MP_MT_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* work) {
+namespace {
+// Both blur blocks: nothing below radius 1, one pass at exactly 1, two above;
+// the wrap-around blur in panorama mode. `work` null: the kernel-size blur
+// with its own work plane, else the caller's plane with radius / passes.
+void BlurMaskPlane(uint16_t* mask, int width, int height, float radius, uint16_t* work, bool own) {
   if (!mask || !(radius >= 1.0f)) return;
   const int passes = radius == 1.0f ? 1 : 2;
   if (MP_UI_GetPanoramaMode() != 0) {
@@ -212,6 +216,18 @@ void MP_MT_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint1
     MP_BlurUnsignedShortBuffer(width, height, mask, mask, 2, 2, &wrap);
     return;
   }
-  MP_MT_BlurUnsignedShortBufferKernelSizeEx(MP_TruncToRange(radius, 0, 1 << 20), passes, width, height, mask,
-                                            mask, 2, 2, work);
+  const int size = MP_TruncToRange(radius, 0, 1 << 20);
+  if (own)
+    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+  else
+    MP_MT_BlurUnsignedShortBufferKernelSizeEx(size, passes, width, height, mask, mask, 2, 2, work);
+}
+}  // namespace
+
+void MP_MT_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* work) {
+  BlurMaskPlane(mask, width, height, radius, work, false);
+}
+
+void MP_MT_BlurMask(uint16_t* mask, int width, int height, float radius) {
+  BlurMaskPlane(mask, width, height, radius, nullptr, true);
 }

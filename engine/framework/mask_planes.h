@@ -45,6 +45,10 @@ void MP_MT_StretchMask(uint16_t* mask, int width, int height, const MP_Params* p
 // kernel size trunc(radius); `work` (width x height values) holds the
 // intermediate image. Wraps around the left and right border in panorama mode.
 void MP_MT_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* work);
+// The same blur with a work plane of its own and passes of
+// ceil(trunc(radius) / passes) (MP_MT_BlurUnsignedShortBufferKernelSize); the
+// mask stays unblurred when that plane cannot be had.
+void MP_MT_BlurMask(uint16_t* mask, int width, int height, float radius);
 
 // Entry v: the stretched value of mask value v (valid right after a stretch).
 extern uint32_t MP_MaskStretchTable[65536];

@@ -23,6 +23,7 @@
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
 #include "operators/tonemap/tm_iter.h"
+#include "operators/masks/mask_geometry.h"
 
 namespace {
 
@@ -282,4 +283,5 @@ void MP_RegisterAIOperators() {
   MP_RegisterAITwoStage();
   MP_RegisterAIStyles();
   MP_SetTMiterNetwork(&TMiterNetwork);
+  MP_SetMaskNetworkMaps(&MP_CalcAIDepthMap, &MP_CalcAISkyMap);
 }

@@ -121,3 +121,7 @@ void MP_RegisterCompositeCorrections();
 void MP_RegisterImageBloom();
 void MP_RegisterGradientHD();
 void MP_RegisterStyleLooks();
+// Mask operators of the chain: luminance-plane measures, geometric,
+// colour-class and network masks (operators/masks).
+void MP_RegisterMaskOperators();
+void MP_RegisterGeometryMasks();

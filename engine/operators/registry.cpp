@@ -101,4 +101,6 @@ void MP_RegisterAllOperators() {
   MP_RegisterImageBloom();
   MP_RegisterGradientHD();
   MP_RegisterStyleLooks();
+  MP_RegisterMaskOperators();
+  MP_RegisterGeometryMasks();
 }

@@ -34,40 +34,6 @@ void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
   }
 }
 
-void MP_MT_CalcMaskArtifacts(float d, float c, float sign, int jobs, int width, int height,
-                             const uint16_t* luminance, uint16_t* mask, const MP_Params*) {
-  if (!luminance || !mask || width < 1 || height < 1) return;
-  // The pattern of one cell: (r^2 / (3.5^2 * 2))^(e / 2) is (r / (3.5 sqrt 2))^e,
-  // exactly 1 at the corners.
-  const double e = double((1.0f - d) * 7.0f + 1.0f);
-  float cell[8][8];
-  for (int cy = 0; cy < 8; ++cy)
-    for (int cx = 0; cx < 8; ++cx) {
-      const double r2 = (cx - 3.5) * (cx - 3.5) + (cy - 3.5) * (cy - 3.5);
-      cell[cy][cx] = float(std::pow(r2 / 24.5, e * 0.5) * 65535.0);
-    }
-  const size_t w = size_t(width);
-  MP_ParallelBands(uint32_t(height), MP_MaskJobCount(jobs, width, height),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     for (uint32_t y = first; y < end; ++y) {
-                       const uint16_t* l = luminance + size_t(y) * w;
-                       uint16_t* out = mask + size_t(y) * w;
-                       for (size_t x = 0; x < w; ++x)
-                         out[x] = uint16_t(MP_MaskWriteValue(cell[y & 7][x & 7], l[x], c, sign));
-                     }
-                   });
-}
-
-void MP_MT_InvertMask(uint16_t* mask, int width, int height, int invert, const MP_Params*) {
-  if (!invert || !mask || width < 1 || height < 1) return;
-  const size_t w = size_t(width);
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     for (size_t i = size_t(first) * w; i < size_t(end) * w; ++i)
-                       mask[i] = uint16_t(65535 - mask[i]);
-                   });
-}
-
 int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
                        uint16_t* dst, MP_Params* params) {
   if (!src || !dst || !params) return MP_ZEROPOINTER;

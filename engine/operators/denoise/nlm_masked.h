@@ -12,6 +12,7 @@
 #include "core/taskpool.h"
 #include "mp_params.h"
 #include "operators/denoise/nlm.h"
+#include "operators/masks/mask_blocks.h"
 
 struct MP_NLMMaskedForm {
   bool sharpen;    // the core sharpens (else it denoises)
@@ -38,13 +39,5 @@ struct MP_MaskStrengthBlendJob {
 // destination = source + (((intermediate - source) * w) >> 14), clamped.
 void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t);
 
-// Block-grid mask: at column x, row y the value
-// trunc((r / (3.5 sqrt 2))^e * 65535), r the distance of (x mod 8, y mod 8)
-// from the cell centre (3.5, 3.5), e = (1 - d) * 7 + 1, plus the luminance
-// addition c of the detail mask, capped; inverted when `sign` is negative.
-// Nothing when a plane is null.
-void MP_MT_CalcMaskArtifacts(float d, float c, float sign, int jobs, int width, int height,
-                             const uint16_t* luminance, uint16_t* mask, const MP_Params* params);
-
-// Every value m becomes 65535 - m when `invert` is not 0.
-void MP_MT_InvertMask(uint16_t* mask, int width, int height, int invert, const MP_Params* params);
+// The block-grid mask (MP_MT_CalcMaskArtifacts) and MP_MT_InvertMask are
+// mask building blocks (operators/masks/mask_blocks.h).

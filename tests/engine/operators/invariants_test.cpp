@@ -1014,6 +1014,40 @@ void Look4Block(MP_Params* p) { LookBlock(p, 4); }
 void Look5Block(MP_Params* p) { LookBlock(p, 5); }
 void Look6Block(MP_Params* p) { LookBlock(p, 6); }
 
+// Mask operators: a fresh, fully selected combined mask for every run (the
+// planes outlast the call) and "Maske anzeigen" at 100 %, so the image shows
+// the mask.
+void FreshMaskPlanes() { MP_UI_AllocOperatorMaskBuffer(128, 128, 1); }
+void MaskBlock(MP_Params* p) {  // c, smoothing, luminance addition, invert, show
+  FreshMaskPlanes();
+  Rows(p, {0.6f, 0.1f, 0.7f, 0.0f, 1.0f, 0.0f});
+  p->p[5][2] = 0.3f, p->p[5][3] = 0.5f, p->p[5][4] = 0.7f;  // the colour row
+}
+void MaskMinMaxBlock(MP_Params* p) {
+  FreshMaskPlanes();
+  Rows(p, {0.251f, 0.75f, 0.1f, 0.5f, 0.0f, 1.0f});
+}
+void MaskGradationBlock(MP_Params* p) {
+  FreshMaskPlanes();
+  Rows(p, {0.1f, 0.5f, 0.0f, 1.0f});
+  for (int k = 0; k < 6; ++k) p->p[4][2 * k] = 0.2f * float(k), p->p[4][2 * k + 1] = 0.04f * float(k * k);
+}
+void MaskLineBlock(MP_Params* p) {  // extent or radius, invert, show, position
+  FreshMaskPlanes();
+  Rows(p, {0.5f, 0.0f, 1.0f});
+  p->p[3][0] = 0.1f, p->p[3][1] = 0.3f, p->p[3][2] = 0.9f, p->p[3][3] = 0.6f;
+}
+void MaskExpVignetteBlock(MP_Params* p) {
+  FreshMaskPlanes();
+  Rows(p, {0.5f, 0.5f, 0.0f, 1.0f});
+  p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+}
+void MaskClassBlock(MP_Params* p) {  // tolerance, smoothing, invert, show, horizon
+  FreshMaskPlanes();
+  Rows(p, {0.8f, 0.04f, 0.0f, 1.0f});
+  p->p[4][0] = 0.5f, p->p[4][1] = 0.7f;
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -1272,6 +1306,29 @@ const Profile kProfiles[] = {
     {"MP_calcPixelStyleLowKey", &Look4Block, 4, 5, true},
     {"MP_calcPixelStyleCross", &Look6Block, 6, 7, true},
     {"MP_calcPixelStyleIndianSummer", &Look5Block, 5, 6, true},
+    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},
+    {"MP_calcPixelMaskGradation", &MaskGradationBlock, -1, -1, true},
+    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},
+    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},
+    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},
+    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},
+    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1321,6 +1378,15 @@ const KnownException kKnownExceptions[] = {
     // blend: at opacity 0 and outside its areas the grey source comes back.
     {"MP_calcPixelAILandscapeBW2Col", "LayerOpacityZeroReturnsTheSource", "the blend's source is the grey image"},
     {"MP_calcPixelAILandscapeBW2Col", "AreasLimitTheEffect", "the blend's source is the grey image"},
+    // The colour-class and network masks take their median's plane from the
+    // scratch buffer, which grows with the image; but an image larger than
+    // the operator-mask planes is refused (MP_ZEROPOINTER) before that.
+    {"MP_calcPixelMaskSkin", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    {"MP_calcPixelMaskProtectSkin", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    {"MP_calcPixelMaskSky", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    {"MP_calcPixelMaskGrass", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    {"MP_calcPixelMaskAIDepthmap", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    {"MP_calcPixelMaskAISky", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height

@@ -1,0 +1,152 @@
+// Stencil quality, best-match search and detail view.
+#include "operators/masks/stencil_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "core/colorwheel.h"
+#include "core/taskpool.h"
+#include "engine/operators/op_fixture.h"
+#include "mp_types.h"
+
+using namespace optest;
+
+namespace {
+
+TEST(StencilQuality, LevelsOfTheTableAndOthersUnchanged) {
+  struct Row {
+    int level, samples;
+    float outer, density;
+  };
+  const Row rows[] = {{0, 3, 1.0f, 0.2f},  {-4, 3, 1.0f, 0.2f}, {100, 3, 1.0f, 0.2f}, {1, 5, 1.0f, 0.25f},
+                      {2, 7, 1.0f, 0.3f},  {3, 9, 1.1f, 0.35f}, {4, 11, 1.2f, 0.4f},  {99, 2, 1.0f, 0.1f}};
+  for (const Row& r : rows) {
+    MP_SetStencilQuality(r.level);
+    EXPECT_EQ(MP_StencilQualitySettings.samples, r.samples) << r.level;
+    EXPECT_EQ(MP_StencilQualitySettings.inner, 0.75f);
+    EXPECT_EQ(MP_StencilQualitySettings.outer, r.outer);
+    EXPECT_EQ(MP_StencilQualitySettings.density, r.density);
+  }
+  MP_SetStencilQuality(5);
+  EXPECT_EQ(MP_StencilQualitySettings.samples, 2);
+  MP_SetStencilQuality(1);
+}
+
+// Noise with a patch copied from (12..27, 40..55) to (60..75, 8..23).
+Image WithDuplicate(int w, int h) {
+  Image im(size_t(w) * h * 3);
+  std::mt19937 rng(5);
+  for (auto& v : im) v = uint16_t(rng() & 0xFFFF);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      for (int c = 0; c < 3; ++c) im[(size_t(8 + y) * w + 60 + x) * 3 + c] = im[(size_t(40 + y) * w + 12 + x) * 3 + c];
+  return im;
+}
+
+TEST(StencilFindBestMatch, FindsADuplicatedPatchOutsideTheCorrectedDiscs) {
+  MP_CalcDirectionTable();
+  MP_SetStencilQuality(1);
+  const int w = 96, h = 64;
+  const Image pic = WithDuplicate(w, h);
+  // The target is the centre of the copied patch; radius 6 pixels of 64.
+  const float tx[1] = {68.0f / w}, ty[1] = {16.0f / h}, r[1] = {6.0f / 64.0f};
+  for (int threads : {1, 5}) {
+    MP_SetEngineThreadCount(threads);
+    float sx = 0, sy = 0;
+    ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, tx, ty, r, w, h, pic.data(), &sx, &sy), MP_SUCCESS);
+    EXPECT_EQ(int(sx * w + 0.5f), 20) << threads;
+    EXPECT_EQ(int(sy * h + 0.5f), 48) << threads;
+  }
+  // With count 0 the target's own disc is not blocked: it matches itself,
+  // met before the duplicate in the one band.
+  MP_SetEngineThreadCount(1);
+  float sx = 0, sy = 0;
+  ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 0, 0, tx, ty, r, w, h, pic.data(), &sx, &sy), MP_SUCCESS);
+  EXPECT_EQ(int(sx * w + 0.5f), 68);
+  EXPECT_EQ(int(sy * h + 0.5f), 16);
+}
+
+TEST(StencilFindBestMatch, RefusesWhatItCannotSearch) {
+  MP_SetEngineThreadCount(3);
+  const int w = 20, h = 12;
+  const Image pic = Textured(w, h);
+  float tx = 0.5f, ty = 0.5f, r = 0.6f, sx = 7, sy = 7;
+  // Too small for a disc of radius 7: no candidate.
+  EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, w, h, pic.data(), &sx, &sy), -3);
+  EXPECT_LT(sx, 0.0f);
+  EXPECT_LT(sy, 0.0f);
+  sx = sy = 7;
+  EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, w, h, nullptr, &sx, &sy), MP_ZEROPOINTER);
+  EXPECT_EQ(sx, 7.0f);
+  float out = 1.01f;
+  EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &out, &ty, &r, w, h, pic.data(), &sx, &sy), -3);
+  EXPECT_EQ(sx, -1.0f);
+  // A target at x = 1 is accepted (the last column).
+  float one = 1.0f, small = 0.1f;
+  EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 0, 0, &one, &ty, &small, w, h, pic.data(), &sx, &sy), MP_SUCCESS);
+}
+
+TEST(StencilFindBestMatch, ReducedSearchStaysNearTheDuplicate) {
+  MP_CalcDirectionTable();
+  MP_SetEngineThreadCount(4);
+  const int w = 96, h = 64;
+  // A smooth picture halves well: the same bright cone at the source and the
+  // target.
+  Image pic = Textured(w, h, 3, 200);
+  for (int y = -8; y <= 8; ++y)
+    for (int x = -8; x <= 8; ++x) {
+      const float d = sqrtf(float(x * x + y * y));
+      const uint16_t v = uint16_t(60000.0f * std::max(0.0f, 1.0f - d / 8.0f));
+      for (int c = 0; c < 3; ++c) {
+        const uint16_t u = c == 0 ? v : uint16_t(v / 4);
+        pic[(size_t(48 + y) * w + 20 + x) * 3 + c] = u;
+        pic[(size_t(16 + y) * w + 68 + x) * 3 + c] = u;
+      }
+    }
+  const float tx = 68.0f / w, ty = 16.0f / h, r = 6.0f / 64.0f;
+  float sx = 0, sy = 0;
+  ASSERT_EQ(MP_StencilFindBestMatch(0.5f, 1, 0, &tx, &ty, &r, w, h, pic.data(), &sx, &sy), MP_SUCCESS);
+  EXPECT_NEAR(sx * w, 20.0f, 3.0f);
+  EXPECT_NEAR(sy * h, 48.0f, 3.0f);
+}
+
+TEST(StencilMarkCircle, MarksTheDiscInsideThePicture) {
+  std::vector<uint8_t> m(10 * 10, 0);
+  EXPECT_EQ(MP_StencilMarkCircle(0.0f, 0.0f, 0.3f, 10, 10, m.data()), MP_SUCCESS);
+  int marked = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      EXPECT_EQ(m[size_t(y * 10 + x)], (x * x < 9 - y * y) ? 1 : 0) << x << "," << y;
+      marked += m[size_t(y * 10 + x)];
+    }
+  EXPECT_EQ(marked, 9);
+  EXPECT_EQ(MP_StencilMarkCircle(0.5f, 0.5f, 0.3f, 10, 10, nullptr), MP_ZEROPOINTER);
+}
+
+TEST(StencilDetailMap, FlatPictureBecomesTheCurveFloorAndSeparateEqualsInPlace) {
+  MP_SetEngineThreadCount(3);
+  const int w = 17, h = 11;
+  const Image src = Textured(w, h, 2);
+  Image sep(src.size(), 0), inplace = src;
+  MP_CalcStencilDetailMap(0.5f, w, h, src.data(), sep.data());
+  MP_CalcStencilDetailMap(0.5f, w, h, inplace.data(), inplace.data());
+  EXPECT_EQ(sep, inplace);
+  EXPECT_NE(sep, src);
+  MP_SetEngineThreadCount(1);
+  Image one(src.size(), 0);
+  MP_CalcStencilDetailMap(0.5f, w, h, src.data(), one.data());
+  EXPECT_EQ(one, sep);
+  // Strength 1: exponent 0.6, the channels become the curve value alone.
+  MP_CalcStencilDetailMap(1.0f, w, h, src.data(), one.data());
+  EXPECT_FLOAT_EQ(MP_StencilDetailCurve[65535], 65535.0f);
+  EXPECT_EQ(MP_StencilDetailCurve[0], 0.0f);
+  Image untouched(src.size(), 9);
+  MP_CalcStencilDetailMap(1.0f, w, h, nullptr, untouched.data());
+  EXPECT_EQ(untouched, Image(src.size(), 9));
+}
+
+}  // namespace
