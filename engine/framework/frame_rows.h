@@ -122,6 +122,12 @@ template <class Op>
 inline constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> kFrameBlendRows =
     FrameBlendTable<Op>(std::make_index_sequence<std::size(MP_BLEND_MODES)>{});
 
+// An operator that writes its plain pixel itself instead of an effect colour.
+// Asked outside the row lambda: clang does not see the member from inside it.
+template <class Op>
+concept FrameHasPlainPixel = requires(const Op& op, const decltype(std::declval<const Op&>().Row(0))& row,
+                                      const uint16_t* s, uint16_t* d) { op.Plain(row, 0, s, d); };
+
 // The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
 // The blending form picks the rows of its layer method once per band.
 template <class Op, bool Blend>
@@ -133,7 +139,7 @@ inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_
   } else {
     FrameWalk(job, op, y0, y1, x0, step,
               [&](const auto& rowState, uint32_t x, uint32_t, const uint16_t* s, uint16_t* d) {
-                if constexpr (requires { op.Plain(rowState, int(x), s, d); }) {
+                if constexpr (FrameHasPlainPixel<Op>) {
                   op.Plain(rowState, int(x), s, d);
                 } else {
                   float S[3], E[3];

@@ -646,6 +646,15 @@ int MP_raiseToGrid(int lo, int lim, int s) {
   return lo >= lim ? lo : lo + ((lim - lo + s - 1) / s) * s;
 }
 
+/* Radius of the bilateral walks (p[0][0] x 500, scaled for the preview) on
+ * the CPU's loop-step grid; the step goes to *step. */
+int MP_bilateralWalkRadius(STRUCTTYPE Params* params, int* step) {
+  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const int r0 = rf >= 1.0f ? (int)fmin(rf, 500.0f) : 0;
+  *step = MP_cpuLoopstep(r0, params);
+  return clamp(r0 - r0 % *step, 1, MP_MAX_KERNEL_HEIGHT);
+}
+
 /* The bilateral colour sums of the banding and colour-clouds walks around
  * (x, y), as the CPU walks them (radius r on the loop step s's grid, rows
  * clipped, columns clipped or wrapped in panorama mode): each neighbour
@@ -704,11 +713,8 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
                                          STRUCTTYPE Params* params) {
   const int x = get_global_id(0);
   const int y = get_global_id(1);
-  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
-                   params->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? (int)fmin(rf, 500.0f) : 0;
-  const int s = MP_cpuLoopstep(r0, params);
-  const int r = clamp(r0 - r0 % s, 1, MP_MAX_KERNEL_HEIGHT);
+  int s;
+  const int r = MP_bilateralWalkRadius(params, &s);
   const float g = 65535.0f / ((float)r * 2.0f * (float)r);
   const float e = params->p[1][0] * 1.45f + 0.05f;
   const float c = 0.001f * 10.0f;
@@ -999,11 +1005,8 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
                                       STRUCTTYPE Params* params) {
   const int x = get_global_id(0);
   const int y = get_global_id(1);
-  const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
-                   params->unit_kernel_multiplier;
-  const int r0 = rf >= 1.0f ? (int)fmin(rf, 500.0f) : 0;
-  const int s = MP_cpuLoopstep(r0, params);
-  const int r = clamp(r0 - r0 % s, 1, MP_MAX_KERNEL_HEIGHT);
+  int s;
+  const int r = MP_bilateralWalkRadius(params, &s);
   const float g = 65535.0f / ((float)r * 2.0f * (float)r);
   const float e = 0.05f + 1.95f * params->p[1][0];
   const int wr = (int)(params->lumr * 16384.0f);
