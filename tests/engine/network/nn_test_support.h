@@ -61,7 +61,7 @@ inline std::vector<double> Reference(const std::vector<double>& in) {
   const int n[5] = {s.s1, s.s2, s.s3, s.s4, s.se};
   std::vector<double> a = in;
   for (int k = 0; k < 4; ++k) {
-    std::vector<double> b(size_t(n[k + 1]));
+    std::vector<double> b(static_cast<size_t>(n[k + 1]));
     const float* w = g_NN.W[k];
     for (int j = 0; j < n[k + 1]; ++j) {
       double t = w[size_t(n[k + 1]) * n[k] + j];
