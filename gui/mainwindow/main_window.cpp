@@ -1,6 +1,6 @@
 #include "mainwindow/main_window.h"
 
-#include "kit/crop_aspects.h"
+#include "kit/crop_presets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "kit/crop_aspects.h"
+#include "kit/crop_presets.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

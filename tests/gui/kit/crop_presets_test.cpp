@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "kit/crop_aspects.h"
+#include "kit/crop_presets.h"
 
 namespace {
 
-TEST(CropAspects, TableTextsUnitsAndSections) {
+TEST(CropPresets, TableTextsUnitsAndSections) {
   ASSERT_EQ(g_astrAspectItems.size(), 72u);
   EXPECT_EQ(g_strAspectSpace, QStringLiteral("___SPACE___"));
   EXPECT_EQ(g_astrAspectItems[59], QStringLiteral("ItemDesc_Aspect_Monitor___SPACE___3:4___SPACE___(hoch)"));
