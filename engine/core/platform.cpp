@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include <cstdio>
 #include <ctime>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -18,7 +19,18 @@ uint64_t MP_OS_PhysicalMemoryBytes() {
   return uint64_t(info.totalram) * info.mem_unit;
 }
 
+// What the kernel could give without swapping: free pages plus the page cache
+// and reclaimable slabs ("MemAvailable"). Free plus buffers alone leaves out
+// the page cache, which on a busy machine holds most of the memory.
 uint64_t MP_OS_AvailableMemoryBytes() {
+  if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+    char line[256];
+    unsigned long long kb = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
+    std::fclose(f);
+    if (found) return uint64_t(kb) * 1024u;
+  }
   struct sysinfo info {};
   if (sysinfo(&info) != 0) return 0;
   return (uint64_t(info.freeram) + uint64_t(info.bufferram)) * info.mem_unit;

@@ -13,6 +13,18 @@ EScreenClass ScreenClass() {
 
 bool IsLargeScreen() { return ScreenClass() == eSCREEN_LARGE; }
 
+void FitWideView(int screenWidth, int screenHeight, float factor, int* width, int* height) {
+  float f = factor;
+  int w = 0, h = 0;
+  do {
+    w = int(float(screenWidth) * f);
+    h = int(float(screenWidth) * f * 0.5f);
+    f -= 0.05f;
+  } while (h >= screenHeight && f > 0.05f);
+  *width = w;
+  *height = h;
+}
+
 int ScaleToScreen(int size, float factor) {
   double extra = 0.0;
   switch (ScreenClass()) {

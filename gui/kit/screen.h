@@ -22,6 +22,11 @@ float ScreenSizeStep();
 int ScalePixels(int pixels);
 float GetScaleFactor();
 
+// A view twice as wide as high, factor x the screen width wide: the factor
+// starts at `factor` and drops by 0.05 while the view is not lower than the
+// screen (and the factor stays above 0.05). Single-precision, truncated.
+void FitWideView(int screenWidth, int screenHeight, float factor, int* width, int* height);
+
 // Half away from zero, through a 32-bit integer.
 inline int RoundHalfAway(double v) { return v >= 0.0 ? int(v + 0.5) : int(v - 0.5); }
 

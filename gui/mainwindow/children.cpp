@@ -10,14 +10,17 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "statistics/statistic.h"
 #include "windows/about_window.h"
+#include "windows/history_view.h"
 #include "windows/options_window.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/welcome_window.h"
 
 IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
@@ -83,9 +86,6 @@ IGeometryPainter::IGeometryPainter(QWidget* parent)
 
 IRawModule::IRawModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("raw_adjust_window")) {}
 
-IWelcomeWindow::IWelcomeWindow(QWidget* parent, const QString& welcomeText)
-    : IChildWindow(parent, QStringLiteral("m_pWelcomeWindow")), m_strWelcomeText(welcomeText) {}
-
 IUsageStatistic::~IUsageStatistic() = default;
 IProgressLink::~IProgressLink() = default;
 IProjectFiles::~IProjectFiles() = default;
@@ -119,8 +119,9 @@ IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   return new IGeometryPainter(parent);
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) { return new IRawModule(parent); }
-IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text) {
-  return new IWelcomeWindow(parent, text);
+IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
+                                                         const QString& userFolder) {
+  return new HDRWelcomeWindow(text, userFolder, parent);
 }
 IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QString& objectName) {
   if (objectName == QLatin1String("statistic_window")) {
@@ -130,6 +131,19 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     });
   }
   if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
+  if (objectName == QLatin1String("history_window")) {
+    SHistoryViewLinks links;
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      links.createLists = [window](QStringList* projects, QStringList* images) {
+        window->CreateHistoryLists(projects, images, true, true, true);
+      };
+      links.clearHistory = [window] { window->clearHistory(); };
+      links.askBeforeClearing = [window] {
+        return window->m_pOptionsWindow && window->m_pOptionsWindow->isSecurityQueryChecked();
+      };
+    }
+    return new HDRHistoryView(parent, std::move(links));
+  }
   if (objectName == QLatin1String("about_window"))
     return new HDRAboutWindow(parent, QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
   return new IChildWindow(parent, objectName);

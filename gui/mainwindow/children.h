@@ -198,14 +198,6 @@ class IRawModule : public IChildWindow {
   virtual void ShowOnSeries() { Show(); }
 };
 
-class IWelcomeWindow : public IChildWindow {
-  Q_OBJECT
- public:
-  IWelcomeWindow(QWidget* parent, const QString& welcomeText);
-  virtual void resetShowAlways() {}
-  QString m_strWelcomeText;
-};
-
 // --- Services -----------------------------------------------------------------------
 
 // Usage counters.
@@ -285,7 +277,9 @@ class CMainWindowChildren {
   virtual ICropWindow* createCropWindow(QWidget* parent);
   virtual IGeometryPainter* createGeometryPainter(QWidget* parent);
   virtual IRawModule* createRawModule(QWidget* parent);
-  virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  // userFolder ends in "/" and holds welcome.ini.
+  virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
+                                              const QString& userFolder);
   // Every other tool window, by its object name.
   virtual IChildWindow* createToolWindow(QWidget* parent, const QString& objectName);
   // The usage counters of the folder; null: nothing is counted. The

@@ -273,7 +273,7 @@ void HDRMainWindow::createDocks() {
     m_sStartPage.replace(QStringLiteral("startup.png"), QStringLiteral("vexostartuppro.png"), Qt::CaseInsensitive);
     m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
     m_sWelcomeText = m_sStartPage;
-    m_pWelcomeWindow = m_pChildren->createWelcomeWindow(this, m_sWelcomeText);
+    m_pWelcomeWindow = m_pChildren->createWelcomeWindow(this, m_sWelcomeText, m_sUserFolder);
     m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
     buildStartPageHtml();
   });

@@ -255,6 +255,7 @@ class HDRMainWindow : public QMainWindow,
   IBatchWindow* m_pBatchWindow = nullptr;
   IChildWindow* m_pPresetCombineWindow = nullptr;
   IWelcomeWindow* m_pWelcomeWindow = nullptr;
+  bool m_bWelcomeShown = false;
   IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
                *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
@@ -460,6 +461,10 @@ class HDRMainWindow : public QMainWindow,
   void updateCheckOnMenu() { showUpdateInformation(true); }
   void getDownloadedVersionText(const QByteArray& data);
   void getDownloadedStatText(const QByteArray& data);
+  // The welcome page: shown once per run; a downloaded page is due when it
+  // differs from the last one (its MD5 in welcome.ini) or the switch is on.
+  void showWelcomeWindow();
+  void getDownloadedWelcomeText(const QByteArray& data);
   void styleSheetActClicked();
   void exposureSeriesBrowse();
   void batchProcessing();

@@ -3,6 +3,7 @@
 // information boxes and the title, links and news, the dialog memory and
 // the small shell utilities.
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -154,6 +155,29 @@ void HDRMainWindow::restoreDefaultWindowState() {
 void HDRMainWindow::resetWindowState() {
   restoreDefaultWindowState();
   if (m_pWelcomeWindow) m_pWelcomeWindow->resetShowAlways();
+}
+
+void HDRMainWindow::showWelcomeWindow() {
+  if (m_bWelcomeShown || !m_pWelcomeWindow) return;
+  m_bWelcomeShown = true;
+  m_pWelcomeWindow->setModal(false);
+  m_pWelcomeWindow->show();
+}
+
+void HDRMainWindow::getDownloadedWelcomeText(const QByteArray& data) {
+  const bool always = m_pWelcomeWindow && m_pWelcomeWindow->isShowAlwaysChecked();
+  if (!always && MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
+    MainWindowLog(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));
+    return;
+  }
+  const QString hash =
+      QString::fromLatin1(QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
+  QSettings settings(m_sUserFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+  if (!always && settings.value(QStringLiteral("Hash")).toString() == hash) {
+    MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
+    return;
+  }
+  settings.setValue(QStringLiteral("Hash"), hash);
 }
 
 // --- Dock toggles and the hide-interface mode ---------------------------------------------

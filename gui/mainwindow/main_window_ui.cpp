@@ -15,6 +15,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/shortcut_table.h"
+#include "windows/history_view.h"
 #include "windows/shortcut_manager.h"
 #include "windows/shortcut_window.h"
 
@@ -364,6 +365,10 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
 
 void HDRMainWindow::createShortCuts() {
   createShortcutPage();
+  if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) {
+    CShortcutManager manager(CShortcutManager::DefaultPath());
+    history->setShortcuts(&manager);
+  }
   const CShortcutTable table(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
   if (!table.isValid()) return;
   QAction* const menu[] = {newProjectAct,        loadImageAct,          saveResultImageAct,

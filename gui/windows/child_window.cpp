@@ -17,3 +17,6 @@ double IOptionsWindow::getUndoSafetyMemGB() const {
   MP_UI_GetDiskSpace(QFile::encodeName(QDir::homePath()).constData(), &total, &free);
   return total > 0.0 ? total / 10.0 : 0.0;
 }
+
+IWelcomeWindow::IWelcomeWindow(QWidget* parent, const QString& welcomeText)
+    : IChildWindow(parent, QStringLiteral("m_pWelcomeWindow")), m_strWelcomeText(welcomeText) {}

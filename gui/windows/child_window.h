@@ -31,6 +31,16 @@ class IHistoryView : public IChildWindow {
   virtual void invalidatePage(bool projectPage) { (void)projectPage; }
 };
 
+// The welcome window; the main window reads its "always show" switch.
+class IWelcomeWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  IWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  virtual void resetShowAlways() {}
+  virtual bool isShowAlwaysChecked() const { return true; }
+  QString m_strWelcomeText;
+};
+
 // The program options; the live store of the settings the shell reads.
 class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink, public IPostProcessingOptions {
   Q_OBJECT

@@ -63,13 +63,8 @@ std::vector<SPageCategory> PageCategories() {
 }  // namespace
 
 QSize HDRShortcutWindow::BrowserSize(int width, int height) {
-  float f = 0.7f;
   int w = 0, h = 0;
-  do {
-    w = int(float(width) * f);
-    h = int(float(width) * f * 0.5f);
-    f -= 0.05f;
-  } while (h >= height && f > 0.05f);
+  GUI::FitWideView(width, height, 0.7f, &w, &h);
   return QSize(w, h);
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include "core/platform.h"
 #include "core/taskpool.h"
 #include "mp_types.h"
 
@@ -290,6 +292,13 @@ TEST(SystemInformation, MemoryAndDiskQueries) {
   EXPECT_GT(total, 0.0f);
   EXPECT_GE(available, 1024.0f);
   MP_UI_GetMemoryInfo(nullptr, nullptr);
+  // Reclaimable page cache counts as available: never less than the free
+  // pages plus buffers, never more than the machine has.
+  struct sysinfo info {};
+  ASSERT_EQ(sysinfo(&info), 0);
+  const uint64_t freeBytes = (uint64_t(info.freeram) + uint64_t(info.bufferram)) * info.mem_unit;
+  EXPECT_GE(MP_OS_AvailableMemoryBytes() + (64u << 20), freeBytes);  // pages move between the two reads
+  EXPECT_LE(MP_OS_AvailableMemoryBytes(), MP_OS_PhysicalMemoryBytes());
 
   double diskTotal = 0, diskFree = 0;
   MP_UI_GetDiskSpace("/", &diskTotal, &diskFree);
