@@ -40,7 +40,17 @@ struct SRawDevelopmentOptions {
   bool alignmentGroup = false;      // m_pAlignmentGroupBox
   bool alignDisplacement = false, alignRotate = false, alignZoom = false;
   bool alignDetail = false, alignMicroDetails = false;
+  float alignRadius = 0.5f;         // m_pAlignmentRadiusSlider, relative 0..1
+  float alignAccuracy = 0.5f;       // m_pAlignmentQualitySlider, relative 0..1
+  bool alignAutoCrop = false;       // m_pAlignmentAutoCropCheckBox
+  int alignReduceArtifacts = 0;     // m_pAlignmentReduceArtifactsComboBox index 0..6
+  bool alignGenetic = false;        // m_pAlignmentAlignGeneticCheckBox
+  int alignmentQuality = 2;         // getAlignmentQuality: 0..4
   bool deGhostGroup = false;        // m_pDeGhostGroupBox
+  float deGhostSharpness = 0.5f;    // m_pDeGhostSlider, relative 0..1
+  float deGhostGradient = 0.5f;     // m_pDeGhostGradientSlider, relative 0..1
+  float deGhostGradientMinimum = 0.5f;  // m_pDeGhostGradientMinimumSlider, relative 0..1
+  bool deGhostLocal = false;        // m_pDeGhostLocalCheckBox
   float deGhostBlend = 0.5f;        // m_pDeGhostBlendSlider
   QString rawProfileName;           // getRAWProfileSelectedName
 

@@ -6,6 +6,11 @@
 #include <atomic>
 
 #include "core/parameters.h"
+#include "image/box_blur.h"
+#include "operators/hdr/align_passes.h"
+#include "operators/hdr/deghost.h"
+#include "operators/hdr/exposure_match.h"
+#include "operators/hdr/signed_maps.h"
 #include "exposure/exposure.h"
 #include "files/image_files.h"
 #include "project/side_files.h"
@@ -52,9 +57,46 @@ void CAlignmentThread::run() {
     case JOB_LOAD_BITMAP:
       m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance);
       break;
+    case JOB_ALIGN_SCROLL:
+      m_iRect[0] = 0, m_iRect[1] = 0, m_iRect[2] = m_iWidth, m_iRect[3] = m_iHeight;
+      m_iResult = AlignScroll(m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_fAlignParam1,
+                              m_fAlignParam2, &m_fResult1, &m_fResult2, &m_iRect[0], &m_iRect[1], &m_iRect[2],
+                              &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+      break;
+    case JOB_ALIGN_DETAIL:
+      m_iResult = MP_AlignScrollPass(m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_iAlignMode1,
+                                     m_fAlignParam1, m_fAlignParam2, m_iAlignSteps, m_fAlignFactor, &m_fResult1,
+                                     &m_fResult2, static_cast<const uint8_t*>(m_pAux));
+      break;
+    case JOB_ALIGN_MICRO_DETAIL:
+      m_iResult = MP_AlignScrollFine(m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_iAlignMode1,
+                                     &m_fResult1, &m_fResult2, static_cast<const uint8_t*>(m_pAux));
+      break;
+    case JOB_ALIGN_ROTATE:
+    case JOB_ALIGN_ZOOM: {
+      m_iRect[0] = 0, m_iRect[1] = 0, m_iRect[2] = m_iWidth, m_iRect[3] = m_iHeight;
+      auto* search = m_iJob == JOB_ALIGN_ROTATE ? &AlignRotate : &AlignZoom;
+      m_iResult = search(m_iAlignMode2, m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight,
+                         m_iAlignMode1, m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2, &m_iRect[0],
+                         &m_iRect[1], &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+      break;
+    }
+    case JOB_DEGHOST_BLUR:
+      if (MP_UI_GetPanoramaSeries() == 1)
+        MP_BlurShortBuffer(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+      else
+        MP_BoxBlurSigned16(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+      break;
+    case JOB_DEGHOST:
+      m_iResult = DeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pImage2, static_cast<const uint8_t*>(m_pAux),
+                          m_pMap2, m_pMap, m_fDeGhost1, m_fDeGhost2, m_fDeGhost3, m_iDeGhost);
+      break;
+    case JOB_MATCH_EXPOSURE:
+      m_iResult = MP_MatchExposureGamma(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fMatch1, m_fMatch2, m_pImage1,
+                                        m_pImage2, m_pImage3, m_pImage4);
+      break;
     default:
-      // The alignment, de-ghosting, matching, side-file and texture jobs
-      // belong to the subsystems that start them.
+      // The texture jobs belong to the content subsystem.
       break;
   }
 }

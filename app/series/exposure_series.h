@@ -98,6 +98,20 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   int16_t* GetExposureWeightAdjustMap(int index) const;
   QString GetExposureFileName(int index) const;
 
+  // --- Preparation passes (series_alignment.cpp)
+  // Moves every eligible exposure (or only `only`) onto the master by up to
+  // five engine searches per iteration; optionally crops to the area they
+  // all still cover.
+  void Align(int firstDetailIteration, bool scroll, bool rotate, bool zoom, bool detail, bool microDetail,
+             float radius, float quality, bool autoCrop, int interpolation, bool genetic, CExposure* only);
+  // Lowers each exposure's weight where its threshold bitmap disagrees with
+  // the reference exposure's, painting into its weight-adjust maps.
+  void DeGhost(float sharpness, float gradientSize, float gradientMinimum, int limitBits);
+  void ClearWeightAdjustMaps();
+  // Re-exposes the real exposures onto a power curve of luminances between
+  // the darkest and the brightest.
+  void OptimizeLatitude();
+
   // --- Weight presets, matching, order, camera
   void SetGlobalWeightsEqual();
   void SetGlobalWeightsByLuminance();

@@ -181,13 +181,17 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
   CalculateHDR(false, true);
 }
 
-void CExposureSeries::PrepareExposures(CExposure*) {
+void CExposureSeries::PrepareExposures(CExposure* only) {
   AppServices().options().applyLuminanceWeights();
-  // Alignment, exposure optimisation and de-ghosting run only when their
-  // option groups are on; they belong to the fusion subsystem, which this
-  // program does not hold yet. The previews an alignment would make are
-  // made here instead, so an image loaded with those options still shows.
   const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
-  if (o.AlignmentRequested()) RebuildPreviews();
-  if (o.AlignmentRequested() || o.optimizeGroup) UpdateSyntheticExposures();
+  // The sliders' relative positions: the lower half is compressed onto 0.2 .. 0.5.
+  auto relative = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
+  const bool align = o.AlignmentRequested();
+  if (align)
+    Align(2, o.alignDisplacement, o.alignRotate, o.alignZoom, o.alignDetail, o.alignMicroDetails,
+          relative(o.alignRadius), relative(o.alignAccuracy), o.alignAutoCrop, o.alignReduceArtifacts, o.alignGenetic,
+          only);
+  if (o.optimizeGroup && o.optimizeExposure) OptimizeLatitude();
+  if (align || o.optimizeGroup) UpdateSyntheticExposures();
+  if (o.deGhostGroup && !only) DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
 }

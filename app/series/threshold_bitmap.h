@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/align_params.h"
+#include "operators/hdr/deghost.h"
 #include "operators/hdr/threshold_bitmap.h"
 
 // The bitmap filter of the series: the engine's smoothing with radius 2.
@@ -17,3 +19,17 @@ inline float MP_CalcMTBEquality(int slot, const uint8_t* reference, uint8_t* scr
                                 uint8_t* work, const uint16_t* image, int width, int height) {
   return MP_CalcMTBCongruence(slot, reference, scratch, work, image, width, height);
 }
+
+// De-ghosting's reference bitmaps: the local and the histogram method.
+inline void MP_CalcReferenceMTB(const uint16_t* image, uint8_t* bitmap, int width, int height, float* a,
+                                float* b) {
+  MP_CalcDeGhostLocalMTB(image, bitmap, width, height, a, b);
+}
+inline void MP_CalcReferenceMTBHistogram(const uint16_t* image, uint8_t* bitmap, int width, int height,
+                                         float* a, float* b) {
+  MP_CalcDeGhostMTB(image, bitmap, width, height, a, b);
+}
+
+// The series' names for the iteration limits of the alignment presets.
+inline int& MP_align_max_passes = MP_align_series_level;
+inline float& MP_align_pass_min_improvement = MP_align_series_threshold;
