@@ -18,6 +18,7 @@
 #include "windows/about_window.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
+#include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
 #include "windows/welcome_window.h"
@@ -131,6 +132,8 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     });
   }
   if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
+  if (objectName == QLatin1String("gradient_window")) return new HDRGradientWindow(parent);
+  if (objectName == QLatin1String("graindefault_window")) return new HDRGrainDefaultWindow(parent);
   if (objectName == QLatin1String("history_window")) {
     SHistoryViewLinks links;
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
