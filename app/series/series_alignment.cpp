@@ -61,6 +61,18 @@ struct SLogSwitch {
   int saved;
 };
 
+// A job on one exposure with the full and the preview size.
+CAlignmentThread* AddSizedJob(CAlignmentThreadPool& pool, int kind, CExposure* e, int width, int height,
+                              int previewWidth, int previewHeight) {
+  CAlignmentThread* job = pool.AddJob(kind);
+  job->m_pExposure = e;
+  job->m_iWidth = width;
+  job->m_iHeight = height;
+  job->m_iWidth2 = previewWidth;
+  job->m_iHeight2 = previewHeight;
+  return job;
+}
+
 struct SPass {
   int job;
   const char* text;
@@ -372,12 +384,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradientSize, float gradien
       for (size_t i = 0; i < m_vExposures.size(); ++i) {
         CExposure* e = m_vExposures[i];
         if (!e || e->Synthetic || e == referenceExposure) continue;
-        CAlignmentThread* job = pool.AddJob(JOB_DEGHOST);
-        job->m_pExposure = e;
-        job->m_iWidth = width;
-        job->m_iHeight = height;
-        job->m_iWidth2 = pw;
-        job->m_iHeight2 = ph;
+        CAlignmentThread* job = AddSizedJob(pool, JOB_DEGHOST, e, width, height, pw, ph);
         job->m_pImage2 = e->m_pPreviewRGB48;
         job->m_pAux = reference.data();
         job->m_pMap2 = e->m_pPreviewWeightAdjust;
@@ -481,12 +488,7 @@ void CExposureSeries::OptimizeLatitude() {
         if (lmin <= L && L <= lmax) {
           const float target = std::pow(float(k) / float(n - 1), e) * (lmax - lmin) + lmin;
           std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(x->GetFileName()), double(L), double(target));
-          CAlignmentThread* job = pool.AddJob(JOB_MATCH_EXPOSURE);
-          job->m_pExposure = x;
-          job->m_iWidth = width;
-          job->m_iHeight = height;
-          job->m_iWidth2 = pw;
-          job->m_iHeight2 = ph;
+          CAlignmentThread* job = AddSizedJob(pool, JOB_MATCH_EXPOSURE, x, width, height, pw, ph);
           job->m_pImage1 = job->m_pImage2 = x->m_pRGB48;
           job->m_pImage3 = job->m_pImage4 = x->m_pPreviewRGB48;
           job->m_fMatch1 = L;
