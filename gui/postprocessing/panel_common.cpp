@@ -13,6 +13,7 @@
 #include "core/taskpool.h"
 #include "kit/hdrslider.h"
 #include "kit/screen.h"
+#include "kit/style_manager.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -134,6 +135,13 @@ HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minTex
   if (tipKey) s->setToolTip(TipKey(tipKey));
   s->m_pSlider->setKeyInterval(400.0);
   return s;
+}
+
+QWidget* NewSeparator(QWidget* parent, int height) {
+  auto* w = new QWidget(parent);
+  w->setFixedHeight(height);
+  w->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
+  return w;
 }
 
 void SetSilently(HDRSlider* slider, float relative) {

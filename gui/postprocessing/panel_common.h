@@ -122,6 +122,8 @@ int Large();
 // and a key interval of 400 ms.
 HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minText, const QString& maxText,
                      const QString& unit, int min, int max, int quantum, const QString& stops, const char* tipKey);
+// A horizontal line of the given height in the style's border colour.
+QWidget* NewSeparator(QWidget* parent, int height);
 // The relative positions a slider takes, set without a change report.
 void SetSilently(HDRSlider* slider, float relative);
 // 8-bit RGB of the high bytes of an RGB48 image; null when memory fails.

@@ -10,7 +10,6 @@
 #include "core/parameters.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
-#include "kit/style_manager.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -96,9 +95,7 @@ constexpr STypeButton kTypeButtons[PP_STRUCTURE_TYPES] = {
 };
 
 QWidget* Separator(QWidget* parent) {
-  auto* w = new QWidget(parent);
-  w->setFixedHeight(2);
-  w->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
+  QWidget* w = PPPanel::NewSeparator(parent, 2);
   w->hide();
   return w;
 }

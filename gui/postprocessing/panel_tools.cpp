@@ -13,7 +13,6 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
-#include "kit/style_manager.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -177,9 +176,7 @@ void CToolWindowPanels::InitializeWebAnimArea() {
   };
   row("Titel:", m_pWebAnimTitleEdit, "Tooltip WebAnim Title");
   row("Autor:", m_pWebAnimAuthorEdit, "Tooltip WebAnim Autor");
-  m_pWebAnimSeparator = new QWidget(m_pWebAnimGroupBox);
-  m_pWebAnimSeparator->setFixedHeight(1);
-  m_pWebAnimSeparator->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
+  m_pWebAnimSeparator = PPPanel::NewSeparator(m_pWebAnimGroupBox, 1);
   column->addWidget(m_pWebAnimSeparator);
   m_pWebAnimQualitySlider = PPPanel::NewSlider(
       &m_dock, Tr("Jpg-Qualität"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 10, 100, 1,
