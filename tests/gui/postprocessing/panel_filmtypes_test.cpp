@@ -129,6 +129,15 @@ class FilmTypePanelTest : public PanelTest {
   CFilmTypePanel* panel = nullptr;
 };
 
+TEST_F(FilmTypePanelTest, WithoutASettingsFolderTheDockOffersTheShippedFilmTypes) {
+  ASSERT_FALSE(QFile::exists(FilmTypesPath()));
+  MakeDock();
+  const SFilmTypFile shipped = ReadFilmTypes(LoadFilmTypesFile());
+  EXPECT_EQ(dock->filmTypePanel()->m_pFilmTypComboBox->count(), shipped.entries.size());
+  EXPECT_TRUE(dock->startupLog().contains(shipped.strLog));
+  EXPECT_TRUE(dock->filmTypePanel()->m_pFilmTypGroupBox->isHidden());
+}
+
 TEST_F(FilmTypePanelTest, ChoosingAFilmTypeSetsTheControlsAndEveryTile) {
   MakeDockWith(Doc(Entry("Neutral", "grainstrength=\"0.1\"") + Entry("Separator") + Entry("Grainy", "grainstrength=\"0.7\"")));
   EXPECT_TRUE(log.contains(QLatin1String("filmtypes: Neutral, Separator, Grainy, ")));

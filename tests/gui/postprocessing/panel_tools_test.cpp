@@ -108,6 +108,21 @@ TEST_F(ToolsTest, ColourModuleRecomputesWithoutItsResultAndRestoresTheFlags) {
   EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);  // no click: the switch stays
 }
 
+TEST_F(ToolsTest, ToolBarTogglesShowTheirSections) {
+  dock->show();
+  QPushButton* stencil = dock->toolbarButton("m_pToolbarStencilPainterButton");
+  QPushButton* colour = dock->toolbarButton("m_pToolbarColorModuleButton");
+  ASSERT_TRUE(stencil && colour);
+  ASSERT_TRUE(stencil->isVisible());  // offered in the finishing mode
+  for (bool on : {true, false}) {
+    stencil->setChecked(on);
+    colour->setChecked(!on);
+    dock->ToolbarButtonClicked();
+    EXPECT_EQ(p->m_pStencilGroupBox->isVisible(), on);
+    EXPECT_EQ(p->m_pColorModuleGroupBox->isVisible(), !on);
+  }
+}
+
 TEST_F(ToolsTest, WebAnimationExportsWithTheSliderQuality) {
   EXPECT_EQ(CToolWindowPanels::WebAnimQuality(0.0f), 10);
   EXPECT_EQ(CToolWindowPanels::WebAnimQuality(1.0f), 100);
