@@ -20,6 +20,8 @@ class _QSlider : public QSlider {
   Q_OBJECT
  public:
   explicit _QSlider(QWidget* parent);
+  // Shortest time between two accepted key presses (100 ms unless set).
+  void setKeyInterval(double ms) { m_dKeyInterval = ms; }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

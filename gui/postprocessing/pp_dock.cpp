@@ -30,6 +30,9 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "postprocessing/panel_common.h"
+#include "postprocessing/panel_filmtypes.h"
+#include "postprocessing/panel_tones.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "services/app_services.h"
@@ -103,6 +106,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   t = MP_GetTicks();
   InitializeTonemappingPostprocessList(parent);
   LogStep(t, "InitializeTonemappingPostprocessList");
+  InitializePanels();
   t = MP_GetTicks();
   InitializeFilterStack(parent);
   LogStep(t, "InitializeFilterStack");
@@ -474,6 +478,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
 }
 
 void HDRPostProcessingDockWidget::PPIntensityChanged() {
+  ShowPresetOpacityHint(*this, m_pPPIntensitySlider);
   m_pHost->stopPreviewTimer();
   MarkChanged(true);
   m_pHost->updatePreviews(true);
@@ -577,6 +582,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
               browser->setFixedSize(32, 26 + 6 * B);
               browser->setFlat(true);
               row->addWidget(browser);
+              connect(browser, &QPushButton::clicked, m_pFilmTypePanel, &CFilmTypePanel::layermodeTypBrowserButtonClicked);
             }
             auto* combo = new GUI::CComboBox(page, false);
             row->addWidget(combo);

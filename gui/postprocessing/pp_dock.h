@@ -13,6 +13,8 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
+#include <mutex>
 
 #include "postprocessing/pp_dock_interface.h"
 #include "postprocessing/pp_list_widgets.h"
@@ -33,6 +35,14 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 struct SPPDefinitionFile;
+class CColorTonesPanel;
+class CFilmTypePanel;
+class CGreyConversionPanel;
+class COptimizerPanel;
+class CStructurePanel;
+class CToolWindowPanels;
+class CVirtualDetailPanel;
+class IPPPanelServices;
 
 namespace GUI {
 class CPushButton;
@@ -194,6 +204,52 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   GUI::CPushButton* m_pExportPSEButton = nullptr;
   GUI::CPushButton* m_pExportCancelButton = nullptr;
 
+  // --- Panels: grey conversion, film types, multiple tone mapping, structure,
+  // optimizer, colour tones, virtual detail, colour module, stencil painter,
+  // web animation (panel_*.h) -------------------------------------------------------
+  IPostProcessingDockHost& host() const { return *m_pHost; }
+  IPPPanelServices& panelServices() const;
+  // The services of the tool windows, presets tiles and series (null: those
+  // of a fresh program); the caller keeps them alive.
+  void SetPanelServices(IPPPanelServices* services);
+  CGreyConversionPanel* greyConversionPanel() const { return m_pGreyConversionPanel; }
+  CFilmTypePanel* filmTypePanel() const { return m_pFilmTypePanel; }
+  CStructurePanel* structurePanel() const { return m_pStructurePanel; }
+  COptimizerPanel* optimizerPanel() const { return m_pOptimizerPanel; }
+  CColorTonesPanel* colorTonesPanel() const { return m_pColorTonesPanel; }
+  CVirtualDetailPanel* virtualDetailPanel() const { return m_pVirtualDetailPanel; }
+  CToolWindowPanels* toolWindowPanels() const { return m_pToolWindowPanels; }
+  static void FillProtectMaskComboBox(QComboBox* combo);
+  void GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2, float* b2) const;
+  // Virtual detail and colour module, as the main window asks them.
+  bool IsVirtualDetailActive() const override;
+  void ResetVirtualDetail() override;
+  void ActivateColorModule() override;
+  // The pipeline's readers. On the GUI thread they read the controls; on any
+  // other thread (the batch run) the snapshot SnapshotPanelState took last.
+  int GetFilmTypeIndex() const override;
+  float GetFilmTypeIntensity() const override;
+  float GetFilmTypeGrain() const override;
+  const float* GetFilmTypeRecord(int filmType) const override;
+  int GetVirtualDetailMaskMode() const override;
+  uint32_t GetVirtualDetailCategories() const override;
+  std::array<float, 8> GetVirtualDetailValues() const override;
+  struct SPanelState {
+    int iFilmType = 0;
+    float fFilmTypeIntensity = 1.0f;
+    float fFilmTypeGrain = 0.2f;
+    int iVirtualDetailMaskMode = 0;
+    uint32_t uiVirtualDetailCategories = 0;
+    std::array<float, 8> afVirtualDetailValues{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  };
+  // GUI thread: the panel values as they stand now; taken before a batch run.
+  SPanelState CurrentPanelState() const;
+  void SnapshotPanelState();
+
+ public Q_SLOTS:
+  // Makes the displayed image the new source of the series (optimizer panel).
+  void copyToOriginalClicked();
+
  Q_SIGNALS:
   // Asks the main window to raise the post-processing dock group.
   void highlightPostProcessingDockWidget();
@@ -264,4 +320,18 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QWidget* m_pTitleBar = nullptr;
   QVBoxLayout* m_pTitleBarLayout = nullptr;
   QStringList m_slStartupLog;
+  void InitializePanels();
+  bool OnGuiThread() const;
+  SPanelState Snapshot() const;
+  std::unique_ptr<IPPPanelServices> m_pDefaultPanelServices;
+  IPPPanelServices* m_pPanelServices = nullptr;
+  CGreyConversionPanel* m_pGreyConversionPanel = nullptr;
+  CFilmTypePanel* m_pFilmTypePanel = nullptr;
+  CStructurePanel* m_pStructurePanel = nullptr;
+  COptimizerPanel* m_pOptimizerPanel = nullptr;
+  CColorTonesPanel* m_pColorTonesPanel = nullptr;
+  CVirtualDetailPanel* m_pVirtualDetailPanel = nullptr;
+  CToolWindowPanels* m_pToolWindowPanels = nullptr;
+  mutable std::mutex m_snapshotMutex;
+  SPanelState m_snapshot;
 };

@@ -17,6 +17,8 @@
 
 #include "kit/collapsible.h"
 #include "kit/screen.h"
+#include "postprocessing/panel_tools.h"
+#include "postprocessing/panel_virtual_detail.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
 
@@ -120,8 +122,13 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni() {
   if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(shows("m_pToolbarEffectListButton"));
   if (m_pOperatorStackGroupBox) m_pOperatorStackGroupBox->setVisible(shows("m_pToolbarChoosenEffectsButton"));
   if (m_pOperatorPageStack) m_pOperatorPageStack->setVisible(shows("m_pToolbarEffectParamsButton") && stackRows);
-  // The super-resolution, virtual-detail, colour-module, LUT, network and
-  // stencil sections arrive with their panels.
+  if (CVirtualDetailPanel* vd = virtualDetailPanel(); vd && vd->m_pVirtualDetailGroupBox)
+    vd->m_pVirtualDetailGroupBox->setVisible(shows("m_pToolbarVirtualDetailButton"));
+  if (CToolWindowPanels* tools = toolWindowPanels(); tools && tools->m_pStencilGroupBox) {
+    tools->m_pColorModuleGroupBox->setVisible(shows("m_pToolbarColorModuleButton"));
+    tools->m_pStencilGroupBox->setVisible(shows("m_pToolbarStencilPainterButton"));
+  }
+  // The super-resolution, LUT and network sections arrive with their panels.
 }
 
 void HDRPostProcessingDockWidget::ToolbarButtonClicked() {

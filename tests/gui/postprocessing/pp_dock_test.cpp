@@ -130,7 +130,10 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
     if (line.contains(QLatin1String(" ms - "))) steps << line.section(QStringLiteral(" ms - "), 1);
   EXPECT_EQ(steps, (QStringList{"Clear Data", "InitializeEditingMode", "InitializeToolbarArea",
                                 "InitializeExportArea", "InitializeTonemappingPostprocessList",
-                                "InitializeFilterStack", "AddEffectsToStackedWidget",
+                                "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
+                                "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
+                                "InitializeVirtualDetailArea", "InitializeColorModule", "InitializeStencilPainter",
+                                "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
                                 "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "updateListHeader",
                                 "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
   EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (54)").arg(0)) ||

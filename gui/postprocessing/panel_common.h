@@ -1,0 +1,131 @@
+#pragma once
+// What the post-processing dock's panels share: the services they reach
+// beyond the dock (presets dock tiles, variant browser, tool windows, image
+// series, options), the base of a panel and the small builders every panel
+// uses for its frame, sliders and tooltips.
+//
+// The services' own implementation behaves as a freshly started program
+// without those windows: no tiles, a browser closed without a choice, tool
+// windows that cannot open, no series.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+class CExposure;
+class CExposureSeries;
+class HDRPostProcessingDockWidget;
+class HDRSlider;
+class IPostProcessingDockHost;
+class QGroupBox;
+class QVBoxLayout;
+
+// One run of the variant browser: previews as 8-bit RGB (null for a preview
+// whose buffer could not be had), their captions and the preselected one.
+struct SVariantBrowserRun {
+  QVector<const uint8_t*> previews;
+  QVector<int> widths, heights;
+  QStringList names;
+  int iPreselected = 0;
+};
+
+// The variant browser's result when the project reset closed it.
+inline constexpr int PP_BROWSER_PROJECT_RESET = -2;
+
+// The structure-detection values handed to every preset tile.
+struct SStructureDetection {
+  int iType = 0;
+  float fSmooth = 0.25f;
+  float afValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  bool bShow = false;
+  uint32_t auiColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+};
+
+class IPPPanelServices {
+ public:
+  virtual ~IPPPanelServices();
+  // The presets dock: values every tile's preset receives, and its visibility.
+  virtual void setGreyScaleForAllPresets(float colour, float saturation) { (void)colour; (void)saturation; }
+  virtual void setFilmTypeForAllPresets(int filmType) { (void)filmType; }
+  virtual void setStructureDetectionForAllPresets(const SStructureDetection& s) { (void)s; }
+  virtual bool isPresetsDockVisible() const { return false; }
+  // The variant browser run modally: the chosen preview, -2 when the project
+  // reset closed it, another negative value without a choice.
+  virtual int runVariantBrowser(const SVariantBrowserRun& run) { (void)run; return -1; }
+  // The displayed image and the post-processing result (RGB48), null with
+  // 0 x 0 when there is none.
+  virtual const uint16_t* getCurrentImageData(int* width, int* height);
+  virtual const uint16_t* getPostProcessingImageData(int* width, int* height);
+  // The image preview's magnification and scroll position around a tool window.
+  virtual void saveZoomAndScroll() {}
+  virtual void restoreZoomAndScroll() {}
+  // Lets the application process pending events (the recomputation runs).
+  virtual void processEvents();
+  // The stencil painter and the colour-adjust window, run modally; true when
+  // the user's changes were taken over. Clear resets them.
+  virtual bool hasStencilPainter() const { return false; }
+  virtual bool showStencilPainter(const uint16_t* image, int width, int height);
+  virtual void clearStencilPainter() {}
+  virtual bool hasColorModule() const { return false; }
+  virtual bool showColorModule() { return false; }
+  virtual void clearColorModule() {}
+  // Options window: undo points before the tool windows, the main window's
+  // undo and its post-processing action.
+  virtual bool isAutoUndoStencilChecked() const { return false; }
+  virtual bool isAutoUndoColorModuleChecked() const { return false; }
+  virtual void setUndo() {}
+  virtual bool isPostProcessingActionChecked() const { return false; }
+  // The image series and its recalculation.
+  virtual CExposureSeries* exposureSeries() const { return nullptr; }
+  virtual void recalculateHDR(bool force) { (void)force; }
+  // The web animation of the current image; false when nothing was written.
+  virtual bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title);
+};
+
+// A panel of the dock: a QObject whose slots the panel's controls reach.
+class CDockPanel : public QObject {
+  Q_OBJECT
+ public:
+  explicit CDockPanel(HDRPostProcessingDockWidget& dock);
+
+ protected:
+  IPostProcessingDockHost& host() const;
+  IPPPanelServices& services() const;
+  // The update request: the plain form marks the current preset (both change
+  // flags) and asks the main window to recompute; the preview form stops the
+  // tile previews first and refreshes the selected tile after.
+  void RequestUpdate() const;
+  void RequestUpdatePreview() const;
+  // A section frame of the dock's width (254 px plus the width step),
+  // appended to the dock's content layout, with a vertical layout.
+  QGroupBox* NewSection(const QString& title, const char* tipKey, QVBoxLayout** layout) const;
+  // Renders one preview per entry whose text is not empty (show(i) makes
+  // entry i current and recomputes) and runs the variant browser on them.
+  // Returns the chosen entry, `current` without a choice, or
+  // PP_BROWSER_PROJECT_RESET.
+  int RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show) const;
+
+  HDRPostProcessingDockWidget& m_dock;
+};
+
+namespace PPPanel {
+QString Tr(const char* text);
+QString Tip(const QString& text);
+QString TipKey(const char* key);
+// 1 on a large screen, else 0.
+int Large();
+// An HDRSlider with the panels' usual form: integer box, scale 1, tracking off
+// and a key interval of 400 ms.
+HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minText, const QString& maxText,
+                     const QString& unit, int min, int max, int quantum, const QString& stops, const char* tipKey);
+// A horizontal line of the given height in the style's border colour.
+QWidget* NewSeparator(QWidget* parent, int height);
+// The relative positions a slider takes, set without a change report.
+void SetSilently(HDRSlider* slider, float relative);
+// 8-bit RGB of the high bytes of an RGB48 image; null when memory fails.
+uint8_t* HighBytes(const uint16_t* image, int width, int height);
+}  // namespace PPPanel

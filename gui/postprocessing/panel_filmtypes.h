@@ -1,0 +1,90 @@
+#pragma once
+// Film types: the film-type file "filmtypes_vexo.xml" and the dock's
+// film-type panel (combo box, reset, browser, before/after switch,
+// intensity and graining sliders).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+#include "postprocessing/panel_common.h"
+#include "postprocessing/pp_services.h"
+
+class HDRSlider;
+class QGroupBox;
+
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}  // namespace GUI
+
+// The 25 values of one film type, in the order of the file's attributes.
+struct SFilmTypValues {
+  std::array<float, PP_FILMTYPE_VALUES> afValues{};
+};
+extern const char* const kFilmTypAttributes[PP_FILMTYPE_VALUES];
+inline constexpr int PP_FILMTYPE_GRAINSTRENGTH = 6;
+inline constexpr int PP_MAX_FILMTYPES = 512;
+
+// One accepted entry: a separator line, or film type number iNumber.
+struct SFilmTypEntry {
+  bool bSeparator = false;
+  QString strName;
+  int iNumber = -1;
+};
+
+struct SFilmTypFile {
+  QVector<SFilmTypEntry> entries;        // in file order
+  QVector<SFilmTypValues> values;        // row n = film type n
+  QString strLog = QStringLiteral("filmtypes: ");  // the names line, without its line end
+  bool bParseError = false;
+  QString strError;
+  qint64 iErrorLine = 0, iErrorColumn = 0;
+};
+
+// Every "operator" element below the document element, in document order;
+// entries read before a parse error are kept.
+SFilmTypFile ReadFilmTypes(const QByteArray& xml);
+// The shipped file: the settings folder of the current directory, else the
+// copy the program carries.
+QString FilmTypesPath();
+QByteArray LoadFilmTypesFile();
+
+class CFilmTypePanel : public CDockPanel {
+  Q_OBJECT
+ public:
+  explicit CFilmTypePanel(HDRPostProcessingDockWidget& dock);
+  void InitializeFilmtypes();
+
+  // Number of the current entry (0 with an empty box), and the values of a
+  // film type (null for a number outside the file).
+  int GetFilmTypeIndex() const;
+  const float* GetFilmTypeRecord(int n) const;
+
+  QGroupBox* m_pFilmTypGroupBox = nullptr;
+  GUI::CPushButton* m_pFilmTypBrowserButton = nullptr;
+  GUI::CPushButton* m_pFilmTypResetButton = nullptr;
+  GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+  GUI::CPushButton* m_pFilmTypPreButton = nullptr;
+  GUI::CPushButton* m_pFilmTypPostButton = nullptr;
+  HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+  HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+  QVector<SFilmTypValues> m_afFilmTypValues;
+  QStringList m_slLog;  // the file's log lines
+
+ public Q_SLOTS:
+  void filmTypResetButtonClicked();
+  void filmTypIndexChanged();
+  void handleFilmTypIndexChanged();
+  void filmTypIntensitySliderChanged();
+  void filmTypGrainingSliderChanged();
+  void SetFilmTypPrePost();
+  void filmTypPreButtonClicked();
+  void filmTypPostButtonClicked();
+  void filmTypeTypBrowserButtonClicked();
+  // The same browser over the blend modes of the current stack row's operator.
+  void layermodeTypBrowserButtonClicked();
+};

@@ -1,0 +1,202 @@
+#include "postprocessing/panel_tools.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/parameters.h"
+#include "kit/combobox.h"
+#include "kit/hdrslider.h"
+#include "kit/pushbutton.h"
+#include "kit/screen.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_dock.h"
+
+using PPPanel::Large;
+using PPPanel::TipKey;
+using PPPanel::Tr;
+
+namespace {
+
+// An engine switch remembered and set for the recomputation before a tool
+// window opens, and put back before the window runs.
+class CSwitch {
+ public:
+  CSwitch(int (*get)(), void (*set)(int), int value) : m_set(set), m_old(get()) { set(value); }
+  void restore() const { m_set(m_old); }
+
+ private:
+  void (*m_set)(int);
+  int m_old;
+};
+
+}  // namespace
+
+CToolWindowPanels::CToolWindowPanels(HDRPostProcessingDockWidget& dock) : CDockPanel(dock) {}
+
+QGroupBox* CToolWindowPanels::ToolSection(const char* title, const char* tip, QPushButton* open,
+                                          GUI::CPushButton*& active, const char* activeTip) {
+  const int L = Large();
+  QVBoxLayout* column = nullptr;
+  QGroupBox* box = NewSection(Tr(title), tip, &column);
+  auto* row = new QHBoxLayout();
+  column->addLayout(row);
+  open->setFixedHeight(32 + 8 * L);
+  row->addWidget(open);
+  active = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
+  active->setToolTip(TipKey(activeTip));
+  active->setFixedSize(22 + 6 * L, 22 + 6 * L);
+  active->setCheckable(true);
+  active->setChecked(true);
+  row->addWidget(active);
+  return box;
+}
+
+void CToolWindowPanels::InitializeColorModule() {
+  m_pColorModuleOpenButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("CM_open")),
+                                                  QStringLiteral("  ") + Tr("ColorModule "), &m_dock);
+  m_pColorModuleOpenButton->setToolTip(TipKey("tooltip ColorModule "));
+  m_pColorModuleGroupBox = ToolSection("ColorModule Title", "tooltip ColorModule", m_pColorModuleOpenButton,
+                                       m_pColorModuleActiveButton, "tooltip ColorModule an/aus");
+  connect(m_pColorModuleOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleOpenButtonClicked);
+  connect(m_pColorModuleActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleActiveButtonClicked);
+  MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
+}
+
+void CToolWindowPanels::InitializeStencilPainter() {
+  m_pStencilOpenButton = new QPushButton(Tr("Korrekturfenster "), &m_dock);
+  m_pStencilOpenButton->setToolTip(TipKey("tooltip Korrekturfenster "));
+  m_pStencilGroupBox = ToolSection("Kratzer/Sensorverunreinigungen", "tooltip Kratzer & Sensorfehler",
+                                   m_pStencilOpenButton, m_pStencilActiveButton, "tooltip Stencil an/aus");
+  connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilOpenButtonClicked);
+  connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilActiveButtonClicked);
+}
+
+void CToolWindowPanels::ActivateColorModule() {
+  if (m_pColorModuleActiveButton) m_pColorModuleActiveButton->setChecked(true);
+}
+
+void CToolWindowPanels::stencilActiveButtonClicked() {
+  MP_UI_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
+  RequestUpdate();
+}
+
+void CToolWindowPanels::colorModuleActiveButtonClicked() {
+  MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
+  RequestUpdate();
+}
+
+void CToolWindowPanels::FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active,
+                                         void (*setSwitch)(int)) {
+  active->setChecked(true);
+  setSwitch(1);
+  if (changed) {
+    if (CPostProcessing* pp = m_dock.m_pCurrentPostProcessing) {
+      pp->m_bChanged = true;
+      pp->m_bPanelChanged = true;
+    }
+    if (host().isPreviewMode() != previewModeBefore) host().togglePreviewMode();
+    else RequestUpdate();
+  }
+  services().restoreZoomAndScroll();
+  if (services().isPresetsDockVisible()) host().updatePreviews(true);
+}
+
+void CToolWindowPanels::stencilOpenButtonClicked() {
+  if (services().isAutoUndoStencilChecked()) services().setUndo();
+  host().addToCounter(QStringLiteral("m_iStencilWindowOpened"), 1);
+  host().reportUsage(QStringLiteral("0403_SensorCorrection"));
+  // The result is recomputed without the corrections the painter edits.
+  const CSwitch stencil(MP_UI_GetStencilActive, MP_UI_SetStencilActive, 0);
+  const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
+  const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
+  const bool pm = host().isPreviewMode();
+  services().saveZoomAndScroll();
+  if (!pm) host().togglePreviewMode();
+  else RequestUpdate();
+  services().processEvents();
+  if (services().isPresetsDockVisible()) host().stopPreviewTimer();
+  modal.restore();
+  open.restore();
+  stencil.restore();
+  int w = 0, h = 0;
+  const uint16_t* image = services().getPostProcessingImageData(&w, &h);
+  const bool changed = image && w > 0 && h > 0 && services().showStencilPainter(image, w, h);
+  FinishToolWindow(changed, pm, m_pStencilActiveButton, MP_UI_SetStencilActive);
+}
+
+void CToolWindowPanels::colorModuleOpenButtonClicked() {
+  if (services().isAutoUndoColorModuleChecked()) services().setUndo();
+  host().addToCounter(QStringLiteral("m_iColorModuleOpened"), 1);
+  host().reportUsage(QStringLiteral("0433_ColorModule"));
+  const CSwitch module(MP_UI_GetColorModuleActive, MP_UI_SetColorModuleActive, 0);
+  const CSwitch window(MP_UI_GetColorModuleWindowOpen, MP_UI_SetColorModuleWindowOpen, 1);
+  const CSwitch stencil(MP_UI_GetStencilActive, MP_UI_SetStencilActive, 0);
+  const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
+  const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
+  const bool pm = host().isPreviewMode();
+  services().saveZoomAndScroll();
+  RequestUpdate();
+  services().processEvents();
+  if (services().isPresetsDockVisible()) host().stopPreviewTimer();
+  modal.restore();
+  open.restore();
+  stencil.restore();
+  window.restore();
+  module.restore();
+  const bool changed = services().showColorModule();
+  FinishToolWindow(changed, pm, m_pColorModuleActiveButton, MP_UI_SetColorModuleActive);
+}
+
+// --- Web animation -----------------------------------------------------------------------
+
+int CToolWindowPanels::WebAnimQuality(float relative) {
+  return std::clamp(int(relative * 90.0f + 10.0f), 1, 100);
+}
+
+void CToolWindowPanels::InitializeWebAnimArea() {
+  const int L = Large();
+  QVBoxLayout* column = nullptr;
+  m_pWebAnimGroupBox = NewSection(Tr("Web-Animationen"), "tooltip Web-Animationen", &column);
+  const int labelWidth = GUI::ScreenWidthStep() / 3 + 50;
+  auto row = [&](const char* label, GUI::CLineEdit*& edit, const char* tip) {
+    auto* r = new QHBoxLayout();
+    column->addLayout(r);
+    auto* l = new QLabel(Tr(label), m_pWebAnimGroupBox);
+    l->setFixedWidth(labelWidth);
+    r->addWidget(l);
+    edit = new GUI::CLineEdit(0, QString(), m_pWebAnimGroupBox);
+    edit->setToolTip(TipKey(tip));
+    edit->setFixedHeight(22 + 10 * L);
+    r->addWidget(edit);
+  };
+  row("Titel:", m_pWebAnimTitleEdit, "Tooltip WebAnim Title");
+  row("Autor:", m_pWebAnimAuthorEdit, "Tooltip WebAnim Autor");
+  m_pWebAnimSeparator = PPPanel::NewSeparator(m_pWebAnimGroupBox, 1);
+  column->addWidget(m_pWebAnimSeparator);
+  m_pWebAnimQualitySlider = PPPanel::NewSlider(
+      &m_dock, Tr("Jpg-Qualität"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 10, 100, 1,
+      QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, stop:0.75 #3faf3f, "
+                     "stop:1 #3faf3f"),
+      "tooltip Jpg-Qualität");
+  m_pWebAnimQualitySlider->setRelativeDefaultValue(0.778f);
+  m_pWebAnimQualitySlider->setRelativeValue(0.778f);
+  column->addWidget(m_pWebAnimQualitySlider);
+  m_pWebAnimSaveButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("AnimWeb")), Tr("Web-Animation speichern"), &m_dock);
+  m_pWebAnimSaveButton->setToolTip(TipKey("tooltip Web-Animation speichern"));
+  m_pWebAnimSaveButton->setFixedHeight(32 + 8 * L);
+  column->addWidget(m_pWebAnimSaveButton);
+  connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &CToolWindowPanels::webAnimSaveButtonClicked);
+  m_pWebAnimGroupBox->hide();
+}
+
+void CToolWindowPanels::webAnimSaveButtonClicked() {
+  host().reportUsage(QStringLiteral("0460_WebAnimAsHtml"));
+  services().saveWebAnimation(WebAnimQuality(m_pWebAnimQualitySlider->relativeValue()),
+                              m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
+}

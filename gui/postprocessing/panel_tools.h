@@ -1,0 +1,55 @@
+#pragma once
+// The panels that open the main window's modal tool windows (the stencil
+// painter and the colour-adjust window) and switch their results on and
+// off, and the web-animation export panel.
+
+#include "postprocessing/panel_common.h"
+
+class HDRSlider;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+namespace GUI {
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
+
+class CToolWindowPanels : public CDockPanel {
+  Q_OBJECT
+ public:
+  explicit CToolWindowPanels(HDRPostProcessingDockWidget& dock);
+  void InitializeColorModule();
+  void InitializeStencilPainter();
+  void InitializeWebAnimArea();
+  // Checks the colour-module switch without a click (project reset).
+  void ActivateColorModule();
+  // The export quality of the slider position: 10..100.
+  static int WebAnimQuality(float relative);
+
+  QGroupBox* m_pStencilGroupBox = nullptr;
+  QPushButton* m_pStencilOpenButton = nullptr;
+  GUI::CPushButton* m_pStencilActiveButton = nullptr;
+  QGroupBox* m_pColorModuleGroupBox = nullptr;
+  GUI::CPushButton* m_pColorModuleOpenButton = nullptr;
+  GUI::CPushButton* m_pColorModuleActiveButton = nullptr;
+  QGroupBox* m_pWebAnimGroupBox = nullptr;
+  GUI::CLineEdit* m_pWebAnimTitleEdit = nullptr;
+  GUI::CLineEdit* m_pWebAnimAuthorEdit = nullptr;
+  QWidget* m_pWebAnimSeparator = nullptr;
+  HDRSlider* m_pWebAnimQualitySlider = nullptr;
+  GUI::CPushButton* m_pWebAnimSaveButton = nullptr;
+
+ public Q_SLOTS:
+  void stencilOpenButtonClicked();
+  void colorModuleOpenButtonClicked();
+  void stencilActiveButtonClicked();
+  void colorModuleActiveButtonClicked();
+  void webAnimSaveButtonClicked();
+
+ private:
+  QGroupBox* ToolSection(const char* title, const char* tip, QPushButton* open, GUI::CPushButton*& active,
+                         const char* activeTip);
+  // After a tool window: the switch on, and the recomputation when it changed.
+  void FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active, void (*setSwitch)(int));
+};
