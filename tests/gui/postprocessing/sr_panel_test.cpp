@@ -4,6 +4,7 @@
 // the assistant's memory estimate, and the training-image slots.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "postprocessing/sr_panel.h"
 #include "startup/engine_startup.h"
 #include "superresolution/sr_memory.h"
+#include "superresolution/sr_settings.h"
 #include "superresolution/sr_slots.h"
 
 namespace {
@@ -346,6 +348,33 @@ TEST_F(SRPanelTest, TrainingImagesSkipUnreadableFilesAndFreeTheirSlots) {
   panel->m_pSRClearAllTrainImageButton->click();
   for (uint32_t i = 0; i < 10; ++i) EXPECT_EQ(MP_SR_IsTrainImageLoaded(i), 0);
   EXPECT_FALSE(panel->m_pSRClearAllTrainImageButton->isEnabled());
+}
+
+TEST_F(SRPanelTest, PatchCacheIsSavedAtTheSizeOfItsBitCount) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cache.stm"));
+  // Nothing to save: no dialog.
+  MP_SR_FreePatchCache();
+  panel->m_pSRPatchCacheMemorySaveButton->click();
+  EXPECT_TRUE(prompt.asked().empty());
+
+  g_SR.SRpcbit = 5;
+  g_SR.SRpclen = 0;
+  MP_SR_AllocPatchCacheMemory(1);
+  ASSERT_NE(MP_SR_GetPatchCacheValues(), nullptr);
+  MP_SR_GetPatchCacheValues()[0] = 77;  // an empty record: written as zeros
+  prompt.queueNo();  // cancelled: nothing written
+  panel->m_pSRPatchCacheMemorySaveButton->click();
+  EXPECT_FALSE(QFile::exists(path));
+  prompt.queueText(path);
+  panel->m_pSRPatchCacheMemorySaveButton->click();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("PatchCache speichern"));
+  EXPECT_EQ(QFileInfo(path).size(), 8 * 1024 * 1024);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(2), QByteArray(2, '\0'));
+  MP_SR_FreePatchCache();
+  MP_SR_ResetSettings();
 }
 
 }  // namespace
