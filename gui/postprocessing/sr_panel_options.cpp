@@ -20,6 +20,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/hdrslider.h"
+#include "kit/messagebox.h"
 #include "kit/pixmap_request.h"
 #include "kit/screen.h"
 #include "postprocessing/sr_panel.h"
@@ -40,15 +41,6 @@ void SetRelative(HDRSlider* s, float f) {
   const bool b = s->blockSignals(true);
   s->setRelativeValue(f);
   s->blockSignals(b);
-}
-
-QString ButtonStyle(bool question) {
-  const bool large = GUI::IsLargeScreen();
-  if (question)
-    return large ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
-                 : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
-  return large ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-               : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
 }
 
 struct SQualityPreset {
@@ -306,25 +298,11 @@ void CSRPanel::SRPatchCacheMemorySaveButtonClicked() {
 // --- Training images ----------------------------------------------------------------
 
 void CSRPanel::ShowMessage(const QString& title, const QString& text) {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = this;
-  p.strTitle = title;
-  p.strText = text;
-  p.strReject = T("Ok");
-  GUI::GuiServices().prompt().ask(p);
+  GUI::Information(this, title, text, T("Ok"), true, false);
 }
 
 bool CSRPanel::Confirm(const QString& title, const QString& text) {
-  if (!m_pHost->confirmRemovals()) return true;
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eQuestion;
-  p.pParent = this;
-  p.strTitle = title;
-  p.strText = text;
-  p.strAccept = T("Ja");
-  p.strReject = T("Nein");
-  return GUI::GuiServices().prompt().ask(p).bAccepted;
+  return GUI::SecurityQuery(this, title, text, T("Ja"), T("Nein"), m_pHost->confirmRemovals(), false);
 }
 
 void CSRPanel::FreeTrainSlot(int slot) {

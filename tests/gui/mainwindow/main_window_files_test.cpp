@@ -92,39 +92,29 @@ class MainWindowFiles : public MainWindowTest {
   }
 };
 
+// The render takes the panel's arguments: its target width and, here, its
+// colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
-  HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
-  int ew = 0, eh = 0;
-  const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh);
-  EXPECT_EQ(ew, 128);
-  EXPECT_EQ(eh, 96);
-  const QString path = workPath(QStringLiteral("result.tiff"));
-  w.saveResultImage(path);
-  int fw = 0, fh = 0;
-  EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected);
-  EXPECT_EQ(fw, 128);
-  EXPECT_EQ(fh, 96);
-  EXPECT_EQ(prompt.asked().size(), 0u);
-}
-
-TEST_F(MainWindowFiles, SavingRendersWithThePanelsArguments) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
-  // The panel follows the shown image at 100 %.
-  EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);
+  EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
   panel.m_pSRDestWidthSpinBox->setValue(128);
-  panel.m_pSRModeMonoButton->click();
-  int ew = 0, eh = 0;
-  const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh, true);
-  const QString path = workPath(QStringLiteral("mono.tiff"));
-  w.saveResultImage(path);
-  int fw = 0, fh = 0;
-  EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected);
-  EXPECT_EQ(fw, 128);
-  EXPECT_EQ(fh, 96);
+  for (const bool mono : {false, true}) {
+    if (mono) panel.m_pSRModeMonoButton->click();
+    int ew = 0, eh = 0;
+    const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh, mono);
+    EXPECT_EQ(ew, 128);
+    EXPECT_EQ(eh, 96);
+    const QString path = workPath(mono ? QStringLiteral("mono.tiff") : QStringLiteral("result.tiff"));
+    w.saveResultImage(path);
+    int fw = 0, fh = 0;
+    EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected) << mono;
+    EXPECT_EQ(fw, 128);
+    EXPECT_EQ(fh, 96);
+  }
+  EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
 TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
