@@ -364,6 +364,7 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
   void ImageSize(int* w0, int* h0, int* w, int* h) const;
   int SourceDpiOrBox() const;
   void SetZoom(float z);
+  void ApplyTypedSide(bool width);
   void HandZoomToPreview();
   void ColourGrooves();
   // Option helpers.

@@ -208,18 +208,24 @@ void CSRPanel::UpdateSRZoomSlider() {
     m_pSRZoomPresetComboBox->setCurrentIndex(0);
 }
 
-void CSRPanel::SRWidthSpinboxUpdated() {
+// A typed target side: fitted into the limits, the other side and the target
+// resolution follow, and the zoom snaps to the typed size.
+void CSRPanel::ApplyTypedSide(bool width) {
   int W0, H0, W, H;
   ImageSize(&W0, &H0, &W, &H);
+  GUI::CSpinBox* typed = width ? m_pSRDestWidthSpinBox : m_pSRDestHeightSpinBox;
+  GUI::CSpinBox* other = width ? m_pSRDestHeightSpinBox : m_pSRDestWidthSpinBox;
+  const int side = width ? W : H, otherSide = width ? H : W;
   double tw = 0.0, th = 0.0;
-  if (SRPanel::FitTypedWidth(m_pSRDestWidthSpinBox->value(), W, H, &tw, &th))
-    SetSilently(m_pSRDestWidthSpinBox, int(tw));
-  const int width = m_pSRDestWidthSpinBox->value();
-  SetSilently(m_pSRDestHeightSpinBox, int(float(width) * float(H) / float(W)));
-  SetSilently(m_pSRDestDpiSpinBox, SRPanel::DestDpi(m_pSRSourceDpiSpinBox->value(), width, W));
+  const bool fitted = width ? SRPanel::FitTypedWidth(typed->value(), W, H, &tw, &th)
+                            : SRPanel::FitTypedHeight(typed->value(), W, H, &tw, &th);
+  if (fitted) SetSilently(typed, int(width ? tw : th));
+  const int value = typed->value();
+  SetSilently(other, int(float(value) * float(otherSide) / float(side)));
+  SetSilently(m_pSRDestDpiSpinBox, SRPanel::DestDpi(m_pSRSourceDpiSpinBox->value(), value, side));
   if (m_pHost->hasSeries()) m_pHost->setDestDpi(m_pSRSourceDpiSpinBox->value());
   m_bSRUpdatingSizes = true;
-  SetZoom(float(width) / float(W));
+  SetZoom(float(value) / float(side));
   UpdateSRMegapixelLabel();
   SRFormatComboBoxChanged(0);
   HandZoomToPreview();
@@ -227,24 +233,8 @@ void CSRPanel::SRWidthSpinboxUpdated() {
   UpdateSRWidgetsEnabled();
 }
 
-void CSRPanel::SRHeightSpinboxUpdated() {
-  int W0, H0, W, H;
-  ImageSize(&W0, &H0, &W, &H);
-  double tw = 0.0, th = 0.0;
-  if (SRPanel::FitTypedHeight(m_pSRDestHeightSpinBox->value(), W, H, &tw, &th))
-    SetSilently(m_pSRDestHeightSpinBox, int(th));
-  const int height = m_pSRDestHeightSpinBox->value();
-  SetSilently(m_pSRDestWidthSpinBox, int(float(height) * float(W) / float(H)));
-  SetSilently(m_pSRDestDpiSpinBox, SRPanel::DestDpi(m_pSRSourceDpiSpinBox->value(), height, H));
-  if (m_pHost->hasSeries()) m_pHost->setDestDpi(m_pSRSourceDpiSpinBox->value());
-  m_bSRUpdatingSizes = true;
-  SetZoom(float(height) / float(H));
-  UpdateSRMegapixelLabel();
-  SRFormatComboBoxChanged(0);
-  HandZoomToPreview();
-  m_bSRUpdatingSizes = false;
-  UpdateSRWidgetsEnabled();
-}
+void CSRPanel::SRWidthSpinboxUpdated() { ApplyTypedSide(true); }
+void CSRPanel::SRHeightSpinboxUpdated() { ApplyTypedSide(false); }
 
 void CSRPanel::SRSourceDpiSpinboxUpdated() {
   // Without a series there is no master exposure to change.
