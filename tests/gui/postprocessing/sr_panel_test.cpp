@@ -350,6 +350,26 @@ TEST_F(SRPanelTest, TrainingImagesSkipUnreadableFilesAndFreeTheirSlots) {
   EXPECT_FALSE(panel->m_pSRClearAllTrainImageButton->isEnabled());
 }
 
+TEST_F(SRPanelTest, ScreenClassesSizeThePanel) {
+  const struct {
+    int w, h, frame, textureW, textureH;
+  } screens[] = {{3264, 1000, 504, 46, 38}, {2000, 1224, 404, 36, 30}, {2175, 1223, 334, 36, 30}};
+  for (const auto& s : screens) {
+    StopEngine();
+    testing::internal::CaptureStdout();
+    StartEngine(QStringLiteral("/tmp/vexo-tests"), 1, s.w, s.h);
+    testing::internal::GetCapturedStdout();
+    CSRPanel p(nullptr);
+    EXPECT_EQ(p.minimumWidth(), s.frame) << s.w;
+    EXPECT_EQ(p.maximumWidth(), s.frame) << s.w;
+    EXPECT_EQ(p.m_pSRMaskedGrainTextureButton->size(), QSize(s.textureW, s.textureH)) << s.w;
+  }
+  StopEngine();
+  testing::internal::CaptureStdout();
+  StartEngine(QStringLiteral("/tmp/vexo-tests"), 1, 1920, 1080);
+  testing::internal::GetCapturedStdout();
+}
+
 TEST_F(SRPanelTest, PatchCacheIsSavedAtTheSizeOfItsBitCount) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("cache.stm"));
