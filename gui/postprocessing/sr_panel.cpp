@@ -15,6 +15,7 @@
 
 #include "core/buffers.h"
 #include "core/engine.h"
+#include "files/image_files.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -174,6 +175,16 @@ QStringList ISRPanelHost::selectImageFiles() {
 }
 
 QString ISRPanelHost::lastDialogPath() const { return QDir::homePath(); }
+
+void ISRPanelHost::imageFileSize(const QString& path, int* width, int* height) {
+  *width = *height = 0;
+  getImageFileSize(path, width, height);
+}
+
+int ISRPanelHost::loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) {
+  int fw = 0, fh = 0;
+  return ::loadImageToRGB48(path, width, height, target, &fw, &fh, true);
+}
 
 double ISRPanelHost::availableMemoryMB() const {
   float total = 0.0f, available = 0.0f;

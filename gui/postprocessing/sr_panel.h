@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,11 @@ class ISRPanelHost {
   virtual void openCrop() {}
   virtual void saveResult() {}
   virtual void batchProcessing() {}
-  // Image files chosen by the user for training.
+  // Image files chosen by the user for training, their size (0 x 0 when
+  // unreadable) and their pixels as RGB48 at w x h (0 when decoded).
   virtual QStringList selectImageFiles();
+  virtual void imageFileSize(const QString& path, int* width, int* height);
+  virtual int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target);
   virtual QString lastDialogPath() const;
   virtual QString resultsPath() const { return QString(); }
   virtual QString presetsPath() const { return QString(); }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/taskpool.h"
-#include "files/image_files.h"
 #include "image/display.h"
 #include "image/resample.h"
 #include "kit/combobox.h"
@@ -325,8 +324,7 @@ bool CSRPanel::LoadTrainImage(const QString& file, int slot, int w, int h) {
   }
   const size_t k = size_t(slot);
   m_pSRTrainImageNameEdit[k]->setText(file);
-  int fw = 0, fh = 0;
-  if (loadImageToRGB48(file, w, h, buffer, &fw, &fh, true) != 0) {
+  if (m_pHost->loadImageToRGB48(file, w, h, buffer) != 0) {
     // A file that does not decode must not train with unset pixels.
     FreeTrainSlot(slot);
     return false;
@@ -387,7 +385,7 @@ void CSRPanel::SRLoadTrainImageButtonClicked() {
       break;
     }
     int w = 0, h = 0;
-    getImageFileSize(file, &w, &h);
+    m_pHost->imageFileSize(file, &w, &h);
     const QString name = QFileInfo(file).fileName();
     if (w <= 0 || h <= 0) {
       ShowMessage(T("Trainingsbild nicht lesbar"),

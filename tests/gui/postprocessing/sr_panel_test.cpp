@@ -34,6 +34,11 @@ class FakeWindow : public ISRPanelHost {
   int dpi = 72, destDpi = -1, setSourceCalls = 0;
   QStringList files;
   bool confirm = true;
+  QString undecodable;  // a file whose size reads but whose pixels do not
+  int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) override {
+    if (path == undecodable) return -1;
+    return ISRPanelHost::loadImageToRGB48(path, width, height, target);
+  }
   bool hasSeries() const override { return series; }
   void currentImageSize(int* width, int* height) const override {
     *width = series ? w : 0;
@@ -333,8 +338,20 @@ TEST_F(SRPanelTest, TrainingImagesSkipUnreadableFilesAndFreeTheirSlots) {
   EXPECT_TRUE(panel->m_bSRTrainImagesChanged);
   EXPECT_TRUE(panel->m_pSRClearAllTrainImageButton->isEnabled());
 
+  // Pixels that do not decode free their slot and the next file takes it.
+  window->undecodable = dir.filePath(QStringLiteral("second.png"));
+  QImage(64, 48, QImage::Format_RGB32).save(window->undecodable);
+  window->files = {window->undecodable, good};
+  panel->m_pSRLoadTrainImageButton->click();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Trainingsbild nicht lesbar"));
+  EXPECT_EQ(MP_SR_IsTrainImageLoaded(1), 1);
+  EXPECT_EQ(panel->m_pSRTrainImageNameEdit[1]->text(), good);
+  EXPECT_EQ(MP_SR_IsTrainImageLoaded(2), 0);
+  EXPECT_FALSE(panel->m_pSRTrainImageLine[2]->isVisibleTo(panel.get()));
+  window->undecodable.clear();
+
   // Ten slots: the eleventh file reports the maximum.
-  window->files = QStringList(10, good);
+  window->files = QStringList(9, good);
   panel->m_pSRLoadTrainImageButton->click();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Maximale Bildanzahl erreicht"));
   EXPECT_FALSE(panel->m_pSRLoadTrainImageButton->isVisibleTo(panel.get()));
