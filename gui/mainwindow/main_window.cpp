@@ -34,6 +34,7 @@
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/main_window_files.h"
+#include "postprocessing/sr_panel.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/side_docks.h"
 #include "postprocessing/post_processing.h"
@@ -253,6 +254,7 @@ void HDRMainWindow::createDocks() {
                                          "m_pPostProcessingDockWidget", this, false);
     m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
     m_pPostProcessingDockWidget->LoadStencilPainterSettings();
+    m_pPostProcessingDockWidget->SetSRPanelHost(CreateWindowSRPanelHost(*this));
   });
   timed("createPresetDock", [this] {
     m_pPresetsDockWidget = Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")),

@@ -15,6 +15,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/sr_render_options.h"
+#include "postprocessing/sr_panel.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window_internal.h"
@@ -100,7 +101,50 @@ int CWindowResultWriterHost::masterOutputDpi() const { return 0; }
 
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
   static const ISuperResolutionOptions defaults;
-  return m_pSROptions ? *m_pSROptions : defaults;
+  if (m_pSROptions) return *m_pSROptions;
+  if (m_pPostProcessingDockWidget)
+    if (const ISuperResolutionOptions* panel = m_pPostProcessingDockWidget->superResolutionOptions()) return *panel;
+  return defaults;
+}
+
+namespace {
+
+class CWindowSRPanelHost : public ISRPanelHost {
+ public:
+  explicit CWindowSRPanelHost(HDRMainWindow& window) : m_window(window) {}
+  bool hasSeries() const override { return m_window.m_pExposureSeries != nullptr; }
+  void currentImageSize(int* width, int* height) const override { m_window.getCurrentImageData(width, height); }
+  int sourceDpi() const override {
+    const CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr;
+    return master ? master->m_iSourceDPI : 0;
+  }
+  void setSourceDpi(int dpi) override {
+    if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
+      master->SetSourceDPIValue(dpi);
+  }
+  void setDestDpi(int dpi) override {
+    if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
+      master->SetDestDPIValue(dpi);
+  }
+  void openCrop() override { m_window.OnImageCrop(); }
+  void saveResult() override { m_window.saveResultImage(QString(), false); }
+  void batchProcessing() override { m_window.batchProcessing(); }
+  QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  QString presetsPath() const override {
+    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
+  }
+  bool confirmRemovals() const override {
+    return !m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->isSecurityQueryChecked();
+  }
+
+ private:
+  HDRMainWindow& m_window;
+};
+
+}  // namespace
+
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window) {
+  return std::make_unique<CWindowSRPanelHost>(window);
 }
 
 void HDRMainWindow::setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOptions> options) {

@@ -8,8 +8,12 @@
 
 class HDRMainWindow;
 class IProjectFiles;
+class ISRPanelHost;
 
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
+// The super-resolution panel's view of the window: image size, master
+// exposure, preview zoom, crop, save, batch and the options it reads.
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window);
 
 class CWindowResultWriterHost : public IResultWriterHost {
  public:

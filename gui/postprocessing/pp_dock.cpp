@@ -103,6 +103,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   t = MP_GetTicks();
   InitializeExportArea();
   LogStep(t, "InitializeExportArea");
+  InitializeSRArea();
   t = MP_GetTicks();
   InitializeTonemappingPostprocessList(parent);
   LogStep(t, "InitializeTonemappingPostprocessList");

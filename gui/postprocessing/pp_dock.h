@@ -22,6 +22,7 @@
 #include "postprocessing/pp_services.h"
 
 class CPostProcessing;
+class CSRPanel;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
@@ -198,6 +199,15 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QPushButton* m_pToolbarAllOffButton = nullptr;
   QPushButton* toolbarButton(const char* member) const;
 
+  // Super-resolution panel.
+  CSRPanel* m_pSRPanel = nullptr;
+  void ResetSRZoomPreset() override;
+  void ResetSRChangedFlags() override;
+  void UpdateSRZoomSlider() override;
+  void SRZoomSliderChanged() override;
+  const ISuperResolutionOptions* superResolutionOptions() const override;
+  void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host) override;
+
   // Export area.
   GUI::CPushButton* m_pExportLRButton = nullptr;
   GUI::CPushButton* m_pExportPSButton = nullptr;
@@ -300,6 +310,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void InitializeEditingMode();
   void InitializeToolbarArea();
   void InitializeExportArea();
+  void InitializeSRArea();
   void InitializeTonemappingPostprocessList(QWidget* parent);
   void InitializeFilterStack(QWidget* parent);
   void LoadDefinitions();

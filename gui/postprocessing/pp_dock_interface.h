@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "kit/dockwidget.h"
 
 class CPostProcessing;
+class ISRPanelHost;
+class ISuperResolutionOptions;
 
 class IPostProcessingDockWidget : public HDRDockWidget {
   Q_OBJECT
@@ -27,6 +31,10 @@ class IPostProcessingDockWidget : public HDRDockWidget {
   virtual void ActivateColorModule() {}
   virtual void UpdateSRZoomSlider() {}
   virtual void SRZoomSliderChanged() {}
+  // The super-resolution panel's options (null: no panel) and the panel's
+  // link to the main window, which the dock keeps.
+  virtual const ISuperResolutionOptions* superResolutionOptions() const { return nullptr; }
+  virtual void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host);
   CPostProcessing* m_pChain = nullptr;
   QString m_strSettingsFolder;
  Q_SIGNALS:

@@ -6,6 +6,7 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 
 #include <cstring>
@@ -13,6 +14,9 @@
 
 #include "files/sr_render_options.h"
 #include "mw_fixture.h"
+#include "kit/spinbox.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
 #include "superresolution/sr_images.h"
@@ -42,12 +46,15 @@ std::vector<uint16_t> ReadTiff16(const QString& path, int* w, int* h) {
   return out;
 }
 
-// The enlargement at the panel's default factor of what the window shows.
-std::vector<uint16_t> ExpectedEnlargement(int* w, int* h) {
+// The enlargement of what the window shows, by the fresh panel's values at a
+// factor of 2, with a monochrome render when asked.
+std::vector<uint16_t> ExpectedEnlargement(int* w, int* h, bool mono = false) {
   int sw = 0, sh = 0;
   CPostProcessing::GetImageBufferSize(&sw, &sh);
   std::vector<uint16_t> source(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + size_t(sw) * sh * 3);
-  EXPECT_EQ(MP_SR_ZoomWith(DefaultSRZoomArgs(source.data(), sw, sh, 2.0f)), 0);
+  SRZoomArgs args = DefaultSRZoomArgs(source.data(), sw, sh, 2.0f);
+  if (mono) args.mode = 1;
+  EXPECT_EQ(MP_SR_ZoomWith(args), 0);
   uint32_t rw = 0, rh = 0;
   const uint16_t* r = MP_SR_GetResultImage(&rw, &rh);
   std::vector<uint16_t> out(r, r + size_t(rw) * rh * 3);
@@ -67,6 +74,17 @@ class MainWindowFiles : public MainWindowTest {
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }
+  // The window's super-resolution panel.
+  static CSRPanel& srPanel(HDRMainWindow& w) {
+    return *dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget).m_pSRPanel;
+  }
+  // Opens a photo and sets the panel to twice its width.
+  static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
+    if (!w.loadImage(path)) return false;
+    CSRPanel& panel = srPanel(w);
+    panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
+    return true;
+  }
   QString lastSavedFormat() const {
     return QSettings(window->userFolderPath() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
         .value(QStringLiteral("lastSavedFormat"))
@@ -74,25 +92,34 @@ class MainWindowFiles : public MainWindowTest {
   }
 };
 
+// The render takes the panel's arguments: its target width and, here, its
+// colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  int ew = 0, eh = 0;
-  const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh);
-  EXPECT_EQ(ew, 128);
-  EXPECT_EQ(eh, 96);
-  const QString path = workPath(QStringLiteral("result.tiff"));
-  w.saveResultImage(path);
-  int fw = 0, fh = 0;
-  EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected);
-  EXPECT_EQ(fw, 128);
-  EXPECT_EQ(fh, 96);
+  CSRPanel& panel = srPanel(w);
+  EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
+  EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
+  panel.m_pSRDestWidthSpinBox->setValue(128);
+  for (const bool mono : {false, true}) {
+    if (mono) panel.m_pSRModeMonoButton->click();
+    int ew = 0, eh = 0;
+    const std::vector<uint16_t> expected = ExpectedEnlargement(&ew, &eh, mono);
+    EXPECT_EQ(ew, 128);
+    EXPECT_EQ(eh, 96);
+    const QString path = workPath(mono ? QStringLiteral("mono.tiff") : QStringLiteral("result.tiff"));
+    w.saveResultImage(path);
+    int fw = 0, fh = 0;
+    EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected) << mono;
+    EXPECT_EQ(fw, 128);
+    EXPECT_EQ(fh, 96);
+  }
   EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
 TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.saveResultImage();
@@ -129,7 +156,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
 // full-size picture.
 TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
   w.runtimeSettings().m_bPreviewMode = true;
   const float factor = MP_UI_GetScalingFactor();
   MP_UI_SetScalingFactor(0.5f);
