@@ -125,3 +125,14 @@ void MP_RegisterStyleLooks();
 // colour-class and network masks (operators/masks).
 void MP_RegisterMaskOperators();
 void MP_RegisterGeometryMasks();
+// Geometry warps: offset, trapez, dissolve and mirrors; perspective, scissor,
+// stretch and magnet; lens correction; airbag, glass, twirl and waves
+// (geometry/*.cpp).
+void MP_RegisterOffsetTrapezMirror();
+void MP_RegisterPlaneWarps();
+void MP_RegisterLensCorrection();
+void MP_RegisterDistortions();
+// Artistic: border, black and white, colour solarisation; aging and sine
+// plasma (artistic/*.cpp).
+void MP_RegisterBorderBlackWhiteSolarize();
+void MP_RegisterAgingSinePlasma();

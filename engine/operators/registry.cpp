@@ -103,4 +103,12 @@ void MP_RegisterAllOperators() {
   MP_RegisterStyleLooks();
   MP_RegisterMaskOperators();
   MP_RegisterGeometryMasks();
+  // Geometry warps.
+  MP_RegisterOffsetTrapezMirror();
+  MP_RegisterPlaneWarps();
+  MP_RegisterLensCorrection();
+  MP_RegisterDistortions();
+  // Artistic: border, black and white, solarisation, aging, plasma.
+  MP_RegisterBorderBlackWhiteSolarize();
+  MP_RegisterAgingSinePlasma();
 }
