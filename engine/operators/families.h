@@ -136,3 +136,4 @@ void MP_RegisterDistortions();
 // plasma (artistic/*.cpp).
 void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
+void MP_RegisterHalftone();

@@ -108,7 +108,8 @@ void MP_RegisterAllOperators() {
   MP_RegisterPlaneWarps();
   MP_RegisterLensCorrection();
   MP_RegisterDistortions();
-  // Artistic: border, black and white, solarisation, aging, plasma.
+  // Artistic: border, black and white, solarisation, aging, plasma, halftone.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
+  MP_RegisterHalftone();
 }

@@ -1133,6 +1133,10 @@ void ArtisticAgingBlock(MP_Params* p) {
   p->p[2][2] = 0.8f, p->p[2][3] = 0.6f, p->p[2][4] = 0.4f;
   Layer(p, 3, 0, 100);
 }
+void ArtisticHalftoneBlock(MP_Params* p) {
+  Rows(p, {0.05f, 0.8f, 0.3f});
+  Layer(p, 3, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1437,6 +1441,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelColorSolarize", &ArtisticSolarizeBlock, 1, 2},
     {"MP_calcPixelAging", &ArtisticAgingBlock, 3, 4, true},
     {"MP_calcPixelSinePlasma", &ArtisticPlasmaBlock, 9, 10},
+    {"MP_calcPixelHalftone", &ArtisticHalftoneBlock, 3, 4, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
