@@ -137,3 +137,4 @@ void MP_RegisterDistortions();
 void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
 void MP_RegisterHalftone();
+void MP_RegisterCubifyOrnament();

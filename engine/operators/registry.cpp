@@ -108,8 +108,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterPlaneWarps();
   MP_RegisterLensCorrection();
   MP_RegisterDistortions();
-  // Artistic: border, black and white, solarisation, aging, plasma, halftone.
+  // Artistic: border, black and white, solarisation, aging, plasma, halftone,
+  // cubes and ornament.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
   MP_RegisterHalftone();
+  MP_RegisterCubifyOrnament();
 }

@@ -1137,6 +1137,20 @@ void ArtisticHalftoneBlock(MP_Params* p) {
   Rows(p, {0.05f, 0.8f, 0.3f});
   Layer(p, 3, 0, 100);
 }
+void ArtisticCubifyBlock(MP_Params* p) {  // a cube sheet in slot 3, cube size 2
+  InstallRGB48(3, 20, 80, [](int x, int y, int c) {
+    const int sx = x % 10 - 5, sy = (y % 64) % 10 - 5;
+    return sx * sx + sy * sy > 20 ? 0 : 30000 + 4000 * c + 900 * (sx + sy);
+  });
+  Rows(p, {0.15f, 0.3f, 0.0f});
+  FlatCurve(p, 3, 0.8f);
+  Layer(p, 4, 0, 100);
+}
+void ArtisticOrnamentBlock(MP_Params* p) {
+  Rows(p, {0.02f, 0.1f, 0.5f, 0.1f, 0.5f, 0.5f, 0.3f});
+  p->p[7][2] = 0.9f, p->p[7][3] = 0.3f, p->p[7][4] = 0.1f;
+  Layer(p, 8, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1442,6 +1456,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelAging", &ArtisticAgingBlock, 3, 4, true},
     {"MP_calcPixelSinePlasma", &ArtisticPlasmaBlock, 9, 10},
     {"MP_calcPixelHalftone", &ArtisticHalftoneBlock, 3, 4, true},
+    {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},
+    {"MP_calcPixelOrnament", &ArtisticOrnamentBlock, 8, 9, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
