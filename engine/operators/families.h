@@ -138,3 +138,4 @@ void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
 void MP_RegisterHalftone();
 void MP_RegisterCubifyOrnament();
+void MP_RegisterBubbles();

@@ -109,9 +109,10 @@ void MP_RegisterAllOperators() {
   MP_RegisterLensCorrection();
   MP_RegisterDistortions();
   // Artistic: border, black and white, solarisation, aging, plasma, halftone,
-  // cubes and ornament.
+  // cubes, ornament and bubbles.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
   MP_RegisterHalftone();
   MP_RegisterCubifyOrnament();
+  MP_RegisterBubbles();
 }

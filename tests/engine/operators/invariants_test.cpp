@@ -1151,6 +1151,21 @@ void ArtisticOrnamentBlock(MP_Params* p) {
   p->p[7][2] = 0.9f, p->p[7][3] = 0.3f, p->p[7][4] = 0.1f;
   Layer(p, 8, 0, 100);
 }
+void ArtisticBubbleBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.5f});
+  p->p[2][0] = 0.7f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
+void ArtisticBubbleImagesBlock(MP_Params* p) {  // six bubble images in slots 40..45
+  for (int i = 0; i < 6; ++i)
+    InstallRGB48(40 + i, 16, 16, [i](int x, int y, int c) {
+      const int dx = x - 8, dy = y - 8;
+      return dx * dx + dy * dy < 49 ? 20000 + 3000 * c + 2000 * i + 500 * dx : 0;
+    });
+  Rows(p, {0.02f, 0.5f, 0.8f, 0.6f});
+  p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1458,6 +1473,9 @@ const Profile kProfiles[] = {
     {"MP_calcPixelHalftone", &ArtisticHalftoneBlock, 3, 4, true},
     {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},
     {"MP_calcPixelOrnament", &ArtisticOrnamentBlock, 8, 9, true},
+    {"MP_calcPixelBubble", &ArtisticBubbleBlock, 3, 4, true},
+    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
+    {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
