@@ -133,9 +133,11 @@ void MP_RegisterPlaneWarps();
 void MP_RegisterLensCorrection();
 void MP_RegisterDistortions();
 // Artistic: border, black and white, colour solarisation; aging and sine
-// plasma (artistic/*.cpp).
+// plasma; halftone; cubes and ornament; bubbles; flags and motifs
+// (artistic/*.cpp).
 void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
 void MP_RegisterHalftone();
 void MP_RegisterCubifyOrnament();
 void MP_RegisterBubbles();
+void MP_RegisterFlagsMotiv();

@@ -109,10 +109,11 @@ void MP_RegisterAllOperators() {
   MP_RegisterLensCorrection();
   MP_RegisterDistortions();
   // Artistic: border, black and white, solarisation, aging, plasma, halftone,
-  // cubes, ornament and bubbles.
+  // cubes, ornament, bubbles, flags and motifs.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
   MP_RegisterHalftone();
   MP_RegisterCubifyOrnament();
   MP_RegisterBubbles();
+  MP_RegisterFlagsMotiv();
 }

@@ -1166,6 +1166,12 @@ void ArtisticBubbleImagesBlock(MP_Params* p) {  // six bubble images in slots 40
   p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
   Layer(p, 5, 0, 100);
 }
+void ArtisticOverlayBlock(MP_Params* p) {  // the first picture of each range
+  for (int slot : {360, 420, 480})
+    InstallRGB24(slot, 12, 9, [](int x, int y, int c) { return (x * 40 + y * 25 + c * 60) % 256; });
+  Rows(p, {0.0f, 0.7f});
+  Layer(p, 2, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1476,6 +1482,9 @@ const Profile kProfiles[] = {
     {"MP_calcPixelBubble", &ArtisticBubbleBlock, 3, 4, true},
     {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
     {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
+    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
