@@ -126,12 +126,13 @@ void MP_RegisterStyleLooks();
 void MP_RegisterMaskOperators();
 void MP_RegisterGeometryMasks();
 // Geometry warps: offset, trapez, dissolve and mirrors; perspective, scissor,
-// stretch and magnet; lens correction; airbag, glass, twirl and waves
-// (geometry/*.cpp).
+// stretch and magnet; lens correction; airbag, glass, twirl and waves;
+// frames (geometry/*.cpp).
 void MP_RegisterOffsetTrapezMirror();
 void MP_RegisterPlaneWarps();
 void MP_RegisterLensCorrection();
 void MP_RegisterDistortions();
+void MP_RegisterFrames();
 // Artistic: border, black and white, colour solarisation; aging and sine
 // plasma; halftone; cubes and ornament; bubbles; flags and motifs
 // (artistic/*.cpp).

@@ -108,6 +108,7 @@ void MP_RegisterAllOperators() {
   MP_RegisterPlaneWarps();
   MP_RegisterLensCorrection();
   MP_RegisterDistortions();
+  MP_RegisterFrames();
   // Artistic: border, black and white, solarisation, aging, plasma, halftone,
   // cubes, ornament, bubbles, flags and motifs.
   MP_RegisterBorderBlackWhiteSolarize();

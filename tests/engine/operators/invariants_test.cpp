@@ -1106,6 +1106,15 @@ void GeometryWarpTwirlBlock(MP_Params* p) {
   GeometryWarpCentre(p, 3);
   Layer(p, 4, 0, 100);
 }
+void GeometryWarpAddFrameBlock(MP_Params* p) {
+  Rows(p, {0.3f});
+  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpMotivFrameBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.6f, 0.6f, 0.55f, 0.1f, 0.4f});
+  Layer(p, 7, 0, 100);
+}
 void GeometryWarpWaveBlock(MP_Params* p) {
   Rows(p, {0.3f, 0.4f, 0.3f, 0.2f, 0.1f});
   FlatCurve(p, 5, 0.8f);
@@ -1471,6 +1480,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelGlasStruct", &GeometryWarpGlassBlock, 3, 4, true},
     {"MP_calcPixelTwirl", &GeometryWarpTwirlBlock, 4, 5, true},
     {"MP_calcPixelWaveDistort", &GeometryWarpWaveBlock, 6, 7, true},
+    {"MP_calcPixelAddFrame", &GeometryWarpAddFrameBlock, 2, 3, true},
+    {"MP_calcPixelMotivFrame", &GeometryWarpMotivFrameBlock, 7, 8, true},
     {"MP_calcPixelBorder", &ArtisticBorderBlock, 3, 4},
     {"MP_calcPixelBlackWhite", &ArtisticBlackWhiteBlock, 3, 4, true},
     {"MP_calcPixelColorSolarize", &ArtisticSolarizeBlock, 1, 2},
