@@ -134,11 +134,12 @@ void MP_RegisterLensCorrection();
 void MP_RegisterDistortions();
 void MP_RegisterFrames();
 // Artistic: border, black and white, colour solarisation; aging and sine
-// plasma; halftone; cubes and ornament; bubbles; flags and motifs
-// (artistic/*.cpp).
+// plasma; halftone; cubes and ornament; bubbles; flags and motifs; C64,
+// kaleidoscope and pointillism (artistic/*.cpp).
 void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
 void MP_RegisterHalftone();
 void MP_RegisterCubifyOrnament();
 void MP_RegisterBubbles();
 void MP_RegisterFlagsMotiv();
+void MP_RegisterC64KaleidoskopPointilize();

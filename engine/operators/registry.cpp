@@ -110,11 +110,12 @@ void MP_RegisterAllOperators() {
   MP_RegisterDistortions();
   MP_RegisterFrames();
   // Artistic: border, black and white, solarisation, aging, plasma, halftone,
-  // cubes, ornament, bubbles, flags and motifs.
+  // cubes, ornament, bubbles, flags and motifs, C64, kaleidoscope, pointillism.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
   MP_RegisterHalftone();
   MP_RegisterCubifyOrnament();
   MP_RegisterBubbles();
   MP_RegisterFlagsMotiv();
+  MP_RegisterC64KaleidoskopPointilize();
 }

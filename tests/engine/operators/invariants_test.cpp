@@ -1181,6 +1181,19 @@ void ArtisticOverlayBlock(MP_Params* p) {  // the first picture of each range
   Rows(p, {0.0f, 0.7f});
   Layer(p, 2, 0, 100);
 }
+void ArtisticC64Block(MP_Params* p) {
+  Rows(p, {0.2f});
+  Layer(p, 1, 0, 100);
+}
+void ArtisticKaleidoskopBlock(MP_Params* p) {
+  Rows(p, {0.25f, 0.4f, 0.2f, 0.5f});
+  p->p[4][0] = 0.45f, p->p[4][1] = 0.55f;
+  Layer(p, 5, 0, 100);
+}
+void ArtisticPointilizeBlock(MP_Params* p) {
+  Rows(p, {0.1f, 0.3f});
+  Layer(p, 2, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1494,6 +1507,9 @@ const Profile kProfiles[] = {
     {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
     {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
     {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelC64", &ArtisticC64Block, 1, 2},
+    {"MP_calcPixelKaleidoskop", &ArtisticKaleidoskopBlock, 5, 6, true},
+    {"MP_calcPixelPointilize", &ArtisticPointilizeBlock, 2, 3, true},
     {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
     {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},
 };
