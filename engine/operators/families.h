@@ -135,7 +135,7 @@ void MP_RegisterDistortions();
 void MP_RegisterFrames();
 // Artistic: border, black and white, colour solarisation; aging and sine
 // plasma; halftone; cubes and ornament; bubbles; flags and motifs; C64,
-// kaleidoscope and pointillism (artistic/*.cpp).
+// kaleidoscope and pointillism; photo mosaics (artistic/*.cpp).
 void MP_RegisterBorderBlackWhiteSolarize();
 void MP_RegisterAgingSinePlasma();
 void MP_RegisterHalftone();
@@ -143,3 +143,4 @@ void MP_RegisterCubifyOrnament();
 void MP_RegisterBubbles();
 void MP_RegisterFlagsMotiv();
 void MP_RegisterC64KaleidoskopPointilize();
+void MP_RegisterMosaics();

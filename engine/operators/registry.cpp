@@ -110,7 +110,8 @@ void MP_RegisterAllOperators() {
   MP_RegisterDistortions();
   MP_RegisterFrames();
   // Artistic: border, black and white, solarisation, aging, plasma, halftone,
-  // cubes, ornament, bubbles, flags and motifs, C64, kaleidoscope, pointillism.
+  // cubes, ornament, bubbles, flags and motifs, C64, kaleidoscope, pointillism,
+  // mosaics.
   MP_RegisterBorderBlackWhiteSolarize();
   MP_RegisterAgingSinePlasma();
   MP_RegisterHalftone();
@@ -118,4 +119,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterBubbles();
   MP_RegisterFlagsMotiv();
   MP_RegisterC64KaleidoskopPointilize();
+  MP_RegisterMosaics();
 }

@@ -1194,6 +1194,15 @@ void ArtisticPointilizeBlock(MP_Params* p) {
   Rows(p, {0.1f, 0.3f});
   Layer(p, 2, 0, 100);
 }
+void ArtisticFotoMosaikBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.2f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
+void ArtisticThemeMosaikBlock(MP_Params* p) {  // a theme sheet of 6 x 6 pictures in slot 540
+  InstallRGB48(540, 36, 30, [](int x, int y, int c) { return ((x / 6) * 7000 + (y / 5) * 3000 + x * 300 + c * 9000) % 65536; });
+  Rows(p, {0.0f, 0.5f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
 void ArtisticPlasmaBlock(MP_Params* p) {
   Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
   Layer(p, 9, 0, 100);
@@ -1508,6 +1517,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
     {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},
     {"MP_calcPixelC64", &ArtisticC64Block, 1, 2},
+    {"MP_calcPixelFotoMosaik", &ArtisticFotoMosaikBlock, 3, 4, true},
+    {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},
     {"MP_calcPixelKaleidoskop", &ArtisticKaleidoskopBlock, 5, 6, true},
     {"MP_calcPixelPointilize", &ArtisticPointilizeBlock, 2, 3, true},
     {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
