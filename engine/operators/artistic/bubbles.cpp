@@ -158,8 +158,10 @@ inline float Draw11() { return float(MP_GetRandom() & 0x7FF) / 2047.0f; }
 template <bool Soap>
 void DrawBubbles(const BubbleSet& set, int w, int h, uint16_t* image, const MP_Params* params) {
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const int n = MP_TruncToRange((p[0][0] * 0.99f + 0.01f) * 1000.0f, 0, 1000000);
-  const float k = p[1][0] * 0.99f + 0.01f;
+  // Count and size as rows in 0..1 give them (10..1000 bubbles, size at most 1):
+  // a stray row value must not draw millions of bubbles or huge ones.
+  const int n = MP_TruncToRange((MP_ClampF(p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f) * 1000.0f, 10, 1000);
+  const float k = MP_ClampF(p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f;
   const int32_t g = MP_TruncToRange(p[2][0] * 16383.0f, 0, INT32_MAX / 65536);
   const float a = Soap ? p[3][0] : p[3][0] * 0.5f;
   const float px = p[4][0], py = p[4][1];

@@ -111,7 +111,7 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const int n = MP_TruncToRange(p[0][0] * 13.0f + 3.05f + 0.001f, 1, 1 << 16);
+  const int n = MP_TruncToRange(p[0][0] * 13.0f + 3.05f + 0.001f, 3, 16);  // the slider's 3..16 corners
   const float tw = (1.0f - p[1][0] - 0.5f) * 0.0007f / params->previewscalingfactor;
   const float invZ = 1.0f / (std::pow(p[2][0], 1.8f) + 1.0f);
   const float k = p[3][0] * 0.99f + 0.01f;
@@ -165,7 +165,7 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
   if (width < 1 || height < 1) return MP_SUCCESS;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float psf = params->previewscalingfactor;
-  const int N = MP_TruncToRange(psf * psf * (p[0][0] * 49.0f) + 1.0f, 1, 1 << 16);
+  const int N = MP_TruncToRange(psf * psf * (p[0][0] * 49.0f) + 1.0f, 1, 50);  // 1..50 rounds
   const float m = std::pow(p[1][0], 0.9f) * 0.98f;
   const int km = MP_TruncToRange(m * 256.0f, 0, 256);
   // The map and the two round images in one block.

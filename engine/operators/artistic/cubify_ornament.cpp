@@ -148,8 +148,10 @@ void OrnamentStrokeWorker(TaskFuncParams t) {
       if (!(r2 > 0.0f)) continue;  // a zero radius stamps nothing
       const int reach = MP_TruncToRange(r + 0.5f, 0, 1 << 20);
       const int cx = MP_TruncToRange(X, -(1 << 28), 1 << 28), cy = MP_TruncToRange(Y, -(1 << 28), 1 << 28);
-      for (int y = MP_MaxI(cy - reach, 0); y <= cy + reach; ++y)
-        for (int x = MP_MaxI(cx - reach, 0); x <= cx + reach; ++x) {
+      // Only points below max(w, h) can land in the picture, directly or transposed.
+      const int last = MP_MaxI(w, h) - 1;
+      for (int y = MP_MaxI(cy - reach, 0); y <= MP_MinI(cy + reach, last); ++y)
+        for (int x = MP_MaxI(cx - reach, 0); x <= MP_MinI(cx + reach, last); ++x) {
           const float dd = (float(x) - X) * (float(x) - X) + (float(y) - Y) * (float(y) - Y);
           if (!(dd < r2)) continue;
           stamp(x, y, uint16_t(MP_SharedIntLUT[MP_TruncToRange(dd * 65535.0f / r2, 0, 65535)]));
@@ -217,13 +219,16 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
                          int dstPixelBytes, MP_Params* params) {
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  // Row values beyond 0..1 must not reach past the arrays: 1..100000 samples.
-  const float samples = p[0][0] * 50000.0f * (p[2][0] * 1.5f) + 1.0f;
+  // The counts and sizes as rows in 0..1 give them: row values beyond must not
+  // reach past the arrays (1..75001 samples) nor stamp endlessly.
+  const float r0 = MP_ClampF(p[0][0], 0.0f, 1.0f), r1 = MP_ClampF(p[1][0], 0.0f, 1.0f);
+  const float r2 = MP_ClampF(p[2][0], 0.0f, 1.0f), r3 = MP_ClampF(p[3][0], 0.0f, 1.0f);
+  const float samples = r0 * 50000.0f * (r2 * 1.5f) + 1.0f;
   const int M = MP_TruncToRange(samples, 1, kOrnamentSamples);
-  const float Mf = MP_ClampF(samples, 1.0f, float(kOrnamentSamples));
-  const float b = (p[1][0] * 49.0f + 1.0f) * params->previewscalingfactor;
-  const float a0 = p[2][0] * 1.5f;
-  const int N = MP_TruncToRange(p[3][0] * 39.0f + 1.1f, 1, 40);
+  const float Mf = samples;
+  const float b = (r1 * 49.0f + 1.0f) * params->previewscalingfactor;
+  const float a0 = r2 * 1.5f;
+  const int N = MP_TruncToRange(r3 * 39.0f + 1.1f, 1, 40);
   const float fs = (p[4][0] * 2.0f + 0.05f) * 2.0f;
   const float k = p[5][0];
   const int variant = MP_TruncToRange(p[6][0] * 10000.0f, 0, 10000);

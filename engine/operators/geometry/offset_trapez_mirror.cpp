@@ -221,9 +221,10 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  // At least one iteration: the result image must have been written.
+  // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
+  // written, and no endless run for a stray row value.
   const int n = MP_detail::SaturatingTrunc(p[0][0] * 49.0f * params->previewscalingfactor + 1.0f);
-  const int iterations = n > 1 ? n : 1;
+  const int iterations = n < 1 ? 1 : (n > 50 ? 50 : n);
   const int randomness = MP_detail::SaturatingTrunc(p[1][0] * 100.0f);
   const float smoothing = p[2][0] * 0.25f;
 

@@ -103,11 +103,12 @@ TEST(Ornament, NoSamplesOrAmplitudeLeavesTheSourceAndHugeRowsStayInTheArrays) {
   const Image src = Textured(W, H);
   EXPECT_EQ(RunSep(&MP_calcPixelOrnament, src, W, H, OrnamentRows(0.0f, 0.5f, 0.3f)), src);
   EXPECT_EQ(RunSep(&MP_calcPixelOrnament, src, W, H, OrnamentRows(0.5f, 0.0f, 0.3f)), src);
-  // 5 x 50000 x 3 samples asked for: held to the arrays' 100000.
+  // 5 x 50000 x 3 samples asked for: the rows are held to 1, within the arrays.
   int rc = -5;
-  const Image big = RunSep(&MP_calcPixelOrnament, src, W, H, OrnamentRows(5.0f, 2.0f, 0.3f, 0.0f), 4, &rc);
+  const Image big = RunSep(&MP_calcPixelOrnament, src, W, H, OrnamentRows(5.0f, 2.0f, 0.3f, 3.0f), 4, &rc);
   EXPECT_EQ(rc, MP_SUCCESS);
   EXPECT_NE(big, src);
+  EXPECT_EQ(big, RunSep(&MP_calcPixelOrnament, src, W, H, OrnamentRows(1.0f, 1.0f, 0.3f, 1.0f)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "operators/geometry/plane_warps.h"
 
+#include "operators/geometry/geometry_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
@@ -86,6 +88,32 @@ TEST(Perspective, ATiltEnlargesOneSideAndShrinksTheOther) {
   EXPECT_EQ(At(out, 0, H - 1, 1), 30000);
   EXPECT_EQ(At(out, W - 1, H - 1, 1), 30000);
   EXPECT_EQ(At(out, W / 2, H / 2, 1), 30000);
+}
+
+}  // namespace
+
+namespace {
+
+// A map that sends every pixel to a point of a table.
+struct TablePoint {
+  float sx, sy;
+  int Row(int y) const { return y; }
+  bool Source(int, int, float* x, float* y) const {
+    *x = sx, *y = sy;
+    return MP_InsidePicture(sx, sy, W, H);
+  }
+};
+
+TEST(RemapOp, ThePlainSampleEqualsTheClampedSamplerEverywhere) {
+  const Image src = Textured(W, H);
+  for (float sx : {0.0f, 0.3f, 17.99f, 38.5f, 38.9999f, 39.0f, 39.5f, 39.99f})
+    for (float sy : {0.0f, 0.7f, 12.25f, 28.5f, 28.9999f, 29.0f, 29.75f}) {
+      const MP_RemapOp<TablePoint> op{{sx, sy}, src.data(), W, H};
+      uint16_t got[3], want[3];
+      op.Plain(0, 0, nullptr, got);
+      MP_SampleRGB48BilinearU16(sx, sy, W, H, src.data(), want, want + 1, want + 2);
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(got[c], want[c]) << sx << "," << sy;
+    }
 }
 
 }  // namespace
