@@ -1,21 +1,38 @@
 // Geometry and artistic operators on a 24-megapixel RGB48 image (6000 x
-// 4000), all threads: Rotate (a 10-degree turn with zoom) against cv::remap
-// (INTER_LINEAR) of the same source map, and Posterize against cv::LUT of
-// the luminance factor (8-bit: cv::LUT has no 16-bit form).
+// 4000), all threads: the remapping operators Trapez (a keystone),
+// Perspective (both tilts and a zoom), LensCorrection (barrel) and Twirl
+// against cv::remap (INTER_LINEAR, constant border) of the same inverse map,
+// Dissolve (ten scatter steps, no peer), Rotate (a 10-degree turn with zoom) against cv::remap
+// (INTER_LINEAR) of the same source map and against `vips affine` (bilinear,
+// the same turn and zoom about the centre, the picture's own size), and
+// Posterize against cv::LUT of the luminance factor (8-bit: cv::LUT has no
+// 16-bit form), and FotoMosaik with 2000 candidates. The vips figure is a whole program run on a memory-mapped
+// .v file in /dev/shm, start-up and the written result included.
 #include <benchmark/benchmark.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
+
+#include <cstdio>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "bench_support.h"
 #include "core/lookup_tables.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/artistic/mosaics.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/geometry/rotate.h"
+#include "operators/geometry/distortions.h"
+#include "operators/geometry/lens_correction.h"
+#include "operators/geometry/offset_trapez_mirror.h"
+#include "operators/geometry/plane_warps.h"
 
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -25,6 +42,7 @@
 namespace {
 
 constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;
+constexpr float W = float(kW), H = float(kH);
 
 void Setup() {
   MP_UI_SetLogging(0);
@@ -34,6 +52,115 @@ void Setup() {
   cv::setNumThreads(QThread::idealThreadCount());
 #endif
 }
+
+// The remapping operators and their inverse maps for the peer, in plain floats.
+using DriverFn = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
+using MapFn = std::function<void(int x, int y, float* sx, float* sy)>;
+
+struct Case {
+  DriverFn driver;
+  void (*rows)(MP_Params&);
+  MapFn map;
+};
+
+void TrapezRows(MP_Params& p) {
+  p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+  p.p[4][1] = 100.0f;
+}
+void PerspectiveRows(MP_Params& p) {
+  p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.1f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+  p.p[4][1] = 100.0f;
+}
+void LensRows(MP_Params& p) {
+  p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[1][1] = 0.5f;
+  p.p[2][1] = 100.0f;
+}
+void TwirlRows(MP_Params& p) {
+  p.p[0][0] = 0.8f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+  p.p[4][1] = 100.0f;
+}
+void DissolveRows(MP_Params& p) {
+  p.p[0][0] = 0.19f, p.p[1][0] = 0.5f, p.p[2][0] = 0.25f;
+  p.p[3][1] = 100.0f;
+}
+
+const Case kTrapez{&MP_calcPixelTrapez, &TrapezRows, [](int x, int y, float* sx, float* sy) {
+                     const float A = 0.4f;  // a = -0.4
+                     float Y = float(y);
+                     Y = (2.0f / (2.0f - Y / H) - 1.0f) * A * H + (1.0f - A) * Y;
+                     const float m = (1.0f - Y / H) * W * 0.25f * A;
+                     *sx = (W - 2.0f * m) * float(x) / W + m;
+                     *sy = Y;
+                   }};
+const Case kPerspective{&MP_calcPixelPerspective, &PerspectiveRows,
+                        [](int x, int y, float* sx, float* sy) {
+                          const float s = 1.0f / 1.1f, cx = W * 0.5f, cy = H * 0.5f;
+                          const float ky = 0.2f, kx = -0.1f;
+                          const float Y1 = (float(y) - cy) * s + cy, X1 = (float(x) - cx) * s + cx;
+                          const float fy = std::log(1.0f + (Y1 - cy) * ky / H);
+                          const float X2 = X1 - (X1 - cx) * fy, Y2 = Y1 - (Y1 - cy) * fy;
+                          const float fx = std::log(1.0f + (X2 - cx) * kx / W);
+                          *sx = X2 - (X2 - cx) * fx;
+                          *sy = Y2 - (Y2 - cy) * fx;
+                        }};
+const Case kLens{&MP_calcPixelLensCorrection, &LensRows, [](int x, int y, float* sx, float* sy) {
+                   const float k = 0.2f;  // |0.3 - 0.5|
+                   const float E = 10.0f - 9.5f * std::pow(2.0f * k, 0.125f);
+                   const float c = 1.0f / (1.0f + 0.4f * std::pow(2.0f * k, 4.0f));
+                   const float M = H, u = (float(x) / W - 0.5f) * W / M, v = (float(y) / H - 0.5f);
+                   const float f = std::sqrt(u * u + v * v + E * E) / E * c;
+                   *sx = (float(x) - W / 2) * f + W / 2;
+                   *sy = (float(y) - H / 2) * f + H / 2;
+                 }};
+const Case kTwirl{&MP_calcPixelTwirl, &TwirlRows, [](int x, int y, float* sx, float* sy) {
+                    const float cx = W * 0.5f, cy = H * 0.5f, R = H * 0.801f * 0.5f;
+                    const float q = 0.3f * 0.01f, k = 0.9995f / 1.1f;
+                    const float X = float(x) - cx, Y = float(y) - cy, r = std::sqrt(X * X + Y * Y);
+                    float t = std::atan2(Y, X) - 1.5707964f;
+                    if (r < R) t += r * q * (1.0f - r / R) * (1.0f - r / R);
+                    *sx = cx - r * std::sin(t) * k;
+                    *sy = cy + r * std::cos(t) * k;
+                  }};
+
+
+void BM_Operator(benchmark::State& state, const Case* c) {
+  Setup();
+  std::vector<uint16_t> src = bench::Picture24MP(), dst(src.size());
+  MP_Params p;
+  bench::DefaultBlock(p);
+  c->rows(p);
+  MP_Params q = p;
+  c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);  // warm the scratch buffer
+  for (auto _ : state) {
+    q = p;
+    c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_Operator, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_Operator, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_Operator, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_Operator, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+const Case kDissolve{&MP_calcPixelDissolve, &DissolveRows, {}};
+BENCHMARK_CAPTURE(BM_Operator, Dissolve10Steps, &kDissolve)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+#ifdef VEXO_HAVE_OPENCV
+void BM_OpenCVRemap(benchmark::State& state, const Case* c) {
+  Setup();
+  cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(bench::Picture24MP().data())), out;
+  cv::Mat mx(kH, kW, CV_32F), my(kH, kW, CV_32F);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) c->map(x, y, &mx.at<float>(y, x), &my.at<float>(y, x));
+  cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+  for (auto _ : state) cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+}
+
+BENCHMARK_CAPTURE(BM_OpenCVRemap, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_OpenCVRemap, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_OpenCVRemap, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_OpenCVRemap, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+#endif
+
 
 void RotateBlock(MP_Params& p) {
   bench::DefaultBlock(p);
@@ -73,8 +200,65 @@ void BM_Posterize(benchmark::State& state) {
   }
 }
 
+// FotoMosaik with the finest source grid (n = 10: 2000 candidates per tile)
+// and the largest tiles; the matching drops a candidate as soon as its
+// running difference reaches the best one.
+void BM_FotoMosaik2000(benchmark::State& state) {
+  Setup();
+  std::vector<uint16_t> src = bench::Picture24MP(), dst(src.size());
+  MP_Params p;
+  bench::DefaultBlock(p);
+  p.p[0][0] = 0.0f;
+  p.p[1][0] = 1.0f;
+  p.p[2][0] = 0.5f;
+  p.p[3][1] = 100.0f;
+  for (auto _ : state) {
+    MP_Params q = p;
+    MP_calcPixelFotoMosaik(kW, kH, src.data(), dst.data(), 6, 6, &q);
+  }
+}
+
 BENCHMARK(BM_Rotate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FotoMosaik2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Posterize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// `vips affine` of the same turn, when the program is installed.
+void BM_VipsAffine(benchmark::State& state) {
+  const QString vips = QStandardPaths::findExecutable("vips");
+  if (vips.isEmpty()) {
+    state.SkipWithError("vips not installed");
+    return;
+  }
+  const QString ppm = "/dev/shm/vexo_bench_rotate.ppm", in = "/dev/shm/vexo_bench_rotate.v",
+                out = "/dev/shm/vexo_bench_rotated.v";
+  {
+    const std::vector<uint16_t>& pic = bench::Picture24MP();
+    std::vector<uint8_t> bytes(pic.size() * 2);
+    for (size_t i = 0; i < pic.size(); ++i) bytes[2 * i] = uint8_t(pic[i] >> 8), bytes[2 * i + 1] = uint8_t(pic[i]);
+    FILE* f = std::fopen(ppm.toUtf8().constData(), "wb");
+    if (!f) {
+      state.SkipWithError("cannot write the picture");
+      return;
+    }
+    std::fprintf(f, "P6\n%d %d\n65535\n", kW, kH);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  QProcess::execute(vips, {"copy", ppm, in});
+  // Source-to-destination matrix of Rotate's inverse map: turn by the angle, zoom 1.2 / 0.9995.
+  const double a = 10.0 * 3.14159265358979 / 180.0, z = 1.2 / 0.9995;
+  const double m00 = std::cos(a) * z, m01 = -std::sin(a) * z, m10 = std::sin(a) * z, m11 = std::cos(a) * z;
+  const double cx = kW * 0.5, cy = kH * 0.5;
+  const double odx = cx - (m00 * cx + m01 * cy), ody = cy - (m10 * cx + m11 * cy);
+  const QStringList args = {"affine", in, out,
+                            QString("%1 %2 %3 %4").arg(m00, 0, 'g', 12).arg(m01, 0, 'g', 12).arg(m10, 0, 'g', 12).arg(m11, 0, 'g', 12),
+                            "--interpolate", "bilinear", "--oarea", QString("0 0 %1 %2").arg(kW).arg(kH),
+                            "--odx", QString::number(odx, 'g', 12), "--ody", QString::number(ody, 'g', 12)};
+  QProcess::execute(vips, args);
+  for (auto _ : state) QProcess::execute(vips, args);
+  for (const QString& f : {ppm, in, out}) std::remove(f.toUtf8().constData());
+}
+BENCHMARK(BM_VipsAffine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 #ifdef VEXO_HAVE_OPENCV
 // The same inverse map as Rotate's: source point of every destination pixel.

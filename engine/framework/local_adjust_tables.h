@@ -84,7 +84,7 @@ inline constexpr auto MP_GeometryRowTable = MP_MakeNameMap<int8_t>({
     {"MP_calcPixelSinCity", 3},
     {"MP_calcPixelInvSinCity", 3},
     {"MP_calcPixelStructureFilmframe", 3},
-    {"MP_calcPixelAging", 3},
+    {"MP_calcPixelAging", 4},  // rows 0-2 values, 3 the layer row
     {"MP_calcPixelFlags", 3},
     {"MP_calcPixelMotiv", 3},
     {"MP_calcPixelHWMotiv", 3},

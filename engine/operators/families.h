@@ -125,3 +125,22 @@ void MP_RegisterStyleLooks();
 // colour-class and network masks (operators/masks).
 void MP_RegisterMaskOperators();
 void MP_RegisterGeometryMasks();
+// Geometry warps: offset, trapez, dissolve and mirrors; perspective, scissor,
+// stretch and magnet; lens correction; airbag, glass, twirl and waves;
+// frames (geometry/*.cpp).
+void MP_RegisterOffsetTrapezMirror();
+void MP_RegisterPlaneWarps();
+void MP_RegisterLensCorrection();
+void MP_RegisterDistortions();
+void MP_RegisterFrames();
+// Artistic: border, black and white, colour solarisation; aging and sine
+// plasma; halftone; cubes and ornament; bubbles; flags and motifs; C64,
+// kaleidoscope and pointillism; photo mosaics (artistic/*.cpp).
+void MP_RegisterBorderBlackWhiteSolarize();
+void MP_RegisterAgingSinePlasma();
+void MP_RegisterHalftone();
+void MP_RegisterCubifyOrnament();
+void MP_RegisterBubbles();
+void MP_RegisterFlagsMotiv();
+void MP_RegisterC64KaleidoskopPointilize();
+void MP_RegisterMosaics();

@@ -103,4 +103,21 @@ void MP_RegisterAllOperators() {
   MP_RegisterStyleLooks();
   MP_RegisterMaskOperators();
   MP_RegisterGeometryMasks();
+  // Geometry warps.
+  MP_RegisterOffsetTrapezMirror();
+  MP_RegisterPlaneWarps();
+  MP_RegisterLensCorrection();
+  MP_RegisterDistortions();
+  MP_RegisterFrames();
+  // Artistic: border, black and white, solarisation, aging, plasma, halftone,
+  // cubes, ornament, bubbles, flags and motifs, C64, kaleidoscope, pointillism,
+  // mosaics.
+  MP_RegisterBorderBlackWhiteSolarize();
+  MP_RegisterAgingSinePlasma();
+  MP_RegisterHalftone();
+  MP_RegisterCubifyOrnament();
+  MP_RegisterBubbles();
+  MP_RegisterFlagsMotiv();
+  MP_RegisterC64KaleidoskopPointilize();
+  MP_RegisterMosaics();
 }

@@ -37,11 +37,23 @@ struct MP_RemapOp {
   template <class R>
   void Plain(const R& row, int x, const uint16_t*, uint16_t* d) const {
     float sx, sy;
-    if (map.Source(row, x, &sx, &sy)) {
-      MP_SampleRGB48BilinearU16(sx, sy, width, height, src, d, d + 1, d + 2);
-    } else {
+    if (!map.Source(row, x, &sx, &sy)) {
       d[0] = d[1] = d[2] = 0;
+      return;
     }
+    // Away from the last row and column no tap needs clamping: the same
+    // taps and weights as the clamped sampler, without its tests.
+    if (sx < float(width - 1) && sy < float(height - 1)) {
+      const int32_t i = int32_t(sx), j = int32_t(sy);
+      const int32_t wx = MP_detail::Weight14(sx - float(i)), wy = MP_detail::Weight14(sy - float(j));
+      const size_t stride = size_t(width) * 3;
+      const uint16_t* a = src + size_t(j) * stride + size_t(i) * 3;
+      const uint16_t* b = a + stride;
+      for (int c = 0; c < 3; ++c)
+        d[c] = uint16_t(MP_detail::Bilinear16(a[c], b[c], a[c + 3], b[c + 3], wx, wy));
+      return;
+    }
+    MP_SampleRGB48BilinearU16(sx, sy, width, height, src, d, d + 1, d + 2);
   }
   template <class R>
   void Effect(const R& row, int x, const uint16_t*, const float*, float* E) const {

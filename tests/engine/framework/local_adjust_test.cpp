@@ -244,7 +244,7 @@ TEST(LocalAdjust, GeometryRowTable) {
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLHuePalette"), 9);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelUnderWater"), 2);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelMandelbrot"), 9);
-  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelAging"), 3);
+  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelAging"), 4);  // after its layer row 3
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixel3dshowz"), 2);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLX"), -1);  // names compare in full
   EXPECT_EQ(MP_GetGeometryParameterIndex("HSL"), -1);

@@ -1048,6 +1048,166 @@ void MaskClassBlock(MP_Params* p) {  // tolerance, smoothing, invert, show, hori
   p->p[4][0] = 0.5f, p->p[4][1] = 0.7f;
 }
 
+// Geometry warps: offset, trapez, dissolve, mirrors, plane warps, lens
+// correction and distortions.
+void GeometryWarpCentre(MP_Params* p, int row) { p->p[row][0] = 0.45f, p->p[row][1] = 0.55f; }
+void GeometryWarpOffsetBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.6f});
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpTrapezBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.7f, 0.6f, 0.4f});
+  Layer(p, 4, 0, 100);
+}
+void GeometryWarpDissolveBlock(MP_Params* p) {
+  Rows(p, {0.05f, 0.5f, 0.25f});
+  Layer(p, 3, 0, 100);
+}
+void GeometryWarpHorMirrorBlock(MP_Params* p) {
+  Rows(p, {0.9f});
+  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpVerMirrorBlock(MP_Params* p) {
+  Rows(p, {0.1f});
+  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpPlaneBlock(MP_Params* p) {  // both controls off neutral and a zoom
+  Rows(p, {0.3f, 0.65f, 0.2f});
+  GeometryWarpCentre(p, 3);
+  Layer(p, 4, 0, 100);
+}
+void GeometryWarpMagnetBlock(MP_Params* p) {
+  Rows(p, {1.0f, 0.45f, 0.1f});
+  GeometryWarpCentre(p, 3);
+  Layer(p, 4, 0, 100);
+}
+void GeometryWarpLensBlock(MP_Params* p) {
+  Rows(p, {0.3f});
+  GeometryWarpCentre(p, 1);
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpAirbagBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f});
+  GeometryWarpCentre(p, 2);
+  Layer(p, 3, 0, 100);
+}
+void GeometryWarpGlassBlock(MP_Params* p) {  // a slope texture in slot 2
+  InstallRGB48(2, 17, 13, [](int x, int y, int c) {
+    return c == 1 ? 0 : 20000 + ((x * 7 + y * 3 + c * 5) % 11) * 2500;
+  });
+  Rows(p, {0.3f, 0.8f});
+  p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
+void GeometryWarpTwirlBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.1f, 0.1f});
+  GeometryWarpCentre(p, 3);
+  Layer(p, 4, 0, 100);
+}
+void GeometryWarpAddFrameBlock(MP_Params* p) {
+  Rows(p, {0.3f});
+  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
+  Layer(p, 2, 0, 100);
+}
+void GeometryWarpMotivFrameBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.6f, 0.6f, 0.55f, 0.1f, 0.4f});
+  Layer(p, 7, 0, 100);
+}
+void GeometryWarpWaveBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.4f, 0.3f, 0.2f, 0.1f});
+  FlatCurve(p, 5, 0.8f);
+  Layer(p, 6, 0, 100);
+}
+
+// Artistic: border, black and white, solarisation, aging, sine plasma.
+void ArtisticBorderBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.1f});
+  p->p[2][2] = 0.9f, p->p[2][3] = 0.2f, p->p[2][4] = 0.1f;
+  Layer(p, 3, 0, 100);
+}
+void ArtisticBlackWhiteBlock(MP_Params* p) {  // radius 3 with the back-end's kernel shape
+  LensKernel(p);
+  Rows(p, {0.012f, 0.5f});
+  FlatCurve(p, 2, 1.0f);
+  Layer(p, 3, 0, 100);
+}
+void ArtisticSolarizeBlock(MP_Params* p) {
+  Rows(p, {0.4f});
+  Layer(p, 1, 0, 100);
+}
+void ArtisticAgingBlock(MP_Params* p) {
+  Rows(p, {0.6f, 0.3f});
+  p->p[2][2] = 0.8f, p->p[2][3] = 0.6f, p->p[2][4] = 0.4f;
+  Layer(p, 3, 0, 100);
+}
+void ArtisticHalftoneBlock(MP_Params* p) {
+  Rows(p, {0.05f, 0.8f, 0.3f});
+  Layer(p, 3, 0, 100);
+}
+void ArtisticCubifyBlock(MP_Params* p) {  // a cube sheet in slot 3, cube size 2
+  InstallRGB48(3, 20, 80, [](int x, int y, int c) {
+    const int sx = x % 10 - 5, sy = (y % 64) % 10 - 5;
+    return sx * sx + sy * sy > 20 ? 0 : 30000 + 4000 * c + 900 * (sx + sy);
+  });
+  Rows(p, {0.15f, 0.3f, 0.0f});
+  FlatCurve(p, 3, 0.8f);
+  Layer(p, 4, 0, 100);
+}
+void ArtisticOrnamentBlock(MP_Params* p) {
+  Rows(p, {0.02f, 0.1f, 0.5f, 0.1f, 0.5f, 0.5f, 0.3f});
+  p->p[7][2] = 0.9f, p->p[7][3] = 0.3f, p->p[7][4] = 0.1f;
+  Layer(p, 8, 0, 100);
+}
+void ArtisticBubbleBlock(MP_Params* p) {
+  Rows(p, {0.3f, 0.5f});
+  p->p[2][0] = 0.7f, p->p[2][1] = 0.3f;
+  Layer(p, 3, 0, 100);
+}
+void ArtisticBubbleImagesBlock(MP_Params* p) {  // six bubble images in slots 40..45
+  for (int i = 0; i < 6; ++i)
+    InstallRGB48(40 + i, 16, 16, [i](int x, int y, int c) {
+      const int dx = x - 8, dy = y - 8;
+      return dx * dx + dy * dy < 49 ? 20000 + 3000 * c + 2000 * i + 500 * dx : 0;
+    });
+  Rows(p, {0.02f, 0.5f, 0.8f, 0.6f});
+  p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
+  Layer(p, 5, 0, 100);
+}
+void ArtisticOverlayBlock(MP_Params* p) {  // the first picture of each range
+  for (int slot : {360, 420, 480})
+    InstallRGB24(slot, 12, 9, [](int x, int y, int c) { return (x * 40 + y * 25 + c * 60) % 256; });
+  Rows(p, {0.0f, 0.7f});
+  Layer(p, 2, 0, 100);
+}
+void ArtisticC64Block(MP_Params* p) {
+  Rows(p, {0.2f});
+  Layer(p, 1, 0, 100);
+}
+void ArtisticKaleidoskopBlock(MP_Params* p) {
+  Rows(p, {0.25f, 0.4f, 0.2f, 0.5f});
+  p->p[4][0] = 0.45f, p->p[4][1] = 0.55f;
+  Layer(p, 5, 0, 100);
+}
+void ArtisticPointilizeBlock(MP_Params* p) {
+  Rows(p, {0.1f, 0.3f});
+  Layer(p, 2, 0, 100);
+}
+void ArtisticFotoMosaikBlock(MP_Params* p) {
+  Rows(p, {0.5f, 0.2f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
+void ArtisticThemeMosaikBlock(MP_Params* p) {  // a theme sheet of 6 x 6 pictures in slot 540
+  InstallRGB48(540, 36, 30, [](int x, int y, int c) { return ((x / 6) * 7000 + (y / 5) * 3000 + x * 300 + c * 9000) % 65536; });
+  Rows(p, {0.0f, 0.5f, 0.5f});
+  Layer(p, 3, 0, 100);
+}
+void ArtisticPlasmaBlock(MP_Params* p) {
+  Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
+  Layer(p, 9, 0, 100);
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -1328,7 +1488,41 @@ const Profile kProfiles[] = {
     {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},
     {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},
     {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},    {"MP_calcPixelOffset", &GeometryWarpOffsetBlock, 2, 3, true},
+    {"MP_calcPixelTrapez", &GeometryWarpTrapezBlock, 4, 5, true},
+    {"MP_calcPixelDissolve", &GeometryWarpDissolveBlock, 3, 4, true},
+    {"MP_calcPixelHorMirror", &GeometryWarpHorMirrorBlock, 2, 3, true},
+    {"MP_calcPixelVerMirror", &GeometryWarpVerMirrorBlock, 2, 3, true},
+    {"MP_calcPixelPerspective", &GeometryWarpPlaneBlock, 4, 5, true},
+    {"MP_calcPixelScissor", &GeometryWarpPlaneBlock, 4, 5, true},
+    {"MP_calcPixelStretch", &GeometryWarpPlaneBlock, 4, 5, true},
+    {"MP_calcPixelMagnet", &GeometryWarpMagnetBlock, 4, 5, true},
+    {"MP_calcPixelLensCorrection", &GeometryWarpLensBlock, 2, 3, true},
+    {"MP_calcPixelAirbag", &GeometryWarpAirbagBlock, 3, 4, true},
+    {"MP_calcPixelGlasStruct", &GeometryWarpGlassBlock, 3, 4, true},
+    {"MP_calcPixelTwirl", &GeometryWarpTwirlBlock, 4, 5, true},
+    {"MP_calcPixelWaveDistort", &GeometryWarpWaveBlock, 6, 7, true},
+    {"MP_calcPixelAddFrame", &GeometryWarpAddFrameBlock, 2, 3, true},
+    {"MP_calcPixelMotivFrame", &GeometryWarpMotivFrameBlock, 7, 8, true},
+    {"MP_calcPixelBorder", &ArtisticBorderBlock, 3, 4},
+    {"MP_calcPixelBlackWhite", &ArtisticBlackWhiteBlock, 3, 4, true},
+    {"MP_calcPixelColorSolarize", &ArtisticSolarizeBlock, 1, 2},
+    {"MP_calcPixelAging", &ArtisticAgingBlock, 3, 4, true},
+    {"MP_calcPixelSinePlasma", &ArtisticPlasmaBlock, 9, 10},
+    {"MP_calcPixelHalftone", &ArtisticHalftoneBlock, 3, 4, true},
+    {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},
+    {"MP_calcPixelOrnament", &ArtisticOrnamentBlock, 8, 9, true},
+    {"MP_calcPixelBubble", &ArtisticBubbleBlock, 3, 4, true},
+    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
+    {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
+    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelC64", &ArtisticC64Block, 1, 2},
+    {"MP_calcPixelFotoMosaik", &ArtisticFotoMosaikBlock, 3, 4, true},
+    {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},
+    {"MP_calcPixelKaleidoskop", &ArtisticKaleidoskopBlock, 5, 6, true},
+    {"MP_calcPixelPointilize", &ArtisticPointilizeBlock, 2, 3, true},
+    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:

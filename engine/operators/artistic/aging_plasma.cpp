@@ -1,0 +1,120 @@
+#include "operators/artistic/aging_plasma.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/mathutil.h"
+#include "framework/index_guard.h"
+#include "framework/operator_registry.h"
+#include "mp_params.h"
+#include "operators/colour/intensity.h"
+#include "operators/colour/tone_colour.h"
+#include "operators/frame/composite_chain.h"
+#include "operators/frame/driver_frame.h"
+#include "operators/grain/grain.h"
+#include "operators/tools/basic_tools.h"
+
+namespace {
+
+// ---- SinePlasma ------------------------------------------------------------------
+
+struct PlasmaOp {
+  float amp[3], f1[3], f2[3];
+  float halfW, halfH;  // integer halves, at least 1
+
+  struct RowState {
+    float v;
+  };
+  RowState Row(int y) const { return {(float(y) - halfH) / halfH}; }
+
+  void Sums(const RowState& r, int x, float* out) const {
+    const float u = (float(x) - halfW) / halfW;
+    const float s = (u + r.v) * 0.25f, d = (u - r.v) * 0.25f;
+    out[0] = std::sin(s * 17.0f * f1[0]) + std::cos(d * 29.0f * f2[0]) + std::sin(s * 27.3f * f2[0]) +
+             std::cos(d * 35.3f * f1[0]);
+    out[1] = std::sin(s * 31.0f * f1[1]) + std::cos(d * 19.0f * f2[1]) + std::sin(s * 22.7f * f2[1]) +
+             std::cos(d * 26.8f * f1[1]);
+    out[2] = std::sin(s * 23.0f * f1[2]) + std::cos(d * 37.0f * f2[2]) + std::sin(s * 41.4f * f2[2]) +
+             std::cos(d * 26.7f * f1[2]);
+  }
+  void Plain(const RowState& r, int x, const uint16_t*, uint16_t* d) const {
+    float sum[3];
+    Sums(r, x, sum);
+    for (int c = 0; c < 3; ++c)
+      d[c] = uint16_t(MP_TruncToRange((sum[c] * amp[c] * 0.25f + 1.0f) * 32767.0f, 0, 65535));
+  }
+  void Effect(const RowState& r, int x, const uint16_t*, const float*, float* E) const {
+    float sum[3];
+    Sums(r, x, sum);
+    for (int c = 0; c < 3; ++c) E[c] = (sum[c] * amp[c] * 0.25f + 1.0f) * 0.5f;
+  }
+};
+
+// Curve values at the positions 0, 0.2, 0.4, 0.6, 0.8, 1.
+void Curve(MP_CompositeChain& chain, int row, std::initializer_list<float> ys) {
+  float xy[12];
+  int k = 0;
+  for (float y : ys) xy[2 * k] = 0.2f * float(k), xy[2 * k + 1] = y, ++k;
+  chain.Curve(row, xy);
+}
+
+}  // namespace
+
+int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
+  if (!chain.ok()) return chain.Finish(3, 4);
+  MP_Params* q = chain.block();
+  const float a = params->p[0][0], g = params->p[1][0];
+
+  // Grain, then colour intensity, a sepia tint, tone tools and a second grain.
+  chain.Defaults(4, 5);
+  q->p[0][0] = a * 0.13f, q->p[1][0] = std::pow(g, 0.81f), q->p[2][0] = a * 0.5f + 0.5f;
+  Curve(chain, 3, {0, 0.8f, 1, 1, 0.8f, 0});
+  chain.Run(&MP_calcPixelFractalGrain);
+  chain.Advance();
+
+  chain.Defaults(2, 3);
+  q->p[0][0] = 0.5f - a * 0.25f;
+  Curve(chain, 1, {1, 1, 1, 1, 1, 1});
+  chain.Run(&MP_calcPixelColorIntensity);
+  chain.Advance();
+
+  chain.Defaults(2, 3);
+  Curve(chain, 0, {a, 0.9f * a, 0.6f * a, 0.4f * a, 0.1f * a, 0});
+  q->p[1][2] = params->p[2][2], q->p[1][3] = params->p[2][3], q->p[1][4] = params->p[2][4];
+  chain.Run(&MP_calcPixelSepia);
+  chain.Advance();
+
+  chain.Defaults(4, 5);
+  q->p[0][0] = 0.5f, q->p[1][0] = 0.5f - a * 0.2f, q->p[2][0] = 0.5f;
+  Curve(chain, 3, {1, 1, 1, 1, 1, 1});
+  chain.Run(&MP_calcPixelBasicTools);
+  chain.Advance();
+
+  chain.Defaults(4, 5);
+  q->p[0][0] = a * 0.11f, q->p[1][0] = std::pow(1.0f - g, 0.75f), q->p[2][0] = a * 0.5f + 0.5f;
+  Curve(chain, 3, {0, 0.8f, 1, 1, 0.8f, 0});
+  chain.Run(&MP_calcPixelFractalGrain);
+  chain.Advance();
+  return chain.Finish(3, 4);
+}
+
+int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                           int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  PlasmaOp op{};
+  for (int c = 0; c < 3; ++c) op.amp[c] = p[3 * c][0], op.f1[c] = p[3 * c + 1][0], op.f2[c] = p[3 * c + 2][0];
+  // A picture one pixel wide or high has a half size of 0: use 1.
+  op.halfW = float(width / 2 > 1 ? width / 2 : 1);
+  op.halfH = float(height / 2 > 1 ? height / 2 : 1);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10};
+  return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
+}
+
+void MP_RegisterAgingSinePlasma() {
+  MP_RegisterOperator("MP_calcPixelAging", &MP_calcPixelAging);
+  MP_RegisterOperator("MP_calcPixelSinePlasma", &MP_calcPixelSinePlasma);
+}

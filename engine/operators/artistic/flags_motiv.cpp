@@ -1,0 +1,84 @@
+#include "operators/artistic/flags_motiv.h"
+
+#include "framework/operator_registry.h"
+#include "image/samplers.h"
+#include "mp_params.h"
+#include "operators/geometry/geometry_frame.h"
+#include "operators/structures/texture_slots.h"
+
+namespace {
+
+// Texture position: u = ((x / w - 0.5) * fx + 0.5) * tw for a motif,
+// x * (1 / w) * 1.0 * tw for a flag; v likewise.
+template <bool Multiply>
+struct OverlayOp {
+  MP_TextureView tex;
+  float strength;
+  float invW, invH, fx, fy;
+  float W, H;
+
+  float Row(int y) const {
+    const float th = float(tex.height);
+    return Multiply ? ((float(y) / H - 0.5f) * fy + 0.5f) * th : float(y) * invH * 1.0f * th;
+  }
+  void Effect(float v, int x, const uint16_t*, const float* S, float* E) const {
+    const float tw = float(tex.width);
+    const float u = Multiply ? ((float(x) / W - 0.5f) * fx + 0.5f) * tw : float(x) * invW * 1.0f * tw;
+    float t[3];
+    MP_SampleRGB24BilinearWrapF(t, u, v, tex.width, tex.height, tex.rgb24());
+    for (int c = 0; c < 3; ++c)
+      E[c] = Multiply ? S[c] * (1.0f - strength) + (t[c] * S[c]) * strength
+                      : S[c] * (1.0f - strength) + t[c] * strength;
+  }
+};
+
+constexpr MP_FramePolicy kOverlayPolicy = [] {
+  MP_FramePolicy p = MP_FRAME_GEOMETRY;
+  p.progress = MP_ProgressCadence::Every4th;
+  return p;
+}();
+
+template <bool Multiply>
+int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, uint16_t* dst,
+               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  OverlayOp<Multiply> op{};
+  if (!MP_TextureSlotView(MP_VariantSlot(params, firstSlot, count), 3, &op.tex)) return MP_OUTOFMEMORY;
+  op.strength = params->p[1][0];
+  op.W = float(width);
+  op.H = float(height);
+  op.invW = 1.0f / op.W;
+  op.invH = 1.0f / op.H;
+  // Cover the picture at one scale, centred: the longer side of the motif is cut.
+  const float A = op.W / op.H, T = float(op.tex.width) / float(op.tex.height);
+  op.fx = A >= T ? 1.0f : A / T;
+  op.fy = A >= T ? T / A : 1.0f;
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  return MP_RunGeometryFrame(args, [] {}, op, kOverlayPolicy);
+}
+
+}  // namespace
+
+int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
+  return RunOverlay<false>(MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES, width, height, src, dst,
+                           srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
+  return RunOverlay<true>(MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES, width, height, src, dst,
+                          srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                        int dstPixelBytes, MP_Params* params) {
+  return RunOverlay<true>(MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES, width, height, src, dst,
+                          srcPixelBytes, dstPixelBytes, params);
+}
+
+void MP_RegisterFlagsMotiv() {
+  MP_RegisterOperator("MP_calcPixelFlags", &MP_calcPixelFlags);
+  MP_RegisterOperator("MP_calcPixelMotiv", &MP_calcPixelMotiv);
+  MP_RegisterOperator("MP_calcPixelHWMotiv", &MP_calcPixelHWMotiv);
+}

@@ -1,0 +1,81 @@
+#include "operators/geometry/lens_correction.h"
+
+#include <cmath>
+
+#include "core/mathutil.h"
+#include "framework/operator_registry.h"
+#include "mp_params.h"
+#include "operators/geometry/geometry_frame.h"
+
+namespace {
+
+// f = E / rho (pincushion) or rho / E (barrel), rho the distance from the
+// position in shorter-side units seen from the height E, times the size
+// compensation c; the point is scaled about the picture centre by f.
+struct LensMap {
+  float px, py;      // position (fractions)
+  float sigma;       // sign of strength - 0.5
+  float c;           // size compensation
+  float E;           // 10 - depth
+  float invW, invH;  // 1 / W, 1 / H
+  float aspectX, aspectY;  // W / M, H / M with M the shorter side
+  float halfW, halfH;
+  int width, height;
+
+  struct RowState {
+    float rowTerm;  // v^2 + E^2
+    float y;
+  };
+  RowState Row(int y) const {
+    const float v = (float(y) * invH - py) * aspectY;
+    return {v * v + E * E, float(y)};
+  }
+  bool Source(const RowState& r, int x, float* sx, float* sy) const {
+    const float u = (float(x) * invW - px) * aspectX;
+    const float rho = std::sqrt(u * u + r.rowTerm);
+    float f = 1.0f;
+    if (sigma == 1.0f) f = E / rho;
+    else if (sigma == -1.0f) f = rho / E;
+    f = f * c;
+    *sx = (float(x) - halfW) * f + halfW;
+    *sy = (r.y - halfH) * f + halfH;
+    return MP_InsidePicture(*sx, *sy, width, height);
+  }
+};
+
+}  // namespace
+
+int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst,
+                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float strength = p[0][0];
+  const float k = strength - 0.5f;
+  const float sigma = MP_SignF(k);
+  const float u = 0.5f * sigma * std::pow(2.0f * std::fabs(k), 0.5f);
+  const float D = 9.5f * std::pow(2.0f * std::fabs(u), 0.25f);
+
+  LensMap m{};
+  m.px = p[1][0];
+  m.py = p[1][1];
+  m.sigma = sigma;
+  m.c = 1.0f / (1.0f + 0.4f * std::pow(2.0f * std::fabs(k), 4.0f));
+  if (strength > 0.5f) m.c = 1.0f / m.c;
+  m.E = 10.0f - D;
+  const float W = float(width), H = float(height), M = MP_MinF(W, H);
+  m.invW = 1.0f / W;
+  m.invH = 1.0f / H;
+  m.aspectX = W / M;
+  m.aspectY = H / M;
+  m.halfW = W / 2.0f;
+  m.halfH = H / 2.0f;
+  m.width = width;
+  m.height = height;
+  const MP_RemapOp<LensMap> op{m, src, width, height};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  return MP_RunGeometryFrame(args, [] {}, op);
+}
+
+void MP_RegisterLensCorrection() {
+  MP_RegisterOperator("MP_calcPixelLensCorrection", &MP_calcPixelLensCorrection);
+}

@@ -1,0 +1,296 @@
+#include "operators/geometry/offset_trapez_mirror.h"
+
+#include "core/buffers.h"
+#include "core/parameters.h"
+#include "core/progress.h"
+#include "core/taskpool.h"
+#include "framework/operator_registry.h"
+#include "mp_params.h"
+#include "operators/geometry/geometry_frame.h"
+
+namespace {
+
+// ---- Offset: a cyclic shift, sampled with wrap-around --------------------------
+
+struct OffsetOp {
+  const uint16_t* src;
+  int width, height;
+  float shiftX, shiftY;  // pixels
+
+  int Row(int y) const { return y; }
+  void Plain(int y, int x, const uint16_t*, uint16_t* d) const {
+    uint32_t r, g, b;
+    MP_SampleRGB48BilinearWrapU32(float(x) + shiftX, float(y) + shiftY, width, height, src, &r,
+                                  &g, &b);
+    d[0] = uint16_t(r);
+    d[1] = uint16_t(g);
+    d[2] = uint16_t(b);
+  }
+  void Effect(int y, int x, const uint16_t*, const float*, float* E) const {
+    MP_SampleRGB48BilinearWrapF(E, float(x) + shiftX, float(y) + shiftY, width, height, src);
+  }
+};
+
+// ---- Trapez: keystones and one-sided stretches of the sampling point ------------
+
+struct TrapezMap {
+  float a, b, c, d;  // vertical and horizontal keystone, vertical and horizontal stretch
+  float W, H;
+  int width, height;
+
+  int Row(int y) const { return y; }
+  bool Source(int y, int x, float* sx, float* sy) const {
+    float X = float(x), Y = float(y);
+    if (a < 0.0f) {
+      const float A = -a;
+      Y = (2.0f / (2.0f - Y / H) - 1.0f) * A * H + (1.0f - A) * Y;
+      const float m = (1.0f - Y / H) * W * 0.25f * A;
+      X = (W - 2.0f * m) * X / W + m;
+    } else if (a > 0.0f) {
+      Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * a * H + (1.0f - a) * Y;
+      const float m = W * 0.25f * a * Y / H;
+      X = (W - 2.0f * m) * X / W + m;
+    }
+    if (b < 0.0f) {
+      const float B = -b;
+      X = (2.0f / (2.0f - X / W) - 1.0f) * B * W + (1.0f - B) * X;
+      const float m = (1.0f - X / W) * H * 0.25f * B;
+      Y = (H - 2.0f * m) * Y / H + m;
+    } else if (b > 0.0f) {
+      X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * b * W + (1.0f - b) * X;
+      const float m = H * 0.25f * b * X / W;
+      Y = (H - 2.0f * m) * Y / H + m;
+    }
+    if (c < 0.0f) {
+      Y = H - (1.0f - 0.5f * -c) * (H - Y);
+    } else if (c > 0.0f) {
+      Y = Y * (1.0f - 0.5f * c);
+    }
+    if (d < 0.0f) {
+      X = W - (1.0f - 0.5f * -d) * (W - X);
+    } else if (d > 0.0f) {
+      X = X * (1.0f - 0.5f * d);
+    }
+    *sx = X;
+    *sy = Y;
+    return MP_InsidePicture(X, Y, width, height);
+  }
+};
+
+// ---- Mirrors: one side of an axis mirrored onto the other, fully or mixed -------
+
+template <bool Horizontal>
+struct MirrorOp {
+  const uint16_t* src;
+  int width, height;
+  int axis;  // X0 (HorMirror) or Y0 (VerMirror)
+  float m;   // -1..1
+
+  int Row(int y) const { return y; }
+  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
+    const int pos = Horizontal ? x : y;
+    const int size = Horizontal ? width : height;
+    const int mirrored = 2 * axis - pos;
+    float amount = 0.0f;
+    if (m < 0.0f && pos < axis && mirrored < size) amount = -m;
+    else if (m > 0.0f && pos > axis && mirrored >= 0) amount = m;
+    if (amount == 0.0f) {
+      E[0] = S[0], E[1] = S[1], E[2] = S[2];
+      return;
+    }
+    const uint16_t* q = Horizontal ? src + (size_t(y) * size_t(width) + size_t(mirrored)) * 3
+                                   : src + (size_t(mirrored) * size_t(width) + size_t(x)) * 3;
+    for (int k = 0; k < 3; ++k)
+      E[k] = float(q[k]) * MP_U16_TO_FLOAT * amount + (1.0f - amount) * S[k];
+  }
+};
+
+template <bool Horizontal>
+int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+              int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  MirrorOp<Horizontal> op{};
+  op.src = src;
+  op.width = width;
+  op.height = height;
+  op.axis = Horizontal ? MP_detail::SaturatingTrunc(float(width) * p[1][0])
+                       : MP_detail::SaturatingTrunc(float(height) * p[1][1]);
+  op.m = p[0][0] * 2.0f - 1.0f;
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  return MP_RunGeometryFrame(args, [] {}, op);
+}
+
+// ---- Dissolve -----------------------------------------------------------------
+
+constexpr int kDissolveBands = 16;
+
+// One pass of 16 fixed bands, no progress: Dissolve's iterations and its
+// final blend. The band ends are trunc(b * h / 16).
+constexpr MP_FramePolicy kDissolveBlend = {
+    MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
+    MP_FrameOutput::Direct, MP_WorkerChoice::Auto, MP_BandSplit::Rows, 0, kDissolveBands};
+
+struct DissolveJob {
+  const uint16_t* read;
+  uint16_t* write;
+  int width, height;
+  int weight;  // own-colour share in 1/256 (0..64)
+  uint32_t state[kDissolveBands];
+};
+
+// Scatters the rows of a band: each pixel takes a neighbour up to 3 pixels
+// away, drawn from the band's own generator (so thread count does not matter).
+void DissolveWorker(TaskFuncParams t) {
+  static constexpr int kOffsets[8] = {-3, -2, -1, 0, 0, 1, 2, 3};
+  const auto& job = *static_cast<const DissolveJob*>(t.pJob);
+  uint32_t state = job.state[t.iBand];
+  const int w = job.width, h = job.height, own = job.weight;
+  for (uint32_t y = t.iFirstRow; y < t.iEndRow; ++y) {
+    uint16_t* d = job.write + size_t(y) * size_t(w) * 3;
+    const uint16_t* s = job.read + size_t(y) * size_t(w) * 3;
+    for (int x = 0; x < w; ++x, d += 3, s += 3) {
+      state = state * 214013u + 2531011u;
+      const int dx = kOffsets[(state >> 16) & 7u];
+      state = state * 214013u + 2531011u;
+      const int dy = kOffsets[(state >> 16) & 7u];
+      int nx = x + dx, ny = int(y) + dy;
+      nx = nx < 0 ? 0 : (nx > w - 1 ? w - 1 : nx);
+      ny = ny < 0 ? 0 : (ny > h - 1 ? h - 1 : ny);
+      const uint16_t* n = job.read + (size_t(ny) * size_t(w) + size_t(nx)) * 3;
+      if (own == 0) {
+        d[0] = n[0], d[1] = n[1], d[2] = n[2];
+      } else {
+        for (int c = 0; c < 3; ++c)
+          d[c] = uint16_t((uint32_t(n[c]) * uint32_t(256 - own) + uint32_t(s[c]) * uint32_t(own)) >> 8);
+      }
+    }
+  }
+}
+
+// A fresh 30-bit seed from the engine generator: two 15-bit draws.
+int DrawSeed() {
+  const int hi = MP_GetRandom() & 0x7FFF;
+  const int lo = MP_GetRandom() & 0x7FFF;
+  return hi * 65536 + lo;
+}
+
+}  // namespace
+
+int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                       int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  OffsetOp op{src, width, height, 0.0f, 0.0f};
+  op.shiftX = float(width) * (0.5f - p[0][0]);
+  op.shiftY = float(height) * (0.5f - p[1][0]);
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  return MP_RunGeometryFrame(args, [] {}, op);
+}
+
+int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                       int dstPixelBytes, MP_Params* params) {
+  if (!params) return MP_ZEROPOINTER;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  TrapezMap m{};
+  m.a = (p[0][0] - 0.5f) * 2.0f;
+  m.b = (p[1][0] - 0.5f) * 2.0f;
+  m.c = (p[2][0] - 0.5f) * 2.0f;
+  m.d = (p[3][0] - 0.5f) * 2.0f;
+  m.W = float(width);
+  m.H = float(height);
+  m.width = width;
+  m.height = height;
+  const MP_RemapOp<TrapezMap> op{m, src, width, height};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  return MP_RunGeometryFrame(args, [] {}, op);
+}
+
+int MP_calcPixelHorMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
+  return RunMirror<true>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
+  return RunMirror<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                         int dstPixelBytes, MP_Params* params) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
+  // written, and no endless run for a stray row value.
+  const int n = MP_detail::SaturatingTrunc(p[0][0] * 49.0f * params->previewscalingfactor + 1.0f);
+  const int iterations = n < 1 ? 1 : (n > 50 ? 50 : n);
+  const int randomness = MP_detail::SaturatingTrunc(p[1][0] * 100.0f);
+  const float smoothing = p[2][0] * 0.25f;
+
+  // Two images A and B in one scratch block.
+  const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
+  uint64_t image;
+  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &image) ||
+      image > UINT64_MAX / 2)
+    return MP_OUTOFMEMORY;
+  auto* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(2 * image));
+  if (!scratch) return MP_OUTOFMEMORY;
+  uint16_t* A = reinterpret_cast<uint16_t*>(scratch);
+  uint16_t* B = A + size_t(width) * size_t(height) * 3;
+
+  MP_SetRandomSeed(0x12345678);
+  const int frames = MP_detail::SaturatingTrunc(MP_UI_GetVideoFPS() * MP_UI_GetVideoPosInSeconds());
+  for (int k = 0; k < frames; ++k) MP_SetRandomSeed(DrawSeed());
+
+  DissolveJob job{};
+  job.width = width;
+  job.height = height;
+  job.weight = MP_detail::SaturatingTrunc(smoothing * 256.0f);
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &job;
+  for (int i = 0; i < iterations; ++i) {
+    for (int b = 0; b < kDissolveBands; ++b) {
+      int seed = DrawSeed();
+      MP_SetRandomSeedIndexed(b, seed);
+      for (int z = 0; z < randomness; ++z) {
+        const int hi = MP_GetRandomIndexed(b) & 0x7FFF;
+        const int lo = MP_GetRandomIndexed(b) & 0x7FFF;
+        seed = hi * 65536 + lo;
+        MP_SetRandomSeedIndexed(b, seed);
+      }
+      job.state[b] = uint32_t(seed);
+    }
+    job.read = i == 0 ? src : ((i & 1) ? B : A);
+    job.write = (i & 1) ? A : B;
+    uint32_t first = 0;
+    for (int b = 0; b < kDissolveBands; ++b) {
+      const float e = float(b + 1) * float(height) * 0.0625f;
+      const uint32_t end = e >= float(height) ? uint32_t(height) : uint32_t(e);
+      if (end > first) {
+        tmpl.iFirstRow = first;
+        tmpl.iEndRow = end;
+        tmpl.iBand = uint32_t(b);
+        MP_StartTask(&DissolveWorker, &tmpl);
+        first = end;
+      }
+    }
+    MP_WaitForTasks();
+    if (i == 0 || i == iterations / 2 || i == iterations - 1)
+      ProgressUpdate(g_iProgressStepId,
+                     float(i + 1) * 0.9f / float(iterations) * g_fProgressScale + g_fProgressBase);
+  }
+  const uint16_t* result = (iterations & 1) ? B : A;
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const int rc = MP_FrameBlendResult(kDissolveBlend, args, result);
+  ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
+  return rc;
+}
+
+void MP_RegisterOffsetTrapezMirror() {
+  MP_RegisterOperator("MP_calcPixelOffset", &MP_calcPixelOffset);
+  MP_RegisterOperator("MP_calcPixelTrapez", &MP_calcPixelTrapez);
+  MP_RegisterOperator("MP_calcPixelDissolve", &MP_calcPixelDissolve);
+  MP_RegisterOperator("MP_calcPixelHorMirror", &MP_calcPixelHorMirror);
+  MP_RegisterOperator("MP_calcPixelVerMirror", &MP_calcPixelVerMirror);
+}
