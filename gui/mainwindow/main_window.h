@@ -25,6 +25,7 @@
 #include "postprocessing/pp_services.h"
 
 class QAction;
+class QPrinter;
 class QUrl;
 class QMenu;
 class QShortcut;
@@ -464,6 +465,42 @@ class HDRMainWindow : public QMainWindow,
   void exposureSeriesBrowse();
   void batchProcessing();
   void historyShow();
+
+  // --- Exports and hand-offs (main_window_export.cpp) ---------------------------------------
+ public Q_SLOTS:
+  void createExposureSeries(const QString& path = QString());
+  void exportExposureSeries(const QString& path = QString());
+  void batchProcessingHDR32();
+  void removeUnusedExposures();
+  void loadVideoExposureLatitudeFromAction(bool forceNewProject = true);
+  void printResultImage();
+  void clipboardResultImage();
+  void saveWebAnimation(int quality, const QString& author, const QString& title);
+  void saveAnimationVideo(int quality, const QString& author, const QString& title);
+  void saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extension);
+  void sendResultImageTo();
+  void sendResultImageToAction();
+  // The twelve editor actions (index 0..11): with and without the filter-mode refusal.
+  void sendResultImageToNoAction(int index);
+  void sendResultImageToNo(int index);
+  void sendResultImageToLumora();
+  void SelectedLumoraComboBoxChanged(int);
+ public:
+  void LoadAllProductSeriesIniInformation();
+  void loadSelectedExternalProgram();
+  void updateSendToActionTexts();
+  // Starts the program as an independent process; false when it could not start.
+  bool startDetached(const QString& program, const QStringList& arguments);
+  void connectExportActions();
+  // Opens the written files in the options' external editor (asking for the
+  // program when none is set); only files that exist are handed over.
+  void openInExternalEditor(const QStringList& written);
+  // Chooses the printer (the print dialog); a test answers for the user.
+  std::function<bool(QPrinter&)> m_fnChoosePrinter;
+  // Opens a written page or movie with the default application.
+  std::function<void(const QString&)> m_fnOpenLocalFile;
+  bool m_bVideoWarningArmed = true;
+  bool m_bBatchInfoPending = true;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
