@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -318,4 +324,82 @@ TEST_F(MainWindowExport, VideoImportWithoutTheDecoderIsReported) {
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
   EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("ffmpeg")));
+}
+
+TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  QString opened;
+  w.m_fnOpenLocalFile = [&opened](const QString& path) { opened = path; };
+  QDir().mkpath(workPath(QStringLiteral("web")));
+  prompt.queueText(workPath(QStringLiteral("web")));
+  w.saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
+  ASSERT_TRUE(opened.endsWith(QStringLiteral("/Web.html"))) << opened.toStdString();
+  const QString folder = QFileInfo(opened).absolutePath();
+  EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files).size(), 14);
+  QFile page(opened);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QByteArray html = page.readAll();
+  EXPECT_TRUE(html.contains("&lt;b&gt;Title&lt;/b&gt; - A&amp;B</br>"));
+  EXPECT_FALSE(html.contains("<b>Title"));
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWebAnimCreated")), 1);
+  // A cancelled folder dialog writes and counts nothing.
+  opened.clear();
+  prompt.queueNo();
+  w.saveWebAnimation(90, QString(), QString());
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWebAnimCreated")), 1);
+}
+
+TEST_F(MainWindowExport, AnimationMovieIsReadByFfprobeAndItsFramesAreRemoved) {
+  const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+  if (ffprobe.isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  QString opened;
+  w.m_fnOpenLocalFile = [&opened](const QString& path) { opened = path; };
+  prompt.queueText(workPath(QStringLiteral("clip")));
+  w.saveAnimationVideo(90, QStringLiteral("Jane"), QString());
+  EXPECT_EQ(opened, workPath(QStringLiteral("clip.mov")));
+  EXPECT_TRUE(QDir(w.userFolderPath()).entryList({QStringLiteral("00*.jpg")}, QDir::Files).isEmpty());
+  QProcess probe;
+  probe.start(ffprobe, {"-v", "error", "-show_streams", "-of", "json", opened});
+  ASSERT_TRUE(probe.waitForFinished(60000));
+  const QJsonObject stream =
+      QJsonDocument::fromJson(probe.readAllStandardOutput()).object()["streams"].toArray().at(0).toObject();
+  EXPECT_EQ(stream["width"].toInt(), 800);
+  EXPECT_EQ(stream["height"].toInt(), 600);
+  EXPECT_EQ(stream["nb_frames"].toString(), QStringLiteral("14"));
+  EXPECT_DOUBLE_EQ(stream["duration"].toString().toDouble(), 14.0);
+}
+
+TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
+  const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+  if (ffmpeg.isEmpty()) GTEST_SKIP() << "ffmpeg is not installed";
+  const QString clip = workPath(QStringLiteral("clip.mp4"));
+  QProcess make;
+  make.setStandardInputFile(QProcess::nullDevice());
+  make.start(ffmpeg, {"-nostdin", "-y", "-f", "lavfi", "-i", "testsrc=duration=3:size=64x48:rate=10", "-pix_fmt",
+                      "yuv420p", clip});
+  ASSERT_TRUE(make.waitForFinished(60000));
+  ASSERT_EQ(make.exitCode(), 0);
+  HDRMainWindow& w = build();
+  auto click = [this](const QString& text) {
+    prompt.queueWindow([text](QDialog& d) {
+      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+        if (b->text() == text) b->click();
+    });
+  };
+  for (int run = 0; run < 2; ++run) {
+    if (run == 0) click(QStringLiteral("Akzeptieren"));  // the warning comes once a run
+    prompt.queueText(clip);
+    click(QStringLiteral("ohne Bildvorbereitung"));
+    click(QStringLiteral("PNG"));
+    click(QStringLiteral("Jedes 10-te Bild"));
+    w.loadVideoExposureLatitudeFromAction();
+    EXPECT_EQ(prompt.pending(), 0u) << "run " << run;
+    EXPECT_EQ(QDir(workPath(QStringLiteral("clip_mp4_png"))).entryList(QDir::Files).size(), 30);
+    ASSERT_NE(w.series(), nullptr) << "run " << run;
+    EXPECT_TRUE(w.m_bVideoIsLoaded);
+  }
 }
