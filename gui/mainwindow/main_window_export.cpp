@@ -103,19 +103,6 @@ int AskChoice(QWidget* owner, const QString& text, const QString& informative, c
   return int(buttons.indexOf(box.clickedButton()));
 }
 
-QString AskPath(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
-                const QString& filters = QString(), const QString& selected = QString()) {
-  GUI::SPrompt p;
-  p.eKind = kind;
-  p.pParent = parent;
-  p.strTitle = caption;
-  p.strValue = start;
-  p.strFilters = filters;
-  p.strSelectedFilter = selected;
-  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-  return a.bAccepted ? a.strText : QString();
-}
-
 HDROptionsWindow* Options(IOptionsWindow* window) { return dynamic_cast<HDROptionsWindow*>(window); }
 
 // An RGB48 buffer that may fail to be allocated.
@@ -209,7 +196,7 @@ void HDRMainWindow::createExposureSeries(const QString& pathIn) {
     const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
     QString base = m_pExposureSeries->exposureSeries().BuildResultBaseName(30, false);
     if (base.isEmpty()) base = Tr("MyImage");
-    path = AskPath(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
+    path = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
                    QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"),
                    QStringLiteral("TIFF 16-Bit (*.tiff)"));
     if (!path.isEmpty() && results.isEmpty()) saveLastDialogPath(path, kDialogKey, true);
@@ -269,7 +256,7 @@ void HDRMainWindow::exportExposureSeries(const QString& pathIn) {
     const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
     QString base = m_pExposureSeries->exposureSeries().BuildResultBaseName(30, false);
     if (base.isEmpty()) base = Tr("MyImage");
-    path = AskPath(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
+    path = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
                    QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), QStringLiteral("TIFF 16-Bit (*.tiff)"));
     if (!path.isEmpty() && results.isEmpty()) saveLastDialogPath(path, kDialogKey, true);
   }
@@ -325,6 +312,13 @@ void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
   w.newProject();
 }
 
+// Both batch starts: a reset first (ending when refused), then the window.
+void StartBatchProcessing(HDRMainWindow& w, bool hidePresets) {
+  if (w.series() && !w.newProject()) return;
+  w.addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
+  RunBatchWindow(w, 0, hidePresets);
+}
+
 }  // namespace
 
 void HDRMainWindow::batchProcessing() {
@@ -338,9 +332,7 @@ void HDRMainWindow::batchProcessing() {
     information(Tr("Stapelverarbeitung Infobox Überschrift"), Tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"),
                 Tr("Weiter"));
   }
-  if (m_pExposureSeries && !newProject()) return;
-  addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
-  RunBatchWindow(*this, 0, false);
+  StartBatchProcessing(*this, false);
 }
 
 void HDRMainWindow::batchProcessingHDR32() {
@@ -349,9 +341,7 @@ void HDRMainWindow::batchProcessingHDR32() {
     return;
   }
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("HDRMainWindow::batchProcessingHDR32()"));
-  if (m_pExposureSeries && !newProject()) return;
-  addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
-  RunBatchWindow(*this, 0, true);
+  StartBatchProcessing(*this, true);
 }
 
 void HDRMainWindow::exposureSeriesBrowse() {
@@ -671,7 +661,7 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
   HDROptionsWindow* options = Options(m_pOptionsWindow);
   const QString results = options ? options->getResultImagesPath() : QString();
   const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
-  const QString chosen = AskPath(this, GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
+  const QString chosen = AskFile(this, GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
   if (chosen.isEmpty()) return;
   addToCounter(QStringLiteral("m_iWebAnimCreated"), 1);
   const QDateTime now = QDateTime::currentDateTime();
@@ -727,7 +717,7 @@ void HDRMainWindow::saveAnimationVideo(int quality, const QString& author, const
   const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
   const QDateTime now = QDateTime::currentDateTime();
   const QString chosen =
-      AskPath(this, GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
+      AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
               start + QStringLiteral("/") + ProgramName() + QStringLiteral("_") + AnimationStampDate(now.date()) +
                   QStringLiteral("_") + AnimationStampTime(now.time()),
               QStringLiteral(";;Quicktime (*.mov)"));

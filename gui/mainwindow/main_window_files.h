@@ -5,11 +5,16 @@
 #include <memory>
 
 #include "files/result_writer.h"
+#include "kit/prompt.h"
 
 class HDRMainWindow;
 class IProjectFiles;
 
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
+
+// A file or folder dialog through the prompt: the chosen path, or empty.
+QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
+                const QString& filters = QString(), const QString& selectedFilter = QString());
 
 class CWindowResultWriterHost : public IResultWriterHost {
  public:

@@ -403,3 +403,37 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
     EXPECT_TRUE(w.m_bVideoIsLoaded);
   }
 }
+
+TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  prompt.queueYes();                           // the information box, first start only
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // the batch window
+  w.batchProcessing();
+  ASSERT_EQ(prompt.asked().size(), 2u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
+  EXPECT_EQ(w.m_pBatchWindow->m_iBrowserMode, 0);
+  EXPECT_FALSE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  // Nothing picked: an empty project without the save-project action.
+  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_FALSE(w.saveProjectAct->isEnabled());
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
+  w.batchProcessing();
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
+  w.batchProcessingHDR32();
+  EXPECT_TRUE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
+  w.exposureSeriesBrowse();
+  EXPECT_EQ(w.m_pBatchWindow->m_iBrowserMode, 1);
+  EXPECT_FALSE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_EQ(prompt.asked().size(), 5u);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iBatchProcessingOpened")), 3);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iImageBrowserOpened")), 1);
+  // Filter mode refuses them with their boxes.
+  w.m_sPluginType = QStringLiteral("FILTER");
+  prompt.queueYes();
+  prompt.queueYes();
+  w.batchProcessingHDR32();
+  w.exposureSeriesBrowse();
+  EXPECT_EQ(prompt.asked().size(), 7u);
+}
