@@ -173,6 +173,31 @@ class CFullSizeForExport {
 
 // --- Synthetic and exported exposure series ----------------------------------------------
 
+namespace {
+
+// The options' results folder, else the remembered dialog folder.
+QString ResultsStartFolder(HDRMainWindow& w) {
+  HDROptionsWindow* options = Options(w.m_pOptionsWindow);
+  const QString results = options ? options->getResultImagesPath() : QString();
+  return results.isEmpty() ? w.loadLastDialogPath(kDialogKey) : results;
+}
+
+// The series' save dialog; the chosen folder is remembered unless the
+// options name a results folder.
+QString AskSeriesPath(HDRMainWindow& w, const QString& filters) {
+  QString base = w.series()->exposureSeries().BuildResultBaseName(30, false);
+  if (base.isEmpty()) base = Tr("MyImage");
+  const QString path = AskFile(&w, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
+                               ResultsStartFolder(w) + QStringLiteral("/") + base, filters,
+                               QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  HDROptionsWindow* options = Options(w.m_pOptionsWindow);
+  if (!path.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+    w.saveLastDialogPath(path, kDialogKey, true);
+  return path;
+}
+
+}  // namespace
+
 void HDRMainWindow::createExposureSeries(const QString& pathIn) {
   if (!m_pExposureSeries) return;
   const int countChoice = AskChoice(
@@ -189,18 +214,10 @@ void HDRMainWindow::createExposureSeries(const QString& pathIn) {
                                {TrSeries("Belichtung (EV)"), TrSeries("Gamma Korrektur")}, 160, 255);
   if (method < 0) return;
 
-  QString path = pathIn;
-  if (path.isEmpty()) {
-    HDROptionsWindow* options = Options(m_pOptionsWindow);
-    const QString results = options ? options->getResultImagesPath() : QString();
-    const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
-    QString base = m_pExposureSeries->exposureSeries().BuildResultBaseName(30, false);
-    if (base.isEmpty()) base = Tr("MyImage");
-    path = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
-                   QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"),
-                   QStringLiteral("TIFF 16-Bit (*.tiff)"));
-    if (!path.isEmpty() && results.isEmpty()) saveLastDialogPath(path, kDialogKey, true);
-  }
+  const QString path =
+      pathIn.isEmpty()
+          ? AskSeriesPath(*this, QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
+          : pathIn;
   if (path.isEmpty()) return;
 
   QStringList written;
@@ -249,17 +266,8 @@ void HDRMainWindow::exportExposureSeries(const QString& pathIn) {
     return;
   }
   if (!m_pExposureSeries || m_pExposureSeries->exposureCount() == 0) return;
-  QString path = pathIn;
-  if (path.isEmpty()) {
-    HDROptionsWindow* options = Options(m_pOptionsWindow);
-    const QString results = options ? options->getResultImagesPath() : QString();
-    const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
-    QString base = m_pExposureSeries->exposureSeries().BuildResultBaseName(30, false);
-    if (base.isEmpty()) base = Tr("MyImage");
-    path = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + base,
-                   QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), QStringLiteral("TIFF 16-Bit (*.tiff)"));
-    if (!path.isEmpty() && results.isEmpty()) saveLastDialogPath(path, kDialogKey, true);
-  }
+  const QString path =
+      pathIn.isEmpty() ? AskSeriesPath(*this, QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)")) : pathIn;
   if (path.isEmpty()) return;
   QStringList written;
   {
@@ -658,9 +666,7 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
   SBuffer work(size_t(src.width) * size_t(src.height) * 3);
   SBuffer frame(size_t(fs.width()) * size_t(fs.height()) * 3);
   if (!work.p || !frame.p) return;
-  HDROptionsWindow* options = Options(m_pOptionsWindow);
-  const QString results = options ? options->getResultImagesPath() : QString();
-  const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
+  const QString start = ResultsStartFolder(*this);
   const QString chosen = AskFile(this, GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
   if (chosen.isEmpty()) return;
   addToCounter(QStringLiteral("m_iWebAnimCreated"), 1);
@@ -712,9 +718,7 @@ void HDRMainWindow::saveAnimationVideo(int quality, const QString& author, const
   SBuffer small(size_t(picture.width()) * size_t(picture.height()) * 3);
   SBuffer frame(size_t(kMovieWidth) * kMovieHeight * 3);
   if (!work.p || !small.p || !frame.p) return;
-  HDROptionsWindow* options = Options(m_pOptionsWindow);
-  const QString results = options ? options->getResultImagesPath() : QString();
-  const QString start = results.isEmpty() ? loadLastDialogPath(kDialogKey) : results;
+  const QString start = ResultsStartFolder(*this);
   const QDateTime now = QDateTime::currentDateTime();
   const QString chosen =
       AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
