@@ -24,6 +24,7 @@
 #include "files/sr_render_options.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
+#include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "windows/options_window.h"
 
@@ -436,4 +437,50 @@ TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   w.batchProcessingHDR32();
   w.exposureSeriesBrowse();
   EXPECT_EQ(prompt.asked().size(), 7u);
+}
+
+TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  useStubEditor();
+  w.exportExposureSeries(workPath(QStringLiteral("export.tiff")));
+  const QString first = workPath(QStringLiteral("export_01.tiff"));
+  ASSERT_TRUE(QFile::exists(first));
+  const QList<QStringList> starts = WaitForStarts(m_record, 1);
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(first)});
+  // A name the saver does not write: nothing exists, so no editor starts.
+  prompt.queueYes();
+  w.exportExposureSeries(workPath(QStringLiteral("export.png")));
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("export_01.png"))));
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
+  EXPECT_EQ(ReadStarts(m_record).size(), 1);
+  w.m_sPluginType = QStringLiteral("FILTER");
+  prompt.queueYes();
+  w.exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));
+}
+
+TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  auto click = [this](const QString& text) {
+    prompt.queueWindow([text](QDialog& d) {
+      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+        if (b->text() == text) b->click();
+    });
+  };
+  click(QStringLiteral("Gewichtsbasiert"));
+  prompt.queueYes();
+  w.removeUnusedExposures();
+  ASSERT_EQ(prompt.asked().size(), 2u);
+  EXPECT_EQ(prompt.asked()[1].strTitle, QStringLiteral("Keine ungenutzten Bilder gefunden"));
+  EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - "))).size() == 1) << log.join('\n').toStdString();
+  EXPECT_EQ(w.series()->exposureCount(), 1);
+  // Cancelling the method question measures nothing.
+  log.clear();
+  click(QStringLiteral("Abbrechen"));
+  w.removeUnusedExposures();
+  EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: "))).isEmpty());
 }
