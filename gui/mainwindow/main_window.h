@@ -26,6 +26,7 @@
 
 class QAction;
 class QPrinter;
+struct SCropData;
 class QUrl;
 class QMenu;
 class QShortcut;
@@ -501,6 +502,21 @@ class HDRMainWindow : public QMainWindow,
   std::function<void(const QString&)> m_fnOpenLocalFile;
   bool m_bVideoWarningArmed = true;
   bool m_bBatchInfoPending = true;
+  // The small saves of other windows and the batch thread's render-and-save.
+  void saveDepthMap();
+  void saveMaskImage(int width, int height, const uint16_t* mask);
+  // 0 done, -8 no name or an empty texture, -10 a texture number outside 800..863.
+  int saveTextureAsImage(QString& fileName, int texture);
+  // 0 done, -8 no name, -99 cancelled in the warning.
+  int saveComposingImage(QString& fileName, const uint16_t* image, int width, int height);
+  QStringList selectImageFiles();
+  void renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource, int width,
+                           int height, const QString& masterPath, const SCropData* crop);
+  // A grey image (each value in all three channels) saved through a dialog.
+  void saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
+                      const QString& startFolder, int width, int height,
+                      const std::function<uint16_t(size_t pixel)>& value);
+  bool m_bComposingWarningArmed = true;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -917,3 +917,142 @@ void HDRMainWindow::connectExportActions() {
   loadSelectedExternalProgram();
   connect(m_pLumoraComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedLumoraComboBoxChanged);
 }
+
+// --- Further saves and the batch render -------------------------------------------------------
+
+namespace {
+const QString kSmallSaveFilter = QStringLiteral(
+    "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+
+QString SuggestedBaseName(const HDRMainWindow& w) {
+  const QString base = w.series() ? w.series()->exposureSeries().BuildResultBaseName(30, false) : QString();
+  return base.isEmpty() ? Tr("MyImage") : base;
+}
+}  // namespace
+
+void HDRMainWindow::saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
+                                   const QString& startFolder, int width, int height,
+                                   const std::function<uint16_t(size_t)>& value) {
+  const QString base = SuggestedBaseName(*this);
+  const QString name = AskFile(this, GUI::EPromptKind::eSaveFile, caption, startFolder + QStringLiteral("/") + base + nameSuffix,
+                               kSmallSaveFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  if (name.isEmpty()) return;
+  HDROptionsWindow* options = Options(m_pOptionsWindow);
+  if (!options || options->getResultImagesPath().isEmpty()) saveLastDialogPath(name, kDialogKey, true);
+  CProgressScope scope(*this, 1, 0);
+  m_pProgress->addStep(4, false);
+  m_pProgress->setText(4, Tr(progressText), 0);
+  m_pProgress->setTitle(TrTitle(caption.toUtf8().constData()));
+  m_pProgress->setValue(4, 0.0f);
+  const size_t pixels = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
+  SBuffer grey(pixels * 3);
+  if (!grey.p || pixels == 0) {
+    m_pProgress->setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
+  } else {
+    for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
+    writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, CWindowResultWriterHost(*this));
+  }
+  m_pProgress->setValue(4, 1.0f);
+}
+
+void HDRMainWindow::saveDepthMap() {
+  int w = 0, h = 0;
+  const uint16_t* depth = m_pExposureSeries ? m_pExposureSeries->getDepthMap(&w, &h) : nullptr;
+  if (!depth) return;  // nothing to save
+  saveGreyExport(Tr("Tiefenkarte speichern"), QStringLiteral("_depthmap"), "Tiefenkarte wird gespeichert",
+                 ResultsStartFolder(*this), w, h, [depth](size_t i) { return depth[i * 3 + 1]; });
+}
+
+void HDRMainWindow::saveMaskImage(int width, int height, const uint16_t* mask) {
+  const QString start = m_sSourcePath.isEmpty() ? ResultsStartFolder(*this) : m_sSourcePath;
+  saveGreyExport(Tr("Maske speichern"), QStringLiteral("_mask"), "Maske wird gespeichert", start, mask ? width : 0,
+                 mask ? height : 0, [mask](size_t i) { return mask[i]; });
+}
+
+int HDRMainWindow::saveTextureAsImage(QString& fileName, int texture) {
+  if (texture < 800 || texture > 863) return -10;
+  if (fileName.isEmpty()) {
+    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
+                       ResultsStartFolder(*this) + QString::asprintf("/Texture_%03d", texture - 800), kSmallSaveFilter,
+                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    HDROptionsWindow* options = Options(m_pOptionsWindow);
+    if (!fileName.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+      saveLastDialogPath(fileName, kDialogKey, true);
+  }
+  if (fileName.isEmpty()) return -8;
+  const int w = MP_UI_GetTextureWidth(texture), h = MP_UI_GetTextureHeight(texture);
+  if (w < 1 || h < 1) return -8;
+  const auto* pixels = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(texture));
+  const size_t values = size_t(w) * size_t(h) * 3;
+  SBuffer image(values);
+  if (pixels && image.p) {
+    for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
+    writeResultImage(fileName, image.p, 100, false, nullptr, w, h, QString(), nullptr, CWindowResultWriterHost(*this));
+  }
+  return 0;
+}
+
+int HDRMainWindow::saveComposingImage(QString& fileName, const uint16_t* image, int width, int height) {
+  if (m_bComposingWarningArmed) {
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(TrSeries("Composingbild speichern"));
+    box.setInformativeText(TrSeries("Composingbild speichern Warnung"));
+    box.setStyleSheet(QuestionSheet(220));
+    QPushButton* accept = box.addButton(TrSeries("Akzeptieren"), QMessageBox::AcceptRole);
+    GUI::StyleManager().setGreenButtonStyleSheet(accept);
+    QPushButton* cancel = box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+    GUI::StyleManager().setRedButtonStyleSheet(cancel);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = this;
+    p.strTitle = box.text();
+    p.pDialog = &box;
+    GUI::GuiServices().prompt().ask(p);
+    if (box.clickedButton() == cancel) return -99;
+    if (box.clickedButton() == accept) m_bComposingWarningArmed = false;
+  }
+  if (fileName.isEmpty()) {
+    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
+                       ResultsStartFolder(*this) + QStringLiteral("/") + Tr("Mein Composingbild"), kSmallSaveFilter,
+                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    HDROptionsWindow* options = Options(m_pOptionsWindow);
+    if (!fileName.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+      saveLastDialogPath(fileName, kDialogKey, true);
+  }
+  if (fileName.isEmpty()) return -8;
+  if (image && width > 0 && height > 0)
+    writeResultImage(fileName, image, 100, false, nullptr, width, height, QString(), nullptr,
+                     CWindowResultWriterHost(*this));
+  return 0;
+}
+
+QStringList HDRMainWindow::selectImageFiles() {
+  HDROptionsWindow* options = Options(m_pOptionsWindow);
+  const QString single = options ? options->getSingleImagesPath() : QString();
+  QString start = single.isEmpty() ? loadLastDialogPath(kDialogKey) : single;
+  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.pParent = this;
+  p.strTitle = Tr("Bilder auswählen");
+  p.strValue = start;
+  p.strFilters = m_sImageFileFilter;
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  // The prompt's open dialog picks one file at a time.
+  const QStringList files = a.bAccepted && !a.strText.isEmpty() ? QStringList{a.strText} : QStringList();
+  if (!files.isEmpty() && single.isEmpty()) saveLastDialogPath(files.front(), kDialogKey, true);
+  return files;
+}
+
+void HDRMainWindow::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
+                                        int width, int height, const QString& masterPath, const SCropData* crop) {
+  if (!image || width < 1 || height < 1) return;
+  if (MP_SR_ZoomWith(superResolutionOptions().renderArguments(image, width, height)) == MP_SUCCESS) {
+    uint32_t rw = 0, rh = 0;
+    if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
+      writeResultImage(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath, crop,
+                       CWindowResultWriterHost(*this));
+  }
+  MP_SR_FreeMemory();
+}

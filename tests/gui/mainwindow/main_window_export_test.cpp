@@ -484,3 +484,48 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
   w.removeUnusedExposures();
   EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: "))).isEmpty());
 }
+
+TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  QString name;
+  EXPECT_EQ(w.saveTextureAsImage(name, 799), -10);
+  EXPECT_EQ(w.saveTextureAsImage(name, 864), -10);
+  EXPECT_EQ(prompt.asked().size(), 0u);
+  prompt.queueNo();
+  EXPECT_EQ(w.saveTextureAsImage(name, 805), -8);
+  EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/Texture_005")));
+  // The mask: base name + "_mask", written as grey.
+  const std::vector<uint16_t> mask(64 * 48, 30000);
+  const QString maskFile = workPath(QStringLiteral("mask.tiff"));
+  prompt.queueText(maskFile);
+  w.saveMaskImage(64, 48, mask.data());
+  EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/photo_mask")));
+  EXPECT_TRUE(QFile::exists(maskFile));
+  // The composing warning: "Abbrechen" returns -99 and asks again next time;
+  // "Akzeptieren" is not asked again in the run.
+  auto click = [this](const QString& text) {
+    prompt.queueWindow([text](QDialog& d) {
+      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+        if (b->text() == text) b->click();
+    });
+  };
+  const std::vector<uint16_t> image(8 * 8 * 3, 20000);
+  name.clear();
+  click(QStringLiteral("Abbrechen"));
+  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), -99);
+  click(QStringLiteral("Akzeptieren"));
+  name = workPath(QStringLiteral("composing.jpg"));
+  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_TRUE(QFile::exists(name));
+  const size_t asked = prompt.asked().size();
+  name = workPath(QStringLiteral("composing2.jpg"));
+  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_EQ(prompt.asked().size(), asked);
+  // The batch thread's render and save: the enlargement is written.
+  int sw = 0, sh = 0;
+  uint16_t* source = w.getHDRImageData(&sw, &sh);
+  const QString rendered = workPath(QStringLiteral("batch.tiff"));
+  w.renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
+  EXPECT_TRUE(QFile::exists(rendered));
+}
