@@ -109,6 +109,13 @@ class MainWindowExport : public MainWindowTest {
     w.setSuperResolutionOptions(std::make_unique<SmallRenderOptions>());
     return w;
   }
+  // The next prompt is a question box: the button with the text is clicked.
+  void clickLater(const QString& text) {
+    prompt.queueWindow([text](QDialog& d) {
+      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+        if (b->text() == text) b->click();
+    });
+  }
   HDROptionsWindow& options() { return *dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow); }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
@@ -287,16 +294,9 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   useStubEditor();
-  auto click = [this](const QString& text) {
-    prompt.queueWindow([text](QDialog& d) {
-      auto& box = static_cast<QMessageBox&>(d);
-      for (QAbstractButton* b : box.buttons())
-        if (b->text() == text) b->click();
-    });
-  };
-  click(QStringLiteral("Drei"));
-  click(QStringLiteral("(-2 .. 0 EV .. +2)"));
-  click(QStringLiteral("Gamma Korrektur"));
+  clickLater(QStringLiteral("Drei"));
+  clickLater(QStringLiteral("(-2 .. 0 EV .. +2)"));
+  clickLater(QStringLiteral("Gamma Korrektur"));
   prompt.queueYes();  // open in the editor
   const QString path = workPath(QStringLiteral("series.tif"));
   w.createExposureSeries(path);
@@ -385,18 +385,12 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
   ASSERT_TRUE(make.waitForFinished(60000));
   ASSERT_EQ(make.exitCode(), 0);
   HDRMainWindow& w = build();
-  auto click = [this](const QString& text) {
-    prompt.queueWindow([text](QDialog& d) {
-      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
-        if (b->text() == text) b->click();
-    });
-  };
   for (int run = 0; run < 2; ++run) {
-    if (run == 0) click(QStringLiteral("Akzeptieren"));  // the warning comes once a run
+    if (run == 0) clickLater(QStringLiteral("Akzeptieren"));  // the warning comes once a run
     prompt.queueText(clip);
-    click(QStringLiteral("ohne Bildvorbereitung"));
-    click(QStringLiteral("PNG"));
-    click(QStringLiteral("Jedes 10-te Bild"));
+    clickLater(QStringLiteral("ohne Bildvorbereitung"));
+    clickLater(QStringLiteral("PNG"));
+    clickLater(QStringLiteral("Jedes 10-te Bild"));
     w.loadVideoExposureLatitudeFromAction();
     EXPECT_EQ(prompt.pending(), 0u) << "run " << run;
     EXPECT_EQ(QDir(workPath(QStringLiteral("clip_mp4_png"))).entryList(QDir::Files).size(), 30);
@@ -465,13 +459,7 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
 TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  auto click = [this](const QString& text) {
-    prompt.queueWindow([text](QDialog& d) {
-      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
-        if (b->text() == text) b->click();
-    });
-  };
-  click(QStringLiteral("Gewichtsbasiert"));
+  clickLater(QStringLiteral("Gewichtsbasiert"));
   prompt.queueYes();
   w.removeUnusedExposures();
   ASSERT_EQ(prompt.asked().size(), 2u);
@@ -480,7 +468,7 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
   EXPECT_EQ(w.series()->exposureCount(), 1);
   // Cancelling the method question measures nothing.
   log.clear();
-  click(QStringLiteral("Abbrechen"));
+  clickLater(QStringLiteral("Abbrechen"));
   w.removeUnusedExposures();
   EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: "))).isEmpty());
 }
@@ -504,17 +492,11 @@ TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   EXPECT_TRUE(QFile::exists(maskFile));
   // The composing warning: "Abbrechen" returns -99 and asks again next time;
   // "Akzeptieren" is not asked again in the run.
-  auto click = [this](const QString& text) {
-    prompt.queueWindow([text](QDialog& d) {
-      for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
-        if (b->text() == text) b->click();
-    });
-  };
   const std::vector<uint16_t> image(8 * 8 * 3, 20000);
   name.clear();
-  click(QStringLiteral("Abbrechen"));
+  clickLater(QStringLiteral("Abbrechen"));
   EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), -99);
-  click(QStringLiteral("Akzeptieren"));
+  clickLater(QStringLiteral("Akzeptieren"));
   name = workPath(QStringLiteral("composing.jpg"));
   EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), 0);
   EXPECT_TRUE(QFile::exists(name));
