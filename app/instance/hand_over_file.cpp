@@ -1,6 +1,7 @@
 #include "instance/hand_over_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 
@@ -52,4 +53,23 @@ SHandOver ReadHandOverFile(const QString& path, QStringList* log) {
     if (log) *log << QStringLiteral("Invalid token found");
   }
   return h;
+}
+
+bool HandOverExportTarget(const QString& exportPath, const QString& exportImage, QString* folder, QString* name,
+                          QString* extension) {
+  if (exportPath.isEmpty() || exportImage.isEmpty()) return false;
+  if (exportImage.contains(QLatin1Char('/')) || exportImage.contains(QLatin1Char('\\')) ||
+      exportImage.contains(QLatin1Char(':')) || exportImage == QLatin1String(".") ||
+      exportImage == QLatin1String(".."))
+    return false;
+  const int dot = exportImage.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0) return false;
+  QString dir = exportPath;
+  dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (!QFileInfo(dir).isDir()) return false;
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  *folder = dir;
+  *name = exportImage.left(dot);
+  *extension = exportImage.mid(dot);
+  return true;
 }

@@ -27,3 +27,10 @@ SHandOver ParseHandOver(const QByteArray& text, QStringList* log = nullptr);
 // The file's whole text through ParseHandOver; an unreadable file reads as
 // an empty text.
 SHandOver ReadHandOverFile(const QString& path, QStringList* log = nullptr);
+
+// The filter plug-in's export target: the export image must be a bare file
+// name (no folder part, not "." or "..") in the export folder, which must be
+// an existing folder. On success `folder` ends with "/", `name` is the image
+// name up to its last "." and `extension` the rest from it; false otherwise.
+bool HandOverExportTarget(const QString& exportPath, const QString& exportImage, QString* folder, QString* name,
+                          QString* extension);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -165,6 +166,13 @@ class IBatchWindow : public IChildWindow {
   explicit IBatchWindow(QWidget* parent);
   virtual void setSourcePath(const QString& path) { m_strSourcePath = path; }
   QString m_strSourcePath;
+  // The mode of a start (0 batch processing, 1 image-data browser), whether
+  // the preset selector is hidden, and what the user picked to open.
+  virtual void setBrowserMode(int mode) { m_iBrowserMode = mode; }
+  virtual void setPresetSelectorHidden(bool hidden) { m_bPresetSelectorHidden = hidden; }
+  virtual QStringList pathsToOpen() const { return {}; }
+  int m_iBrowserMode = 0;
+  bool m_bPresetSelectorHidden = false;
 };
 
 // The crop window's answer: left without cropping, or the crop rectangle in

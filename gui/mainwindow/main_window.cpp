@@ -112,12 +112,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   MainWindowLog(QStringLiteral("GetProgramID(): ") + GetProgramID());
   MainWindowLog(line);
 
-  // The family programs' registry is read by the sending workflow; none is
-  // known until it exists.
-  timed("LoadAllProductSeriesIniInformation", [this] {
-    m_lLumoraPrograms.clear();
-    m_lLumoraProgramData.clear();
-  });
+  timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
   timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
   timed("AddonLoadAllInformation", [this] {
     m_lAddonNames.clear();
@@ -709,8 +704,6 @@ void HDRMainWindow::statistic() { runToolWindow(m_pStatisticWindow, nullptr, fal
 void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", false); }
 void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
 void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
-void HDRMainWindow::exposureSeriesBrowse() { runToolWindow(m_pBatchWindow, nullptr, true, 3); }
-void HDRMainWindow::batchProcessing() { runToolWindow(m_pBatchWindow, nullptr, true, 2); }
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);

@@ -25,6 +25,8 @@
 #include "postprocessing/pp_services.h"
 
 class QAction;
+class QPrinter;
+struct SCropData;
 class QUrl;
 class QMenu;
 class QShortcut;
@@ -469,6 +471,57 @@ class HDRMainWindow : public QMainWindow,
   void exposureSeriesBrowse();
   void batchProcessing();
   void historyShow();
+
+  // --- Exports and hand-offs (main_window_export.cpp) ---------------------------------------
+ public Q_SLOTS:
+  void createExposureSeries(const QString& path = QString());
+  void exportExposureSeries(const QString& path = QString());
+  void batchProcessingHDR32();
+  void removeUnusedExposures();
+  void loadVideoExposureLatitudeFromAction(bool forceNewProject = true);
+  void printResultImage();
+  void clipboardResultImage();
+  void saveWebAnimation(int quality, const QString& author, const QString& title);
+  void saveAnimationVideo(int quality, const QString& author, const QString& title);
+  void saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extension);
+  void sendResultImageTo();
+  void sendResultImageToAction();
+  // The twelve editor actions (index 0..11): with and without the filter-mode refusal.
+  void sendResultImageToNoAction(int index);
+  void sendResultImageToNo(int index);
+  void sendResultImageToLumora();
+  void SelectedLumoraComboBoxChanged(int);
+ public:
+  void LoadAllProductSeriesIniInformation();
+  void loadSelectedExternalProgram();
+  void updateSendToActionTexts();
+  // Starts the program as an independent process; false when it could not start.
+  bool startDetached(const QString& program, const QStringList& arguments);
+  void connectExportActions();
+  // Opens the written files in the options' external editor (asking for the
+  // program when none is set); only files that exist are handed over.
+  void openInExternalEditor(const QStringList& written);
+  // Chooses the printer (the print dialog); a test answers for the user.
+  std::function<bool(QPrinter&)> m_fnChoosePrinter;
+  // Opens a written page or movie with the default application.
+  std::function<void(const QString&)> m_fnOpenLocalFile;
+  bool m_bVideoWarningArmed = true;
+  bool m_bBatchInfoPending = true;
+  // The small saves of other windows and the batch thread's render-and-save.
+  void saveDepthMap();
+  void saveMaskImage(int width, int height, const uint16_t* mask);
+  // 0 done, -8 no name or an empty texture, -10 a texture number outside 800..863.
+  int saveTextureAsImage(QString& fileName, int texture);
+  // 0 done, -8 no name, -99 cancelled in the warning.
+  int saveComposingImage(QString& fileName, const uint16_t* image, int width, int height);
+  QStringList selectImageFiles();
+  void renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource, int width,
+                           int height, const QString& masterPath, const SCropData* crop);
+  // A grey image (each value in all three channels) saved through a dialog.
+  void saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
+                      const QString& startFolder, int width, int height,
+                      const std::function<uint16_t(size_t pixel)>& value);
+  bool m_bComposingWarningArmed = true;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

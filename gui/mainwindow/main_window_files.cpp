@@ -77,9 +77,10 @@ int SaveFormatIndexOf(const QString& name) {
   return -1;
 }
 
-// A file dialog through the prompt: the chosen path, or empty.
+}  // namespace
+
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
-                const QString& filters, const QString& selectedFilter = QString()) {
+                const QString& filters, const QString& selectedFilter) {
   GUI::SPrompt p;
   p.eKind = kind;
   p.pParent = parent;
@@ -90,8 +91,6 @@ QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, 
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   return a.bAccepted ? a.strText : QString();
 }
-
-}  // namespace
 
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window) {
   return std::make_unique<CWindowProjectFiles>(window);

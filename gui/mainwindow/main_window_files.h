@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "files/result_writer.h"
+#include "kit/prompt.h"
 
 class HDRMainWindow;
 class IProjectFiles;
@@ -14,6 +15,10 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
 // The super-resolution panel's view of the window: image size, master
 // exposure, preview zoom, crop, save, batch and the options it reads.
 std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window);
+
+// A file or folder dialog through the prompt: the chosen path, or empty.
+QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
+                const QString& filters = QString(), const QString& selectedFilter = QString());
 
 class CWindowResultWriterHost : public IResultWriterHost {
  public:

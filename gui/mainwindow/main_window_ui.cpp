@@ -202,6 +202,7 @@ void HDRMainWindow::createUI() {
     connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this, [this] {
       for (int i = 0; i < 12; ++i) sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
     });
+  connectExportActions();
 }
 
 void HDRMainWindow::createMenus() {

@@ -1,0 +1,109 @@
+// Exporting for another program: the extension table, the collision suffix,
+// the export folder's clean-up, the filter plug-in's export target and the
+// files an editor is started with.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "export/send_to.h"
+#include "instance/hand_over_file.h"
+
+namespace {
+
+void Touch(const QString& path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("x");
+}
+
+TEST(SendTo, ExportFormatIndexGivesTheEnding) {
+  const struct {
+    int index;
+    const char* ending;
+  } cases[] = {{0, ".tif"}, {1, ".jpg"}, {2, ".tiff"}, {3, ".tiff"}, {-1, ".tiff"}};
+  for (const auto& c : cases) EXPECT_EQ(ExportExtensionForFormat(c.index), QLatin1String(c.ending)) << c.index;
+}
+
+TEST(SendTo, NamesFoldersAndEndings) {
+  EXPECT_EQ(ExportBaseName("img", "pre", "VEXO"), QStringLiteral("pre_img_VEXO"));
+  EXPECT_EQ(ExportBaseName("img", "", "VEXO"), QStringLiteral("img_VEXO"));
+  EXPECT_EQ(ExportBaseName("img", "pre", ""), QStringLiteral("pre_img"));
+  EXPECT_EQ(ExportFolderOfSource("C:\\Bilder\\a.jpg"), QStringLiteral("C:/Bilder/"));
+  EXPECT_EQ(ExportFolderOfSource("/data/a.jpg"), QStringLiteral("/data/"));
+  EXPECT_EQ(ExportDiskExtension(".tif32"), QStringLiteral(".tif"));
+  EXPECT_EQ(ExportDiskExtension(".jpg"), QStringLiteral(".jpg"));
+  EXPECT_TRUE(SendToExportFolder().endsWith(QStringLiteral("/VexoLumoraExport/")));
+}
+
+TEST(SendTo, AnExistingExportGetsTheDateTimeSuffix) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  const QDateTime now(QDate(2026, 12, 13), QTime(23, 15, 0));
+  EXPECT_EQ(SendToTarget(folder, "name", ".tif", false, now), folder + "name.tif");
+  Touch(folder + "name.tif");
+  EXPECT_EQ(SendToTarget(folder, "name", ".tif", false, now), folder + "name_20261213_231500.tif");
+  // A 32-bit TIFF lands as ".tif": that file decides.
+  EXPECT_EQ(SendToTarget(folder, "name", ".tif32", false, now), folder + "name_20261213_231500.tif32");
+  EXPECT_EQ(SendToTarget(folder, "other", ".tif32", false, now), folder + "other.tif32");
+  // The plug-in's target is kept: the plug-in reads that very file.
+  EXPECT_EQ(SendToTarget(folder, "name", ".tif", true, now), folder + "name.tif");
+}
+
+TEST(SendTo, ClearingTheExportFolderRemovesOnlyEarlierExports) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  for (const char* n : {"a.tif", "b.tiff", "c.jpg", "d.jp2", "e.png", "f.txt"}) Touch(folder + n);
+  const QStringList removed = ClearSendToExportFolder(folder);
+  EXPECT_EQ(removed.size(), 4);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"e.png", "f.txt"}));
+}
+
+TEST(SendTo, OnlyExistingFilesAreHandedToTheEditor) {
+  QTemporaryDir dir;
+  Touch(dir.filePath("a_01.tif"));
+  Touch(dir.filePath("a_03.tif"));
+  QDir().mkdir(dir.filePath("a_04.tif"));  // a folder is no file
+  const QStringList all{dir.filePath("a_01.tif"), dir.filePath("a_02.tif"), dir.filePath("a_03.tif"),
+                        dir.filePath("a_04.tif")};
+  EXPECT_EQ(ExistingFiles(all), (QStringList{dir.filePath("a_01.tif"), dir.filePath("a_03.tif")}));
+  EXPECT_TRUE(ExistingFiles({}).isEmpty());
+}
+
+TEST(SendTo, FilterModeTargetIsABareFileNameInAnExistingFolder) {
+  QTemporaryDir dir;
+  const QString exchange = dir.path();
+  const struct {
+    QString path, image;
+    bool ok;
+  } cases[] = {
+      {exchange, "Export.ppm", true},
+      {exchange + "/", "Export.tif", true},
+      {exchange, "../Export.ppm", false},
+      {exchange, "sub/Export.ppm", false},
+      {exchange, "..\\Export.ppm", false},
+      {exchange, "/etc/passwd.ppm", false},
+      {exchange, "C:Export.ppm", false},
+      {exchange, "..", false},
+      {exchange, "Export", false},
+      {exchange, "", false},
+      {"", "Export.ppm", false},
+      {exchange + "/missing", "Export.ppm", false},
+  };
+  for (const auto& c : cases) {
+    QString folder, name, extension;
+    EXPECT_EQ(HandOverExportTarget(c.path, c.image, &folder, &name, &extension), c.ok)
+        << c.path.toStdString() << " | " << c.image.toStdString();
+    if (c.ok) {
+      EXPECT_EQ(folder, exchange + "/");
+      EXPECT_EQ(name + extension, c.image);
+    }
+  }
+  QString folder, name, extension;
+  ASSERT_TRUE(HandOverExportTarget(exchange, "Img.1.ppm", &folder, &name, &extension));
+  EXPECT_EQ(name, QStringLiteral("Img.1"));
+  EXPECT_EQ(extension, QStringLiteral(".ppm"));
+}
+
+}  // namespace
