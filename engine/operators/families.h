@@ -125,3 +125,17 @@ void MP_RegisterStyleLooks();
 // colour-class and network masks (operators/masks).
 void MP_RegisterMaskOperators();
 void MP_RegisterGeometryMasks();
+// Texture light and structure overlays: light and glow structures, bursts,
+// light texture glows, double exposure, film frame and projection,
+// vignette, displacement and relief materials, light window and laser
+// (structures/*.cpp).
+void MP_RegisterLightStructure();
+void MP_RegisterGlowStructure();
+void MP_RegisterFireworkStructures();
+void MP_RegisterLightTextureGlows();
+void MP_RegisterDoubleExposure();
+void MP_RegisterFilmFrameStructures();
+void MP_RegisterStructureVignette();
+void MP_RegisterDisplacementStructures();
+void MP_RegisterReliefStructures();
+void MP_RegisterLightWindowStructures();

@@ -103,4 +103,15 @@ void MP_RegisterAllOperators() {
   MP_RegisterStyleLooks();
   MP_RegisterMaskOperators();
   MP_RegisterGeometryMasks();
+  // Texture light and structure overlays.
+  MP_RegisterLightStructure();
+  MP_RegisterGlowStructure();
+  MP_RegisterFireworkStructures();
+  MP_RegisterLightTextureGlows();
+  MP_RegisterDoubleExposure();
+  MP_RegisterFilmFrameStructures();
+  MP_RegisterStructureVignette();
+  MP_RegisterDisplacementStructures();
+  MP_RegisterReliefStructures();
+  MP_RegisterLightWindowStructures();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -118,21 +119,11 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th) {
     }
 }
 
-void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
-  const float r = in[0], g = in[1], b = in[2];
-  const float mx = MP_MaxF(r, MP_MaxF(g, b));
-  const float mn = MP_MinF(r, MP_MinF(g, b));
-  float c = mx - mn;
-  if (c <= 0.0f) c = 0.001f;
-  float h = 0.0f, s = 0.0f, v = 0.0f;
-  if (mx != 0.0f) {
-    s = c / mx;
-    if (r == mx) h = 60.0f * ((g - b) / c);
-    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
-    else h = 60.0f * (4.0f + (r - g) / c);
-    if (h < 0.0f) h += 360.0f;
-    v = MP_ClampF(mx, 0.0f, 1.0f);
-  }
+namespace {
+
+// Steps 2 to 4 of the tint from the texel's hue (degrees), saturation and value.
+void TintFromHSV(const float* in, float h, float s, float v, float hue, float offset, bool mixBack,
+                 float* out) {
   s = MP_ClampF(s + offset, 0.001f, 1.0f);
   h += hue;
   if (h < 0.0f) h += 360.0f;
@@ -150,7 +141,53 @@ void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float*
     default: out[0] = v, out[1] = p, out[2] = q; break;
   }
   if (mixBack && offset > 0.0f) {
-    const float m = (r + g + b) * 0.33333f;
+    const float m = (in[0] + in[1] + in[2]) * 0.33333f;
     for (int ch = 0; ch < 3; ++ch) out[ch] = (1.0f - m) * out[ch] + m * in[ch];
   }
+}
+
+}  // namespace
+
+void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
+  const float r = in[0], g = in[1], b = in[2];
+  const float mx = MP_MaxF(r, MP_MaxF(g, b));
+  const float mn = MP_MinF(r, MP_MinF(g, b));
+  float c = mx - mn;
+  if (c <= 0.0f) c = 0.001f;
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  if (mx != 0.0f) {
+    s = c / mx;
+    if (r == mx) h = 60.0f * ((g - b) / c);
+    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
+    else h = 60.0f * (4.0f + (r - g) / c);
+    if (h < 0.0f) h += 360.0f;
+    v = MP_ClampF(mx, 0.0f, 1.0f);
+  }
+  TintFromHSV(in, h, s, v, hue, offset, mixBack, out);
+}
+
+void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out) {
+  float r = in[0], g = in[1], b = in[2];
+  float k = 0.0f;
+  if (g < b) {
+    std::swap(g, b);
+    k = -1.0f;
+  }
+  if (r < g) {
+    std::swap(r, g);
+    k = -1.0f / 3.0f - k;
+  }
+  const float c = r - MP_MinF(g, b);
+  const float h = 360.0f * std::fabs(k + (g - b) / (6.0f * c + 1e-20f));
+  const float s = c / (r + 1e-20f);
+  TintFromHSV(in, h, s, r, hue, offset, mixBack, out);
+}
+
+MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox, float oy) {
+  MP_TiledMapping m;
+  m.stepX = float(tw) * k;
+  m.stepY = float(th) * k;
+  m.offX = float(w) * 0.5f * m.stepX + float(tw) * ox;
+  m.offY = float(h) * 0.5f * m.stepY + float(th) * oy;
+  return m;
 }

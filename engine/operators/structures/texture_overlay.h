@@ -5,10 +5,12 @@
 // tinting a texel. Each operator combines them with its own per-pixel rule.
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/buffers.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
+#include "operators/frame/driver_frame.h"
 
 // A heap block of one operator call, freed when it goes out of scope.
 struct MP_OverlayBlock {
@@ -62,3 +64,59 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th);
 // (classic hue conversion). With mixBack and offset > 0 bright texels keep
 // their own colour.
 void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out);
+// The same with the branch-free hue conversion: grey texels get saturation 0
+// instead of 0.001 / value; otherwise both forms agree.
+void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out);
+
+// Tiled mapping: the texture repeats over the image with its origin at the
+// image centre, one repetition every min(w, h) / size pixels; coordinates
+// are x * stepX - offX, y * stepY - offY, sampled with wrap-around.
+struct MP_TiledMapping {
+  float stepX, stepY, offX, offY;
+  float U(int x) const { return float(x) * stepX - offX; }
+  float V(int y) const { return float(y) * stepY - offY; }
+};
+// k = size / min(w, h); the texture offset (ox, oy) moves it by whole
+// texture sizes.
+MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox = 0.0f,
+                                  float oy = 0.0f);
+
+// Keeps a geometry row aside: MP_PrepareGeometry rewrites the row it
+// prepares, so a driver that prepares it once per stage restores it first.
+struct MP_KeptGeometryRow {
+  float values[MP_MAX_PARAMETERSETS];
+  explicit MP_KeptGeometryRow(const MP_Params* params, int row) {
+    std::memcpy(values, params->p[row], sizeof(values));
+  }
+  void Restore(MP_Params* params, int row) const {
+    std::memcpy(params->p[row], values, sizeof(values));
+  }
+};
+
+// The stage policy of a staged texture driver: passes of 64 rows per thread
+// (or, with singleSet, one set of thread-count bands), no progress inside.
+inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE = {
+    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
+    MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
+    MP_PassRule::Fixed, 1, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
+    MP_FrameOutput::Direct};
+
+// One stage of a halo driver: restores and prepares the geometry row, takes
+// the blend decision from the operator's own layer row (the same in every
+// stage), then runs `op` from args.source into args.destination. A later
+// stage passes userMethod false (layer method 0) and, where it says so,
+// userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
+template <class Op>
+int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                       const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
+                       const Op& op) {
+  if (args.geometryRow >= 0) kept.Restore(args.params, args.geometryRow);
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, args);
+  if (rc != MP_SUCCESS) return rc;
+  if (!userMethod) run.job.layerMethod = 0;
+  if (!userOpacity) run.job.opacity = 1.0f;
+  MP_FrameRunPasses(run, op);
+  return MP_SUCCESS;
+}

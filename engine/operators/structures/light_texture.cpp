@@ -1,0 +1,152 @@
+#include "operators/structures/light_texture.h"
+
+#include "core/buffers.h"
+#include "core/progress.h"
+#include "framework/kernel_weights.h"
+#include "framework/splines.h"
+#include "image/box_blur.h"
+#include "image/copy_transform.h"
+#include "image/samplers.h"
+#include "operators/structures/texture_slots.h"
+#include "operators/tonal/tonal_tables.h"
+
+void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int bands) {
+  if (curveRow >= 0) MP_FillCurveTable(params, curveRow, bands);
+  MP_FillGammaTable(gamma, bands);
+}
+
+MP_PlacementRect MP_CentredRectOf(int w, int h, float z) {
+  const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
+  constexpr int kFar = 1 << 30;
+  MP_PlacementRect r;
+  r.x0 = MP_TruncToRange(hw - z * hw, -kFar, kFar);
+  r.x1 = MP_TruncToRange(hw + z * hw, -kFar, kFar);
+  r.y0 = MP_TruncToRange(hh - z * hh, -kFar, kFar);
+  r.y1 = MP_TruncToRange(hh + z * hh, -kFar, kFar);
+  r.x0c = MP_MinI(MP_MaxI(r.x0, 0), w);
+  r.x1c = MP_MinI(MP_MaxI(r.x1, 0), w);
+  r.y0c = MP_MinI(MP_MaxI(r.y0, 0), h);
+  r.y1c = MP_MinI(MP_MaxI(r.y1, 0), h);
+  return r;
+}
+
+namespace {
+
+struct StretchJob {
+  MP_PlacementJob place;  // first: the placement pass hands its address on
+  float q;
+};
+
+uint16_t* PlacementPixel(const MP_PlacementJob& job, int x, int y) {
+  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
+}
+
+void PlaceStretchRows(TaskFuncParams p) {
+  const auto& sj = *static_cast<const StretchJob*>(p.pJob);
+  const MP_PlacementJob& job = sj.place;
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  const float hw = float(job.width) * 0.5f, hh = float(job.height) * 0.5f;
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
+    const float yy = sj.q > 0.5f ? (float(y) - hh) * (1.5f - sj.q) + hh : float(y);
+    const float ty = (yy - float(r.y0)) / float(r.y1 - r.y0) * th;
+    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float xx = sj.q < 0.5f ? (float(x) - hw) * (sj.q + 0.5f) + hw : float(x);
+      const float tx = (xx - float(r.x0)) * tw / float(r.x1 - r.x0);
+      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
+      uint16_t* d = PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
+}
+
+void PlaceColumnRows(TaskFuncParams p) {
+  const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
+    const float ty = float(int(y) - r.y0) / float(r.y1 - r.y0) * th;
+    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
+      uint16_t* d = PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
+}
+
+}  // namespace
+
+int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_t* src,
+                    uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  MP_TextureView texture;
+  if (!MP_TextureSlotView(MP_VariantSlot(params, spec.base, spec.last + 1), 3, &texture))
+    return MP_OUTOFMEMORY;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const int tw = texture.width, th = texture.height;
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  uint64_t bytes;
+  if (__builtin_mul_overflow(pixels, uint64_t(18), &bytes)) return MP_OUTOFMEMORY;
+  MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
+  if (!widened.data) return MP_OUTOFMEMORY;
+  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  if (!work) return MP_OUTOFMEMORY;
+  uint16_t* light = work;
+  uint16_t* placement = work + pixels * 3;
+  uint16_t* temporary = work + pixels * 6;
+  const MP_KeptGeometryRow kept(params, spec.geometryRow);
+
+  MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[spec.rotationRow][0],
+                                0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+    return MP_OUTOFMEMORY;
+  const float k1 = params->p[spec.intensityRow][0];
+  const float glow = params->p[spec.glowRow][0];
+  const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+  MP_FillLightTables(params, spec.curveRow, 1.0f + 1.2f * k1,
+                     spec.allThreadTables ? threads : MP_MinI(16, threads));
+
+  float z = 1.0f + spec.sizeScale * params->p[spec.sizeRow][0];
+  if (spec.clampSize) z = MP_ClampF(z, 1.0f, 1.5f);
+  StretchJob job{{width, height, tw, th, MP_CentredRectOf(width, height, z), placement,
+                  widened.u16(), nullptr},
+                 spec.stretchRow >= 0 ? params->p[spec.stretchRow][0] : 0.5f};
+  MP_TaskFunc placer = spec.placement == MP_GlowPlacement::Stretch   ? &PlaceStretchRows
+                       : spec.placement == MP_GlowPlacement::Columns ? &PlaceColumnRows
+                                                                     : &MP_MT_PlaceTextureWorker;
+  MP_PlaceTexture(job.place, placer);
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
+
+  MP_LightTextureOp op;
+  op.placement = placement;
+  op.width = uint32_t(width);
+  op.intensity = k1;
+  op.hue = (params->p[spec.hueRow][0] - 0.5f) * 360.0f;
+  op.offset = 2.0f * params->p[spec.saturationRow][0] - 1.0f;
+  op.curve = MP_CurveTable;
+  op.power = MP_SharedFloatTable;
+  op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
+  op.plainTint = spec.plainTint;
+  op.blendTint = spec.blendTint;
+  const MP_FramePolicy& policy =
+      spec.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
+  MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
+                    spec.layerRow, spec.geometryRow};
+  int rc = MP_RunTextureStage(policy, args, kept, true, true, op);
+  if (rc != MP_SUCCESS) return rc;
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
+  const int kernel = MP_TruncToRange(MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 3.0f * glow,
+                                     0, 1 << 30);
+  MP_MT_BlurRGB48KernelSizeEx(kernel, 4, width, height, placement, placement, 6, 6, temporary);
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
+
+  op.intensity = 3.0f * glow;
+  args.source = light;
+  args.destination = dst;
+  rc = MP_RunTextureStage(policy, args, kept, false, false, op);
+  if (rc != MP_SUCCESS) return rc;
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
+  return MP_SUCCESS;
+}
