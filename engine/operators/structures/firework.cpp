@@ -43,11 +43,15 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
   const int tw = texture.width, th = texture.height;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const uint64_t texels = uint64_t(tw) * uint64_t(th);
+  // The work buffer holds the stages' output and, behind it, the placement
+  // image: the engine's grow-only buffer is warm from earlier calls.
   uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(pixels, uint64_t(12), &bytes)) return MP_OUTOFMEMORY;
   auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
-  MP_OverlayBlock placement(pixels, 6), widened(texels, 6), map(texels, 6);
-  if (!work || !placement.data || !widened.data || !map.data) return MP_OUTOFMEMORY;
+  MP_OverlayBlock widened(texels, 6), map(texels, 6);
+  if (!work || !widened.data || !map.data) return MP_OUTOFMEMORY;
+  uint16_t* placement = work + pixels * 3;
+  bytes = pixels * 6;
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
@@ -61,12 +65,12 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
       width, height, tw, th,
       MP_PlacementRectOf(width, height, params->p[7][0], params->p[7][1],
                          params->p[1][0] * spec.sizeScale + 0.01f, tw, th),
-      placement.u16(), widened.u16(), map.u16()};
+      placement, widened.u16(), map.u16()};
   MP_PlaceTexture(job, spec.placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
   MP_LightTextureOp op;
-  op.placement = placement.u16();
+  op.placement = placement;
   op.width = uint32_t(width);
   op.intensity = intensity;
   op.hue = (params->p[4][0] - 0.5f) * 360.0f;
@@ -83,12 +87,12 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
                     kLayerRow, kGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
-  BlurRows(placement.u16(), width, height, k0, r0, r1);
+  BlurRows(placement, width, height, k0, r0, r1);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
   args.source = work;
   rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
   if (rc != MP_SUCCESS) return rc;
-  BlurRows(placement.u16(), width, height, k1, r0, r1);
+  BlurRows(placement, width, height, k1, r0, r1);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
   rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
   if (rc != MP_SUCCESS) return rc;

@@ -37,12 +37,15 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  // The work buffer holds the light image and, behind it, the placement image.
   uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(pixels, uint64_t(12), &bytes)) return MP_OUTOFMEMORY;
   const MP_KeptGeometryRow kept(params, kWindowGeometryRow);
   auto* light = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
-  MP_OverlayBlock placement(pixels, 6), widened(uint64_t(tw) * uint64_t(th), 6);
-  if (!light || !placement.data || !widened.data) return MP_OUTOFMEMORY;
+  MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
+  if (!light || !widened.data) return MP_OUTOFMEMORY;
+  uint16_t* placement = light + pixels * 3;
+  bytes = pixels * 6;
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
   if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[2][0], 0.5f,
@@ -59,12 +62,12 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   });
   const MP_PlacementJob job{width, height, tw, th,
                             MP_CentredRectOf(width, height, 1.0f + params->p[1][0]),
-                            placement.u16(), widened.u16(), nullptr};
+                            placement, widened.u16(), nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
   MP_LightTextureOp op;
-  op.placement = placement.u16();
+  op.placement = placement;
   op.width = uint32_t(width);
   op.intensity = k1;
   op.curve = MP_CurveTable;
@@ -79,7 +82,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
   const int kernel = MP_TruncToRange(
       MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 0.25f * glow, 0, 1 << 30);
-  MP_MT_BlurRGB48KernelSize(kernel, 4, width, height, placement.u16(), placement.u16(), 6, 6);
+  MP_MT_BlurRGB48KernelSize(kernel, 4, width, height, placement, placement, 6, 6);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
   // The second pass lights the first pass's result in place.
   op.intensity = 0.25f * glow;

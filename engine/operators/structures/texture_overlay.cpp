@@ -84,7 +84,13 @@ void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p) { JitterRows<5>(p); }
 void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p) { JitterRows<1>(p); }
 
 void MP_PlaceTexture(const MP_PlacementJob& job, MP_TaskFunc worker) {
-  std::memset(job.placement, 0, size_t(uint32_t(job.width)) * uint32_t(job.height) * 6);
+  // The clear runs in row bands too: on a large image it costs as much as the placement.
+  const size_t rowValues = size_t(uint32_t(job.width)) * 3;
+  uint16_t* placement = job.placement;
+  MP_ParallelBands(uint32_t(job.height), MP_UI_GetIdealThreadCount(),
+                   [placement, rowValues](uint32_t first, uint32_t end, uint32_t) {
+                     std::memset(placement + first * rowValues, 0, (end - first) * rowValues * 2);
+                   });
   const MP_PlacementRect& r = job.rect;
   if (r.y1c <= r.y0c || r.x1c <= r.x0c) return;
   TaskFuncParams t{};
