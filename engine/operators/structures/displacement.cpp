@@ -19,55 +19,36 @@ inline void StoreScaled(uint16_t* d, const float* c, float f, float hi) {
   for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRangeU(MP_MinF(c[k] * (f * 65535.0f), hi), 65535));
 }
 
-// Cloth, linen and crack: the middle byte of the tiled texture.
-struct ClothOp {
-  const uint8_t* texture;
-  const uint16_t* source;
-  int tw, th, width, height;
-  MP_TiledMapping map;
-  float amount, shift;
-};
-
 struct ClothRow {
   float v;
   int y;
 };
 
-struct ClothFrameOp {
-  ClothOp base;
-  ClothRow Row(int y) const { return {base.map.V(y), y}; }
-  float Sample(const ClothRow& r, int x, float* c) const {
-    const float t = MP_SampleRGB24ChannelBilinearWrapF(base.map.U(x), r.v, base.tw, base.th, base.texture);
-    const float d = (2.0f * t - 1.0f) * base.shift;
-    MP_SampleRGB48BilinearF(c, float(x) - d, float(r.y) + d, base.width, base.height, base.source);
-    return t * 1.8f * base.amount + (1.0f - base.amount);
-  }
-  void Effect(const ClothRow& r, int x, const uint16_t*, const float*, float* E) const {
-    float c[3];
-    const float f = Sample(r, x, c);
-    for (int k = 0; k < 3; ++k) E[k] = c[k] * f;
-  }
-  void Plain(const ClothRow& r, int x, const uint16_t*, uint16_t* d) const {
-    float c[3];
-    const float f = Sample(r, x, c);
-    StoreScaled(d, c, f, 65535.0f);
-  }
-};
+// The middle channel of a tiled texture, 0..1 (an RGB24 byte x 256 / 65535).
+inline float MiddleChannel(const uint8_t* t, float u, float v, int tw, int th) {
+  return MP_SampleRGB24ChannelBilinearWrapF(u, v, tw, th, t);
+}
+inline float MiddleChannel(const uint16_t* t, float u, float v, int tw, int th) {
+  return MP_SampleRGB48ChannelBilinearWrapF(u, v, tw, th, t);
+}
 
-// Stone: the middle channel of the turned RGB48 texture, tiled at half the step.
-struct StoneOp {
-  const uint16_t* texture;
+// Cloth, linen and crack (the RGB24 texture's middle byte, gain 1.8) and
+// stone (the turned RGB48 texture, gain 2.5): the texture value shifts the
+// source sample along the diagonal and scales it.
+template <class Texel>
+struct ShiftOp {
+  const Texel* texture;
   const uint16_t* source;
   int tw, th, width, height;
   MP_TiledMapping map;
-  float amount, shift;
+  float amount, shift, gain;
 
   ClothRow Row(int y) const { return {map.V(y), y}; }
   float Sample(const ClothRow& r, int x, float* c) const {
-    const float t = MP_SampleRGB48ChannelBilinearWrapF(map.U(x), r.v, tw, th, texture);
+    const float t = MiddleChannel(texture, map.U(x), r.v, tw, th);
     const float d = (2.0f * t - 1.0f) * shift;
     MP_SampleRGB48BilinearF(c, float(x) - d, float(r.y) + d, width, height, source);
-    return t * 2.5f * amount + (1.0f - amount);
+    return t * gain * amount + (1.0f - amount);
   }
   void Effect(const ClothRow& r, int x, const uint16_t*, const float*, float* E) const {
     float c[3];
@@ -118,12 +99,12 @@ int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int 
   if (!MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture)) return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
-  ClothOp b{texture.rgb24(), src, tw, th, width, height,
-            MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * params->p[1][0], width, height)),
-            params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor};
+  const ShiftOp<uint8_t> op{
+      texture.rgb24(), src, tw, th, width, height,
+      MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * params->p[1][0], width, height)),
+      params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor, 1.8f};
   return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
-                     ClothFrameOp{b});
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, op);
 }
 
 }  // namespace
@@ -156,10 +137,11 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
                                 0.5f, 0.0f, 0.5f, 0.5f, 1) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float k = (1.0f + 3.0f * params->p[1][0]) / (2.0f * float(MP_MinI(width, height)));
-  const StoneOp op{rotated.u16(), src, tw, th, width, height,
-                   MP_TiledMappingOf(width, height, tw, th, k, params->p[5][0] - 0.5f,
-                                     params->p[5][1] - 0.5f),
-                   params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor};
+  const ShiftOp<uint16_t> op{rotated.u16(), src, tw, th, width, height,
+                             MP_TiledMappingOf(width, height, tw, th, k, params->p[5][0] - 0.5f,
+                                               params->p[5][1] - 0.5f),
+                             params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor,
+                             2.5f};
   // Without displacement a pixel still reads, weighted below 0.02, its left
   // and lower neighbours: in place it keeps the work buffer, or it would read
   // results of this call.

@@ -69,14 +69,10 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
   MP_PlaceTexture(job, spec.placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op;
-  op.placement = placement;
-  op.width = uint32_t(width);
-  op.intensity = intensity;
-  op.hue = (params->p[4][0] - 0.5f) * 360.0f;
-  op.offset = 2.0f * params->p[5][0] - 1.0f;
-  op.power = MP_SharedFloatTable;
-  op.plainTint = op.blendTint = MP_TintForm::Classic;
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
+                                      2.0f * params->p[5][0] - 1.0f, params, MP_TintForm::Classic,
+                                      MP_TintForm::Classic);
+  op.curve = nullptr;  // no luminance weight
   const float side = MP_MinF(float(width), float(height));
   const int k0 = MP_TruncToRange(side * 0.02f * spec.kernelScale, 0, 1 << 30);
   const int k1 = MP_TruncToRange(side * 0.06f * spec.kernelScale, 0, 1 << 30);

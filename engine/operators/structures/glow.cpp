@@ -48,17 +48,9 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op;
-  op.placement = placement;
-  op.width = uint32_t(width);
-  op.intensity = intensity;
-  op.hue = (params->p[4][0] - 0.5f) * 360.0f;
-  op.offset = 2.0f * params->p[5][0] - 1.0f;
-  op.curve = MP_CurveTable;
-  op.power = MP_SharedFloatTable;
-  op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
-  op.plainTint = MP_TintForm::BranchFree;
-  op.blendTint = MP_TintForm::Classic;
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
+                                      2.0f * params->p[5][0] - 1.0f, params, MP_TintForm::BranchFree,
+                                      MP_TintForm::Classic);
   MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
                     kLayerRow, kGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);

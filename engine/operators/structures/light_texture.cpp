@@ -15,6 +15,23 @@ void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int 
   MP_FillGammaTable(gamma, bands);
 }
 
+MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue,
+                               float offset, const MP_Params* params, MP_TintForm plainTint,
+                               MP_TintForm blendTint) {
+  MP_LightTextureOp op;
+  op.placement = placement;
+  op.width = uint32_t(width);
+  op.intensity = intensity;
+  op.hue = hue;
+  op.offset = offset;
+  op.curve = MP_CurveTable;
+  op.power = MP_SharedFloatTable;
+  op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
+  op.plainTint = plainTint;
+  op.blendTint = blendTint;
+  return op;
+}
+
 MP_PlacementRect MP_CentredRectOf(int w, int h, float z) {
   const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
   constexpr int kFar = 1 << 30;
@@ -37,10 +54,6 @@ struct StretchJob {
   float q;
 };
 
-uint16_t* PlacementPixel(const MP_PlacementJob& job, int x, int y) {
-  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
-}
-
 void PlaceStretchRows(TaskFuncParams p) {
   const auto& sj = *static_cast<const StretchJob*>(p.pJob);
   const MP_PlacementJob& job = sj.place;
@@ -55,7 +68,7 @@ void PlaceStretchRows(TaskFuncParams p) {
       const float xx = sj.q < 0.5f ? (float(x) - hw) * (sj.q + 0.5f) + hw : float(x);
       const float tx = (xx - float(r.x0)) * tw / float(r.x1 - r.x0);
       if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = PlacementPixel(job, x, int(y));
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
       MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
     }
   }
@@ -70,7 +83,7 @@ void PlaceColumnRows(TaskFuncParams p) {
     if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
     for (int x = r.x0c; x < r.x1c; ++x) {
       const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
-      uint16_t* d = PlacementPixel(job, x, int(y));
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
       MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
     }
   }
@@ -119,17 +132,9 @@ int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_
   MP_PlaceTexture(job.place, placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op;
-  op.placement = placement;
-  op.width = uint32_t(width);
-  op.intensity = k1;
-  op.hue = (params->p[spec.hueRow][0] - 0.5f) * 360.0f;
-  op.offset = 2.0f * params->p[spec.saturationRow][0] - 1.0f;
-  op.curve = MP_CurveTable;
-  op.power = MP_SharedFloatTable;
-  op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
-  op.plainTint = spec.plainTint;
-  op.blendTint = spec.blendTint;
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, (params->p[spec.hueRow][0] - 0.5f) * 360.0f,
+                                      2.0f * params->p[spec.saturationRow][0] - 1.0f, params,
+                                      spec.plainTint, spec.blendTint);
   const MP_FramePolicy& policy =
       spec.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
   MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,

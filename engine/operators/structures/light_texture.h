@@ -68,6 +68,12 @@ struct MP_LightTextureOp {
   }
 };
 
+// The light pass over `placement` with the shared curve and power tables
+// and the block's luminance weights.
+MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue,
+                               float offset, const MP_Params* params, MP_TintForm plainTint,
+                               MP_TintForm blendTint);
+
 // Curve table from `curveRow` (MP_CurveTable) and the power table
 // (i / 65535)^gamma (MP_SharedFloatTable), in `bands` table bands each.
 void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int bands);

@@ -66,15 +66,9 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op;
-  op.placement = placement;
-  op.width = uint32_t(width);
-  op.intensity = k1;
-  op.curve = MP_CurveTable;
-  op.power = MP_SharedFloatTable;
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, 0.0f, 0.0f, params, MP_TintForm::Classic,
+                                      MP_TintForm::Classic);
   op.power2 = MP_SharedFloatTable3;
-  op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
-  op.plainTint = op.blendTint = MP_TintForm::Classic;
   MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
                     kWindowLayerRow, kWindowGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);

@@ -35,10 +35,6 @@ MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size
 
 namespace {
 
-uint16_t* PlacementPixel(const MP_PlacementJob& job, int x, int y) {
-  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
-}
-
 template <int Amplitude>
 void JitterRows(TaskFuncParams p) {
   const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
@@ -56,7 +52,7 @@ void JitterRows(TaskFuncParams p) {
       const float jx = tx + float(d0) * 3.0518509e-5f * twoA - a;
       const float jy = ty + float(d1) * 3.0518509e-5f * twoA - a;
       if (!(jx > 0.0f && jx < tw - 1.0f && jy > 0.0f && jy < th - 1.0f)) continue;
-      uint16_t* d = PlacementPixel(job, x, int(y));
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
       MP_SampleRGB48BilinearU16(jx, jy, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
     }
   }
@@ -74,7 +70,7 @@ void MP_MT_PlaceTextureWorker(TaskFuncParams p) {
     for (int x = r.x0c; x < r.x1c; ++x) {
       const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
       if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = PlacementPixel(job, x, int(y));
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
       MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
     }
   }

@@ -46,6 +46,10 @@ struct MP_PlacementJob {
   const uint16_t* map;         // displacement codes, RGB48 tw x th (jitter only)
 };
 
+inline uint16_t* MP_PlacementPixel(const MP_PlacementJob& job, int x, int y) {
+  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
+}
+
 // Placement rows of the band (rows [iFirstRow, iEndRow) of the rectangle's
 // clamped rows); pJob is an MP_PlacementJob.
 void MP_MT_PlaceTextureWorker(TaskFuncParams p);
