@@ -43,15 +43,15 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
   const int tw = texture.width, th = texture.height;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const uint64_t texels = uint64_t(tw) * uint64_t(th);
-  // The work buffer holds the stages' output and, behind it, the placement
-  // image: the engine's grow-only buffer is warm from earlier calls.
-  uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(12), &bytes)) return MP_OUTOFMEMORY;
-  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  // The stages' output and the placement image, in the engine's grow-only
+  // work buffer (warm from earlier calls).
+  MP_WorkImages images;
   MP_OverlayBlock widened(texels, 6), map(texels, 6);
-  if (!work || !widened.data || !map.data) return MP_OUTOFMEMORY;
-  uint16_t* placement = work + pixels * 3;
-  bytes = pixels * 6;
+  if (!MP_GetWorkImages(width, height, 2, &images) || !widened.data || !map.data)
+    return MP_OUTOFMEMORY;
+  uint16_t* work = images.image[0];
+  uint16_t* placement = images.image[1];
+  const uint64_t bytes = pixels * 6;
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());

@@ -22,15 +22,13 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
-  const uint64_t pixels = uint64_t(width) * uint64_t(height);
-  uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(18), &bytes)) return MP_OUTOFMEMORY;
-  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  // Light image, placement image and the blur's temporary image.
+  MP_WorkImages images;
   MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
-  if (!work || !widened.data) return MP_OUTOFMEMORY;
-  uint16_t* light = work;
-  uint16_t* placement = work + pixels * 3;
-  uint16_t* temporary = work + pixels * 6;
+  if (!MP_GetWorkImages(width, height, 3, &images) || !widened.data) return MP_OUTOFMEMORY;
+  uint16_t* light = images.image[0];
+  uint16_t* placement = images.image[1];
+  uint16_t* temporary = images.image[2];
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());

@@ -60,33 +60,28 @@ void PlaceStretchRows(TaskFuncParams p) {
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
   const float hw = float(job.width) * 0.5f, hh = float(job.height) * 0.5f;
-  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
-    const float yy = sj.q > 0.5f ? (float(y) - hh) * (1.5f - sj.q) + hh : float(y);
-    const float ty = (yy - float(r.y0)) / float(r.y1 - r.y0) * th;
-    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float xx = sj.q < 0.5f ? (float(x) - hw) * (sj.q + 0.5f) + hw : float(x);
-      const float tx = (xx - float(r.x0)) * tw / float(r.x1 - r.x0);
-      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = MP_PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
-    }
-  }
+  const float q = sj.q;
+  MP_PlaceRows(
+      job, p.iFirstRow, p.iEndRow,
+      [&](int y) {
+        const float yy = q > 0.5f ? (float(y) - hh) * (1.5f - q) + hh : float(y);
+        return (yy - float(r.y0)) / float(r.y1 - r.y0) * th;
+      },
+      [&](int x) {
+        const float xx = q < 0.5f ? (float(x) - hw) * (q + 0.5f) + hw : float(x);
+        return (xx - float(r.x0)) * tw / float(r.x1 - r.x0);
+      },
+      true);
 }
 
+// Every column of the rectangle: only the row test.
 void PlaceColumnRows(TaskFuncParams p) {
   const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
-  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
-    const float ty = float(int(y) - r.y0) / float(r.y1 - r.y0) * th;
-    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
-      uint16_t* d = MP_PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
-    }
-  }
+  MP_PlaceRows(
+      job, p.iFirstRow, p.iEndRow, [&](int y) { return float(y - r.y0) / float(r.y1 - r.y0) * th; },
+      [&](int x) { return float(x - r.x0) * tw / float(r.x1 - r.x0); }, false);
 }
 
 }  // namespace
@@ -99,16 +94,13 @@ int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
-  const uint64_t pixels = uint64_t(width) * uint64_t(height);
-  uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(18), &bytes)) return MP_OUTOFMEMORY;
+  // Light image, placement image and the blur's temporary image.
+  MP_WorkImages images;
   MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
-  if (!widened.data) return MP_OUTOFMEMORY;
-  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
-  if (!work) return MP_OUTOFMEMORY;
-  uint16_t* light = work;
-  uint16_t* placement = work + pixels * 3;
-  uint16_t* temporary = work + pixels * 6;
+  if (!widened.data || !MP_GetWorkImages(width, height, 3, &images)) return MP_OUTOFMEMORY;
+  uint16_t* light = images.image[0];
+  uint16_t* placement = images.image[1];
+  uint16_t* temporary = images.image[2];
   const MP_KeptGeometryRow kept(params, spec.geometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());

@@ -37,15 +37,14 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
-  // The work buffer holds the light image and, behind it, the placement image.
-  uint64_t bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(12), &bytes)) return MP_OUTOFMEMORY;
+  // The light image and the placement image, in the engine's work buffer.
   const MP_KeptGeometryRow kept(params, kWindowGeometryRow);
-  auto* light = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  MP_WorkImages images;
   MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
-  if (!light || !widened.data) return MP_OUTOFMEMORY;
-  uint16_t* placement = light + pixels * 3;
-  bytes = pixels * 6;
+  if (!MP_GetWorkImages(width, height, 2, &images) || !widened.data) return MP_OUTOFMEMORY;
+  uint16_t* light = images.image[0];
+  uint16_t* placement = images.image[1];
+  const uint64_t bytes = pixels * 6;
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
   if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[2][0], 0.5f,

@@ -64,20 +64,24 @@ void MP_MT_PlaceTextureWorker(TaskFuncParams p) {
   const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
-  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
-    const float ty = float(int(y) - r.y0) / float(r.y1 - r.y0) * th;
-    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
-      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = MP_PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
-    }
-  }
+  MP_PlaceRows(
+      job, p.iFirstRow, p.iEndRow, [&](int y) { return float(y - r.y0) / float(r.y1 - r.y0) * th; },
+      [&](int x) { return float(x - r.x0) * tw / float(r.x1 - r.x0); }, true);
 }
 
 void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p) { JitterRows<5>(p); }
 void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p) { JitterRows<1>(p); }
+
+bool MP_GetWorkImages(int width, int height, int count, MP_WorkImages* images) {
+  *images = MP_WorkImages{};
+  const uint64_t values = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 3;
+  uint64_t bytes;
+  if (count < 1 || count > 3 || __builtin_mul_overflow(values, uint64_t(count) * 2, &bytes)) return false;
+  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  if (!work) return false;
+  for (int k = 0; k < count; ++k) images->image[k] = work + values * uint64_t(k);
+  return true;
+}
 
 void MP_PlaceTexture(const MP_PlacementJob& job, MP_TaskFunc worker) {
   // The clear runs in row bands too: on a large image it costs as much as the placement.

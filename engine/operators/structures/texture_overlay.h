@@ -9,6 +9,7 @@
 
 #include "core/buffers.h"
 #include "core/taskpool.h"
+#include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 
@@ -50,11 +51,25 @@ inline uint16_t* MP_PlacementPixel(const MP_PlacementJob& job, int x, int y) {
   return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
 }
 
+// The placement pass of rows [y0, y1): texRow(y) and texCol(x) give the
+// texture coordinates; a row is drawn when 0 <= ty < th - 1, a column (with
+// columnTest) when 0 < tx < tw - 1. Other pixels stay as they are.
+template <class TexRow, class TexCol>
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
+                         TexCol&& texCol, bool columnTest);
+
 // Placement rows of the band (rows [iFirstRow, iEndRow) of the rectangle's
 // clamped rows); pJob is an MP_PlacementJob.
 void MP_MT_PlaceTextureWorker(TaskFuncParams p);
 void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p);      // up to 5 texels
 void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p);  // up to 1 texel
+
+// The engine work buffer as `count` (1..3) RGB48 images of width x height,
+// one behind the other; false (images null) when it cannot be had.
+struct MP_WorkImages {
+  uint16_t* image[3] = {nullptr, nullptr, nullptr};
+};
+bool MP_GetWorkImages(int width, int height, int count, MP_WorkImages* images);
 
 // Clears the placement image and draws the texture into the rectangle with
 // `worker` in engine-thread-count bands, then waits.
@@ -123,4 +138,21 @@ int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
   if (!userOpacity) run.job.opacity = 1.0f;
   MP_FrameRunPasses(run, op);
   return MP_SUCCESS;
+}
+
+template <class TexRow, class TexCol>
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
+                         TexCol&& texCol, bool columnTest) {
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  for (uint32_t y = y0; y < y1; ++y) {
+    const float ty = texRow(int(y));
+    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float tx = texCol(x);
+      if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
 }
