@@ -139,3 +139,5 @@ void MP_RegisterStructureVignette();
 void MP_RegisterDisplacementStructures();
 void MP_RegisterReliefStructures();
 void MP_RegisterLightWindowStructures();
+// Fire and smoke (light/fire_smoke.cpp).
+void MP_RegisterFireSmoke();

@@ -114,4 +114,5 @@ void MP_RegisterAllOperators() {
   MP_RegisterDisplacementStructures();
   MP_RegisterReliefStructures();
   MP_RegisterLightWindowStructures();
+  MP_RegisterFireSmoke();
 }

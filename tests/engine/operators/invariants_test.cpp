@@ -826,6 +826,19 @@ void OverlayReliefBlock(MP_Params* p) {  // wave and puzzle
   p->p[3][0] = 0.7f, p->p[3][1] = 0.3f;
   Layer(p, 4, 0, 100);
 }
+void OverlayFireBlock(MP_Params* p) {
+  Rows(p, {0.4f, 0.5f, 0.6f, 0.5f, 0.6f, 0.5f});
+  p->p[7][2] = 1.0f, p->p[7][3] = 0.6f, p->p[7][4] = 0.2f;
+  Layer(p, 8, 0, 100);
+  p->unit_kernel_multiplier = 0.1f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
+void OverlaySmokeBlock(MP_Params* p) {
+  OverlayFireBlock(p);
+  p->p[2][0] = 0.9f, p->p[6][0] = 0.3f;
+  p->p[7][2] = 0.9f, p->p[7][3] = 0.9f, p->p[7][4] = 0.95f;
+}
 // End of the texture overlay blocks.
 
 // Artistic, style and geometry operators.
@@ -1451,6 +1464,8 @@ const Profile kProfiles[] = {
     {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},
     {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},
     {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},
+    {"MP_calcPixelFire", &OverlayFireBlock, 8, 9, true},
+    {"MP_calcPixelSmoke", &OverlaySmokeBlock, 8, 9, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1523,6 +1538,11 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelStructureLight", "AreasLimitTheEffect",
      "the black and white point after-pass stretches by the luminance range of the whole result, "
      "which the areas change"},
+    // Fire's areas limit where flames start; the flames rise out of them and
+    // the halo pass blends by the layer row onto the sharp-flame picture.
+    {"MP_calcPixelFire", "AreasLimitTheEffect", "flames rise out of the areas they start in"},
+    {"MP_calcPixelFire", "LayerOpacityZeroReturnsTheSource", "the halo blends onto the sharp flames"},
+    {"MP_calcPixelSmoke", "AreasLimitTheEffect", "plumes rise out of the areas they start in"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height
