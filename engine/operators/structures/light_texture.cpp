@@ -34,17 +34,7 @@ MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float inten
 
 MP_PlacementRect MP_CentredRectOf(int w, int h, float z) {
   const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
-  constexpr int kFar = 1 << 30;
-  MP_PlacementRect r;
-  r.x0 = MP_TruncToRange(hw - z * hw, -kFar, kFar);
-  r.x1 = MP_TruncToRange(hw + z * hw, -kFar, kFar);
-  r.y0 = MP_TruncToRange(hh - z * hh, -kFar, kFar);
-  r.y1 = MP_TruncToRange(hh + z * hh, -kFar, kFar);
-  r.x0c = MP_MinI(MP_MaxI(r.x0, 0), w);
-  r.x1c = MP_MinI(MP_MaxI(r.x1, 0), w);
-  r.y0c = MP_MinI(MP_MaxI(r.y0, 0), h);
-  r.y1c = MP_MinI(MP_MaxI(r.y1, 0), h);
-  return r;
+  return MP_PlacementRectFrom(w, h, hw - z * hw, hw + z * hw, hh - z * hh, hh + z * hh);
 }
 
 namespace {

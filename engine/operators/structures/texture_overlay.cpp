@@ -20,12 +20,16 @@ MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size
   const float hy = float(th) * 0.5f * z;
   const float cx = float(w) * px;
   const float cy = float(h) * py;
+  return MP_PlacementRectFrom(w, h, cx - hx, cx + hx, cy - hy, cy + hy);
+}
+
+MP_PlacementRect MP_PlacementRectFrom(int w, int h, float x0, float x1, float y0, float y1) {
   constexpr int kFar = 1 << 30;  // beyond any image: clamps like the unbounded value
   MP_PlacementRect r;
-  r.x0 = MP_TruncToRange(cx - hx, -kFar, kFar);
-  r.x1 = MP_TruncToRange(cx + hx, -kFar, kFar);
-  r.y0 = MP_TruncToRange(cy - hy, -kFar, kFar);
-  r.y1 = MP_TruncToRange(cy + hy, -kFar, kFar);
+  r.x0 = MP_TruncToRange(x0, -kFar, kFar);
+  r.x1 = MP_TruncToRange(x1, -kFar, kFar);
+  r.y0 = MP_TruncToRange(y0, -kFar, kFar);
+  r.y1 = MP_TruncToRange(y1, -kFar, kFar);
   r.x0c = MP_MinI(MP_MaxI(r.x0, 0), w);
   r.x1c = MP_MinI(MP_MaxI(r.x1, 0), w);
   r.y0c = MP_MinI(MP_MaxI(r.y0, 0), h);

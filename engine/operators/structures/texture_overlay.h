@@ -35,6 +35,9 @@ struct MP_PlacementRect {
   int x0c, x1c, y0c, y1c;
 };
 MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size, int tw, int th);
+// The rectangle with the corners trunc(x0) .. trunc(x1), trunc(y0) .. trunc(y1),
+// clamped to the image.
+MP_PlacementRect MP_PlacementRectFrom(int w, int h, float x0, float x1, float y0, float y1);
 
 struct MP_PlacementJob {
   int width;
