@@ -14,15 +14,15 @@ namespace {
 
 constexpr int kLayerRow = 8, kGeometryRow = 9;
 
-struct BurstSpec {
+struct BurstMember {
   int base, variants;
   float sizeScale, intensityScale;
   MP_TaskFunc placer;
   float kernelScale;  // of both blur kernels
 };
 
-constexpr BurstSpec kFirework = {720, 18, 0.39f, 1.9f, &MP_MT_PlaceTextureJitterWorker, 1.0f};
-constexpr BurstSpec kSparkler = {1290, 10, 0.75f, 1.3f, &MP_MT_PlaceTextureFineJitterWorker, 5.0f};
+constexpr BurstMember kFirework = {720, 18, 0.39f, 1.9f, &MP_MT_PlaceTextureJitterWorker, 1.0f};
+constexpr BurstMember kSparkler = {1290, 10, 0.75f, 1.3f, &MP_MT_PlaceTextureFineJitterWorker, 5.0f};
 
 // Grows the row range [r0, r1) by k and blurs those rows of the placement.
 void BlurRows(uint16_t* placement, int width, int height, int k, int& r0, int& r1) {
@@ -33,11 +33,11 @@ void BlurRows(uint16_t* placement, int width, int height, int k, int& r0, int& r
   MP_MT_BlurRGB48KernelSize(k, 3, width, r1 - r0, first, first, 6, 6);
 }
 
-int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16_t* dst,
+int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst,
              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params || !src || !dst) return MP_ZEROPOINTER;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, spec.base, spec.variants), 3, &texture))
+  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.variants), 3, &texture))
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
@@ -58,15 +58,15 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
   if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - params->p[2][0], 0.5f,
                                 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float intensity = params->p[3][0] * spec.intensityScale;
+  const float intensity = params->p[3][0] * member.intensityScale;
   MP_FillGammaTable(1.2f * intensity + 1.0f, MP_UI_GetIdealThreadCount());
   MP_FillDisplacementMap(MP_TruncToRange(params->p[6][0] * 1000.0f, 0, 1000), map.u16(), tw, th);
   const MP_PlacementJob job{
       width, height, tw, th,
       MP_PlacementRectOf(width, height, params->p[7][0], params->p[7][1],
-                         params->p[1][0] * spec.sizeScale + 0.01f, tw, th),
+                         params->p[1][0] * member.sizeScale + 0.01f, tw, th),
       placement, widened.u16(), map.u16()};
-  MP_PlaceTexture(job, spec.placer);
+  MP_PlaceTexture(job, member.placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
   MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
@@ -74,8 +74,8 @@ int RunBurst(const BurstSpec& spec, int width, int height, uint16_t* src, uint16
                                       MP_TintForm::Classic);
   op.curve = nullptr;  // no luminance weight
   const float side = MP_MinF(float(width), float(height));
-  const int k0 = MP_TruncToRange(side * 0.02f * spec.kernelScale, 0, 1 << 30);
-  const int k1 = MP_TruncToRange(side * 0.06f * spec.kernelScale, 0, 1 << 30);
+  const int k0 = MP_TruncToRange(side * 0.02f * member.kernelScale, 0, 1 << 30);
+  const int k1 = MP_TruncToRange(side * 0.06f * member.kernelScale, 0, 1 << 30);
   int r0 = job.rect.y0c, r1 = job.rect.y1c;
 
   // Stage 0 reads the source, the later ones the work buffer in place.

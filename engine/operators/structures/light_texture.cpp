@@ -76,11 +76,11 @@ void PlaceColumnRows(TaskFuncParams p) {
 
 }  // namespace
 
-int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_t* src,
+int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
                     uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (!params || !src || !dst) return MP_ZEROPOINTER;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, spec.base, spec.last + 1), 3, &texture))
+  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.last + 1), 3, &texture))
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
@@ -91,36 +91,36 @@ int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_
   uint16_t* light = images.image[0];
   uint16_t* placement = images.image[1];
   uint16_t* temporary = images.image[2];
-  const MP_KeptGeometryRow kept(params, spec.geometryRow);
+  const MP_KeptGeometryRow kept(params, member.geometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[spec.rotationRow][0],
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[member.rotationRow][0],
                                 0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float k1 = params->p[spec.intensityRow][0];
-  const float glow = params->p[spec.glowRow][0];
+  const float k1 = params->p[member.intensityRow][0];
+  const float glow = params->p[member.glowRow][0];
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
-  MP_FillLightTables(params, spec.curveRow, 1.0f + 1.2f * k1,
-                     spec.allThreadTables ? threads : MP_MinI(16, threads));
+  MP_FillLightTables(params, member.curveRow, 1.0f + 1.2f * k1,
+                     member.allThreadTables ? threads : MP_MinI(16, threads));
 
-  float z = 1.0f + spec.sizeScale * params->p[spec.sizeRow][0];
-  if (spec.clampSize) z = MP_ClampF(z, 1.0f, 1.5f);
+  float z = 1.0f + member.sizeScale * params->p[member.sizeRow][0];
+  if (member.clampSize) z = MP_ClampF(z, 1.0f, 1.5f);
   StretchJob job{{width, height, tw, th, MP_CentredRectOf(width, height, z), placement,
                   widened.u16(), nullptr},
-                 spec.stretchRow >= 0 ? params->p[spec.stretchRow][0] : 0.5f};
-  MP_TaskFunc placer = spec.placement == MP_GlowPlacement::Stretch   ? &PlaceStretchRows
-                       : spec.placement == MP_GlowPlacement::Columns ? &PlaceColumnRows
+                 member.stretchRow >= 0 ? params->p[member.stretchRow][0] : 0.5f};
+  MP_TaskFunc placer = member.placement == MP_GlowPlacement::Stretch   ? &PlaceStretchRows
+                       : member.placement == MP_GlowPlacement::Columns ? &PlaceColumnRows
                                                                      : &MP_MT_PlaceTextureWorker;
   MP_PlaceTexture(job.place, placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, (params->p[spec.hueRow][0] - 0.5f) * 360.0f,
-                                      2.0f * params->p[spec.saturationRow][0] - 1.0f, params,
-                                      spec.plainTint, spec.blendTint);
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, (params->p[member.hueRow][0] - 0.5f) * 360.0f,
+                                      2.0f * params->p[member.saturationRow][0] - 1.0f, params,
+                                      member.plainTint, member.blendTint);
   const MP_FramePolicy& policy =
-      spec.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
+      member.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
   MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
-                    spec.layerRow, spec.geometryRow};
+                    member.layerRow, member.geometryRow};
   int rc = MP_RunTextureStage(policy, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);

@@ -89,7 +89,7 @@ enum class MP_GlowPlacement : uint8_t {
 // image and stretched to its aspect z times its size, added as light in a
 // first stage and, blurred, as a glow in a second. The members differ only
 // in their rows and these few choices.
-struct MP_LightGlowSpec {
+struct MP_LightGlowMember {
   int base;        // first slot
   int last;        // variant factor: slot = base + trunc(p[0][0] * last + 0.05)
   int sizeRow;     // z = 1 + sizeScale * v
@@ -104,7 +104,7 @@ struct MP_LightGlowSpec {
   MP_TintForm plainTint, blendTint;
 };
 
-int MP_RunLightGlow(const MP_LightGlowSpec& spec, int width, int height, uint16_t* src,
+int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
                     uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 
 // The rectangle of a light picture centred on the image, z times its size.

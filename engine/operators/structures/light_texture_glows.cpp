@@ -9,22 +9,22 @@ constexpr MP_TintForm kBF = MP_TintForm::BranchFree;
 
 // Border and fault exposure take the first row layout, the bokeh glows and
 // the neon lights the second.
-constexpr MP_LightGlowSpec Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
+constexpr MP_LightGlowMember Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
                                   bool singleSet) {
   return {base, last, 1, 0.5f, clampSize, 2, 3, 4, 5, 6, -1, 7, 8, 9,
           placement, singleSet, false, kBF, kBF};
 }
-constexpr MP_LightGlowSpec Bokeh(int base, int last) {
+constexpr MP_LightGlowMember Bokeh(int base, int last) {
   return {base, last, 2, 1.0f, false, 3, 1, 5, 6, 7, 4, 8, 9, 10,
           MP_GlowPlacement::Stretch, false, false, kBF, kBF};
 }
 
-constexpr MP_LightGlowSpec kLightBorder = Border(630, 23, false, MP_GlowPlacement::Plain, false);
-constexpr MP_LightGlowSpec kFaultExposure = Border(680, 9, true, MP_GlowPlacement::Columns, true);
-constexpr MP_LightGlowSpec kBokehGlow = Bokeh(1200, 23);
-constexpr MP_LightGlowSpec kBokehHeartGlow = Bokeh(1255, 14);
-constexpr MP_LightGlowSpec kBokehStarGlow = Bokeh(1270, 14);
-constexpr MP_LightGlowSpec kNeonLights = Bokeh(1230, 23);
+constexpr MP_LightGlowMember kLightBorder = Border(630, 23, false, MP_GlowPlacement::Plain, false);
+constexpr MP_LightGlowMember kFaultExposure = Border(680, 9, true, MP_GlowPlacement::Columns, true);
+constexpr MP_LightGlowMember kBokehGlow = Bokeh(1200, 23);
+constexpr MP_LightGlowMember kBokehHeartGlow = Bokeh(1255, 14);
+constexpr MP_LightGlowMember kBokehStarGlow = Bokeh(1270, 14);
+constexpr MP_LightGlowMember kNeonLights = Bokeh(1230, 23);
 
 }  // namespace
 

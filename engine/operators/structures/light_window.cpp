@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr MP_LightGlowSpec kLaser = {930, 11, 1, 0.999f, false, 2, 3, 4, 5, 6, -1, 7, 8, 9,
+constexpr MP_LightGlowMember kLaser = {930, 11, 1, 0.999f, false, 2, 3, 4, 5, 6, -1, 7, 8, 9,
                                      MP_GlowPlacement::Plain, false, true,
                                      MP_TintForm::Classic, MP_TintForm::Classic};
 
