@@ -144,3 +144,19 @@ void MP_RegisterBubbles();
 void MP_RegisterFlagsMotiv();
 void MP_RegisterC64KaleidoskopPointilize();
 void MP_RegisterMosaics();
+// Texture light and structure overlays: light and glow structures, bursts,
+// light texture glows, double exposure, film frame and projection,
+// vignette, displacement and relief materials, light window and laser
+// (structures/*.cpp).
+void MP_RegisterLightStructure();
+void MP_RegisterGlowStructure();
+void MP_RegisterFireworkStructures();
+void MP_RegisterLightTextureGlows();
+void MP_RegisterDoubleExposure();
+void MP_RegisterFilmFrameStructures();
+void MP_RegisterStructureVignette();
+void MP_RegisterDisplacementStructures();
+void MP_RegisterReliefStructures();
+void MP_RegisterLightWindowStructures();
+// Fire and smoke (light/fire_smoke.cpp).
+void MP_RegisterFireSmoke();

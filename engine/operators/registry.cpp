@@ -120,4 +120,16 @@ void MP_RegisterAllOperators() {
   MP_RegisterFlagsMotiv();
   MP_RegisterC64KaleidoskopPointilize();
   MP_RegisterMosaics();
+  // Texture light and structure overlays.
+  MP_RegisterLightStructure();
+  MP_RegisterGlowStructure();
+  MP_RegisterFireworkStructures();
+  MP_RegisterLightTextureGlows();
+  MP_RegisterDoubleExposure();
+  MP_RegisterFilmFrameStructures();
+  MP_RegisterStructureVignette();
+  MP_RegisterDisplacementStructures();
+  MP_RegisterReliefStructures();
+  MP_RegisterLightWindowStructures();
+  MP_RegisterFireSmoke();
 }

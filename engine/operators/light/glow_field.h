@@ -7,6 +7,7 @@
 // kernel). Built from a float luminance plane with the relief weight tables
 // (sign(k) * r / (|k| + 1)) over the block's kernel half widths lx.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/taskpool.h"
@@ -40,3 +41,31 @@ void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radiu
 int MP_GlowKernelRadius(const MP_Params* params);
 // The direction-field blur half-width trunc(sqrt(psf) * v * 25).
 int MP_GlowBlurHalfWidth(const MP_Params* params, float v);
+
+// Deposits are 32.32 fixed point; the walk keeps its values finite and far
+// below 2^31. A streak's successive deposits on one pixel are summed first
+// and added once (the integer sums are the same in any grouping); a single
+// band adds without atomics.
+template <bool Atomic, int Channels = 3>
+struct MP_GlowSink {
+  int64_t* glow;
+  size_t at = SIZE_MAX;
+  int64_t sum[Channels] = {};
+  void Flush() {
+    if (at == SIZE_MAX) return;
+    for (int c = 0; c < Channels; ++c) {
+      if constexpr (Atomic)
+        __atomic_fetch_add(glow + at + c, sum[c], __ATOMIC_RELAXED);
+      else
+        glow[at + c] += sum[c];
+    }
+  }
+  void Add(size_t i, const float* kc, float wt) {
+    if (i != at) {
+      Flush();
+      at = i;
+      for (int64_t& v : sum) v = 0;
+    }
+    for (int c = 0; c < Channels; ++c) sum[c] += int64_t(kc[c] * wt * 4294967296.0f);
+  }
+};

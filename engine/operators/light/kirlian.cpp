@@ -30,34 +30,6 @@ inline int FloorI(float v) {
   return i - (float(i) > v ? 1 : 0);
 }
 
-// Deposits are 32.32 fixed point; the walk keeps its values finite and far
-// below 2^31. A streak's successive deposits on one pixel are summed first
-// and added once (the integer sums are the same in any grouping); a single
-// band adds without atomics.
-template <bool Atomic>
-struct GlowSink {
-  int64_t* glow;
-  size_t at = SIZE_MAX;
-  int64_t sum[3] = {0, 0, 0};
-  void Flush() {
-    if (at == SIZE_MAX) return;
-    for (int c = 0; c < 3; ++c) {
-      if constexpr (Atomic)
-        __atomic_fetch_add(glow + at + c, sum[c], __ATOMIC_RELAXED);
-      else
-        glow[at + c] += sum[c];
-    }
-  }
-  void Add(size_t i, const float* kc, float wt) {
-    if (i != at) {
-      Flush();
-      at = i;
-      sum[0] = sum[1] = sum[2] = 0;
-    }
-    for (int c = 0; c < 3; ++c) sum[c] += int64_t(kc[c] * wt * 4294967296.0f);
-  }
-};
-
 // res = min(1, A * factor + G) per channel, blended by the frame.
 struct KirlianComposeOp {
   const uint16_t* base;
@@ -118,7 +90,7 @@ void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
         dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
       }
       float wt = j.startWeight;
-      GlowSink<Atomic> sink{j.glow};
+      MP_GlowSink<Atomic> sink{j.glow};
       for (int s = 0; s < n; ++s) {
         // Large pictures truncate: a position in (-1, 0) still lands on 0.
         const int ix = small ? FloorI(px) : int(px);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -19,12 +20,16 @@ MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size
   const float hy = float(th) * 0.5f * z;
   const float cx = float(w) * px;
   const float cy = float(h) * py;
+  return MP_PlacementRectFrom(w, h, cx - hx, cx + hx, cy - hy, cy + hy);
+}
+
+MP_PlacementRect MP_PlacementRectFrom(int w, int h, float x0, float x1, float y0, float y1) {
   constexpr int kFar = 1 << 30;  // beyond any image: clamps like the unbounded value
   MP_PlacementRect r;
-  r.x0 = MP_TruncToRange(cx - hx, -kFar, kFar);
-  r.x1 = MP_TruncToRange(cx + hx, -kFar, kFar);
-  r.y0 = MP_TruncToRange(cy - hy, -kFar, kFar);
-  r.y1 = MP_TruncToRange(cy + hy, -kFar, kFar);
+  r.x0 = MP_TruncToRange(x0, -kFar, kFar);
+  r.x1 = MP_TruncToRange(x1, -kFar, kFar);
+  r.y0 = MP_TruncToRange(y0, -kFar, kFar);
+  r.y1 = MP_TruncToRange(y1, -kFar, kFar);
   r.x0c = MP_MinI(MP_MaxI(r.x0, 0), w);
   r.x1c = MP_MinI(MP_MaxI(r.x1, 0), w);
   r.y0c = MP_MinI(MP_MaxI(r.y0, 0), h);
@@ -33,10 +38,6 @@ MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size
 }
 
 namespace {
-
-uint16_t* PlacementPixel(const MP_PlacementJob& job, int x, int y) {
-  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
-}
 
 template <int Amplitude>
 void JitterRows(TaskFuncParams p) {
@@ -55,7 +56,7 @@ void JitterRows(TaskFuncParams p) {
       const float jx = tx + float(d0) * 3.0518509e-5f * twoA - a;
       const float jy = ty + float(d1) * 3.0518509e-5f * twoA - a;
       if (!(jx > 0.0f && jx < tw - 1.0f && jy > 0.0f && jy < th - 1.0f)) continue;
-      uint16_t* d = PlacementPixel(job, x, int(y));
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
       MP_SampleRGB48BilinearU16(jx, jy, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
     }
   }
@@ -67,23 +68,33 @@ void MP_MT_PlaceTextureWorker(TaskFuncParams p) {
   const auto& job = *static_cast<const MP_PlacementJob*>(p.pJob);
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
-  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
-    const float ty = float(int(y) - r.y0) / float(r.y1 - r.y0) * th;
-    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float tx = float(x - r.x0) * tw / float(r.x1 - r.x0);
-      if (!(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
-    }
-  }
+  MP_PlaceRows(
+      job, p.iFirstRow, p.iEndRow, [&](int y) { return float(y - r.y0) / float(r.y1 - r.y0) * th; },
+      [&](int x) { return float(x - r.x0) * tw / float(r.x1 - r.x0); }, true);
 }
 
 void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p) { JitterRows<5>(p); }
 void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p) { JitterRows<1>(p); }
 
+bool MP_GetWorkImages(int width, int height, int count, MP_WorkImages* images) {
+  *images = MP_WorkImages{};
+  const uint64_t values = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 3;
+  uint64_t bytes;
+  if (count < 1 || count > 3 || __builtin_mul_overflow(values, uint64_t(count) * 2, &bytes)) return false;
+  auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+  if (!work) return false;
+  for (int k = 0; k < count; ++k) images->image[k] = work + values * uint64_t(k);
+  return true;
+}
+
 void MP_PlaceTexture(const MP_PlacementJob& job, MP_TaskFunc worker) {
-  std::memset(job.placement, 0, size_t(uint32_t(job.width)) * uint32_t(job.height) * 6);
+  // The clear runs in row bands too: on a large image it costs as much as the placement.
+  const size_t rowValues = size_t(uint32_t(job.width)) * 3;
+  uint16_t* placement = job.placement;
+  MP_ParallelBands(uint32_t(job.height), MP_UI_GetIdealThreadCount(),
+                   [placement, rowValues](uint32_t first, uint32_t end, uint32_t) {
+                     std::memset(placement + first * rowValues, 0, (end - first) * rowValues * 2);
+                   });
   const MP_PlacementRect& r = job.rect;
   if (r.y1c <= r.y0c || r.x1c <= r.x0c) return;
   TaskFuncParams t{};
@@ -118,21 +129,11 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th) {
     }
 }
 
-void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
-  const float r = in[0], g = in[1], b = in[2];
-  const float mx = MP_MaxF(r, MP_MaxF(g, b));
-  const float mn = MP_MinF(r, MP_MinF(g, b));
-  float c = mx - mn;
-  if (c <= 0.0f) c = 0.001f;
-  float h = 0.0f, s = 0.0f, v = 0.0f;
-  if (mx != 0.0f) {
-    s = c / mx;
-    if (r == mx) h = 60.0f * ((g - b) / c);
-    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
-    else h = 60.0f * (4.0f + (r - g) / c);
-    if (h < 0.0f) h += 360.0f;
-    v = MP_ClampF(mx, 0.0f, 1.0f);
-  }
+namespace {
+
+// Steps 2 to 4 of the tint from the texel's hue (degrees), saturation and value.
+void TintFromHSV(const float* in, float h, float s, float v, float hue, float offset, bool mixBack,
+                 float* out) {
   s = MP_ClampF(s + offset, 0.001f, 1.0f);
   h += hue;
   if (h < 0.0f) h += 360.0f;
@@ -150,7 +151,53 @@ void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float*
     default: out[0] = v, out[1] = p, out[2] = q; break;
   }
   if (mixBack && offset > 0.0f) {
-    const float m = (r + g + b) * 0.33333f;
+    const float m = (in[0] + in[1] + in[2]) * 0.33333f;
     for (int ch = 0; ch < 3; ++ch) out[ch] = (1.0f - m) * out[ch] + m * in[ch];
   }
+}
+
+}  // namespace
+
+void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
+  const float r = in[0], g = in[1], b = in[2];
+  const float mx = MP_MaxF(r, MP_MaxF(g, b));
+  const float mn = MP_MinF(r, MP_MinF(g, b));
+  float c = mx - mn;
+  if (c <= 0.0f) c = 0.001f;
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  if (mx != 0.0f) {
+    s = c / mx;
+    if (r == mx) h = 60.0f * ((g - b) / c);
+    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
+    else h = 60.0f * (4.0f + (r - g) / c);
+    if (h < 0.0f) h += 360.0f;
+    v = MP_ClampF(mx, 0.0f, 1.0f);
+  }
+  TintFromHSV(in, h, s, v, hue, offset, mixBack, out);
+}
+
+void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out) {
+  float r = in[0], g = in[1], b = in[2];
+  float k = 0.0f;
+  if (g < b) {
+    std::swap(g, b);
+    k = -1.0f;
+  }
+  if (r < g) {
+    std::swap(r, g);
+    k = -1.0f / 3.0f - k;
+  }
+  const float c = r - MP_MinF(g, b);
+  const float h = 360.0f * std::fabs(k + (g - b) / (6.0f * c + 1e-20f));
+  const float s = c / (r + 1e-20f);
+  TintFromHSV(in, h, s, r, hue, offset, mixBack, out);
+}
+
+MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox, float oy) {
+  MP_TiledMapping m;
+  m.stepX = float(tw) * k;
+  m.stepY = float(th) * k;
+  m.offX = float(w) * 0.5f * m.stepX + float(tw) * ox;
+  m.offY = float(h) * 0.5f * m.stepY + float(th) * oy;
+  return m;
 }

@@ -5,10 +5,13 @@
 // tinting a texel. Each operator combines them with its own per-pixel rule.
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/buffers.h"
 #include "core/taskpool.h"
+#include "image/samplers.h"
 #include "mp_params.h"
+#include "operators/frame/driver_frame.h"
 
 // A heap block of one operator call, freed when it goes out of scope.
 struct MP_OverlayBlock {
@@ -32,6 +35,9 @@ struct MP_PlacementRect {
   int x0c, x1c, y0c, y1c;
 };
 MP_PlacementRect MP_PlacementRectOf(int w, int h, float px, float py, float size, int tw, int th);
+// The rectangle with the corners trunc(x0) .. trunc(x1), trunc(y0) .. trunc(y1),
+// clamped to the image.
+MP_PlacementRect MP_PlacementRectFrom(int w, int h, float x0, float x1, float y0, float y1);
 
 struct MP_PlacementJob {
   int width;
@@ -44,11 +50,29 @@ struct MP_PlacementJob {
   const uint16_t* map;         // displacement codes, RGB48 tw x th (jitter only)
 };
 
+inline uint16_t* MP_PlacementPixel(const MP_PlacementJob& job, int x, int y) {
+  return job.placement + (size_t(uint32_t(y)) * uint32_t(job.width) + uint32_t(x)) * 3;
+}
+
+// The placement pass of rows [y0, y1): texRow(y) and texCol(x) give the
+// texture coordinates; a row is drawn when 0 <= ty < th - 1, a column (with
+// columnTest) when 0 < tx < tw - 1. Other pixels stay as they are.
+template <class TexRow, class TexCol>
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
+                         TexCol&& texCol, bool columnTest);
+
 // Placement rows of the band (rows [iFirstRow, iEndRow) of the rectangle's
 // clamped rows); pJob is an MP_PlacementJob.
 void MP_MT_PlaceTextureWorker(TaskFuncParams p);
 void MP_MT_PlaceTextureJitterWorker(TaskFuncParams p);      // up to 5 texels
 void MP_MT_PlaceTextureFineJitterWorker(TaskFuncParams p);  // up to 1 texel
+
+// The engine work buffer as `count` (1..3) RGB48 images of width x height,
+// one behind the other; false (images null) when it cannot be had.
+struct MP_WorkImages {
+  uint16_t* image[3] = {nullptr, nullptr, nullptr};
+};
+bool MP_GetWorkImages(int width, int height, int count, MP_WorkImages* images);
 
 // Clears the placement image and draws the texture into the rectangle with
 // `worker` in engine-thread-count bands, then waits.
@@ -62,3 +86,76 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th);
 // (classic hue conversion). With mixBack and offset > 0 bright texels keep
 // their own colour.
 void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out);
+// The same with the branch-free hue conversion: grey texels get saturation 0
+// instead of 0.001 / value; otherwise both forms agree.
+void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out);
+
+// Tiled mapping: the texture repeats over the image with its origin at the
+// image centre, one repetition every min(w, h) / size pixels; coordinates
+// are x * stepX - offX, y * stepY - offY, sampled with wrap-around.
+struct MP_TiledMapping {
+  float stepX, stepY, offX, offY;
+  float U(int x) const { return float(x) * stepX - offX; }
+  float V(int y) const { return float(y) * stepY - offY; }
+};
+// k = size / min(w, h); the texture offset (ox, oy) moves it by whole
+// texture sizes.
+MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox = 0.0f,
+                                  float oy = 0.0f);
+
+// Keeps a geometry row aside: MP_PrepareGeometry rewrites the row it
+// prepares, so a driver that prepares it once per stage restores it first.
+struct MP_KeptGeometryRow {
+  float values[MP_MAX_PARAMETERSETS];
+  explicit MP_KeptGeometryRow(const MP_Params* params, int row) {
+    std::memcpy(values, params->p[row], sizeof(values));
+  }
+  void Restore(MP_Params* params, int row) const {
+    std::memcpy(params->p[row], values, sizeof(values));
+  }
+};
+
+// The stage policy of a staged texture driver: passes of 64 rows per thread
+// (or, with singleSet, one set of thread-count bands), no progress inside.
+inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE = {
+    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
+    MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
+    MP_PassRule::Fixed, 1, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
+    MP_FrameOutput::Direct};
+
+// One stage of a halo driver: restores and prepares the geometry row, takes
+// the blend decision from the operator's own layer row (the same in every
+// stage), then runs `op` from args.source into args.destination. A later
+// stage passes userMethod false (layer method 0) and, where it says so,
+// userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
+template <class Op>
+int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
+                       const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
+                       const Op& op) {
+  if (args.geometryRow >= 0) kept.Restore(args.params, args.geometryRow);
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(run, policy, args);
+  if (rc != MP_SUCCESS) return rc;
+  if (!userMethod) run.job.layerMethod = 0;
+  if (!userOpacity) run.job.opacity = 1.0f;
+  MP_FrameRunPasses(run, op);
+  return MP_SUCCESS;
+}
+
+template <class TexRow, class TexCol>
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
+                         TexCol&& texCol, bool columnTest) {
+  const MP_PlacementRect& r = job.rect;
+  const float tw = float(job.tw), th = float(job.th);
+  for (uint32_t y = y0; y < y1; ++y) {
+    const float ty = texRow(int(y));
+    if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
+    for (int x = r.x0c; x < r.x1c; ++x) {
+      const float tx = texCol(x);
+      if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
+      uint16_t* d = MP_PlacementPixel(job, x, int(y));
+      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    }
+  }
+}

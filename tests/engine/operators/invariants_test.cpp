@@ -729,6 +729,117 @@ void SpotBlock(MP_Params* p) {
   Layer(p, 7, 0, 100);
 }
 // End of the painting and texture blocks.
+// Texture light and structure overlays: small synthetic textures in
+// their first slots.
+void OverlayEnsureDisc(int slot) {
+  if (!MP_UI_GetTexturePixels(slot)) InstallDiscRGB24(slot, 48, 48);
+}
+void OverlayLightStructureBlock(MP_Params* p) {
+  EnsureGradient48(110);
+  Rows(p, {0.0f, 0.8f, 0.6f, 0.7f});
+  p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+void OverlayGlowBlock(MP_Params* p) {
+  OverlayEnsureDisc(600);
+  Rows(p, {0.0f, 0.5f, 0.4f, 0.8f, 0.6f, 0.7f});
+  p->p[6][0] = 0.4f, p->p[6][1] = 0.5f;
+  FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
+void OverlayBurstBlock(MP_Params* p) {
+  OverlayEnsureDisc(720);
+  OverlayEnsureDisc(1290);
+  Rows(p, {0.0f, 0.8f, 0.4f, 0.8f, 0.6f, 0.7f, 0.3f});
+  p->p[7][0] = 0.4f, p->p[7][1] = 0.5f;
+  Layer(p, 8, 0, 100);
+}
+void OverlayBorderBlock(MP_Params* p) {
+  for (int slot : {630, 680, 930}) OverlayEnsureDisc(slot);
+  Rows(p, {0.0f, 0.5f, 0.3f, 0.8f, 0.5f, 0.6f, 0.7f});
+  FlatCurve(p, 7, 1.0f);
+  Layer(p, 8, 0, 100);
+}
+void OverlayBokehBlock(MP_Params* p) {
+  for (int slot : {1200, 1255, 1270, 1230}) OverlayEnsureDisc(slot);
+  Rows(p, {0.0f, 0.8f, 0.3f, 0.3f, 0.7f, 0.5f, 0.6f, 0.7f});
+  FlatCurve(p, 8, 1.0f);
+  Layer(p, 9, 0, 100);
+}
+void OverlayWindowBlock(MP_Params* p) {
+  OverlayEnsureDisc(790);
+  Rows(p, {0.0f, 0.3f, 0.2f, 0.7f, 0.5f});
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+void OverlayDoubleBlock(MP_Params* p) {
+  EnsureNoise(280, 48);  // variant 0: the photograph itself
+  Rows(p, {0.0f, 0.9f, 0.7f, 0.7f});
+  p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+void OverlayFilmframeBlock(MP_Params* p) {
+  EnsureNoise(300, 48);
+  Rows(p, {0.0f, 0.8f});
+  Layer(p, 2, 0, 100);
+}
+void OverlayProjectionBlock(MP_Params* p) {
+  EnsureNoise(340, 48);
+  Rows(p, {0.0f, 0.6f, 0.4f, 0.0f});
+  Layer(p, 4, 0, 100);
+}
+void OverlayVignetteBlock(MP_Params* p) {
+  OverlayEnsureDisc(240);
+  Rows(p, {0.0f, 0.9f, 0.5f});
+  p->p[3][0] = 0.5f, p->p[3][1] = 0.5f;
+  Layer(p, 4, 0, 100);
+}
+void OverlayClothBlock(MP_Params* p) {
+  for (int slot : {4, 46, 11}) EnsureNoise(slot, 48);
+  Rows(p, {0.0f, 0.5f, 0.7f, 0.5f});
+  Layer(p, 4, 0, 100);
+}
+void OverlayStoneBlock(MP_Params* p) {
+  EnsureNoise(200, 48);
+  Rows(p, {0.0f, 0.5f, 0.7f, 0.5f, 0.3f});
+  p->p[5][0] = 0.6f, p->p[5][1] = 0.4f;
+  Layer(p, 6, 0, 100);
+}
+void OverlayPaperBlock(MP_Params* p) {
+  EnsureNoise(18, 48);
+  Rows(p, {0.0f, 0.5f, 0.7f});
+  p->p[3][2] = 0.9f, p->p[3][3] = 0.6f, p->p[3][4] = 0.3f;
+  Layer(p, 4, 0, 100);
+}
+void OverlayMetalBlock(MP_Params* p) {
+  EnsureNoise(25, 48);
+  Rows(p, {0.0f, 0.5f, 0.7f, 0.5f});
+  p->p[4][0] = 0.7f, p->p[4][1] = 0.3f;
+  Layer(p, 5, 0, 100);
+}
+void OverlayReliefBlock(MP_Params* p) {  // wave and puzzle
+  EnsureNoise(400, 48);
+  EnsureNoise(33, 48);
+  Rows(p, {0.0f, 0.7f, 0.3f});
+  p->p[3][0] = 0.7f, p->p[3][1] = 0.3f;
+  Layer(p, 4, 0, 100);
+}
+void OverlayFireBlock(MP_Params* p) {
+  Rows(p, {0.4f, 0.5f, 0.6f, 0.5f, 0.6f, 0.5f});
+  p->p[7][2] = 1.0f, p->p[7][3] = 0.6f, p->p[7][4] = 0.2f;
+  Layer(p, 8, 0, 100);
+  p->unit_kernel_multiplier = 0.1f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+}
+void OverlaySmokeBlock(MP_Params* p) {
+  OverlayFireBlock(p);
+  p->p[2][0] = 0.9f, p->p[6][0] = 0.3f;
+  p->p[7][2] = 0.9f, p->p[7][3] = 0.9f, p->p[7][4] = 0.95f;
+}
+// End of the texture overlay blocks.
 
 // Artistic, style and geometry operators.
 void WarpBlock(MP_Params* p) {
@@ -1523,6 +1634,33 @@ const Profile kProfiles[] = {
     {"MP_calcPixelPointilize", &ArtisticPointilizeBlock, 2, 3, true},
     {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
     {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},
+    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},
+    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},
+    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},
+    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},
+    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},
+    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},
+    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},
+    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},
+    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},
+    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},
+    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},
+    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},
+    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},
+    {"MP_calcPixelStructureProjection", &OverlayProjectionBlock, 4, 5, true},
+    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},
+    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},
+    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},
+    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},
+    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},
+    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},
+    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},
+    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},
+    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},
+    {"MP_calcPixelFire", &OverlayFireBlock, 8, 9, true},
+    {"MP_calcPixelSmoke", &OverlaySmokeBlock, 8, 9, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1581,6 +1719,25 @@ const KnownException kKnownExceptions[] = {
     {"MP_calcPixelMaskGrass", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
     {"MP_calcPixelMaskAIDepthmap", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
     {"MP_calcPixelMaskAISky", "MissingWorkMemoryLeavesTheDestination", "planes checked first"},
+    // The glow stage of the light texture glows, the laser and the light
+    // window adds its halo at full opacity: the opacity weighs the first
+    // stage only.
+    {"MP_calcPixelLightBorder", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelFaultExposure", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelStructureLaser", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelBokehGlow", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelBokehHeartGlow", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelBokehStarGlow", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelStructureNeonLights", "LayerOpacityZeroReturnsTheSource", "the glow stage has opacity 1"},
+    {"MP_calcPixelLightWindow", "LayerOpacityZeroReturnsTheSource", "the second pass has opacity 1"},
+    {"MP_calcPixelStructureLight", "AreasLimitTheEffect",
+     "the black and white point after-pass stretches by the luminance range of the whole result, "
+     "which the areas change"},
+    // Fire's areas limit where flames start; the flames rise out of them and
+    // the halo pass blends by the layer row onto the sharp-flame picture.
+    {"MP_calcPixelFire", "AreasLimitTheEffect", "flames rise out of the areas they start in"},
+    {"MP_calcPixelFire", "LayerOpacityZeroReturnsTheSource", "the halo blends onto the sharp flames"},
+    {"MP_calcPixelSmoke", "AreasLimitTheEffect", "plumes rise out of the areas they start in"},
 };
 
 // Operators whose destination is a 16-bit grey plane of width x height

@@ -1,0 +1,448 @@
+#include "operators/light/fire_smoke.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "framework/index_guard.h"
+#include "framework/local_adjust.h"
+#include "framework/operator_registry.h"
+#include "image/box_blur.h"
+#include "mp_params.h"
+#include "operators/light/glow_field.h"
+#include "operators/light/kirlian.h"
+#include "operators/light/light_common.h"
+#include "operators/smooth/local_contrast.h"
+
+namespace {
+
+constexpr int kLayerRow = 8;
+constexpr int kGeometryRow = 9;
+
+inline int FloorI(float v) {
+  const int i = int(v);
+  return i - (float(i) > v ? 1 : 0);
+}
+
+// Multiplications of w0 by the decay until it falls below 0.0001, at most w.
+int MaxSteps(float startWeight, float decay, int w) {
+  int n = 0;
+  for (float m = startWeight; m >= 0.0001f && n < w; m *= decay) ++n;
+  return n;
+}
+
+struct FireFlames {
+  int width = 0, height = 0;
+  const uint16_t* picture = nullptr;  // colours the flames carry (the source)
+  const uint16_t* field = nullptr;
+  int64_t* glow = nullptr;            // 32.32 sums, width x height x 3
+  MP_Params* params = nullptr;        // areas of the geometry row
+  float tint[3] = {1.0f, 1.0f, 1.0f};
+  float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
+  bool rescaled = false;              // red and blue codes hold velocity steps
+};
+
+// The flames that start in columns [iFirstRow, iEndRow), rows iBand, iBand +
+// iUserC, ...
+template <bool Atomic>
+void FlameWalk(const FireFlames& j, const TaskFuncParams& t) {
+  const int w = j.width, h = j.height;
+  const int maxSteps = MaxSteps(j.startWeight, j.decay, w);
+  const float lenScale = std::sqrt(std::sqrt(float(w) * float(h)));
+  const bool areas = j.params->geometry_needed != 0;
+  const float k = j.turbulence;
+  const uint32_t step = t.iUserC ? t.iUserC : 1;
+  for (uint32_t y = t.iBand; y < uint32_t(h); y += step) {
+    for (uint32_t x = t.iFirstRow; x < t.iEndRow; ++x) {
+      const size_t i0 = size_t(y) * size_t(w) + x;
+      const uint16_t* d0 = j.field + i0 * 3;
+      const float o = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params) : 1.0f;
+      const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * float(w) * o;
+      if (!(len >= 1.0f)) continue;
+      len = MP_MinF(len, float(maxSteps));
+      const int n = int(len);
+      if (n < 1) continue;
+      const uint16_t* a = j.picture + i0 * 3;
+      float kc[3], dk[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
+        dk[ch] = (j.tint[ch] - kc[ch]) * (1.0f / len);
+      }
+      float wt = j.startWeight;
+      float px = float(x), py = float(y);
+      float vy = -0.8f;
+      float vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
+      MP_GlowSink<Atomic> sink{j.glow};
+      for (int s = 0; s < n; ++s) {
+        // Without the rescaled field positions truncate: (-1, 0) lands on 0.
+        const int ix = j.rescaled ? FloorI(px) : int(px);
+        const int iy = j.rescaled ? FloorI(py) : int(py);
+        if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
+        const size_t i = size_t(iy) * size_t(w) + size_t(ix);
+        sink.Add(i * 3, kc, wt);
+        for (int ch = 0; ch < 3; ++ch) kc[ch] += dk[ch];
+        wt *= j.decay;
+        const int red = int(j.field[i * 3]) - 32767, blue = int(j.field[i * 3 + 2]) - 32767;
+        if (j.rescaled) {
+          vx += float(red) / 32768.0f;
+          vy += float(blue) / 32768.0f;
+        } else {
+          vx += float(red) * k / 65535.0f;
+          vy += float(blue) * k / 65535.0f;
+        }
+        px += vx;
+        py += vy;
+      }
+      sink.Flush();
+    }
+  }
+}
+
+void FlameWorker(TaskFuncParams t) {
+  const auto& j = *static_cast<const FireFlames*>(t.pJob);
+  if (t.iUserC > 1)
+    FlameWalk<true>(j, t);
+  else
+    FlameWalk<false>(j, t);
+}
+
+// res = s + g (g.r + g.g + g.b + 1) / (s.r + s.g + s.b + 1), g = f * G.
+inline void AddGlow(const float* S, const float* G, float f, float* res) {
+  const float g[3] = {f * G[0], f * G[1], f * G[2]};
+  const float q = (g[0] + g[1] + g[2] + 1.0f) / (S[0] + S[1] + S[2] + 1.0f);
+  for (int c = 0; c < 3; ++c) res[c] = S[c] + g[c] * q;
+}
+
+// Sharp flames, clamped; the plain worker of the first composition pass.
+struct FlamesOp {
+  const float* glow;
+  uint32_t width;
+  float factor;
+  size_t Row(int y) const { return size_t(uint32_t(y)) * width; }
+  void Plain(size_t row, int x, const uint16_t* s, uint16_t* d) const {
+    const float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT,
+                        float(s[2]) * MP_U16_TO_FLOAT};
+    float E[3];
+    AddGlow(S, glow + (row + size_t(x)) * 3, factor, E);
+    for (float& e : E) e = MP_ClampF(e, 0.0f, 1.0f);
+    MP_FrameStore(d, E);
+  }
+  void Effect(size_t row, int x, const uint16_t*, const float* S, float* E) const {
+    AddGlow(S, glow + (row + size_t(x)) * 3, factor, E);
+  }
+};
+
+// One composition pass over the whole picture: band i of B ends at trunc(i h / B).
+constexpr MP_FramePolicy kComposePlain = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
+                                          MP_ProgressCadence::Never, MP_FrameOutput::Direct};
+constexpr MP_FramePolicy kComposeBlend = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
+                                          MP_ProgressCadence::Never, MP_FrameOutput::Direct,
+                                          MP_WorkerChoice::AlwaysBlend};
+
+// The preparation both operators share: the local-contrast copy A, the
+// areas of the geometry row and the direction field D built from A (the
+// luminance plane in the engine scratch buffer). MP_OUTOFMEMORY when a
+// buffer cannot be had or the local-contrast stage fails.
+int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int dstPixelBytes,
+                 MP_Params* params, uint16_t* field) {
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  MP_LightBuffer<uint16_t> base(pixels * 3);
+  if (!base) return MP_OUTOFMEMORY;
+  std::unique_ptr<MP_Params> copy(new (std::nothrow) MP_Params(*params));
+  if (!copy) return MP_OUTOFMEMORY;
+  copy->p[0][0] = 0.2f;
+  copy->p[1][0] = 0.0f;
+  MP_LightFlatCurve(copy.get(), 2);
+  copy->p[3][0] = 0.0f;
+  copy->p[3][1] = 100.0f;
+  std::memset(copy->p[4], 0, sizeof(copy->p[4]));
+  // The stage reports in the first tenth; it leaves the progress values
+  // moved, so the shares are set from the values before it.
+  const float progressBase = g_fProgressBase, progressScale = g_fProgressScale;
+  g_fProgressScale = progressScale * 0.1f;
+  const int contrast = MP_calcPixelLocalContrast(width, height, src, base.get(), srcPixelBytes,
+                                                 dstPixelBytes, copy.get());
+  g_fProgressBase = progressBase + progressScale * 0.1f;
+  g_fProgressScale = progressScale * 0.1f * 9.0f;
+  // A failed stage leaves A undefined: nothing may be built from it.
+  if (contrast != MP_SUCCESS) return MP_OUTOFMEMORY;
+  auto* plane = static_cast<float*>(MP_GetScratchBuffer(pixels * 4));
+  if (!plane) return MP_OUTOFMEMORY;
+  if (MP_PrepareGeometry(width, height, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
+  MP_BuildGlowField(base.get(), width, height, MP_GlowKernelRadius(params),
+                    MP_GlowBlurHalfWidth(params, params->p[0][0]), plane, field, params);
+  return MP_SUCCESS;
+}
+
+
+// --- Smoke ----------------------------------------------------------------------
+
+struct SmokePlumes {
+  int width = 0, height = 0;
+  const uint16_t* field = nullptr;
+  const float* force = nullptr;  // F0..F3 per pixel
+  int64_t* density = nullptr;    // 32.32 sums, one per pixel
+  MP_Params* params = nullptr;
+  float decay = 0.99f, startWeight = 0.005f, wind = 0.0f;
+};
+
+// Plumes start at every second column of the pass, from its first, and
+// every second row: band b walks rows 2b, 2b + 2B, ...
+template <bool Atomic>
+void PlumeWalk(const SmokePlumes& j, const TaskFuncParams& t) {
+  const int w = j.width, h = j.height;
+  const int maxSteps = MaxSteps(j.startWeight, j.decay, w);
+  const float lenScale = std::sqrt(std::sqrt(float(w) * float(h)));
+  const bool areas = j.params->geometry_needed != 0;
+  const uint32_t step = 2 * (t.iUserC ? t.iUserC : 1);
+  for (uint32_t y = 2 * t.iBand; y < uint32_t(h); y += step) {
+    for (uint32_t x = t.iFirstRow; x < t.iEndRow; x += 2) {
+      const size_t i0 = size_t(y) * size_t(w) + x;
+      const uint16_t* d0 = j.field + i0 * 3;
+      const float o = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params) : 1.0f;
+      const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.001f) * lenScale * float(w) * o;
+      if (!(len >= 1.0f)) continue;
+      len = MP_MinF(len, float(maxSteps));
+      const int n = int(len);
+      if (n < 1) continue;
+      float px = float(x) + 0.5f, py = float(y) + 0.5f;
+      float vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, vy = -0.8f;
+      float tt = 0.0f, wt = j.startWeight;
+      const float dt = 1.0f / len;
+      MP_GlowSink<Atomic, 1> sink{j.density};
+      for (int s = 0; s < n; ++s) {
+        if (px < 0.0f || px >= float(w) || py < 0.0f || py >= float(h)) break;
+        const size_t i = size_t(FloorI(py)) * size_t(w) + size_t(FloorI(px));
+        sink.Add(i, &tt, wt);
+        wt *= j.decay;
+        const float u = tt * tt;
+        tt += dt;
+        const float* f = j.force + i * 4;
+        vx = (vx + f[0] + u * u * f[2]) * 0.998f;
+        vy = (vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
+        px += vx;
+        py += vy;
+      }
+      sink.Flush();
+    }
+  }
+}
+
+void PlumeWorker(TaskFuncParams t) {
+  const auto& j = *static_cast<const SmokePlumes*>(t.pJob);
+  if (t.iUserC > 1)
+    PlumeWalk<true>(j, t);
+  else
+    PlumeWalk<false>(j, t);
+}
+
+// The smoke colour over the picture where the density is: d of 1/3 or more
+// covers the pixel.
+struct SmokeOp {
+  const float* density;
+  uint32_t width;
+  float colour[3];
+  size_t Row(int y) const { return size_t(uint32_t(y)) * width; }
+  void Effect(size_t row, int x, const uint16_t*, const float* S, float* E) const {
+    const float tt = MP_MaxF(1.0f - std::sqrt(3.0f * density[row + size_t(x)]), 0.0f);
+    for (int c = 0; c < 3; ++c) E[c] = (1.0f - tt) * colour[c] + tt * S[c];
+  }
+};
+
+// Six swirl frequencies from the seeded engine generator.
+void SwirlFrequencies(int width, int height, float q, int rounds, float* f) {
+  const float base = (1.0f / float(width + height)) * 3.1415927f * q;
+  MP_SetRandomSeed(0x12345678);
+  for (int i = 0; i < rounds; ++i) {
+    const uint32_t a = uint32_t(MP_GetRandom() & 0x7FFF);
+    const uint32_t b = uint32_t(MP_GetRandom() & 0x7FFF);
+    MP_SetRandomSeed(a * 65536u + b);
+  }
+  constexpr float kScale[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+  for (int k = 0; k < 6; ++k)
+    f[k] = (float(MP_GetRandom() % 32767) / 32767.0f + 1.5f) * kScale[k] * base;
+}
+
+}  // namespace
+
+int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                     int dstPixelBytes, MP_Params* params) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const float psf = params->previewscalingfactor;
+  const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
+  FireFlames job;
+  job.width = width;
+  job.height = height;
+  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(params->p[1][0], 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
+  job.startWeight = MP_LightFinite((params->p[2][0] / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
+  job.wind = MP_LightFinite((params->p[4][0] * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
+  job.turbulence = MP_LightFinite((params->p[5][0] + 0.1f) * 0.1f, -1000.0f, 1000.0f);
+  MP_LightUnitColour(params->p[7] + 2, job.tint);
+  const float glowLevel = params->p[2][0] * params->p[2][0] * 10.0f * (psf + 1.0f) + 0.25f;
+  const float flames = 1.0f - params->p[3][0] * 0.5f;
+  const float halo = params->p[3][0] * 2.0f;
+
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  // 1.-2. Direction field D, glow sums and their float image.
+  MP_LightBuffer<uint16_t> field(pixels * 3);
+  MP_LightBuffer<int64_t> sums(pixels * 3);
+  MP_LightBuffer<float> glow(pixels * 3);
+  if (!field || !sums || !glow) return MP_OUTOFMEMORY;
+  const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
+  if (prepared != MP_SUCCESS) return prepared;
+
+  // 3. Field rescale: the red and blue codes become velocity steps.
+  job.rescaled = width < 32767 && height < 32767;
+  if (job.rescaled) {
+    uint16_t* f = field.get();
+    const float k = job.turbulence;
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [f, k, width](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+        for (int c : {0, 2}) {
+          const float v = float(int(f[i * 3 + size_t(c)]) - 32767) * k * (1.0f / 65535.0f) * 32767.0f;
+          f[i * 3 + size_t(c)] = uint16_t(32769 + MP_TruncToRange(v, -32769, 32766));
+        }
+    });
+  }
+
+  // 4. Flames, in column passes of about 8 columns per thread.
+  MP_LightZero(sums.get(), pixels * 3, height);
+  job.picture = src;
+  job.field = field.get();
+  job.glow = sums.get();
+  job.params = params;
+  MP_LightWalkPasses(&FlameWorker, &job, width, 8);
+  field.reset();
+
+  // 5. Glow level: the largest value becomes the level.
+  float* g = glow.get();
+  const int64_t* q = sums.get();
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, q, width](uint32_t a, uint32_t b, uint32_t) {
+    for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i)
+      g[i] = MP_GlowValue(q[i]);
+  });
+  sums.reset();
+  float m = 0.0f;
+  for (uint64_t i = 0; i < pixels * 3; ++i) m = MP_MaxF(m, g[i]);
+  if (m > 0.0f) {
+    const float scale = glowLevel / m;
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, scale, width](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i) g[i] *= scale;
+    });
+  }
+
+  // 6. Composition: sharp flames, then the blurred glow as a halo, blended
+  // by the layer row (no areas here: they limited where flames start).
+  const int hr = MP_TruncToRange(sq * float(height + width) * 0.2f, 0, 1 << 30);
+  MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, -1};
+  MP_FrameRun run;
+  if (hr > 0) {
+    args.layerRow = -1;
+    int rc = MP_FrameBegin(run, kComposePlain, args);
+    if (rc != MP_SUCCESS) return rc;
+    MP_FrameRunPasses(run, FlamesOp{g, uint32_t(width), flames});
+    MP_MT_BlurFloat(hr, 5, width, height, g, g, 12, 12);
+    args.source = dst;
+    args.layerRow = kLayerRow;
+    rc = MP_FrameBegin(run, kComposeBlend, args);
+    if (rc != MP_SUCCESS) return rc;
+    MP_FrameRunPasses(run, FlamesOp{g, uint32_t(width), halo});
+  } else {
+    const int rc = MP_FrameBegin(run, kComposeBlend, args);
+    if (rc != MP_SUCCESS) return rc;
+    MP_FrameRunPasses(run, FlamesOp{g, uint32_t(width), flames});
+  }
+  return MP_SUCCESS;
+}
+
+int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
+  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const float psf = params->previewscalingfactor;
+  const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
+  SmokePlumes job;
+  job.width = width;
+  job.height = height;
+  job.decay = MP_LightFinite(std::sqrt(0.5f) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
+  const float dens = params->p[2][0] * 1.2f;
+  job.startWeight = MP_LightFinite((dens * dens / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
+  job.wind = MP_LightFinite((params->p[3][0] * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
+  const float push = MP_LightFinite((params->p[4][0] + 0.1f) * 0.2f, -1000.0f, 1000.0f);
+  const float q = MP_LightFinite(params->p[5][0] + 0.1f, -1000.0f, 1000.0f);
+  const int rounds = MP_TruncToRange(params->p[6][0] * 100.0f + 9.0f, 0, 1 << 20);
+  const float colour[3] = {params->p[7][2], params->p[7][3], params->p[7][4]};
+  const int blur = MP_GlowBlurHalfWidth(params, params->p[0][0]);
+
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  MP_LightBuffer<uint16_t> field(pixels * 3);
+  MP_LightBuffer<int64_t> sums(pixels);
+  MP_LightBuffer<float> density(pixels);
+  MP_LightBuffer<float> swirl(uint64_t(width + height) * 8);
+  if (!field || !sums || !density || !swirl) return MP_OUTOFMEMORY;
+  const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
+  if (prepared != MP_SUCCESS) return prepared;
+
+  // 1.-2. Swirl table and force field (in the scratch buffer that held the plane).
+  auto* force = static_cast<float*>(MP_GetScratchBuffer(pixels * 16));
+  if (!force) return MP_OUTOFMEMORY;
+  float f[6];
+  SwirlFrequencies(width, height, q, rounds, f);
+  float* table = swirl.get();
+  for (int i = 0; i < width + height; ++i) {
+    float* e = table + size_t(i) * 8;
+    const float v = float(i);
+    e[0] = -std::sin(v * f[0]), e[1] = std::cos(v * f[1]), e[2] = std::sin(v * f[2]);
+    e[3] = std::cos(v * f[3]), e[4] = std::sin(v * f[4]), e[5] = std::cos(v * f[5]);
+  }
+  const uint16_t* d = field.get();
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t y0, uint32_t y1, uint32_t) {
+    for (uint32_t y = y0; y < y1; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t i = size_t(y) * uint32_t(width) + uint32_t(x);
+        const float* ta = table + size_t(height + x - int(y)) * 8;
+        const float* tb = table + size_t(x + int(y)) * 8;
+        float* F = force + i * 4;
+        F[0] = (float(d[i * 3]) * MP_U16_TO_FLOAT - 0.5f) * push;
+        F[1] = (float(d[i * 3 + 2]) * MP_U16_TO_FLOAT - 0.5f) * push;
+        F[2] = (ta[1] + tb[0] + ta[2]) * 0.333f * q * 1.4f;
+        F[3] = ((ta[3] + tb[4] + tb[5]) * 0.333f - 0.2f) * q * 1.4f;
+      }
+  });
+  swirl.reset();
+
+  // 3. Plumes, in column passes of about 8 columns per thread.
+  MP_LightZero(sums.get(), pixels, height);
+  job.field = field.get();
+  job.force = force;
+  job.density = sums.get();
+  job.params = params;
+  MP_LightWalkPasses(&PlumeWorker, &job, width, 8);
+  field.reset();
+
+  // 4. Density as floats, blurred.
+  float* g = density.get();
+  const int64_t* qs = sums.get();
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, qs, width](uint32_t a, uint32_t b, uint32_t) {
+    for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) g[i] = MP_GlowValue(qs[i]);
+  });
+  sums.reset();
+  MP_BlurFloatMulti(2 * blur + 6, 3, width, height, g, g, 4, 4);
+
+  // 5. Composition, blended by the layer row (areas limited where plumes start).
+  MP_FrameRun run;
+  const int rc = MP_FrameBegin(
+      run, kComposeBlend, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, -1});
+  if (rc != MP_SUCCESS) return rc;
+  MP_FrameRunPasses(run, SmokeOp{g, uint32_t(width), {colour[0], colour[1], colour[2]}});
+  return MP_SUCCESS;
+}
+
+void MP_RegisterFireSmoke() {
+  MP_RegisterOperator("MP_calcPixelFire", &MP_calcPixelFire);
+  MP_RegisterOperator("MP_calcPixelSmoke", &MP_calcPixelSmoke);
+}

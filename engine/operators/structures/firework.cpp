@@ -1,0 +1,116 @@
+#include "operators/structures/firework.h"
+
+#include <cstring>
+
+#include "core/progress.h"
+#include "framework/operator_registry.h"
+#include "image/box_blur.h"
+#include "image/copy_transform.h"
+#include "operators/structures/light_texture.h"
+#include "operators/structures/texture_slots.h"
+#include "operators/tonal/tonal_tables.h"
+
+namespace {
+
+constexpr int kLayerRow = 8, kGeometryRow = 9;
+
+struct BurstMember {
+  int base, variants;
+  float sizeScale, intensityScale;
+  MP_TaskFunc placer;
+  float kernelScale;  // of both blur kernels
+};
+
+constexpr BurstMember kFirework = {720, 18, 0.39f, 1.9f, &MP_MT_PlaceTextureJitterWorker, 1.0f};
+constexpr BurstMember kSparkler = {1290, 10, 0.75f, 1.3f, &MP_MT_PlaceTextureFineJitterWorker, 5.0f};
+
+// Grows the row range [r0, r1) by k and blurs those rows of the placement.
+void BlurRows(uint16_t* placement, int width, int height, int k, int& r0, int& r1) {
+  r0 = MP_MaxI(0, r0 - k);
+  r1 = MP_MinI(height, r1 + k);
+  if (r1 <= r0) return;
+  uint16_t* first = placement + size_t(uint32_t(r0)) * uint32_t(width) * 3;
+  MP_MT_BlurRGB48KernelSize(k, 3, width, r1 - r0, first, first, 6, 6);
+}
+
+int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst,
+             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  MP_TextureView texture;
+  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.variants), 3, &texture))
+    return MP_OUTOFMEMORY;
+  if (width < 1 || height < 1) return MP_SUCCESS;
+  const int tw = texture.width, th = texture.height;
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  const uint64_t texels = uint64_t(tw) * uint64_t(th);
+  // The stages' output and the placement image, in the engine's grow-only
+  // work buffer (warm from earlier calls).
+  MP_WorkImages images;
+  MP_OverlayBlock widened(texels, 6), map(texels, 6);
+  if (!MP_GetWorkImages(width, height, 2, &images) || !widened.data || !map.data)
+    return MP_OUTOFMEMORY;
+  uint16_t* work = images.image[0];
+  uint16_t* placement = images.image[1];
+  const uint64_t bytes = pixels * 6;
+  const MP_KeptGeometryRow kept(params, kGeometryRow);
+
+  MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - params->p[2][0], 0.5f,
+                                0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+    return MP_OUTOFMEMORY;
+  const float intensity = params->p[3][0] * member.intensityScale;
+  MP_FillGammaTable(1.2f * intensity + 1.0f, MP_UI_GetIdealThreadCount());
+  MP_FillDisplacementMap(MP_TruncToRange(params->p[6][0] * 1000.0f, 0, 1000), map.u16(), tw, th);
+  const MP_PlacementJob job{
+      width, height, tw, th,
+      MP_PlacementRectOf(width, height, params->p[7][0], params->p[7][1],
+                         params->p[1][0] * member.sizeScale + 0.01f, tw, th),
+      placement, widened.u16(), map.u16()};
+  MP_PlaceTexture(job, member.placer);
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
+
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
+                                      2.0f * params->p[5][0] - 1.0f, params, MP_TintForm::Classic,
+                                      MP_TintForm::Classic);
+  op.curve = nullptr;  // no luminance weight
+  const float side = MP_MinF(float(width), float(height));
+  const int k0 = MP_TruncToRange(side * 0.02f * member.kernelScale, 0, 1 << 30);
+  const int k1 = MP_TruncToRange(side * 0.06f * member.kernelScale, 0, 1 << 30);
+  int r0 = job.rect.y0c, r1 = job.rect.y1c;
+
+  // Stage 0 reads the source, the later ones the work buffer in place.
+  MP_FrameArgs args{width, height, src, work, srcPixelBytes, dstPixelBytes, params,
+                    kLayerRow, kGeometryRow};
+  int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
+  if (rc != MP_SUCCESS) return rc;
+  BlurRows(placement, width, height, k0, r0, r1);
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
+  args.source = work;
+  rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
+  if (rc != MP_SUCCESS) return rc;
+  BlurRows(placement, width, height, k1, r0, r1);
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
+  rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
+  if (rc != MP_SUCCESS) return rc;
+  // After a cancel request some bands never ran: keep the destination.
+  if (MP_UI_GetCancelRequest() == 0 && work != dst) std::memcpy(dst, work, size_t(bytes));
+  ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
+  return MP_SUCCESS;
+}
+
+}  // namespace
+
+int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t* dst,
+                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return RunBurst(kFirework, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst,
+                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return RunBurst(kSparkler, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+
+void MP_RegisterFireworkStructures() {
+  MP_RegisterOperator("MP_calcPixelStructureFirework", &MP_calcPixelStructureFirework);
+  MP_RegisterOperator("MP_calcPixelStructureSparkler", &MP_calcPixelStructureSparkler);
+}

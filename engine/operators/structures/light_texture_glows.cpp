@@ -1,0 +1,66 @@
+#include "operators/structures/light_texture_glows.h"
+
+#include "framework/operator_registry.h"
+#include "operators/structures/light_texture.h"
+
+namespace {
+
+constexpr MP_TintForm kBF = MP_TintForm::BranchFree;
+
+// Border and fault exposure take the first row layout, the bokeh glows and
+// the neon lights the second.
+constexpr MP_LightGlowMember Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
+                                  bool singleSet) {
+  return {base, last, 1, 0.5f, clampSize, 2, 3, 4, 5, 6, -1, 7, 8, 9,
+          placement, singleSet, false, kBF, kBF};
+}
+constexpr MP_LightGlowMember Bokeh(int base, int last) {
+  return {base, last, 2, 1.0f, false, 3, 1, 5, 6, 7, 4, 8, 9, 10,
+          MP_GlowPlacement::Stretch, false, false, kBF, kBF};
+}
+
+constexpr MP_LightGlowMember kLightBorder = Border(630, 23, false, MP_GlowPlacement::Plain, false);
+constexpr MP_LightGlowMember kFaultExposure = Border(680, 9, true, MP_GlowPlacement::Columns, true);
+constexpr MP_LightGlowMember kBokehGlow = Bokeh(1200, 23);
+constexpr MP_LightGlowMember kBokehHeartGlow = Bokeh(1255, 14);
+constexpr MP_LightGlowMember kBokehStarGlow = Bokeh(1270, 14);
+constexpr MP_LightGlowMember kNeonLights = Bokeh(1230, 23);
+
+}  // namespace
+
+int MP_calcPixelLightBorder(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kLightBorder, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+int MP_calcPixelBokehGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kBokehGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+int MP_calcPixelBokehHeartGlow(int width, int height, uint16_t* src, uint16_t* dst,
+                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kBokehHeartGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                         params);
+}
+int MP_calcPixelBokehStarGlow(int width, int height, uint16_t* src, uint16_t* dst,
+                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kBokehStarGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                         params);
+}
+int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16_t* dst,
+                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kNeonLights, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+}
+int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst,
+                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kFaultExposure, width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                         params);
+}
+
+void MP_RegisterLightTextureGlows() {
+  MP_RegisterOperator("MP_calcPixelLightBorder", &MP_calcPixelLightBorder);
+  MP_RegisterOperator("MP_calcPixelBokehGlow", &MP_calcPixelBokehGlow);
+  MP_RegisterOperator("MP_calcPixelBokehHeartGlow", &MP_calcPixelBokehHeartGlow);
+  MP_RegisterOperator("MP_calcPixelBokehStarGlow", &MP_calcPixelBokehStarGlow);
+  MP_RegisterOperator("MP_calcPixelStructureNeonLights", &MP_calcPixelStructureNeonLights);
+  MP_RegisterOperator("MP_calcPixelFaultExposure", &MP_calcPixelFaultExposure);
+}

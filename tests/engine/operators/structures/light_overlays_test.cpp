@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/operators/op_fixture.h"
+#include "engine/operators/structures/synthetic_textures.h"
+#include "image/image_stats.h"
+#include "operators/structures/firework.h"
+#include "operators/structures/glow.h"
+#include "operators/structures/light_structure.h"
+#include "operators/structures/light_texture.h"
+#include "operators/structures/light_texture_glows.h"
+#include "operators/structures/light_window.h"
+#include "operators/structures/texture_overlay.h"
+
+using namespace optest;
+
+namespace {
+
+using DriverFn = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
+
+// A light operator with its slots, the rows that make it do nothing (no
+// light, no glow) and its layer row.
+struct LightCase {
+  const char* name;
+  DriverFn driver;
+  int firstSlot, variants;
+  int layerRow, curveRow;
+  std::vector<int> zeroRows;  // rows set to 0: intensities and glow
+};
+
+const LightCase kLightCases[] = {
+    {"LightBorder", &MP_calcPixelLightBorder, 630, 24, 8, 7, {3, 4}},
+    {"FaultExposure", &MP_calcPixelFaultExposure, 680, 10, 8, 7, {3, 4}},
+    {"Laser", &MP_calcPixelStructureLaser, 930, 12, 8, 7, {3, 4}},
+    {"BokehGlow", &MP_calcPixelBokehGlow, 1200, 24, 9, 8, {1, 5}},
+    {"BokehHeartGlow", &MP_calcPixelBokehHeartGlow, 1255, 15, 9, 8, {1, 5}},
+    {"BokehStarGlow", &MP_calcPixelBokehStarGlow, 1270, 15, 9, 8, {1, 5}},
+    {"NeonLights", &MP_calcPixelStructureNeonLights, 1230, 24, 9, 8, {1, 5}},
+    {"LightWindow", &MP_calcPixelLightWindow, 790, 10, 6, 5, {3, 4}},
+    {"Glow", &MP_calcPixelStructureGlow, 600, 24, 8, 7, {3}},
+    {"Firework", &MP_calcPixelStructureFirework, 720, 18, 8, -1, {3}},
+    {"Sparkler", &MP_calcPixelStructureSparkler, 1290, 10, 8, -1, {3}},
+};
+
+std::unique_ptr<MP_Params> LightBlock(const LightCase& c, float variant) {
+  auto p = Block();
+  for (int r = 1; r < c.layerRow; ++r) p->p[r][0] = 0.6f;
+  p->p[0][0] = variant;
+  if (c.curveRow >= 0) FlatCurve(p.get(), c.curveRow, 1.0f);
+  Layer(p.get(), c.layerRow, 0, 100);
+  return p;
+}
+
+int Apply(DriverFn d, const Image& src, Image& dst, int w, int h, MP_Params* p) {
+  Image s = src;
+  const int rc = d(w, h, s.data(), dst.data(), 6, 6, p);
+  EXPECT_EQ(s, src) << "the source is only read";
+  return rc;
+}
+
+class LightOverlays : public ::testing::TestWithParam<LightCase> {
+ protected:
+  void SetUp() override { MP_SetEngineThreadCount(3); }
+  void TearDown() override { ReleaseSlots(GetParam().firstSlot, GetParam().variants); }
+};
+
+TEST_P(LightOverlays, EmptySlotReturnsMinusOneAndLeavesTheDestination) {
+  const LightCase& c = GetParam();
+  ReleaseSlots(c.firstSlot, c.variants);
+  const Image src = Textured(24, 20);
+  Image dst(src.size(), 4242);
+  auto p = LightBlock(c, 0.0f);
+  EXPECT_EQ(Apply(c.driver, src, dst, 24, 20, p.get()), MP_OUTOFMEMORY);
+  EXPECT_EQ(dst, Image(src.size(), 4242));
+  // A slot of fewer bytes a texel than the family reads breaks the layout.
+  MP_UI_AllocTexture(c.firstSlot, 16, 16, 1, 0);
+  if (MP_UI_GetTexturePixels(c.firstSlot)) {
+    EXPECT_EQ(Apply(c.driver, src, dst, 24, 20, p.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, Image(src.size(), 4242));
+  }
+}
+
+TEST_P(LightOverlays, VariantOnePicksTheLastSlot) {
+  const LightCase& c = GetParam();
+  ReleaseSlots(c.firstSlot, c.variants);
+  InstallDiscRGB24(c.firstSlot + c.variants - 1, 32, 32);
+  const Image src = Textured(24, 20);
+  Image dst(src.size());
+  auto p = LightBlock(c, 1.0f);
+  EXPECT_EQ(Apply(c.driver, src, dst, 24, 20, p.get()), MP_SUCCESS);
+  EXPECT_NE(dst, RoundTrip(src));
+  auto q = LightBlock(c, 0.95f);  // trunc(0.95 (n - 1) + 0.05) lies below n - 1 for n above 2
+  if (c.variants > 2) {
+    EXPECT_EQ(Apply(c.driver, src, dst, 24, 20, q.get()), MP_OUTOFMEMORY);
+  }
+}
+
+// No light and no glow: black texels and zero intensities leave the source
+// apart from the round trip through floats (the window light's darkening
+// table is the identity at intensity 0).
+TEST_P(LightOverlays, NoLightReturnsTheSource) {
+  const LightCase& c = GetParam();
+  InstallDiscRGB24(c.firstSlot, 32, 32);
+  const Image src = Textured(30, 26);
+  Image dst(src.size());
+  auto p = LightBlock(c, 0.0f);
+  for (int r : c.zeroRows) p->p[r][0] = 0.0f;
+  ASSERT_EQ(Apply(c.driver, src, dst, 30, 26, p.get()), MP_SUCCESS);
+  EXPECT_EQ(dst, RoundTrip(src));
+}
+
+// A white light texture brightens and never darkens; the result is the same
+// for every thread count and in place.
+TEST_P(LightOverlays, WhiteLightBrightensTheSameInPlaceAndOnAnyThreadCount) {
+  const LightCase& c = GetParam();
+  InstallFlatRGB24(c.firstSlot, 32, 32, 255);
+  const Image src = Textured(30, 26);
+  auto mk = [&c] { return LightBlock(c, 0.0f); };
+  const Image one = RunSep(c.driver, src, 30, 26, mk, 1);
+  const Image many = RunSep(c.driver, src, 30, 26, mk, 5);
+  const Image inplace = RunInPlace(c.driver, src, 30, 26, mk, 5);
+  EXPECT_EQ(one, many);
+  EXPECT_EQ(one, inplace);
+  if (std::string(c.name) == "LightWindow") return;  // darkens where the window is dark
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_GE(one[i], RoundTrip(src[i])) << c.name << " " << i;
+  EXPECT_GT(MeanAbsDiff(one, src), 100.0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LightOverlays, ::testing::ValuesIn(kLightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The light addition to the bit: a white placement texel (65280 after
+// widening) at full intensity on a mid-grey pixel.
+TEST(LightTextureOp, AddsLightThroughThePowerTable) {
+  static float power[65536];
+  for (int i = 0; i < 65536; ++i) power[i] = std::pow(float(i) * (1.0f / 65535.0f), 2.0f);
+  const uint16_t texel[3] = {65280, 65280, 65280};
+  MP_LightTextureOp op;
+  op.placement = texel;
+  op.width = 1;
+  op.intensity = 0.5f;
+  op.power = power;
+  const float S[3] = {0.25f, 0.5f, 0.0f};
+  float E[3];
+  op.Light(op.Row(0), 0, S, MP_TintForm::Classic, E);
+  float tinted[3];
+  const float t[3] = {65280 * MP_U16_TO_FLOAT, 65280 * MP_U16_TO_FLOAT, 65280 * MP_U16_TO_FLOAT};
+  MP_TintTexel(t, 0.0f, 0.0f, true, tinted);
+  for (int k = 0; k < 3; ++k) {
+    const float cl = tinted[k] * 0.5f;
+    const float j = power[MP_TruncToRangeU(S[k] * 65535.0f, 65535)];
+    EXPECT_FLOAT_EQ(E[k], std::fmin(cl * j + (1.0f - cl) * S[k] + cl, 1.0f)) << k;
+  }
+  // Black texels leave the pixel as it was, whatever the intensity.
+  const uint16_t black[3] = {0, 0, 0};
+  op.placement = black;
+  op.intensity = 5.0f;
+  op.Light(op.Row(0), 0, S, MP_TintForm::BranchFree, E);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(E[k], S[k]);
+}
+
+// Both tint forms agree on coloured texels and differ only for grey ones.
+TEST(TintTexel, BranchFreeFormAgreesWithTheClassicForm) {
+  const float texels[][3] = {{0.9f, 0.2f, 0.1f}, {0.1f, 0.8f, 0.3f}, {0.2f, 0.3f, 0.7f},
+                             {0.5f, 0.5f, 0.1f}, {0.3f, 0.1f, 0.6f}};
+  for (const auto& t : texels)
+    for (float hue : {-90.0f, 0.0f, 45.0f})
+      for (float off : {-0.5f, 0.0f, 0.4f}) {
+        float a[3], b[3];
+        MP_TintTexel(t, hue, off, true, a);
+        MP_TintTexelBranchFree(t, hue, off, true, b);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], 2e-5f);
+      }
+}
+
+// The light structure adds the tinted light by the curve, then stretches the
+// result's luminance range; with no light it still stretches.
+TEST(LightStructure, NoLightStillStretchesTheRangeAndRewritesTheBlock) {
+  InstallRGB48(110, 32, 32, [](int x, int y, int c) { return 1000 * (x + y) + 3000 * c; });
+  Image ramp = Flat(16, 12, 0, 0, 0);  // a grey ramp along the rows
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      for (int c = 0; c < 3; ++c) ramp[(size_t(y) * 16 + x) * 3 + c] = uint16_t(10000 + 2000 * x);
+  Image dst(ramp.size());
+  auto p = Block();
+  p->p[1][0] = 0.0f;  // no light
+  FlatCurve(p.get(), 5, 1.0f);
+  Layer(p.get(), 6, 0, 100);
+  p->p[7][0] = 0.25f;  // a geometry value that the after-pass carries in row 1
+  ASSERT_EQ(Apply(&MP_calcPixelStructureLight, ramp, dst, 16, 12, p.get()), MP_SUCCESS);
+  EXPECT_EQ(p->p[0][1], 100.0f);
+  EXPECT_EQ(p->p[1][0], 0.25f);
+  EXPECT_EQ(p->p[5][1], 0.0f);
+  EXPECT_GT(p->lummax, p->lummin);
+  float lo = 1, hi = 0;
+  MP_GetLuminanceMinMax(16, 12, dst.data(), &lo, &hi);
+  EXPECT_LT(lo, 0.01f);
+  EXPECT_GT(hi, 0.99f);
+  ReleaseSlots(110, 30);
+}
+
+TEST(LightStructure, AnRGB24TextureBreaksTheLayoutAndIsRefused) {
+  ReleaseSlots(110, 30);
+  InstallFlatRGB24(110, 32, 32, 200);
+  const Image src = Textured(16, 12);
+  Image dst(src.size(), 4242);
+  auto p = Block();
+  p->p[1][0] = 0.8f;
+  FlatCurve(p.get(), 5, 1.0f);
+  Layer(p.get(), 6, 0, 100);
+  EXPECT_EQ(Apply(&MP_calcPixelStructureLight, src, dst, 16, 12, p.get()), MP_OUTOFMEMORY);
+  EXPECT_EQ(dst, Image(src.size(), 4242));
+  ReleaseSlots(110, 30);
+}
+
+// The glow structure's opacity weighs both stages: at 0 the source comes back.
+TEST(GlowStructure, OpacityZeroReturnsTheSource) {
+  InstallDiscRGB24(600, 32, 32);
+  const Image src = Textured(30, 26);
+  Image dst(src.size());
+  auto p = LightBlock(kLightCases[8], 0.0f);
+  p->p[8][1] = 0.0f;
+  ASSERT_EQ(Apply(&MP_calcPixelStructureGlow, src, dst, 30, 26, p.get()), MP_SUCCESS);
+  EXPECT_EQ(dst, RoundTrip(src));
+  ReleaseSlots(600, 24);
+}
+
+// A burst whose rectangle lies outside the image adds no light.
+TEST(FireworkStructure, BurstOutsideTheImageAddsNothing) {
+  InstallDiscRGB24(720, 32, 32);
+  const Image src = Textured(30, 26);
+  Image dst(src.size());
+  auto p = LightBlock(kLightCases[9], 0.0f);
+  p->p[1][0] = 0.0f;                      // 0.01 of the longer side
+  p->p[7][0] = -2.0f, p->p[7][1] = -2.0f;  // far above and left
+  ASSERT_EQ(Apply(&MP_calcPixelStructureFirework, src, dst, 30, 26, p.get()), MP_SUCCESS);
+  EXPECT_EQ(dst, RoundTrip(src));
+  ReleaseSlots(720, 18);
+}
+
+}  // namespace
