@@ -408,7 +408,11 @@ void HDRPresetsDockWidget::createOnePreview() {
     }
   {
     CInputBlocker blocker;
+    const double start = MP_GetTicks();
     for (const QString& category : {wanted, QString()}) {
+      // The second preview only when the first left room in the firing's
+      // budget: the GUI thread is not held much longer than kFiringBudgetMs.
+      if (category.isEmpty() && MP_GetElapsedMs(start) >= kFiringBudgetMs / 2) break;
       for (HDRPresetGroupBox* tile : m_pPresetGroupBoxes) {
         if (tile->m_bPreviewCalculated) continue;
         if (!category.isEmpty() && tile->m_pPostProcessing->m_strCategory != category) continue;

@@ -118,6 +118,9 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   HDRPresetGroupBox* getSelectedPresetGroupBox() const;
   HDRPresetGroupBox* getPresetGroupBox(int index) const { return m_pPresetGroupBoxes[size_t(index)]; }
   int previewsRunning() const { return m_iPreviewsRunning; }
+  // A timer firing renders a second preview only while the first took less
+  // than half of this.
+  static constexpr double kFiringBudgetMs = 50.0;
   int previewInterval() const { return m_previewTimer.interval(); }
 
   // IPresetsDock: what the main window calls.
