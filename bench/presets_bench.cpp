@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/parameters.h"
 #include "mainwindow/presets_dock.h"
 #include "core/taskpool.h"
@@ -29,23 +30,9 @@
 
 namespace {
 
-constexpr int kW = 6000, kH = 4000;  // 24 MP
+constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;  // 24 MP
 constexpr int kTileW = 314, kTileH = 230;  // the tile label on a small screen
 constexpr int kTiles = 50;
-
-const std::vector<uint16_t>& Photo() {
-  static std::vector<uint16_t> p;
-  if (p.empty()) {
-    p.resize(size_t(kW) * size_t(kH) * 3);
-    uint32_t s = 12345;
-    for (size_t i = 0; i < p.size(); ++i) {
-      s = s * 1664525u + 1013904223u;
-      const int x = int((i / 3) % size_t(kW));
-      p[i] = uint16_t((x * 50000 / kW + (s >> 22)) & 0xFFFF);
-    }
-  }
-  return p;
-}
 
 double Ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -58,7 +45,7 @@ const std::vector<uint16_t>& PreviewOfPhoto(int* w, int* h) {
   if (preview.empty()) {
     float fw = 0.0f, fh = 0.0f;
     MP_FitSizeToMegapixels(float(kW), float(kH), MP_UI_GetPreviewMegapixels(), &fw, &fh, nullptr);
-    CPostProcessing::AllocImageBuffer(Photo().data(), kW, kH, int(fw), int(fh), false);
+    CPostProcessing::AllocImageBuffer(bench::Picture24MP().data(), kW, kH, int(fw), int(fh), false);
     CPostProcessing::GetImageBufferSize(&pw, &ph);
     const uint16_t* p = CPostProcessing::GetImageBuffer();
     preview.assign(p, p + size_t(pw) * size_t(ph) * 3);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/gui_services.h"
+#include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
@@ -15,10 +16,6 @@
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetGroupBox", key); }
 QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
-bool SecurityQueries() {
-  const GUI::IOptionsLink* options = GUI::GuiServices().pOptions;
-  return !options || options->isSecurityQueryChecked();
-}
 }  // namespace
 
 IPresetTileHost::~IPresetTileHost() = default;
@@ -125,14 +122,9 @@ void HDRPresetGroupBox::hideButtons() {
 }
 
 bool HDRPresetGroupBox::askQuestion(const char* title, const char* text) {
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eQuestion;
-  prompt.pParent = this;
-  prompt.strTitle = Tr(title);
-  prompt.strText = Tr(text).arg(m_pPostProcessing->GetTranslatedDisplayName());
-  prompt.strAccept = Tr("Ja");
-  prompt.strReject = Tr("Nein");
-  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
+  // Asked only while the options want confirmations.
+  return GUI::SecurityQuery(this, Tr(title), Tr(text).arg(m_pPostProcessing->GetTranslatedDisplayName()), Tr("Ja"),
+                            Tr("Nein"), true, true);
 }
 
 bool HDRPresetGroupBox::askName(const char* title, const char* label, const QString& preset, QString* name) {
@@ -176,8 +168,7 @@ void HDRPresetGroupBox::renameClicked() {
 }
 
 void HDRPresetGroupBox::deleteClicked() {
-  if (SecurityQueries() &&
-      !askQuestion("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
+  if (!askQuestion("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
     return;
   if (m_pHost) m_pHost->addToCounter(QStringLiteral("m_iPresetDeleted"), 1);
   Q_EMIT deletePresetClicked(this);
@@ -190,8 +181,7 @@ void HDRPresetGroupBox::saveClicked() {
 }
 
 void HDRPresetGroupBox::reloadClicked(bool force, bool ask) {
-  if (ask && SecurityQueries() &&
-      !askQuestion("Voreinstellung zurücksetzen", "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
+  if (ask && !askQuestion("Voreinstellung zurücksetzen", "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
     return;
   m_bLoadFailed = !m_pPostProcessing->LoadPreset();
   m_pPostProcessing->m_bRecalcRequested = force;

@@ -17,6 +17,7 @@
 #include "core/taskpool.h"
 #include "kit/gui_services.h"
 #include "kit/hdrslider.h"
+#include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
@@ -701,22 +702,9 @@ void HDRPresetsDockWidget::applyTile(HDRPresetGroupBox* tile) {
 }
 
 bool HDRPresetsDockWidget::askYesNo(const QString& title, const QString& text) {
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eQuestion;
-  prompt.pParent = this;
-  prompt.strTitle = title;
-  prompt.strText = text;
-  prompt.strAccept = Tr("Ja");
-  prompt.strReject = Tr("Nein");
-  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
+  return GUI::SecurityQuery(this, title, text, Tr("Ja"), Tr("Nein"), true, false);
 }
 
 void HDRPresetsDockWidget::inform(const QString& title, const QString& text) {
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eInformation;
-  prompt.pParent = this;
-  prompt.strTitle = title;
-  prompt.strText = text;
-  prompt.strReject = Tr("Ok");
-  GUI::GuiServices().prompt().ask(prompt);
+  GUI::Information(this, title, text, Tr("Ok"), true, false);
 }

@@ -15,6 +15,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "kit/gui_services.h"
+#include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "mainwindow/presets_dock.h"
 #include "postprocessing/post_processing.h"
@@ -66,10 +67,11 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked() {
     inform(Tr("Leere Auswahl"), Tr("Aktuell sind keine Voreinstellungen ausgewählt"));
     return;
   }
-  if (tiles.size() > 100 && SecurityQueries() &&
-      !askYesNo(Tr("Viele Bilder zur Berechnung"),
-                Tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich "
-                   "berechnen lassen?")))
+  if (tiles.size() > 100 &&
+      !GUI::SecurityQuery(this, Tr("Viele Bilder zur Berechnung"),
+                          Tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese "
+                             "wirklich berechnen lassen?"),
+                          Tr("Ja"), Tr("Nein"), true, true))
     return;
   const bool previewMode = m_pHost->isPreviewMode();
   stopPreviewTimer();
