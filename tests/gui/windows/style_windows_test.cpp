@@ -2,6 +2,7 @@
 // texture selector.
 
 #include <QAbstractSlider>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QSlider>
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/buffers.h"
+#include "mp_types.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
@@ -95,4 +98,45 @@ TEST(TextureSelector, ClosingWithoutAPressReturnsTheSliderValue) {
   EXPECT_EQ(selector.SelectTexture(&slider), 4);
   EXPECT_EQ(selector.m_iLayout, 6);
   EXPECT_EQ(visible, 15);
+}
+
+TEST(TextureSelector, OnlyTheCurrentTextureCarriesTheFrame) {
+  // Three plain-coloured textures in slots 0..2.
+  for (int slot = 0; slot < 3; ++slot) {
+    ASSERT_EQ(MP_UI_AllocTexture(slot, 4, 4, 3, 4), MP_SUCCESS);
+    auto* p = static_cast<uint8_t*>(MP_UI_GetTexturePixels(slot));
+    for (int i = 0; i < 48; ++i) p[i] = uint8_t(40 + 60 * slot);
+  }
+  GUI::CScopedGuiServices gui;
+  GUI::CScriptedPrompt prompt;
+  gui.services.pPrompt = &prompt;
+  CTextureSelector selector(nullptr);
+  selector.m_screenGeometry = [] { return QRect(0, 0, 1920, 1080); };
+  QSlider slider;
+  slider.setRange(0, 2);
+  slider.setValue(1);
+  std::vector<QImage> thumbs;
+  prompt.queueWindow(
+      [&](QDialog&) {
+        for (int c = 0; c < 3; ++c) {
+          GUI::CPushButton* b = selector.m_pTextureButton[0][c];
+          EXPECT_TRUE(b->isEnabled());
+          thumbs.push_back(b->icon().pixmap(b->iconSize()).toImage());
+        }
+        ASSERT_NE(selector.m_pButtonGroup->button(2), nullptr);
+        selector.m_pButtonGroup->button(2)->click();
+      },
+      QDialog::Rejected);
+  EXPECT_EQ(selector.SelectTexture(&slider), 2);
+  ASSERT_EQ(thumbs.size(), 3u);
+  const int s = selector.m_Layouts[0].iSize;
+  EXPECT_EQ(s, 438);
+  for (int c = 0; c < 3; ++c) {
+    const QImage& t = thumbs[size_t(c)];
+    ASSERT_FALSE(t.isNull());
+    const QRgb corner = t.pixel(0, 0), inside = t.pixel(t.width() / 2, t.height() / 2);
+    if (c == 1) EXPECT_NE(corner, inside) << "framed";
+    else EXPECT_EQ(corner, inside) << c;
+  }
+  for (int slot = 0; slot < 3; ++slot) MP_UI_ReleaseTexture(slot);
 }
