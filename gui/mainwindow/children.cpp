@@ -11,6 +11,8 @@
 
 #include "core/buffers.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/presets_dock_combine.h"
+#include "mainwindow/presets_dock_host.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -18,9 +20,12 @@
 #include "windows/about_window.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
+#include "windows/preset_browser.h"
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/style_window.h"
+#include "windows/texture_selector.h"
 #include "windows/welcome_window.h"
 
 IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
@@ -100,7 +105,7 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
   return new IExifDock(title, parent);
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
-  return new IPresetsDock(title, parent);
+  return CreateProgramPresetsDock(parent, title);
 }
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
                                                                         const QString& title) {
@@ -149,6 +154,15 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("about_window"))
     return new HDRAboutWindow(parent, QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
+  if (objectName == QLatin1String("preset_combine_window")) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
+    return new HDRPresetCombineWindow(parent, dock);
+  }
+  if (objectName == QLatin1String("styleseelect_window")) return new HDRStyleSelectWindow(parent);
+  if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);
+  if (objectName == QLatin1String("texture_selector_window")) return new CTextureSelector(parent);
+  if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
   return new IChildWindow(parent, objectName);
 }
 

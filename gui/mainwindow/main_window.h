@@ -202,6 +202,7 @@ class HDRMainWindow : public QMainWindow,
   bool isInfoActionChecked() const override;
   void setInfoActionChecked(bool checked) override;
   void setActiveSliderName(const QString& name) override;
+  void runStyleSelectWindow(int& colour, bool& rounded) override;
 
   // IPreviewOwner
   void previewChangeFinished() override;

@@ -18,6 +18,7 @@
 #include "windows/history_view.h"
 #include "windows/shortcut_manager.h"
 #include "windows/shortcut_window.h"
+#include "windows/style_window.h"
 
 namespace {
 
@@ -441,4 +442,15 @@ void HDRMainWindow::buildFileFilters() {
       "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
   m_sProjectFileFilter = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
   m_sProjectSaveFileFilter = m_sProjectFileFilter;
+}
+
+// The own-colour choice of the style menu: the interface style window run
+// modally on the stored values; discarding returns them unchanged.
+void HDRMainWindow::runStyleSelectWindow(int& colour, bool& rounded) {
+  auto* window = dynamic_cast<HDRStyleSelectWindow*>(m_pStyleSelectWindow);
+  if (!window) return;
+  window->setCurrentStyle(colour, rounded);
+  window->Show();
+  colour = window->m_iStyleColor;
+  rounded = window->m_bStyleBorder;
 }

@@ -1,0 +1,123 @@
+#include "mainwindow/presets_dock_host.h"
+
+#include "files/result_writer.h"
+#include "kit/gui_services.h"
+#include "kit/hdrslider.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_files.h"
+#include "mainwindow/series_link.h"
+#include "postprocessing/pp_dock.h"
+#include "windows/preset_browser.h"
+
+bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
+  ISeriesLink* series = m_window.series();
+  if (!series || !series->previewRgb48()) return false;
+  source->pRgb48 = series->previewRgb48();
+  source->iWidth = series->previewWidth();
+  source->iHeight = series->previewHeight();
+  source->iFullWidth = series->width();
+  source->iFullHeight = series->height();
+  source->pSeries = series;
+  return true;
+}
+
+void CMainWindowPresetsHost::addToCounter(const QString& counter, int value) { m_window.addToCounter(counter, value); }
+bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_window.isAddonLoaded(slot); }
+QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_window.getAddonPresets(slot); }
+QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_window.getAddonPPXml(slot); }
+
+QString CMainWindowPresetsHost::userFolder() const {
+  const QString folder = m_window.userFolderPath();
+  return folder.isEmpty() ? IPresetsHost::userFolder() : folder;
+}
+
+QString CMainWindowPresetsHost::lastDialogPath() const {
+  return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath"));
+}
+
+QString CMainWindowPresetsHost::presetsPath() const {
+  return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
+}
+
+void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_window.m_pPostProcessingDockWidget);
+  if (!dock || !dock->m_pPPIntensitySlider) return;
+  dock->m_pPPIntensitySlider->setRelativeValue(relative);
+  dock->PPIntensityChanged();
+}
+
+const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {
+  return m_window.getCurrentImageData(width, height);
+}
+
+const uint16_t* CMainWindowPresetsHost::masterImage(int* width, int* height) const {
+  return m_window.getMasterImageData(width, height);
+}
+
+QString CMainWindowPresetsHost::cameraModel() const {
+  ISeriesLink* series = m_window.series();
+  return series && series->master() ? series->master()->GetModel() : QString();
+}
+
+int CMainWindowPresetsHost::cameraIso() const {
+  ISeriesLink* series = m_window.series();
+  return series && series->master() ? int(series->master()->m_iISO) : 0;
+}
+
+bool CMainWindowPresetsHost::isPreviewMode() const { return m_window.runtimeSettings().m_bPreviewMode; }
+
+void CMainWindowPresetsHost::togglePreviewMode() {
+  if (m_window.m_pImagePreview && m_window.m_pImagePreview->m_pPreviewModeButton)
+    m_window.m_pImagePreview->m_pPreviewModeButton->toggle();
+}
+
+void CMainWindowPresetsHost::saveZoomAndScroll() {
+  if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
+}
+
+void CMainWindowPresetsHost::restoreZoomAndScroll() {
+  if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
+}
+
+bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
+  return writeResultImage(path, rgb48, 100, false, nullptr, width, height, QString(), nullptr,
+                          CWindowResultWriterHost(m_window));
+}
+
+int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
+                                       int current) {
+  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_window.m_pAlgorithmBrowser);
+  if (!browser) return IPresetsHost::runBrowser(previews, names, current);
+  browser->setPreviewAmount(int(previews.size()));
+  for (size_t k = 0; k < previews.size(); ++k)
+    browser->setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
+  browser->setPreviewNames(names);
+  browser->setCurrentPreview(current);
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eModalWindow;
+  prompt.pDialog = browser;
+  GUI::GuiServices().prompt().ask(prompt);
+  return browser->selectedIndex();
+}
+
+namespace {
+// The dock owns its host through this holder.
+class CProgramPresetsDock : public HDRPresetsDockWidget {
+ public:
+  CProgramPresetsDock(QWidget* parent, const QString& title, std::unique_ptr<IPresetsHost> host)
+      : HDRPresetsDockWidget(title, parent, Qt::WindowFlags(), host.get()), m_host(std::move(host)) {}
+
+ private:
+  std::unique_ptr<IPresetsHost> m_host;
+};
+}  // namespace
+
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title) {
+  auto* window = qobject_cast<HDRMainWindow*>(parent);
+  std::unique_ptr<IPresetsHost> host;
+  if (window) host = std::make_unique<CMainWindowPresetsHost>(*window);
+  return new CProgramPresetsDock(parent, title, std::move(host));
+}

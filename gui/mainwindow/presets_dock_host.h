@@ -1,0 +1,37 @@
+#pragma once
+// The presets dock's view of the main window: add-ons, folders, counters,
+// the images on display, the preview mode and the result writer.
+
+#include "mainwindow/presets_dock.h"
+
+class HDRMainWindow;
+
+class CMainWindowPresetsHost : public IPresetsHost {
+ public:
+  explicit CMainWindowPresetsHost(HDRMainWindow& window) : m_window(window) {}
+  bool previewSource(SPreviewSource* source) const override;
+  void addToCounter(const QString& counter, int value) override;
+  bool isAddonLoaded(int slot) const override;
+  QString addonPresets(int slot) const override;
+  QString addonPPXml(int slot) const override;
+  QString userFolder() const override;
+  QString lastDialogPath() const override;
+  QString presetsPath() const override;
+  void setPostProcessingIntensity(float relative) override;
+  const uint16_t* currentImage(int* width, int* height) const override;
+  const uint16_t* masterImage(int* width, int* height) const override;
+  QString cameraModel() const override;
+  int cameraIso() const override;
+  bool isPreviewMode() const override;
+  void togglePreviewMode() override;
+  void saveZoomAndScroll() override;
+  void restoreZoomAndScroll() override;
+  bool writeImage(const QString& path, const uint16_t* rgb48, int width, int height) override;
+  int runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) override;
+
+ private:
+  HDRMainWindow& m_window;
+};
+
+// The presets dock of the program, with its host, for the main window.
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title);
