@@ -121,6 +121,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("AddonLoadAllInformation", [this] {
     m_lAddonNames.clear();
     m_lAddonFiles.clear();
+    removeUnusedAddonFiles();
+    loadAddons();
   });
   timed("Create m_pHDRStatistic", [this] {
     m_pHDRStatistic = m_pChildren->createStatistic(m_sUserFolder);
@@ -139,12 +141,15 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("createToolBars", [this] {
     createUI();
     createMenus();
+    createAddonMenu();
     createToolBars();
   });
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Every dock and tool window built from here on finds the cursors loaded.
+  LoadCursors();
   createDocks();
   createToolWindows();
-  LoadCursors();
+  loadAIModels();
   timed("createImagePreview", [this] {
     m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
@@ -708,7 +713,10 @@ void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", fa
 void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
 void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
 void HDRMainWindow::exposureSeriesBrowse() { runToolWindow(m_pBatchWindow, nullptr, true, 3); }
-void HDRMainWindow::batchProcessing() { runToolWindow(m_pBatchWindow, nullptr, true, 2); }
+void HDRMainWindow::batchProcessing() {
+  ensureSystemTexturesLoaded();
+  runToolWindow(m_pBatchWindow, nullptr, true, 2);
+}
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);
