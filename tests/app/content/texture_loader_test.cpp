@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <set>
 
 #include "app/content/content_fixture.h"
 #include "core/taskpool.h"
+#include "mp_params.h"
+#include "operators/structures/micro_structure.h"
 
 namespace {
 
@@ -136,6 +140,13 @@ TEST_F(TextureLoading, TheGeneratedFolderFillsExactlyTheWantedAlwaysLoadedSlots)
   folders.program = QStringLiteral(VEXO_TEXTURES_DIR "/");
   ASSERT_TRUE(QFileInfo(folders.program + QStringLiteral("gr_grain01.tif")).isFile());
   MP_UI_SetTextureWanted(5, 1);  // marked by an operator definition, gated family off
+  // The micro-structure operator finds no texture set before the load.
+  auto params = std::make_unique<MP_Params>();
+  std::memset(params.get(), 0, sizeof(MP_Params));
+  params->previewscalingfactor = 1.0f;
+  params->p[1][0] = 0.5f;
+  std::vector<uint16_t> src(32 * 32 * 3, 30000), dst(src.size());
+  EXPECT_EQ(MP_calcPixelAddMicroStructure(32, 32, src.data(), dst.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
   MP_UI_SetLogging(1);
   testing::internal::CaptureStdout();
   LoadSystemTextures(folders, {}, 0);
@@ -143,6 +154,7 @@ TEST_F(TextureLoading, TheGeneratedFolderFillsExactlyTheWantedAlwaysLoadedSlots)
   MP_UI_SetLogging(0);
   EXPECT_NE(out.find(" ms - LoadAllTextures - Texture Memory: "), std::string::npos) << out;
   EXPECT_NE(out.find(" MB"), std::string::npos);
+  EXPECT_EQ(MP_calcPixelAddMicroStructure(32, 32, src.data(), dst.data(), 6, 6, params.get()), MP_SUCCESS);
 
   std::set<int> filled;
   for (const STextureEntry& e : TextureCatalogue()) {
