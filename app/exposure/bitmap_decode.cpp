@@ -147,31 +147,35 @@ void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pi
   NormalisedFloat(width, height, bits, pitch, channels, 3, destination, threaded);
 }
 
-void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
-  if (!bitmap || !destination || !FreeImage_HasPixels(bitmap)) return;
-  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
-  FIBITMAP* temporary = nullptr;
-  FIBITMAP* source = bitmap;
-  switch (type) {
-    case FIT_BITMAP: {
-      const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
-      const unsigned bpp = FreeImage_GetBPP(bitmap);
-      if ((colour != FIC_RGB && colour != FIC_RGBALPHA) || (bpp != 24 && bpp != 32)) {
-        temporary = FreeImage_ConvertTo24Bits(bitmap);
-        if (!temporary) return;
-        source = temporary;
-      }
-      break;
-    }
+bool FiBitmapToRGB48Handles(FIBITMAP* bitmap) {
+  if (!bitmap || !FreeImage_HasPixels(bitmap)) return false;
+  switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP:
     case FIT_UINT16:
     case FIT_RGB16:
     case FIT_RGBA16:
     case FIT_FLOAT:
     case FIT_RGBF:
     case FIT_RGBAF:
-      break;
+      return true;
     default:
-      return;
+      return false;
+  }
+}
+
+void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
+  if (!destination || !FiBitmapToRGB48Handles(bitmap)) return;
+  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+  FIBITMAP* temporary = nullptr;
+  FIBITMAP* source = bitmap;
+  if (type == FIT_BITMAP) {
+    const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+    const unsigned bpp = FreeImage_GetBPP(bitmap);
+    if ((colour != FIC_RGB && colour != FIC_RGBALPHA) || (bpp != 24 && bpp != 32)) {
+      temporary = FreeImage_ConvertTo24Bits(bitmap);
+      if (!temporary) return;
+      source = temporary;
+    }
   }
   const bool isFloat = type == FIT_FLOAT || type == FIT_RGBF || type == FIT_RGBAF;
   MP_UI_SetLoadTypeFlag(isFloat ? 1 : 0);

@@ -17,6 +17,8 @@ struct FIBITMAP;
 // on the thread that owns the engine's pool, never from loader threads).
 // Finally the options window passes its luminance weights to the engine.
 void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded);
+// Whether FiBitmapToRGB48 writes this bitmap (it has pixels of a handled type).
+bool FiBitmapToRGB48Handles(FIBITMAP* bitmap);
 
 // The band copies: 8-bit blue-green-red (3 or 4 bytes a pixel) times 256,
 // and 48-bit copied, rows flipped; `pitch` bytes from one library row to the

@@ -97,7 +97,7 @@ class ISuperResolutionOptions {
   // The quality-preset combo box's current text.
   QString presetName() const;
   // The render's memory need in MiB for the image on display.
-  double memoryEstimateMB(int width, int height) const;
+  virtual double memoryEstimateMB(int width, int height) const;
 };
 
 // The fresh panel's arguments for a factor.

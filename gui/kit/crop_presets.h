@@ -55,6 +55,15 @@ extern CSharedCursor g_CursorArrow, g_CursorPipette, g_CursorClosedHand, g_Curso
     g_CursorPaint, g_CursorPaintStamp, g_CursorSmooth, g_CursorSmoothStamp, g_CursorDeGhost, g_CursorClear,
     g_CursorClearStamp, g_CursorDragDirection, g_CursorFill;
 
+// The same cursors under the names the windows use.
+inline CSharedCursor &g_cursorArrow = g_CursorArrow, &g_cursorPipette = g_CursorPipette,
+                     &g_cursorClosedHand = g_CursorClosedHand, &g_cursorOpenHand = g_CursorOpenHand,
+                     &g_cursorCross = g_CursorCross, &g_cursorPaint = g_CursorPaint,
+                     &g_cursorPaintStamp = g_CursorPaintStamp, &g_cursorSmooth = g_CursorSmooth,
+                     &g_cursorSmoothStamp = g_CursorSmoothStamp, &g_cursorDeGhost = g_CursorDeGhost,
+                     &g_cursorClear = g_CursorClear, &g_cursorClearStamp = g_CursorClearStamp,
+                     &g_cursorDragDirection = g_CursorDragDirection, &g_cursorFill = g_CursorFill;
+
 struct SCursorImage {
   CSharedCursor* cursor;
   const char* image;

@@ -96,26 +96,13 @@ bool ConvertToGray(QImage& image) {
   return true;
 }
 
-bool CRGB48Buffer::Create(int width, int height) {
-  if (width < 1 || height < 1) return false;
-  m_pixels.assign(size_t(width) * size_t(height) * 3, 0);
-  m_size = QSize(width, height);
-  return true;
-}
-
-void CRGB48Buffer::Destroy() {
-  m_pixels.clear();
-  m_pixels.shrink_to_fit();
-  m_size = QSize(0, 0);
-}
-
 bool CRGB48Buffer::SetCheckerboard() {
   std::puts("CRGB48Buffer::SetCheckerboard()");
   std::fflush(stdout);
-  if (m_size.width() < 1 || m_size.height() < 1 || !Data()) return false;
-  QImage image(m_size, QImage::Format_RGB32);
+  if (Width() < 1 || Height() < 1 || !Data()) return false;
+  QImage image(Size(), QImage::Format_RGB32);
   if (!DrawCheckerboard(image, 24, QColor::fromRgb(0x585858), QColor::fromRgb(0xA8A8A8))) return false;
-  ConvertARGB32ToRGB48(m_size, image.constBits(), Data());
+  ConvertARGB32ToRGB48(Size(), image.constBits(), Data());
   return true;
 }
 

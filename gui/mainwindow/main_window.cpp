@@ -117,6 +117,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("AddonLoadAllInformation", [this] {
     m_lAddonNames.clear();
     m_lAddonFiles.clear();
+    removeUnusedAddonFiles();
+    loadAddons();
   });
   timed("Create m_pHDRStatistic", [this] {
     m_pHDRStatistic = m_pChildren->createStatistic(m_sUserFolder);
@@ -135,12 +137,15 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("createToolBars", [this] {
     createUI();
     createMenus();
+    createAddonMenu();
     createToolBars();
   });
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Every dock and tool window built from here on finds the cursors loaded.
+  LoadCursors();
   createDocks();
   createToolWindows();
-  LoadCursors();
+  loadAIModels();
   timed("createImagePreview", [this] {
     m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);

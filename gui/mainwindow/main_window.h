@@ -23,6 +23,9 @@
 #include "mainwindow/image_preview.h"
 #include "mainwindow/timeline_host.h"
 #include "postprocessing/pp_services.h"
+#include "content/addons.h"
+#include "content/texture_from_image.h"
+#include "content/user_textures.h"
 
 class QAction;
 class QPrinter;
@@ -68,13 +71,6 @@ namespace GUI {
 class CComboBox;
 class CPushButton;
 }
-
-// One entry of the table of installed add-ons.
-struct SAddonSlot {
-  bool bInUse = false;
-  QString strPPXml;    // "Addon/ppxml"
-  QString strPresets;  // "Addon/presets"
-};
 
 // Every line the window writes to the log goes here (standard output unless
 // a test installs its own sink).
@@ -283,6 +279,8 @@ class HDRMainWindow : public QMainWindow,
   bool m_bExampleProjectLoaded = false;
   bool m_bVideoIsLoaded = false;
   bool m_bSystemTexturesLoaded = false;
+  std::unique_ptr<CAddonManager> m_pAddonManager;
+  std::unique_ptr<CUserTextures> m_pUserTextures;
   bool m_bStartHandled = false;
   int m_iUndoLevel = -1;
   int m_iUndoState = 0;
@@ -301,7 +299,6 @@ class HDRMainWindow : public QMainWindow,
   QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;
   int m_iForcedNewsHours = 24;
   QStringList m_lLumoraPrograms, m_lLumoraProgramData, m_lAddonNames, m_lAddonFiles;
-  std::array<SAddonSlot, 128> m_aAddons{};
   int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;
   bool m_bStyleBorder = false;
   QString m_sStyleFontFamily;
@@ -523,6 +520,30 @@ class HDRMainWindow : public QMainWindow,
                       const QString& startFolder, int width, int height,
                       const std::function<uint16_t(size_t pixel)>& value);
   bool m_bComposingWarningArmed = true;
+  // --- Content catalogue (main_window_content.cpp) ------------------------------------------
+  // System textures load once, after the first image, project or batch preparation.
+  void loadSystemTextures();
+  void ensureSystemTexturesLoaded();
+  void loadTexture(QString fileName, uint32_t slot, uint32_t width, uint32_t height, uint32_t bytesPerPixel,
+                   int kind, int to8Bit, uint32_t fromJob);
+  void loadAIModels();
+  void loadDenoiseModels(const QString& subFolder);
+  void removeUnusedAddonFiles();
+  void loadAddons();
+  void createAddonMenu();
+  void importAddonClicked();
+  void importAddon(const QString& path);
+  void menuAddonClicked();
+  void infoAddonClicked();
+  void removeAddonClicked();
+  CAddonManager& addonManager();
+  const AddonTable& addonTable();
+  CUserTextures& userTextures();
+  // The painting tool's gradient masks and texture-from-picture (no window of
+  // the program offers them yet; `choose` answers the three questions).
+  void createGradientImage(int index, uint16_t* mask, int width, int height, int mode);
+  int createUserTextureFromImage(QString name, int slot,
+                                 const std::function<bool(STextureFromImageChoice*)>& choose);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -324,6 +324,7 @@ void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
 void StartBatchProcessing(HDRMainWindow& w, bool hidePresets) {
   if (w.series() && !w.newProject()) return;
   w.addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
+  w.ensureSystemTexturesLoaded();  // the batch renders with the texture operators
   RunBatchWindow(w, 0, hidePresets);
 }
 

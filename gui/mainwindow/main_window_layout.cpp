@@ -641,13 +641,13 @@ double HDRMainWindow::calcAnalysisValue(const uint16_t* image, const uint16_t* w
 }
 
 bool HDRMainWindow::isAddonLoaded(int index) const {
-  return unsigned(index) < 128u && m_aAddons[size_t(index)].bInUse;
+  return unsigned(index) < 128u && m_pAddonManager && m_pAddonManager->table()[size_t(index)].loaded;
 }
 QString HDRMainWindow::getAddonPPXml(int index) const {
-  return unsigned(index) < 128u ? m_aAddons[size_t(index)].strPPXml : QString();
+  return unsigned(index) < 128u && m_pAddonManager ? m_pAddonManager->table()[size_t(index)].ppxml : QString();
 }
 QString HDRMainWindow::getAddonPresets(int index) const {
-  return unsigned(index) < 128u ? m_aAddons[size_t(index)].strPresets : QString();
+  return unsigned(index) < 128u && m_pAddonManager ? m_pAddonManager->table()[size_t(index)].presets : QString();
 }
 
 void HDRMainWindow::getHoverPreviewSize(int* width, int* height) {

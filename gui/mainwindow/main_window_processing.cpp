@@ -846,8 +846,7 @@ void HDRMainWindow::updateActionsAfterLoad(bool fromProject, bool postProcessing
   setUndoAct->setEnabled(true);
   timelineWindowAct->setEnabled(true);
   rebuildToolBar(true);
-  // The built-in textures are the content catalogue's; they load with it.
-  m_bSystemTexturesLoaded = true;
+  ensureSystemTexturesLoaded();
   if (E) updateDockWidgets(1);
   else postProcessing();
   m_pCompareDock->setVisible(compareWindowAct->isChecked());

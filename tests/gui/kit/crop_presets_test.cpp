@@ -51,6 +51,8 @@ TEST(SharedCursors, DefaultArrowUntilLoadedThenImageAndHotSpot) {
   }
   EXPECT_EQ(g_CursorPipette.hotSpot(), QPoint(0, 29));
   EXPECT_EQ(g_CursorFill.hotSpot(), QPoint(10, 21));
+  EXPECT_EQ(&g_cursorFill, &g_CursorFill);  // the windows' names are the same objects
+  EXPECT_EQ(g_cursorDragDirection.hotSpot(), QPoint(12, 12));
   // Widgets take the shared cursor as a QCursor.
   QWidget widget;
   widget.setCursor(g_CursorCross);

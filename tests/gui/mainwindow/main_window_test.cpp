@@ -339,6 +339,9 @@ TEST_F(MainWindowTest, DropTable) {
   EXPECT_EQ(w.m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
 
   prompt.queueNo();
+  // The folder's browse window opens from a timer: the first image's texture
+  // loading processes pending events and runs it.
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(photo()), QUrl::fromLocalFile(photo(8, 8, QStringLiteral("b.png")))});
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Bitte nur eine Datei einladen."));
   EXPECT_EQ(w.series(), nullptr);

@@ -1,0 +1,190 @@
+#include "content/texture_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "app/content/content_fixture.h"
+#include "core/taskpool.h"
+#include "mp_params.h"
+#include "operators/structures/micro_structure.h"
+
+namespace {
+
+using TextureLoading = CTextureTableTest;
+
+constexpr int kSlot = 1000;
+
+// The red channel identifies the source: raw files hold 1000, images their
+// red byte times 256 (JPEG within a few levels).
+enum class Src { Raw, Tif, Jpg };
+struct PlacedFile {
+  int folder;  // 0 add-on, 1 user, 2 program
+  Src src;
+};
+struct PrecedenceCase {
+  const char* name;
+  std::vector<PlacedFile> files;
+  Src expected;
+};
+
+TEST_F(TextureLoading, FolderDecidesBeforeFileTypeAndTifBeatsJpgBeatsRaw) {
+  const PrecedenceCase cases[] = {
+      {"raw in program, jpg in user", {{2, Src::Raw}, {1, Src::Jpg}}, Src::Jpg},
+      {"tif and jpg in one folder", {{1, Src::Tif}, {1, Src::Jpg}}, Src::Tif},
+      {"jpg and raw in one folder", {{2, Src::Jpg}, {2, Src::Raw}}, Src::Jpg},
+      {"raw in add-on, tif in program", {{0, Src::Raw}, {2, Src::Tif}}, Src::Raw},
+      {"tif in user, raw in add-on", {{1, Src::Tif}, {0, Src::Raw}}, Src::Raw},
+      {"only a tif in program", {{2, Src::Tif}}, Src::Tif},
+      {"all three in add-on and user", {{1, Src::Tif}, {0, Src::Jpg}, {0, Src::Raw}}, Src::Jpg},
+  };
+  for (const PrecedenceCase& c : cases) {
+    ClearFolders();
+    const QString roots[3] = {folders.addon, folders.user, folders.program};
+    for (const PlacedFile& f : c.files) {
+      const QString& root = roots[f.folder];
+      if (f.src == Src::Raw) WriteRaw(root + QStringLiteral("t.dat"), 32 * 16 * 6, 1000);
+      if (f.src == Src::Tif) WriteImage(root + QStringLiteral("t.tif"), 8, 8, 40, 40, 40);
+      if (f.src == Src::Jpg) WriteImage(root + QStringLiteral("t.jpg"), 8, 8, 200, 200, 200);
+    }
+    MP_UI_SetTextureWanted(kSlot, 1);
+    ASSERT_TRUE(LoadTexture(folders, QStringLiteral("t.dat"), kSlot, 32, 16, 6, 0, 0, 1)) << c.name;
+    const uint16_t* px = Pixels16(kSlot);
+    ASSERT_NE(px, nullptr);
+    const int red = px[(5 * 32 + 7) * 3];
+    const int expected = c.expected == Src::Raw ? 1000 : (c.expected == Src::Tif ? 40 * 256 : 200 * 256);
+    EXPECT_NEAR(red, expected, c.expected == Src::Jpg ? 3 * 256 : 0) << c.name;
+    EXPECT_EQ(MP_UI_GetTextureWidth(kSlot), 32);
+    EXPECT_EQ(MP_UI_GetTextureHeight(kSlot), 16);
+  }
+}
+
+TEST_F(TextureLoading, ANameWithoutDatAppendsTheImageExtensions) {
+  WriteImage(folders.program + QStringLiteral("plain.tif"), 4, 4, 7, 7, 7);
+  MP_UI_SetTextureWanted(kSlot, 1);
+  LoadTexture(folders, QStringLiteral("plain"), kSlot, 4, 4, 6, 0, 0, 1);
+  EXPECT_EQ(Pixels16(kSlot)[0], 7 * 256);
+  EXPECT_EQ(FindTextureFile(folders, QStringLiteral("plain")), folders.program + QStringLiteral("plain.tif"));
+}
+
+TEST_F(TextureLoading, RawFilesFillTheBlockAndNeverOverRead) {
+  struct Case {
+    const char* name;
+    qint64 fileBytes;
+    qint64 valueBytes;  // bytes holding the value; the rest must be 0
+  };
+  const qint64 block = 8 * 4 * 6;
+  const Case cases[] = {{"longer file: first block bytes", block + 600, block},
+                        {"exact file", block, block},
+                        {"shorter file: the rest is zero", 70, 70},
+                        {"empty file", 0, 0}};
+  for (const Case& c : cases) {
+    WriteRaw(folders.user + QStringLiteral("r.dat"), c.fileBytes, 0xABCD);
+    MP_UI_SetTextureWanted(7, 1);
+    ASSERT_TRUE(LoadTexture(folders, QStringLiteral("r.dat"), 7, 8, 4, 6, 2, 0, 1)) << c.name;
+    const auto* bytes = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(7));
+    for (qint64 i = 0; i < block; ++i) {
+      const uint8_t want = i < c.valueBytes ? ((i & 1) ? 0xAB : 0xCD) : 0;
+      ASSERT_EQ(bytes[i], want) << c.name << " byte " << i;
+    }
+    EXPECT_EQ(MP_UI_GetTextureKind(7), 2);
+  }
+}
+
+TEST_F(TextureLoading, MissingFilesGiveAZeroBlockAndUnwantedSlotsStayUntouched) {
+  MP_UI_SetTextureWanted(8, 1);
+  ASSERT_TRUE(LoadTexture(folders, QStringLiteral("none.dat"), 8, 16, 16, 6, 1, 0, 1));
+  const uint16_t* px = Pixels16(8);
+  for (int i = 0; i < 16 * 16 * 3; ++i) ASSERT_EQ(px[i], 0);
+
+  ASSERT_EQ(MP_UI_AllocTexture(9, 2, 2, 6, 3), MP_SUCCESS);
+  void* before = MP_UI_GetTexturePixels(9);
+  WriteRaw(folders.user + QStringLiteral("u.dat"), 600, 5);
+  EXPECT_FALSE(LoadTexture(folders, QStringLiteral("u.dat"), 9, 10, 10, 6, 0, 0, 0));
+  EXPECT_EQ(MP_UI_GetTexturePixels(9), before);
+  EXPECT_EQ(MP_UI_GetTextureWidth(9), 2);
+  EXPECT_EQ(MP_UI_GetTextureKind(9), 3);
+}
+
+TEST_F(TextureLoading, ReductionTo8BitKeepsSizeAndKindAndTakesTheHighByte) {
+  for (unsigned fromJob : {0u, 1u}) {
+    WriteRaw(folders.program + QStringLiteral("e.dat"), 6 * 5 * 6, 0x1234);
+    MP_UI_SetTextureWanted(20, 1);
+    ASSERT_TRUE(LoadTexture(folders, QStringLiteral("e.dat"), 20, 6, 5, 6, 4, 1, fromJob));
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(20), 3);
+    EXPECT_EQ(MP_UI_GetTextureWidth(20), 6);
+    EXPECT_EQ(MP_UI_GetTextureHeight(20), 5);
+    EXPECT_EQ(MP_UI_GetTextureKind(20), 4);
+    const auto* px = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(20));
+    for (int i = 0; i < 6 * 5 * 3; ++i) ASSERT_EQ(px[i], 0x12);
+  }
+}
+
+TEST_F(TextureLoading, ProgramFolderIsBesideTheBinaryOrBelowTheCurrentFolder) {
+  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/textures/");
+  const QString expected = QFileInfo(beside).isDir() ? beside : QDir::currentPath() + QStringLiteral("/textures/");
+  EXPECT_EQ(ProgramTextureFolder(), expected);
+  EXPECT_EQ(TextureFoldersFor(QStringLiteral("/u/")).addon, QStringLiteral("/u/Addons/textures/"));
+  EXPECT_EQ(TextureFoldersFor(QStringLiteral("/u/")).user, QStringLiteral("/u/textures/"));
+}
+
+#ifdef VEXO_TEXTURES_DIR
+// The generated program folder alone fills exactly the always-loaded
+// families' wanted slots, in their catalogue layout.
+TEST_F(TextureLoading, TheGeneratedFolderFillsExactlyTheWantedAlwaysLoadedSlots) {
+  folders.program = QStringLiteral(VEXO_TEXTURES_DIR "/");
+  ASSERT_TRUE(QFileInfo(folders.program + QStringLiteral("gr_grain01.tif")).isFile());
+  MP_UI_SetTextureWanted(5, 1);  // marked by an operator definition, gated family off
+  // The micro-structure operator finds no texture set before the load.
+  auto params = std::make_unique<MP_Params>();
+  std::memset(params.get(), 0, sizeof(MP_Params));
+  params->previewscalingfactor = 1.0f;
+  params->p[1][0] = 0.5f;
+  std::vector<uint16_t> src(32 * 32 * 3, 30000), dst(src.size());
+  EXPECT_EQ(MP_calcPixelAddMicroStructure(32, 32, src.data(), dst.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
+  MP_UI_SetLogging(1);
+  testing::internal::CaptureStdout();
+  LoadSystemTextures(folders, {}, 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  MP_UI_SetLogging(0);
+  EXPECT_NE(out.find(" ms - LoadAllTextures - Texture Memory: "), std::string::npos) << out;
+  EXPECT_NE(out.find(" MB"), std::string::npos);
+  EXPECT_EQ(MP_calcPixelAddMicroStructure(32, 32, src.data(), dst.data(), 6, 6, params.get()), MP_SUCCESS);
+
+  std::set<int> filled;
+  for (const STextureEntry& e : TextureCatalogue()) {
+    if (e.family != ETextureFamily::eGr && e.family != ETextureFamily::eSt && e.family != ETextureFamily::eSrm &&
+        e.family != ETextureFamily::eSrg && e.family != ETextureFamily::eNn)
+      continue;
+    filled.insert(e.iSlot);
+    ASSERT_NE(MP_UI_GetTexturePixels(e.iSlot), nullptr) << e.strFile.toStdString();
+    EXPECT_EQ(MP_UI_GetTextureWidth(e.iSlot), e.iWidth);
+    EXPECT_EQ(MP_UI_GetTextureHeight(e.iSlot), e.iHeight);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(e.iSlot), e.bTo8Bit ? 3 : 6) << e.strFile.toStdString();
+    EXPECT_EQ(MP_UI_GetTextureKind(e.iSlot), e.iKind);
+  }
+  for (int s = 0; s < MP_TEXTURE_SLOTS; ++s) {
+    if (!filled.count(s)) {
+      EXPECT_EQ(MP_UI_GetTexturePixels(s), nullptr) << "slot " << s;
+    }
+  }
+
+  // Grain kernels are centred on mid-grey and not flat.
+  const uint16_t* grain = Pixels16(900);
+  double sum = 0, sq = 0;
+  for (int i = 0; i < 64 * 64; ++i) {
+    sum += grain[i * 3 + 1];
+    sq += double(grain[i * 3 + 1]) * grain[i * 3 + 1];
+  }
+  const double mean = sum / 4096.0, sd = std::sqrt(sq / 4096.0 - mean * mean);
+  EXPECT_NEAR(mean, 32768.0, 4000.0);
+  EXPECT_GT(sd, 500.0);
+}
+#endif
+
+}  // namespace
