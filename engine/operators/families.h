@@ -125,3 +125,12 @@ void MP_RegisterStyleLooks();
 // colour-class and network masks (operators/masks).
 void MP_RegisterMaskOperators();
 void MP_RegisterGeometryMasks();
+// Painting looks: pencil and colour pencil, light, comic, region painting,
+// oil picture, paintbrush and aqua paintbrush, chalk (operators/paint).
+void MP_RegisterPencilPaint();
+void MP_RegisterLightPaint();
+void MP_RegisterComicPaint();
+void MP_RegisterRegionPainting();
+void MP_RegisterOilPicture();
+void MP_RegisterPaintbrush();
+void MP_RegisterChalkPaint();

@@ -103,4 +103,12 @@ void MP_RegisterAllOperators() {
   MP_RegisterStyleLooks();
   MP_RegisterMaskOperators();
   MP_RegisterGeometryMasks();
+  // Painting looks.
+  MP_RegisterPencilPaint();
+  MP_RegisterLightPaint();
+  MP_RegisterComicPaint();
+  MP_RegisterRegionPainting();
+  MP_RegisterOilPicture();
+  MP_RegisterPaintbrush();
+  MP_RegisterChalkPaint();
 }
