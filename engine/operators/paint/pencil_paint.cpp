@@ -68,13 +68,27 @@ struct LineRow {
         Single(row, own, diff, hw, x, &sums[size_t(x)], &counts[size_t(x)]);
       }
       for (; x + 8 + hw <= width; x += 8) {
-        float s[8];
-        const float* d[8];
-        for (int k = 0; k < 8; ++k) s[k] = sums[size_t(x + k)], d[k] = diff - int(own[x + k]);
+        // Sums and table rows in locals, so that they stay in registers.
+        float* out = &sums[size_t(x)];
+        float s0 = out[0], s1 = out[1], s2 = out[2], s3 = out[3], s4 = out[4], s5 = out[5], s6 = out[6],
+              s7 = out[7];
+        // Offsets of the table rows from the base: one register each.
+        const int o0 = -int(own[x]), o1 = -int(own[x + 1]), o2 = -int(own[x + 2]), o3 = -int(own[x + 3]),
+                  o4 = -int(own[x + 4]), o5 = -int(own[x + 5]), o6 = -int(own[x + 6]), o7 = -int(own[x + 7]);
         const uint16_t* q = row + (x - hw);
-        for (int j = 0; j < span; ++j)
-          for (int k = 0; k < 8; ++k) s[k] += d[k][q[j + k]];
-        for (int k = 0; k < 8; ++k) sums[size_t(x + k)] = s[k], counts[size_t(x + k)] += span;
+        const uint16_t* const qEnd = q + span;
+        for (; q < qEnd; ++q) {
+          s0 += diff[int(q[0]) + o0];
+          s1 += diff[int(q[1]) + o1];
+          s2 += diff[int(q[2]) + o2];
+          s3 += diff[int(q[3]) + o3];
+          s4 += diff[int(q[4]) + o4];
+          s5 += diff[int(q[5]) + o5];
+          s6 += diff[int(q[6]) + o6];
+          s7 += diff[int(q[7]) + o7];
+        }
+        out[0] = s0, out[1] = s1, out[2] = s2, out[3] = s3, out[4] = s4, out[5] = s5, out[6] = s6, out[7] = s7;
+        for (int k = 0; k < 8; ++k) counts[size_t(x + k)] += span;
       }
       for (; x < width; ++x) Single(row, own, diff, hw, x, &sums[size_t(x)], &counts[size_t(x)]);
     }
