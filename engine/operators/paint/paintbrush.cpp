@@ -125,25 +125,37 @@ void RunStrokePass(StrokeJob& job, int pass, int passes) {
                    float(pass + 1) / float(passes) * g_fProgressScale * 0.9f + g_fProgressBase);
 }
 
-bool Image48Bytes(int width, int height, uint64_t* bytes) {
-  return !__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), bytes) && *bytes <= SIZE_MAX;
+// The start both drivers share: the arguments, the brush texture of the
+// slot range and the canvas size. MP_SUCCESS to go on; kNothingToPaint for
+// an empty picture; an engine code otherwise.
+constexpr int kNothingToPaint = 1;
+int StartStrokes(int width, int height, uint16_t* src, const uint16_t* dst, const MP_Params* params, int firstSlot,
+                 int variants, StrokeJob* job, uint64_t* canvasBytes) {
+  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (width < 1 || height < 1) return kNothingToPaint;
+  if (!MP_TextureSlotView(MP_VariantSlot(params, firstSlot, variants), 6, &job->texture)) return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), canvasBytes) ||
+      *canvasBytes > SIZE_MAX)
+    return MP_OUTOFMEMORY;
+  job->width = width;
+  job->height = height;
+  job->source = src;
+  return MP_SUCCESS;
 }
 
 }  // namespace
 
 int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   StrokeJob job{};
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 440, 32), 6, &job.texture)) return MP_OUTOFMEMORY;
+  uint64_t bytes;
+  const int start = StartStrokes(width, height, src, dst, params, 440, 32, &job, &bytes);
+  if (start != MP_SUCCESS) return start == kNothingToPaint ? MP_SUCCESS : start;
   const int passes = MP_TruncToRange(params->p[1][0] * 95.0f + 5.0f, 1, 100000);
   const float base = float(job.texture.width) * params->p[2][0] * params->previewscalingfactor * 3.0f;
   job.strength = MP_TruncToRange(params->p[3][0] * 16384.0f, 0, 16384);
   const int variations = MP_TruncToRange(params->p[4][0] * 1000.0f, 0, 1000000);
   const float wax = params->p[5][0];
-  uint64_t bytes;
-  if (!Image48Bytes(width, height, &bytes)) return MP_OUTOFMEMORY;
   const MP_LightBuffer<uint16_t> canvas(bytes / 2);
   if (!canvas) return MP_OUTOFMEMORY;
   // The wax stage reads the block as it was before the areas were prepared.
@@ -152,9 +164,6 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, 
 
   std::memcpy(canvas.get(), src, size_t(bytes));
   std::vector<int32_t> jitter(kJitterSize);
-  job.width = width;
-  job.height = height;
-  job.source = src;
   job.canvas = canvas.get();
   job.jitter = jitter.data();
   SeedStrokes(variations);
@@ -182,17 +191,15 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   StrokeJob job{};
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 770, 16), 6, &job.texture)) return MP_OUTOFMEMORY;
+  uint64_t bytes;
+  const int start = StartStrokes(width, height, src, dst, params, 770, 16, &job, &bytes);
+  if (start != MP_SUCCESS) return start == kNothingToPaint ? MP_SUCCESS : start;
   const int passes = MP_TruncToRange(params->p[1][0] * 19.0f + 2.0f, 1, 100000);
   job.strength = MP_TruncToRange((params->p[2][0] * 0.99f + 0.01f) * 16384.0f, 0, 16384);
   const float exponent = params->p[4][0] + 1.0f;
   const float spread = 1.0f - params->p[5][0] * 0.9f;
   const int variations = MP_TruncToRange(params->p[6][0] * 1000.0f, 0, 1000000);
-  uint64_t bytes;
-  if (!Image48Bytes(width, height, &bytes)) return MP_OUTOFMEMORY;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const MP_LightBuffer<uint16_t> canvas(bytes / 2), lum(pixels), mask(pixels);
   if (!canvas || !lum || !mask) return MP_OUTOFMEMORY;
@@ -205,9 +212,6 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* d
   std::memset(canvas.get(), 0xFF, size_t(bytes));
 
   std::vector<int32_t> jitter(kJitterSize);
-  job.width = width;
-  job.height = height;
-  job.source = src;
   job.canvas = canvas.get();
   job.jitter = jitter.data();
   job.mask = mask.get();
