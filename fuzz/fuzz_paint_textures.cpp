@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::Reader in{data, size};
-  const int slots[3] = {440, 770, 510};
-  for (int slot : slots) {
+  const int kSlots[3] = {440, 770, 510};
+  for (int slot : kSlots) {
     int w = in.Int(), h = in.Int();
     const int bpp = int(in.Byte() % 9);
     if (w > 48) w = 1 + w % 48;
