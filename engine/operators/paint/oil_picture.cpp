@@ -43,11 +43,13 @@ struct OelbildFill {
     // Visits (x, y) at path length d from a pixel of grey q.
     auto visit = [&](int x, int y, int d, int q) {
       if (wrap) x = x < 0 ? x + width : (x >= width ? x - width : x);
-      if (x < 0 || x >= width || y < 0 || y >= height || d >= depth) return;
+      // The seed always joins (a tolerance below 0 would otherwise leave it
+      // without a region).
+      if (x < 0 || x >= width || y < 0 || y >= height || (d >= depth && d > 0)) return;
       const size_t i = size_t(y) * w + size_t(x);
       if (labels[i] != MP_UNLABELLED) return;
       const int g = grey[i];
-      if (std::abs(q - g) > tolerance - d) return;
+      if (d > 0 && std::abs(q - g) > tolerance - d) return;
       labels[i] = region;
       Frame& f = stack[top++];
       f.d = d;

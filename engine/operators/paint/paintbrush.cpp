@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "core/parameters.h"
@@ -46,9 +47,15 @@ void StrokeRows(const StrokeJob& job, int first, int end) {
   const float tx = float(tw) * (1.0f / float(2 * R));
   const float ty = float(job.texture.height) * (1.0f / float(2 * R));
   const uint16_t* tex = job.texture.rgb48();
+  // The column and row tables of this thread; without them the band paints
+  // nothing in this pass.
   thread_local std::vector<int32_t> rowoff, col;
-  if (rowoff.size() < size_t(h)) rowoff.resize(size_t(h));
-  if (col.size() < size_t(w)) col.resize(size_t(w));
+  try {
+    if (rowoff.size() < size_t(h)) rowoff.resize(size_t(h));
+    if (col.size() < size_t(w)) col.resize(size_t(w));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   const int32_t* J = job.jitter;
   const int s = job.strength;
   for (int by = -R; by < h + R; by += job.gridStep) {

@@ -80,12 +80,16 @@ struct PaintingFill {
     const uint16_t* seed = source + (size_t(sy) * w + size_t(sx)) * 3;
     const int r0 = seed[0], g0 = seed[1], b0 = seed[2];
     int top = 0;
+    // The seed always joins (a tolerance below 0 would otherwise leave it
+    // without a region).
     auto visit = [&](int x, int y, int d, float tolerance) {
-      if (d >= limit) return;
+      const bool seedPixel = d == 0;
+      if (d >= limit && !seedPixel) return;
       const int t = MP_TruncToRange(tolerance, INT32_MIN + 1, INT32_MAX);
       const size_t i = size_t(y) * w + size_t(x);
       const uint16_t* p = source + i * 3;
-      if (std::abs(r0 - int(p[0])) > t || std::abs(g0 - int(p[1])) > t || std::abs(b0 - int(p[2])) > t)
+      if (!seedPixel &&
+          (std::abs(r0 - int(p[0])) > t || std::abs(g0 - int(p[1])) > t || std::abs(b0 - int(p[2])) > t))
         return;
       labels[i] = region;
       stack[top++] = Frame{x, y, d, tolerance * 0.998f, 0};

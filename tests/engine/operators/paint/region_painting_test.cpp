@@ -116,6 +116,22 @@ TEST(RegionPainting, MeansUseTheReciprocalOfTheCount) {
   }
 }
 
+// A tolerance below 0 (a block outside the sliders' range) still gives every
+// seed its region, so every pixel keeps its colour.
+TEST(RegionPainting, SeedsJoinTheirRegionsWhateverTheTolerance) {
+  MP_SetEngineThreadCount(2);
+  const Image src = Textured(15, 11);
+  auto p = PaintingBlock(0.5f, -0.3f);
+  EXPECT_EQ(Paint(src, 15, 11, p.get()), src);
+  auto q = Block();
+  q->p[1][0] = 0.5f;
+  q->p[2][0] = -0.3f;
+  Layer(q.get(), 4, 0, 0);  // stage one and the wax stage at opacity 0
+  Image s = src, d(src.size());
+  EXPECT_EQ(MP_calcPixelOelbild(15, 11, s.data(), d.data(), 6, 6, q.get()), MP_SUCCESS);
+  EXPECT_EQ(d, RoundTrip(src));
+}
+
 // A path limit of 1000 on a flat picture far larger than it: the fill's
 // depth is bounded by the limit, not by the region's size.
 TEST(RegionPainting, LongPathsStayWithinTheLimit) {
