@@ -160,3 +160,12 @@ void MP_RegisterReliefStructures();
 void MP_RegisterLightWindowStructures();
 // Fire and smoke (light/fire_smoke.cpp).
 void MP_RegisterFireSmoke();
+// Painting looks: pencil and colour pencil, light, comic, region painting,
+// oil picture, paintbrush and aqua paintbrush, chalk (operators/paint).
+void MP_RegisterPencilPaint();
+void MP_RegisterLightPaint();
+void MP_RegisterComicPaint();
+void MP_RegisterRegionPainting();
+void MP_RegisterOilPicture();
+void MP_RegisterPaintbrush();
+void MP_RegisterChalkPaint();

@@ -132,4 +132,12 @@ void MP_RegisterAllOperators() {
   MP_RegisterReliefStructures();
   MP_RegisterLightWindowStructures();
   MP_RegisterFireSmoke();
+  // Painting looks.
+  MP_RegisterPencilPaint();
+  MP_RegisterLightPaint();
+  MP_RegisterComicPaint();
+  MP_RegisterRegionPainting();
+  MP_RegisterOilPicture();
+  MP_RegisterPaintbrush();
+  MP_RegisterChalkPaint();
 }

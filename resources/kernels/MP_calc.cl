@@ -33,6 +33,7 @@
 #define MP_TOLERANCE_MP_calcPixelWarp 1
 #define MP_TOLERANCE_MP_calcPixelPlastics 1
 #define MP_TOLERANCE_MP_calcPixelColorClouds 2
+#define MP_TOLERANCE_MP_calcPixelPencilPaint 1
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
  * (FP_CONTRACT OFF below); what remains is the device's pow() and division,
@@ -1055,6 +1056,96 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const float3 a = p * c0 + (1.0f - p) * ((float3)(sr, sg, sb) / (65535.0f * sw));
   const float lum1 = params->lumr * a.x + params->lumg * a.y + params->lumb * a.z + 0.001f;
   const float3 ef = (1.0f - m) * c0 + m * fmin(a * Y0 / lum1, 1.0f);
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
+}
+#endif
+
+/* ------------------------------------------------------------------------ */
+/* Painting kernels                                                         */
+/* ------------------------------------------------------------------------ */
+
+/* Pencil paint: p[0][0] line fineness, p[1][0] line weight, curve row 2,
+ * layer row 3, geometry row 4. The CPU's disc of radius max(2, trunc(scale
+ * x 25 x unit multiplier)) (rows clipped, columns clipped or wrapped) over
+ * its 14-bit grey values; each neighbour adds (|dL| / 65535)^(power + 0.001);
+ * the line value (mean - 0.4) x 1.66666 goes through (i / 65535)^strength at
+ * its truncated 16-bit index, as the CPU's tables hold them (powers rounded
+ * from double precision, so the sums are the CPU's); the gradation from the
+ * runner's spline coefficients, which may move a result by one. */
+/* (i / 65535)^e rounded once from double precision, as the CPU's paint
+ * tables hold it; devices without doubles take the single-precision pow. */
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+float MP_paintPower(int i, float e) { return (float)pow((double)i / 65535.0, (double)e); }
+#else
+float MP_paintPower(int i, float e) { return pow((float)i / 65535.0f, e); }
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey,
+                                      __global const ushort* source, __global ushort* dest,
+                                      STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  const int r = clamp((int)(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier), 2,
+                      MP_MAX_KERNEL_HEIGHT);
+  const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
+  const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity = 1.0f;
+  bool areas = false;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    areas = true;
+    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    if (!(opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return;
+    }
+  }
+#endif
+  const int l0 = MP_lum14(source + ic, wr, wg, wb);
+  const float exponent = power + 0.001f;
+  float sum = 0.0f;
+  int n = 0;
+  const int dy0 = -min(r, y);
+  const int dy1 = min(r, (int)sizey - 1 - y);
+  for (int dy = dy0; dy <= dy1; ++dy) {
+    const int hw = clamp((int)params->lx[500 + dy], 0, MP_MAX_KERNEL_HEIGHT);
+    int dx0 = -hw, dx1 = hw;
+    if (!params->panoramamode) {
+      dx0 = -min(hw, x);
+      dx1 = min(hw, (int)sizex - 1 - x);
+    }
+    const size_t row = (size_t)(y + dy) * sizex;
+    for (int dx = dx0; dx <= dx1; ++dx) {
+      int col = x + dx;
+      if (params->panoramamode) {
+        col %= (int)sizex;
+        if (col < 0) col += (int)sizex;
+      }
+      const int d = abs(MP_lum14(source + (row + col) * 3, wr, wg, wb) - l0);
+      sum += MP_paintPower(d, exponent);
+      ++n;
+    }
+  }
+  const float e = (sum / (float)n - 0.4f) * 1.66666f;
+  const float q = e < 0.0f ? 0.0f : MP_paintPower(min((int)(e * 65535.0f), 65535), strength);
+  const float v = clamp(MP_cubicSplineFromCoefficients((float)l0 * MP_U16_TO_FLOAT, params), 0.0f, 1.0f);
+  const bool plain = !areas && (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f;
+  if (plain) {
+    const float3 c = (float3)(source[ic], source[ic + 1], source[ic + 2]);
+    const float3 o = c * (1.0f - v) + (1.0f - q) * 65535.0f * v;
+    dest[ic] = (ushort)clamp(o.x, 0.0f, 65535.0f);
+    dest[ic + 1] = (ushort)clamp(o.y, 0.0f, 65535.0f);
+    dest[ic + 2] = (ushort)clamp(o.z, 0.0f, 65535.0f);
+    return;
+  }
+  const float3 ef = c0 * (1.0f - v) + (1.0f - q) * v;
   MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
 }
 #endif

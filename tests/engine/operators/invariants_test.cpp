@@ -693,6 +693,65 @@ void HatchingBlock(MP_Params* p) {
   Rows(p, {0.6f, 0.5f, 0.7f, 1.0f});
   Layer(p, 4, 0, 100);
 }
+// Painting looks: pencil, light, comic, regions, brushes and chalk.
+void PaintPencilBlock(MP_Params* p) {
+  p->previewscalingfactor = 0.12f;  // radius 3
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+  Rows(p, {0.3f, 0.6f});
+  FlatCurve(p, 2, 0.8f);
+  Layer(p, 3, 0, 100);
+}
+void PaintLightBlock(MP_Params* p) {
+  p->previewscalingfactor = 0.2f;
+  Rows(p, {0.8f, 0.1f, 0.4f, 0.5f, 0.6f});
+  Layer(p, 5, 0, 100);
+}
+void PaintComicBlock(MP_Params* p) {
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(3, p);
+  Rows(p, {0.06f, 0.5f, 0.3f, 0.5f});
+  p->p[4][2] = 0.2f, p->p[4][3] = 0.1f, p->p[4][4] = 0.6f;
+  Layer(p, 5, 0, 100);
+}
+void PaintRegionBlock(MP_Params* p) {
+  Rows(p, {0.2f, 0.1f});
+  Layer(p, 2, 0, 100);
+}
+void PaintOilPictureBlock(MP_Params* p) {
+  p->unit_kernel_multiplier = 1.0f;
+  p->kernel_exponent = 2.0f;
+  MP_CalcKernelGeometry(2, p);
+  Rows(p, {0.04f, 0.5f, 0.05f, 0.4f});
+  p->p[3][1] = 0.6f;
+  Layer(p, 4, 0, 100);
+}
+void PaintInstallBrush(int slot, int size) {
+  if (MP_UI_GetTexturePixels(slot)) return;
+  InstallRGB48(slot, size, size, [size](int x, int y, int) {
+    const int d = (x - size / 2) * (x - size / 2) + (y - size / 2) * (y - size / 2);
+    return d < (size / 2 - 1) * (size / 2 - 1) ? 65535 : 0;
+  });
+}
+void PaintBrushBlock(MP_Params* p) {
+  PaintInstallBrush(440, 16);
+  Rows(p, {0.0f, 0.0f, 0.05f, 0.8f, 0.003f, 0.0f});
+  Layer(p, 7, 0, 100);
+}
+void PaintAquaBlock(MP_Params* p) {
+  PaintInstallBrush(770, 32);
+  p->previewscalingfactor = 0.2f;
+  Rows(p, {0.0f, 0.1f, 0.8f, 0.5f, 0.3f, 0.2f, 0.0f});
+  Layer(p, 7, 0, 100);
+}
+void PaintChalkBlock(MP_Params* p) {
+  EnsureNoise(510, 32);
+  Rows(p, {0.0f, 0.3f, 0.5f, 0.4f, 0.5f});
+  p->p[5][2] = 0.1f, p->p[5][3] = 0.2f, p->p[5][4] = 0.15f;
+  Layer(p, 6, 0, 100);
+}
 void MicroStructureBlock(MP_Params* p) {
   for (int t = 0; t < 7; ++t) EnsureNoise(1000 + t, 32);
   Rows(p, {0.0f, 0.8f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f});
@@ -1661,6 +1720,17 @@ const Profile kProfiles[] = {
     {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},
     {"MP_calcPixelFire", &OverlayFireBlock, 8, 9, true},
     {"MP_calcPixelSmoke", &OverlaySmokeBlock, 8, 9, true},
+    {"MP_calcPixelPencilPaint", &PaintPencilBlock, 3, 4, true},
+    {"MP_calcPixelColorPencilPaint", &PaintPencilBlock, 3, 4, true},
+    {"MP_calcPixelLightPaint", &PaintLightBlock, 5, 6, true},
+    {"MP_calcPixelComicPaint", &PaintComicBlock, 5, 6, true},
+    // The ring scan reports after rings 0, 511, ...: the last report may be the base.
+    {"MP_calcPixelPainting", &PaintRegionBlock, 2, 3, true, false, true},
+    {"MP_calcPixelOelbild", &PaintOilPictureBlock, 4, 5, true},
+    // The stroke passes report after every fourth pass, below the full scale.
+    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},
+    {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},
+    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
