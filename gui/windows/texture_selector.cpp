@@ -109,7 +109,12 @@ void CTextureSelector::fillButtons() {
   adjustSize();
   const STextureSelectorLayout& g = m_Layouts[size_t(m_iLayout)];
   const int s = g.iSize;
-  if (s < 1 || !m_ThumbnailBuffer.tCreate(size_t(s) * size_t(s))) return;
+  if (s < 1) return;
+  try {
+    m_ThumbnailBuffer.tCreate(size_t(s) * size_t(s), Helper::eCP_NO_CLEAR);
+  } catch (...) {
+    return;  // no thumbnail memory: the cells stay empty
+  }
   const bool large = GUI::IsLargeScreen();
   bool ok = false;
   const uint hex = GUI::ExpandStyleSheet(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);

@@ -411,15 +411,17 @@ TEST_F(PipelineTest, ASecondRunFromAProgressEventIsRefused) {
 }
 
 TEST_F(PipelineTest, ReportsMemoryShortageAndOtherOperatorFailures) {
-  FakeDriverRegistry fakes{"MP_calcPixelUnderWater"};
-  fakes.body = [](const std::string&, int, int, uint16_t*, uint16_t*, MP_Params*) { return MP_OUTOFMEMORY; };
+  FakeDriverRegistry fakes{"MP_calcPixelUnderWater", "MP_calcPixelPainting"};
+  fakes.body = [](const std::string& name, int, int, uint16_t*, uint16_t*, MP_Params*) {
+    return name == "MP_calcPixelUnderWater" ? MP_OUTOFMEMORY : MP_ZEROPOINTER;
+  };
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
   SPPRunResult r = pp.Process(W, H, false);
   EXPECT_EQ(r.eStatus, EPPRunStatus::OutOfMemory);
   EXPECT_EQ(r.outOfMemory, QStringList{QStringLiteral("MP_calcPixelUnderWater")});
 
-  // An operator of the catalogue whose family is not in this program.
+  // Any other failure of an operator.
   pp.m_vOperators = {MakeOperator("MP_calcPixelPainting", {Slider(0.5f)})};
   testing::internal::CaptureStdout();
   r = pp.Process(W, H, false);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
+#include <QTest>
 #include <QUrl>
 
 #include "kit/pushbutton.h"
@@ -335,13 +336,14 @@ TEST_F(MainWindowTest, DropTable) {
   EXPECT_EQ(kids->projects->opened.size(), 1);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iDragDropLoadImage")), 1);
 
+  // A folder opens the browse window from a short timer.
+  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("settings")))});
   EXPECT_EQ(w.m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
+  QTest::qWait(50);
+  EXPECT_EQ(prompt.pending(), 0u);
 
   prompt.queueNo();
-  // The folder's browse window opens from a timer: the first image's texture
-  // loading processes pending events and runs it.
-  prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(photo()), QUrl::fromLocalFile(photo(8, 8, QStringLiteral("b.png")))});
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Bitte nur eine Datei einladen."));
   EXPECT_EQ(w.series(), nullptr);
