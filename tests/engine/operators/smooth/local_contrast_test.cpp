@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
+#include "core/progress.h"
 #include "framework/kernel_shape.h"
 
 using namespace optest;
@@ -67,6 +68,20 @@ TEST(LocalContrast, PositiveStrengthRaisesAndNegativeLowersContrast) {
   };
   EXPECT_GT(spread(more), spread(src));
   EXPECT_LT(spread(less), spread(more));
+}
+
+// The operator reports within the caller's progress range and leaves it as it was,
+// so the steps after it report where the pipeline expects them.
+TEST(LocalContrast, CallersProgressRangeStaysAsItWas) {
+  const int w = 32, h = 24;
+  const float savedBase = g_fProgressBase, savedScale = g_fProgressScale;
+  g_fProgressBase = 0.25f;
+  g_fProgressScale = 0.5f;
+  RunSep(&MP_calcPixelLocalContrast, Textured(w, h, 4, 3000), w, h, [] { return Contrast(0.5f); });
+  EXPECT_EQ(g_fProgressBase, 0.25f);
+  EXPECT_EQ(g_fProgressScale, 0.5f);
+  g_fProgressBase = savedBase;
+  g_fProgressScale = savedScale;
 }
 
 TEST(LocalContrast, IterEntryRefusesMissingBuffers) {
