@@ -213,6 +213,10 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     const ContrastOp op{Y, b.mask,
                         MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
     MP_FrameRunPasses(run, op);
+    if (report) {  // the caller's progress range stays as it was
+      g_fProgressBase = base;
+      g_fProgressScale = scale;
+    }
     // The weighted mask as grey over the result, within the areas.
     if (show > 2 && !run.empty) {
       MP_CurveMaskBlendJob job{width, height, dst, Y, b.mask, show, form.geometryRow};
