@@ -125,6 +125,12 @@ class CWindowSRPanelHost : public ISRPanelHost {
     if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
       master->SetDestDPIValue(dpi);
   }
+  HDRSlider* previewZoomSlider() const override {
+    return m_window.m_pImagePreview ? m_window.m_pImagePreview->m_pZoomSlider : nullptr;
+  }
+  void previewZoomUpdated() override {
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->sliderValueUpdated();
+  }
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
   void batchProcessing() override { m_window.batchProcessing(); }
