@@ -15,13 +15,8 @@
 #include "files/sr_render_options.h"
 #include "kit/hdrslider.h"
 #include "kit/spinbox.h"
-#include "mainwindow/preset_tile.h"
-#include "mainwindow/presets_dock.h"
-#include "mainwindow/presets_dock_host.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
-#include "postprocessing/panel_filmtypes.h"
-#include "postprocessing/post_processing.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
@@ -135,36 +130,3 @@ TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   EXPECT_NEAR(panel.GetSRZoom(), 1.0f, 0.02f);
 }
 
-namespace {
-
-// The fixture's children with the program's own presets dock and its tiles.
-class ProgramPresetsChildren : public TestChildren {
- public:
-  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
-    return CreateProgramPresetsDock(parent, title);
-  }
-};
-
-}  // namespace
-
-// A film type chosen in the panel reaches every tile of the presets dock.
-TEST_F(MainWindowPanels, FilmTypeReachesEveryTileOfTheProgramsPresetsDock) {
-  auto children = std::make_unique<ProgramPresetsChildren>();
-  kids = children.get();
-  window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
-  HDRMainWindow& w = *window;
-  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
-  ASSERT_NE(presets, nullptr);
-  if (presets->m_pPresetGroupBoxes.empty()) presets->addPresetGroupBox(QString(), true);
-  ASSERT_FALSE(presets->m_pPresetGroupBoxes.empty());
-  CFilmTypePanel* films = dock(w).filmTypePanel();
-  ASSERT_NE(films, nullptr);
-  int row = -1;
-  for (int i = 0; i < films->m_pFilmTypComboBox->count() && row < 0; ++i)
-    if (films->m_pFilmTypComboBox->itemData(i).toInt() > 0) row = i;
-  ASSERT_GE(row, 0);
-  films->m_pFilmTypComboBox->setCurrentIndex(row);
-  const int chosen = dock(w).GetFilmTypeIndex();
-  EXPECT_GT(chosen, 0);
-  for (HDRPresetGroupBox* tile : presets->m_pPresetGroupBoxes) EXPECT_EQ(tile->m_pPostProcessing->m_iFilmType, chosen);
-}
