@@ -481,6 +481,7 @@ void HDRImagePreview::zoomInClicked() {
   setZoomValue((v / 2500000 + 1) * 2500000);
   m_pZoomFitButton->setChecked(false);
   resizeLabel(true);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::zoomOutClicked() {
@@ -490,12 +491,14 @@ void HDRImagePreview::zoomOutClicked() {
   setZoomValue(n);
   m_pZoomFitButton->setChecked(false);
   resizeLabel(true);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::actualSizeClicked() {
   m_pZoomSlider->resetToDefault();
   m_pZoomFitButton->setChecked(false);
   resizeLabel(true);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::fitToScreenClicked() {
@@ -505,6 +508,7 @@ void HDRImagePreview::fitToScreenClicked() {
   setZoomValue(qint64(std::clamp(double(r) * 99.0 * 100000.0, double(kZoomMin) - 1.0, double(kZoomMax) + 1.0)));
   m_pZoomFitButton->setChecked(true);
   resizeLabel(false);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::fitToScreenResize() {
@@ -525,6 +529,7 @@ void HDRImagePreview::wheelZoom(qint32 delta, QPoint) {
   setZoomValue(n);
   m_pZoomFitButton->setChecked(false);
   resizeLabel(true);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::cursorDrag(qint32 dx, qint32 dy, quint32 hStart, quint32 vStart) {
@@ -544,6 +549,7 @@ void HDRImagePreview::previewModeIconToggled(bool checked) {
 void HDRImagePreview::sliderValueUpdated() {
   m_pZoomFitButton->setChecked(false);
   resizeLabel(true);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::updateFrameColor(bool on) {
@@ -620,6 +626,7 @@ void HDRImagePreview::restoreZoomAndScroll() {
   m_pZoomFitButton->setChecked(false);
   resizeLabel(false);
   setViewCenter(m_fSavedScrollX, m_fSavedScrollY);
+  if (m_pOwner) m_pOwner->previewZoomChanged();
 }
 
 void HDRImagePreview::updateStatusBar(QPoint point, QRgb rgb) {

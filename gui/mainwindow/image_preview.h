@@ -43,6 +43,8 @@ class IPreviewOwner {
     int reduction = 1;
   };
   virtual bool statusSource(SStatus* status) const { (void)status; return false; }
+  // The preview's zoom changed (slider, buttons, wheel, fit, restore).
+  virtual void previewZoomChanged() {}
 };
 
 class _QScrollArea : public QScrollArea {

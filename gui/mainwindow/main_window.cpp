@@ -255,6 +255,7 @@ void HDRMainWindow::createDocks() {
     m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
     m_pPostProcessingDockWidget->LoadStencilPainterSettings();
     m_pPostProcessingDockWidget->SetSRPanelHost(CreateWindowSRPanelHost(*this));
+    installPanelServices();
   });
   timed("createPresetDock", [this] {
     m_pPresetsDockWidget = Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")),

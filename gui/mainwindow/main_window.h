@@ -209,6 +209,16 @@ class HDRMainWindow : public QMainWindow,
   void addToCounter(const QString& counter) override { addToCounter(counter, 1); }
   bool statusSource(SStatus* status) const override;
 
+  // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
+  // Hands the dock the panels' services: presets dock tiles, variant browser,
+  // image preview, options, undo and series.
+  void installPanelServices();
+  // Takes the dock's values on the GUI thread before a render or batch run
+  // reads them from another thread.
+  void snapshotPanelState();
+  // IPreviewOwner: the preview's zoom changed; the super-resolution panel follows it.
+  void previewZoomChanged() override;
+
   // --- Actions (object names are the member names) ------------------------------------------
   QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
           *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,

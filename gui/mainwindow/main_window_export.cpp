@@ -308,6 +308,7 @@ void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
   if (w.m_pBatchWindow) {
     w.m_pBatchWindow->setBrowserMode(mode);
     w.m_pBatchWindow->setPresetSelectorHidden(hidePresets);
+    w.snapshotPanelState();  // the batch thread reads the dock's values, never its controls
     w.m_pBatchWindow->Show();
   }
   MP_ClearBuffer();
@@ -578,7 +579,8 @@ void HDRMainWindow::printResultImage() {
   uint16_t* result = nullptr;
   if (source && sw > 0 && sh > 0) {
     MP_UI_SetCancelRequest(0);
-    if (MP_SR_ZoomWith(superResolutionOptions().renderArguments(source, sw, sh)) == MP_SUCCESS)
+    // Printing enlarges by the zoom slider's factor.
+    if (MP_SR_ZoomWith(superResolutionOptions().renderArgumentsAtZoom(source, sw, sh)) == MP_SUCCESS)
       result = MP_SR_GetResultImage(&rw, &rh);
   }
   if (result && rw > rh) printer.setPageOrientation(QPageLayout::Landscape);
@@ -1049,7 +1051,9 @@ QStringList HDRMainWindow::selectImageFiles() {
 void HDRMainWindow::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
                                         int width, int height, const QString& masterPath, const SCropData* crop) {
   if (!image || width < 1 || height < 1) return;
-  if (MP_SR_ZoomWith(superResolutionOptions().renderArguments(image, width, height)) == MP_SUCCESS) {
+  // The batch enlarges by the zoom slider's factor; off the GUI thread the
+  // options are those taken before the batch started.
+  if (MP_SR_ZoomWith(superResolutionOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
     uint32_t rw = 0, rh = 0;
     if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
       writeResultImage(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath, crop,

@@ -16,6 +16,7 @@
 #include "core/taskpool.h"
 #include "files/sr_render_options.h"
 #include "postprocessing/sr_panel.h"
+#include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window_internal.h"
@@ -124,6 +125,12 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void setDestDpi(int dpi) override {
     if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
       master->SetDestDPIValue(dpi);
+  }
+  HDRSlider* previewZoomSlider() const override {
+    return m_window.m_pImagePreview ? m_window.m_pImagePreview->m_pZoomSlider : nullptr;
+  }
+  void previewZoomUpdated() override {
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->sliderValueUpdated();
   }
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
@@ -339,6 +346,20 @@ void HDRMainWindow::saveProjectUndo() {
 
 // --- Saving the result ------------------------------------------------------------------
 
+namespace {
+
+// A switch of the preview mode shows the picture 1:1, and the enlargement
+// follows the preview's zoom; a switch made only for the render keeps the
+// enlargement the user chose.
+void TogglePreviewModeKeepingZoom(HDRImagePreview& preview) {
+  const float zoom = preview.m_pZoomSlider->relativeValue();
+  preview.m_pPreviewModeButton->toggle();
+  preview.m_pZoomSlider->setRelativeValue(zoom);
+  preview.sliderValueUpdated();
+}
+
+}  // namespace
+
 void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   if (!m_pExposureSeries) return;
   QString fileName = fileNameIn;
@@ -373,7 +394,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     if (askYesNo(Tr("Warnung"),
                  forSendTo ? Tr("Preview-Modus! Neu berechnen für SendTo?") : Tr("Preview-Modus! Neu berechnen?"),
                  true)) {
-      m_pImagePreview->m_pPreviewModeButton->toggle();
+      TogglePreviewModeKeepingZoom(*m_pImagePreview);
       previewToggled = true;
     }
   }
@@ -393,7 +414,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   auto finish = [&] {
     MP_UI_SetCancelRequest(0);
     MP_SR_FreeMemory();
-    if (previewToggled) m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (previewToggled) TogglePreviewModeKeepingZoom(*m_pImagePreview);
     restartPreviews();
   };
   if (!source || sw < 1 || sh < 1) {

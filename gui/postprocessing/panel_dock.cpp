@@ -4,15 +4,18 @@
 #include <QThread>
 
 #include "core/taskpool.h"
+#include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_filmtypes.h"
+#include "postprocessing/panel_lut_state.h"
 #include "postprocessing/panel_optimizer.h"
 #include "postprocessing/panel_structure.h"
 #include "postprocessing/panel_tones.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
 #include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 
 void HDRPostProcessingDockWidget::InitializePanels() {
   m_pDefaultPanelServices = std::make_unique<IPPPanelServices>();
@@ -24,6 +27,7 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   m_pColorTonesPanel = new CColorTonesPanel(*this);
   m_pVirtualDetailPanel = new CVirtualDetailPanel(*this);
   m_pToolWindowPanels = new CToolWindowPanels(*this);
+  m_pLUTState = std::make_unique<CLUTState>(*this);
   const auto step = [this](const char* name, auto&& build) {
     const double t = MP_GetTicks();
     build();
@@ -51,11 +55,31 @@ void HDRPostProcessingDockWidget::SetPanelServices(IPPPanelServices* services) {
   m_pPanelServices = services ? services : m_pDefaultPanelServices.get();
 }
 
+void IPostProcessingDockWidget::SetPanelServices(std::unique_ptr<IPPPanelServices> services) { (void)services; }
+
+void HDRPostProcessingDockWidget::SetPanelServices(std::unique_ptr<IPPPanelServices> services) {
+  SetPanelServices(services.get());
+  m_pOwnedPanelServices = std::move(services);
+}
+
 void HDRPostProcessingDockWidget::FillProtectMaskComboBox(QComboBox* combo) { ::FillProtectMaskComboBox(combo); }
 
 void HDRPostProcessingDockWidget::GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2,
                                                      float* b2) const {
   m_pColorTonesPanel->GetColorToneValues(r, g, b, r2, g2, b2);
+}
+
+void HDRPostProcessingDockWidget::GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow,
+                                                         float* green, float* cyan, float* blue, float* purple) const {
+  const std::array<float, 8> v = GetVirtualDetailValues();
+  float* const out[8] = {strength, grey, red, yellow, green, cyan, blue, purple};
+  for (size_t i = 0; i < 8; ++i)
+    if (out[i]) *out[i] = v[i];
+}
+
+void HDRPostProcessingDockWidget::UpdateVirtualDetailWidgetsEnabled() {
+  if (m_pVirtualDetailPanel && m_pVirtualDetailPanel->m_pVirtualDetailResetButton)
+    m_pVirtualDetailPanel->UpdateVirtualDetailWidgetsEnabled();
 }
 
 bool HDRPostProcessingDockWidget::IsVirtualDetailActive() const {
@@ -84,6 +108,12 @@ HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::Snapshot()
     s.uiVirtualDetailCategories = m_pVirtualDetailPanel->GetVirtualDetailCategories();
     s.afVirtualDetailValues = m_pVirtualDetailPanel->VirtualDetailValues();
   }
+  if (m_pLUTState) {
+    s.bLUTActive = m_pLUTState->IsLUTActive();
+    s.iLUTLayerMode = m_pLUTState->GetLUTLayerMode();
+    s.iLUTColortoneColorspace = m_pLUTState->GetLUTColortoneColorspace();
+    s.afLUTSliders = m_pLUTState->SliderValues();
+  }
   return s;
 }
 
@@ -94,9 +124,13 @@ HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::CurrentPan
 }
 
 void HDRPostProcessingDockWidget::SnapshotPanelState() {
+  if (!OnGuiThread()) return;  // the controls are read on the GUI thread only
   const SPanelState s = Snapshot();
-  std::lock_guard<std::mutex> lock(m_snapshotMutex);
-  m_snapshot = s;
+  {
+    std::lock_guard<std::mutex> lock(m_snapshotMutex);
+    m_snapshot = s;
+  }
+  if (m_pSRPanel) m_pSRPanel->storeSnapshot();
 }
 
 int HDRPostProcessingDockWidget::GetFilmTypeIndex() const { return CurrentPanelState().iFilmType; }
@@ -120,6 +154,44 @@ uint32_t HDRPostProcessingDockWidget::GetVirtualDetailCategories() const {
 
 std::array<float, 8> HDRPostProcessingDockWidget::GetVirtualDetailValues() const {
   return CurrentPanelState().afVirtualDetailValues;
+}
+
+QString HDRPostProcessingDockWidget::GetLUTFilePath(int index) const {
+  return ::GetLUTFilePath(m_pLUTState ? m_pLUTState->m_pLUTComboBox : nullptr, index);
+}
+
+void HDRPostProcessingDockWidget::SelectLUTComboEntry(const QString& text) {
+  if (m_pLUTState) ::SelectLUTComboEntry(m_pLUTState->m_pLUTComboBox, text);
+}
+
+bool HDRPostProcessingDockWidget::IsLUTActive() const { return CurrentPanelState().bLUTActive; }
+
+int HDRPostProcessingDockWidget::GetLUTSize() const { return m_pLUTState ? m_pLUTState->m_iLUTSize : 0; }
+
+const float* HDRPostProcessingDockWidget::GetLUTData() const {
+  return m_pLUTState ? m_pLUTState->m_pLUTData.get() : nullptr;
+}
+
+float* HDRPostProcessingDockWidget::GetLUTCalcData() {
+  return m_pLUTState ? m_pLUTState->m_pLUTCalcData.get() : nullptr;
+}
+
+int HDRPostProcessingDockWidget::GetLUTLayerMode() const { return CurrentPanelState().iLUTLayerMode; }
+
+SLUTAdjustments HDRPostProcessingDockWidget::GetLUTAdjustments() const {
+  const SPanelState s = CurrentPanelState();
+  return MakeLUTAdjustments(s.afLUTSliders, s.iLUTColortoneColorspace);
+}
+
+int HDRPostProcessingDockWidget::GetLUTCalcSize() const { return m_pLUTState ? m_pLUTState->GetLUTCalcSize() : 17; }
+
+int HDRPostProcessingDockWidget::GetLUTColortoneColorspace() const {
+  return CurrentPanelState().iLUTColortoneColorspace;
+}
+
+float HDRPostProcessingDockWidget::GetLUTSliderValue(ELUTSlider slider) const {
+  if (m_pLUTState && OnGuiThread()) return m_pLUTState->slider(slider)->relativeValue();
+  return CurrentPanelState().afLUTSliders[size_t(slider)];
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked() { m_pOptimizerPanel->copyToOriginalClicked(); }

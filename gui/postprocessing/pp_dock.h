@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 
+#include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "postprocessing/pp_operator.h"
@@ -43,6 +44,7 @@ class COptimizerPanel;
 class CStructurePanel;
 class CToolWindowPanels;
 class CVirtualDetailPanel;
+class CLUTState;
 class IPPPanelServices;
 
 namespace GUI {
@@ -220,8 +222,10 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   IPostProcessingDockHost& host() const { return *m_pHost; }
   IPPPanelServices& panelServices() const;
   // The services of the tool windows, presets tiles and series (null: those
-  // of a fresh program); the caller keeps them alive.
+  // of a fresh program); the caller keeps them alive. The second form hands
+  // them to the dock.
   void SetPanelServices(IPPPanelServices* services);
+  void SetPanelServices(std::unique_ptr<IPPPanelServices> services) override;
   CGreyConversionPanel* greyConversionPanel() const { return m_pGreyConversionPanel; }
   CFilmTypePanel* filmTypePanel() const { return m_pFilmTypePanel; }
   CStructurePanel* structurePanel() const { return m_pStructurePanel; }
@@ -229,6 +233,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CColorTonesPanel* colorTonesPanel() const { return m_pColorTonesPanel; }
   CVirtualDetailPanel* virtualDetailPanel() const { return m_pVirtualDetailPanel; }
   CToolWindowPanels* toolWindowPanels() const { return m_pToolWindowPanels; }
+  CLUTState* lutState() const { return m_pLUTState.get(); }
   static void FillProtectMaskComboBox(QComboBox* combo);
   void GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2, float* b2) const;
   // Virtual detail and colour module, as the main window asks them.
@@ -244,6 +249,32 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   int GetVirtualDetailMaskMode() const override;
   uint32_t GetVirtualDetailCategories() const override;
   std::array<float, 8> GetVirtualDetailValues() const override;
+  // Writes strength, grey, red, yellow, green, cyan, blue and purple through
+  // every pointer that is not null.
+  void GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow, float* green, float* cyan,
+                              float* blue, float* purple) const;
+  void UpdateVirtualDetailWidgetsEnabled();
+  // LUT database and the styles combo box.
+  static QString GetDefaultLUTDatabasePath() { return ::GetDefaultLUTDatabasePath(); }
+  static QString GetLUTDatabasePath() { return ::GetLUTDatabasePath(); }
+  static void SetLUTDatabasePath(QString& path) { ::SetLUTDatabasePath(path); }
+  QString GetLUTFilePath(int index) const;
+  void SelectLUTComboEntry(const QString& text);
+  // LUT state: the loaded edge length and tables, the switch, output size,
+  // layer mode, colour space and one getter per slider.
+  bool IsLUTActive() const override;
+  int GetLUTSize() const override;
+  const float* GetLUTData() const override;
+  float* GetLUTCalcData() override;
+  int GetLUTLayerMode() const override;
+  SLUTAdjustments GetLUTAdjustments() const override;
+  int GetLUTCalcSize() const;
+  int GetLUTColortoneColorspace() const;
+  float GetLUTSliderValue(ELUTSlider slider) const;
+#define VEXO_LUT_GETTER(name, min, max, start) \
+  float GetLUT##name() const { return GetLUTSliderValue(ELUTSlider::name); }
+  VEXO_LUT_SLIDERS(VEXO_LUT_GETTER)
+#undef VEXO_LUT_GETTER
   struct SPanelState {
     int iFilmType = 0;
     float fFilmTypeIntensity = 1.0f;
@@ -251,10 +282,16 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
     int iVirtualDetailMaskMode = 0;
     uint32_t uiVirtualDetailCategories = 0;
     std::array<float, 8> afVirtualDetailValues{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    bool bLUTActive = true;
+    int iLUTLayerMode = 0;
+    int iLUTColortoneColorspace = 0;
+    LUTSliderValues afLUTSliders = DefaultLUTSliderValues();
   };
-  // GUI thread: the panel values as they stand now; taken before a batch run.
+  // GUI thread: the panel values as they stand now. SnapshotPanelState
+  // takes them, and the super-resolution panel's values, before a render
+  // or batch run starts on another thread.
   SPanelState CurrentPanelState() const;
-  void SnapshotPanelState();
+  void SnapshotPanelState() override;
 
  public Q_SLOTS:
   // Makes the displayed image the new source of the series (optimizer panel).
@@ -335,7 +372,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   bool OnGuiThread() const;
   SPanelState Snapshot() const;
   std::unique_ptr<IPPPanelServices> m_pDefaultPanelServices;
+  std::unique_ptr<IPPPanelServices> m_pOwnedPanelServices;
   IPPPanelServices* m_pPanelServices = nullptr;
+  std::unique_ptr<CLUTState> m_pLUTState;
   CGreyConversionPanel* m_pGreyConversionPanel = nullptr;
   CFilmTypePanel* m_pFilmTypePanel = nullptr;
   CStructurePanel* m_pStructurePanel = nullptr;

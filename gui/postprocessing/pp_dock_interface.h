@@ -10,6 +10,7 @@
 #include "kit/dockwidget.h"
 
 class CPostProcessing;
+class IPPPanelServices;
 class ISRPanelHost;
 class ISuperResolutionOptions;
 
@@ -35,6 +36,12 @@ class IPostProcessingDockWidget : public HDRDockWidget {
   // link to the main window, which the dock keeps.
   virtual const ISuperResolutionOptions* superResolutionOptions() const { return nullptr; }
   virtual void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host);
+  // The panels' link to the presets dock, tool windows and series, which the
+  // dock keeps.
+  virtual void SetPanelServices(std::unique_ptr<IPPPanelServices> services);
+  // Takes the panels' values on the GUI thread for a render or batch run
+  // that reads them from another thread.
+  virtual void SnapshotPanelState() {}
   CPostProcessing* m_pChain = nullptr;
   QString m_strSettingsFolder;
  Q_SIGNALS:

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -221,6 +222,7 @@ CSRPanel::CSRPanel(QWidget* parent, ISRPanelHost* host) : QGroupBox(QString(), p
   m_bSRFotoSettingsChanged = false;
   m_bSRMaterialsChanged = false;
   m_bSRTrainImagesChanged = false;
+  storeSnapshot();
 }
 
 CSRPanel::~CSRPanel() = default;
@@ -1358,6 +1360,19 @@ unsigned CSRPanel::GetSRMaterials() const {
 }
 
 SSRPanelValues CSRPanel::snapshot() const {
+  if (QThread::currentThread() == thread()) return ReadControls();
+  std::lock_guard<std::mutex> lock(m_snapshotMutex);
+  return m_storedSnapshot;
+}
+
+void CSRPanel::storeSnapshot() {
+  if (QThread::currentThread() != thread()) return;
+  const SSRPanelValues v = ReadControls();
+  std::lock_guard<std::mutex> lock(m_snapshotMutex);
+  m_storedSnapshot = v;
+}
+
+SSRPanelValues CSRPanel::ReadControls() const {
   SSRPanelValues v;
   v.fZoom = GetSRZoom();
   v.iDestWidth = m_pSRDestWidthSpinBox->value();

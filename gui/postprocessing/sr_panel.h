@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "files/sr_render_options.h"
@@ -74,7 +75,10 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
   ISRPanelHost& host() const { return *m_pHost; }
 
   // --- ISuperResolutionOptions --------------------------------------------------------
+  // On the GUI thread the controls as they stand; on any other thread the
+  // values storeSnapshot took last on the GUI thread (no widget is read).
   SSRPanelValues snapshot() const override;
+  void storeSnapshot();
 
   // --- Option getters ---------------------------------------------------------------
   float GetSRZoom() const;
@@ -382,4 +386,7 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
 
   std::unique_ptr<ISRPanelHost> m_pOwnHost;
   ISRPanelHost* m_pHost = nullptr;
+  SSRPanelValues ReadControls() const;
+  mutable std::mutex m_snapshotMutex;
+  SSRPanelValues m_storedSnapshot;
 };

@@ -143,10 +143,13 @@ void CSRPanel::ColourGrooves() {
 
 void CSRPanel::HandZoomToPreview() {
   if (HDRSlider* p = m_pHost->previewZoomSlider()) {
+    // The preview applies the zoom and comes back through UpdateSRZoomSlider
+    // and SRZoomSliderChanged, after which the two sliders agree.
     p->setRelativeValue(m_pSRZoomSlider->relativeValue());
     m_pHost->previewZoomUpdated();
+    return;
   }
-  // The preview comes back through these two.
+  // Without a preview the panel takes the same path itself.
   UpdateSRZoomSlider();
   SRZoomSliderChanged();
 }

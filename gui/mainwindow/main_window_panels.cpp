@@ -1,0 +1,105 @@
+// The main window's side of the post-processing dock's panels: the services
+// they reach beyond the dock (presets dock tiles, the variant browser, the
+// image preview, the options window, undo and the series), the snapshot of
+// the dock's values before a render leaves the GUI thread, and the link from
+// the preview's zoom to the super-resolution panel.
+
+#include <vector>
+
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window_internal.h"
+#include "mainwindow/presets_dock.h"
+#include "mainwindow/presets_dock_host.h"
+#include "mainwindow/series_link.h"
+#include "postprocessing/panel_common.h"
+#include "windows/options_window.h"
+
+namespace {
+
+class CWindowPanelServices : public IPPPanelServices {
+ public:
+  explicit CWindowPanelServices(HDRMainWindow& window) : m_window(window) {}
+
+  void setGreyScaleForAllPresets(float colour, float saturation) override {
+    if (HDRPresetsDockWidget* p = presets()) p->setGreyScaleForAllPresets(colour, saturation);
+  }
+  void setFilmTypeForAllPresets(int filmType) override {
+    if (HDRPresetsDockWidget* p = presets()) p->setFilmTypeForAllPresets(filmType);
+  }
+  void setStructureDetectionForAllPresets(const SStructureDetection& s) override {
+    if (HDRPresetsDockWidget* p = presets())
+      p->setStructureDetectionForAllPresets(s.iType, s.fSmooth, s.afValues[0], s.afValues[1], s.afValues[2],
+                                            s.afValues[3], s.bShow, s.auiColors[0], s.auiColors[1], s.auiColors[2],
+                                            s.auiColors[3]);
+  }
+  bool isPresetsDockVisible() const override {
+    return m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible();
+  }
+  int runVariantBrowser(const SVariantBrowserRun& run) override {
+    std::vector<SBrowserPreview> previews(size_t(run.previews.size()));
+    for (qsizetype i = 0; i < run.previews.size(); ++i) {
+      previews[size_t(i)].pRgb = run.previews[i];
+      previews[size_t(i)].iWidth = i < run.widths.size() ? run.widths[i] : 0;
+      previews[size_t(i)].iHeight = i < run.heights.size() ? run.heights[i] : 0;
+    }
+    // The presets dock and the panels share one browser window.
+    return CMainWindowPresetsHost(m_window).runBrowser(previews, run.names, run.iPreselected);
+  }
+  const uint16_t* getCurrentImageData(int* width, int* height) override {
+    return m_window.getCurrentImageData(width, height);
+  }
+  const uint16_t* getPostProcessingImageData(int* width, int* height) override {
+    return m_window.getPostProcessingImageData(width, height);
+  }
+  void saveZoomAndScroll() override {
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
+  }
+  void restoreZoomAndScroll() override {
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
+  }
+  bool isAutoUndoStencilChecked() const override {
+    const HDROptionsWindow* o = options();
+    return o && o->m_pAutoUndoStencilCheckBox && o->m_pAutoUndoStencilCheckBox->isChecked();
+  }
+  bool isAutoUndoColorModuleChecked() const override {
+    const HDROptionsWindow* o = options();
+    return o && o->m_pAutoUndoColorModuleCheckBox && o->m_pAutoUndoColorModuleCheckBox->isChecked();
+  }
+  void setUndo() override { m_window.setUndo(); }
+  bool isPostProcessingActionChecked() const override {
+    return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+  }
+  CExposureSeries* exposureSeries() const override {
+    return m_window.m_pExposureSeries ? &m_window.m_pExposureSeries->exposureSeries() : nullptr;
+  }
+  void recalculateHDR(bool updateDisplay) override { m_window.recalculateHDR(updateDisplay, false); }
+  // The main window reports the outcome of the save itself.
+  bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
+    if (!m_window.m_pExposureSeries) return false;
+    m_window.saveWebAnimation(jpegQuality, author, title);
+    return true;
+  }
+
+ private:
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
+  const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow); }
+
+  HDRMainWindow& m_window;
+};
+
+}  // namespace
+
+void HDRMainWindow::installPanelServices() {
+  if (m_pPostProcessingDockWidget)
+    m_pPostProcessingDockWidget->SetPanelServices(std::make_unique<CWindowPanelServices>(*this));
+}
+
+void HDRMainWindow::snapshotPanelState() {
+  if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->SnapshotPanelState();
+}
+
+void HDRMainWindow::previewZoomChanged() {
+  if (!m_pPostProcessingDockWidget) return;
+  m_pPostProcessingDockWidget->UpdateSRZoomSlider();
+  m_pPostProcessingDockWidget->SRZoomSliderChanged();
+}

@@ -1,0 +1,132 @@
+// The main window's side of the post-processing dock's panels: the services
+// the panels reach are the window's, a render started from the running
+// program takes the panel's arguments, a render on another thread takes the
+// values snapshotted on the GUI thread, and the preview's zoom and the
+// super-resolution panel's zoom follow each other.
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QPushButton>
+
+#include <cmath>
+#include <thread>
+
+#include "files/sr_render_options.h"
+#include "kit/hdrslider.h"
+#include "kit/spinbox.h"
+#include "mainwindow/series_link.h"
+#include "mw_fixture.h"
+#include "postprocessing/panel_common.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
+#include "superresolution/sr_settings.h"
+
+using namespace mwtest;
+
+namespace {
+
+QSize TiffSize(const QString& path) {
+  const QByteArray p = QFile::encodeName(path);
+  FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), 0);
+  if (!b) return {};
+  const QSize s(int(FreeImage_GetWidth(b)), int(FreeImage_GetHeight(b)));
+  FreeImage_Unload(b);
+  return s;
+}
+
+float ZoomPosition(float factor) { return (factor - 0.01f) / 199.99f; }
+
+}  // namespace
+
+class MainWindowPanels : public MainWindowTest {
+ protected:
+  static HDRPostProcessingDockWidget& dock(HDRMainWindow& w) {
+    return dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget);
+  }
+  static CSRPanel& srPanel(HDRMainWindow& w) { return *dock(w).m_pSRPanel; }
+};
+
+TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
+  HDRMainWindow& w = build();
+  IPPPanelServices& s = dock(w).panelServices();
+  EXPECT_EQ(s.exposureSeries(), nullptr);
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  EXPECT_EQ(s.exposureSeries(), &w.m_pExposureSeries->exposureSeries());
+  int sw = 0, sh = 0, ww = 0, wh = 0;
+  const uint16_t* shown = s.getCurrentImageData(&sw, &sh);
+  EXPECT_EQ(shown, w.getCurrentImageData(&ww, &wh));
+  EXPECT_EQ(sw, 64);
+  EXPECT_EQ(sh, 48);
+  for (const bool on : {true, false}) {
+    w.postProcessingAct->setChecked(on);
+    EXPECT_EQ(s.isPostProcessingActionChecked(), on);
+  }
+  EXPECT_EQ(s.isPresetsDockVisible(), w.m_pPresetsDockWidget->isVisible());
+}
+
+// Saving renders with the panel's values: its target width sets the factor
+// and its quality, method and colour options reach the engine.
+TEST_F(MainWindowPanels, SavingRendersWithThePanelsArguments) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  CSRPanel& panel = srPanel(w);
+  panel.m_pSRDestWidthSpinBox->setValue(192);
+  panel.m_pSRQualityAliasButton[2]->click();  // "4x"
+  panel.m_pSRModeMonoButton->click();
+  ASSERT_EQ(panel.GetSRQualityAlias(), 2);
+  const QString path = workPath(QStringLiteral("result.tiff"));
+  w.saveResultImage(path);
+  EXPECT_EQ(TiffSize(path), QSize(192, 144));
+  EXPECT_EQ(g_SR.qualityalias, 2);
+  EXPECT_EQ(g_SR.mode, 1);
+  EXPECT_EQ(prompt.asked().size(), 0u);
+}
+
+// The batch thread's render reads the values taken before the batch began
+// and enlarges by the zoom slider's factor, not by the target width.
+TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFactor) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  CSRPanel& panel = srPanel(w);
+  panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(2.0f));
+  panel.SRZoomSliderChanged();
+  panel.m_pSRQualityAliasButton[1]->click();
+  w.snapshotPanelState();
+  // The user changes the panel while the batch runs.
+  panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(3.0f));
+  panel.SRZoomSliderChanged();
+  panel.m_pSRQualityAliasButton[3]->click();
+  int width = 0, height = 0;
+  const uint16_t* image = w.getCurrentImageData(&width, &height);
+  ASSERT_NE(image, nullptr);
+  std::vector<uint16_t> source(image, image + size_t(width) * height * 3);
+  SRZoomArgs args{};
+  std::thread([&] { args = w.superResolutionOptions().renderArgumentsAtZoom(source.data(), width, height); }).join();
+  EXPECT_NEAR(args.zoom, 2.0f, 0.01f);
+  EXPECT_EQ(args.qualityalias, 1);
+  // On the GUI thread the panel is read as it stands.
+  const SRZoomArgs now = w.superResolutionOptions().renderArgumentsAtZoom(source.data(), width, height);
+  EXPECT_NEAR(now.zoom, 3.0f, 0.01f);
+  EXPECT_EQ(now.qualityalias, 3);
+}
+
+// Zooming the preview moves the panel's zoom; a zoom chosen in the panel is
+// handed to the preview, and the two end in agreement.
+TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  CSRPanel& panel = srPanel(w);
+  HDRSlider* preview = w.m_pImagePreview->m_pZoomSlider;
+  preview->setRelativeValue(ZoomPosition(3.0f));
+  w.m_pImagePreview->sliderValueUpdated();
+  EXPECT_NEAR(panel.GetSRZoom(), 3.0f, 0.02f);
+  EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 192);
+  panel.m_pSRZoomSizeButton[3]->click();  // 400 %
+  EXPECT_NEAR(w.m_pImagePreview->zoomFactor(), 4.0f, 0.02f);
+  EXPECT_NEAR(panel.GetSRZoom(), 4.0f, 0.02f);
+  EXPECT_LE(std::fabs(preview->relativeValue() - panel.m_pSRZoomSlider->relativeValue()), 0.000095f);
+  w.m_pImagePreview->actualSizeClicked();
+  EXPECT_NEAR(panel.GetSRZoom(), 1.0f, 0.02f);
+}
+
