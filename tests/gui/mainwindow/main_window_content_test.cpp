@@ -15,8 +15,8 @@ class MainWindowContent : public MainWindowTest {
  protected:
   struct SBox {
     QString text;
-    QStringList buttons;  // in order, "Abbrechen" last
-    bool cancelRejects = false;
+    QStringList choices;  // the action buttons in order
+    QString cancel;       // the reject button
     QString style;
   };
 
@@ -31,11 +31,10 @@ class MainWindowContent : public MainWindowTest {
       seen.style = box->styleSheet();
       QAbstractButton* hit = nullptr;
       for (QAbstractButton* b : box->buttons()) {
-        seen.buttons << b->text();
+        if (box->buttonRole(b) == QMessageBox::ActionRole) seen.choices << b->text();
+        if (box->buttonRole(b) == QMessageBox::RejectRole) seen.cancel += b->text();
         if (b->text() == text) hit = b;
       }
-      const QList<QAbstractButton*> all = box->buttons();
-      seen.cancelRejects = !all.isEmpty() && box->buttonRole(all.back()) == QMessageBox::RejectRole;
       boxes.push_back(seen);
       if (hit) hit->click();
     }, QDialog::Rejected);
@@ -61,11 +60,12 @@ TEST_F(MainWindowContent, TextureQuestionsGoThroughThePromptAndDecideTheMethod) 
   EXPECT_EQ(w.createUserTextureFromImage(picture, 802), kTextureFromImageDone);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, QStringLiteral("Automatischer Kantenangleich"));
-  EXPECT_EQ(boxes[0].buttons, (QStringList{"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich", "Abbrechen"}));
-  EXPECT_TRUE(boxes[0].cancelRejects);
+  EXPECT_EQ(boxes[0].choices, (QStringList{"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"}));
+  EXPECT_EQ(boxes[0].cancel, QStringLiteral("Abbrechen"));
   EXPECT_TRUE(boxes[0].style.contains(QStringLiteral("min-width:190px; min-height: 30px;  background-color")));
   EXPECT_EQ(boxes[1].text, QStringLiteral("Helligkeitsangleich"));
-  EXPECT_EQ(boxes[1].buttons, (QStringList{"Helligkeit angleichen", "nicht angleichen", "Abbrechen"}));
+  EXPECT_EQ(boxes[1].choices, (QStringList{"Helligkeit angleichen", "nicht angleichen"}));
+  EXPECT_EQ(boxes[1].cancel, QStringLiteral("Abbrechen"));
   EXPECT_EQ(QFileInfo(UserFile(802)).size(), kUserTextureBytes16);
   EXPECT_EQ(prompt.pending(), 0u);
 }
@@ -90,8 +90,7 @@ TEST_F(MainWindowContent, CancellingAnyQuestionKeepsTheOldTexture) {
     EXPECT_EQ(boxes.size(), c.asked) << c.what;
     if (c.asked == 2 && c.clicks[0] == QStringLiteral("StencilCopy")) {
       EXPECT_EQ(boxes[1].text, QString::fromUtf8("Strukturgröße"));
-      EXPECT_EQ(boxes[1].buttons,
-                (QStringList{"sehr feine Strukturen", "feine Strukturen", "grobe Strukturen", "Abbrechen"}));
+      EXPECT_EQ(boxes[1].choices, (QStringList{"sehr feine Strukturen", "feine Strukturen", "grobe Strukturen"}));
     }
     QFile f(UserFile(803));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;

@@ -663,6 +663,7 @@ TEST_F(DockTest, AreaStylesColourThePanelsOnlyOnceTheMainWindowExists) {
   dock->m_pLUTType1Button = &type1;
   dock->m_pLUTParameterButton = &parameter;
   dock->m_pLUTImageLabel = &lutImage;
+  const QString subPixel64 = sr.m_pSRSubPixelButton[3]->styleSheet();
   dock->UpdateAreaStyleSheets();  // no main window: nothing
   EXPECT_TRUE(original.styleSheet().isEmpty());
   EXPECT_TRUE(lutImage.styleSheet().isEmpty());
@@ -697,6 +698,6 @@ TEST_F(DockTest, AreaStylesColourThePanelsOnlyOnceTheMainWindowExists) {
   }
   EXPECT_TRUE(train.styleSheet().contains(QStringLiteral("QPushButton:hover { background-color: ") + h));
   EXPECT_EQ(lutImage.styleSheet(), QStringLiteral("border: 2px solid rgb(111, 143, 111);"));
-  // A size button the scheme does not name keeps its own sheet.
-  EXPECT_TRUE(CheckedAndNormal(sr.m_pSRSubPixelButton[3]).first.isEmpty());
+  // A super-sampling button the scheme does not name keeps its own sheet.
+  EXPECT_EQ(sr.m_pSRSubPixelButton[3]->styleSheet(), subPixel64);
 }
