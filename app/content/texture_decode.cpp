@@ -114,7 +114,8 @@ bool DecodeTiff(const uint8_t* data, size_t size, unsigned width, unsigned heigh
   TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
   // No single allocation beyond what a block of this size could need.
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(std::max<uint64_t>(1 << 20, uint64_t(width) * 6 * 64)));
+  const uint64_t limit = std::max<uint64_t>(uint64_t(16) << 20, uint64_t(width) * height * 6);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(limit));
   TIFF* tif = TIFFClientOpenExt("texture", "r", &memory, MemRead, MemWrite, MemSeek, MemClose, MemSize, MemMap,
                                 MemUnmap, options);
   TIFFOpenOptionsFree(options);
@@ -133,24 +134,28 @@ bool DecodeTiff(const uint8_t* data, size_t size, unsigned width, unsigned heigh
             Field<uint16_t>(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT) == SAMPLEFORMAT_UINT &&
             Field<uint16_t>(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) == ORIENTATION_TOPLEFT &&
             TIFFScanlineSize64(tif) == uint64_t(width) * 3 * (bits / 8);
+  // Whole strips at a time: the strip decoders are fastest on full strips.
+  const uint32_t rowsPerStrip =
+      ok ? std::clamp<uint32_t>(Field<uint32_t>(tif, TIFFTAG_ROWSPERSTRIP, height), 1, height) : 1;
+  const uint32_t strips = ok ? TIFFNumberOfStrips(tif) : 0;
+  ok = ok && strips == (height + rowsPerStrip - 1) / rowsPerStrip;
   const bool same = (bits == 8) == (layout == ETextureBlock::eRGB24);
-  std::vector<uint8_t> line(ok && !same ? size_t(width) * 3 * (bits / 8) : 0);
-  const size_t values = size_t(width) * 3;
-  for (uint32_t y = 0; ok && y < height; ++y) {
-    if (same) {
-      const size_t rowBytes = values * (bits / 8);
-      ok = TIFFReadScanline(tif, static_cast<uint8_t*>(block) + rowBytes * y, y, 0) == 1;
-      continue;
-    }
-    ok = TIFFReadScanline(tif, line.data(), y, 0) == 1;
-    if (!ok) break;
+  const size_t values = size_t(width) * 3, rowBytes = values * (bits / 8);
+  std::vector<uint8_t> strip(ok && !same ? rowBytes * rowsPerStrip : 0);
+  for (uint32_t k = 0; ok && k < strips; ++k) {
+    const uint32_t first = k * rowsPerStrip, rows = std::min(rowsPerStrip, height - first);
+    const tmsize_t want = tmsize_t(rowBytes * rows);
+    uint8_t* target = same ? static_cast<uint8_t*>(block) + rowBytes * first : strip.data();
+    ok = TIFFReadEncodedStrip(tif, k, target, want) == want;
+    if (!ok || same) continue;
+    const size_t count = values * rows;
     if (bits == 8) {
-      uint16_t* d = static_cast<uint16_t*>(block) + values * y;
-      for (size_t i = 0; i < values; ++i) d[i] = uint16_t(line[i] << 8);
+      uint16_t* d = static_cast<uint16_t*>(block) + values * first;
+      for (size_t i = 0; i < count; ++i) d[i] = uint16_t(strip[i] << 8);
     } else {
-      const auto* s = reinterpret_cast<const uint16_t*>(line.data());
-      uint8_t* d = static_cast<uint8_t*>(block) + values * y;
-      for (size_t i = 0; i < values; ++i) d[i] = uint8_t(s[i] >> 8);
+      const auto* v = reinterpret_cast<const uint16_t*>(strip.data());
+      uint8_t* d = static_cast<uint8_t*>(block) + values * first;
+      for (size_t i = 0; i < count; ++i) d[i] = uint8_t(v[i] >> 8);
     }
   }
   TIFFClose(tif);

@@ -166,6 +166,7 @@ TEST_F(TextureLoading, PicturesFillBothBlockSizesAsThePhotoLoaderReadsThem) {
     int fileW, fileH;
     unsigned bpp;
     int flags;
+    int blockW = 40, blockH = 30;
   } cases[] = {
       {"same.jpg", 40, 30, 24, JPEG_QUALITYGOOD},
       {"subsampled.jpg", 40, 30, 24, JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_420},
@@ -179,6 +180,10 @@ TEST_F(TextureLoading, PicturesFillBothBlockSizesAsThePhotoLoaderReadsThem) {
       {"widelzw.tif", 40, 30, 48, TIFF_LZW},
       {"widescaled.tif", 80, 60, 48, TIFF_DEFAULT},
       {"plain.tif", 40, 30, 24, TIFF_NONE},
+      // Many strips, the last one short.
+      {"strips.tif", 300, 203, 24, TIFF_DEFLATE, 300, 203},
+      {"widestrips.tif", 300, 203, 48, TIFF_ADOBE_DEFLATE, 300, 203},
+      {"large.jpg", 300, 203, 24, JPEG_QUALITYGOOD, 300, 203},
   };
   for (const SCase& c : cases) {
     ClearFolders();
@@ -186,17 +191,17 @@ TEST_F(TextureLoading, PicturesFillBothBlockSizesAsThePhotoLoaderReadsThem) {
     WritePattern(folders.program + name, c.fileW, c.fileH, c.bpp, c.flags);
     const QString dat = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat");
     // The photo loader's 16-bit pixels, and their high bytes.
-    std::vector<uint16_t> reference(40 * 30 * 3);
-    ASSERT_EQ(loadImageToRGB48(folders.program + name, 40, 30, reference.data(), nullptr, nullptr, false), 0);
+    std::vector<uint16_t> reference(size_t(c.blockW) * c.blockH * 3);
+    ASSERT_EQ(loadImageToRGB48(folders.program + name, c.blockW, c.blockH, reference.data(), nullptr, nullptr, false), 0);
     std::vector<uint8_t> expected(reference.size());
     for (size_t i = 0; i < expected.size(); ++i) expected[i] = uint8_t(reference[i] >> 8);
     MP_UI_SetTextureWanted(30, 1);
-    ASSERT_TRUE(LoadTexture(folders, dat, 30, 40, 30, 6, 1, 0, 1)) << c.file;
+    ASSERT_TRUE(LoadTexture(folders, dat, 30, c.blockW, c.blockH, 6, 1, 0, 1)) << c.file;
     EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(30), 6) << c.file;
     const auto* wide = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(30));
     EXPECT_EQ(std::vector<uint16_t>(wide, wide + reference.size()), reference) << c.file;
     MP_UI_SetTextureWanted(31, 1);
-    ASSERT_TRUE(LoadTexture(folders, dat, 31, 40, 30, 6, 2, 1, 1)) << c.file;
+    ASSERT_TRUE(LoadTexture(folders, dat, 31, c.blockW, c.blockH, 6, 2, 1, 1)) << c.file;
     EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(31), 3) << c.file;
     EXPECT_EQ(MP_UI_GetTextureKind(31), 2) << c.file;
     const auto* narrow = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(31));
