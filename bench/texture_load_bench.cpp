@@ -2,8 +2,10 @@
 // super-resolution materials and grain, network materials) from the
 // generated texture folder into the texture table, beside the peer `cat`
 // reading the same files to /dev/null; warm cache (the first iteration
-// warms it). Counters: the files' bytes, the table's bytes afterwards and
-// the process's peak resident memory during the load.
+// warms it). Counters: the files' bytes, the table's bytes afterwards, the
+// process's peak resident memory during the load, and the processor time
+// (user and system, all threads) per iteration, which a loaded machine
+// disturbs less than the wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,11 +15,20 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include "bench_support.h"
 #include "content/texture_loader.h"
 #include "core/buffers.h"
 
 namespace {
+
+// User and system time of this process (or of its finished children), in ms.
+double CpuMs(int who) {
+  rusage u{};
+  getrusage(who, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
+}
 
 const QString kFolder = QStringLiteral(VEXO_TEXTURES_DIR "/");
 
@@ -44,15 +55,20 @@ void BM_LoadAlwaysLoadedTextures(benchmark::State& state) {
   double bytes = 0;
   if (Files(&bytes).isEmpty()) state.SkipWithError("no generated textures");
   const STextureFolders folders{QString(), QString(), kFolder};
-  double peak = 0;
+  double peak = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     MP_UI_ReleaseAllTextures();
     bench::ResetPeakRss();
+    const double before = CpuMs(RUSAGE_SELF);
     state.ResumeTiming();
     LoadSystemTextures(folders, {}, 0);
+    state.PauseTiming();
+    cpu += CpuMs(RUSAGE_SELF) - before;
     peak = std::max(peak, bench::StatusMiB("VmHWM:"));
+    state.ResumeTiming();
   }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
   state.counters["file_MiB"] = bytes / 1048576.0;
   state.counters["table_MiB"] = MP_UI_GetTextureMemory() / 1048576.0;
   state.counters["peak_RSS_MiB"] = peak;
@@ -64,12 +80,16 @@ void BM_CatSameFiles(benchmark::State& state) {
   double bytes = 0;
   const QStringList files = Files(&bytes);
   if (cat.isEmpty() || files.isEmpty()) state.SkipWithError("no cat or no textures");
+  double cpu = 0;
   for (auto _ : state) {
+    const double before = CpuMs(RUSAGE_CHILDREN);
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(cat, files);
     if (!p.waitForFinished(-1) || p.exitCode() != 0) state.SkipWithError("cat failed");
+    cpu += CpuMs(RUSAGE_CHILDREN) - before;
   }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
   state.counters["file_MiB"] = bytes / 1048576.0;
 }
 

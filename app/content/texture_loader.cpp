@@ -7,12 +7,17 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <FreeImage.h>
+
 #include <cstring>
 #include <iostream>
+#include <utility>
 
+#include "content/texture_decode.h"
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "exposure/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 #include "image/display.h"
@@ -28,6 +33,43 @@ std::array<QString, 3> Candidates(const QString& folder, const QString& fileName
 }
 
 bool IsImage(const QString& path) { return path.endsWith(QStringLiteral(".tif")) || path.endsWith(QStringLiteral(".jpg")); }
+
+// The picture at the block's size (rescaled when it differs, as the
+// photo loader does); null when it does not load or scale.
+FIBITMAP* DecodeAtSize(const QString& path, unsigned width, unsigned height) {
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+  if (!bitmap || (FreeImage_GetWidth(bitmap) == width && FreeImage_GetHeight(bitmap) == height)) return bitmap;
+  FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(width), int(height), FILTER_CATMULLROM);
+  FreeImage_Unload(bitmap);
+  return scaled;
+}
+
+// Fills an 8-bit block straight from an 8-bit picture: the values the
+// RGB48 detour gives (v << 8, then >> 8), without the 16-bit block and its
+// second pass. False when the picture is not 8 bits per channel.
+bool CopyToRGB24(FIBITMAP* bitmap, unsigned width, unsigned height, uint8_t* rgb24) {
+  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) return false;
+  FIBITMAP* converted = nullptr;
+  const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+  const unsigned bpp = FreeImage_GetBPP(bitmap);
+  if ((colour != FIC_RGB && colour != FIC_RGBALPHA) || (bpp != 24 && bpp != 32)) {
+    converted = FreeImage_ConvertTo24Bits(bitmap);
+    if (!converted) return false;
+    bitmap = converted;
+  }
+  const unsigned step = FreeImage_GetBPP(bitmap) / 8;
+  for (unsigned y = 0; y < height; ++y) {
+    const uint8_t* s = FreeImage_GetScanLine(bitmap, int(height - 1 - y));  // the library's rows run bottom-up
+    uint8_t* d = rgb24 + size_t(y) * width * 3;
+    for (unsigned x = 0; x < width; ++x, s += step, d += 3) {
+      d[0] = s[FI_RGBA_RED];
+      d[1] = s[FI_RGBA_GREEN];
+      d[2] = s[FI_RGBA_BLUE];
+    }
+  }
+  if (converted) FreeImage_Unload(converted);
+  return true;
+}
 
 // Copies what the raw file holds into the block, zero-filling the rest.
 void ReadRaw(const QString& path, uint8_t* block, uint64_t bytes) {
@@ -97,21 +139,38 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, unsign
   const int s = int(slot);
   if (!MP_UI_GetTextureWanted(s)) return false;
   const bool job = fromJob == 1;
-  if (MP_UI_AllocTexture(s, int(width), int(height), int(bytesPerPixel), kind) == MP_SUCCESS) {
+  const QString path = FindTextureFile(folders, fileName);
+  // A JPEG or TIFF of the block's size decodes straight into the block,
+  // 8-bit entries into their 8-bit block.
+  bool direct = false;
+  if (bytesPerPixel == 6 && IsImage(path) &&
+      MP_UI_AllocTexture(s, int(width), int(height), to8Bit ? 3 : 6, kind) == MP_SUCCESS) {
+    direct = DecodeTextureFile(path, width, height, to8Bit ? ETextureBlock::eRGB24 : ETextureBlock::eRGB48,
+                               MP_UI_GetTexturePixels(s));
+    if (!direct) MP_UI_ReleaseTexture(s);
+  }
+  // Otherwise the general loader: image files decode into 6-byte blocks
+  // only; other layouts are not filled from them.
+  FIBITMAP* bitmap = !direct && bytesPerPixel == 6 && IsImage(path) ? DecodeAtSize(path, width, height) : nullptr;
+  // An 8-bit entry from another 8-bit picture is copied straight into its 8-bit block.
+  if (bitmap && to8Bit && MP_UI_AllocTexture(s, int(width), int(height), 3, kind) == MP_SUCCESS) {
+    direct = CopyToRGB24(bitmap, width, height, static_cast<uint8_t*>(MP_UI_GetTexturePixels(s)));
+    if (!direct) MP_UI_ReleaseTexture(s);
+    else FreeImage_Unload(std::exchange(bitmap, nullptr));
+  }
+  if (!direct && MP_UI_AllocTexture(s, int(width), int(height), int(bytesPerPixel), kind) == MP_SUCCESS) {
     auto* block = static_cast<uint8_t*>(MP_UI_GetTexturePixels(s));
     const uint64_t bytes = uint64_t(width) * height * bytesPerPixel;
-    const QString path = FindTextureFile(folders, fileName);
     bool filled = false;
-    if (!path.isEmpty() && IsImage(path)) {
-      // Image files decode to RGB48; other layouts are not filled from them.
-      filled = bytesPerPixel == 6 &&
-               loadImageToRGB48(path, int(width), int(height), reinterpret_cast<uint16_t*>(block), nullptr,
-                                nullptr, false) == 0;
-    } else if (!path.isEmpty()) {
+    if (bitmap && FiBitmapToRGB48Handles(bitmap)) {
+      FiBitmapToRGB48(bitmap, reinterpret_cast<uint16_t*>(block), false);
+      filled = true;
+    } else if (!path.isEmpty() && !IsImage(path)) {
       ReadRaw(path, block, bytes);
       filled = true;
     }
     if (!filled) std::memset(block, 0, size_t(bytes));
+    if (bitmap) FreeImage_Unload(std::exchange(bitmap, nullptr));
 
     if (to8Bit && bytesPerPixel == 6) {
       auto* rgb24 = static_cast<uint8_t*>(MP_MallocLarge(uint64_t(width) * height * 3));
@@ -126,6 +185,7 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, unsign
       }
     }
   }
+  if (bitmap) FreeImage_Unload(bitmap);
   if (!job) {
     ProgressSetValue(1, LoadedTextureFraction());
     QCoreApplication::processEvents();

@@ -550,10 +550,11 @@ class HDRMainWindow : public QMainWindow,
   const AddonTable& addonTable();
   CUserTextures& userTextures();
   // The painting tool's gradient masks and texture-from-picture (no window of
-  // the program offers them yet; `choose` answers the three questions).
+  // the program offers them yet). An empty `name` asks for a picture; an
+  // empty `choose` asks the three questions through the prompt.
   void createGradientImage(int index, uint16_t* mask, int width, int height, int mode);
   int createUserTextureFromImage(QString name, int slot,
-                                 const std::function<bool(STextureFromImageChoice*)>& choose);
+                                 const std::function<bool(STextureFromImageChoice*)>& choose = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

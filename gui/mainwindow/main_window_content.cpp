@@ -4,12 +4,17 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
 
 #include "content/ai_models.h"
 #include "content/gradient_icons.h"
 #include "content/texture_loader.h"
 #include "kit/prompt.h"
 #include "kit/gui_services.h"
+#include "kit/style_manager.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/pp_dock_interface.h"
@@ -27,6 +32,83 @@ void Show(QWidget* parent, const SAddonMessage& m) {
   p.strText = m.text;
   p.strReject = Tr("Ok");
   GUI::GuiServices().prompt().ask(p);
+}
+
+QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+// The question boxes' style: taller buttons on very large screens.
+QString QuestionBoxStyle() {
+  const GUI::IEngineLink& engine = GUI::GuiServices().engine();
+  const bool small = engine.screenWidth() < 3264 && engine.screenHeight() < 1836;
+  return QStringLiteral(
+             "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+             "QPushButton { min-width:190px; %1  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+             "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, "
+             "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
+             "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
+             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
+             "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }")
+      .arg(small ? QStringLiteral("min-height: 30px;") : QStringLiteral("min-height: 40px;"));
+}
+
+constexpr int kChoiceCancelled = -1;
+constexpr int kNoChoice = -2;
+
+// One question box, run modally through the prompt: the choice buttons, then
+// "Abbrechen". The index of the clicked choice, kChoiceCancelled or kNoChoice.
+int AskChoice(const char* text, const QString& info, std::initializer_list<const char*> choices) {
+  QMessageBox box;
+  box.setIcon(QMessageBox::Question);
+  box.setText(TrSeries(text));
+  box.setInformativeText(info);
+  std::vector<QAbstractButton*> buttons;
+  for (const char* c : choices) buttons.push_back(box.addButton(TrSeries(c), QMessageBox::ActionRole));
+  QPushButton* cancel = box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+  GUI::StyleManager().setRedButtonStyleSheet(cancel);
+  box.setStyleSheet(GUI::ExpandStyleSheet(QuestionBoxStyle()));
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eModalWindow;
+  p.strTitle = box.text();
+  p.strText = info;
+  p.pDialog = &box;
+  GUI::GuiServices().prompt().ask(p);
+  const QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) return kNoChoice;
+  if (clicked == cancel) return kChoiceCancelled;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == clicked) return int(i);
+  return kNoChoice;
+}
+
+// The three questions of a texture from a picture; false when one is cancelled.
+bool AskTextureFromImageChoice(STextureFromImageChoice* choice) {
+  static constexpr int32_t kMethods[] = {eEdgeStencil, eEdgeRadial, eEdgeMirror, eEdgeNone};
+  const int method = AskChoice(
+      "Automatischer Kantenangleich",
+      TrSeries("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
+          TrSeries("Kantenngleich StencilCopy") + TrSeries("Kantenngleich Radial") +
+          TrSeries("Kantenngleich Symmetrie") + TrSeries("Kantenngleich Kein"),
+      {"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"});
+  if (method == kChoiceCancelled) return false;
+  choice->method = method >= 0 ? kMethods[method] : eEdgeNone;
+  choice->structureSize = 0.05f;
+  if (choice->method == eEdgeStencil) {
+    static constexpr float kSizes[] = {0.03f, 0.06f, 0.1f};
+    const int size = AskChoice("Strukturgröße",
+                               TrSeries("Welche Art von Strukturen wollen Sie angleichen?") +
+                                   TrSeries("Infotext sehr feine Strukturen") + TrSeries("Infotext feine Strukturen") +
+                                   TrSeries("Infotext grobe Strukturen"),
+                               {"sehr feine Strukturen", "feine Strukturen", "grobe Strukturen"});
+    if (size == kChoiceCancelled) return false;
+    if (size >= 0) choice->structureSize = kSizes[size];
+  }
+  const int brightness = AskChoice("Helligkeitsangleich",
+                                   TrSeries("Soll ein automatischer Helligkeitsangleich durchgeführt werden?") +
+                                       TrSeries("Infotext automatischer Helligkeitsangleich"),
+                                   {"Helligkeit angleichen", "nicht angleichen"});
+  if (brightness == kChoiceCancelled) return false;
+  choice->matchBrightness = brightness == 0;
+  return true;
 }
 
 }  // namespace
@@ -66,7 +148,10 @@ void HDRMainWindow::createGradientImage(int index, uint16_t* mask, int width, in
 
 int HDRMainWindow::createUserTextureFromImage(QString name, int slot,
                                               const std::function<bool(STextureFromImageChoice*)>& choose) {
-  return CreateUserTextureFromImage(std::move(name), slot, userTextures(), choose);
+  return CreateUserTextureFromImage(std::move(name), slot, userTextures(),
+                                    choose ? choose : std::function<bool(STextureFromImageChoice*)>(
+                                                          &AskTextureFromImageChoice),
+                                    [this] { return selectImageFile(); });
 }
 
 // --- AI models ----------------------------------------------------------------------------

@@ -126,6 +126,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   SetupDockWidgetByMode();
   LogStep(t, "SetupDockWidgetByMode");
   LoadToolBarButtonsFromIni();
+  UpdateAreaStyleSheets();
+  connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this,
+          &HDRPostProcessingDockWidget::UpdateAreaStyleSheets);
   // The main window (the parent) receives the highlight request and the
   // export buttons' requests through its slots of those names.
   if (parent) {

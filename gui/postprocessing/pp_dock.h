@@ -142,6 +142,12 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void LoadToolBarButtonsFromIni();
   void SetExportButtonsVisible(QString application, QString mode);
   static void FillBlendModeComboBox(QComboBox* combo);
+  // Theme-derived colours of the super-resolution, network and LUT panels'
+  // buttons and frames; nothing while the main window does not exist.
+  void UpdateSRAreaStyleSheets();
+  void UpdateNNAreaStyleSheets();
+  void UpdateLUTAreaStyleSheets();
+  void UpdateAreaStyleSheets();  // all three
 
   // The parameter rows definition k's controls give, at their defaults.
   QVector<SPPParameter> defaultRows(int k) const;
@@ -209,6 +215,23 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void SRZoomSliderChanged() override;
   const ISuperResolutionOptions* superResolutionOptions() const override;
   void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host) override;
+
+  // Network and LUT panels: the widgets the area styles colour (set by the
+  // panels when they are built).
+  QPushButton* m_pNNLoadOriginalImageButton = nullptr;
+  QPushButton* m_pNNLoadDestinationImageButton = nullptr;
+  QPushButton* m_pNNTrainButton = nullptr;
+  QLabel* m_pNNOriginalImageLabel = nullptr;
+  QLabel* m_pNNDestinationImageLabel = nullptr;
+  QPushButton* m_pLUTType1Button = nullptr;
+  QPushButton* m_pLUTType2Button = nullptr;
+  QPushButton* m_pLUTType3Button = nullptr;
+  QPushButton* m_pLUTParameterButton = nullptr;
+  QPushButton* m_pLUTBalanceButton = nullptr;
+  QPushButton* m_pLUTColortoneButton = nullptr;
+  QPushButton* m_pLUTProtectButton = nullptr;
+  QPushButton* m_pLUTFromImageButton = nullptr;
+  QLabel* m_pLUTImageLabel = nullptr;
 
   // Export area.
   GUI::CPushButton* m_pExportLRButton = nullptr;

@@ -1,5 +1,6 @@
 #include "content/texture_from_image.h"
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -63,6 +64,27 @@ TEST_F(TextureFromImage, RefusalsComeBeforeAnyChangeAndKeepTheOldTexture) {
   EXPECT_EQ(CreateUserTextureFromImage(dir.path() + QStringLiteral("/missing.tif"), 801, *textures, Choose({})),
             kTextureFromImageNotLoaded);
   EXPECT_EQ(ReadUserFile(801), old);
+}
+
+TEST_F(TextureFromImage, APictureThatCannotBeScaledOrConvertedKeepsTheOldTexture) {
+  WriteOldTexture(806);
+  textures->loadUserTexture(806);
+  ASSERT_NE(MP_UI_GetTexturePixels(806), nullptr);
+  const void* block = MP_UI_GetTexturePixels(806);
+  const QByteArray old = ReadUserFile(806);
+  // Pixel types the rescaler and the RGB48 conversion do not take.
+  for (FREE_IMAGE_TYPE type : {FIT_DOUBLE, FIT_INT16, FIT_UINT32, FIT_COMPLEX}) {
+    const QString path = dir.path() + QStringLiteral("/typed%1.tif").arg(int(type));
+    FIBITMAP* bmp = FreeImage_AllocateT(type, 40, 30);
+    ASSERT_NE(bmp, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bmp, path.toLocal8Bit().constData(), TIFF_DEFAULT)) << type;
+    FreeImage_Unload(bmp);
+    EXPECT_EQ(CreateUserTextureFromImage(path, 806, *textures, Choose({eEdgeMirror, 0.05f, false})),
+              kTextureFromImageNotLoaded)
+        << type;
+    EXPECT_EQ(ReadUserFile(806), old) << type;
+    EXPECT_EQ(MP_UI_GetTexturePixels(806), block) << type;
+  }
 }
 
 TEST_F(TextureFromImage, WithoutBorderWorkTheFileHoldsTheScaledPicture) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/content/content_fixture.h"
 #include "core/taskpool.h"
+#include "files/image_files.h"
 #include "mp_params.h"
 #include "operators/structures/micro_structure.h"
 
@@ -123,6 +125,103 @@ TEST_F(TextureLoading, ReductionTo8BitKeepsSizeAndKindAndTakesTheHighByte) {
     const auto* px = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(20));
     for (int i = 0; i < 6 * 5 * 3; ++i) ASSERT_EQ(px[i], 0x12);
   }
+}
+
+// A 24-bit (or 8-bit grey) picture with a pattern, so that decoders and
+// scalers that differ show it.
+void WritePattern(const QString& path, int w, int h, unsigned bpp, int flags) {
+  FIBITMAP* bmp = bpp == 48 ? FreeImage_AllocateT(FIT_RGB16, w, h) : FreeImage_Allocate(w, h, int(bpp));
+  ASSERT_NE(bmp, nullptr);
+  if (bpp == 48) {
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, y));
+      for (int x = 0; x < w; ++x) line[x] = {WORD(x * 1531 + y), WORD(y * 2011 + 7), WORD((x * y * 97) & 0xFFFF)};
+    }
+  }
+  if (bpp == 8) {
+    RGBQUAD* palette = FreeImage_GetPalette(bmp);
+    for (int i = 0; i < 256; ++i) palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+  }
+  for (int y = 0; y < h; ++y) {
+    BYTE* line = FreeImage_GetScanLine(bmp, y);
+    for (int x = 0; x < w; ++x) {
+      if (bpp == 48) break;
+      if (bpp == 8) {
+        line[x] = BYTE((x * 7 + y * 13) & 0xFF);
+        continue;
+      }
+      line[x * 3 + FI_RGBA_RED] = BYTE(x * 255 / w);
+      line[x * 3 + FI_RGBA_GREEN] = BYTE(y * 255 / h);
+      line[x * 3 + FI_RGBA_BLUE] = BYTE((x ^ y) & 0xFF);
+    }
+  }
+  const bool jpg = path.endsWith(QStringLiteral(".jpg"));
+  ASSERT_TRUE(FreeImage_Save(jpg ? FIF_JPEG : FIF_TIFF, bmp, path.toLocal8Bit().constData(), flags));
+  FreeImage_Unload(bmp);
+}
+
+TEST_F(TextureLoading, PicturesFillBothBlockSizesAsThePhotoLoaderReadsThem) {
+  struct SCase {
+    const char* file;
+    int fileW, fileH;
+    unsigned bpp;
+    int flags;
+    int blockW = 40, blockH = 30;
+  } cases[] = {
+      {"same.jpg", 40, 30, 24, JPEG_QUALITYGOOD},
+      {"subsampled.jpg", 40, 30, 24, JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_420},
+      {"progressive.jpg", 40, 30, 24, JPEG_PROGRESSIVE},
+      {"scaled.jpg", 64, 20, 24, JPEG_DEFAULT},
+      {"same.tif", 40, 30, 24, TIFF_DEFLATE},
+      {"scaled.tif", 17, 45, 24, TIFF_DEFLATE},
+      {"grey.tif", 40, 30, 8, TIFF_DEFAULT},
+      {"grey.jpg", 40, 30, 8, JPEG_DEFAULT},
+      {"wide.tif", 40, 30, 48, TIFF_DEFLATE},
+      {"widelzw.tif", 40, 30, 48, TIFF_LZW},
+      {"widescaled.tif", 80, 60, 48, TIFF_DEFAULT},
+      {"plain.tif", 40, 30, 24, TIFF_NONE},
+      // Many strips, the last one short.
+      {"strips.tif", 300, 203, 24, TIFF_DEFLATE, 300, 203},
+      {"widestrips.tif", 300, 203, 48, TIFF_ADOBE_DEFLATE, 300, 203},
+      {"large.jpg", 300, 203, 24, JPEG_QUALITYGOOD, 300, 203},
+  };
+  for (const SCase& c : cases) {
+    ClearFolders();
+    const QString name = QString::fromLatin1(c.file);
+    WritePattern(folders.program + name, c.fileW, c.fileH, c.bpp, c.flags);
+    const QString dat = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat");
+    // The photo loader's 16-bit pixels, and their high bytes.
+    std::vector<uint16_t> reference(size_t(c.blockW) * c.blockH * 3);
+    ASSERT_EQ(loadImageToRGB48(folders.program + name, c.blockW, c.blockH, reference.data(), nullptr, nullptr, false), 0);
+    std::vector<uint8_t> expected(reference.size());
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] = uint8_t(reference[i] >> 8);
+    MP_UI_SetTextureWanted(30, 1);
+    ASSERT_TRUE(LoadTexture(folders, dat, 30, c.blockW, c.blockH, 6, 1, 0, 1)) << c.file;
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(30), 6) << c.file;
+    const auto* wide = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(30));
+    EXPECT_EQ(std::vector<uint16_t>(wide, wide + reference.size()), reference) << c.file;
+    MP_UI_SetTextureWanted(31, 1);
+    ASSERT_TRUE(LoadTexture(folders, dat, 31, c.blockW, c.blockH, 6, 2, 1, 1)) << c.file;
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(31), 3) << c.file;
+    EXPECT_EQ(MP_UI_GetTextureKind(31), 2) << c.file;
+    const auto* narrow = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(31));
+    EXPECT_EQ(std::vector<uint8_t>(narrow, narrow + expected.size()), expected) << c.file;
+  }
+}
+
+TEST_F(TextureLoading, ADamagedJpegGivesAZeroBlock) {
+  WritePattern(folders.program + QStringLiteral("cut.jpg"), 40, 30, 24, JPEG_DEFAULT);
+  QFile f(folders.program + QStringLiteral("cut.jpg"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const QByteArray head = f.read(100);
+  f.resize(0);
+  f.write(head);
+  f.close();
+  MP_UI_SetTextureWanted(32, 1);
+  ASSERT_TRUE(LoadTexture(folders, QStringLiteral("cut.dat"), 32, 40, 30, 6, 1, 1, 1));
+  EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(32), 3);
+  const auto* px = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(32));
+  EXPECT_EQ(std::count(px, px + 40 * 30 * 3, 0), 40 * 30 * 3);
 }
 
 TEST_F(TextureLoading, ProgramFolderIsBesideTheBinaryOrBelowTheCurrentFolder) {

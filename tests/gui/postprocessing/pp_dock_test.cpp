@@ -23,10 +23,13 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/position_picker.h"
+#include "kit/gui_services.h"
 #include "postprocessing/post_processing.h"
+#include "postprocessing/pp_area_styles.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
+#include "postprocessing/sr_panel.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 
@@ -567,4 +570,134 @@ TEST_F(DockTest, DoubleClickOnACatalogueItemAppendsTheOperatorWithItsDefaults) {
   EXPECT_EQ(dock->m_pOperatorStackList->count(), 1);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(AppServices().pPostProcessingDock, dock.get());
+}
+
+TEST(DockBlendModes, ListsEveryModeOnceWithSeparatorsAndAppendsWithoutClearing) {
+  HDRPostProcessingDockWidget::FillBlendModeComboBox(nullptr);
+  QComboBox combo;
+  HDRPostProcessingDockWidget::FillBlendModeComboBox(&combo);
+  ASSERT_EQ(combo.count(), 61);
+  std::multiset<int> modes;
+  int separators = 0;
+  for (int i = 0; i < combo.count(); ++i) {
+    if (combo.itemText(i).isEmpty()) {
+      ++separators;
+      continue;
+    }
+    EXPECT_TRUE(combo.itemText(i).startsWith(QStringLiteral("Blendmode "))) << i;
+    modes.insert(combo.itemData(i).toInt());
+  }
+  EXPECT_EQ(separators, 11);
+  std::multiset<int> expected;
+  for (int m = 0; m <= 47; ++m) expected.insert(m);
+  expected.insert(82);
+  expected.insert(83);
+  EXPECT_EQ(modes, expected);
+  // The row index is never the mode.
+  EXPECT_EQ(combo.itemText(5), QStringLiteral("Blendmode Addieren"));
+  EXPECT_EQ(combo.itemData(5).toInt(), 45);
+  EXPECT_EQ(combo.itemText(60), QString::fromUtf8("Blendmode kein Blaukanal"));
+  HDRPostProcessingDockWidget::FillBlendModeComboBox(&combo);
+  EXPECT_EQ(combo.count(), 122);
+  EXPECT_EQ(combo.itemData(61 + 5).toInt(), 45);
+}
+
+TEST(DockAreaStyles, ColoursFollowThemeColourOne) {
+  struct SCase {
+    int theme;
+    QColor accent, light;
+  } cases[] = {
+      {0x000000, QColor(38, 50, 38), QColor(88, 114, 88)},
+      {0xFFFFFF, QColor(204, 215, 204), QColor(139, 165, 139)},
+      {0x204060, QColor(59, 91, 101), QColor(95, 127, 108)},
+  };
+  for (const SCase& c : cases) {
+    const SPPAreaColours got = PPAreaColours(c.theme);
+    EXPECT_EQ(got.accent, c.accent) << std::hex << c.theme;
+    EXPECT_EQ(got.light, c.light) << std::hex << c.theme;
+    EXPECT_EQ(got.hover, QColor(122, 157, 122));
+    EXPECT_EQ(got.normal, QColor(111, 143, 111));
+  }
+}
+
+namespace {
+
+class FakeMainWindow : public GUI::IMainWindowLink {
+ public:
+  QWidget* mainWindowWidget() override { return &widget; }
+  QWidget widget;
+};
+
+class ThemeEngine : public GUI::IEngineLink {
+ public:
+  int screenWidth() const override { return 1920; }
+  int screenHeight() const override { return 1080; }
+  void setThemeColor(int, int) override {}
+  int themeColor1() const override { return 0x000000; }
+  void setThemeFactor(float) override {}
+  float unitKernelMultiplier() const override { return 1.0f; }
+  void setLastSliderValue(float) override {}
+};
+
+// The checked and the normal colour of a button's area style.
+std::pair<QString, QString> CheckedAndNormal(const QPushButton* b) {
+  const QString sheet = b->styleSheet();
+  auto colourAfter = [&](const QString& selector) {
+    const int at = sheet.indexOf(selector + QStringLiteral(" { background-color: "));
+    if (at < 0) return QString();
+    const int from = at + selector.size() + 21;
+    return sheet.mid(from, sheet.indexOf(QLatin1Char(';'), from) - from);
+  };
+  return {colourAfter(QStringLiteral("QPushButton:checked")), colourAfter(QStringLiteral("QPushButton"))};
+}
+
+}  // namespace
+
+TEST_F(DockTest, AreaStylesColourThePanelsOnlyOnceTheMainWindowExists) {
+  auto dock = MakeDock();
+  CSRPanel& sr = *dock->m_pSRPanel;
+  QPushButton original, train, type1, parameter;
+  QLabel lutImage;
+  dock->m_pNNLoadOriginalImageButton = &original;
+  dock->m_pNNTrainButton = &train;
+  dock->m_pLUTType1Button = &type1;
+  dock->m_pLUTParameterButton = &parameter;
+  dock->m_pLUTImageLabel = &lutImage;
+  const QString subPixel64 = sr.m_pSRSubPixelButton[3]->styleSheet();
+  dock->UpdateAreaStyleSheets();  // no main window: nothing
+  EXPECT_TRUE(original.styleSheet().isEmpty());
+  EXPECT_TRUE(lutImage.styleSheet().isEmpty());
+
+  GUI::CScopedGuiServices context;
+  FakeMainWindow window;
+  ThemeEngine engine;
+  context.services.pMainWindow = &window;
+  context.services.pEngine = &engine;
+  dock->UpdateAreaStyleSheets();
+  const QString a = QStringLiteral("rgb(38, 50, 38)"), n = QStringLiteral("rgb(111, 143, 111)"),
+                h = QStringLiteral("rgb(122, 157, 122)");
+  struct SCase {
+    const char* what;
+    QPushButton* button;
+    QString checked, normal;
+  } cases[] = {
+      {"S1 save", sr.m_pSRSaveButton, a, n},
+      {"S1 plus", sr.m_pSRFotoSettingsPlusButton, a, n},
+      {"S2 load training image", sr.m_pSRLoadTrainImageButton, n, a},
+      {"S2 mono", sr.m_pSRModeMonoButton, n, a},
+      {"S2 gamma", sr.m_pSRGammaAliasButton[8], n, a},
+      {"S2 size", sr.m_pSRZoomSizeButton[5], n, a},
+      {"S2 network", &original, n, a},
+      {"S3 train", &train, a, n},
+      {"S2 LUT type", &type1, n, a},
+      {"S3 LUT parameter", &parameter, a, n},
+  };
+  for (const SCase& c : cases) {
+    ASSERT_NE(c.button, nullptr) << c.what;
+    EXPECT_EQ(CheckedAndNormal(c.button), std::make_pair(c.checked, c.normal)) << c.what;
+  }
+  EXPECT_TRUE(train.styleSheet().contains(QStringLiteral("QPushButton:hover { background-color: ") + h));
+  EXPECT_EQ(lutImage.styleSheet(), QStringLiteral("border: 2px solid rgb(111, 143, 111);"));
+  // A super-sampling button the scheme does not name keeps its own sheet.
+  EXPECT_EQ(sr.m_pSRSubPixelButton[3]->styleSheet(), subPixel64);
 }

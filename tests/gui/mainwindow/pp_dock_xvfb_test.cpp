@@ -1,0 +1,87 @@
+// Runs only on a real X server (xvfb_test.sh): the window opens a photo and
+// shows the post-processing stage; a double click in the operator catalogue
+// adds an operator to the chain, a click on one of its sliders moves it, and
+// the preview on screen follows.
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+#include "kit/collapsible.h"
+#include "kit/hdrslider.h"
+#include "mainwindow/image_preview.h"
+#include "mw_fixture.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/pp_list_widgets.h"
+
+namespace mwtest {
+namespace {
+
+// The preview label's pixels as the screen shows them.
+QImage Grab(QWidget* label) {
+  const QRect visible = label->visibleRegion().boundingRect();
+  if (visible.isEmpty()) return QImage();
+  const QPoint origin = label->mapToGlobal(visible.topLeft());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+  HDRMainWindow& w = build({photo(300, 200)});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.postProcessingAct->trigger();
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  ASSERT_NE(dock, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(dock->isVisible(), 5000);
+  ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+  const size_t before = w.m_pCurrentPostProcessing->m_vOperators.size();
+  QTest::qWait(300);
+  _QPreviewLabel* label = w.m_pImagePreview->m_pPreviewLabel;
+  const QImage start = Grab(label);
+  ASSERT_FALSE(start.isNull());
+
+  // The exposure operator, found in the catalogue and double-clicked.
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelExposureValue"));
+  QListWidgetItem* item = nullptr;
+  for (int i = 0; i < catalogue->count() && !item; ++i)
+    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
+      item = catalogue->item(i);
+  ASSERT_NE(item, nullptr);
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    dock->m_pPostProcessCollapsible->setCollapsed(true);
+  catalogue->scrollToItem(item);
+  QTest::qWait(100);
+  const QPoint at = catalogue->visualItemRect(item).center();
+  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  QTRY_COMPARE_WITH_TIMEOUT(w.m_pCurrentPostProcessing->m_vOperators.size(), before + 1, 5000);
+  EXPECT_EQ(w.m_pCurrentPostProcessing->m_vOperators.back().uiKernelHash, hash);
+  QTest::qWait(300);
+  const QImage added = Grab(label);
+
+  // Its first slider, clicked near its right end.
+  const int row = dock->m_pOperatorStackList->count() - 1;
+  dock->selectOperator(row);
+  HDRSlider* slider = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(row)].vpSlider[0];
+  ASSERT_NE(slider, nullptr);
+  dock->ensurePolished();
+  QTRY_VERIFY_WITH_TIMEOUT(slider->m_pSlider->isVisible(), 5000);
+  const float value = w.m_pCurrentPostProcessing->m_vOperators.back().vParameters[0].pfValues[0];
+  QWidget* handle = slider->m_pSlider;
+  QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
+  QTRY_VERIFY_WITH_TIMEOUT(w.m_pCurrentPostProcessing->m_vOperators.back().vParameters[0].pfValues[0] != value, 5000);
+  // The screen shows the new preview.
+  QTRY_VERIFY_WITH_TIMEOUT(Grab(label) != added, 10000);
+  EXPECT_NE(Grab(label), start);
+  EXPECT_TRUE(w.close());
+}
+
+}  // namespace
+}  // namespace mwtest
