@@ -1,8 +1,10 @@
 // Opening a photo: a 24-megapixel JPEG decoded, converted, prepared and
 // calculated to its first preview through the series, beside the peer
 // `vips copy` of the same file to its own format (skipped when vips is not
-// installed); and the bitmap conversion into RGB48 beside a plain memcpy of
-// the bitmap's bytes. Report the ratios of the pairs.
+// installed); the JPEG decoding alone, by the JPEG reader straight into a
+// warm RGB48 buffer beside the image library's decode and conversion; and
+// the bitmap conversion into RGB48 beside a plain memcpy of the bitmap's
+// bytes and of the converted bytes. Report the ratios of the pairs.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -20,6 +22,8 @@
 #include "core/taskpool.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
+#include "files/image_files.h"
+#include "files/jpeg_reader.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"
 
@@ -75,6 +79,27 @@ void BM_VipsCopy(benchmark::State& state) {
   QFile::remove(out);
 }
 
+void BM_JpegReaderDecode(benchmark::State& state) {
+  const QString path = Photo();
+  std::vector<uint16_t> dst(size_t(kWidth) * kHeight * 3, 1);  // warm
+  for (auto _ : state) {
+    if (!DecodeJpegFileToRGB48(path, dst.data(), kWidth, kHeight, nullptr)) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(dst.data());
+  }
+}
+
+void BM_LibraryJpegDecode(benchmark::State& state) {
+  const QString path = Photo();
+  std::vector<uint16_t> dst(size_t(kWidth) * kHeight * 3, 1);
+  for (auto _ : state) {
+    FIBITMAP* b = LoadImageToFiBitmap(path, nullptr);
+    if (!b) state.SkipWithError("decode failed");
+    FiBitmapToRGB48(b, dst.data(), true);
+    FreeImage_Unload(b);
+    benchmark::DoNotOptimize(dst.data());
+  }
+}
+
 FIBITMAP* Bitmap() {
   static FIBITMAP* b = nullptr;
   if (!b) {
@@ -106,12 +131,25 @@ void BM_MemcpyBitmapBytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
+void BM_MemcpyConvertedBytes(benchmark::State& state) {
+  const size_t values = size_t(kWidth) * kHeight * 3;
+  std::vector<uint16_t> src(values, 0x5A5A), dst(values);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), values * 2);
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(values) * 2);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_VipsCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_JpegReaderDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryJpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiBitmapToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyBitmapBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpyConvertedBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -1,15 +1,19 @@
 // A file's bytes into an exposure: the decoding rule (format by content,
-// else by name), the orientation step, the conversion into RGB48 and the
-// metadata tables, as the series opens a photo.
+// else by name), the orientation step, the conversion into RGB48 (JPEGs
+// through the JPEG reader straight into the exposure) and the metadata
+// tables, as the series opens a photo; and the JPEG reader on the bytes
+// themselves.
 #include <FreeImage.h>
 
 #include <QFile>
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "exposure/exposure.h"
 #include "files/image_files.h"
+#include "files/jpeg_reader.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,7 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (declared > (1u << 24)) return 0;
     }
   }
-  FIBITMAP* bitmap = applyExifOrientation(LoadImageToFiBitmap(path, nullptr));
+  SJpegHeader jpeg;
+  if (ReadJpegHeader(data, size, &jpeg, nullptr) && uint64_t(jpeg.width) * uint64_t(jpeg.height) <= (1u << 22)) {
+    std::vector<uint16_t> pixels(size_t(jpeg.width) * size_t(jpeg.height) * 3);
+    DecodeJpegToRGB48(data, size, pixels.data(), jpeg.width, jpeg.height, nullptr);
+  }
+  FIBITMAP* bitmap = applyExifOrientation(LoadImageForExposure(path, nullptr));
   if (!bitmap) return 0;
   // Pictures beyond a fuzzing budget are decoded but not converted.
   const uint64_t pixels = uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap);

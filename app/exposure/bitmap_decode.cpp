@@ -6,8 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "files/image_files.h"
+#include "files/jpeg_reader.h"
 #include "services/app_services.h"
 
 namespace {
@@ -27,18 +33,82 @@ inline const uint8_t* LibraryRow(const uint8_t* bits, int pitch, int height, int
   return bits + size_t(height - 1 - y) * size_t(pitch);
 }
 
+// 8-bit blue-green-red, `Bpp` bytes a pixel, to 16-bit red-green-blue;
+// the stride is a constant so that the row loop vectorises.
+template <int Bpp>
+void Copy24Rows(int width, int height, const uint8_t* bits, int pitch, uint16_t* dst, int first,
+                int end) {
+  for (int y = first; y < end; ++y) {
+    const uint8_t* s = LibraryRow(bits, pitch, height, y);
+    uint16_t* d = dst + size_t(y) * size_t(width) * 3;
+    for (int x = 0; x < width; ++x) {
+      d[3 * x] = uint16_t(s[Bpp * x + FI_RGBA_RED] << 8);
+      d[3 * x + 1] = uint16_t(s[Bpp * x + FI_RGBA_GREEN] << 8);
+      d[3 * x + 2] = uint16_t(s[Bpp * x + FI_RGBA_BLUE] << 8);
+    }
+  }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same with byte shuffles, eight pixels a step: each output value is a
+// zero low byte and the sample as high byte. Three loads of 16 bytes cover
+// the 24 (or 32) bytes of eight pixels without reading past them.
+template <int Bpp>
+__attribute__((target("ssse3"))) void Copy24RowsShuffled(int width, int height, const uint8_t* bits,
+                                                          int pitch, uint16_t* dst, int first, int end) {
+  static_assert(FI_RGBA_RED == 2 && FI_RGBA_BLUE == 0, "blue-green-red byte order");
+  constexpr int kStep = Bpp * 8;
+  const int o1 = Bpp == 3 ? 4 : 8, o2 = Bpp == 3 ? 8 : 16;
+  const char z = char(0x80);
+  // Source byte of each output value, relative to its load.
+  const __m128i m0 = Bpp == 3 ? _mm_setr_epi8(z, 2, z, 1, z, 0, z, 5, z, 4, z, 3, z, 8, z, 7)
+                              : _mm_setr_epi8(z, 2, z, 1, z, 0, z, 6, z, 5, z, 4, z, 10, z, 9);
+  const __m128i m1 = Bpp == 3 ? _mm_setr_epi8(z, 2, z, 7, z, 6, z, 5, z, 10, z, 9, z, 8, z, 13)
+                              : _mm_setr_epi8(z, 0, z, 6, z, 5, z, 4, z, 10, z, 9, z, 8, z, 14);
+  const __m128i m2 = Bpp == 3 ? _mm_setr_epi8(z, 8, z, 7, z, 12, z, 11, z, 10, z, 15, z, 14, z, 13)
+                              : _mm_setr_epi8(z, 5, z, 4, z, 10, z, 9, z, 8, z, 14, z, 13, z, 12);
+  const int blocks = width / 8;
+  for (int y = first; y < end; ++y) {
+    const uint8_t* s = LibraryRow(bits, pitch, height, y);
+    uint16_t* d = dst + size_t(y) * size_t(width) * 3;
+    for (int k = 0; k < blocks; ++k, s += kStep, d += 24) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + o1));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + o2));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(a, m0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_shuffle_epi8(b, m1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_shuffle_epi8(c, m2));
+    }
+    for (int x = blocks * 8; x < width; ++x, s += Bpp, d += 3) {
+      d[0] = uint16_t(s[FI_RGBA_RED] << 8);
+      d[1] = uint16_t(s[FI_RGBA_GREEN] << 8);
+      d[2] = uint16_t(s[FI_RGBA_BLUE] << 8);
+    }
+  }
+}
+
+bool HasShuffles() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 void Copy24(int width, int height, const uint8_t* bits, int pitch, int bpp, uint16_t* dst,
             bool threaded) {
   Rows(height, threaded, [&](int first, int end) {
-    for (int y = first; y < end; ++y) {
-      const uint8_t* s = LibraryRow(bits, pitch, height, y);
-      uint16_t* d = dst + size_t(y) * size_t(width) * 3;
-      for (int x = 0; x < width; ++x, s += bpp, d += 3) {
-        d[0] = uint16_t(s[FI_RGBA_RED] << 8);
-        d[1] = uint16_t(s[FI_RGBA_GREEN] << 8);
-        d[2] = uint16_t(s[FI_RGBA_BLUE] << 8);
-      }
+#if defined(__x86_64__) || defined(__i386__)
+    if (HasShuffles()) {
+      if (bpp == 4)
+        Copy24RowsShuffled<4>(width, height, bits, pitch, dst, first, end);
+      else
+        Copy24RowsShuffled<3>(width, height, bits, pitch, dst, first, end);
+      return;
     }
+#endif
+    if (bpp == 4)
+      Copy24Rows<4>(width, height, bits, pitch, dst, first, end);
+    else
+      Copy24Rows<3>(width, height, bits, pitch, dst, first, end);
   });
 }
 
@@ -145,6 +215,29 @@ void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pi
                               uint16_t* destination, bool threaded) {
   if (!bits || !destination || width < 1 || height < 1) return;
   NormalisedFloat(width, height, bits, pitch, channels, 3, destination, threaded);
+}
+
+bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QString* error) {
+  const QString path = DeferredJpegPath(bitmap);
+  if (path.isEmpty()) {
+    FiBitmapToRGB48(bitmap, destination, threaded);
+    return true;
+  }
+  if (!destination) return true;  // as FiBitmapToRGB48: nothing to write into
+  const int w = int(FreeImage_GetWidth(bitmap));
+  const int h = int(FreeImage_GetHeight(bitmap));
+  const size_t rowValues = size_t(w) * 3;
+  // One write a memory page, so the page faults run on all threads.
+  Rows(h, threaded, [&](int first, int end) {
+    const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
+    for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
+  });
+  QString reason;
+  const bool ok = DecodeJpegFileToRGB48(path, destination, w, h, &reason);
+  if (!ok && error) *error = reason;
+  MP_UI_SetLoadTypeFlag(0);
+  AppServices().options().applyLuminanceWeights();
+  return ok;
 }
 
 bool FiBitmapToRGB48Handles(FIBITMAP* bitmap) {

@@ -2,6 +2,8 @@
 // Conversion of a decoded bitmap of any supported type into an engine RGB48
 // buffer (rows top first, three values a pixel).
 
+#include <QString>
+
 #include <cstdint>
 
 #include "operators/hdr/intensity_blend.h"
@@ -17,6 +19,13 @@ struct FIBITMAP;
 // on the thread that owns the engine's pool, never from loader threads).
 // Finally the options window passes its luminance weights to the engine.
 void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded);
+// FiBitmapToRGB48 for any bitmap of the loader: a header-only JPEG (see
+// LoadImageForExposure) is decoded from its file straight into the
+// destination, whose pages are first touched in row bands when `threaded`
+// (a fresh buffer's first touch costs far more than the decoding's writes).
+// False with a reason when that decode fails; true for every other bitmap.
+bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QString* error);
+
 // Whether FiBitmapToRGB48 writes this bitmap (it has pixels of a handled type).
 bool FiBitmapToRGB48Handles(FIBITMAP* bitmap);
 

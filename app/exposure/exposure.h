@@ -153,6 +153,9 @@ class CExposure : public IExposure {
   void FreeImageBuffers();
   // "FileName: text" at step 2, level 0.
   void ReportStep(const char* text) const;
+  // A decode of the file failed: "FileName: Datei konnte nicht geladen
+  // werden." at step 1, level 2; the reason goes to the log.
+  void ReportUnreadable(const QString& reason) const;
 };
 
 class CExposureBatch : public CExposure {

@@ -20,6 +20,7 @@
 #include "exposure/colour_spaces.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
+#include "files/image_files.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
@@ -55,6 +56,12 @@ float MirrorWhiteBalanceTemperature(float kelvin) {
   return t * 15500.0f + 1000.0f;
 }
 
+void CExposure::ReportUnreadable(const QString& reason) const {
+  std::fprintf(stderr, "%s: %s\n", FilePath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+  ExposureReport(1, FileName + QStringLiteral(": ") + ExposureTr("IExposure", "Datei konnte nicht geladen werden."),
+                 2);
+}
+
 bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
   FreeImageBuffers();
   if (!CExposure::AllocateBuffers()) {
@@ -62,9 +69,14 @@ bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
     *bitmap = nullptr;
     return false;
   }
-  FiBitmapToRGB48(*bitmap, m_pRGB48, true);
+  QString error;
+  const bool decoded = BitmapToRGB48(*bitmap, m_pRGB48, true, &error);
   if (*bitmap) FreeImage_Unload(*bitmap);
   *bitmap = nullptr;
+  if (!decoded) {
+    ReportUnreadable(error);
+    return false;
+  }
 
   IExposureHost& host = ExposureHost();
   const SRawDevelopmentOptions o = host.rawDevelopmentOptions();
@@ -213,10 +225,14 @@ void CExposure::BalanceShadowLight(float strength) {
 bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
   FreeImageBuffers();
   FIBITMAP* b = *bitmap;
-  if (!b || !FreeImage_HasPixels(b) || FreeImage_GetWidth(b) < 32 || FreeImage_GetHeight(b) < 32)
+  if (!b || !(FreeImage_HasPixels(b) || IsDeferredJpeg(b)) || FreeImage_GetWidth(b) < 32 || FreeImage_GetHeight(b) < 32)
     return false;
   if (!CExposureBatch::AllocateBuffers()) return false;
-  FiBitmapToRGB48(b, m_pRGB48, true);
+  QString error;
+  if (!BitmapToRGB48(b, m_pRGB48, true, &error)) {
+    ReportUnreadable(error);
+    return false;
+  }
   DevelopOnLoad(previewLuminance);
   if (ExposurePreviewMode()) {
     MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),

@@ -28,7 +28,7 @@ void CLoadThread::run() {
     return;
   }
   const double start = MP_GetTicks();
-  FIBITMAP* bitmap = LoadImageToFiBitmap(m_strPath, &m_fPreviewLuminance);
+  FIBITMAP* bitmap = LoadImageForExposure(m_strPath, &m_fPreviewLuminance);
   if (MP_UI_GetLogging())
     std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start),
                 m_strPath.toLocal8Bit().constData());

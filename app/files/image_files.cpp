@@ -12,6 +12,7 @@
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
 #include "files/header_checks.h"
+#include "files/jpeg_reader.h"
 #include "image/image_stats.h"
 #include "mp_types.h"
 #include "progress/progress.h"
@@ -47,6 +48,19 @@ void ResetOrientation(FIBITMAP* bitmap) {
   FreeImage_SetTagValue(tag, &upright);
   FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
   FreeImage_DeleteTag(tag);
+}
+
+// The custom tag that marks a header-only JPEG; its value is the path.
+constexpr const char* kDeferredKey = "VexoDeferredJpeg";
+
+// Whether the EXIF orientation of the bitmap leaves the pixels as stored
+// (no tag, or "top, left side").
+bool StoredUpright(FIBITMAP* bitmap) {
+  FITAG* tag = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return true;
+  if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return false;
+  const WORD* value = static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+  return value && *value == 1;
 }
 
 }  // namespace
@@ -103,6 +117,42 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
   }
   if (previewLuminance) *previewLuminance = lum;
   return result;
+}
+
+FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance) {
+  if (FormatOf(path) == FIF_JPEG) {
+    SJpegHeader header;
+    if (ReadJpegFileHeader(path, &header, nullptr)) {
+      FIBITMAP* info = freeImageLoad(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
+      if (info && !FreeImage_HasPixels(info) && int(FreeImage_GetWidth(info)) == header.width &&
+          int(FreeImage_GetHeight(info)) == header.height && StoredUpright(info)) {
+        if (previewLuminance) *previewLuminance = -1.0f;
+        setMetadataTag(FIMD_CUSTOM, info, QString::fromLatin1(kDeferredKey), path);
+        return info;
+      }
+      if (info) FreeImage_Unload(info);
+    }
+  }
+  return LoadImageToFiBitmap(path, previewLuminance);
+}
+
+QString DeferredJpegPath(FIBITMAP* bitmap) {
+  if (!bitmap || FreeImage_HasPixels(bitmap)) return QString();
+  FITAG* tag = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, kDeferredKey, &tag) || !tag) return QString();
+  const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+  const DWORD length = FreeImage_GetTagLength(tag);
+  if (!value || length == 0) return QString();
+  return QString::fromUtf8(value, qsizetype(length) - (value[length - 1] == '\0' ? 1 : 0));
+}
+
+bool IsDeferredJpeg(FIBITMAP* bitmap) { return !DeferredJpegPath(bitmap).isEmpty(); }
+
+FIBITMAP* MaterializeBitmap(FIBITMAP* bitmap) {
+  const QString path = DeferredJpegPath(bitmap);
+  if (path.isEmpty()) return bitmap;
+  FreeImage_Unload(bitmap);
+  return LoadImageToFiBitmap(path, nullptr);
 }
 
 double ExifOrientationAngle(const QString& text) {

@@ -27,6 +27,19 @@ int freeImageGetFIFFromFilename(const QString& path);
 // "top, left side" and a later orientation step does not turn it again.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
 
+// The decoding rule for an exposure of a series: a JPEG that the JPEG reader
+// decodes and whose pixels stand upright comes back as the library's
+// header-only bitmap (size and metadata, no pixels), marked so that its
+// pixels are decoded later straight into the exposure's buffer; every other
+// file as LoadImageToFiBitmap gives it.
+FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance);
+// Whether the bitmap is such a header-only JPEG, and the file it names.
+bool IsDeferredJpeg(FIBITMAP* bitmap);
+QString DeferredJpegPath(FIBITMAP* bitmap);
+// The full bitmap for a header-only JPEG (decoded by LoadImageToFiBitmap;
+// the header is released; null when that fails); any other bitmap unchanged.
+FIBITMAP* MaterializeBitmap(FIBITMAP* bitmap);
+
 // Turns the bitmap by its EXIF orientation tag when the orientation option
 // is on; returns the bitmap to use from now on (the old one is released when
 // a rotated copy replaces it).

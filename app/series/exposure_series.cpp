@@ -127,8 +127,7 @@ bool CExposureSeries::AddExposure(SExp& record) {
     if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight)
       return refuse("Die geladene Bilddatei hat nicht die passene Auflösung.");
   }
-  if (!e->Prepare(bitmap, record.fPreviewLuminance)) {
-    IExposure::ReportOutOfMemory();
+  if (!e->Prepare(bitmap, record.fPreviewLuminance)) {  // Prepare reported why
     delete e;
     return m_vExposures.size() == 1;
   }

@@ -10,6 +10,7 @@
 #include "calibration/calibration_frames.h"
 #include "core/taskpool.h"
 #include "exposure/exposure_services.h"
+#include "files/image_files.h"
 #include "series/exposure_series.h"
 #include "services/app_services.h"
 
@@ -80,6 +81,9 @@ FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, float scale, int fixed
   float tw = 0.0f, th = 0.0f;
   RescaleTarget(w0, h0, scale, fixedWidth, fixedHeight, &tw, &th);
   if (std::fabs(float(w0) - tw) < 1.0f && std::fabs(float(h0) - th) < 1.0f) return bitmap;
+  // A JPEG still waiting for its pixels is decoded in full first.
+  bitmap = MaterializeBitmap(bitmap);
+  if (!bitmap) return nullptr;
   const double start = MP_GetTicks();
   std::cout << "ReScaling Image: " << w0 << "," << h0 << " -> " << int(tw) << "," << int(th)
             << std::endl;

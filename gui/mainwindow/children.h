@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "files/result_writer.h"
 #include "kit/dialog.h"
 #include "mainwindow/timeline_host.h"
 #include "kit/dockwidget.h"
@@ -175,11 +176,11 @@ class IBatchWindow : public IChildWindow {
   bool m_bPresetSelectorHidden = false;
 };
 
-// The crop window's answer: left without cropping, or the crop rectangle in
-// pixels of the full image.
+// The crop window's answer: left without cropping, or the crop data of the
+// chosen rectangle.
 struct SCropResult {
   bool bLeftWithoutCrop = true;
-  QRect rect;
+  SCropData crop;
 };
 
 class ICropWindow : public IChildWindow {

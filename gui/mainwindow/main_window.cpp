@@ -565,7 +565,7 @@ void HDRMainWindow::OnImageCrop() {
     m_pProgress->setTitle(Tr("Bilddaten werden zugeschnitten"));
     m_pProgress->setValue(24, 0.0f);
     m_pProgress->setValue(24, 0.01f);
-    if (m_pExposureSeries) m_pExposureSeries->Crop(result.rect);
+    CropExposureSeriesFromCropData(&result.crop);
     m_pProgress->setValue(24, 1.0f);
   }
   geometryClicked();

@@ -180,6 +180,19 @@ class HDRMainWindow : public QMainWindow,
   // Measures every real image, reports the dark, bright and unsharp ones and
   // deactivates those the user picks; recalculates on every path.
   void analyseExposureSeries();
+  // The HDR operator dock's de-ghosting controls: the automatic de-ghosting
+  // painted anew into the weight corrections, the corrections cleared, and a
+  // forced recalculation of a loaded series.
+  void recalculateDeGhosting(bool recalculate);
+  void clearWeightAdjustMaps(bool recalculate);
+  void recalculateIfLoaded();
+  // The crop window's data as pixel bounds of the series (x1, y1 exclusive):
+  // 0; -9 when a side was below 32 pixels (the bounds are widened to 32);
+  // -2 without data or series (then 0, 32, 0, 32).
+  int CalcCropRectCoordsFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1);
+  // Crops every image of the series to the crop data (after a warning when
+  // the rectangle had to be widened).
+  void CropExposureSeriesFromCropData(const SCropData* crop);
 
   // IPostProcessingMainWindow
   void centerPreviewOnce() override;

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/buffers.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "core/parameters.h"
+#include "exposure/exposure_services.h"
+#include "files/result_writer.h"
 #include "framework/presmooth.h"
 #include "image/image_stats.h"
 #include "kit/gui_services.h"
@@ -1067,6 +1070,87 @@ void HDRMainWindow::RotateLeft() {
 }
 void HDRMainWindow::RotateRight() {
   transformSeries(true, 25, "Bilddaten werden gedreht", "m_iRotateRightClicked", &CExposureSeries::RotateRight);
+}
+
+// --- De-ghosting and crop data ---------------------------------------------------------------
+
+void HDRMainWindow::recalculateDeGhosting(bool recalculate) {
+  if (!m_pExposureSeries) return;
+  {
+    CProgressScope scope(*this, 1, 0);
+    const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+    CExposureSeries& series = m_pExposureSeries->exposureSeries();
+    series.ClearWeightAdjustMaps();
+    series.DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
+  }
+  if (recalculate) operatorUpdatedForced();
+}
+
+void HDRMainWindow::clearWeightAdjustMaps(bool recalculate) {
+  if (!m_pExposureSeries) return;
+  m_pExposureSeries->exposureSeries().ClearWeightAdjustMaps();
+  if (recalculate) operatorUpdatedForced();
+}
+
+void HDRMainWindow::recalculateIfLoaded() {
+  if (m_pExposureSeries) operatorUpdatedForced();
+}
+
+int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) {
+  auto store = [&](int a, int b, int c, int d) {
+    if (x0) *x0 = a;
+    if (x1) *x1 = b;
+    if (y0) *y0 = c;
+    if (y1) *y1 = d;
+  };
+  if (!crop || !m_pExposureSeries) {
+    store(0, 32, 0, 32);
+    return -2;
+  }
+  const int W = m_pExposureSeries->width(), H = m_pExposureSeries->height();
+  int l = 0, r = 0, t = 0, b = 0, cw = 0, ch = 0;
+  calcCropRect(*crop, W, H, &l, &r, &t, &b, &cw, &ch);
+  l = std::max(l, 0);
+  t = std::max(t, 0);
+  r = std::min(r, W);
+  b = std::min(b, H);
+  const int result = (r - l < 32 || b - t < 32) ? -9 : 0;
+  // Widened by a pixel on each side per step; an image narrower than the
+  // minimum ends the widening at its border.
+  while (r - l < 32 && (l > 0 || r < W)) {
+    l = std::max(0, l - 1);
+    r = std::min(W, r + 1);
+  }
+  while (b - t < 32 && (t > 0 || b < H)) {
+    t = std::max(0, t - 1);
+    b = std::min(H, b + 1);
+  }
+  store(l, r, t, b);
+  return result;
+}
+
+void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* crop) {
+  if (!crop || !m_pExposureSeries) return;
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const int result = CalcCropRectCoordsFromCropData(crop, &x0, &x1, &y0, &y1);
+  MainWindowLog(QString::asprintf("Crop to (%d,%d) - (%d,%d) ", x0, y0, x1, y1));
+  if (result == -2) return;
+  if (result == -9) {
+    QString text = Tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+    if (text.contains(QLatin1String("%1"))) text = text.arg(32);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eError;  // the warning box
+    p.pParent = this;
+    p.strTitle = Tr("Warnung");
+    p.strText = text;
+    p.strReject = Tr("Ok");
+    GUI::GuiServices().prompt().ask(p);
+  }
+  CExposureSeries& series = m_pExposureSeries->exposureSeries();
+  if (series.Resize(x0, y0, x1, y1, true) == 0) {
+    series.UpdateSyntheticExposures();
+    if (m_pImagePreview) m_pImagePreview->hidePreviewModeButton();
+  }
 }
 
 // --- Exposure-series analysis ----------------------------------------------------------------

@@ -79,6 +79,24 @@ TEST_F(DecodeTest, EveryIntegerTypeDecodesToItsRGB48Values) {
   }
 }
 
+// Rows long enough for the eight-pixel steps, with a remainder, in both
+// 8-bit layouts and on both paths.
+TEST_F(DecodeTest, LongRowsConvertPixelForPixel) {
+  for (int bpp : {24, 32})
+    for (int width : {8, 16, 21, 203}) {
+      SCOPED_TRACE(testing::Message() << bpp << " bpp, width " << width);
+      FIBITMAP* b = MakeBitmap(FIT_BITMAP, bpp, width, 3, Rgb);
+      for (bool threaded : {false, true}) {
+        const std::vector<uint16_t> img = ToRGB48(b, threaded);
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+              ASSERT_EQ(Px(img, width, x, y, ch), uint16_t(int(Rgb(x, y, ch)) << 8)) << x << "," << y << "," << ch;
+      }
+      FreeImage_Unload(b);
+    }
+}
+
 TEST_F(DecodeTest, PaletteAndGreyImagesGoThroughTwentyFourBits) {
   FIBITMAP* b = FreeImage_Allocate(4, 2, 8);
   RGBQUAD* pal = FreeImage_GetPalette(b);

@@ -130,7 +130,7 @@ bool WriteJpeg(const QString& path, FIBITMAP* bitmap, int orientation, const QBy
 std::vector<uint16_t> ToRGB48(FIBITMAP* bitmap, bool threaded) {
   std::vector<uint16_t> out(size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3,
                             0xBEEF);
-  FiBitmapToRGB48(bitmap, out.data(), threaded);
+  BitmapToRGB48(bitmap, out.data(), threaded, nullptr);  // header-only JPEGs decode from their file
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "files/result_writer.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
@@ -142,6 +143,94 @@ TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
   w.Flip();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
+  EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
+}
+
+// Crop data to pixel bounds of a 128 x 128 series: kept, widened to 32
+// around its centre, widened away from a border, no data.
+TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
+  HDRMainWindow& w = build();
+  int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+  SCropData any;
+  EXPECT_EQ(w.CalcCropRectCoordsFromCropData(&any, &x0, &x1, &y0, &y1), -2);  // no series yet
+  EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({0, 32, 0, 32}));
+  ASSERT_TRUE(w.loadImage(photo(128, 128)));
+  struct Case {
+    float l, t, r, b;
+    int result, x0, x1, y0, y1;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, 1.0f, 1.0f, 0, 0, 128, 0, 128},
+      {0.25f, 0.5f, 0.75f, 1.0f, 0, 32, 96, 64, 128},
+      {0.5f, 0.25f, 0.5625f, 0.3125f, -9, 52, 84, 20, 52},
+      {0.0f, 0.875f, 0.0625f, 1.0f, -9, 0, 32, 96, 128},
+  };
+  for (const Case& c : cases) {
+    SCropData crop;
+    crop.bCrop = true;
+    crop.fLeft = c.l;
+    crop.fTop = c.t;
+    crop.fRight = c.r;
+    crop.fBottom = c.b;
+    EXPECT_EQ(w.CalcCropRectCoordsFromCropData(&crop, &x0, &x1, &y0, &y1), c.result) << c.l << "," << c.t;
+    EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({c.x0, c.x1, c.y0, c.y1})) << c.l << "," << c.t;
+  }
+  EXPECT_EQ(w.CalcCropRectCoordsFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
+  EXPECT_EQ(x1, 32);
+}
+
+TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(128, 128)));
+  SCropData crop;
+  crop.bCrop = true;
+  crop.fLeft = 0.5f;
+  crop.fRight = 0.5625f;
+  crop.fTop = 0.25f;
+  crop.fBottom = 0.3125f;
+  prompt.queueYes();
+  w.CropExposureSeriesFromCropData(&crop);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Warnung"));
+  EXPECT_TRUE(prompt.asked()[0].strText.startsWith(QStringLiteral("Gewählter Ausschnitt unterschreitet")));
+  EXPECT_EQ(w.series()->width(), 32);
+  EXPECT_EQ(w.series()->exposure(0)->m_iHeight, 32);
+  EXPECT_TRUE(log.contains(QStringLiteral("Crop to (52,20) - (84,52) ")));
+  // A crop that keeps the minimum asks nothing; no data changes nothing.
+  crop.fLeft = crop.fTop = 0.0f;
+  crop.fRight = crop.fBottom = 1.0f;
+  w.CropExposureSeriesFromCropData(&crop);
+  w.CropExposureSeriesFromCropData(nullptr);
+  EXPECT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(w.series()->width(), 32);
+}
+
+// The de-ghosting controls: the corrections cleared (and painted anew),
+// a forced recalculation on request, nothing without a series.
+TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
+  HDRMainWindow& w = build();
+  w.recalculateDeGhosting(true);
+  w.clearWeightAdjustMaps(true);
+  w.recalculateIfLoaded();
+  EXPECT_EQ(kids->progress->iOpened, 0);
+  CExposureSeries& s = SeriesOf(w, photo(), {0.5});
+  ASSERT_EQ(s.Count(), 2);
+  const size_t n = size_t(s.m_iWidth) * size_t(s.m_iHeight);
+  for (CExposure* e : s.m_vExposures) {
+    if (!e->m_pWeightAdjust) continue;
+    for (size_t i = 0; i < n; ++i) e->m_pWeightAdjust[i] = 1234;
+  }
+  const int opened = kids->progress->iOpened;
+  w.clearWeightAdjustMaps(false);
+  EXPECT_EQ(kids->progress->iOpened, opened);
+  for (CExposure* e : s.m_vExposures)
+    if (e->m_pWeightAdjust) EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
+  w.recalculateDeGhosting(false);
+  EXPECT_EQ(kids->progress->iOpened, opened + 1);
+  w.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
+  EXPECT_EQ(kids->progress->iOpened, opened + 3);
+  w.recalculateIfLoaded();
+  EXPECT_EQ(kids->progress->iOpened, opened + 4);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }
 

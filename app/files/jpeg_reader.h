@@ -1,0 +1,37 @@
+#pragma once
+// JPEG files read with the system JPEG library straight into an RGB48
+// buffer (rows top first, three values a pixel, each 8-bit value v as
+// v x 256), the same values as the image library's accurate decoding
+// (integer DCT, smooth chroma upsampling) followed by the bitmap conversion,
+// without the library's zeroed intermediate bitmap.
+//
+// The reader takes 8-bit baseline, extended and progressive files with one
+// (grey) or three (YCbCr or RGB) components; everything else (CMYK, YCCK,
+// 12-bit samples) is left to the image library.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+struct SJpegHeader {
+  int width = 0;
+  int height = 0;
+  int components = 0;
+};
+
+// Reads the header of a JPEG held in memory. False with a reason for data
+// that is not a JPEG or that the reader does not decode.
+bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QString* error);
+
+// Decodes the picture into `destination` (width x height x 3 values), which
+// must match the header's size. False with a reason when the header does not
+// match or the data is corrupt or truncated; the destination may then hold a
+// part of the picture.
+bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width,
+                       int height, QString* error);
+
+// The same for a file (mapped, not copied).
+bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
+bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
+                           QString* error);
