@@ -26,6 +26,9 @@ struct ErrorJob {
 };
 ErrorJob g_err;
 
+// Points per forward pass of the plain body: four SSE vectors per weight.
+constexpr int kPlainBatch = 16;
+
 // Tuning of the step size.
 float g_etadecay = 0.95f;
 float g_wobbleamplitude = 0.05f;
@@ -72,8 +75,10 @@ void BuildTargets(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* dst, i
   }
 }
 
-// Job body for P slots: the plain body batches P = 5 points of one lane each;
-// the lane bodies evaluate one point in P = 3 or 5 lanes.
+// Job body for P slots: the plain body batches kPlainBatch points of one lane
+// each (every slot's sums keep the order of a single evaluation, so the
+// batch size does not change the error); the lane bodies evaluate one point
+// in P = 3 or 5 lanes.
 template <int P>
 void ErrorTask(TaskFuncParams t) {
   const ErrorJob& j = g_err;
@@ -151,7 +156,7 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   if (jobs < 1) jobs = 1;
   const MP_NNLayerSizes& s = n.sizes;
   const size_t B = size_t(s.s1) + s.s2 + s.s3 + s.s4 + 2 * size_t(s.se);
-  const size_t block = 5 * B;
+  const size_t block = size_t(kPlainBatch) * B;
   auto* scratch =
       static_cast<float*>(MP_NN_GetScratchBuffer(uint64_t(jobs) * uint64_t(block) * 4));
   if (!scratch) return 1.0f;
@@ -159,8 +164,9 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   g_err = ErrorJob{width,       height,        steps < 1 ? 1 : steps, selector, source, destination,
                    errors.data(), {w1, w2, w3, w4}, scratch,   block};
   const bool perm = n.permutation != 0, con = n.contrast != 0;
-  MP_TaskFunc body = &ErrorTask<5>;
-  if (perm != con) body = &ErrorTask<3>;
+  MP_TaskFunc body = &ErrorTask<kPlainBatch>;
+  if (perm && con) body = &ErrorTask<5>;
+  else if (perm != con) body = &ErrorTask<3>;
   TaskFuncParams tmpl{};
   for (int i = 0; i < jobs; ++i) {
     tmpl.iBand = uint32_t(i);
