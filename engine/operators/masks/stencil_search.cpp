@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -133,6 +134,19 @@ void SearchBand(const SearchJob& j, int band) {
     }
   }
   const int rays = int(outerX.size());
+  // Rays are visited spread around the circle rather than neighbour after
+  // neighbour: a poor candidate reaches the best sum after fewer rays. The
+  // sums are integers, so the order changes no result.
+  std::vector<int> order(static_cast<size_t>(rays));
+  {
+    int stride = MP_MaxI(1, int(float(rays) * 0.381966f + 0.5f));
+    auto gcd = [](int a, int b) {
+      while (b) a %= b, std::swap(a, b);
+      return a;
+    };
+    while (rays > 1 && gcd(stride, rays) != 1) ++stride;
+    for (int k = 0; k < rays; ++k) order[size_t(k)] = int(int64_t(k) * stride % rays);
+  }
   int64_t best = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
   int bestX = -1, bestY = -1, bestSamples = 0;
   for (int y = Ri; y + Ri < h; ++y) {
@@ -146,7 +160,8 @@ void SearchBand(const SearchJob& j, int band) {
       int64_t sum = 0;
       int samples = 0;
       bool stopped = false;
-      for (int r = 0; r < rays; ++r) {
+      for (int k = 0; k < rays; ++k) {
+        const int r = order[size_t(k)];
         if (!all && !inside(x + outerX[size_t(r)], y + outerY[size_t(r)])) continue;
         sum += RaySum(cand, target.data() + size_t(r) * K * kLanes, off.data() + size_t(r) * K, K);
         samples += K;
