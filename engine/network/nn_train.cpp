@@ -148,7 +148,7 @@ void ErrorTask(TaskFuncParams t) {
 }
 
 // Work (multiply-adds) below which an extra task does not pay.
-constexpr double kWorkPerTask = 2.0e6;
+constexpr double kWorkPerTask = 0.8e6;
 MP_TaskFunc g_errBody = nullptr;
 
 // Runs the job bodies iUserB, iUserB + iUserA, ... of the evaluation.
