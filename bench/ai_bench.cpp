@@ -291,7 +291,9 @@ void BM_NNTrainError(benchmark::State& state) {
   Configure(n);
   const Pair& p = TrainingPair();
   const int jobs = MP_UI_GetIdealThreadCount();
-  float e = 0;
+  // One evaluation before the timing, as the peer does.
+  float e = MP_NN_EvalError(p.source.data(), p.target.data(), kTrainW, kTrainH, MP_NN_GetWeights1(),
+                            MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(), kTrainStep, jobs, 0);
   double ms = 0;
   for (auto _ : state)
     ms += bench::TimeMs([&] {
@@ -372,7 +374,8 @@ BENCHMARK(BM_NNApply)->Apply(Nets);
 BENCHMARK(BM_TorchApply)->Apply(Nets);
 void TrainNets(benchmark::internal::Benchmark* b) {
   for (int i = 0; i < int(std::size(kNets)); ++i) b->Arg(i);
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+  // About a second of evaluations, as long as the peer repeats its own.
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
 BENCHMARK(BM_NNTrainError)->Apply(TrainNets);
 BENCHMARK(BM_NumpyTrainError)->Apply(Nets);

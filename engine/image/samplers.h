@@ -298,6 +298,57 @@ inline void MP_SampleRGB48BilinearWrapU32(float x, float y, int32_t width, int32
   *b = uint32_t(MP_detail::Lerp16(t, 2));
 }
 
+// Catmull-Rom weights of the four taps around a fraction, 14-bit, summing to
+// exactly 16384 (a flat area stays flat, an integer position returns the pixel).
+namespace MP_detail {
+inline void CubicWeights14(float t, int32_t w[4]) {
+  const float t2 = t * t, t3 = t2 * t;
+  w[0] = int32_t((-0.5f * t3 + t2 - 0.5f * t) * 16384.0f);
+  w[2] = int32_t((-1.5f * t3 + 2.0f * t2 + 0.5f * t) * 16384.0f);
+  w[3] = int32_t((0.5f * t3 - 0.5f * t2) * 16384.0f);
+  w[1] = 16384 - w[0] - w[2] - w[3];
+}
+inline int32_t WrapTap(int32_t i, int32_t size) {
+  i %= size;
+  return i < 0 ? i + size : i;
+}
+}  // namespace MP_detail
+
+// 4 x 4 cubic interpolation (Catmull-Rom, 14-bit weights, vertical step
+// first) with wrap-around addressing; results clamped to 0..65535.
+inline void MP_SampleRGB48BicubicWrap(float x, float y, int32_t width, int32_t height,
+                                      const uint16_t* image, uint32_t* r, uint32_t* g,
+                                      uint32_t* b) {
+  using namespace MP_detail;
+  const Axis ax = WrapAxis(x, width);
+  const Axis ay = WrapAxis(y, height);
+  int32_t wx[4], wy[4];
+  CubicWeights14(ax.frac, wx);
+  CubicWeights14(ay.frac, wy);
+  const uint16_t* rows[4];
+  int32_t cols[4];
+  for (int k = 0; k < 4; ++k) {
+    rows[k] = image + 3 * int64_t(WrapTap(ay.i0 - 1 + k, height)) * width;
+    cols[k] = 3 * WrapTap(ax.i0 - 1 + k, width);
+  }
+  int64_t sum[3] = {0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    int64_t v[3] = {0, 0, 0};
+    for (int l = 0; l < 4; ++l) {
+      const uint16_t* p = rows[l] + cols[k];
+      for (int c = 0; c < 3; ++c) v[c] += int64_t(p[c]) * wy[l];
+    }
+    for (int c = 0; c < 3; ++c) sum[c] += (v[c] >> 14) * wx[k];
+  }
+  auto out = [](int64_t s) {
+    s >>= 14;
+    return uint32_t(s < 0 ? 0 : (s > 65535 ? 65535 : s));
+  };
+  *r = out(sum[0]);
+  *g = out(sum[1]);
+  *b = out(sum[2]);
+}
+
 // Mean of the nine bilinear samples at (x + dx, y + dy), dx, dy in {-1, 0, 1}:
 // a bilinear sample smoothed by a 3 x 3 box. Needs at least 3 x 3 pixels.
 inline void MP_SampleRGB48Box3x3Wrap(float x, float y, int32_t width, int32_t height,

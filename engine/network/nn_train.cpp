@@ -1,5 +1,6 @@
 #include "network/nn_train.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -25,6 +26,9 @@ struct ErrorJob {
   size_t block;  // floats per job
 };
 ErrorJob g_err;
+
+// Points per forward pass of the plain body: four SSE vectors per weight.
+constexpr int kPlainBatch = 16;
 
 // Tuning of the step size.
 float g_etadecay = 0.95f;
@@ -72,8 +76,10 @@ void BuildTargets(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* dst, i
   }
 }
 
-// Job body for P slots: the plain body batches P = 5 points of one lane each;
-// the lane bodies evaluate one point in P = 3 or 5 lanes.
+// Job body for P slots: the plain body batches kPlainBatch points of one lane
+// each (every slot's sums keep the order of a single evaluation, so the
+// batch size does not change the error); the lane bodies evaluate one point
+// in P = 3 or 5 lanes.
 template <int P>
 void ErrorTask(TaskFuncParams t) {
   const ErrorJob& j = g_err;
@@ -119,8 +125,10 @@ void ErrorTask(TaskFuncParams t) {
     for (int q = 0; q < g.cols; ++q, ++c) {
       if (c < start || c >= end || (c & 1) != j.selector) continue;
       const int x = g.x0 + q * g.xs;
-      const float fx = std::fmod(float(x) / float(W) * fw, 1.0f);
-      const float fy = std::fmod(float(y) / float(H) * fh, 1.0f);
+      // The grid cell position is read by the position, Fourier and grid inputs only.
+      const bool where = n.position > 0 || n.fourier > 0 || n.gridsize > 0;
+      const float fx = where ? std::fmod(float(x) / float(W) * fw, 1.0f) : 0.0f;
+      const float fy = where ? std::fmod(float(y) / float(H) * fh, 1.0f) : 0.0f;
       const int slot = lanes ? 0 : filled;
       LaneWriter in{v.in, P, slot, perm, con};
       BuildInputs(in, n, j.source, W, H, x, y, fx, fy, lanes ? 1.0f : 0.5f);
@@ -139,6 +147,19 @@ void ErrorTask(TaskFuncParams t) {
   j.errors[i] = S / float(count > 1 ? count : 1) / float(s.se);
 }
 
+// Work (multiply-adds) below which an extra task does not pay.
+constexpr double kWorkPerTask = 0.8e6;
+MP_TaskFunc g_errBody = nullptr;
+
+// Runs the job bodies iUserB, iUserB + iUserA, ... of the evaluation.
+void RunJobs(TaskFuncParams t) {
+  for (uint32_t i = t.iUserB; i < t.iUserC; i += t.iUserA) {
+    TaskFuncParams one = t;
+    one.iBand = i;
+    g_errBody(one);
+  }
+}
+
 }  // namespace
 
 float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int width, int height,
@@ -151,7 +172,7 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   if (jobs < 1) jobs = 1;
   const MP_NNLayerSizes& s = n.sizes;
   const size_t B = size_t(s.s1) + s.s2 + s.s3 + s.s4 + 2 * size_t(s.se);
-  const size_t block = 5 * B;
+  const size_t block = size_t(kPlainBatch) * B;
   auto* scratch =
       static_cast<float*>(MP_NN_GetScratchBuffer(uint64_t(jobs) * uint64_t(block) * 4));
   if (!scratch) return 1.0f;
@@ -159,15 +180,30 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   g_err = ErrorJob{width,       height,        steps < 1 ? 1 : steps, selector, source, destination,
                    errors.data(), {w1, w2, w3, w4}, scratch,   block};
   const bool perm = n.permutation != 0, con = n.contrast != 0;
-  MP_TaskFunc body = &ErrorTask<5>;
-  if (perm != con) body = &ErrorTask<3>;
+  MP_TaskFunc body = &ErrorTask<kPlainBatch>;
+  if (perm && con) body = &ErrorTask<5>;
+  else if (perm != con) body = &ErrorTask<3>;
+  // Each job's share of the error is computed alone, so several jobs may run
+  // one after another in one task with the same result: a small evaluation
+  // runs on fewer tasks (or on the calling thread), where starting a task
+  // would cost more than its share of the work.
+  const Grid g = MakeGrid(n, width, height, g_err.step);
+  const double macs = double(s.s1) * s.s2 + double(s.s2) * s.s3 + double(s.s3) * s.s4 + double(s.s4) * s.se;
+  const double work = double(g.rows) * double(g.cols) * 0.5 * (macs + 4.0 * double(s.s1));
+  const int tasks = int(std::min(double(jobs), std::max(1.0, std::ceil(work / kWorkPerTask))));
+  g_errBody = body;
   TaskFuncParams tmpl{};
-  for (int i = 0; i < jobs; ++i) {
-    tmpl.iBand = uint32_t(i);
-    tmpl.iUserC = uint32_t(jobs);
-    MP_StartTask(body, &tmpl);
+  tmpl.iUserA = uint32_t(tasks);
+  tmpl.iUserC = uint32_t(jobs);
+  if (tasks == 1) {
+    RunJobs(tmpl);
+  } else {
+    for (int t = 0; t < tasks; ++t) {
+      tmpl.iUserB = uint32_t(t);
+      MP_StartTask(&RunJobs, &tmpl);
+    }
+    MP_WaitForTasks();
   }
-  MP_WaitForTasks();
   float sum = 0.0f;
   for (float e : errors) sum += e;
   return sum;

@@ -2,8 +2,14 @@
 #include "operators/masks/stencil_search.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/buffers.h"
 #include "core/colormath.h"
@@ -35,23 +41,61 @@ struct SearchJob {
   int width, height;  // search picture
   const uint16_t* picture;
   const uint8_t* mask;
+  const uint16_t* features;  // kLanes values per pixel (see FillFeatures)
   float targetX, targetY, radius;
   MP_StencilQuality q;
   int bands;
   BandResult* results;
 };
 
+// Per pixel: R, G, B and the colour direction's bytes times 256, two lanes
+// of 0. The sample difference of two pixels is then the sum of the eight
+// lane differences.
+constexpr int kLanes = 8;
+
 inline uint32_t Direction(const uint16_t* p) {
   return MP_DirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
 }
 
-inline int SampleDifference(const uint16_t* a, const uint16_t* b) {
-  const uint32_t da = Direction(a), db = Direction(b);
-  const int colour = std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2]));
-  const int dir = std::abs(int(da >> 16 & 0xFF) - int(db >> 16 & 0xFF)) +
-                  std::abs(int(da >> 8 & 0xFF) - int(db >> 8 & 0xFF)) + std::abs(int(da & 0xFF) - int(db & 0xFF));
-  return colour + 256 * dir;
+void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f) {
+  MP_BandPlan plan;
+  plan.total = uint32_t(h);
+  plan.bands = MP_UI_GetIdealThreadCount();
+  MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t) {
+    for (size_t i = size_t(first) * w; i < size_t(end) * w; ++i) {
+      const uint16_t* p = picture + 3 * i;
+      const uint32_t d = Direction(p);
+      uint16_t* o = f + kLanes * i;
+      o[0] = p[0], o[1] = p[1], o[2] = p[2];
+      o[3] = uint16_t((d >> 16 & 0xFF) << 8), o[4] = uint16_t((d >> 8 & 0xFF) << 8), o[5] = uint16_t((d & 0xFF) << 8);
+      o[6] = o[7] = 0;
+    }
+  });
 }
+
+#if defined(__SSE2__)
+// Sum over the samples of one ray of the lane differences, 32-bit lanes.
+inline int RaySum(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i acc = zero;
+  for (int k = 0; k < K; ++k) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k]));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + kLanes * k));
+    const __m128i d = _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a));
+    acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(d, zero), _mm_unpackhi_epi16(d, zero)));
+  }
+  acc = _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2)));
+  acc = _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(acc);
+}
+#else
+inline int RaySum(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
+  int sum = 0;
+  for (int k = 0; k < K; ++k)
+    for (int l = 0; l < kLanes; ++l) sum += std::abs(int(cand[off[k] + l]) - int(target[kLanes * k + l]));
+  return sum;
+}
+#endif
 
 void SearchBand(const SearchJob& j, int band) {
   BandResult& out = j.results[band];
@@ -62,42 +106,69 @@ void SearchBand(const SearchJob& j, int band) {
   const float din = j.q.inner * R, dout = j.q.outer * R;
   const float nf = MP_MaxF(j.q.density * kTwoPi * R, 1.0f);
   const int n = int(nf);
-  // Ray offsets, outermost sample first.
-  std::vector<int> dx(size_t(n) * K), dy(size_t(n) * K);
+  const int tx = MP_MinI(int(float(w) * j.targetX), w - 1), ty = MP_MinI(int(float(h) * j.targetY), h - 1);
+  auto inside = [w, h](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  // The rays whose outermost sample lies inside the picture around the
+  // target, in ray order: their sample offsets (in feature values), their
+  // outermost sample, and the target's features at their samples.
+  std::vector<ptrdiff_t> off;
+  std::vector<int> outerX, outerY;
+  std::vector<uint16_t> target;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
   for (int r = 0; r < n; ++r) {
     const float a = float(r) / nf * kTwoPi;
     const float s = sinf(a), c = cosf(a);
+    int dx[64], dy[64];
     for (int k = 0; k < K; ++k) {
       const float d = K > 1 ? (float(K - 1 - k) * dout + float(k) * din) / float(K - 1) : dout;
-      dx[size_t(r) * K + k] = int(d * s);
-      dy[size_t(r) * K + k] = int(d * c);
+      dx[k] = int(d * s);
+      dy[k] = int(d * c);
+    }
+    if (!inside(tx + dx[0], ty + dy[0])) continue;
+    outerX.push_back(dx[0]), outerY.push_back(dy[0]);
+    minX = MP_MinI(minX, dx[0]), maxX = MP_MaxI(maxX, dx[0]), minY = MP_MinI(minY, dy[0]), maxY = MP_MaxI(maxY, dy[0]);
+    for (int k = 0; k < K; ++k) {
+      off.push_back((ptrdiff_t(dy[k]) * w + dx[k]) * kLanes);
+      const uint16_t* f = j.features + (size_t(ty + dy[k]) * w + (tx + dx[k])) * kLanes;
+      target.insert(target.end(), f, f + kLanes);
     }
   }
-  const int tx = MP_MinI(int(float(w) * j.targetX), w - 1), ty = MP_MinI(int(float(h) * j.targetY), h - 1);
-  const uint16_t* target = j.picture + (size_t(ty) * w + tx) * 3;
+  const int rays = int(outerX.size());
+  // Rays are visited spread around the circle rather than neighbour after
+  // neighbour: a poor candidate reaches the best sum after fewer rays. The
+  // sums are integers, so the order changes no result.
+  std::vector<int> order(static_cast<size_t>(rays));
+  {
+    int stride = MP_MaxI(1, int(float(rays) * 0.381966f + 0.5f));
+    auto gcd = [](int a, int b) {
+      while (b) a %= b, std::swap(a, b);
+      return a;
+    };
+    while (rays > 1 && gcd(stride, rays) != 1) ++stride;
+    for (int k = 0; k < rays; ++k) order[size_t(k)] = int(int64_t(k) * stride % rays);
+  }
   int64_t best = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
   int bestX = -1, bestY = -1, bestSamples = 0;
-  auto inside = [w, h](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
   for (int y = Ri; y + Ri < h; ++y) {
     const uint8_t* m = j.mask + size_t(y) * w;
+    const bool rowInside = y + minY >= 0 && y + maxY < h;
     for (int x = band; x < w; x += j.bands) {
       if (x < Ri || x + Ri >= w || m[x]) continue;
-      const uint16_t* cand = j.picture + (size_t(y) * w + x) * 3;
+      // Every ray counts when all outermost samples lie inside around the candidate.
+      const bool all = rowInside && x + minX >= 0 && x + maxX < w;
+      const uint16_t* cand = j.features + (size_t(y) * w + x) * kLanes;
       int64_t sum = 0;
       int samples = 0;
       bool stopped = false;
-      for (int r = 0; r < n && !stopped; ++r) {
-        const int* ox = &dx[size_t(r) * K];
-        const int* oy = &dy[size_t(r) * K];
-        if (!inside(tx + ox[0], ty + oy[0]) || !inside(x + ox[0], y + oy[0])) continue;
-        int ray = 0;
-        for (int k = 0; k < K; ++k) {
-          const ptrdiff_t o = (ptrdiff_t(oy[k]) * w + ox[k]) * 3;
-          ray += SampleDifference(cand + o, target + o);
-        }
-        sum += ray;
+      for (int k = 0; k < rays; ++k) {
+        const int r = order[size_t(k)];
+        if (!all && !inside(x + outerX[size_t(r)], y + outerY[size_t(r)])) continue;
+        sum += RaySum(cand, target.data() + size_t(r) * K * kLanes, off.data() + size_t(r) * K, K);
         samples += K;
-        stopped = sum >= best;
+        if (sum >= best) {
+          stopped = true;
+          break;
+        }
       }
       if (!stopped && sum < best) best = sum, bestX = x, bestY = y, bestSamples = samples;
     }
@@ -162,9 +233,11 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
   const int sw = MP_MaxI(int(ws), 1), sh = MP_MaxI(int(hs), 1);
   auto* search = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * 6));
   auto* mask = static_cast<uint8_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh)));
-  if (!search || !mask) {
+  auto* features = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * kLanes * 2));
+  if (!search || !mask || !features) {
     MP_FreeLarge(search);
     MP_FreeLarge(mask);
+    MP_FreeLarge(features);
     *sourceX = *sourceY = -1.0f;
     return MP_OUTOFMEMORY;
   }
@@ -173,13 +246,16 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
                           float(height), picture, search);
   else
     std::memcpy(search, picture, size_t(sw) * size_t(sh) * 6);
+  FillFeatures(search, sw, sh, features);
+  MP_FreeLarge(search);  // the search reads the features only
+  search = nullptr;
   std::memset(mask, 0, size_t(sw) * size_t(sh));
   const float pixel = 1.0f / float(MP_MinI(width, height));
   for (int i = 0; i < count; ++i)
     MP_StencilMarkCircle(targetX[i], targetY[i], radius[i] + radius[index] + pixel, sw, sh, mask);
 
   BandResult results[kMaxBands];
-  SearchJob job{sw, sh, search, mask, tX, tY, radius[index], MP_StencilQualitySettings, bands, results};
+  SearchJob job{sw, sh, nullptr, mask, features, tX, tY, radius[index], MP_StencilQualitySettings, bands, results};
   for (int b = 0; b < bands; ++b) results[b].found = false;
   MP_BandPlan plan;
   plan.total = uint32_t(bands);
@@ -193,6 +269,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     if (results[b].found && (chosen < 0 || results[b].meanError < results[chosen].meanError)) chosen = b;
   MP_FreeLarge(search);
   MP_FreeLarge(mask);
+  MP_FreeLarge(features);
   int rc = -3;
   if (chosen >= 0) {
     *sourceX = results[chosen].x, *sourceY = results[chosen].y;

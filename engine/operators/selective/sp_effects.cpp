@@ -11,6 +11,8 @@
 #include "framework/index_guard.h"
 #include "image/box_blur.h"
 #include "mp_types.h"
+#include "operators/selective/sp_composite.h"
+#include "operators/selective/sp_texture.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ struct Pixel {
 };
 
 // Beauty and Details_Neg (levelling) and Details (stretch) on the blurred
-// luminance M0 of the pixel.
-void LocalLevel(uint16_t* X, float f, int M0, bool stretch) {
+// luminance M0 of the pixel; the clamped channel results as fractions.
+void LocalLevel(const uint16_t* X, float f, int M0, bool stretch, float* n) {
   const float r = MP_MaxF(float(X[0]) * kInv, kInv), g = MP_MaxF(float(X[1]) * kInv, kInv),
               b = MP_MaxF(float(X[2]) * kInv, kInv);
   const float L = (g + r + b) * (stretch ? 0.33333f : 0.333333f);
@@ -61,7 +63,32 @@ void LocalLevel(uint16_t* X, float f, int M0, bool stretch) {
     p = (v * P + (1.0f - v)) * w + (1.0f - w);
   }
   const float k = (Clamp01(p * r) + Clamp01(p * g) + Clamp01(p * b)) * 0.33333f / (L + 0.001f);
-  X[0] = Store(Clamp01(k * r)), X[1] = Store(Clamp01(k * g)), X[2] = Store(Clamp01(k * b));
+  n[0] = Clamp01(k * r), n[1] = Clamp01(k * g), n[2] = Clamp01(k * b);
+}
+
+// Mean luminance of the input fractions (the Expose variants' weight).
+inline float MeanL(const uint16_t* in) {
+  return (float(in[1]) * kInv + float(in[0]) * kInv + float(in[2]) * kInv) * 0.333333f;
+}
+
+// Saturation 0..255 of a pixel: (max - min) / max.
+inline int Saturation255(const uint16_t* in) {
+  const float r = float(in[0]) * kInv, g = float(in[1]) * kInv, b = float(in[2]) * kInv;
+  const float mx = MP_MaxF(MP_MaxF(r, g), b), mn = MP_MinF(MP_MinF(r, g), b);
+  return int((mx - mn) / (mx + 1e-20f) * 255.0f);
+}
+
+// The variant finish of the float steps: n the first rule's results, the
+// input channels in `in`.
+enum class Finish { Plain, Levelling, Sharpen };
+void StoreFloat(uint16_t* X, const uint16_t* in, const float* n, Finish kind) {
+  for (int c = 0; c < 3; ++c) {
+    const float v = float(in[c]) * kInv, d = n[c] - v, ad = MP_Fabs(d);
+    float o = n[c];
+    if (kind == Finish::Levelling) o = n[c] - 0.5f * (sqrtf(ad) + ad) * d;
+    else if (kind == Finish::Sharpen) o = n[c] - sqrtf(ad) * d;
+    X[c] = Store(o);
+  }
 }
 
 struct StepJob {
@@ -70,13 +97,17 @@ struct StepJob {
   const MP_SPWork* work;
   const uint16_t* extra;
   int s;
+  int variant;
 };
 
-// The per-pixel rule of a slot; returns nothing, changes X in place.
+// The per-pixel rule of a slot (or its variant when the job asks for it);
+// changes X in place.
 void Apply(const StepJob& j, int x, int y, uint16_t* X, const uint16_t* U, const Pixel& px) {
   const int a = px.a;
   const float f = px.f;
   const size_t w = j.p->width;
+  const bool variant = j.variant != 0;
+  const uint16_t in[3] = {X[0], X[1], X[2]};
   switch (j.slot) {
     case MP_SP_OriginalBlend:
       for (int c = 0; c < 3; ++c) X[c] = uint16_t((U[c] * a + X[c] * (16384 - a)) >> 14);
@@ -97,33 +128,60 @@ void Apply(const StepJob& j, int x, int y, uint16_t* X, const uint16_t* U, const
         X[c] = uint16_t(MP_TruncToRange(MP_MinF((1.0f - t) * float(X[c]) + k * float(U[c]), 65535.0f), 0, 65535));
       break;
     }
-    case MP_SP_ColorIntensity:
+    case MP_SP_ColorIntensity: {
+      const int mean = (in[0] + in[1] + in[2]) / 3;
+      const int k = variant ? 255 - Saturation255(in) : 0;
+      for (int c = 0; c < 3; ++c) {
+        const int d = ((in[c] - mean) * a) >> 14;
+        X[c] = uint16_t(ClampU16(variant ? in[c] + ((2 * k * d) >> 8) : in[c] + 2 * d));
+      }
+      break;
+    }
     case MP_SP_ColorIntensity_Neg: {
-      const int mean = (X[0] + X[1] + X[2]) / 3;
-      for (int c = 0; c < 3; ++c)
-        X[c] = j.slot == MP_SP_ColorIntensity ? uint16_t(ClampU16(X[c] + 2 * (((X[c] - mean) * a) >> 14)))
-                                              : uint16_t(((16384 - a) * X[c] + mean * a) >> 14);
+      const int mean = (in[0] + in[1] + in[2]) / 3;
+      if (!variant) {
+        for (int c = 0; c < 3; ++c) X[c] = uint16_t(((16384 - a) * in[c] + mean * a) >> 14);
+        break;
+      }
+      const int a2 = (a * a) >> 14;
+      const int b2 = (Saturation255(in) * a2) >> 8;
+      for (int c = 0; c < 3; ++c) {
+        const int X1 = ((16384 - a2) * in[c] + mean * a2) >> 14;
+        X[c] = uint16_t(ClampU16(((16384 - b2) * X1 + mean * b2) >> 14));
+      }
       break;
     }
     case MP_SP_Contrast:
     case MP_SP_Contrast_Neg: {
       const int k = j.slot == MP_SP_Contrast ? 16384 + a : 16384 - a;
-      for (int c = 0; c < 3; ++c) X[c] = uint16_t(ClampU16((((X[c] - 32767) * k) >> 14) + 32767));
+      const int e = std::abs(((in[0] + 2 * in[1] + in[2]) >> 2) - 32767);
+      for (int c = 0; c < 3; ++c) {
+        const int n = ClampU16((((in[c] - 32767) * k) >> 14) + 32767);
+        X[c] = uint16_t(variant ? ClampU16((n * (32767 - e) + in[c] * e) >> 15) : n);
+      }
       break;
     }
     case MP_SP_Expose:
+    case MP_SP_Expose_Neg: {
+      float n[3];
       for (int c = 0; c < 3; ++c) {
-        const float v = float(X[c]) * kInv;
-        const int i = MP_TruncToRange((v * 0.999f + 0.001f) * 65535.0f, 0, 65535);
-        X[c] = Store(f * MP_Root4Table[i] + (1.0f - f) * v);
+        const float v = float(in[c]) * kInv;
+        if (j.slot == MP_SP_Expose) {
+          const int i = MP_TruncToRange((v * 0.999f + 0.001f) * 65535.0f, 0, 65535);
+          n[c] = f * MP_Root4Table[i] + (1.0f - f) * v;
+        } else {
+          const float q = v * 0.999f, q2 = q * q;
+          n[c] = q2 * q2 * f + (1.0f - f) * v;
+        }
       }
-      break;
-    case MP_SP_Expose_Neg:
-      for (int c = 0; c < 3; ++c) {
-        const float v = float(X[c]) * kInv, q = v * 0.999f, q2 = q * q;
-        X[c] = Store(q2 * q2 * f + (1.0f - f) * v);
+      if (variant) {
+        const float L = MeanL(in);
+        const float wv = j.slot == MP_SP_Expose ? 1.0f - (L * L + L) * 0.5f : (sqrtf(L) + L) * 0.5f;
+        for (int c = 0; c < 3; ++c) n[c] = n[c] * wv + (1.0f - wv) * (float(in[c]) * kInv);
       }
+      for (int c = 0; c < 3; ++c) X[c] = Store(n[c]);
       break;
+    }
     case MP_SP_Redeyes: {
       const float r = float(X[0]) * kInv, gb = float(X[1]) * kInv + float(X[2]) * kInv;
       float avg = gb * 0.5f;
@@ -140,11 +198,12 @@ void Apply(const StepJob& j, int x, int y, uint16_t* X, const uint16_t* U, const
     }
     case MP_SP_Beauty:
     case MP_SP_Details_Neg:
-      LocalLevel(X, f, j.extra[size_t(y) * w + x], false);
+    case MP_SP_Details: {
+      float n[3];
+      LocalLevel(in, f, j.extra[size_t(y) * w + x], j.slot == MP_SP_Details, n);
+      StoreFloat(X, in, n, variant ? Finish::Levelling : Finish::Plain);
       break;
-    case MP_SP_Details:
-      LocalLevel(X, f, j.extra[size_t(y) * w + x], true);
-      break;
+    }
     case MP_SP_Sharpen: {
       const int W = int(j.p->width), H = int(j.p->height);
       const uint16_t* L = j.extra;
@@ -157,26 +216,32 @@ void Apply(const StepJob& j, int x, int y, uint16_t* X, const uint16_t* U, const
           mn = MP_MinI(mn, v), mx = MP_MaxI(mx, v);
         }
       }
+      float n[3];
       if (mx - mn <= 0) {
-        for (int c = 0; c < 3; ++c) X[c] = Store(Clamp01(float(X[c]) * kInv));
-        break;
+        for (int c = 0; c < 3; ++c) n[c] = Clamp01(float(in[c]) * kInv);
+      } else if (Lc == 0) {  // the stretch is 0 / 0 at a black centre: written black
+        n[0] = n[1] = n[2] = 0.0f;
+      } else {
+        const float cc = MP_MinF(float(mx - mn) * 0.00045777066f, 1.5f);
+        const float e = float(Lc - (mn >> 1)) / (float((mx >> 1) - (mn >> 1) + 32768) * float(Lc) * kInv);
+        const float pp = (e * cc + (1.0f - cc)) * f + (1.0f - f);
+        for (int c = 0; c < 3; ++c) {
+          const float v = float(in[c]) * kInv;
+          n[c] = Clamp01(v * pp + (v * pp - v) * 0.5f);
+        }
       }
-      if (Lc == 0) {  // the stretch is 0 / 0 at a black centre: black stays black
-        X[0] = X[1] = X[2] = 0;
-        break;
-      }
-      const float cc = MP_MinF(float(mx - mn) * 0.00045777066f, 1.5f);
-      const float e = float(Lc - (mn >> 1)) / (float((mx >> 1) - (mn >> 1) + 32768) * float(Lc) * kInv);
-      const float pp = (e * cc + (1.0f - cc)) * f + (1.0f - f);
-      for (int c = 0; c < 3; ++c) {
-        const float v = float(X[c]) * kInv;
-        X[c] = Store(Clamp01(v * pp + (v * pp - v) * 0.5f));
-      }
+      StoreFloat(X, in, n, variant ? Finish::Sharpen : Finish::Plain);
       break;
     }
     default:
       break;
   }
+}
+
+// The steps that have a second row worker.
+inline bool HasVariant(int slot) {
+  return slot != MP_SP_OriginalBlend && slot != MP_SP_EffectBlend && slot != MP_SP_Blur && slot != MP_SP_Redeyes &&
+         slot != MP_SP_ColorShift;
 }
 
 // Whether the rule leaves the pixel as it is.
@@ -230,8 +295,10 @@ void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work
   });
 }
 
-void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& work, const uint16_t* extra) {
-  StepJob j{p, slot, &work, extra, 0};
+void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& work, const uint16_t* extra,
+                     int variant) {
+  if (!p || slot < 0 || slot >= MP_SP_EFFECT_SLOTS) return;
+  StepJob j{p, slot, &work, extra, 0, HasVariant(slot) ? variant : 0};
   const float strength = MP_ClampF(p->effectStrength[slot], 0.0f, 1.0f);
   const float scale = slot == MP_SP_Beauty ? 0.5f : (slot == MP_SP_Details_Neg ? 0.75f : 1.0f);
   j.s = int(strength * scale * 16384.0f);
@@ -262,7 +329,15 @@ void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& wor
 namespace {
 
 // What the work buffer holds.
-enum Tag { kNone = 0, kSharpenMap = 1, kBlurred = 2, kDetailsMap = 3, kDetailsNegMap = 4, kBeautyMap = 5 };
+enum Tag {
+  kNone = 0,
+  kSharpenMap = 1,
+  kBlurred = 2,
+  kDetailsMap = 3,
+  kDetailsNegMap = 4,
+  kBeautyMap = 5,
+  kTextureMaps = 6,
+};
 
 const char* const kStepNames[MP_SP_EFFECT_SLOTS] = {
     "MP_CalcSPEffects_OriginalBlend", "MP_CalcSPEffects_Expose_Neg", "MP_CalcSPEffects_Expose",
@@ -312,7 +387,7 @@ int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
   int tag = kNone;
   auto step = [&](int slot, const uint16_t* extra) {
     const double t = MP_GetTicks();
-    MP_CalcSPEffect(p, slot, work, extra);
+    MP_CalcSPEffect(p, slot, work, extra, 0);
     MP_Log("%6.2f ms - %s \r\n", MP_GetElapsedMs(t), kStepNames[slot]);
   };
   if (flags & 1u) {
@@ -324,6 +399,51 @@ int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
       if (tag == kBlurred) step(MP_SP_Blur, buffer);
     }
     if (MP_SPEffectRuns(p, MP_SP_EffectBlend)) step(MP_SP_EffectBlend, nullptr);
+  }
+  if (flags & 4u) {
+    for (int slot = 0; slot < MP_SP_COMPOSITE_SLOTS; ++slot) {
+      if (!MP_SPCompositeRuns(p, slot)) continue;
+      double t = MP_GetTicks();
+      MP_CalcSPCompositeTable(p, slot);
+      MP_Log("%6.2f ms - Composite create table \r\n", MP_GetElapsedMs(t));
+      t = MP_GetTicks();
+      MP_CalcSPCompositeMask(p, slot, work.x0, work.y0, work.x1, work.y1, columns, rows);
+      MP_Log("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n", MP_GetElapsedMs(t), slot,
+             int(p->compositeActive[slot]), double(p->compositeScale[slot]), double(p->compositeScrollH[slot]),
+             double(p->compositeScrollV[slot]));
+    }
+  }
+  if (flags & 8u) {
+    for (int slot = 0; slot < MP_SP_TEXTURE_SLOTS; ++slot) {
+      if (!MP_SPTextureRuns(p, slot)) continue;
+      if (tag != kTextureMaps) {
+        const int r = int(float(MP_MaxI(W, H)) * 0.02f);
+        double t = MP_GetTicks();
+        MP_CalcSPLuminanceMap(p, buffer, work.x0, work.y0, work.x1, work.y1, r);
+        MP_Log("%6.2f ms - MP_CalcSPLuminanceMap \r\n", MP_GetElapsedMs(t));
+        t = MP_GetTicks();
+        MP_MT_BlurUnsignedShortBufferKernelSize(r, 2, W, H, buffer, buffer, 2, 2);
+        MP_Log("%6.2f ms - MP_MT_BlurUnsignedShortBufferKernelSize \r\n", MP_GetElapsedMs(t));
+        const float ratio = float(MP_MaxI(W, H)) / float(MP_MaxI(int(p->maskWidth), int(p->maskHeight)));
+        const float scale = MP_ClampF(powf(ratio, 0.9f), 0.001f, 1.0f);
+        t = MP_GetTicks();
+        MP_CalcGradientFromLuminanceMap(p, buffer, work.x0, work.y0, work.x1, work.y1, 1, scale);
+        MP_Log("%6.2f ms - MP_CalcGradientFromLuminanceMap \r\n", MP_GetElapsedMs(t));
+        tag = kTextureMaps;
+      }
+      double t = MP_GetTicks();
+      MP_CalcSPPhongTable(p, slot);
+      MP_Log("%6.2f ms - Phongtable \r\n", MP_GetElapsedMs(t));
+      t = MP_GetTicks();
+      const uint8_t* relief = MP_CalcSPTextureUVMap(p, slot);
+      MP_Log("%6.2f ms - Create UV-Map \r\n", MP_GetElapsedMs(t));
+      t = MP_GetTicks();
+      MP_CalcSPTextureMask(p, slot, work.x0, work.y0, work.x1, work.y1, W, H, columns, rows, buffer, relief);
+      MP_Log("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_GetElapsedMs(t), slot,
+             p->textureSlot[slot], double(p->textureScale[slot]), double(p->texturePhong[slot]));
+    }
+  }
+  if (flags & 1u) {
     for (int slot : kSecondPass) {
       if (!MP_SPEffectRuns(p, slot)) continue;
       const uint16_t* extra = nullptr;

@@ -20,14 +20,18 @@ void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work
 
 // One effect step over the work rectangle, in row bands of three per engine
 // thread. `extra` is the blurred picture (Blur) or the luminance plane
-// (Sharpen, Details, Details_Neg, Beauty); the other steps ignore it.
-// Strengths are taken as at most 1.
-void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& work, const uint16_t* extra);
+// (Sharpen, Details, Details_Neg, Beauty); the other steps ignore it. A
+// non-zero `variant` runs the step's second rule (steps other than
+// OriginalBlend, EffectBlend, Blur, Redeyes and ColorShift). Strengths are
+// taken as at most 1.
+void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& work, const uint16_t* extra,
+                     int variant = 0);
 
 // Renders the selective painter's job: copies the work rectangle from source
-// to destination (unless they are one buffer), then, with flag 1, runs the
-// active effect slots. MP_SUCCESS, MP_ZEROPOINTER for a missing record or
-// picture, MP_OUTOFMEMORY when the tables or the work buffer cannot be had
-// (destination untouched). Composite (flag 4) and texture (flag 8) slots
-// are not rendered.
+// to destination (unless they are one buffer), then runs, by the flags, the
+// first effect pass (1: Blur, EffectBlend), the composite slots (4), the
+// texture slots (8) and the second effect pass (1). MP_SUCCESS,
+// MP_ZEROPOINTER for a missing record or picture, MP_NORESOLUTION for an
+// empty picture or mask size, MP_OUTOFMEMORY when the tables or the work
+// buffer cannot be had (destination untouched).
 int MP_UI_CalcSPEffects(MP_SPEffectsParams* params, uint32_t flags);

@@ -117,6 +117,13 @@ const Member48 kWrapped48[] = {
            0, std::lround(MP_SampleRGB48ChannelBilinearWrapF(x, y, W, H, im) * 65535.0), 0};
      },
      true},
+    {"BicubicWrap",
+     [](float x, float y, const uint16_t* im) {
+       uint32_t r, g, b;
+       MP_SampleRGB48BicubicWrap(x, y, W, H, im, &r, &g, &b);
+       return std::array<int64_t, 3>{r, g, b};
+     },
+     false},
 };
 
 void ExpectPixel(const Member48& m, std::array<int64_t, 3> got, const uint16_t* want,
@@ -253,6 +260,8 @@ TEST(Samplers, TinyImagesStayInside) {
           EXPECT_EQ(r, 500u);
           MP_SampleRGB48BilinearWrapU32(x, y, side, side, img.data(), &r, &g, &b);
           EXPECT_EQ(g, 500u);
+          MP_SampleRGB48BicubicWrap(x, y, side, side, img.data(), &r, &g, &b);
+          EXPECT_EQ(r, 500u);
           MP_SampleRGB48Bilinear(x, y, side, side, img.data(), &r, &g, &b);
           EXPECT_EQ(b, 500u);
           MP_SampleRGB24BilinearWrapFmod(x, y, side, side, img8.data(), img8.data(), acc);
@@ -373,4 +382,36 @@ TEST(Samplers, PublicTableFormsReadTheEngineTable) {
   MP_ResampleRowRGB48ByTable(0, 0, 3.25f, w, h, img.data(), byTable.data(), table.data());
   EXPECT_EQ(row, byTable);
   std::copy(saved, saved + 256, MP_InterpWeightTable);
+}
+
+TEST(Samplers, BicubicWrapFollowsRampsAndWrapsWithoutOvershootBeyondRange) {
+  // A horizontal ramp inside the image is reproduced between its pixels (the
+  // cubic is exact on straight lines, up to the 14-bit truncation).
+  const int w = 16, h = 4;
+  Image48 ramp(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) ramp[(size_t(y) * w + x) * 3 + c] = uint16_t(1000 * x + 100 * c);
+  uint32_t r, g, b;
+  for (float x : {3.25f, 5.5f, 8.75f}) {
+    MP_SampleRGB48BicubicWrap(x, 1.5f, w, h, ramp.data(), &r, &g, &b);
+    EXPECT_NEAR(double(r), 1000.0 * x, 2.0) << x;
+    EXPECT_NEAR(double(b), 1000.0 * x + 200.0, 2.0) << x;
+  }
+  // Across the seam the taps come from the far side: halfway between the
+  // last column and column 0 of a picture black except column 0.
+  Image48 seam(size_t(w) * h * 3, 0);
+  for (int y = 0; y < h; ++y) seam[size_t(y) * w * 3] = 40000;
+  MP_SampleRGB48BicubicWrap(float(w) - 0.5f, 0.0f, w, h, seam.data(), &r, &g, &b);
+  EXPECT_EQ(r, uint32_t((40000 * 9216) >> 14));  // weight 0.5625 of the nearer tap
+  MP_SampleRGB48BicubicWrap(-0.5f, 0.0f, w, h, seam.data(), &r, &g, &b);
+  EXPECT_EQ(r, uint32_t((40000 * 9216) >> 14));
+  // Overshoot at a hard edge stays inside 0..65535.
+  Image48 edge(size_t(w) * h * 3, 0);
+  for (size_t i = 0; i < edge.size(); i += 3)
+    if ((i / 3) % w >= 8) edge[i] = 65535;
+  MP_SampleRGB48BicubicWrap(8.2f, 1.0f, w, h, edge.data(), &r, &g, &b);
+  EXPECT_EQ(r, 65535u);
+  MP_SampleRGB48BicubicWrap(6.8f, 1.0f, w, h, edge.data(), &r, &g, &b);
+  EXPECT_EQ(r, 0u);
 }

@@ -114,6 +114,99 @@ TEST(StencilFindBestMatch, ReducedSearchStaysNearTheDuplicate) {
   EXPECT_NEAR(sy * h, 48.0f, 3.0f);
 }
 
+// The search straight from its definition: every candidate's complete sum,
+// the smallest per band (ties to the earlier), the band of the smallest mean
+// error (ties to the lower band).
+bool ReferenceSearch(const Image& pic, int w, int h, int count, int index, const float* tx, const float* ty,
+                     const float* r, int bands, float* sx, float* sy) {
+  const MP_StencilQuality q = MP_StencilQualitySettings;
+  std::vector<uint8_t> mask(size_t(w) * h, 0);
+  for (int i = 0; i < count; ++i) MP_StencilMarkCircle(tx[i], ty[i], r[i] + r[index] + 1.0f / float(std::min(w, h)), w, h, mask.data());
+  const float R = r[index] * float(std::min(w, h));
+  const int Ri = int(R), K = q.samples;
+  const float nf = std::max(q.density * 6.2831855f * R, 1.0f);
+  const int n = int(nf);
+  std::vector<int> dx, dy;
+  for (int j = 0; j < n; ++j) {
+    const float a = float(j) / nf * 6.2831855f;
+    for (int k = 0; k < K; ++k) {
+      const float d = (float(K - 1 - k) * q.outer * R + float(k) * q.inner * R) / float(K - 1);
+      dx.push_back(int(d * sinf(a)));
+      dy.push_back(int(d * cosf(a)));
+    }
+  }
+  const int cx = std::min(int(float(w) * tx[index]), w - 1), cy = std::min(int(float(h) * ty[index]), h - 1);
+  auto in = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  auto diff = [&](int x1, int y1, int x2, int y2) {
+    const uint16_t* a = &pic[(size_t(y1) * w + x1) * 3];
+    const uint16_t* b = &pic[(size_t(y2) * w + x2) * 3];
+    auto dir = [](const uint16_t* p) { return MP_DirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]; };
+    const uint32_t da = dir(a), db = dir(b);
+    int v = 0;
+    for (int c = 0; c < 3; ++c) v += std::abs(int(a[c]) - int(b[c])) + 256 * std::abs(int(da >> (8 * c) & 255) - int(db >> (8 * c) & 255));
+    return v;
+  };
+  int chosen = -1;
+  float chosenError = 0, chosenX = 0, chosenY = 0;
+  for (int band = 0; band < bands; ++band) {
+    int64_t best = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
+    int bx = -1, by = -1, bs = 0;
+    for (int y = Ri; y + Ri < h; ++y)
+      for (int x = band; x < w; x += bands) {
+        if (x < Ri || x + Ri >= w || mask[size_t(y) * w + x]) continue;
+        int64_t sum = 0;
+        int samples = 0;
+        for (int j = 0; j < n; ++j) {
+          const int* ox = &dx[size_t(j) * K];
+          const int* oy = &dy[size_t(j) * K];
+          if (!in(cx + ox[0], cy + oy[0]) || !in(x + ox[0], y + oy[0])) continue;
+          for (int k = 0; k < K; ++k) sum += diff(x + ox[k], y + oy[k], cx + ox[k], cy + oy[k]);
+          samples += K;
+        }
+        if (sum < best) best = sum, bx = x, by = y, bs = samples;
+      }
+    if (bx < 0) continue;
+    const float me = bs > 0 ? float(double(best) / 65535.0 / 3.0 / double(bs)) : 0.0f;
+    if (chosen < 0 || me < chosenError) chosen = band, chosenError = me, chosenX = float(bx) / float(w), chosenY = float(by) / float(h);
+  }
+  if (chosen < 0) return false;
+  *sx = chosenX, *sy = chosenY;
+  return true;
+}
+
+TEST(StencilFindBestMatch, EqualsTheSearchByDefinition) {
+  MP_CalcDirectionTable();
+  const int w = 70, h = 52;
+  Image pic = Textured(w, h, 11, 9000);
+  std::mt19937 rng(3);
+  for (auto& v : pic) v = uint16_t(std::clamp(int(v) + int(rng() % 20000) - 10000, 0, 65535));
+  struct Case {
+    int level, count, index;
+    float tx[2], ty[2], r[2];
+  } cases[] = {
+      {1, 1, 0, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.08f, 0.0f}},
+      {0, 2, 1, {0.3f, 0.05f}, {0.6f, 0.1f}, {0.05f, 0.1f}},    // target at the border: partial rays
+      {3, 2, 0, {0.9f, 0.4f}, {0.2f, 0.5f}, {0.1f, 0.06f}},     // outer samples beyond the radius
+      {4, 0, 0, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.0f}},     // the corner; no exclusion
+      {2, 1, 0, {0.25f, 0.0f}, {0.75f, 0.0f}, {0.15f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    MP_SetStencilQuality(c.level);
+    for (int threads : {1, 3, 8}) {
+      MP_SetEngineThreadCount(threads);
+      float rx = -5, ry = -5, ex = -5, ey = -5;
+      const bool found = ReferenceSearch(pic, w, h, c.count, c.index, c.tx, c.ty, c.r, threads, &rx, &ry);
+      const int rc = MP_StencilFindBestMatch(1.0f, c.count, c.index, c.tx, c.ty, c.r, w, h, pic.data(), &ex, &ey);
+      ASSERT_EQ(rc, found ? MP_SUCCESS : -3) << c.level << " " << threads;
+      if (found) {
+        EXPECT_EQ(ex, rx) << c.level << " " << threads;
+        EXPECT_EQ(ey, ry) << c.level << " " << threads;
+      }
+    }
+  }
+  MP_SetStencilQuality(1);
+}
+
 TEST(StencilMarkCircle, MarksTheDiscInsideThePicture) {
   std::vector<uint8_t> m(10 * 10, 0);
   EXPECT_EQ(MP_StencilMarkCircle(0.0f, 0.0f, 0.3f, 10, 10, m.data()), MP_SUCCESS);

@@ -84,7 +84,7 @@ TEST(SPPipeline, OnlySlotsActiveExactlyOnceRunAndThreadsDoNotMatter) {
 
 // One step over the whole picture, mask and strength given.
 Image Step(int slot, float strength, const Image& dst, uint16_t m = 65535, const uint16_t* extra = nullptr,
-           int w = 6, int h = 4) {
+           int w = 6, int h = 4, int variant = 0) {
   Job j(w, h, w, h);
   j.destination = dst;
   j.p.destination = j.destination.data();
@@ -93,7 +93,7 @@ Image Step(int slot, float strength, const Image& dst, uint16_t m = 65535, const
   std::vector<int32_t> cols(static_cast<size_t>(w)), rows(static_cast<size_t>(h));
   MP_FillSPMaskTables(&j.p, cols.data(), rows.data());
   MP_SPWork work{cols.data(), rows.data(), 0, 0, w, h};
-  MP_CalcSPEffect(&j.p, slot, work, extra);
+  MP_CalcSPEffect(&j.p, slot, work, extra, variant);
   return j.destination;
 }
 
@@ -158,6 +158,56 @@ TEST(SPWorkPlanes, LuminanceAndWrappedGradient) {
   EXPECT_EQ(g[2 * ((h - 2) * w + 3) + 1], 45055);  // the largest step, scale 1
   EXPECT_EQ(g[2 * (0 * w + 3) + 1], uint16_t((-196605 >> 4) + 32768));
   EXPECT_EQ(g[2 * (2 * w + 3) + 1], 32768);
+}
+
+TEST(SPEffectSteps, SecondRulesOfTheVariantFlag) {
+  MP_SetEngineThreadCount(2);
+  const int w = 6, h = 4;
+  // Pixels: mid luminance, near black, near white, saturated red, grey.
+  const uint16_t pixels[][3] = {{20000, 32767, 45534}, {1500, 1200, 1000}, {64000, 64500, 65000},
+                                {60000, 2000, 2000},   {30000, 30000, 30000}};
+  std::vector<uint16_t> lum(size_t(w) * h * 3, 20000);  // luminance plane for the local steps
+  auto run = [&](int slot, const uint16_t* px, int variant) {
+    return Step(slot, 0.8f, Flat(w, h, px[0], px[1], px[2]), 65535, lum.data(), w, h, variant);
+  };
+  // Steps without a second rule ignore the flag.
+  for (int slot : {int(MP_SP_OriginalBlend), int(MP_SP_EffectBlend), int(MP_SP_Blur), int(MP_SP_Redeyes),
+                   int(MP_SP_ColorShift)})
+    for (const auto& px : pixels) EXPECT_EQ(run(slot, px, 1), run(slot, px, 0)) << slot;
+  // The float steps' second rules land between the input and the first rule's result.
+  for (int slot : {int(MP_SP_Beauty), int(MP_SP_Details), int(MP_SP_Details_Neg), int(MP_SP_Sharpen),
+                   int(MP_SP_Expose), int(MP_SP_Expose_Neg)})
+    for (const auto& px : pixels) {
+      const Image plain = run(slot, px, 0), second = run(slot, px, 1);
+      for (int c = 0; c < 3; ++c) {
+        const int lo = std::min<int>(px[c], plain[size_t(c)]) - 1, hi = std::max<int>(px[c], plain[size_t(c)]) + 1;
+        EXPECT_GE(second[size_t(c)], lo) << slot << " " << px[0];
+        EXPECT_LE(second[size_t(c)], hi) << slot << " " << px[0];
+      }
+    }
+  // Expose acts fully near black and fades to nothing at white; Expose_Neg the other way round.
+  const uint16_t black[3] = {0, 0, 0};
+  EXPECT_EQ(run(MP_SP_Expose, black, 1), run(MP_SP_Expose, black, 0));
+  EXPECT_NE(run(MP_SP_Expose, black, 0), Flat(w, h, 0, 0, 0));
+  EXPECT_EQ(run(MP_SP_Expose_Neg, black, 1), Flat(w, h, 0, 0, 0));
+  // Contrast: full effect at mid luminance, a few per cent of it near white.
+  const Image c0 = run(MP_SP_Contrast, pixels[0], 0), c1 = run(MP_SP_Contrast, pixels[0], 1);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(c1[size_t(c)], c0[size_t(c)], 2);
+  EXPECT_GT(run(MP_SP_Contrast_Neg, pixels[2], 1)[0], 63000);
+  EXPECT_LT(run(MP_SP_Contrast_Neg, pixels[2], 0)[0], 40000);
+  // Colour intensity: a fully saturated pixel is left, a slightly tinted one
+  // gains less than by the first rule.
+  const uint16_t pure[3] = {60000, 0, 0}, tinted[3] = {33000, 30000, 30000};
+  EXPECT_EQ(run(MP_SP_ColorIntensity, pure, 1), Flat(w, h, 60000, 0, 0));
+  EXPECT_NE(run(MP_SP_ColorIntensity, pure, 0), Flat(w, h, 60000, 0, 0));
+  const Image i0 = run(MP_SP_ColorIntensity, tinted, 0), i1 = run(MP_SP_ColorIntensity, tinted, 1);
+  EXPECT_GT(i1[0], 33000);
+  EXPECT_LT(i1[0], i0[0]);
+  // Colour intensity down: grey stays, a saturated pixel moves towards its mean.
+  EXPECT_EQ(run(MP_SP_ColorIntensity_Neg, pixels[4], 1), Flat(w, h, 30000, 30000, 30000));
+  const Image n1 = run(MP_SP_ColorIntensity_Neg, pixels[3], 1);
+  EXPECT_LT(n1[0], 60000);
+  EXPECT_GT(n1[0], (60000 + 2000 + 2000) / 3);
 }
 
 }  // namespace
