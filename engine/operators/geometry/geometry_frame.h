@@ -140,6 +140,11 @@ inline int MP_GeometryFrameEnd(MP_FrameRun& run) {
   const size_t rowBytes = size_t(uint32_t(run.args.width)) * pixelBytes;
   const auto* f = reinterpret_cast<const uint8_t*>(from);
   auto* t = reinterpret_cast<uint8_t*>(to);
+  const size_t bytes = rowBytes * size_t(uint32_t(run.args.height));
+  if (t < f + bytes && f < t + bytes) {  // overlapping buffers: one ordered move
+    std::memmove(t, f, bytes);
+    return MP_SUCCESS;
+  }
   MP_ParallelBands(uint32_t(run.args.height), MP_UI_GetIdealThreadCount(),
                    [f, t, rowBytes](uint32_t first, uint32_t end, uint32_t) {
                      std::memcpy(t + first * rowBytes, f + first * rowBytes, (end - first) * rowBytes);
