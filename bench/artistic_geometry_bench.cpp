@@ -7,7 +7,9 @@
 // the same turn and zoom about the centre, the picture's own size), and
 // Posterize against cv::LUT of the luminance factor (8-bit: cv::LUT has no
 // 16-bit form), and FotoMosaik with 2000 candidates. The vips figure is a whole program run on a memory-mapped
-// .v file in /dev/shm, start-up and the written result included.
+// .v file in /dev/shm, start-up and the written result included. Each
+// in-process figure also gives "cpu_ms": the processor time of all threads
+// of the process per iteration, the steadier figure on a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <time.h>
 
 #include <cmath>
 #include <cstdint>
@@ -43,6 +46,25 @@ namespace {
 
 constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;
 constexpr float W = float(kW), H = float(kH);
+
+// Processor milliseconds of all threads of this process.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+// Runs body once per iteration and reports its processor time per iteration.
+template <class Body>
+void TimedLoop(benchmark::State& state, Body&& body) {
+  double cpu = 0;
+  for (auto _ : state) {
+    const double c0 = ProcessCpuMs();
+    body();
+    cpu += ProcessCpuMs() - c0;
+  }
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+}
 
 void Setup() {
   MP_UI_SetLogging(0);
@@ -131,10 +153,10 @@ void BM_Operator(benchmark::State& state, const Case* c) {
   c->rows(p);
   MP_Params q = p;
   c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);  // warm the scratch buffer
-  for (auto _ : state) {
+  TimedLoop(state, [&] {
     q = p;
     c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);
-  }
+  });
 }
 
 BENCHMARK_CAPTURE(BM_Operator, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -152,7 +174,7 @@ void BM_OpenCVRemap(benchmark::State& state, const Case* c) {
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) c->map(x, y, &mx.at<float>(y, x), &my.at<float>(y, x));
   cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
-  for (auto _ : state) cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+  TimedLoop(state, [&] { cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT); });
 }
 
 BENCHMARK_CAPTURE(BM_OpenCVRemap, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -179,10 +201,10 @@ void BM_Rotate(benchmark::State& state) {
   RotateBlock(p);
   MP_Params q = p;
   MP_calcPixelRotate(kW, kH, src.data(), dst.data(), 6, 6, &q);
-  for (auto _ : state) {
+  TimedLoop(state, [&] {
     q = p;
     MP_calcPixelRotate(kW, kH, src.data(), dst.data(), 6, 6, &q);
-  }
+  });
 }
 
 void BM_Posterize(benchmark::State& state) {
@@ -281,7 +303,7 @@ void BM_OpenCVRemapLinear(benchmark::State& state) {
   cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(bench::Picture24MP().data())), out, mx, my;
   RotateMaps(mx, my);
   cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
-  for (auto _ : state) cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+  TimedLoop(state, [&] { cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT); });
 }
 
 void BM_OpenCVLUT(benchmark::State& state) {

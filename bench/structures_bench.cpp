@@ -6,12 +6,18 @@
 //          8-bit RGBA overlay of the image's size (the texture stretched over
 //          the image beforehand); its figure is the command's time less the
 //          time of `vips copy` of the base (start-up and file input and output)
-// The table at the end gives each operator's time, the peer's and their ratio.
+// The table at the end gives each operator's time, the peer's and their ratio,
+// in wall-clock time and in processor time (all threads of the process, or
+// of the peer's processes): on a shared machine the processor time is the
+// steadier figure of the work done.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include <cmath>
 #include <cstdint>
@@ -35,6 +41,25 @@ constexpr double kMP = double(kW) * kH / 1e6;
 std::map<std::string, double>& Times() {
   static std::map<std::string, double> t;
   return t;
+}
+std::map<std::string, double>& CpuTimes() {
+  static std::map<std::string, double> t;
+  return t;
+}
+
+// Processor milliseconds of all threads of this process.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+// Processor milliseconds of the finished child processes.
+double ChildrenCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+         (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
 }
 
 // A soft disc of light on black with fine rings: a light, glow or material texture.
@@ -96,19 +121,23 @@ void BM_Overlay(benchmark::State& state, const Overlay& o) {
   const std::vector<uint16_t>& src = bench::Picture24MP();
   std::vector<uint16_t> dst(src.size());
   std::vector<uint16_t> in = src;
-  double ms = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
     MP_Params p;
     bench::DefaultBlock(p);
     for (size_t r = 0; r < o.rows.size(); ++r) p.p[r][0] = o.rows[r];
     if (o.curveRow >= 0) Curve(p, o.curveRow);
     p.p[o.layerRow][1] = 100.0f;
+    const double c0 = ProcessCpuMs();
     ms += bench::TimeMs([&] {
       if (MP_calcPixelByName(o.name, kW, kH, in.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f) != MP_SUCCESS)
         state.SkipWithError("operator failed");
     });
+    cpu += ProcessCpuMs() - c0;
   }
   Times()[o.name] = ms / double(state.iterations());
+  CpuTimes()[o.name] = cpu / double(state.iterations());
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
   bench::ReportMsPerMP(state, ms, kMP);
 }
 
@@ -146,23 +175,31 @@ void BM_CompositeVips(benchmark::State& state) {
     state.SkipWithError("vips is not installed (scripts/setup-bench)");
     return;
   }
-  double ms = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
+    const double c0 = ChildrenCpuMs();
     const double comp = RunVips({QStringLiteral("composite2"), base, over, out, QStringLiteral("over")});
+    const double c1 = ChildrenCpuMs();
     const double copy = RunVips({QStringLiteral("copy"), base, out});
     ms += comp - copy;
+    cpu += (c1 - c0) - (ChildrenCpuMs() - c1);
   }
   Times()["peer"] = ms / double(state.iterations());
+  CpuTimes()["peer"] = cpu / double(state.iterations());
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
   bench::ReportMsPerMP(state, ms, kMP);
 }
 
 void PrintRatios() {
   const double peer = Times().count("peer") ? Times()["peer"] : 0.0;
-  std::printf("\n%-34s %10s %10s %8s\n", "operator (24 MP)", "vexo ms", "peer ms", "ratio");
+  const double peerCpu = CpuTimes().count("peer") ? CpuTimes()["peer"] : 0.0;
+  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s\n", "operator (24 MP)", "vexo ms", "peer ms",
+              "ratio", "vexo cpu", "peer cpu", "ratio");
   for (const Overlay& o : kOverlays) {
     if (!Times().count(o.name)) continue;
-    const double ours = Times()[o.name];
-    std::printf("%-34s %10.1f %10.1f %8.2f\n", o.name, ours, peer, peer > 0 ? ours / peer : 0.0);
+    const double ours = Times()[o.name], oursCpu = CpuTimes()[o.name];
+    std::printf("%-34s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f\n", o.name, ours, peer,
+                peer > 0 ? ours / peer : 0.0, oursCpu, peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0);
   }
 }
 

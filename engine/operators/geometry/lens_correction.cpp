@@ -30,16 +30,31 @@ struct LensMap {
     const float v = (float(y) * invH - py) * aspectY;
     return {v * v + E * E, float(y)};
   }
-  bool Source(const RowState& r, int x, float* sx, float* sy) const {
+  template <int Sigma>
+  void Point(const RowState& r, int x, float* sx, float* sy) const {
     const float u = (float(x) * invW - px) * aspectX;
     const float rho = std::sqrt(u * u + r.rowTerm);
     float f = 1.0f;
-    if (sigma == 1.0f) f = E / rho;
-    else if (sigma == -1.0f) f = rho / E;
+    if constexpr (Sigma > 0) f = E / rho;
+    if constexpr (Sigma < 0) f = rho / E;
     f = f * c;
     *sx = (float(x) - halfW) * f + halfW;
     *sy = (r.y - halfH) * f + halfH;
+  }
+  bool Source(const RowState& r, int x, float* sx, float* sy) const {
+    if (sigma == 1.0f) Point<1>(r, x, sx, sy);
+    else if (sigma == -1.0f) Point<-1>(r, x, sx, sy);
+    else Point<0>(r, x, sx, sy);
     return MP_InsidePicture(*sx, *sy, width, height);
+  }
+  template <int Sigma>
+  void Run(const RowState& r, int x0, float* sx, float* sy) const {
+    for (int k = 0; k < kRemapRun; ++k) Point<Sigma>(r, x0 + k, &sx[k], &sy[k]);
+  }
+  void Points(const RowState& r, int x0, float* sx, float* sy) const {
+    if (sigma == 1.0f) Run<1>(r, x0, sx, sy);
+    else if (sigma == -1.0f) Run<-1>(r, x0, sx, sy);
+    else Run<0>(r, x0, sx, sy);
   }
 };
 

@@ -38,42 +38,104 @@ struct TrapezMap {
   float W, H;
   int width, height;
 
-  int Row(int y) const { return y; }
-  bool Source(int y, int x, float* sx, float* sy) const {
-    float X = float(x), Y = float(y);
+  // Without a horizontal keystone the rows' own steps (the vertical keystone
+  // and stretch) are taken once per row: the same values, fewer operations.
+  struct RowState {
+    int y;
+    float Y;  // the row's source row (no horizontal keystone)
+    float m;  // the vertical keystone's inset of the row
+  };
+  RowState Row(int y) const {
+    RowState r{y, float(y), 0.0f};
+    if (b != 0.0f) return r;
+    r.Y = KeystoneRow(float(y), &r.m);
+    r.Y = StretchRow(r.Y);
+    return r;
+  }
+
+  float KeystoneRow(float Y, float* m) const {
     if (a < 0.0f) {
       const float A = -a;
       Y = (2.0f / (2.0f - Y / H) - 1.0f) * A * H + (1.0f - A) * Y;
-      const float m = (1.0f - Y / H) * W * 0.25f * A;
-      X = (W - 2.0f * m) * X / W + m;
+      *m = (1.0f - Y / H) * W * 0.25f * A;
     } else if (a > 0.0f) {
       Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * a * H + (1.0f - a) * Y;
-      const float m = W * 0.25f * a * Y / H;
-      X = (W - 2.0f * m) * X / W + m;
+      *m = W * 0.25f * a * Y / H;
+    } else {
+      *m = 0.0f;
     }
+    return Y;
+  }
+  float StretchRow(float Y) const {
+    if (c < 0.0f) return H - (1.0f - 0.5f * -c) * (H - Y);
+    if (c > 0.0f) return Y * (1.0f - 0.5f * c);
+    return Y;
+  }
+  // The column steps of a pixel: vertical keystone inset, then stretch.
+  template <bool Keystone, int Stretch>
+  float Column(float X, float m) const {
+    if constexpr (Keystone) X = (W - 2.0f * m) * X / W + m;
+    if constexpr (Stretch < 0) X = W - (1.0f - 0.5f * -d) * (W - X);
+    if constexpr (Stretch > 0) X = X * (1.0f - 0.5f * d);
+    return X;
+  }
+
+  bool Source(const RowState& row, int x, float* sx, float* sy) const {
+    if (b == 0.0f) {
+      const float X = float(x);
+      float r;
+      if (a < 0.0f || a > 0.0f)
+        r = d < 0.0f ? Column<true, -1>(X, row.m) : d > 0.0f ? Column<true, 1>(X, row.m) : Column<true, 0>(X, row.m);
+      else
+        r = d < 0.0f ? Column<false, -1>(X, 0.0f) : d > 0.0f ? Column<false, 1>(X, 0.0f) : X;
+      *sx = r;
+      *sy = row.Y;
+      return MP_InsidePicture(*sx, *sy, width, height);
+    }
+    float X = float(x), Y = float(row.y);
+    float m;
+    Y = KeystoneRow(Y, &m);
+    if (a < 0.0f || a > 0.0f) X = (W - 2.0f * m) * X / W + m;
     if (b < 0.0f) {
       const float B = -b;
       X = (2.0f / (2.0f - X / W) - 1.0f) * B * W + (1.0f - B) * X;
-      const float m = (1.0f - X / W) * H * 0.25f * B;
-      Y = (H - 2.0f * m) * Y / H + m;
+      const float n = (1.0f - X / W) * H * 0.25f * B;
+      Y = (H - 2.0f * n) * Y / H + n;
     } else if (b > 0.0f) {
       X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * b * W + (1.0f - b) * X;
-      const float m = H * 0.25f * b * X / W;
-      Y = (H - 2.0f * m) * Y / H + m;
+      const float n = H * 0.25f * b * X / W;
+      Y = (H - 2.0f * n) * Y / H + n;
     }
-    if (c < 0.0f) {
-      Y = H - (1.0f - 0.5f * -c) * (H - Y);
-    } else if (c > 0.0f) {
-      Y = Y * (1.0f - 0.5f * c);
-    }
-    if (d < 0.0f) {
-      X = W - (1.0f - 0.5f * -d) * (W - X);
-    } else if (d > 0.0f) {
-      X = X * (1.0f - 0.5f * d);
-    }
+    Y = StretchRow(Y);
+    if (d < 0.0f) X = Column<false, -1>(X, 0.0f);
+    else if (d > 0.0f) X = Column<false, 1>(X, 0.0f);
     *sx = X;
     *sy = Y;
     return MP_InsidePicture(X, Y, width, height);
+  }
+
+  template <bool Keystone, int Stretch>
+  void ColumnRun(const RowState& row, int x0, float* sx, float* sy) const {
+    for (int k = 0; k < kRemapRun; ++k) {
+      sx[k] = Column<Keystone, Stretch>(float(x0 + k), row.m);
+      sy[k] = row.Y;
+    }
+  }
+  void Points(const RowState& row, int x0, float* sx, float* sy) const {
+    if (b != 0.0f) {
+      for (int k = 0; k < kRemapRun; ++k) Source(row, x0 + k, &sx[k], &sy[k]);
+      return;
+    }
+    const int s = d < 0.0f ? -1 : d > 0.0f ? 1 : 0;
+    if (a < 0.0f || a > 0.0f) {
+      if (s < 0) ColumnRun<true, -1>(row, x0, sx, sy);
+      else if (s > 0) ColumnRun<true, 1>(row, x0, sx, sy);
+      else ColumnRun<true, 0>(row, x0, sx, sy);
+    } else {
+      if (s < 0) ColumnRun<false, -1>(row, x0, sx, sy);
+      else if (s > 0) ColumnRun<false, 1>(row, x0, sx, sy);
+      else ColumnRun<false, 0>(row, x0, sx, sy);
+    }
   }
 };
 

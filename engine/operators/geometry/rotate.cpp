@@ -14,25 +14,56 @@ constexpr float kPi = 3.1415927f;
 constexpr float kTurnSteps = 10430.378f;  // table steps per radian (65536 / 2 pi)
 
 // The source point of a destination pixel: polar angle turned by `angle`
-// (and by r * twist), radius shrunk by 0.9995 / zoom.
+// (and by r * twist), radius shrunk by 0.9995 / zoom. Without a twist the
+// turn is a linear map, computed directly with the exact sine and cosine of
+// the angle: no per-pixel root, arc tangent or table step (the table's
+// 65536 steps per turn move a corner of a large picture by a third of a
+// pixel). With a twist every pixel goes through its polar form and the
+// sine table.
 struct TurnMap {
   float angle;
   float twist;  // radians per pixel of radius (0 for Horizon)
   float invZoom;
   float cx, cy;
+  float ux, uy;  // change of the source point per destination column (no twist)
   int width, height;
 
-  int Row(int y) const { return y; }
-  bool Source(int y, int x, float* sx, float* sy) const {
-    const float dx = float(x) - cx;
+  struct RowState {
+    int y;
+    float sx0, sy0;  // source point of the column at cx (no twist)
+  };
+  RowState Row(int y) const {
     const float dy = float(y) - cy;
+    // The column step turned by a quarter turn is the row step.
+    return {y, cx - uy * dy, cy + ux * dy};
+  }
+  bool Source(const RowState& row, int x, float* sx, float* sy) const {
+    if (twist == 0.0f) {
+      const float dx = float(x) - cx;
+      *sx = row.sx0 + ux * dx;
+      *sy = row.sy0 + uy * dx;
+      return MP_InsidePicture(*sx, *sy, width, height);
+    }
+    const float dx = float(x) - cx;
+    const float dy = float(row.y) - cy;
     const float r = std::sqrt(dx * dx + dy * dy) * invZoom;
     float theta = std::atan2(dy, dx) + angle;
-    if (twist != 0.0f) theta += r * twist;
+    theta += r * twist;
     const uint32_t k = uint32_t(MP_detail::SaturatingTrunc(theta * kTurnSteps));
     *sx = cx - r * MP_SharedFloatTable[k & 0xFFFFu];
     *sy = cy + r * MP_SharedFloatTable[(k + 16384u) & 0xFFFFu];
     return MP_InsidePicture(*sx, *sy, width, height);
+  }
+  void Points(const RowState& row, int x0, float* sx, float* sy) const {
+    if (twist == 0.0f) {
+      for (int k = 0; k < kRemapRun; ++k) {
+        const float dx = float(x0 + k) - cx;
+        sx[k] = row.sx0 + ux * dx;
+        sy[k] = row.sy0 + uy * dx;
+      }
+      return;
+    }
+    for (int k = 0; k < kRemapRun; ++k) Source(row, x0 + k, &sx[k], &sy[k]);
   }
 };
 
@@ -44,6 +75,11 @@ MP_RemapOp<TurnMap> MakeTurn(int width, int height, const uint16_t* src, float a
   m.invZoom = 1.0f / zoom * 0.9995f;
   m.cx = float(width) * cxFrac;
   m.cy = float(height) * cyFrac;
+  // sx = cx - r sin(theta + angle), sy = cy + r cos(theta + angle) with
+  // r cos(theta) = dx, r sin(theta) = dy, both shrunk by invZoom.
+  const double s = double(m.invZoom), a = double(angle);
+  m.ux = float(-s * std::sin(a));
+  m.uy = float(s * std::cos(a));
   m.width = width;
   m.height = height;
   return {m, src, width, height};

@@ -1,5 +1,7 @@
 #include "operators/structures/light_texture.h"
 
+#include <cmath>
+
 #include "core/buffers.h"
 #include "core/progress.h"
 #include "framework/kernel_weights.h"
@@ -26,6 +28,9 @@ MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float inten
   op.offset = offset;
   op.curve = MP_CurveTable;
   op.power = MP_SharedFloatTable;
+  op.powerFinite = true;
+  for (int i = 0; i < 65536; ++i)
+    if (!std::isfinite(MP_SharedFloatTable[i])) op.powerFinite = false;
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   op.plainTint = plainTint;
   op.blendTint = blendTint;

@@ -33,21 +33,33 @@ struct MP_LightTextureOp {
 
   const uint16_t* Row(int y) const { return placement + size_t(uint32_t(y)) * width * 3; }
 
+  // Every entry of `power` is finite: a black texel then adds nothing
+  // (0 x power + 1 x base + 0 is the base), so its lookups are skipped.
+  bool powerFinite = false;
+
   // The light of one pixel, limited to at most 1.
   void Light(const uint16_t* row, int x, const float* S, MP_TintForm form, float* E) const {
-    const uint16_t* t = row + size_t(x) * 3;
-    float c[3] = {0.0f, 0.0f, 0.0f};
-    if (t[0] || t[1] || t[2]) {
-      const float in[3] = {float(t[0]) * MP_U16_TO_FLOAT, float(t[1]) * MP_U16_TO_FLOAT,
-                           float(t[2]) * MP_U16_TO_FLOAT};
-      if (form == MP_TintForm::Classic) MP_TintTexel(in, hue, offset, true, c);
-      else MP_TintTexelBranchFree(in, hue, offset, true, c);
-      for (float& v : c) v *= intensity;
-    }
+    if (form == MP_TintForm::Classic) LightOf<MP_TintForm::Classic>(row + size_t(x) * 3, S, E);
+    else LightOf<MP_TintForm::BranchFree>(row + size_t(x) * 3, S, E);
+  }
+  template <MP_TintForm Form>
+  [[gnu::always_inline]] void LightOf(const uint16_t* t, const float* S, float* E) const {
     float w = 1.0f;
     if (curve) {
       const float l = (lumr * S[0] + lumg * S[1] + lumb * S[2]) * 65535.0f;
       w = curve[MP_TruncToRangeU(l, 0xFFFFFFFFu) & 0xFFFF];
+    }
+    if (!(t[0] | t[1] | t[2]) && powerFinite && !power2) {
+      for (int k = 0; k < 3; ++k) E[k] = MP_MinF((1.0f - w) * S[k] + w * S[k], 1.0f);
+      return;
+    }
+    float c[3] = {0.0f, 0.0f, 0.0f};
+    if (t[0] || t[1] || t[2]) {
+      const float in[3] = {float(t[0]) * MP_U16_TO_FLOAT, float(t[1]) * MP_U16_TO_FLOAT,
+                           float(t[2]) * MP_U16_TO_FLOAT};
+      if constexpr (Form == MP_TintForm::Classic) MP_TintTexel(in, hue, offset, true, c);
+      else MP_TintTexelBranchFree(in, hue, offset, true, c);
+      for (float& v : c) v *= intensity;
     }
     for (int k = 0; k < 3; ++k) {
       const uint32_t j = MP_TruncToRangeU(S[k] * 65535.0f, 65535);

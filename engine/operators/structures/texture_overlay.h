@@ -4,11 +4,15 @@
 // displacement field) into a rectangle of a black placement image, and
 // tinting a texel. Each operator combines them with its own per-pixel rule.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/buffers.h"
+#include "core/mathutil.h"
 #include "core/taskpool.h"
+#include "framework/index_guard.h"
 #include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
@@ -84,11 +88,73 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th);
 
 // Turns a texel (0..1) by `hue` degrees and moves its saturation by `offset`
 // (classic hue conversion). With mixBack and offset > 0 bright texels keep
-// their own colour.
-void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out);
-// The same with the branch-free hue conversion: grey texels get saturation 0
-// instead of 0.001 / value; otherwise both forms agree.
-void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out);
+// their own colour. The same with the branch-free hue conversion: grey
+// texels get saturation 0 instead of 0.001 / value; otherwise both forms
+// agree. Inline: the light passes call them for every pixel.
+namespace MP_detail {
+
+// Steps 2 to 4 of the tint from the texel's hue (degrees), saturation and value.
+inline void TintFromHSV(const float* in, float h, float s, float v, float hue, float offset,
+                        bool mixBack, float* out) {
+  s = MP_ClampF(s + offset, 0.001f, 1.0f);
+  h += hue;
+  if (h < 0.0f) h += 360.0f;
+  if (h >= 360.0f) h -= 360.0f;
+  const float x = h * 0.016666666f;
+  int i = MP_TruncToRange(std::floor(x), 0, 5);
+  const float f = x - float(i);
+  const float p = v * (1.0f - s), q = v * (1.0f - f * s), k = v * (1.0f - (1.0f - f) * s);
+  switch (i) {
+    case 0: out[0] = v, out[1] = k, out[2] = p; break;
+    case 1: out[0] = q, out[1] = v, out[2] = p; break;
+    case 2: out[0] = p, out[1] = v, out[2] = k; break;
+    case 3: out[0] = p, out[1] = q, out[2] = v; break;
+    case 4: out[0] = k, out[1] = p, out[2] = v; break;
+    default: out[0] = v, out[1] = p, out[2] = q; break;
+  }
+  if (mixBack && offset > 0.0f) {
+    const float m = (in[0] + in[1] + in[2]) * 0.33333f;
+    for (int ch = 0; ch < 3; ++ch) out[ch] = (1.0f - m) * out[ch] + m * in[ch];
+  }
+}
+
+}  // namespace MP_detail
+
+inline void MP_TintTexel(const float* in, float hue, float offset, bool mixBack, float* out) {
+  const float r = in[0], g = in[1], b = in[2];
+  const float mx = MP_MaxF(r, MP_MaxF(g, b));
+  const float mn = MP_MinF(r, MP_MinF(g, b));
+  float c = mx - mn;
+  if (c <= 0.0f) c = 0.001f;
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  if (mx != 0.0f) {
+    s = c / mx;
+    if (r == mx) h = 60.0f * ((g - b) / c);
+    else if (g == mx) h = 60.0f * (2.0f + (b - r) / c);
+    else h = 60.0f * (4.0f + (r - g) / c);
+    if (h < 0.0f) h += 360.0f;
+    v = MP_ClampF(mx, 0.0f, 1.0f);
+  }
+  MP_detail::TintFromHSV(in, h, s, v, hue, offset, mixBack, out);
+}
+
+inline void MP_TintTexelBranchFree(const float* in, float hue, float offset, bool mixBack, float* out) {
+  float r = in[0], g = in[1], b = in[2];
+  float k = 0.0f;
+  if (g < b) {
+    std::swap(g, b);
+    k = -1.0f;
+  }
+  if (r < g) {
+    std::swap(r, g);
+    k = -1.0f / 3.0f - k;
+  }
+  const float c = r - MP_MinF(g, b);
+  const float h = 360.0f * std::fabs(k + (g - b) / (6.0f * c + 1e-20f));
+  const float s = c / (r + 1e-20f);
+  MP_detail::TintFromHSV(in, h, s, r, hue, offset, mixBack, out);
+}
+
 
 // Tiled mapping: the texture repeats over the image with its origin at the
 // image centre, one repetition every min(w, h) / size pixels; coordinates

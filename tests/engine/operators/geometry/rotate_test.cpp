@@ -7,6 +7,7 @@
 
 #include "engine/operators/op_fixture.h"
 #include "image/copy_transform.h"
+#include "image/samplers.h"
 
 using namespace optest;
 
@@ -116,6 +117,44 @@ TEST(Rotate, TheSmoothingCompositesZoomHasNoBlackBorder) {
   const Image src = Smooth(W, H);
   const Image out = RunInPlace(&MP_calcPixelRotate, src, W, H, RotateRows(0.5f, 0.5f, 0.05f, 0.3f, 0.6f));
   for (size_t i = 0; i < out.size(); ++i) ASSERT_GT(out[i], 0) << i;
+}
+
+// Without a twist every pixel, up to the last column of rows whose width is
+// not a whole number of runs, shows the source at the exactly turned point
+// (double precision), and black where that point lies outside.
+TEST(Rotate, WithoutTwistEveryPixelShowsTheExactlyTurnedPoint) {
+  constexpr int W = 150, H = 97;
+  Image src(size_t(W) * H * 3);  // gradients that stay within 16 bits
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      uint16_t* q = &src[(size_t(y) * W + x) * 3];
+      q[0] = uint16_t(2000 + x * 400), q[1] = uint16_t(2000 + y * 600), q[2] = uint16_t(30000);
+    }
+  struct Case {
+    float angle, zoom, cx, cy;
+  };
+  for (const Case& k : {Case{0.5f + 10.0f / 360.0f, 0.2f, 0.5f, 0.5f}, Case{0.3f, 0.0f, 0.3f, 0.6f},
+                        Case{0.9f, 0.5f, 0.7f, 0.2f}}) {
+    const Image out = RunSep(&MP_calcPixelRotate, src, W, H, RotateRows(k.angle, 0.5f, k.zoom, k.cx, k.cy));
+    const double a = ((1.0 - k.angle) - 0.75) * 2.0 * 3.14159265358979, s = 0.9995 / (k.zoom + 1.0);
+    const double cx = W * double(k.cx), cy = H * double(k.cy);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const double dx = x - cx, dy = y - cy;
+        const double sx = cx - s * (dx * std::sin(a) + dy * std::cos(a));
+        const double sy = cy + s * (dx * std::cos(a) - dy * std::sin(a));
+        if (sx < -0.01 || sy < -0.01 || sx > W + 0.01 || sy > H + 0.01) {
+          ASSERT_EQ(At(out, W, x, y, 0), 0) << k.angle << " at " << x << "," << y;
+          continue;
+        }
+        if (sx < 0.01 || sy < 0.01 || sx > W - 1.01 || sy > H - 1.01) continue;
+        uint16_t r, g, b;
+        MP_SampleRGB48BilinearU16(float(sx), float(sy), W, H, src.data(), &r, &g, &b);
+        // Within a hundredth of a pixel of the steepest gradient (600 levels a pixel).
+        ASSERT_NEAR(At(out, W, x, y, 0), r, 3) << k.angle << " at " << x << "," << y;
+        ASSERT_NEAR(At(out, W, x, y, 1), g, 3) << k.angle << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(Horizon, TurnsAtMostTenDegrees) {
