@@ -452,6 +452,27 @@ float3 MP_finishPixel(float3 c0, float3 e, int layerRow, float opacity,
   return e;
 }
 
+/* The area step of a kernel's pixel c0: with local adjustments the opacity
+ * of geometry row `row` at (x, y) goes to *opacity (1 without) and *areas
+ * (when given) tells that areas are active. A pixel outside every area is
+ * written back unchanged: then true, and the kernel is done. */
+bool MP_outsideAreas(int x, int y, uint sizex, uint sizey, __global ushort* dest, float3 c0, int row,
+                     STRUCTTYPE Params* params, float* opacity, bool* areas) {
+  *opacity = 1.0f;
+  if (areas) *areas = false;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    if (areas) *areas = true;
+    *opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params);
+    if (!(*opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return true;
+    }
+  }
+#endif
+  return false;
+}
+
 /* A window column of the neighbourhood walk: clipped to the row, or wrapped
  * by one width in panoramas. Returns -1 for a column outside a clipped row. */
 int MP_windowColumn(int x, uint sizex, STRUCTTYPE Params* params) {
@@ -592,16 +613,8 @@ __kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 3, params, &opacity, 0)) return;
   const int R = source[ic], G = source[ic + 1], B = source[ic + 2];
   const int Y = MP_lum14(source + ic, wr, wg, wb);
   const int y1 = max(-r, -y), y2 = min(r, (int)sizey - 1 - y);
@@ -729,16 +742,8 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   const bool plain = (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f && opacity >= 1.0f;
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb)
                        : ((int)((params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z) *
@@ -844,14 +849,8 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-  if (!(opacity > 0.0f)) {
-    MP_writePixel(x, y, sizex, dest, c0);
-    return;
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   int K, L;
   float h;
   MP_nlmLumSetup(params, &K, &L, &h);
@@ -897,16 +896,8 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global cons
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 5, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 5, params, &opacity, 0)) return;
   const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
   const float length = params->p[0][0] * 500.0f + 1.0f;
   const int len = clamp((int)(length * 10.0f), 1, 5010);
@@ -953,16 +944,8 @@ __kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey,
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   const int r = min(MP_calcKernelRadius(params->p[0][0], 50.0f, params), MP_MAX_KERNEL_HEIGHT);
   const float g = params->p[1][0] * 2.0f + 0.001f;
   const float lightx = params->p[2][0] - 0.5f, lighty = params->p[2][1] - 0.5f, lightz = 0.1f;
@@ -1020,18 +1003,9 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-  bool areas = false;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    areas = true;
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  bool areas;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, &areas)) return;
   /* The CPU's worker choice: the plain worker without areas, layer method or opacity. */
   const bool plain = !areas && (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f;
   const float Y0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
@@ -1090,16 +1064,8 @@ __kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 3, params, &opacity, 0)) return;
   const int L0 = MP_lum14(source + ic, wr, wg, wb);
   float sd;
   const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.001f, L0, wr, wg, wb, 1, params, &sd);
@@ -1160,18 +1126,9 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-  bool areas = false;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    areas = true;
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  bool areas;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, &areas)) return;
   const int l0 = MP_lum14(source + ic, wr, wg, wb);
   const float exponent = power + 0.001f;
   float sum = 0.0f;
