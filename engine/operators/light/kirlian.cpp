@@ -141,8 +141,6 @@ void WalkStreaks(const MP_KirlianStreaks& j, const StreakPlan& plan, uint32_t y0
   }
 }
 
-inline int64_t Fixed(float k, float scaled) { return int64_t(k * scaled); }
-
 // Band b of B walks the b-th block of columns: neighbouring streaks run
 // side by side, so bands seldom add into the same cache lines.
 inline void ColumnBlock(int width, uint32_t band, uint32_t bands, uint32_t* x0, uint32_t* x1) {
@@ -159,33 +157,41 @@ void DirectWalk(const MP_KirlianStreaks& j, const StreakPlan& plan, const TaskFu
   ColumnBlock(j.width, t.iBand, t.iUserC, &x0, &x1);
   const size_t w = size_t(j.width);
   MP_GlowSink<Atomic> sink{j.glow};
-  size_t at = SIZE_MAX;
   WalkStreaks(j, plan, t.iFirstRow, t.iEndRow, x0, x1, [&](int ix, int iy, const float* kc, float sw) {
-    const size_t i = (size_t(iy) * w + size_t(ix)) * 3;
-    if (i != at) {
-      sink.Flush();
-      sink.at = at = i;
-      for (int64_t& v : sink.sum) v = 0;
-    }
-    for (int c = 0; c < 3; ++c) sink.sum[c] += Fixed(kc[c], sw);
+    sink.AddScaled((size_t(iy) * w + size_t(ix)) * 3, kc, sw);
   });
   sink.Flush();
+}
+
+// A job with its plan, made once for all bands.
+struct PlannedStreaks {
+  const MP_KirlianStreaks* job;
+  const StreakPlan* plan;
+};
+
+void PlannedWorker(TaskFuncParams t) {
+  const auto& p = *static_cast<const PlannedStreaks*>(t.pJob);
+  if (t.iUserC > 1)
+    DirectWalk<true>(*p.job, *p.plan, t);
+  else
+    DirectWalk<false>(*p.job, *p.plan, t);
 }
 
 }  // namespace
 
 void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const MP_KirlianStreaks*>(t.pJob);
-  auto plan = std::make_unique<StreakPlan>();
-  PlanStreaks(j, *plan);
-  if (t.iUserC > 1)
-    DirectWalk<true>(j, *plan, t);
-  else
-    DirectWalk<false>(j, *plan, t);
+  StreakPlan plan;
+  PlanStreaks(*static_cast<const MP_KirlianStreaks*>(t.pJob), plan);
+  const PlannedStreaks p{static_cast<const MP_KirlianStreaks*>(t.pJob), &plan};
+  t.pJob = const_cast<PlannedStreaks*>(&p);
+  PlannedWorker(t);
 }
 
 void MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
-  MP_LightWalkPasses(&MP_MT_KirlianStreakWorker, const_cast<MP_KirlianStreaks*>(&job), job.height, 2);
+  StreakPlan plan;
+  PlanStreaks(job, plan);
+  PlannedStreaks p{&job, &plan};
+  MP_LightWalkPasses(&PlannedWorker, &p, job.height, 2);
 }
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
