@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "core/buffers.h"
 #include "core/lookup_tables.h"
 #include "core/taskpool.h"
 #include "framework/kernel_shape.h"
@@ -23,10 +24,24 @@ namespace {
 
 constexpr int kW = 3000, kH = 2000;
 
+// The work images come from the engine's large-buffer allocator, as in the
+// operator (huge pages where the system gives them).
+template <class T>
+struct Plane : MP_LightBuffer<T> {
+  size_t count = 0;
+  Plane() : MP_LightBuffer<T>(0) {}
+  void resize(size_t n) {
+    this->reset(MP_AllocLargeArray<T>(n));
+    count = n;
+  }
+  T* data() const { return this->get(); }
+  size_t size() const { return count; }
+};
+
 struct Scene {
-  std::vector<uint16_t> picture, field;
-  std::vector<int16_t> noise;
-  std::vector<int64_t> glow;
+  Plane<uint16_t> picture, field;
+  Plane<int16_t> noise;
+  Plane<int64_t> glow;
 };
 
 Scene& TheScene() {

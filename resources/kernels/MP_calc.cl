@@ -33,6 +33,7 @@
 #define MP_TOLERANCE_MP_calcPixelWarp 1
 #define MP_TOLERANCE_MP_calcPixelPlastics 1
 #define MP_TOLERANCE_MP_calcPixelColorClouds 2
+#define MP_TOLERANCE_MP_calcPixelLocalWhitebalance 2
 #define MP_TOLERANCE_MP_calcPixelPencilPaint 1
 /*
  * The kernels compute in the CPU operators' order without fused multiply-adds
@@ -451,6 +452,27 @@ float3 MP_finishPixel(float3 c0, float3 e, int layerRow, float opacity,
   return e;
 }
 
+/* The area step of a kernel's pixel c0: with local adjustments the opacity
+ * of geometry row `row` at (x, y) goes to *opacity (1 without) and *areas
+ * (when given) tells that areas are active. A pixel outside every area is
+ * written back unchanged: then true, and the kernel is done. */
+bool MP_outsideAreas(int x, int y, uint sizex, uint sizey, __global ushort* dest, float3 c0, int row,
+                     STRUCTTYPE Params* params, float* opacity, bool* areas) {
+  *opacity = 1.0f;
+  if (areas) *areas = false;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  if (params->geometry_needed) {
+    if (areas) *areas = true;
+    *opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params);
+    if (!(*opacity > 0.0f)) {
+      MP_writePixel(x, y, sizex, dest, c0);
+      return true;
+    }
+  }
+#endif
+  return false;
+}
+
 /* A window column of the neighbourhood walk: clipped to the row, or wrapped
  * by one width in panoramas. Returns -1 for a column outside a clipped row. */
 int MP_windowColumn(int x, uint sizex, STRUCTTYPE Params* params) {
@@ -591,16 +613,8 @@ __kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 3, params, &opacity, 0)) return;
   const int R = source[ic], G = source[ic + 1], B = source[ic + 2];
   const int Y = MP_lum14(source + ic, wr, wg, wb);
   const int y1 = max(-r, -y), y2 = min(r, (int)sizey - 1 - y);
@@ -656,15 +670,17 @@ int MP_bilateralWalkRadius(STRUCTTYPE Params* params, int* step) {
   return clamp(r0 - r0 % *step, 1, MP_MAX_KERNEL_HEIGHT);
 }
 
-/* The bilateral colour sums of the banding and colour-clouds walks around
- * (x, y), as the CPU walks them (radius r on the loop step s's grid, rows
- * clipped, columns clipped or wrapped in panorama mode): each neighbour
- * weighs 1 / (|dL| / 65535 + c) times exp(-min(trunc(d^2 * g), 65535) / 65535)
- * with the 14-bit luminances. Returns (sum w, sum w R, sum w G, sum w B) and
- * the sum of w |dL| in *sd. */
+/* The bilateral colour sums of the banding, colour-clouds and local
+ * white-balance walks around (x, y), as the CPU walks them (radius r on the
+ * loop step s's grid, rows clipped, columns clipped or wrapped in panorama
+ * mode): each neighbour weighs 1 / (i / 65535 + c) times
+ * exp(-min(trunc(d^2 * g), 65535) / 65535) with the 14-bit luminances, i the
+ * difference |dL|, or with twoSided the CPU's two-sided table index (|dL| - 1
+ * for a neighbour darker than the centre). Returns (sum w, sum w R, sum w G,
+ * sum w B) and the sum of w |dL| in *sd. */
 float4 MP_bilateralColourSums(int x, int y, uint sizex, uint sizey, __global const ushort* source,
                               int r, int s, float g, float c, int L0, int wr, int wg, int wb,
-                              STRUCTTYPE Params* params, float* sdOut) {
+                              int twoSided, STRUCTTYPE Params* params, float* sdOut) {
   int y1 = -r;
   if (params->panoramamode) {
     if (y - r < 0) y1 = -y;
@@ -687,10 +703,12 @@ float4 MP_bilateralColourSums(int x, int y, uint sizex, uint sizey, __global con
         if (col < 0) col += (int)sizex;
       }
       const size_t in = ((size_t)(y + ky) * sizex + col) * 3;
-      const int d = abs(L0 - MP_lum14(source + in, wr, wg, wb));
+      const int dl = MP_lum14(source + in, wr, wg, wb) - L0;
+      const int d = abs(dl);
+      const int di = twoSided && dl < 0 ? d - 1 : d;
       const float f = (float)(kx * kx + ky * ky) * g;
       const int k = f >= 65535.0f ? 65535 : (int)f;
-      const float w = (1.0f / ((float)d * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
+      const float w = (1.0f / ((float)di * MP_U16_TO_FLOAT + c)) * exp((float)k / -65535.0f);
       sw += w;
       sr += (float)source[in] * w;
       sg += (float)source[in + 1] * w;
@@ -724,22 +742,14 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   const bool plain = (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f && opacity >= 1.0f;
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb)
                        : ((int)((params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z) *
                                 65535.0f) & 0xFFFF);
   float sd;
-  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, c, L0, wr, wg, wb, params, &sd);
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, c, L0, wr, wg, wb, 0, params, &sd);
   const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
     dest[ic] = source[ic];
@@ -839,14 +849,8 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-  if (!(opacity > 0.0f)) {
-    MP_writePixel(x, y, sizex, dest, c0);
-    return;
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   int K, L;
   float h;
   MP_nlmLumSetup(params, &K, &L, &h);
@@ -892,16 +896,8 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global cons
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 5, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 5, params, &opacity, 0)) return;
   const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
   const float length = params->p[0][0] * 500.0f + 1.0f;
   const int len = clamp((int)(length * 10.0f), 1, 5010);
@@ -948,16 +944,8 @@ __kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey,
   const int x = get_global_id(0);
   const int y = get_global_id(1);
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
   const int r = min(MP_calcKernelRadius(params->p[0][0], 50.0f, params), MP_MAX_KERNEL_HEIGHT);
   const float g = params->p[1][0] * 2.0f + 0.001f;
   const float lightx = params->p[2][0] - 0.5f, lighty = params->p[2][1] - 0.5f, lightz = 0.1f;
@@ -1015,24 +1003,15 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-  bool areas = false;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    areas = true;
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  bool areas;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, &areas)) return;
   /* The CPU's worker choice: the plain worker without areas, layer method or opacity. */
   const bool plain = !areas && (int)params->p[3][0] <= 0 && params->p[3][1] * 0.01f >= 1.0f;
   const float Y0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
   const int L0 = plain ? MP_lum14(source + ic, wr, wg, wb) : clamp((int)(Y0 * 65535.0f), 0, 65535);
   float sd;
-  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.01f, L0, wr, wg, wb, params, &sd);
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.01f, L0, wr, wg, wb, 0, params, &sd);
   const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
     dest[ic] = source[ic];
@@ -1057,6 +1036,57 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const float lum1 = params->lumr * a.x + params->lumg * a.y + params->lumb * a.z + 0.001f;
   const float3 ef = (1.0f - m) * c0 + m * fmin(a * Y0 / lum1, 1.0f);
   MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 3, opacity, params));
+}
+#endif
+
+/* Local white balance: p[0][0] radius (x 500), p[1][0] strength (x 0.45),
+ * layer row 2, geometry row 3. The CPU's walk (radius on the loop step's
+ * grid) and weights: exp(-min(trunc(d^2 * 65535 / (2 r^2)), 65535) / 65535)
+ * times the two-sided 1 / (i / 65535 + 0.001) of the 14-bit luminances. The
+ * cast a is the weighted mean colour, its 16-bit index squared, divided by
+ * its largest channel; each channel is multiplied by
+ * (v - a_c)^2 * strength + 1 - strength, v = (a_r + a_g + a_b) / 3 + 1. A
+ * pixel whose walk visits no neighbour keeps its value. Device exp() moves a
+ * result by up to two. It runs on the devices that build it: the program's
+ * switch lines leave it out. */
+#ifndef CL_DISABLE_PixelLocalWhitebalance
+__kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey,
+                                            __global const ushort* source, __global ushort* dest,
+                                            STRUCTTYPE Params* params) {
+  const int x = get_global_id(0);
+  const int y = get_global_id(1);
+  int s;
+  const int r = MP_bilateralWalkRadius(params, &s);
+  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const float strength = params->p[1][0] * 0.45f;
+  const int wr = (int)(params->lumr * 16384.0f);
+  const int wg = (int)(params->lumg * 16384.0f);
+  const int wb = (int)(params->lumb * 16384.0f);
+  const size_t ic = ((size_t)y * sizex + x) * 3;
+  const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float opacity;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 3, params, &opacity, 0)) return;
+  const int L0 = MP_lum14(source + ic, wr, wg, wb);
+  float sd;
+  const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.001f, L0, wr, wg, wb, 1, params, &sd);
+  if (!(sums.x > 0.0f)) {
+    dest[ic] = source[ic];
+    dest[ic + 1] = source[ic + 1];
+    dest[ic + 2] = source[ic + 2];
+    return;
+  }
+  const float k = MP_U16_TO_FLOAT / sums.x;
+  float3 a;
+  a.x = (float)clamp((int)fmin(sums.y * k * 65535.0f, 65535.0f), 0, 65535) * MP_U16_TO_FLOAT;
+  a.y = (float)clamp((int)fmin(sums.z * k * 65535.0f, 65535.0f), 0, 65535) * MP_U16_TO_FLOAT;
+  a.z = (float)clamp((int)fmin(sums.w * k * 65535.0f, 65535.0f), 0, 65535) * MP_U16_TO_FLOAT;
+  a = a * a;
+  const float M = fmax(a.x, fmax(a.y, a.z));
+  if (M > 0.0f) a = a / M;
+  const float v = (a.x + a.y + a.z) * 0.33333f + 1.0f;
+  const float3 d = v - a;
+  const float3 ef = c0 * (d * d * strength + (1.0f - strength));
+  MP_writePixel(x, y, sizex, dest, MP_finishPixel(c0, ef, 2, opacity, params));
 }
 #endif
 
@@ -1096,18 +1126,9 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey,
   const int wb = (int)(params->lumb * 16384.0f);
   const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  float opacity = 1.0f;
-  bool areas = false;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-  if (params->geometry_needed) {
-    areas = true;
-    opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-    if (!(opacity > 0.0f)) {
-      MP_writePixel(x, y, sizex, dest, c0);
-      return;
-    }
-  }
-#endif
+  float opacity;
+  bool areas;
+  if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, &areas)) return;
   const int l0 = MP_lum14(source + ic, wr, wg, wb);
   const float exponent = power + 0.001f;
   float sum = 0.0f;

@@ -29,7 +29,7 @@ constexpr float kU = MP_U16_TO_FLOAT;
 struct LocalWhiteBalanceOp {
   const uint16_t* source;
   const uint16_t* plane;
-  MP_KernelWalk walk;
+  MP_BilateralWalk walk;
   float strength;
 
   int Row(int y) const { return y; }
@@ -76,7 +76,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  const LocalWhiteBalanceOp op{src, plane, MP_WalkOf(args, grid.r, grid.step), params->p[1][0] * 0.45f};
+  const LocalWhiteBalanceOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), params->p[1][0] * 0.45f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

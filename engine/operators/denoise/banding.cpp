@@ -33,7 +33,7 @@ using BandingSums = MP_BilateralColourSums;
 struct BandingOp {
   const uint16_t* source;
   const uint16_t* plane;
-  MP_KernelWalk walk;
+  MP_BilateralWalk walk;
   float lr, lg, lb;
 
   int Row(int y) const { return y; }
@@ -105,7 +105,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* d
     }
   });
   const BandingOp op{src, plane,
-                     MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
+                     MP_BilateralWalkOf(MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}),
                      params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

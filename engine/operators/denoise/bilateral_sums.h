@@ -14,13 +14,64 @@ struct MP_BilateralColourSums {
   float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f, d = 0.0f;
 };
 
+// The kernel walk with its interior columns [interiorFirst, interiorEnd):
+// there every kernel row reaches from -hw to hw without clipping or
+// wrapping, so the walk visits the same neighbours without the tests. A row
+// is walked in three runs: the left margin, the interior, the right margin.
+struct MP_BilateralWalk : MP_KernelWalk {
+  int interiorFirst = 0;
+  int interiorEnd = 0;
+};
+
+// The interior walk of (x, y): the rows of the kernel walk, every column
+// x - hw .. x + hw on the step grid.
+template <class Visit>
+[[gnu::always_inline]] inline void MP_WalkKernelInterior(const MP_KernelWalk& k, int x, int y, Visit&& visit) {
+  const int s = k.step < 1 ? 1 : k.step;
+  const int r = k.radius;
+  int y1 = -r;
+  if (k.panorama) {
+    if (y - r < 0) y1 = -y;
+  } else {
+    y1 = MP_detail::RaiseToGrid(-r, -y, s);
+  }
+  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
+    for (int kx = -hw; kx <= hw; kx += s) visit(x + kx, ky, kx);
+  }
+}
+
+// The walk and its interior: the margins are as wide as the widest kernel
+// row of -r..r, the interior is [m, max(w - m - 1, m)) (empty when the image
+// is narrower than the margins).
+inline MP_BilateralWalk MP_BilateralWalkOf(const MP_KernelWalk& walk) {
+  MP_BilateralWalk k;
+  static_cast<MP_KernelWalk&>(k) = walk;
+  int m = 0;
+  for (int ky = -walk.radius; ky <= walk.radius; ++ky)
+    m = MP_MaxI(m, MP_ClampI(walk.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
+  k.interiorFirst = MP_MinI(m, walk.width);
+  k.interiorEnd = MP_MaxI(walk.width - m - 1, m);
+  return k;
+}
+
+// The walk of (x, y) by its column run.
+template <class Visit>
+[[gnu::always_inline]] inline void MP_WalkBilateral(const MP_BilateralWalk& k, int x, int y, Visit&& visit) {
+  if (x >= k.interiorFirst && x < k.interiorEnd)
+    MP_WalkKernelInterior(k, x, y, visit);
+  else
+    MP_WalkKernel(k, x, y, visit);
+}
+
 // sim(Ln) gives the luminance weight of a neighbour of plane value Ln.
 template <bool Deviation, class Similarity>
 [[gnu::always_inline]] inline MP_BilateralColourSums MP_GatherBilateralColour(
-    const MP_KernelWalk& walk, const uint16_t* plane, const uint16_t* source, int x, int y, int L0,
+    const MP_BilateralWalk& walk, const uint16_t* plane, const uint16_t* source, int x, int y, int L0,
     Similarity&& sim) {
   MP_BilateralColourSums s;
-  MP_WalkKernel(walk, x, y, [&](int col, int ky, int kx) {
+  MP_WalkBilateral(walk, x, y, [&](int col, int ky, int kx) {
     const size_t i = size_t(y + ky) * size_t(walk.width) + size_t(col);
     const int ln = plane[i];
     const float wn = sim(ln) * MP_KernelWeightRow(ky)[kx];
@@ -70,4 +121,9 @@ inline int MP_BeginLuminanceFrame(MP_FrameRun& run, const MP_FramePolicy& policy
 // The kernel walk of a driver's image for radius r and loop step `step`.
 inline MP_KernelWalk MP_WalkOf(const MP_FrameArgs& args, int r, int step) {
   return MP_KernelWalk{args.width, args.height, r, step, args.params->lx, MP_UI_GetPanoramaMode() != 0};
+}
+
+// The same with its column runs, for the bilateral colour sums.
+inline MP_BilateralWalk MP_BilateralWalkOf(const MP_FrameArgs& args, int r, int step) {
+  return MP_BilateralWalkOf(MP_WalkOf(args, r, step));
 }

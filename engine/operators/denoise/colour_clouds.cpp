@@ -33,7 +33,7 @@ using CloudSums = MP_BilateralColourSums;
 struct ColourCloudsOp {
   const uint16_t* source;
   const uint16_t* plane;
-  MP_KernelWalk walk;
+  MP_BilateralWalk walk;
   float lr, lg, lb;
 
   int Row(int y) const { return y; }
@@ -106,7 +106,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
       MP_SharedFloatTable[i] = v * v;
     }
   });
-  const ColourCloudsOp op{src, plane, MP_WalkOf(args, grid.r, grid.step), params->lumr, params->lumg, params->lumb};
+  const ColourCloudsOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -89,12 +89,46 @@ void EachPixel(int width, int height, Body&& body) {
   });
 }
 
-// body(x, y, i) for every pixel in the passes of the weight step.
-template <class Body>
-void EachWeight(int width, int height, Body&& body) {
+// The window of (x, y) where no row is clipped: every column -hw .. hw.
+template <class Visit>
+[[gnu::always_inline]] inline void WalkInterior(const Window& k, int x, int y, Visit&& visit) {
+  const int s = k.step < 1 ? 1 : k.step;
+  const int y1 = MP_MaxI(-k.radius, -y), y2 = MP_MinI(k.radius, k.height - 1 - y);
+  for (int dy = y1; dy <= y2; dy += s) {
+    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + dy], 0, MP_KERNEL_TABLE_HALF);
+    for (int dx = -hw; dx <= hw; dx += s) visit(x + dx, dy, dx);
+  }
+}
+
+// The weight step in the passes of the weight phase: dst[i] = near(x, y, i)
+// for R = 1 (the four direct neighbours), else far(x, y, i, walk) with
+// walk(visit) visiting the window of (x, y). A row is walked in three column
+// runs: margins as wide as the widest window row, clipped, and the interior
+// [m, w - m - 1), which visits the same columns without the tests.
+template <class Near, class Far>
+void WeightStep(const Setup& st, int width, int height, uint16_t* dst, Near&& near, Far&& far) {
+  const Window& k = st.win;
+  int m = 0;
+  for (int dy = -k.radius; dy <= k.radius; ++dy)
+    m = MP_MaxI(m, MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + dy], 0, MP_KERNEL_TABLE_HALF));
+  const int first = MP_MinI(m, width), end = MP_MinI(MP_MaxI(width - m - 1, m), width);
+  const bool neighbours = st.R() == 1;
   WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
-    for (int y = int(y0); y < int(y1); ++y)
-      for (int x = 0; x < width; ++x) body(x, y, size_t(y) * size_t(width) + size_t(x));
+    for (int y = int(y0); y < int(y1); ++y) {
+      const size_t row = size_t(y) * size_t(width);
+      if (neighbours) {
+        for (int x = 0; x < width; ++x) dst[row + size_t(x)] = near(x, y, row + size_t(x));
+        continue;
+      }
+      auto clipped = [&](int x) {
+        dst[row + size_t(x)] = far(x, y, row + size_t(x), [&](auto&& visit) { Walk(k, x, y, visit); });
+      };
+      int x = 0;
+      for (; x < first; ++x) clipped(x);
+      for (; x < end; ++x)
+        dst[row + size_t(x)] = far(x, y, row + size_t(x), [&](auto&& visit) { WalkInterior(k, x, y, visit); });
+      for (; x < width; ++x) clipped(x);
+    }
   });
 }
 
@@ -116,25 +150,24 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
     for (uint32_t i = f; i < e; ++i)
       g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
   });
-  const int R = st.R();
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    const int c = g_U[plane[i]] & 0xFFFF;
-    float wt;
-    if (R == 1) {
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      int32_t S = 0;
-      for (size_t q : {n.up, n.down, n.left, n.right}) S += g_Dd[Z + (g_U[plane[q]] & 0xFFFF) - c];
-      wt = MP_MinF(float(S) * 6.103888e-5f * g_Day[plane[i]], 1.0f);
-    } else {
-      uint32_t S = 0, n = 0;
-      Walk(st.win, x, y, [&](int col, int dy, int) {
-        S += uint32_t(g_Dd[Z + (g_U[plane[size_t(y + dy) * w + size_t(col)]] & 0xFFFF) - c]);
-        ++n;
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const int c = g_U[plane[i]] & 0xFFFF;
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        int32_t S = 0;
+        for (size_t q : {n.up, n.down, n.left, n.right}) S += g_Dd[Z + (g_U[plane[q]] & 0xFFFF) - c];
+        return Encode(MP_MinF(float(S) * 6.103888e-5f * g_Day[plane[i]], 1.0f));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const int c = g_U[plane[i]] & 0xFFFF;
+        uint32_t S = 0, n = 0;
+        walk([&](int col, int dy, int) {
+          S += uint32_t(g_Dd[Z + (g_U[plane[size_t(y + dy) * w + size_t(col)]] & 0xFFFF) - c]);
+          ++n;
+        });
+        return Encode(MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f));
       });
-      wt = MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f);
-    }
-    dst[i] = Encode(wt);
-  });
   return MP_SUCCESS;
 }
 
@@ -162,38 +195,37 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    float wt;
-    if (R == 1) {
-      const int l0 = pairs[i].l;
-      const float rho = W(l0);
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      float sa = 0.0f, sm = 0.0f;
-      for (size_t q : {n.up, n.down, n.left, n.right}) {
-        const float a = W(l0 - pairs[q].l);
-        const float j = rho * pairs[q].e;
-        sa += a;
-        sm += a * g_Pow[j >= 65535.0f ? 65535 : int(j)];
-      }
-      wt = MP_MinF(g_Day[l0] / sa * sm, 1.0f);
-    } else {
-      const uint16_t* s = src + i * 3;
-      const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
-                        float(s[2]) * kU * params->lumb;
-      const float rho = 1.0f / (lam + 0.001f);
-      const int c = MP_ClampI(int(lam * 65535.0f), 0, 65535);
-      float sk = 0.0f, sm = 0.0f;
-      Walk(st.win, x, y, [&](int col, int dy, int dx) {
-        const PairIF& q = pairs[size_t(y + dy) * w + size_t(col)];
-        const float j = rho * q.e;
-        const float k = W(c - q.l) * K(dy, dx);
-        sk += k;
-        sm += k * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const int l0 = pairs[i].l;
+        const float rho = W(l0);
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        float sa = 0.0f, sm = 0.0f;
+        for (size_t q : {n.up, n.down, n.left, n.right}) {
+          const float a = W(l0 - pairs[q].l);
+          const float j = rho * pairs[q].e;
+          sa += a;
+          sm += a * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+        }
+        return Encode(MP_MinF(g_Day[l0] / sa * sm, 1.0f));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const uint16_t* s = src + i * 3;
+        const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
+                          float(s[2]) * kU * params->lumb;
+        const float rho = 1.0f / (lam + 0.001f);
+        const int c = MP_ClampI(int(lam * 65535.0f), 0, 65535);
+        float sk = 0.0f, sm = 0.0f;
+        walk([&](int col, int dy, int dx) {
+          const PairIF& q = pairs[size_t(y + dy) * w + size_t(col)];
+          const float j = rho * q.e;
+          const float k = W(c - q.l) * K(dy, dx);
+          sk += k;
+          sm += k * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+        });
+        return Encode(MP_ClampF((1.0f - MP_Fabs(st.daynight - lam)) * sm / sk * st.g, 0.0f, 1.0f));
       });
-      wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - lam)) * sm / sk * st.g, 0.0f, 1.0f);
-    }
-    dst[i] = Encode(wt);
-  });
   return MP_SUCCESS;
 }
 
@@ -233,32 +265,32 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
   const int R = st.R();
   FillK(R, params);
   const float g150 = st.g * 150.0f;
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    const float V0 = pairs[i].v, L0 = pairs[i].lam;
-    float wt;
-    if (R == 1) {
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      float sa = 0.0f, sq = 0.0f;
-      for (size_t q : {n.up, n.down, n.left, n.right}) {
-        const float d = MP_Fabs(pairs[q].lam - L0);
-        const float a = 1.0f / (d + 0.001f);
-        sa += a;
-        sq += a * Q[uint32_t(int(d * 524287.0f)) & (kQ - 1)];
-      }
-      const float t = MP_MaxF(st.daynight - V0, 0.0f);
-      wt = MP_MinF(sq * (1.0f - t) * g150 / sa, 1.0f);
-    } else {
-      float sk = 0.0f, sq = 0.0f;
-      Walk(st.win, x, y, [&](int col, int dy, int dx) {
-        const float diff = pairs[size_t(y + dy) * w + size_t(col)].lam - L0;
-        const float k = K(dy, dx) / (MP_Fabs(diff) + 0.001f);
-        sk += k;
-        sq += k * Q[uint32_t(std::abs(int(diff * 524287.0f))) & (kQ - 1)];
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const float V0 = pairs[i].v, L0 = pairs[i].lam;
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        float sa = 0.0f, sq = 0.0f;
+        for (size_t q : {n.up, n.down, n.left, n.right}) {
+          const float d = MP_Fabs(pairs[q].lam - L0);
+          const float a = 1.0f / (d + 0.001f);
+          sa += a;
+          sq += a * Q[uint32_t(int(d * 524287.0f)) & (kQ - 1)];
+        }
+        const float t = MP_MaxF(st.daynight - V0, 0.0f);
+        return Encode(sqrtf(sqrtf(MP_MinF(sq * (1.0f - t) * g150 / sa, 1.0f))));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const float V0 = pairs[i].v, L0 = pairs[i].lam;
+        float sk = 0.0f, sq = 0.0f;
+        walk([&](int col, int dy, int dx) {
+          const float diff = pairs[size_t(y + dy) * w + size_t(col)].lam - L0;
+          const float k = K(dy, dx) / (MP_Fabs(diff) + 0.001f);
+          sk += k;
+          sq += k * Q[uint32_t(std::abs(int(diff * 524287.0f))) & (kQ - 1)];
+        });
+        return Encode(sqrtf(sqrtf(MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f))));
       });
-      wt = MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f);
-    }
-    dst[i] = Encode(sqrtf(sqrtf(wt)));
-  });
   return MP_SUCCESS;
 }
 
@@ -280,28 +312,29 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t*
   EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(g_U[L(src + i * 3)]); });
   const int R = st.R();
   FillK(R, params);
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    const int c = plane[i];
-    float wt;
-    if (R == 1) {
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      float sw = 0.0f, sp = 0.0f;
-      for (size_t q : {n.up, n.down, n.left, n.right}) {
-        sw += W(c - plane[q]);
-        sp += g_Two[Z + c - plane[q]];
-      }
-      wt = MP_MinF(g_Day[c] / sw * sp, 1.0f);
-    } else {
-      float sk = 0.0f, sp = 0.0f;
-      Walk(st.win, x, y, [&](int col, int dy, int dx) {
-        const int d = c - plane[size_t(y + dy) * w + size_t(col)];
-        sk += K(dy, dx) * W(d);
-        sp += K(dy, dx) * g_Two[Z + d];
+  auto code = [](float wt) { return Encode(sqrtf(sqrtf(sqrtf(MP_MaxF(wt, 0.0f))))); };
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const int c = plane[i];
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        float sw = 0.0f, sp = 0.0f;
+        for (size_t q : {n.up, n.down, n.left, n.right}) {
+          sw += W(c - plane[q]);
+          sp += g_Two[Z + c - plane[q]];
+        }
+        return code(MP_MinF(g_Day[c] / sw * sp, 1.0f));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const int c = plane[i];
+        float sk = 0.0f, sp = 0.0f;
+        walk([&](int col, int dy, int dx) {
+          const int d = c - plane[size_t(y + dy) * w + size_t(col)];
+          sk += K(dy, dx) * W(d);
+          sp += K(dy, dx) * g_Two[Z + d];
+        });
+        return code(MP_MinF(sp * (g_Day[c] / sk), 1.0f));
       });
-      wt = MP_MinF(sp * (g_Day[c] / sk), 1.0f);
-    }
-    dst[i] = Encode(sqrtf(sqrtf(sqrtf(MP_MaxF(wt, 0.0f)))));
-  });
   return MP_SUCCESS;
 }
 
@@ -330,33 +363,35 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
     for (uint32_t i = f; i < e; ++i) g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(i) * kU)) * st.g * 10.0f;
   });
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    const int c = lum[i];
-    const PairII p = pairs[i];
-    float wt;
-    if (R == 1) {
-      const float K0 = K(0, 0), K1 = K(0, 1);
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      float sa = 0.0f, sm = 0.0f;
-      for (size_t q : {n.up, n.down, n.left, n.right}) {
-        const float a = W(c - lum[q]);
-        const float m = g_Two[Z + pairs[q].v - p.v] + g_Two[Z + pairs[q].sigma - p.sigma];
-        sa += a;
-        sm += a * m;
-      }
-      wt = MP_MinF(K1 * sm * g_Day[c] / (K1 * sa + K0 * W(0)), 1.0f);
-    } else {
-      float sk = 0.0f, sm = 0.0f;
-      Walk(st.win, x, y, [&](int col, int dy, int dx) {
-        const size_t q = size_t(y + dy) * w + size_t(col);
-        const float k = K(dy, dx) * W(c - lum[q]);
-        sk += k;
-        sm += k * g_Two[Z + pairs[q].sigma - p.sigma] + k * g_Two[Z + pairs[q].v - p.v];
+  auto code = [](float wt) { return Encode(sqrtf(MP_MaxF(wt, 0.0f))); };
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const int c = lum[i];
+        const PairII p = pairs[i];
+        const float K0 = K(0, 0), K1 = K(0, 1);
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        float sa = 0.0f, sm = 0.0f;
+        for (size_t q : {n.up, n.down, n.left, n.right}) {
+          const float a = W(c - lum[q]);
+          const float m = g_Two[Z + pairs[q].v - p.v] + g_Two[Z + pairs[q].sigma - p.sigma];
+          sa += a;
+          sm += a * m;
+        }
+        return code(MP_MinF(K1 * sm * g_Day[c] / (K1 * sa + K0 * W(0)), 1.0f));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const int c = lum[i];
+        const PairII p = pairs[i];
+        float sk = 0.0f, sm = 0.0f;
+        walk([&](int col, int dy, int dx) {
+          const size_t q = size_t(y + dy) * w + size_t(col);
+          const float k = K(dy, dx) * W(c - lum[q]);
+          sk += k;
+          sm += k * g_Two[Z + pairs[q].sigma - p.sigma] + k * g_Two[Z + pairs[q].v - p.v];
+        });
+        return code(MP_MinF(sm * g_Day[c] / sk, 1.0f));
       });
-      wt = MP_MinF(sm * g_Day[c] / sk, 1.0f);
-    }
-    dst[i] = Encode(sqrtf(MP_MaxF(wt, 0.0f)));
-  });
   return MP_SUCCESS;
 }
 
@@ -384,34 +419,35 @@ int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* ds
   const int R = st.R();
   FillK(R, params);
   const int e = MP_ClampI(int(st.daynight * 65535.0f), 0, 65535);
-  EachWeight(width, height, [&](int x, int y, size_t i) {
-    const int c = plane[i];
-    auto measure = [&](int u) {
-      const float t = MP_ClampF(g_H[u] + g_Two[Z + c - u], 0.0f, 2.0f);
-      return g_Pow[int(t * 32767.5f) & 0xFFFF];
-    };
-    float wt;
-    if (R == 1) {
-      const float k0 = K(0, 0) * W(0), K1 = K(0, 1);
-      const Neighbours n = NeighboursOf(x, y, width, height);
-      float sa = 0.0f, sm = 0.0f;
-      for (size_t q : {n.up, n.down, n.left, n.right}) {
-        const float a = W(c - plane[q]);
-        sa += a;
-        sm += a * measure(plane[q]);
-      }
-      wt = MP_MinF((k0 * measure(c) + K1 * sm) * g_Day[c] / (k0 + K1 * sa), 1.0f);
-    } else {
-      float sk = 0.0f, sm = 0.0f;
-      Walk(st.win, x, y, [&](int col, int dy, int dx) {
-        const int u = plane[size_t(y + dy) * w + size_t(col)];
-        const float k = K(dy, dx) * W(c - u);
-        sk += k;
-        sm += k * measure(u);
+  // The entropy measure of a value u seen from the centre value c.
+  auto measure = [](int c, int u) {
+    const float t = MP_ClampF(g_H[u] + g_Two[Z + c - u], 0.0f, 2.0f);
+    return g_Pow[int(t * 32767.5f) & 0xFFFF];
+  };
+  WeightStep(
+      st, width, height, dst,
+      [&](int x, int y, size_t i) {
+        const int c = plane[i];
+        const float k0 = K(0, 0) * W(0), K1 = K(0, 1);
+        const Neighbours n = NeighboursOf(x, y, width, height);
+        float sa = 0.0f, sm = 0.0f;
+        for (size_t q : {n.up, n.down, n.left, n.right}) {
+          const float a = W(c - plane[q]);
+          sa += a;
+          sm += a * measure(c, plane[q]);
+        }
+        return Encode(MP_MinF((k0 * measure(c, c) + K1 * sm) * g_Day[c] / (k0 + K1 * sa), 1.0f));
+      },
+      [&](int, int y, size_t i, auto&& walk) {
+        const int c = plane[i];
+        float sk = 0.0f, sm = 0.0f;
+        walk([&](int col, int dy, int dx) {
+          const int u = plane[size_t(y + dy) * w + size_t(col)];
+          const float k = K(dy, dx) * W(c - u);
+          sk += k;
+          sm += k * measure(c, u);
+        });
+        return Encode(MP_MinF((1.0f - float(std::abs(e - c)) * kU) * sm / sk * st.g, 1.0f));
       });
-      wt = MP_MinF((1.0f - float(std::abs(e - c)) * kU) * sm / sk * st.g, 1.0f);
-    }
-    dst[i] = Encode(wt);
-  });
   return MP_SUCCESS;
 }

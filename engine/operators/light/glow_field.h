@@ -68,4 +68,13 @@ struct MP_GlowSink {
     }
     for (int c = 0; c < Channels; ++c) sum[c] += int64_t(kc[c] * wt * 4294967296.0f);
   }
+  // The same with the weight already times 2^32.
+  void AddScaled(size_t i, const float* kc, float scaledWeight) {
+    if (i != at) {
+      Flush();
+      at = i;
+      for (int64_t& v : sum) v = 0;
+    }
+    for (int c = 0; c < Channels; ++c) sum[c] += int64_t(kc[c] * scaledWeight);
+  }
 };

@@ -48,36 +48,53 @@ struct KirlianComposeOp {
 
 namespace {
 
-template <bool Atomic>
-void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
-  const int w = j.width, h = j.height;
+// What every walk of a job shares: the step count, the per-step weights and
+// the constants of the stepping rule.
+struct StreakPlan {
   int maxSteps = 0;
+  float lenScale = 0.0f;
+  bool small = true, bend = false, jitter = false;
+  float kNoise = 0.0f, kBend = 0.0f;
+  // The weight after s decays, times 2^32: the fixed-point deposit of a
+  // colour k is k * scaled[s] (a power-of-two scale does not change rounding).
+  float scaled[kMaxStreakSteps];
+};
+
+void PlanStreaks(const MP_KirlianStreaks& j, StreakPlan& plan) {
+  int steps = 0;
   if (j.startWeight >= 0.0001f) {
     float m = j.startWeight;
-    while (m >= 0.0001f && maxSteps < kMaxStreakSteps) {
+    while (m >= 0.0001f && steps < kMaxStreakSteps) {
+      plan.scaled[steps] = m * 4294967296.0f;
       m *= j.decay;
-      ++maxSteps;
+      ++steps;
     }
   }
-  const float lenScale = 0.5f * std::sqrt(std::sqrt(float(h) * float(w)));
-  const bool small = w < 32767 && h < 32767;
-  const bool bend = MP_Fabs(j.curvature) >= 0.001f;
-  const bool jitter = j.noiseStrength >= 0.001f && j.noise != nullptr;
-  const float kNoise = j.noiseStrength * MP_U16_TO_FLOAT;
-  const float kBend = j.curvature * MP_U16_TO_FLOAT;
-  // Band b of B walks the b-th block of columns: neighbouring streaks run
-  // side by side, so bands seldom add into the same cache lines.
-  const uint32_t bands = t.iUserC ? t.iUserC : 1;
-  const uint32_t x0 = uint32_t(uint64_t(w) * t.iBand / bands);
-  const uint32_t x1 = uint32_t(uint64_t(w) * (t.iBand + 1) / bands);
-  for (uint32_t y = t.iFirstRow; y < t.iEndRow; ++y) {
+  plan.maxSteps = steps;
+  plan.lenScale = 0.5f * std::sqrt(std::sqrt(float(j.height) * float(j.width)));
+  plan.small = j.width < 32767 && j.height < 32767;
+  plan.bend = MP_Fabs(j.curvature) >= 0.001f;
+  plan.jitter = j.noiseStrength >= 0.001f && j.noise != nullptr;
+  plan.kNoise = j.noiseStrength * MP_U16_TO_FLOAT;
+  plan.kBend = j.curvature * MP_U16_TO_FLOAT;
+}
+
+// The streaks that start in rows [y0, y1), columns [x0, x1): deposit(ix, iy,
+// kc, scaledWeight) for every step, one streak after the other.
+constexpr float kAhead = 24.0f;
+
+template <class Deposit>
+void WalkStreaks(const MP_KirlianStreaks& j, const StreakPlan& plan, uint32_t y0, uint32_t y1,
+                 uint32_t x0, uint32_t x1, Deposit&& deposit) {
+  const int w = j.width, h = j.height;
+  for (uint32_t y = y0; y < y1; ++y) {
     for (uint32_t x = x0; x < x1; ++x) {
       const size_t i0 = size_t(y) * size_t(w) + x;
       const uint16_t* d0 = j.field + i0 * 3;
       const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * 5000.0f;
+      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * plan.lenScale * 5000.0f;
       if (!(len >= 1.0f)) continue;
-      len = MP_MinF(len, float(maxSteps));
+      len = MP_MinF(len, float(plan.maxSteps));
       const int n = int(len);
       if (n < 1) continue;
       float px = float(x), py = float(y);
@@ -89,45 +106,92 @@ void StreakWalk(const MP_KirlianStreaks& j, const TaskFuncParams& t) {
         kc[k] = float(a[k]) * MP_U16_TO_FLOAT;
         dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
       }
-      float wt = j.startWeight;
-      MP_GlowSink<Atomic> sink{j.glow};
       for (int s = 0; s < n; ++s) {
         // Large pictures truncate: a position in (-1, 0) still lands on 0.
-        const int ix = small ? FloorI(px) : int(px);
-        const int iy = small ? FloorI(py) : int(py);
+        const int ix = plan.small ? FloorI(px) : int(px);
+        const int iy = plan.small ? FloorI(py) : int(py);
         if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
-        const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-        sink.Add(i * 3, kc, wt);
-        for (int k = 0; k < 3; ++k) kc[k] += dk[k];
-        wt *= j.decay;
-        if (jitter) {
-          dx += float(j.noise[2 * i]) * kNoise;
-          dy += float(j.noise[2 * i + 1]) * kNoise;
+        // Neighbouring streaks soon part, so the glow pixels a streak reaches
+        // are seldom cached: fetch the one about kAhead steps on while this
+        // one is added (a guess on a bending path, which is harmless).
+        const int jx = int(px + dx * kAhead), jy = int(py + dy * kAhead);
+        if (uint32_t(jx) < uint32_t(w) && uint32_t(jy) < uint32_t(h)) {
+          const size_t q = size_t(jy) * size_t(w) + size_t(jx);
+          __builtin_prefetch(j.glow + q * 3, 1);
+          if (plan.bend) __builtin_prefetch(j.field + q * 3);
+          if (plan.jitter) __builtin_prefetch(j.noise + q * 2);
         }
-        if (bend) {
-          dx += float(int(j.field[i * 3]) - 32767) * kBend;
-          dy += float(int(j.field[i * 3 + 2]) - 32767) * kBend;
+        deposit(ix, iy, kc, plan.scaled[s]);
+        for (int k = 0; k < 3; ++k) kc[k] += dk[k];
+        if (plan.jitter || plan.bend) {
+          const size_t i = size_t(iy) * size_t(w) + size_t(ix);
+          if (plan.jitter) {
+            dx += float(j.noise[2 * i]) * plan.kNoise;
+            dy += float(j.noise[2 * i + 1]) * plan.kNoise;
+          }
+          if (plan.bend) {
+            dx += float(int(j.field[i * 3]) - 32767) * plan.kBend;
+            dy += float(int(j.field[i * 3 + 2]) - 32767) * plan.kBend;
+          }
         }
         px += dx;
         py += dy;
       }
-      sink.Flush();
     }
   }
+}
+
+// Band b of B walks the b-th block of columns: neighbouring streaks run
+// side by side, so bands seldom add into the same cache lines.
+inline void ColumnBlock(int width, uint32_t band, uint32_t bands, uint32_t* x0, uint32_t* x1) {
+  if (bands == 0) bands = 1;
+  *x0 = uint32_t(uint64_t(width) * band / bands);
+  *x1 = uint32_t(uint64_t(width) * (band + 1) / bands);
+}
+
+// Deposits straight into the glow image, merging a streak's successive
+// deposits on one pixel; atomically when several bands run.
+template <bool Atomic>
+void DirectWalk(const MP_KirlianStreaks& j, const StreakPlan& plan, const TaskFuncParams& t) {
+  uint32_t x0, x1;
+  ColumnBlock(j.width, t.iBand, t.iUserC, &x0, &x1);
+  const size_t w = size_t(j.width);
+  MP_GlowSink<Atomic> sink{j.glow};
+  WalkStreaks(j, plan, t.iFirstRow, t.iEndRow, x0, x1, [&](int ix, int iy, const float* kc, float sw) {
+    sink.AddScaled((size_t(iy) * w + size_t(ix)) * 3, kc, sw);
+  });
+  sink.Flush();
+}
+
+// A job with its plan, made once for all bands.
+struct PlannedStreaks {
+  const MP_KirlianStreaks* job;
+  const StreakPlan* plan;
+};
+
+void PlannedWorker(TaskFuncParams t) {
+  const auto& p = *static_cast<const PlannedStreaks*>(t.pJob);
+  if (t.iUserC > 1)
+    DirectWalk<true>(*p.job, *p.plan, t);
+  else
+    DirectWalk<false>(*p.job, *p.plan, t);
 }
 
 }  // namespace
 
 void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const MP_KirlianStreaks*>(t.pJob);
-  if (t.iUserC > 1)
-    StreakWalk<true>(j, t);
-  else
-    StreakWalk<false>(j, t);
+  StreakPlan plan;
+  PlanStreaks(*static_cast<const MP_KirlianStreaks*>(t.pJob), plan);
+  const PlannedStreaks p{static_cast<const MP_KirlianStreaks*>(t.pJob), &plan};
+  t.pJob = const_cast<PlannedStreaks*>(&p);
+  PlannedWorker(t);
 }
 
 void MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
-  MP_LightWalkPasses(&MP_MT_KirlianStreakWorker, const_cast<MP_KirlianStreaks*>(&job), job.height, 2);
+  StreakPlan plan;
+  PlanStreaks(job, plan);
+  PlannedStreaks p{&job, &plan};
+  MP_LightWalkPasses(&PlannedWorker, &p, job.height, 2);
 }
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

@@ -112,8 +112,10 @@ inline void MP_LightRowPasses(int height, Body&& body) {
 // The staged walks of the glow operators: passes over [0, total) of about
 // `unit` per thread, each pass j ending at trunc(j / P * total); every band
 // b = 0 .. T - 1 gets the whole pass (iFirstRow, iEndRow) with iBand = b and
-// iUserC = T; progress after every pass, also an empty one.
-inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int unit) {
+// iUserC = T; after every pass (also an empty one) afterPass() once the
+// bands are done, then progress.
+template <class AfterPass>
+inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int unit, AfterPass&& afterPass) {
   const int threads = MP_UI_GetIdealThreadCount();
   const int passes = MP_LightPassCount(total, threads, unit);
   TaskFuncParams t{};
@@ -133,9 +135,14 @@ inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int uni
       }
     }
     MP_WaitForTasks();
+    afterPass();
     MP_LightProgress(end, n);
     if (end > first) first = end;
   }
+}
+
+inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int unit) {
+  MP_LightWalkPasses(worker, job, total, unit, [] {});
 }
 
 // Begins a frame run with `bytes` of image-sized scratch (width x height x

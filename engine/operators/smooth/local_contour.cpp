@@ -80,7 +80,7 @@ struct LocalContourOp {
 struct ColourContrastOp {
   const uint16_t* source;
   const uint16_t* plane;
-  MP_KernelWalk walk;
+  MP_BilateralWalk walk;
   float s;
   float lr, lg, lb;
 
@@ -155,7 +155,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   if constexpr (K == Kind::Contour)
     MP_FrameRunPasses(run, LocalContourOp{plane, walk, s});
   else
-    MP_FrameRunPasses(run, ColourContrastOp{src, plane, walk, s, params->lumr, params->lumg, params->lumb});
+    MP_FrameRunPasses(run, ColourContrastOp{src, plane, MP_BilateralWalkOf(walk), s, params->lumr, params->lumg, params->lumb});
   return MP_FrameEnd(run);
 }
 

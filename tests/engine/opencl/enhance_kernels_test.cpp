@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <string>
 
 #include "core/lookup_tables.h"
@@ -15,6 +17,7 @@
 #include "kernel_test_support.h"
 #include "opencl_test_support.h"
 #include "framework/splines.h"
+#include "operators/colour/local_white_balance.h"
 #include "operators/denoise/banding.h"
 #include "operators/denoise/colour_clouds.h"
 #include "operators/smooth/chromatic_aberration.h"
@@ -138,6 +141,71 @@ TEST_F(EnhanceKernels, StripesOverlapByTheRadius) {
   const Image cpu = Run(MP_CALCMODE_CPU, kCases[0].name, src, w, h, p);
   EXPECT_LE(MaxDifference(cpu, device), KernelTolerance(kCases[0].name));
   EXPECT_NE(cpu, src);
+}
+
+// Local white balance has a kernel that the engine's program leaves out by
+// its switch lines; built with the area and layer switches only, it agrees
+// with the CPU operator in both panorama modes, also where the walk is on a
+// coarse step grid and when a layer method blends the result.
+TEST_F(EnhanceKernels, LocalWhiteBalanceKernelMatchesTheCpuOperator) {
+  ASSERT_TRUE(StartDevice());
+  MP_RegisterLocalWhiteBalance();
+  OpenCLManager* m = OpenCLManager::instance();
+  QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QByteArray source =
+      "#define FEATURE_FILTERLIST_GEOMETRY \n#define FEATURE_FILTERLIST_LAYEREFFECT_EXT2 \n"
+      "#define FEATURE_FILTERLIST_LAYEREFFECT_EXT \n#define FEATURE_FILTERLIST_LAYEREFFECT \n" +
+      file.readAll();
+  const char* strings[1] = {source.constData()};
+  const size_t lengths[1] = {size_t(source.size())};
+  cl_int err = CL_SUCCESS;
+  cl_program program = m->clCreateProgramWithSource(m->context(MP_CALCMODE_OPENCL_CPU), 1, strings, lengths, &err);
+  ASSERT_EQ(err, CL_SUCCESS);
+  ASSERT_EQ(m->clBuildProgram(program, 0, nullptr, "-cl-mad-enable", nullptr, nullptr), CL_SUCCESS);
+
+  const char* name = "MP_calcPixelLocalWhitebalance";
+  const int tolerance = KernelTolerance(name);
+  ASSERT_GE(tolerance, 0);
+  struct Case {
+    float radius, strength, loopMultiplier, method, opacity;
+    int kernelRows;
+  };
+  const Case cases[] = {
+      {0.024f, 0.8f, 4.0f, 0.0f, 100.0f, 12},   // r0 12, loop step 1 + 12 / 4 = 4
+      {0.01f, 1.0f, 100.0f, 0.0f, 100.0f, 5},   // r0 5, step 1
+      {0.01f, 0.6f, 100.0f, 5.0f, 60.0f, 5},    // blended by a layer method at 60 %
+  };
+  const uint32_t w = 120, h = 70;
+  Image src = TestImage(w, h, 7);
+  // A colour cast over the right half, for the balance to act on.
+  for (uint32_t y = 0; y < h; ++y)
+    for (uint32_t x = w / 2; x < w; ++x) src[(size_t(y) * w + x) * 3] = uint16_t(src[(size_t(y) * w + x) * 3] / 2 + 30000);
+  for (const Case& c : cases) {
+    for (int panorama : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "radius " << c.radius << " panorama " << panorama);
+      MP_Params p = ZeroParams();
+      p.unit_kernel_multiplier = 1.0f;
+      p.panoramamode = panorama;
+      MP_UI_SetPanoramaMode(panorama);
+      p.p[0][0] = c.radius;
+      p.p[1][0] = c.strength;
+      p.cpu_loopstep_mulitplier = c.loopMultiplier;
+      p.p[2][0] = c.method;
+      p.p[2][1] = c.opacity;
+      MP_CalcKernelGeometry(c.kernelRows, &p);
+      Image cpu = src;
+      MP_Params q = p;
+      ASSERT_EQ(MP_GetOperatorDriver(name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);
+      Image device(src.size(), 0);
+      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+      ASSERT_TRUE(RunKernelDirect(m, MP_CALCMODE_OPENCL_CPU, name, w, h, src.data(), device.data(), p, 0, program));
+      EXPECT_LE(MaxDifference(cpu, device), tolerance);
+      EXPECT_GT(MaxDifference(cpu, src), 1000);
+    }
+  }
+  MP_UI_SetPanoramaMode(0);
+  m->clReleaseProgram(program);
 }
 
 }  // namespace

@@ -87,17 +87,17 @@ inline void SetSRGBRoundTrip(MP_Params& p) {
   }
 }
 
-// Launches `kernel` of the mode's program directly over the image, in
-// stripes of `stripeRows` rows (0: whole) as the runner cuts them for an
-// operator of radius 0, through the manager's launch routine. Returns false
-// when any call fails.
+// Launches `kernel` of the mode's program (or of `program`) directly over
+// the image, in stripes of `stripeRows` rows (0: whole) as the runner cuts
+// them for an operator of radius 0, through the manager's launch routine.
+// Returns false when any call fails.
 inline bool RunKernelDirect(OpenCLManager* m, int mode, const char* kernel, uint32_t width,
                             uint32_t height, const uint16_t* src, uint16_t* dst, MP_Params params,
-                            uint32_t stripeRows = 0) {
+                            uint32_t stripeRows = 0, cl_program program = nullptr) {
   const cl_context ctx = m->context(mode);
   const cl_command_queue q = m->queue(mode);
   cl_int err = CL_SUCCESS;
-  cl_kernel k = m->clCreateKernel(m->program(mode), kernel, &err);
+  cl_kernel k = m->clCreateKernel(program ? program : m->program(mode), kernel, &err);
   if (err != CL_SUCCESS) return false;
   const uint32_t rowsPer = stripeRows ? stripeRows : height;
   const size_t rowBytes = size_t(width) * 6;

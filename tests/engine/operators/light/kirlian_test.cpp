@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/operators/op_fixture.h"
@@ -94,6 +97,79 @@ TEST(Kirlian, DirectionCodesPointAcrossAnEdge) {
   // (the contrast code differs by the float and 14-bit luminance weights)
   EXPECT_NEAR(code(2, 0), 32767, 2);
   EXPECT_NEAR(code(2, 1), 32767, 40);
+}
+
+// The streak stage against the walk rule written out here: every step adds
+// trunc(colour * weight * 2^32) at the pixel under the position, the weight
+// decaying by the job's factor, the direction bending by the field and the
+// noise. Strong codes make the streaks cross each other and leave the image.
+TEST(Kirlian, StreakStageAddsTheWalkRuleForAnyThreadCount) {
+  constexpr int W = 70, H = 50;
+  const size_t n = size_t(W) * H;
+  Image picture(n * 3), field(n * 3);
+  std::vector<int16_t> noise(n * 2);
+  uint32_t r = 12345;
+  auto next = [&] { return r = r * 1664525u + 1013904223u; };
+  for (size_t i = 0; i < n * 3; ++i) picture[i] = uint16_t(next() >> 16);
+  for (size_t i = 0; i < n * 3; ++i) field[i] = uint16_t(next() >> 16);
+  for (size_t i = 0; i < n * 2; ++i) noise[i] = int16_t(int(next() >> 17) * 2 - 0x7FFF);
+  struct Case {
+    float curvature, noise;
+  };
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.02f, 0.0f}, Case{0.02f, 0.006f}}) {
+    MP_KirlianStreaks j;
+    j.width = W, j.height = H;
+    j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();
+    j.target[0] = 0.9f, j.target[1] = -0.3f, j.target[2] = 0.2f;
+    j.decay = 0.995f, j.startWeight = 0.005f, j.directionScale = -5.0f;
+    j.curvature = c.curvature, j.noiseStrength = c.noise;
+
+    std::vector<int64_t> want(n * 3, 0);
+    int steps = 0;
+    for (float m = j.startWeight; m >= 0.0001f && steps < 5000; m *= j.decay) ++steps;
+    const float lenScale = 0.5f * std::sqrt(std::sqrt(float(H) * float(W)));
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const size_t i0 = size_t(y) * W + x;
+        const uint16_t* d = &field[i0 * 3];
+        float len = (2.0f * std::fabs(float(d[1]) * MP_U16_TO_FLOAT - 0.5f) - 0.005f) * lenScale * 5000.0f;
+        if (!(len >= 1.0f)) continue;
+        len = std::min(len, float(steps));
+        float px = float(x), py = float(y);
+        float dx = (float(d[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+        float dy = (float(d[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+        float kc[3], dk[3], wt = j.startWeight;
+        for (int k = 0; k < 3; ++k) {
+          kc[k] = float(picture[i0 * 3 + k]) * MP_U16_TO_FLOAT;
+          dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
+        }
+        for (int s = 0; s < int(len); ++s) {
+          const int ix = int(std::floor(px)), iy = int(std::floor(py));
+          if (ix < 0 || iy < 0 || ix >= W || iy >= H) break;
+          const size_t i = size_t(iy) * W + ix;
+          for (int k = 0; k < 3; ++k) want[i * 3 + k] += int64_t(kc[k] * wt * 4294967296.0f);
+          for (int k = 0; k < 3; ++k) kc[k] += dk[k];
+          wt *= j.decay;
+          if (c.noise > 0.0f) {
+            dx += float(noise[2 * i]) * (j.noiseStrength * MP_U16_TO_FLOAT);
+            dy += float(noise[2 * i + 1]) * (j.noiseStrength * MP_U16_TO_FLOAT);
+          }
+          if (c.curvature > 0.0f) {
+            dx += float(int(field[i * 3]) - 32767) * (j.curvature * MP_U16_TO_FLOAT);
+            dy += float(int(field[i * 3 + 2]) - 32767) * (j.curvature * MP_U16_TO_FLOAT);
+          }
+          px += dx;
+          py += dy;
+        }
+      }
+    for (int threads : {1, 3, 8}) {
+      std::vector<int64_t> glow(n * 3, 0);
+      j.glow = glow.data();
+      MP_SetEngineThreadCount(threads);
+      MP_KirlianStreakPasses(j);
+      ASSERT_EQ(glow, want) << "curvature " << c.curvature << " noise " << c.noise << " threads " << threads;
+    }
+  }
 }
 
 }  // namespace
