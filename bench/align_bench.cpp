@@ -389,7 +389,94 @@ double Rms(const std::vector<Offset>& a, const std::vector<Offset>& b = {}) {
   return std::sqrt(sum / double(a.size()));
 }
 
-double RmsResidual(const Plane& aligned, int shot) { return Rms(MeasuredOffsets(aligned, shot)); }
+// A plane projective map (h[8] = 1), in coordinates centred on the frame and
+// scaled by its half width.
+struct Homography {
+  double h[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  void Apply(double x, double y, double* u, double* v) const {
+    const double s = kW * 0.5, X = (x - kW * 0.5) / s, Y = (y - kH * 0.5) / s;
+    const double w = h[6] * X + h[7] * Y + 1.0;
+    *u = (h[0] * X + h[1] * Y + h[2]) / w * s + kW * 0.5;
+    *v = (h[3] * X + h[4] * Y + h[5]) / w * s + kH * 0.5;
+  }
+};
+
+// Least-squares fit of p -> q over the points with use[i] (linearised).
+Homography FitHomography(const std::vector<Point>& p, const std::vector<Offset>& d, const std::vector<bool>& use) {
+  double A[8][9] = {};
+  const double s = kW * 0.5;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (!use[i]) continue;
+    const double X = (p[i].x - kW * 0.5) / s, Y = (p[i].y - kH * 0.5) / s;
+    const double U = (p[i].x + d[i].x - kW * 0.5) / s, V = (p[i].y + d[i].y - kH * 0.5) / s;
+    const double r1[9] = {X, Y, 1, 0, 0, 0, -X * U, -Y * U, U};
+    const double r2[9] = {0, 0, 0, X, Y, 1, -X * V, -Y * V, V};
+    for (const double* r : {r1, r2})
+      for (int a = 0; a < 8; ++a)
+        for (int b = 0; b < 9; ++b) A[a][b] += r[a] * r[b];
+  }
+  for (int c = 0; c < 8; ++c) {  // Gauss-Jordan with partial pivoting
+    int piv = c;
+    for (int r = c + 1; r < 8; ++r)
+      if (std::fabs(A[r][c]) > std::fabs(A[piv][c])) piv = r;
+    std::swap(A[c], A[piv]);
+    if (std::fabs(A[c][c]) < 1e-12) return {};
+    for (int r = 0; r < 8; ++r) {
+      if (r == c) continue;
+      const double f = A[r][c] / A[c][c];
+      for (int k = c; k < 9; ++k) A[r][k] -= f * A[c][k];
+    }
+  }
+  Homography H;
+  for (int k = 0; k < 8; ++k) H.h[k] = A[k][8] / A[k][k];
+  return H;
+}
+
+// The map from a result's pixels to the scene points they show, fitted to
+// the measured offsets (twice, leaving out the points whose offset lies more
+// than three times the median distance off the first fit), and its RMS
+// distance from the identity over the full 32 x 32 grid.
+double GridError(const std::vector<Offset>& d) {
+  const std::vector<Point>& pts = MeasuredPoints();
+  if (pts.size() < 8) return -1.0;
+  std::vector<bool> use(pts.size(), true);
+  Homography H = FitHomography(pts, d, use);
+  std::vector<double> miss(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    double u, v;
+    H.Apply(pts[i].x, pts[i].y, &u, &v);
+    miss[i] = std::hypot(u - pts[i].x - d[i].x, v - pts[i].y - d[i].y);
+  }
+  std::vector<double> sorted = miss;
+  std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+  const double limit = std::max(3.0 * sorted[sorted.size() / 2], 0.5);
+  for (size_t i = 0; i < pts.size(); ++i) use[i] = miss[i] <= limit;
+  H = FitHomography(pts, d, use);
+  double sum = 0;
+  for (int j = 0; j < kGrid; ++j)
+    for (int i = 0; i < kGrid; ++i) {
+      const double x = (i + 0.5) * kW / kGrid, y = (j + 0.5) * kH / kGrid;
+      double u, v;
+      H.Apply(x, y, &u, &v);
+      sum += (u - x) * (u - x) + (v - y) * (v - y);
+    }
+  return std::sqrt(sum / double(kGrid * kGrid));
+}
+
+// The same of the known map of an unaligned outer exposure.
+double KnownGridError(int shot) {
+  double sum = 0;
+  for (int j = 0; j < kGrid; ++j)
+    for (int i = 0; i < kGrid; ++i) {
+      const double x = (i + 0.5) * kW / kGrid, y = (j + 0.5) * kH / kGrid;
+      double u, v;
+      kShots[shot].t.Apply(x, y, &u, &v);
+      sum += (u - x) * (u - x) + (v - y) * (v - y);
+    }
+  return std::sqrt(sum / double(kGrid * kGrid));
+}
+
+double RmsResidual(const Plane& aligned, int shot) { return GridError(MeasuredOffsets(aligned, shot)); }
 
 // --- Results ------------------------------------------------------------------------
 
@@ -608,25 +695,27 @@ void BM_AlignImageStack(benchmark::State& state) {
   Record(state, kPeerRuns[state.range(0)], ms / double(state.iterations()), a1, a2);
 }
 
-// The measurement itself: the unaligned exposures, their measured offsets
-// beside the known ones and the RMS of the difference.
+// The measurement itself on the unaligned exposures: the grid error of the
+// fitted map beside the known one, and the RMS of the measured offsets
+// beside the known offsets at the measured points.
 void BM_Unaligned(benchmark::State& state) {
   for (auto _ : state) {
-    double measured = 0, known = 0, error = 0;
+    double fitted = 0, known = 0, pointError = 0;
     for (int s = 1; s <= 2; ++s) {
       const std::vector<Offset> m = MeasuredOffsets(Luminance(Series()[size_t(s)].data(), 3), s), k = KnownOffsets(s);
-      measured += 0.5 * Rms(m) * Rms(m);
-      known += 0.5 * Rms(k) * Rms(k);
-      error += 0.5 * Rms(m, k) * Rms(m, k);
+      const double f = GridError(m), g = KnownGridError(s), e = Rms(m, k);
+      fitted += 0.5 * f * f;
+      known += 0.5 * g * g;
+      pointError += 0.5 * e * e;
       if (qEnvironmentVariableIsSet("VEXO_ALIGN_BENCH_POINTS"))
         for (size_t i = 0; i < m.size(); ++i)
           if (std::hypot(m[i].x - k[i].x, m[i].y - k[i].y) > 1.0)
             std::printf("exposure %d point %d,%d: measured %.2f,%.2f known %.2f,%.2f\n", s, MeasuredPoints()[i].x,
                         MeasuredPoints()[i].y, m[i].x, m[i].y, k[i].x, k[i].y);
     }
-    state.counters["rms_measured_px"] = std::sqrt(measured);
-    state.counters["rms_known_px"] = std::sqrt(known);
-    state.counters["rms_measurement_error_px"] = std::sqrt(error);
+    state.counters["grid_rms_fitted_px"] = std::sqrt(fitted);
+    state.counters["grid_rms_known_px"] = std::sqrt(known);
+    state.counters["point_rms_measured_vs_known_px"] = std::sqrt(pointError);
     state.counters["points"] = double(MeasuredPoints().size());
   }
 }
