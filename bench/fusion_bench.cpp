@@ -4,7 +4,8 @@
 //    series (time), and the Pearson correlation of each of our maps with
 //    enfuse's soft mask of that criterion alone (maps normalised over the
 //    series, as enfuse's soft masks are);
-//  - the local tone-mapping operators at radius 0.1 (50 pixels) on the
+//  - the local tone-mapping operators at radius 0.1 (25 pixels with the
+//    engine's default unit multiplier 0.5) on the
 //    24 MP picture against `luminance-hdr-cli` with fattal, mantiuk06 and
 //    durand on the same picture, less a run with the global drago operator
 //    (reading, writing and start-up of the peer).
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -305,6 +307,12 @@ const Local kLocal[] = {
     {"sigmoid", &MP_calcPixelTMsigmoid},       {"lummeangrad", &MP_calcPixelTMlummeangrad},
 };
 
+// Milliseconds of every local operator and peer operator run, by name.
+std::map<std::string, double>& Times() {
+  static std::map<std::string, double> t;
+  return t;
+}
+
 void BM_LocalToneMapping(benchmark::State& state) {
   const Local& op = kLocal[state.range(0)];
   state.SetLabel(op.name);
@@ -316,6 +324,7 @@ void BM_LocalToneMapping(benchmark::State& state) {
   for (auto _ : state)
     ms += bench::TimeMs([&] { op.driver(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p); });
   state.counters["ms"] = ms / double(state.iterations());
+  Times()[op.name] = ms / double(state.iterations());
 }
 
 const char* const kPeerTmos[] = {"fattal", "mantiuk06", "durand"};
@@ -351,6 +360,7 @@ void BM_LuminanceHdr(benchmark::State& state) {
     ms += t - io;
   }
   state.counters["ms"] = ms / double(state.iterations());
+  Times()[std::string("peer ") + tmo] = ms / double(state.iterations());
 }
 
 BENCHMARK(BM_WeightMaps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -358,6 +368,23 @@ BENCHMARK(BM_EnfuseMasks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(BM_EnfuseCorrelation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LocalToneMapping)->DenseRange(0, int(std::size(kLocal)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LuminanceHdr)->DenseRange(0, int(std::size(kPeerTmos)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Each local operator's time against the fastest peer operator's.
+void PrintRatios() {
+  double peer = 0;
+  std::string peerName;
+  for (const char* tmo : kPeerTmos) {
+    const auto it = Times().find(std::string("peer ") + tmo);
+    if (it != Times().end() && it->second > 0 && (peer == 0 || it->second < peer)) peer = it->second, peerName = tmo;
+  }
+  std::printf("\n%-14s %10s %18s %8s\n", "local (24 MP)", "vexo ms", "fastest peer ms", "ratio");
+  for (const Local& op : kLocal) {
+    const auto it = Times().find(op.name);
+    if (it == Times().end()) continue;
+    std::printf("%-14s %10.0f %11.0f %-6s %8.2f\n", op.name, it->second, peer, peerName.c_str(),
+                peer > 0 ? it->second / peer : 0.0);
+  }
+}
 
 void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings
 
@@ -367,6 +394,7 @@ int main(int argc, char** argv) {
   FreeImage_Initialise();
   FreeImage_SetOutputMessage(&Quiet);
   const int rc = bench::MainWithEngine(argc, argv);
+  PrintRatios();
   FreeImage_DeInitialise();
   return rc;
 }

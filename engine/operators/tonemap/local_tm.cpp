@@ -11,6 +11,8 @@
 
 #include "operators/tonemap/local_tm.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/buffers.h"
@@ -93,6 +95,11 @@ struct Job {
   const uint16_t* plane;
   const uint16_t* work;
   MP_KernelWalk walk;
+  int maxHalfWidth;  // the widest kernel row's half width
+  // The source's red, green and blue as planes of planeSize values one after
+  // the other (the mean difference's eight-pixel sums), or null.
+  const uint16_t* colourPlanes;
+  size_t planeSize;
 };
 
 struct Sums {
@@ -119,6 +126,82 @@ template <Tone T>
   }
   if constexpr (T == Tone::MeanLin) S.det += MP_SignF(float(diff)) * g_Q[delta] * d;
   if constexpr (T == Tone::Sigmoid || T == Tone::LumMeanGrad) S.sgn += float(diff) * d;
+}
+
+// The neighbourhood sums of eight pixels x .. x + 7 of a row at once, for
+// columns whose kernel rows all lie inside the image (no clipping, no
+// wrapping): each lane runs the operations of Accumulate in the walk's order,
+// so every lane's sums equal the single pixel's. The reciprocal and the root
+// are computed as their tables hold them (correctly rounded division and
+// square root of the same single-precision argument).
+struct Sums8 {
+  alignas(32) float d[8], l[8], dist[8], c[3][8], det[8], sgn[8];
+};
+
+template <Tone T>
+__attribute__((target("avx2"))) void Gather8(const Job& j, int x, int y, const int* Ls, Sums8& out) {
+  const MP_KernelWalk& k = j.walk;
+  const int s = k.step < 1 ? 1 : k.step;
+  const int r = k.radius;
+  const int y1 = MP_detail::RaiseToGrid(-r, -y, s);
+  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  const size_t w = size_t(j.width);
+  const __m256i L = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Ls));
+  const __m256 u = _mm256_set1_ps(kU), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+  const __m256 colourStart = _mm256_set1_ps(T == Tone::MeanDiff ? 0.01f : 0.0f);
+  __m256 d = _mm256_setzero_ps(), l = d, dist = d, det = d, sgn = d;
+  __m256 c0 = colourStart, c1 = colourStart, c2 = colourStart;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
+    const size_t row = size_t(y + ky) * w + size_t(x);
+    const uint16_t* prow = j.plane + row;
+    const float* wrow = MP_KernelWeightRow(ky);
+    for (int kx = -hw; kx <= hw; kx += s) {
+      const __m256i L1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prow + kx)));
+      const __m256i diff = _mm256_sub_epi32(L, L1);
+      const __m256 delta = _mm256_cvtepi32_ps(_mm256_abs_epi32(diff));
+      const __m256 x01 = _mm256_mul_ps(delta, u);
+      const __m256 dd = _mm256_mul_ps(_mm256_set1_ps(wrow[kx]), _mm256_div_ps(one, _mm256_add_ps(x01, eps)));
+      d = _mm256_add_ps(d, dd);
+      l = _mm256_add_ps(l, _mm256_mul_ps(_mm256_cvtepi32_ps(L1), dd));
+      dist = _mm256_add_ps(dist, _mm256_mul_ps(delta, dd));
+      if constexpr (T == Tone::MeanDiff) {
+        const uint16_t* at = j.colourPlanes + row + size_t(kx);
+        __m256 ch[3];
+        for (int c = 0; c < 3; ++c)
+          ch[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+              _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + size_t(c) * j.planeSize))));
+        c0 = _mm256_add_ps(c0, _mm256_mul_ps(ch[0], dd));
+        c1 = _mm256_add_ps(c1, _mm256_mul_ps(ch[1], dd));
+        c2 = _mm256_add_ps(c2, _mm256_mul_ps(ch[2], dd));
+      }
+      if constexpr (T == Tone::MeanLin) {
+        const __m256 fd = _mm256_cvtepi32_ps(diff);
+        const __m256 sign = _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_GT_OQ), one),
+                                         _mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_LT_OQ),
+                                                       _mm256_set1_ps(-1.0f)));
+        det = _mm256_add_ps(det, _mm256_mul_ps(_mm256_mul_ps(sign, _mm256_sqrt_ps(x01)), dd));
+      }
+      if constexpr (T == Tone::Sigmoid || T == Tone::LumMeanGrad)
+        sgn = _mm256_add_ps(sgn, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), dd));
+    }
+  }
+  _mm256_store_ps(out.d, d);
+  _mm256_store_ps(out.l, l);
+  _mm256_store_ps(out.dist, dist);
+  _mm256_store_ps(out.c[0], c0);
+  _mm256_store_ps(out.c[1], c1);
+  _mm256_store_ps(out.c[2], c2);
+  _mm256_store_ps(out.det, det);
+  _mm256_store_ps(out.sgn, sgn);
+}
+
+bool HaveAvx2() {
+  static const bool avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return avx2;
 }
 
 inline float Length(const float* c) { return sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2] + 0.001f); }
@@ -292,15 +375,74 @@ struct LocalOp {
     for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_ClampF(out[c], 0.0f, 1.0f) * 65535.0f));
   }
 
+  // Plain for the eight pixels x .. x + 7 of row y, whose kernel rows all lie
+  // inside the image (general worker outside panorama mode).
+  void Plain8(int y, int x, const uint16_t* s, uint16_t* d) const {
+    const size_t i0 = size_t(y) * size_t(j->width) + size_t(x);
+    float c0[8][3], l0[8];
+    alignas(32) int L[8];
+    for (int k = 0; k < 8; ++k) {
+      for (int c = 0; c < 3; ++c) c0[k][c] = float(s[3 * k + c]) * kU;
+      OwnLuminance(i0 + size_t(k), c0[k], &L[k], &l0[k]);
+    }
+    Sums8 S8;
+    Gather8<T>(*j, x, y, L, S8);
+    for (int k = 0; k < 8; ++k) {
+      Sums S;
+      S.d = S8.d[k], S.l = S8.l[k], S.dist = S8.dist[k];
+      S.c[0] = S8.c[0][k], S.c[1] = S8.c[1][k], S.c[2] = S8.c[2][k];
+      S.det = S8.det[k], S.sgn = S8.sgn[k];
+      uint16_t* o = d + 3 * k;
+      if (!(S.d > 0.0f)) {
+        o[0] = s[3 * k], o[1] = s[3 * k + 1], o[2] = s[3 * k + 2];
+        continue;
+      }
+      float out[3];
+      Tail<T, K>(*j, S, c0[k], L[k], l0[k], out);
+      for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(MP_ClampF(out[c], 0.0f, 1.0f) * 65535.0f));
+    }
+  }
+
   [[gnu::noinline]] void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     if (!Colour(y, x, S, E)) E[0] = S[0], E[1] = S[1], E[2] = S[2];
   }
 };
 
+// The general worker's rows: the pixels whose kernel rows all lie inside
+// the image eight at a time with AVX2, the others one by one.
+template <Tone T>
+void GeneralRowsTask(TaskFuncParams p) {
+  using Op = LocalOp<T, Kind::General>;
+  const auto& t = *static_cast<const MP_detail::FrameTaskJob<Op>*>(p.pJob);
+  const MP_FrameJob& job = *t.job;
+  const Op& op = *t.op;
+  const Job& j = *op.j;
+  const int w = job.width;
+  const bool wide = HaveAvx2() && !j.panorama && (T != Tone::MeanDiff || j.colourPlanes);
+  const int first = j.maxHalfWidth, last = w - 1 - j.maxHalfWidth;  // interior columns
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y) {
+    const size_t rowBase = size_t(y) * size_t(w) * 3;
+    const uint16_t* srow = job.source + rowBase;
+    uint16_t* drow = job.destination + rowBase;
+    int x = 0;
+    if (wide) {
+      for (; x < first && x < w; ++x) op.Plain(int(y), x, srow + size_t(x) * 3, drow + size_t(x) * 3);
+      for (; x + 7 <= last; x += 8) op.Plain8(int(y), x, srow + size_t(x) * 3, drow + size_t(x) * 3);
+    }
+    for (; x < w; ++x) op.Plain(int(y), x, srow + size_t(x) * 3, drow + size_t(x) * 3);
+  }
+}
+
 template <Tone T, Kind K, bool Blend>
 void RunPasses(const MP_FrameRun& run, const Job& j) {
   const LocalOp<T, K> op{&j};
   MP_detail::FrameTaskJob<LocalOp<T, K>> t{&run.job, &op};
+  if constexpr (K == Kind::General && !Blend) {
+    if (run.policy.split == MP_BandSplit::Rows) {
+      MP_FrameDispatch(run, &GeneralRowsTask<T>, &t);
+      return;
+    }
+  }
   MP_FrameDispatch(run, &MP_detail::FrameTask<LocalOp<T, K>, Blend>, &t);
 }
 
@@ -393,9 +535,25 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
   if (kn.arrangement != 0 || edge) MP_CalcEdgeProtectLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
   const bool panorama = MP_UI_GetPanoramaMode() != 0;
+  int maxHalfWidth = 0;
+  for (int ky = -r; ky <= r; ++ky)
+    maxHalfWidth = MP_MaxI(maxHalfWidth, MP_ClampI(params->lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
+  // The mean difference reads its neighbours' colours: for the eight-pixel
+  // sums as planes, in the work copy, which nothing reads after the plane.
+  uint16_t* colourPlanes = nullptr;
+  if constexpr (T == Tone::MeanDiff) {
+    if (!run.blend && !panorama && HaveAvx2() && ownWork) {
+      colourPlanes = ownWork;
+      MP_ParallelBands(uint32_t(height), T_, [&](uint32_t f, uint32_t e, uint32_t) {
+        for (size_t i = size_t(f) * size_t(width); i < size_t(e) * size_t(width); ++i)
+          for (int c = 0; c < 3; ++c) colourPlanes[size_t(c) * px + i] = src[i * 3 + size_t(c)];
+      });
+    }
+  }
   const Job j{width, height, s, params->p[2][0] * 0.99f + 0.01f, params->lumr, params->lumg,
               params->lumb, edge, colmap, panorama, src, plane, work,
-              MP_KernelWalk{width, height, r, gr.step, params->lx, panorama}};
+              MP_KernelWalk{width, height, r, gr.step, params->lx, panorama}, maxHalfWidth,
+              colourPlanes, size_t(px)};
   MP_TMLocalWorker choice = g_worker;
   if (choice == MP_TMLocalWorker::Auto) choice = r == 1 ? MP_TMLocalWorker::Radius1 : MP_TMLocalWorker::General;
   if (run.blend)

@@ -130,6 +130,30 @@ TEST(LocalToneMapping, RadiusOneWorkerEqualsTheGeneralWorkerInside) {
   }
 }
 
+TEST(LocalToneMapping, WideRowsEqualNarrowCropsAwayFromTheBorders) {
+  // A pixel's result depends only on its neighbourhood: in a crop too narrow
+  // for eight-pixel blocks the pixels whose kernel lies inside the crop must
+  // equal those of the wide image, where they are summed eight at a time.
+  MP_SetEngineThreadCount(3);
+  auto mk = [] { return TMBlock(0.7f); };
+  const int hw = mk()->lx_max;
+  ASSERT_GE(hw, 4);
+  const int w = 64 + 2 * hw, h = 2 * hw + 9, cw = 2 * hw + 7, c0 = 16;
+  const Image src = Textured(w, h, 5);
+  Image crop(size_t(cw) * h * 3);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&crop[size_t(y) * cw * 3], &src[(size_t(y) * w + c0) * 3], size_t(cw) * 6);
+  for (const Named& op : kOperators) {
+    const Image wide = RunSep(op.fn, src, w, h, mk, 3), narrow = RunSep(op.fn, crop, cw, h, mk, 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = hw; x < cw - hw; ++x)
+        for (int c = 0; c < 3; ++c)
+          ASSERT_EQ(narrow[(size_t(y) * cw + x) * 3 + c], wide[(size_t(y) * w + c0 + x) * 3 + c])
+              << op.name << " at " << c0 + x << "," << y;
+    EXPECT_GT(MeanAbsDiff(wide, src), 1.0) << op.name;
+  }
+}
+
 TEST(LocalToneMapping, EmptyNeighbourhoodKeepsTheSourcePixel) {
   // Radius 1 on a step of 3 with a blend: the walk of the first row skips
   // every kernel row, so the weight sum is 0.
