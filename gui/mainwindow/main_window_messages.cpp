@@ -37,7 +37,15 @@ class CWindowMessageTarget final : public IMessageTarget {
   void setStartHandled() override { w.m_bStartHandled = true; }
   void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
   void loadImage(const QString& path) override { w.loadImage(path, true); }
-  void loadExposureLatitude(const QStringList& paths) override { w.loadExposureLatitude(paths, true); }
+  // The window's series holds one image: when a message named more, the
+  // user is told that only the first could be loaded.
+  void loadExposureLatitude(const QStringList& paths) override {
+    if (w.loadExposureLatitude(paths, true) && paths.size() > 1 && w.m_pExposureSeries &&
+        w.m_pExposureSeries->exposureCount() < paths.size())
+      w.information(TrMessage("Info"),
+                    QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                    TrMessage("Ok"));
+  }
   void addToCounter(const QString& counter, int value) override { w.addToCounter(counter, value); }
   void setPluginType(const QString& type) override { w.m_sPluginType = type; }
   void takeHandOver(const SHandOver& h) override {

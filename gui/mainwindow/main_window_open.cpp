@@ -20,6 +20,7 @@
 #include "files/image_files.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
+#include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
@@ -209,12 +210,8 @@ bool HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewPr
 
   // The files load into a new series beside the current one, so that files
   // that give no image change nothing.
+  // The fusion operator of the dock follows once the series is the window's.
   std::unique_ptr<ISeriesLink> loaded = CreateSeriesLink();
-  {
-    std::vector<float> rows(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES);
-    m_pHDROperatorDock->getOperatorParameters(rows.data());
-    loaded->SetFusionOperator(m_pHDROperatorDock->getCurrentOperatorKernel(), rows.data());
-  }
   QString error;
   bool ok = false;
   {

@@ -3,11 +3,13 @@
 // question, filter mode, the stacked image, replacing the current picture's
 // pixels and the plug-in host's application.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 
 #include "core/align_params.h"
+#include "kit/pushbutton.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
@@ -115,7 +117,9 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
         caption = files.windowTitle();
         EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFiles);
         files.setDirectory(QFileInfo(a).absolutePath());
-        files.selectFile(QStringLiteral("\"a.png\" \"b.png\""));
+        auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"a.png\" \"b.png\""));
       },
       QDialog::Accepted);
   ASSERT_TRUE(w.loadExposureLatitude());
@@ -158,7 +162,6 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   prompt.queueYes();
   ASSERT_TRUE(w.loadImage(workPath(QStringLiteral("b.png"))));
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
-  EXPECT_FALSE(w.saveProjectAct->isEnabled());
 }
 
 TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {

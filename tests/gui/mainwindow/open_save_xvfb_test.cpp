@@ -24,11 +24,15 @@
 #include <vector>
 
 #include "files/sr_render_options.h"
+#include "mainwindow/exposure_dock.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
+#include "mp_types.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 
 namespace mwtest {
