@@ -110,65 +110,76 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
   if (!AcquireMemoryReserve()) return;
   const size_t before = m_vExposures.size();
 
-  CImageLoader loader;
-  std::vector<size_t> decoded;  // record index of each loader result
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!files[i].strPath.isEmpty()) {
-      loader.AddFile(files[i].strPath, true);
-      decoded.push_back(i);
-    }
-  loader.LoadAll();
-  for (size_t k = 0; k < decoded.size() && k < loader.m_vBitmaps.size(); ++k) {
-    files[decoded[k]].pBitmap = loader.m_vBitmaps[k];
-    files[decoded[k]].fPreviewLuminance = loader.m_vPreviewLuminances[k];
-  }
-
+  // Files are decoded a wave at a time (the loader's thread limit) and added
+  // in list order; once the series is full the rest is not decoded, so a
+  // long list (video frames) never holds more decoded pictures than one wave.
   int fixedWidth = -1, fixedHeight = -1;
   const size_t n = files.size();
   size_t handled = n;
-  for (size_t i = 0; i < n; ++i) {
-    SExp& record = files[i];
-    if (record.strPath.isEmpty()) continue;
-    ProgressSendMessage(2,
-                        GetFileNameFromPath(record.strPath) + QStringLiteral(": ") +
-                            ExposureTr("CExposureSeries", "Bild wird vorbereitet"),
-                        0, float(i + 1) / float(n));
-    FIBITMAP* bitmap = record.pBitmap;
-    if (bitmap && fixedWidth >= 1 && fixedHeight >= 1) {
-      const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
-      const float q = float(fixedWidth) * float(fixedHeight) / (float(w0) * float(h0));
-      const float fixedAspect = float(fixedWidth) / float(std::max(1, fixedHeight));
-      const float actualAspect = float(w0) / float(std::max(1, h0));
-      if (MP_UI_GetLogging())
-        std::cout << "Size Fixed: " << fixedWidth << "," << fixedHeight << " - Actual: " << w0
-                  << "," << h0 << "  Quotient: " << q << " -> Scale: " << -1
-                  << " -> Aspect fixed: " << fixedAspect << " - Actual: " << actualAspect
-                  << std::endl;
-      if (q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
-        bitmap = RescaleImage(bitmap, -1.0f, fixedWidth, fixedHeight);
-      else
+  bool full = false;
+  size_t next = 0;
+  while (!full && next < n) {
+    CImageLoader loader;
+    const size_t wave = size_t(std::max(1, loader.m_iThreadLimit));
+    std::vector<size_t> decoded;  // record index of each loader result
+    size_t end = next;
+    for (; end < n && decoded.size() < wave; ++end)
+      if (!files[end].strPath.isEmpty()) {
+        loader.AddFile(files[end].strPath, true);
+        decoded.push_back(end);
+      }
+    loader.LoadAll();
+    for (size_t k = 0; k < decoded.size() && k < loader.m_vBitmaps.size(); ++k) {
+      files[decoded[k]].pBitmap = loader.m_vBitmaps[k];
+      files[decoded[k]].fPreviewLuminance = loader.m_vPreviewLuminances[k];
+    }
+    for (size_t i = next; i < end; ++i) {
+      SExp& record = files[i];
+      if (record.strPath.isEmpty()) continue;
+      ProgressSendMessage(2,
+                          GetFileNameFromPath(record.strPath) + QStringLiteral(": ") +
+                              ExposureTr("CExposureSeries", "Bild wird vorbereitet"),
+                          0, float(i + 1) / float(n));
+      FIBITMAP* bitmap = record.pBitmap;
+      if (bitmap && fixedWidth >= 1 && fixedHeight >= 1) {
+        const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
+        const float q = float(fixedWidth) * float(fixedHeight) / (float(w0) * float(h0));
+        const float fixedAspect = float(fixedWidth) / float(std::max(1, fixedHeight));
+        const float actualAspect = float(w0) / float(std::max(1, h0));
+        if (MP_UI_GetLogging())
+          std::cout << "Size Fixed: " << fixedWidth << "," << fixedHeight << " - Actual: " << w0
+                    << "," << h0 << "  Quotient: " << q << " -> Scale: " << -1
+                    << " -> Aspect fixed: " << fixedAspect << " - Actual: " << actualAspect
+                    << std::endl;
+        if (q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
+          bitmap = RescaleImage(bitmap, -1.0f, fixedWidth, fixedHeight);
+        else
+          bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+      } else {
         bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
-    } else {
-      bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+      }
+      record.pBitmap = bitmap;
+      if (bitmap && fixedWidth == -1 && fixedHeight == -1) {
+        fixedWidth = int(FreeImage_GetWidth(bitmap));
+        fixedHeight = int(FreeImage_GetHeight(bitmap));
+      }
+      if (AddExposure(record)) {
+        ExposureReport(2, ExposureTr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        handled = i;
+        full = true;
+        break;
+      }
     }
-    record.pBitmap = bitmap;
-    if (bitmap && fixedWidth == -1 && fixedHeight == -1) {
-      fixedWidth = int(FreeImage_GetWidth(bitmap));
-      fixedHeight = int(FreeImage_GetHeight(bitmap));
-    }
-    if (AddExposure(record)) {
-      ExposureReport(2, ExposureTr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
-      handled = i;
-      break;
-    }
+    next = end;
   }
+  // Files after the one that filled the series: decoded ones are freed, and
+  // every one of them is reported as not loaded.
   bool dropped = false;
-  for (size_t i = handled + 1; i < n; ++i)
-    if (files[i].pBitmap) {
-      FreeImage_Unload(files[i].pBitmap);
-      files[i].pBitmap = nullptr;
-      dropped = true;
-    }
+  for (size_t i = handled + 1; i < n; ++i) {
+    if (files[i].pBitmap) FreeImage_Unload(files[i].pBitmap);
+    files[i].pBitmap = nullptr;
+    dropped = dropped || !files[i].strPath.isEmpty();
+  }
   if (dropped)
     ExposureReport(2, ExposureTr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
                    2);

@@ -765,21 +765,3 @@ void HDRMainWindow::resetGfxCalcSettings() {
   }
 }
 
-void HDRMainWindow::loadImageFromAction() {
-  if (isFilterMode()) {
-    showFilterModeMessage(1);
-    return;
-  }
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = this;
-  p.strTitle = Tr("Bild einladen");
-  p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath"));
-  p.strFilters = m_sImageFileFilter;
-  p.strSelectedFilter = loadLastFileFilter();
-  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-  if (!a.bAccepted || a.strText.isEmpty()) return;
-  saveLastDialogPath(a.strText, QStringLiteral("lastDialogPath"), true);
-  if (!a.strFilter.isEmpty()) saveLastFileFilter(a.strFilter);
-  loadImage(a.strText);
-}

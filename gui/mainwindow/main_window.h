@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "exposure/exposure_services.h"
+#include "exposure/image_loader.h"
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/timeline_host.h"
@@ -167,9 +168,6 @@ class HDRMainWindow : public QMainWindow,
   void releasePostProcessingNesting();
   void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
   bool saveProjectIfEnabled(const QString& path);
-  // Opens one image file into a fresh series; false (with the reason shown)
-  // when nothing was loaded.
-  bool loadImage(const QString& path, bool fromDrop = false);
   // What a drop of these URLs does (the drop handler's table).
   void dropUrls(const QList<QUrl>& urls);
   // The exposure dock's series actions: each changes the list, recalculates
@@ -456,7 +454,22 @@ class HDRMainWindow : public QMainWindow,
   bool resetProject();
   bool newProject();
   bool newProjectFromAction();
-  void loadImageFromAction();
+
+  // --- Opening images and series (main_window_open.cpp) -------------------------------------
+  // Each is true when images were loaded into a new series. An empty path or
+  // list asks for files; with `bForceNewProject` an open series is closed
+  // first (a given list only once it proved loadable).
+  bool loadImage(const QString& FilePath = QString(), bool bForceNewProject = true);
+  bool loadImageFromAction(const QString& FilePath = QString(), bool bForceNewProject = true);
+  bool loadExposureLatitude(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+  bool loadExposureLatitudeFromAction(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+  bool loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+  void loadAndStackImages();
+  void loadReplaceImageFromAction();
+  // The hand-over's host application and plug-in type, shown by the docks'
+  // send-back buttons; and sending the result back to that host.
+  void setImportApplication(const QString& application, const QString& pluginType);
+  void sendResultToHostApplication();
   void OnImageCrop() override;
   void rawModule();
   void exit();
@@ -527,6 +540,11 @@ class HDRMainWindow : public QMainWindow,
   // Opens a written page or movie with the default application.
   std::function<void(const QString&)> m_fnOpenLocalFile;
   bool m_bVideoWarningArmed = true;
+  bool m_bReplaceWarningArmed = true;
+  // The stacking workflow: the stacked result image's path, or empty when
+  // nothing was stacked (no workflow installed: nothing is stacked).
+  QString stackImages();
+  std::function<QString()> m_fnStackImages;
   bool m_bBatchInfoPending = true;
   // The small saves of other windows and the batch thread's render-and-save.
   void saveDepthMap();

@@ -314,7 +314,7 @@ void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
   MP_ClearBuffer();
   const QStringList paths = w.m_pBatchWindow ? w.m_pBatchWindow->pathsToOpen() : QStringList();
   if (!paths.isEmpty()) {
-    w.loadImage(paths.front(), false);
+    w.loadExposureLatitude(paths, true);
     return;
   }
   w.saveProjectAct->setEnabled(false);
@@ -457,8 +457,7 @@ void HDRMainWindow::removeUnusedExposures() {
     return;
   const int ask = MP_UI_GetSaveProjectQuery();
   MP_UI_SetSaveProjectQuery(0);
-  // The window's series holds one image: the first kept file opens.
-  loadImage(kept.front(), false);
+  loadExposureLatitude(kept, true);
   MP_UI_SetSaveProjectQuery(ask);
 }
 
@@ -545,8 +544,7 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool forceNewProject) {
                              steps, 120, 0, 0);
   if (step < 0) return;
   const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
-  // The window's series holds one image: the first of the handed-over frames.
-  if (!paths.isEmpty() && loadImage(paths.front(), false)) {
+  if (!paths.isEmpty() && loadExposureLatitude(paths, true)) {
     m_bVideoIsLoaded = true;
     m_sVideoFilePath = video;
   }

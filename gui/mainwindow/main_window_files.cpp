@@ -158,6 +158,7 @@ void HDRMainWindow::setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOp
 }
 
 void HDRMainWindow::connectFileActions() {
+  connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
   connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
   connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
   connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });

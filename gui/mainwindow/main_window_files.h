@@ -16,6 +16,10 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
 // exposure, preview zoom, crop, save, batch and the options it reads.
 std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window);
 
+// The paths of an open list without the skipped endings (".txt", ".xmp" and
+// the like, compared case-insensitively), in their order.
+QStringList DropSkippedOpenPaths(const QStringList& paths);
+
 // A file or folder dialog through the prompt: the chosen path, or empty.
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
                 const QString& filters = QString(), const QString& selectedFilter = QString());

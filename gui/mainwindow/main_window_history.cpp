@@ -147,9 +147,8 @@ void HDRMainWindow::openHistoryEntry(const QString& entryFile) {
   if (entry.value(QStringLiteral("IsProject"), false).toBool()) {
     openProject(CHistoryStore::projectPath(entryFile));
   } else {
-    // The window's series holds one image: the entry's first image opens.
     const QStringList images = CHistoryStore::imagePaths(entryFile);
-    if (!images.isEmpty()) loadImage(images.front());
+    if (!images.isEmpty()) loadExposureLatitude(images, true);
   }
   MP_UI_SetHistoryEnabled(1);
 }

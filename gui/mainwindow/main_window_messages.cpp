@@ -36,24 +36,12 @@ class CWindowMessageTarget final : public IMessageTarget {
   }
   void setStartHandled() override { w.m_bStartHandled = true; }
   void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
-  void loadImage(const QString& path) override {
-    w.addToCounter(QStringLiteral("m_iSingleImagesLoaded"), 1);
-    w.loadImage(path, true);
-  }
-  // The window's series holds one image: further paths are refused with the
-  // series' limit message.
+  void loadImage(const QString& path) override { w.loadImage(path, true); }
+  // The window's series holds one image: when a message named more, the
+  // user is told that only the first could be loaded.
   void loadExposureLatitude(const QStringList& paths) override {
-    if (paths.isEmpty()) {
-      w.loadImageFromAction();
-      return;
-    }
-    // A hand-over's images are loaded whatever its plug-in type; the reset
-    // before the load ends the type as any reset does.
-    const QString type = std::exchange(w.m_sPluginType, QString());
-    const ISeriesLink* before = w.m_pExposureSeries.get();
-    const bool loaded = w.loadImage(paths.front(), true);
-    if (!before || (!loaded && w.m_pExposureSeries.get() == before)) w.m_sPluginType = type;
-    if (loaded && paths.size() > 1)
+    if (w.loadExposureLatitude(paths, true) && paths.size() > 1 && w.m_pExposureSeries &&
+        w.m_pExposureSeries->exposureCount() < paths.size())
       w.information(TrMessage("Info"),
                     QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
                     TrMessage("Ok"));
@@ -65,10 +53,7 @@ class CWindowMessageTarget final : public IMessageTarget {
     w.m_sExportImage = h.exportImage;
     w.m_sImportPath = h.importPath;
     w.m_sExportPath = h.exportPath;
-    w.m_sImportApplication = h.sourceApplication;
-    if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget))
-      dock->SetExportButtonsVisible(h.sourceApplication, h.pluginType);
-    log(QStringLiteral("Set ImportApplication: ") + h.sourceApplication);
+    w.setImportApplication(h.sourceApplication, h.pluginType);
     w.updateWindowTitle();
   }
   void log(const QString& line) override { MainWindowLog(line); }

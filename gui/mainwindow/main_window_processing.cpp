@@ -671,30 +671,6 @@ void HDRMainWindow::editWeightMaps() {
 
 // --- Loading, reset and the state after loading -------------------------------------------
 
-bool HDRMainWindow::loadImage(const QString& path, bool) {
-  if (isFilterMode()) {
-    showFilterModeMessage(1);
-    return false;
-  }
-  installExposureHost();
-  std::unique_ptr<ISeriesLink> probe = CreateSeriesLink();
-  QString error;
-  if (!probe->openImage(path, &error)) {
-    showCriticalError(Tr("Fehler beim Laden"), QDir::toNativeSeparators(path) + QStringLiteral("\n") + error);
-    return false;
-  }
-  if (!newProject()) return false;
-  m_bStartHandled = true;
-  m_pExposureSeries = std::move(probe);
-  AppServices().pSeries = m_pExposureSeries.get();
-  createExposureSeriesIfNeeded();
-  m_pExposureSeries->HasCalculationStateChanged(true);
-  updateActionsAfterLoad(false, false);
-  updateWindowTitle();
-  addHistoryEntry(false);
-  return true;
-}
-
 bool HDRMainWindow::newProject() {
   m_pCompareDock->SetUpdateLocked(true, false);
   const bool result = resetProject();
@@ -751,7 +727,7 @@ bool HDRMainWindow::resetProject() {
   m_sPluginType.clear();
   m_sImportPath.clear();
   m_sExportPath.clear();
-  m_sImportApplication = QStringLiteral("none");
+  setImportApplication(QStringLiteral("none"), QString());
   if (m_pOptionsWindow->isResetVirtualDetailChecked()) m_pPostProcessingDockWidget->ResetVirtualDetail();
   m_pPostProcessingDockWidget->ResetSRChangedFlags();
   step("Reset Areas");

@@ -3,11 +3,18 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 #include "series/exposure_series.h"
 
 ISeriesLink::~ISeriesLink() = default;
+
+bool ISeriesLink::openImage(const QString& path, QString* error) {
+  VecSExp files(1);
+  files[0].strPath = path;
+  return openExposures(files, error);
+}
 
 namespace {
 
@@ -17,22 +24,23 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 // needs it), so an unused link never becomes the current series.
 class CSeriesLink : public ISeriesLink {
  public:
-  bool openImage(const QString& path, QString* error) override {
+  bool openExposures(VecSExp& files, QString* error) override {
     auto fail = [&](const char* text) {
       if (error) *error = Tr(text);
       return false;
     };
-    if (!QFileInfo(path).isFile()) return fail("Die Datei wurde nicht gefunden.");
-    // The new series is the current one while it loads; a file that gives
-    // no exposure leaves the previous series current.
+    const bool any = std::any_of(files.begin(), files.end(),
+                                 [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
+    if (!any) return fail("Die Datei wurde nicht gefunden.");
+    // The new series is the current one while it loads; files that give no
+    // exposure leave the previous series current.
     CExposureSeries* previous = g_pCurrentExposureSeries;
     auto series = std::make_unique<CExposureSeries>();
     if (m_series) {
       std::memcpy(series->m_fParams, m_series->m_fParams, sizeof(series->m_fParams));
       series->m_strName = m_series->m_strName;
     }
-    VecSExp files(1);
-    files[0].strPath = path;
+    series->StoreCalculationState();
     series->LoadExposures(files);
     if (series->Count() < 1 || !series->m_pRGB48) {
       series.reset();

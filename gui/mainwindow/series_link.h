@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "exposure/exposure.h"
+#include "exposure/image_loader.h"
 #include "postprocessing/pp_services.h"
 
 class CExposureSeries;
@@ -24,10 +25,14 @@ class ISeriesLink : public IPostProcessingSeries {
  public:
   ~ISeriesLink() override;
 
-  // Loads the file as the series' single exposure (the master) and computes
-  // the result. False with a user-readable reason when nothing was loaded;
-  // the series is then left as it was.
-  virtual bool openImage(const QString& path, QString* error) = 0;
+  // Loads the listed files into a new series (which keeps the fusion
+  // operator of the current one) and computes the result; the series takes
+  // the first file it can use and reports the others. False with a
+  // user-readable reason when nothing was loaded; the series is then left
+  // as it was.
+  virtual bool openExposures(VecSExp& files, QString* error) = 0;
+  // The same for one file.
+  bool openImage(const QString& path, QString* error);
 
   virtual int exposureCount() const = 0;
   virtual CExposure* exposure(int index) const = 0;

@@ -94,6 +94,23 @@ TEST_F(SeriesTest, ASecondFileIsRefusedWithBothMessagesAndFreed) {
   EXPECT_EQ(series.Count(), 1);
 }
 
+TEST_F(SeriesTest, ALongListDecodesNoFurtherThanTheWaveThatFilledTheSeries) {
+  CExposureSeries series;
+  const int wave = CImageLoader().m_iThreadLimit;
+  VecSExp files;
+  // An unreadable first wave, then readable files reaching past the next wave.
+  for (int i = 0; i < wave; ++i) files.push_back(SExp{Path(QStringLiteral("missing%1.png").arg(i))});
+  for (int i = 0; i < wave + 2; ++i) files.push_back(SExp{WritePng(QStringLiteral("f%1.png").arg(i), 40, 40)});
+  series.LoadExposures(files);
+  ASSERT_EQ(series.Count(), 1);
+  EXPECT_EQ(series.GetExposure(0)->FileName, QStringLiteral("f0.png"));
+  EXPECT_TRUE(scope.Has(QStringLiteral("Lade Bild: f0.png")));
+  EXPECT_FALSE(scope.Has(QStringLiteral("Lade Bild: f%1.png").arg(wave + 1)));
+  EXPECT_TRUE(scope.Has(QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht.")));
+  EXPECT_TRUE(scope.Has(QStringLiteral("Es konnten nicht alle Bilder geladen werden.")));
+  for (const SExp& f : files) EXPECT_EQ(f.pBitmap, nullptr);
+}
+
 TEST_F(SeriesTest, SmallUnreadableAndMissingImagesAreRefused) {
   CExposureSeries series;
   QFile junk(Path("notes.xyz"));

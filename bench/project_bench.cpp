@@ -1,0 +1,212 @@
+// Projects and the result writer at 24 megapixels.
+// - Saving and loading the project of a 24-megapixel series (the project
+//   file with its data folder of compressed side files), beside the peer
+//   `zstd -1 -T8` compressing and decompressing the same bytes the side files
+//   hold (the exposure and its weight corrections).
+// - The result writer's 16-bit TIFF and JPEG of a 24-megapixel image, beside
+//   `vips tiffsave` and `vips jpegsave` of the same image (read from vips'
+//   own memory-mapped format).
+// The peers run as whole programs through QProcess with an argument list and
+// are skipped when not installed (scripts/setup-bench). Report each pair as a
+// ratio, with the load average of the run.
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <memory>
+
+#include "bench_support.h"
+#include "core/parameters.h"
+#include "files/result_writer.h"
+#include "project/project_file.h"
+#include "project/project_registry.h"
+#include "series/exposure_series.h"
+#include "startup/engine_startup.h"
+
+namespace {
+
+QString Temp(const char* name) { return QDir::tempPath() + QStringLiteral("/vexo_project_bench_") + QLatin1String(name); }
+
+// The 24-megapixel picture as a 16-bit TIFF, written once.
+const QString& PictureTiff() {
+  static QString path;
+  if (path.isEmpty()) {
+    path = Temp("picture.tif");
+    const std::vector<uint16_t>& p = bench::Picture24MP();
+    const int W = bench::kPictureWidth, H = bench::kPictureHeight;
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, W, H);
+    for (int y = 0; y < H; ++y) {
+      auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, H - 1 - y));
+      for (int x = 0; x < W; ++x) {
+        const uint16_t* s = &p[(size_t(y) * W + x) * 3];
+        row[x] = FIRGB16{s[0], s[1], s[2]};
+      }
+    }
+    FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(b);
+  }
+  return path;
+}
+
+bool Run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString Peer(benchmark::State& state, const char* name) {
+  const QString program = QStandardPaths::findExecutable(QLatin1String(name));
+  if (program.isEmpty()) state.SkipWithError("peer is not installed (scripts/setup-bench)");
+  return program;
+}
+
+const QString kProject = Temp("series.vexoProject");
+
+bool SaveProject() {
+  SProjectKeys keys;
+  keys.iSaveMode = 8;
+  return SaveProjectFiles(kProject, keys, [](QSettings& settings, const QString& dataFolder) {
+           return IProject::SaveAllProjects(settings, dataFolder);
+         }).ok();
+}
+
+// The series of the picture; the raw bytes of its side files for the peer.
+std::unique_ptr<CExposureSeries> OpenSeries() {
+  auto series = std::make_unique<CExposureSeries>();
+  VecSExp files{SExp{PictureTiff()}};
+  series->LoadExposures(files);
+  return series;
+}
+
+void BM_ProjectSave(benchmark::State& state) {
+  std::unique_ptr<CExposureSeries> series = OpenSeries();
+  if (series->Count() != 1) {
+    state.SkipWithError("the picture did not open");
+    return;
+  }
+  {
+    // The same bytes for the peer: the exposure's image and weight corrections.
+    const CExposure* e = series->GetExposure(0);
+    const size_t pixels = size_t(e->m_iWidth) * size_t(e->m_iHeight);
+    QFile raw(Temp("sidefiles.raw"));
+    if (raw.open(QIODevice::WriteOnly)) {
+      raw.write(reinterpret_cast<const char*>(e->m_pRGB48), qint64(pixels * 6));
+      if (e->m_pWeightAdjust) raw.write(reinterpret_cast<const char*>(e->m_pWeightAdjust), qint64(pixels * 2));
+    }
+  }
+  for (auto _ : state)
+    if (!SaveProject()) state.SkipWithError("the project was not written");
+  state.SetLabel(QStringLiteral("compress %1, parallel %2")
+                     .arg(MP_UI_GetCompressData())
+                     .arg(MP_UI_GetMultiThreadCompression())
+                     .toStdString());
+}
+
+void BM_ProjectLoad(benchmark::State& state) {
+  const SProjectPaths paths = SplitProjectPath(kProject);
+  if (!ProjectFilesExist(paths)) {
+    state.SkipWithError("run BM_ProjectSave first");
+    return;
+  }
+  for (auto _ : state) {
+    CExposureSeries series;
+    QSettings settings(kProject, QSettings::IniFormat);
+    IProject::LoadAllProjects(settings, paths.dataFolder);
+    if (series.Count() != 1) state.SkipWithError("the project did not load");
+  }
+}
+
+void BM_ZstdCompress(benchmark::State& state) {
+  const QString zstd = Peer(state, "zstd");
+  if (zstd.isEmpty()) return;
+  for (auto _ : state)
+    if (!Run(zstd, {QStringLiteral("-1"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+                    Temp("sidefiles.raw"), QStringLiteral("-o"), Temp("sidefiles.zst")}))
+      state.SkipWithError("zstd failed");
+}
+
+void BM_ZstdDecompress(benchmark::State& state) {
+  const QString zstd = Peer(state, "zstd");
+  if (zstd.isEmpty()) return;
+  for (auto _ : state)
+    if (!Run(zstd, {QStringLiteral("-d"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+                    Temp("sidefiles.zst"), QStringLiteral("-o"), Temp("sidefiles.out")}))
+      state.SkipWithError("zstd failed");
+}
+
+void BM_WriterTiff16(benchmark::State& state) {
+  const std::vector<uint16_t>& p = bench::Picture24MP();
+  IResultWriterHost host;
+  for (auto _ : state)
+    if (!writeResultImage(Temp("result.tiff"), p.data(), 100, false, nullptr, bench::kPictureWidth,
+                          bench::kPictureHeight, QString(), nullptr, host))
+      state.SkipWithError("not written");
+}
+
+void BM_WriterJpeg(benchmark::State& state) {
+  const std::vector<uint16_t>& p = bench::Picture24MP();
+  IResultWriterHost host;
+  for (auto _ : state)
+    if (!writeResultImage(Temp("result.jpg"), p.data(), 95, false, nullptr, bench::kPictureWidth,
+                          bench::kPictureHeight, QString(), nullptr, host))
+      state.SkipWithError("not written");
+}
+
+// The picture in vips' own format, made once.
+QString VipsPicture(const QString& vips) {
+  const QString v = Temp("picture.v");
+  if (!QFile::exists(v)) Run(vips, {QStringLiteral("copy"), PictureTiff(), v});
+  return v;
+}
+
+void BM_VipsTiffsave(benchmark::State& state) {
+  const QString vips = Peer(state, "vips");
+  if (vips.isEmpty()) return;
+  const QString in = VipsPicture(vips);
+  for (auto _ : state)
+    if (!Run(vips, {QStringLiteral("tiffsave"), in, Temp("vips.tif")})) state.SkipWithError("vips failed");
+}
+
+void BM_VipsJpegsave(benchmark::State& state) {
+  const QString vips = Peer(state, "vips");
+  if (vips.isEmpty()) return;
+  const QString in = VipsPicture(vips);
+  for (auto _ : state)
+    if (!Run(vips, {QStringLiteral("jpegsave"), in, Temp("vips.jpg"), QStringLiteral("--Q"), QStringLiteral("95")}))
+      state.SkipWithError("vips failed");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ZstdCompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ZstdDecompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WriterTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_VipsTiffsave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WriterJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_VipsJpegsave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  StopEngine();
+  for (const char* name : {"picture.tif", "picture.v", "sidefiles.raw", "sidefiles.zst", "sidefiles.out",
+                           "result.tiff", "result.jpg", "vips.tif", "vips.jpg"})
+    QFile::remove(Temp(name));
+  removeDir(SplitProjectPath(kProject).dataFolder);
+  QFile::remove(kProject);
+  return 0;
+}

@@ -1,0 +1,281 @@
+// Opening images and series through the window: the skipped endings, the
+// readability check, the counters of the dialog and given paths, the reset
+// question, filter mode, the stacked image, replacing the current picture's
+// pixels and the plug-in host's application.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include "core/align_params.h"
+#include "kit/pushbutton.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window_files.h"
+#include "mainwindow/series_link.h"
+#include "mw_fixture.h"
+#include "postprocessing/pp_dock.h"
+#include "series/exposure_series.h"
+
+namespace mwtest {
+namespace {
+
+int Count(const TestChildren* kids, const char* counter) {
+  return kids->statistic->counts.value(QLatin1String(counter));
+}
+
+// The next prompt is a message box: the button with the text is clicked.
+void ClickLater(GUI::CScriptedPrompt& prompt, const QString& text) {
+  prompt.queueWindow([text](QDialog& d) {
+    for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+      if (b->text() == text) b->click();
+  });
+}
+
+TEST(OpenPaths, SkippedEndingsAreDroppedAndTheOrderKept) {
+  struct SCase {
+    QStringList in, out;
+  };
+  const SCase cases[] = {
+      {{"a.JPG", "notes.TXT", "b.tif"}, {"a.JPG", "b.tif"}},
+      {{"x.ini", "y.log", "z.Xmp", "t.tmp", "t.TEMP", "p.exe", "l.dll", "n.nfo", "i.info", "m.xml", "h.htm",
+        "h.html", "d.doc", "d.docx", "d.xmlx"},
+       {}},
+      // Only the end of the path counts.
+      {{"photo.txt.jpg", "photo.jpg.xmp", "docs/a.png"}, {"photo.txt.jpg", "docs/a.png"}},
+      {{}, {}},
+  };
+  for (const SCase& c : cases) EXPECT_EQ(DropSkippedOpenPaths(c.in), c.out) << c.in.join(' ').toStdString();
+}
+
+class MainWindowOpen : public MainWindowTest {
+ protected:
+  QString text(const QString& name, const QByteArray& content = "not an image") {
+    QFile f(workPath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    return workPath(name);
+  }
+};
+
+TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
+  HDRMainWindow& w = build();
+  w.show();
+  const QString a = photo(64, 48, QStringLiteral("a.JPG.png"));
+  const QString b = photo(40, 40, QStringLiteral("b.png"));
+  ASSERT_TRUE(w.loadExposureLatitude({a, text(QStringLiteral("notes.TXT")), b}));
+  ASSERT_NE(w.series(), nullptr);
+  ASSERT_EQ(w.series()->exposureCount(), 1);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.JPG.png"));
+  EXPECT_EQ(w.series()->width(), 64);
+  EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+  // Given paths count no series; the image type "none" is counted.
+  EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 0);
+  EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 0);
+  EXPECT_EQ(Count(kids, "m_iRawDevMotiv0"), 1);
+  // Only skipped files: nothing happens, nothing is asked.
+  ISeriesLink* before = w.series();
+  EXPECT_FALSE(w.loadExposureLatitude({text(QStringLiteral("a.xmp")), text(QStringLiteral("b.ini"))}));
+  EXPECT_EQ(w.series(), before);
+  EXPECT_TRUE(prompt.asked().empty());
+}
+
+TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo()));
+  ISeriesLink* before = w.series();
+  struct SCase {
+    QStringList paths;
+  };
+  const SCase cases[] = {
+      {{text(QStringLiteral("junk.xyz"))}},                                         // no image by content or name
+      {{text(QStringLiteral("fake.png"), "\x89PNG broken"), workPath("gone.png")}},  // probe passes, decode fails
+  };
+  for (const SCase& c : cases) {
+    prompt.queueNo();
+    EXPECT_FALSE(w.loadExposureLatitude(c.paths));
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
+    EXPECT_TRUE(prompt.asked()[0].strText.contains(QDir::toNativeSeparators(c.paths[0])));
+    EXPECT_EQ(w.series(), before);
+    EXPECT_EQ(w.series()->exposureCount(), 1);
+    prompt = GUI::CScriptedPrompt();
+    prompt.onUnscripted = [](const GUI::SPrompt& p) { ADD_FAILURE() << "unscripted " << p.strText.toStdString(); };
+  }
+}
+
+TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
+  HDRMainWindow& w = build();
+  w.show();
+  const QString a = photo(64, 48, QStringLiteral("a.png"));
+  const QString b = photo(64, 48, QStringLiteral("b.png"));
+  QString caption;
+  prompt.queueWindow(
+      [&](QDialog& d) {
+        auto& files = dynamic_cast<QFileDialog&>(d);
+        caption = files.windowTitle();
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFiles);
+        files.setDirectory(QFileInfo(a).absolutePath());
+        auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"a.png\" \"b.png\""));
+      },
+      QDialog::Accepted);
+  ASSERT_TRUE(w.loadExposureLatitude());
+  EXPECT_EQ(caption, QStringLiteral("Bildsequenz laden"));
+  EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
+  EXPECT_EQ(Count(kids, "m_iExposureSeriesImagesLoaded"), 2);
+  EXPECT_EQ(Count(kids, "m_iSeriesHighestImageAmount"), 2);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(QFileInfo(a).absolutePath()));
+
+  // The single-image dialog: a series open and unchanged closes without a
+  // question before the dialog, a cancelled dialog leaves the empty project.
+  prompt.queueNo();
+  EXPECT_FALSE(w.loadImage());
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
+  EXPECT_EQ(w.series(), nullptr);
+  prompt.queueText(b);
+  ASSERT_TRUE(w.loadImage());
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+  EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 1);
+  // A given path is counted as a single image too.
+  ASSERT_TRUE(w.loadImage(a));
+  EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 2);
+  EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
+}
+
+TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ISeriesLink* before = w.series();
+  MP_UI_SetSaveProjectQuery(1);
+  w.saveProjectAct->setEnabled(true);  // unsaved changes
+  prompt.queueNo();
+  EXPECT_FALSE(w.loadImage(photo(40, 40, QStringLiteral("b.png"))));
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_EQ(w.series(), before);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  prompt.queueYes();
+  ASSERT_TRUE(w.loadImage(workPath(QStringLiteral("b.png"))));
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+}
+
+TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
+  HDRMainWindow& w = build();
+  w.show();
+  w.m_sPluginType = QStringLiteral("FILTER");
+  const QString path = photo();
+  const std::function<void()> refused[] = {
+      [&] { w.loadImage(path); },
+      [&] { w.loadImageFromAction(path); },
+      [&] { w.loadExposureLatitudeFromAction({path}); },
+      [&] { w.loadAndStackImages(); },
+      [&] { w.loadReplaceImageFromAction(); },
+  };
+  for (const auto& open : refused) {
+    prompt.queueYes();
+    open();
+    EXPECT_EQ(prompt.asked().back().strText,
+              QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+    EXPECT_EQ(w.series(), nullptr);
+  }
+  EXPECT_EQ(prompt.asked().size(), 5u);
+  ASSERT_TRUE(w.loadExposureLatitude({path}));
+  EXPECT_EQ(w.series()->exposureCount(), 1);
+}
+
+TEST_F(MainWindowOpen, StackingRestoresTheBitmapSizeAndOffersTheResult) {
+  HDRMainWindow& w = build();
+  w.show();
+  MP_UI_SetAlignMTBSize(2);
+  QString result;
+  w.m_fnStackImages = [&] {
+    MP_UI_SetAlignMTBSize(6);
+    return result;
+  };
+  w.loadAndStackImages();
+  EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
+  EXPECT_TRUE(prompt.asked().empty());
+  result = photo(64, 48, QStringLiteral("stacked.png"));
+  ClickLater(prompt, QStringLiteral("Nein"));
+  w.loadAndStackImages();
+  EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"));
+  EXPECT_EQ(w.series(), nullptr);
+  ClickLater(prompt, QStringLiteral("Ja"));
+  w.loadAndStackImages();
+  ASSERT_NE(w.series(), nullptr);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("stacked.png"));
+  MP_UI_SetAlignMTBSize(4);
+}
+
+TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ISeriesLink* series = w.series();
+  // A plain red picture of another size.
+  QImage red(100, 30, QImage::Format_RGB32);
+  red.fill(qRgb(255, 0, 0));
+  const QString other = workPath(QStringLiteral("red.png"));
+  ASSERT_TRUE(red.save(other));
+
+  ClickLater(prompt, QStringLiteral("Abbrechen"));
+  w.loadReplaceImageFromAction();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
+  EXPECT_EQ(w.series()->master()->m_pRGB48[0], 0);  // the ramp's black corner
+
+  ClickLater(prompt, QStringLiteral("Akzeptieren"));
+  prompt.queueText(other);
+  w.loadReplaceImageFromAction();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(w.series(), series);
+  EXPECT_EQ(w.series()->width(), 64);
+  EXPECT_EQ(w.series()->height(), 48);
+  const uint16_t* px = w.series()->master()->m_pRGB48;
+  EXPECT_GE(px[0], 65280);
+  EXPECT_EQ(px[1], 0);
+  EXPECT_GE(w.series()->rgb48()[0], 65280);  // the result follows
+  EXPECT_GE(w.m_iUndoLevel, 0);              // an undo level came first
+
+  // Accepted once: no warning again; a file that does not decode changes nothing.
+  const size_t asked = prompt.asked().size();
+  prompt.queueText(text(QStringLiteral("broken.png"), "\x89PNG broken"));
+  w.loadReplaceImageFromAction();
+  EXPECT_EQ(prompt.asked().size(), asked + 1);
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_GE(w.series()->master()->m_pRGB48[0], 65280);
+  EXPECT_EQ(w.series()->width(), 64);
+}
+
+TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
+  HDRMainWindow& w = build();
+  w.show();
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  ASSERT_NE(dock, nullptr);
+  log.clear();
+  w.setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
+  EXPECT_EQ(w.getImportApplication(), QStringLiteral("Lightroom"));
+  EXPECT_TRUE(dock->m_pExportLRButton->isVisibleTo(dock));
+  EXPECT_FALSE(dock->m_pExportPSButton->isVisibleTo(dock));
+  EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
+  EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
+  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.newProject());
+  EXPECT_EQ(w.getImportApplication(), QStringLiteral("none"));
+  EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
+  EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
+  // No host of the three: sending back does nothing.
+  w.sendResultToHostApplication();
+  EXPECT_TRUE(prompt.asked().empty());
+}
+
+}  // namespace
+}  // namespace mwtest
