@@ -27,6 +27,7 @@
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/presets_dock.h"
+#include "preset_tile_click.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
@@ -149,14 +150,8 @@ TEST_F(MainWindowTest, DISABLED_XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndR
   // A click on the monochrome tile.
   auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
   ASSERT_NE(dock, nullptr);
-  HDRPresetGroupBox* mono = nullptr;
-  for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
-    if (t->m_pPostProcessing->m_strCategory == QLatin1String("monochrome")) mono = t;
+  HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  dock->m_pScrollArea->ensureWidgetVisible(mono);
-  QTest::qWait(100);
-  QTest::mouseClick(mono->m_pLabel, Qt::LeftButton);
-  QTest::qWait(300);
   ASSERT_EQ(w.m_pCurrentPostProcessing, mono->m_pPostProcessing);
   int pw = 0, ph = 0;
   const std::vector<uint16_t> pipeline = PostProcessingPixels(&pw, &ph);

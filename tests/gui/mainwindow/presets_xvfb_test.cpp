@@ -12,6 +12,7 @@
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/presets_dock.h"
+#include "preset_tile_click.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
 
@@ -48,14 +49,8 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
                   [](HDRPresetGroupBox* t) { return !t->m_pLabel->pixmap().isNull(); }),
       20000);
   const QImage before = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
-  HDRPresetGroupBox* mono = nullptr;
-  for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
-    if (t->m_pPostProcessing->m_strCategory == QLatin1String("monochrome")) mono = t;
+  HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  dock->m_pScrollArea->ensureWidgetVisible(mono);
-  QTest::qWait(100);
-  QTest::mouseClick(mono->m_pLabel, Qt::LeftButton);
-  QTest::qWait(300);
   EXPECT_TRUE(mono->isSelected());
   EXPECT_EQ(w.m_pCurrentPostProcessing, mono->m_pPostProcessing);
   const QImage after = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
