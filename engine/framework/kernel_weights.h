@@ -113,7 +113,9 @@ inline int WrapColumn(int c, int w) {
 }
 }  // namespace MP_detail
 
-template <class Visit>
+// Interior: the caller knows every kernel row of x reaches -hw..hw inside the
+// image, so the columns are walked without clipping or wrapping tests.
+template <bool Interior = false, class Visit>
 [[gnu::always_inline]] inline void MP_WalkKernel(const MP_KernelWalk& k, int x, int y, Visit&& visit) {
   const int s = k.step < 1 ? 1 : k.step;
   const int r = k.radius;
@@ -126,7 +128,9 @@ template <class Visit>
   const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
   for (int ky = y1; ky <= y2; ky += s) {
     const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
-    if (k.panorama) {
+    if constexpr (Interior) {
+      for (int kx = -hw; kx <= hw; kx += s) visit(x + kx, ky, kx);
+    } else if (k.panorama) {
       for (int kx = -hw; kx <= hw; kx += s) visit(MP_detail::WrapColumn(x + kx, k.width), ky, kx);
     } else {
       const int x1 = MP_detail::RaiseToGrid(-hw, -x, s);

@@ -23,25 +23,6 @@ struct MP_BilateralWalk : MP_KernelWalk {
   int interiorEnd = 0;
 };
 
-// The interior walk of (x, y): the rows of the kernel walk, every column
-// x - hw .. x + hw on the step grid.
-template <class Visit>
-[[gnu::always_inline]] inline void MP_WalkKernelInterior(const MP_KernelWalk& k, int x, int y, Visit&& visit) {
-  const int s = k.step < 1 ? 1 : k.step;
-  const int r = k.radius;
-  int y1 = -r;
-  if (k.panorama) {
-    if (y - r < 0) y1 = -y;
-  } else {
-    y1 = MP_detail::RaiseToGrid(-r, -y, s);
-  }
-  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
-  for (int ky = y1; ky <= y2; ky += s) {
-    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
-    for (int kx = -hw; kx <= hw; kx += s) visit(x + kx, ky, kx);
-  }
-}
-
 // The walk and its interior: the margins are as wide as the widest kernel
 // row of -r..r, the interior is [m, max(w - m - 1, m)) (empty when the image
 // is narrower than the margins).
@@ -60,7 +41,7 @@ inline MP_BilateralWalk MP_BilateralWalkOf(const MP_KernelWalk& walk) {
 template <class Visit>
 [[gnu::always_inline]] inline void MP_WalkBilateral(const MP_BilateralWalk& k, int x, int y, Visit&& visit) {
   if (x >= k.interiorFirst && x < k.interiorEnd)
-    MP_WalkKernelInterior(k, x, y, visit);
+    MP_WalkKernel<true>(k, x, y, visit);
   else
     MP_WalkKernel(k, x, y, visit);
 }
