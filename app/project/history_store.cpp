@@ -24,6 +24,21 @@ constexpr int kMaxImageKeys = 100000;
 
 int ImageKeys(const QSettings& s) { return std::min(s.value(QStringLiteral("Images"), 0).toInt(), kMaxImageKeys); }
 
+// The image paths of an entry, one per counted key (empty where a key is
+// missing). Walks the keys the file has, so a damaged count costs nothing.
+QStringList ImagePathList(const QSettings& s) {
+  const int images = ImageKeys(s);
+  QStringList paths(std::max(images, 0));
+  const QString prefix = QStringLiteral("ImagePath_");
+  for (const QString& key : s.childKeys()) {
+    if (!key.startsWith(prefix)) continue;
+    bool ok = false;
+    const int k = QStringView(key).mid(prefix.size()).toInt(&ok);
+    if (ok && k >= 0 && k < images && key == ImageKey(k)) paths[k] = s.value(key).toString();
+  }
+  return paths;
+}
+
 bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 // An entry file that is missing reads as all defaults; QSettings gives
@@ -94,10 +109,8 @@ void CHistoryStore::removeDuplicates(int n) const {
   const int last = readIndex();
   const QSettings ref = Open(entryFile(n));
   const bool project = ref.value(QStringLiteral("IsProject"), false).toBool();
-  const int images = ImageKeys(ref);
   const QString path = ref.value(QStringLiteral("ProjectPath"), QString()).toString();
-  QStringList refImages;
-  for (int k = 0; k < images; ++k) refImages << ref.value(ImageKey(k), QString()).toString();
+  const QStringList refImages = ImagePathList(ref);
   for (int j = 0; j <= last; ++j) {
     if (j == n) continue;
     const QString file = entryFile(j);
@@ -106,9 +119,7 @@ void CHistoryStore::removeDuplicates(int n) const {
     {
       const QSettings other = Open(file);
       same = other.value(QStringLiteral("IsProject"), false).toBool() == project &&
-             ImageKeys(other) == images &&
-             other.value(QStringLiteral("ProjectPath"), QString()).toString() == path;
-      for (int k = 0; same && k < images; ++k) same = other.value(ImageKey(k), QString()).toString() == refImages[k];
+             other.value(QStringLiteral("ProjectPath"), QString()).toString() == path && ImagePathList(other) == refImages;
     }
     if (same) QFile::remove(file);
   }
@@ -220,9 +231,5 @@ QString CHistoryStore::projectPath(const QString& entryFile) {
 }
 
 QStringList CHistoryStore::imagePaths(const QString& entryFile) {
-  const QSettings s = Open(entryFile);
-  QStringList paths;
-  const int images = ImageKeys(s);
-  for (int k = 0; k < images; ++k) paths << s.value(ImageKey(k), QString()).toString();
-  return paths;
+  return ImagePathList(Open(entryFile));
 }

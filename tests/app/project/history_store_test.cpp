@@ -61,6 +61,30 @@ class HistoryStore : public ::testing::Test {
   QString m_folder, m_image1, m_image2, m_project;
 };
 
+// The paths keep their counted positions; a missing key reads empty, keys
+// beyond the count or of another spelling are ignored, and a damaged count
+// is held to the bound.
+TEST_F(HistoryStore, ImagePathsKeepPositionsAndIgnoreStrayKeys) {
+  const QString entry = m_dir.path() + QStringLiteral("/entry.ini");
+  {
+    QSettings s(entry, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Images"), 3);
+    s.setValue(QStringLiteral("ImagePath_00000"), m_image1);
+    s.setValue(QStringLiteral("ImagePath_00002"), m_image2);
+    s.setValue(QStringLiteral("ImagePath_00003"), m_project);
+    s.setValue(QStringLiteral("ImagePath_1"), m_project);
+  }
+  EXPECT_EQ(CHistoryStore::imagePaths(entry), (QStringList{m_image1, QString(), m_image2}));
+  EXPECT_FALSE(CHistoryStore::isValid(entry));
+  {
+    QSettings s(entry, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Images"), 2147483647);
+  }
+  const QStringList paths = CHistoryStore::imagePaths(entry);
+  EXPECT_EQ(paths.size(), 100000);
+  EXPECT_EQ(paths[3], m_project);
+}
+
 TEST_F(HistoryStore, FirstEntryIsNumberOneAndRecordsTheSeries) {
   const CHistoryStore store(m_folder);
   EXPECT_EQ(store.readIndex(), 0);
