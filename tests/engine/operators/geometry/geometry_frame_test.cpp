@@ -213,9 +213,10 @@ const RemapCase kRemapCases[] = {
     {"Rotate with a twist", &MP_calcPixelRotate, {{0.4f, 0}, {0.8f, 0}, {0.2f, 0}, {0.6f, 0.4f}}, &TwistedTurnFormula},
 };
 
-// A width that is no whole number of runs and more rows than one tile: every
-// pixel must be the clamped sampler at its formula's point, black outside.
-TEST(RemapOperators, EveryPixelIsTheSampleAtItsFormulasPoint) {
+// Every case on a picture whose width is no whole number of runs, with more
+// rows than one tile: each pixel must be the clamped sampler at its
+// formula's point, black outside.
+void ExpectEveryPixelAtItsFormulasPoint(const char* rows) {
   constexpr int w = 203, h = 71;
   const Image src = Textured(w, h, 11, 9000);
   for (const RemapCase& k : kRemapCases) {
@@ -234,10 +235,24 @@ TEST(RemapOperators, EveryPixelIsTheSampleAtItsFormulasPoint) {
         if (point(x, y, &sx, &sy)) MP_SampleRGB48BilinearU16(sx, sy, w, h, src.data(), &want[0], &want[1], &want[2]);
         else ++black;
         for (int c = 0; c < 3; ++c)
-          ASSERT_EQ(out[(size_t(y) * w + x) * 3 + c], want[c]) << k.name << " at " << x << "," << y << " channel " << c;
+          ASSERT_EQ(out[(size_t(y) * w + x) * 3 + c], want[c])
+              << k.name << " (" << rows << " rows) at " << x << "," << y << " channel " << c;
       }
     EXPECT_LT(black, w * h / 2) << k.name;
   }
+}
+
+TEST(RemapOperators, EveryPixelIsTheSampleAtItsFormulasPoint) {
+  struct Restore {
+    bool use = MP_detail::RemapUseAvx2();
+    ~Restore() { MP_detail::RemapUseAvx2() = use; }
+  } restore;
+  if (MP_detail::RemapHasAvx2()) {
+    MP_detail::RemapUseAvx2() = true;
+    ExpectEveryPixelAtItsFormulasPoint("AVX2");
+  }
+  MP_detail::RemapUseAvx2() = false;
+  ExpectEveryPixelAtItsFormulasPoint("portable");
 }
 
 }  // namespace
