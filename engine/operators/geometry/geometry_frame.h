@@ -15,12 +15,13 @@
 //     void Points(const RowState&, int x0, float* sx, float* sy) const;
 //   };
 //
-// The plain worker takes a row in runs of kRemapRun pixels: first the run's
-// source points (a loop of fixed length the compiler vectorises), then the
-// samples, with the interior taps read without clamping. On processors with
-// AVX2 both steps have vector forms with the same results: the points loop
-// compiled for AVX2 (or the map's own `PointsAvx2`, same contract as
-// `Points`), and the samples of two interior points per instruction.
+// The plain worker takes its rows in tiles of kRemapRun columns by
+// kRemapTileRows rows, each tile row as one run: first the run's source
+// points (a loop of fixed length the compiler vectorises), then the samples,
+// with the interior taps read without clamping. On processors with AVX2 both
+// steps have vector forms with the same results: the points loop compiled
+// for AVX2 (or the map's own `PointsAvx2`, same contract as `Points`), and
+// the samples of two interior points per instruction.
 
 #include <immintrin.h>
 
