@@ -1,15 +1,16 @@
 // Geometry and artistic operators on a 24-megapixel RGB48 image (6000 x
-// 4000), all threads: the remapping operators Trapez (a keystone),
-// Perspective (both tilts and a zoom), LensCorrection (barrel) and Twirl
-// against cv::remap (INTER_LINEAR, constant border) of the same inverse map,
-// Dissolve (ten scatter steps, no peer), Rotate (a 10-degree turn with zoom) against cv::remap
-// (INTER_LINEAR) of the same source map and against `vips affine` (bilinear,
-// the same turn and zoom about the centre, the picture's own size), and
-// Posterize against cv::LUT of the luminance factor (8-bit: cv::LUT has no
-// 16-bit form), and FotoMosaik with 2000 candidates. The vips figure is a whole program run on a memory-mapped
-// .v file in /dev/shm, start-up and the written result included. Each
-// in-process figure also gives "cpu_ms": the processor time of all threads
-// of the process per iteration, the steadier figure on a shared machine.
+// 4000), all threads. BM_RemapVsOpenCV: the remapping operators Trapez (a
+// keystone), Perspective (both tilts and a zoom), LensCorrection (barrel),
+// Twirl and Rotate (a 10-degree turn with zoom) each against cv::remap
+// (INTER_LINEAR, constant border) of the same inverse map, alternating in
+// every iteration, with their ratio. Dissolve (ten scatter steps, no peer);
+// Rotate's turn against `vips affine` (bilinear, the same turn and zoom about
+// the centre, the picture's own size); Posterize against cv::LUT of the
+// luminance factor (8-bit: cv::LUT has no 16-bit form); FotoMosaik with 2000
+// candidates. The vips figure is a whole program run on a memory-mapped .v
+// file in /dev/shm, start-up and the written result included. Processor
+// figures ("cpu_ms") are the processor time of all threads of the process per
+// iteration, the steadier figure on a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -159,33 +160,70 @@ void BM_Operator(benchmark::State& state, const Case* c) {
   });
 }
 
-BENCHMARK_CAPTURE(BM_Operator, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_Operator, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_Operator, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_Operator, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 const Case kDissolve{&MP_calcPixelDissolve, &DissolveRows, {}};
 BENCHMARK_CAPTURE(BM_Operator, Dissolve10Steps, &kDissolve)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-#ifdef VEXO_HAVE_OPENCV
-void BM_OpenCVRemap(benchmark::State& state, const Case* c) {
+double LoadAverage() {
+  double load = 0.0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+    std::fclose(f);
+  }
+  return load;
+}
+
+double WallMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+// A remapping operator and cv::remap (INTER_LINEAR, constant border) of the
+// same inverse map, one after the other in every iteration, so both meet the
+// same machine load: wall and processor milliseconds of each per iteration,
+// their ratios (operator / peer; "ratio" of wall times) and the one-minute
+// load average at the end. Without OpenCV only the operator runs.
+void BM_RemapVsOpenCV(benchmark::State& state, const Case* c) {
   Setup();
-  cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(bench::Picture24MP().data())), out;
+  std::vector<uint16_t> src = bench::Picture24MP(), dst(src.size());
+  MP_Params p;
+  bench::DefaultBlock(p);
+  c->rows(p);
+  MP_Params q = p;
+  c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);  // warm the scratch buffer
+#ifdef VEXO_HAVE_OPENCV
+  cv::Mat in(kH, kW, CV_16UC3, src.data()), out;
   cv::Mat mx(kH, kW, CV_32F), my(kH, kW, CV_32F);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) c->map(x, y, &mx.at<float>(y, x), &my.at<float>(y, x));
   cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
-  TimedLoop(state, [&] { cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT); });
+#endif
+  double wall[2] = {0, 0}, cpu[2] = {0, 0};
+  for (auto _ : state) {
+    double w0 = WallMs(), c0 = ProcessCpuMs();
+    q = p;
+    c->driver(kW, kH, src.data(), dst.data(), 6, 6, &q);
+    wall[0] += WallMs() - w0, cpu[0] += ProcessCpuMs() - c0;
+#ifdef VEXO_HAVE_OPENCV
+    w0 = WallMs(), c0 = ProcessCpuMs();
+    cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+    wall[1] += WallMs() - w0, cpu[1] += ProcessCpuMs() - c0;
+#endif
+  }
+  const double n = double(state.iterations());
+  state.counters["vexo_ms"] = wall[0] / n;
+  state.counters["vexo_cpu_ms"] = cpu[0] / n;
+#ifdef VEXO_HAVE_OPENCV
+  state.counters["opencv_ms"] = wall[1] / n;
+  state.counters["opencv_cpu_ms"] = cpu[1] / n;
+  state.counters["ratio"] = wall[0] / wall[1];
+  state.counters["cpu_ratio"] = cpu[0] / cpu[1];
+#endif
+  state.counters["load1"] = LoadAverage();
 }
 
-BENCHMARK_CAPTURE(BM_OpenCVRemap, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_OpenCVRemap, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_OpenCVRemap, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_OpenCVRemap, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-#endif
-
-
-void RotateBlock(MP_Params& p) {
-  bench::DefaultBlock(p);
+// Rotate: a 10-degree turn with zoom 1.2, no twist.
+void RotateRows(MP_Params& p) {
   p.p[0][0] = 0.5f + 10.0f / 360.0f;
   p.p[1][0] = 0.5f;
   p.p[2][0] = 0.2f;
@@ -193,19 +231,20 @@ void RotateBlock(MP_Params& p) {
   p.p[3][1] = 0.5f;
   p.p[4][1] = 100.0f;
 }
+const Case kRotate{&MP_calcPixelRotate, &RotateRows, [](int x, int y, float* sx, float* sy) {
+                     const float angle = ((1.0f - (0.5f + 10.0f / 360.0f)) - 0.75f) * 2.0f * 3.1415927f;
+                     const float inv = 1.0f / 1.2f * 0.9995f, cx = kW * 0.5f, cy = kH * 0.5f;
+                     const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) * inv;
+                     const float t = std::atan2(dy, dx) + angle;
+                     *sx = cx - r * std::sin(t);
+                     *sy = cy + r * std::cos(t);
+                   }};
 
-void BM_Rotate(benchmark::State& state) {
-  Setup();
-  std::vector<uint16_t> src = bench::Picture24MP(), dst(src.size());
-  MP_Params p;
-  RotateBlock(p);
-  MP_Params q = p;
-  MP_calcPixelRotate(kW, kH, src.data(), dst.data(), 6, 6, &q);
-  TimedLoop(state, [&] {
-    q = p;
-    MP_calcPixelRotate(kW, kH, src.data(), dst.data(), 6, 6, &q);
-  });
-}
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Rotate, &kRotate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_Posterize(benchmark::State& state) {
   Setup();
@@ -240,7 +279,6 @@ void BM_FotoMosaik2000(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Rotate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FotoMosaik2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Posterize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -283,29 +321,6 @@ void BM_VipsAffine(benchmark::State& state) {
 BENCHMARK(BM_VipsAffine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 #ifdef VEXO_HAVE_OPENCV
-// The same inverse map as Rotate's: source point of every destination pixel.
-void RotateMaps(cv::Mat& mx, cv::Mat& my) {
-  mx.create(kH, kW, CV_32F);
-  my.create(kH, kW, CV_32F);
-  const float angle = ((1.0f - (0.5f + 10.0f / 360.0f)) - 0.75f) * 2.0f * 3.1415927f;
-  const float inv = 1.0f / 1.2f * 0.9995f, cx = kW * 0.5f, cy = kH * 0.5f;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) * inv;
-      const float t = std::atan2(dy, dx) + angle;
-      mx.at<float>(y, x) = cx - r * std::sin(t);
-      my.at<float>(y, x) = cy + r * std::cos(t);
-    }
-}
-
-void BM_OpenCVRemapLinear(benchmark::State& state) {
-  Setup();
-  cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(bench::Picture24MP().data())), out, mx, my;
-  RotateMaps(mx, my);
-  cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
-  TimedLoop(state, [&] { cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_CONSTANT); });
-}
-
 void BM_OpenCVLUT(benchmark::State& state) {
   Setup();
   cv::Mat in8, out;
@@ -316,7 +331,6 @@ void BM_OpenCVLUT(benchmark::State& state) {
   for (auto _ : state) cv::LUT(in8, lut, out);
 }
 
-BENCHMARK(BM_OpenCVRemapLinear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenCVLUT)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 #endif
 

@@ -1,5 +1,7 @@
 #include "operators/geometry/distortions.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/lookup_tables.h"
@@ -70,6 +72,34 @@ struct TwirlMap {
     *sx = cx - r * MP_SharedFloatTable[n & 0xFFFFu] * k;
     *sy = cy + r * MP_SharedFloatTable[(n + 16384u) & 0xFFFFu] * k;
     return MP_InsidePicture(*sx, *sy, width, height);
+  }
+
+  // Source's points in 8 lanes, the table steps through the vector arc
+  // tangent; lanes whose step is not sure take Source itself.
+  __attribute__((target("avx2"))) void PointsAvx2(int y, int x0, float* sx, float* sy) const {
+    const __m256 Y = _mm256_set1_ps(float(y) - cy), YY = _mm256_mul_ps(Y, Y);
+    const __m256 vcx = _mm256_set1_ps(cx), vcy = _mm256_set1_ps(cy), vR = _mm256_set1_ps(R);
+    const __m256 vq = _mm256_set1_ps(q), vk = _mm256_set1_ps(k), one = _mm256_set1_ps(1.0f);
+    const __m256 quarter = _mm256_set1_ps(-1.5707964f);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int k0 = 0; k0 < kRemapRun; k0 += 8) {
+      const __m256 X = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k0), lane)), vcx);
+      const __m256 r = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(X, X), YY));
+      const __m256 e = _mm256_sub_ps(one, _mm256_div_ps(r, vR));
+      // Outside the radius the twist adds +0, which leaves every step as it is.
+      const __m256 twist = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(r, vq), _mm256_mul_ps(e, e)),
+                                         _mm256_cmp_ps(r, vR, _CMP_LT_OQ));
+      unsigned sure;
+      const __m256i n = MP_detail::TurnStepsAvx2(Y, X, quarter, twist, &sure);
+      __m256 s, c;
+      MP_detail::TableSinCosAvx2(MP_SharedFloatTable, n, &s, &c);
+      _mm256_store_ps(sx + k0, _mm256_sub_ps(vcx, _mm256_mul_ps(_mm256_mul_ps(r, s), vk)));
+      _mm256_store_ps(sy + k0, _mm256_add_ps(vcy, _mm256_mul_ps(_mm256_mul_ps(r, c), vk)));
+      for (unsigned unsure = ~sure & 0xFFu; unsure; unsure &= unsure - 1) {
+        const int l = __builtin_ctz(unsure);
+        Source(y, x0 + k0 + l, &sx[k0 + l], &sy[k0 + l]);
+      }
+    }
   }
 };
 

@@ -1,5 +1,7 @@
 #include "operators/geometry/lens_correction.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/mathutil.h"
@@ -55,6 +57,34 @@ struct LensMap {
     if (sigma == 1.0f) Run<1>(r, x0, sx, sy);
     else if (sigma == -1.0f) Run<-1>(r, x0, sx, sy);
     else Run<0>(r, x0, sx, sy);
+  }
+
+  // Point's steps in 8 lanes, the same operations in the same order (the
+  // compiler keeps the root per pixel scalar for errno's sake).
+  template <int Sigma>
+  __attribute__((target("avx2"), always_inline)) void RunAvx2(const RowState& r, int x0, float* sx,
+                                                             float* sy) const {
+    const __m256 vinvW = _mm256_set1_ps(invW), vpx = _mm256_set1_ps(px), vaspect = _mm256_set1_ps(aspectX);
+    const __m256 row = _mm256_set1_ps(r.rowTerm), vE = _mm256_set1_ps(E), vc = _mm256_set1_ps(c);
+    const __m256 vhw = _mm256_set1_ps(halfW), vhh = _mm256_set1_ps(halfH);
+    const __m256 dy = _mm256_sub_ps(_mm256_set1_ps(r.y), vhh);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int k = 0; k < kRemapRun; k += 8) {
+      const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k), lane));
+      const __m256 u = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(x, vinvW), vpx), vaspect);
+      const __m256 rho = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(u, u), row));
+      __m256 f = _mm256_set1_ps(1.0f);
+      if constexpr (Sigma > 0) f = _mm256_div_ps(vE, rho);
+      if constexpr (Sigma < 0) f = _mm256_div_ps(rho, vE);
+      f = _mm256_mul_ps(f, vc);
+      _mm256_store_ps(sx + k, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(x, vhw), f), vhw));
+      _mm256_store_ps(sy + k, _mm256_add_ps(_mm256_mul_ps(dy, f), vhh));
+    }
+  }
+  __attribute__((target("avx2"))) void PointsAvx2(const RowState& r, int x0, float* sx, float* sy) const {
+    if (sigma == 1.0f) RunAvx2<1>(r, x0, sx, sy);
+    else if (sigma == -1.0f) RunAvx2<-1>(r, x0, sx, sy);
+    else RunAvx2<0>(r, x0, sx, sy);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "operators/geometry/plane_warps.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/mathutil.h"
@@ -26,21 +28,43 @@ struct PerspectiveMap {
   WarpBase b;
   float s, ky, kx;
 
+  // The row's zoomed and tilted y (Y2) and its offset from the centre.
   struct RowState {
-    float Y1, fy;
+    float fy, Y2, dY2;
   };
   RowState Row(int y) const {
     const float Y1 = (float(y) - b.cy) * s + b.cy;
-    return {Y1, std::log(1.0f + (Y1 - b.cy) * ky / b.H)};
+    const float fy = std::log(1.0f + (Y1 - b.cy) * ky / b.H);
+    const float Y2 = Y1 - (Y1 - b.cy) * fy;
+    return {fy, Y2, Y2 - b.cy};
   }
   bool Source(const RowState& r, int x, float* sx, float* sy) const {
     const float X1 = (float(x) - b.cx) * s + b.cx;
     const float X2 = X1 - (X1 - b.cx) * r.fy;
-    const float Y2 = r.Y1 - (r.Y1 - b.cy) * r.fy;
     const float fx = std::log(1.0f + (X2 - b.cx) * kx / b.W);
     *sx = X2 - (X2 - b.cx) * fx;
-    *sy = Y2 - (Y2 - b.cy) * fx;
+    *sy = r.Y2 - r.dY2 * fx;
     return MP_InsidePicture(*sx, *sy, b.width, b.height);
+  }
+  // Source's steps in 8 lanes around the library logarithm of each pixel
+  // (kept exact: no vector logarithm gives the library's last bit).
+  __attribute__((target("avx2"))) void PointsAvx2(const RowState& r, int x0, float* sx, float* sy) const {
+    const __m256 cx = _mm256_set1_ps(b.cx), vs = _mm256_set1_ps(s), fy = _mm256_set1_ps(r.fy);
+    const __m256 vkx = _mm256_set1_ps(kx), vW = _mm256_set1_ps(b.W), one = _mm256_set1_ps(1.0f);
+    const __m256 Y2 = _mm256_set1_ps(r.Y2), dY2 = _mm256_set1_ps(r.dY2);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    alignas(32) float arg[8];
+    for (int k = 0; k < kRemapRun; k += 8) {
+      const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k), lane));
+      const __m256 X1 = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(x, cx), vs), cx);
+      const __m256 X2 = _mm256_sub_ps(X1, _mm256_mul_ps(_mm256_sub_ps(X1, cx), fy));
+      const __m256 dX2 = _mm256_sub_ps(X2, cx);
+      _mm256_store_ps(arg, _mm256_add_ps(one, _mm256_div_ps(_mm256_mul_ps(dX2, vkx), vW)));
+      for (float& a : arg) a = std::log(a);
+      const __m256 fx = _mm256_load_ps(arg);
+      _mm256_store_ps(sx + k, _mm256_sub_ps(X2, _mm256_mul_ps(dX2, fx)));
+      _mm256_store_ps(sy + k, _mm256_sub_ps(Y2, _mm256_mul_ps(dY2, fx)));
+    }
   }
 };
 

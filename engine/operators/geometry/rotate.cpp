@@ -1,5 +1,7 @@
 #include "operators/geometry/rotate.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/mathutil.h"
@@ -64,6 +66,32 @@ struct TurnMap {
       return;
     }
     for (int k = 0; k < kRemapRun; ++k) Source(row, x0 + k, &sx[k], &sy[k]);
+  }
+  // With a twist: Source's steps in 8 lanes, the table steps through the
+  // vector arc tangent; lanes whose step is not sure take Source itself.
+  __attribute__((target("avx2"))) void PointsAvx2(const RowState& row, int x0, float* sx, float* sy) const {
+    if (twist == 0.0f) {
+      Points(row, x0, sx, sy);
+      return;
+    }
+    const __m256 Y = _mm256_set1_ps(float(row.y) - cy), YY = _mm256_mul_ps(Y, Y);
+    const __m256 vcx = _mm256_set1_ps(cx), vcy = _mm256_set1_ps(cy), vinv = _mm256_set1_ps(invZoom);
+    const __m256 vangle = _mm256_set1_ps(angle), vtwist = _mm256_set1_ps(twist);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int k0 = 0; k0 < kRemapRun; k0 += 8) {
+      const __m256 X = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k0), lane)), vcx);
+      const __m256 r = _mm256_mul_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(X, X), YY)), vinv);
+      unsigned sure;
+      const __m256i n = MP_detail::TurnStepsAvx2(Y, X, vangle, _mm256_mul_ps(r, vtwist), &sure);
+      __m256 s, c;
+      MP_detail::TableSinCosAvx2(MP_SharedFloatTable, n, &s, &c);
+      _mm256_store_ps(sx + k0, _mm256_sub_ps(vcx, _mm256_mul_ps(r, s)));
+      _mm256_store_ps(sy + k0, _mm256_add_ps(vcy, _mm256_mul_ps(r, c)));
+      for (unsigned unsure = ~sure & 0xFFu; unsure; unsure &= unsure - 1) {
+        const int l = __builtin_ctz(unsure);
+        Source(row, x0 + k0 + l, &sx[k0 + l], &sy[k0 + l]);
+      }
+    }
   }
 };
 
