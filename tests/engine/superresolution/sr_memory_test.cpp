@@ -356,7 +356,9 @@ constexpr bool kOwnHeap = true;
 // cache, which outlives renders, included), so the memory of each render went
 // back to the system.
 TEST_F(SRMemoryTest, RepeatedRendersGiveTheirWorkingMemoryBack) {
-  if (!kOwnHeap || ResidentMiB() < 0) GTEST_SKIP() << "no resident-memory figure for this heap";
+  if (!kOwnHeap || ResidentMiB() < 0) {
+    GTEST_SKIP() << "no resident-memory figure for this heap";
+  }
   MP_BuildLookupTables();
   MP_SetEngineThreadCount(4);
   srtest::Picture pic = srtest::Scene(400, 300, 1);
