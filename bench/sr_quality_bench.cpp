@@ -23,10 +23,11 @@
 //   sr_quality_bench stages [size] the "back" consistency after every stage
 //       boundary of the render, for the defaults and with the optional
 //       stages turned on.
-//   sr_quality_bench time [w h]    one cold and one warm render x2 of a
+//   sr_quality_bench time [w h [n]] one cold and one warm render x2 of a
 //       photo-like w x h picture (default 3000 x 2000) at the defaults on all
-//       engine threads: seconds, peak resident memory, the step timers'
-//       table, and the memory the process still holds after 20 renders.
+//       engine threads: seconds, processor seconds, peak resident memory, the
+//       step timers' table, OpenCV's Lanczos4 x2 of the same picture, and
+//       the memory the process still holds after n renders (default 20).
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
 #else
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -433,7 +435,15 @@ double Seconds(const std::chrono::steady_clock::time_point& t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-int Time(int w, int h) {
+// Processor time of the whole process (all threads): less dependent on the
+// machine's other load than the wall-clock time.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+int Time(int w, int h, int heldRenders) {
   const auto g0 = std::chrono::steady_clock::now();
   Picture pic = srtest::Scene(w, h, 1);
   std::printf("photo-like %dx%d made in %.1f s; %d engine threads\n", w, h, Seconds(g0),
@@ -448,11 +458,12 @@ int Time(int w, int h) {
     const double base = bench::StatusMiB("VmRSS:");
     bench::ResetPeakRss();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ProcessorSeconds();
     const int rc = MP_SR_ZoomWith(a);
-    const double s = Seconds(t0);
+    const double s = Seconds(t0), cpu = ProcessorSeconds() - c0;
     const double peak = bench::StatusMiB("VmHWM:") - base;
-    std::printf("%s render x2: %.3f s (rc %d), peak %.0f MiB above %.0f MiB\n", round == 0 ? "cold" : "warm", s, rc,
-                peak, base);
+    std::printf("%s render x2: %.3f s (rc %d), processor time %.3f s on all threads, peak %.0f MiB above %.0f MiB\n",
+                round == 0 ? "cold" : "warm", s, rc, cpu, peak, base);
     std::printf("%s", MP_SR_FormatTimingTable().c_str());
   }
   MP_SR_FreeMemory();
@@ -464,16 +475,17 @@ int Time(int w, int h) {
   }
 #endif
   // Memory held after 20 renders, each followed by the release that saving does.
-  for (int i = 0; i < 20; ++i) {
+  if (heldRenders < 1) return 0;
+  for (int i = 0; i < heldRenders; ++i) {
     SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), w, h, i % 2 ? 2.0f : 1.5f);
     MP_SR_ZoomWith(a);
     MP_SR_FreeMemory();
   }
   const double held = bench::StatusMiB("VmRSS:");
   MP_SR_FreePatchCache();
-  std::printf("held after 20 renders and releases: %.0f MiB, %.0f MiB without the patch cache (before the first "
+  std::printf("held after %d renders and releases: %.0f MiB, %.0f MiB without the patch cache (before the first "
               "render %.0f MiB)\n",
-              held, bench::StatusMiB("VmRSS:"), held0);
+              heldRenders, held, bench::StatusMiB("VmRSS:"), held0);
   return 0;
 }
 
@@ -493,7 +505,8 @@ int main(int argc, char** argv) {
   } else if (mode == "stages") {
     rc = Stages(argc > 2 ? std::max(64, std::atoi(argv[2])) : 192);
   } else if (mode == "time") {
-    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000);
+    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000,
+              argc > 4 ? std::atoi(argv[4]) : 20);
   } else {
     rc = Quality(argc > 1 ? std::max(64, std::atoi(argv[1])) : 256);
   }
