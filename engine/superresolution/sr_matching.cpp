@@ -579,6 +579,10 @@ bool GammaCacheable(const Ctx& c, const GammaBlock& b, const int P[4]) {
 template <int ST, bool Deep>
 void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
   for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    // The next curve's four entries: the tables (128 KiB each) do not stay
+    // in the caches, and this curve's work hides the wait for them.
+    if (g < b.gL)
+      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 1] + P[k]);
     int Q[4], muQ, sigmaQ;
     UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
     if (sigmaQ >= c.F) {
@@ -658,6 +662,18 @@ void MatchTask(TaskFuncParams p) {
     uint16_t* out0 = j.dst + ((2 * r + 1) * W + 1) * 3;
     uint16_t* out1 = out0 + W * 3;
     for (int64_t x = p.iBand; x < w - 1; x += step) {
+      // The cache entries of this task's next block: the stamps and values
+      // (up to 1.5 GiB) are read at random, and this block's work hides the
+      // wait for them.
+      if (c.cache && x + step < w - 1) {
+        const int64_t nx = x + step;
+        for (int ch = 0; ch < 3; ++ch) {
+          const uint32_t key = MP_SR_PatchCacheKey(row0[nx * 3 + ch], row0[nx * 3 + 3 + ch], row1[nx * 3 + ch],
+                                                   row1[nx * 3 + 3 + ch], c.kb);
+          __builtin_prefetch(c.stamps + key);
+          __builtin_prefetch(c.values + size_t(key) * 4);
+        }
+      }
       int Pc[3][4];
       Out Os[3];
       for (int ch = 0; ch < 3; ++ch) {
