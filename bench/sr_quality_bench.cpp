@@ -17,13 +17,17 @@
 //       the picture it enlarges); the best shift (-1 .. 1 output pixels,
 //       quarter steps) of flat and of textured regions; the colour fringe of a
 //       white-on-orange edge.
+//   sr_quality_bench shifts [size] the same shifts below the quarter step
+//       (a quadratic fit of the error around zero shift), for the render and
+//       the peers: what the peers show is the picture's own bias.
 //   sr_quality_bench stages [size] the "back" consistency after every stage
 //       boundary of the render, for the defaults and with the optional
 //       stages turned on.
-//   sr_quality_bench time [w h]    one cold and one warm render x2 of a
+//   sr_quality_bench time [w h [n]] one cold and one warm render x2 of a
 //       photo-like w x h picture (default 3000 x 2000) at the defaults on all
-//       engine threads: seconds, peak resident memory, the step timers'
-//       table, and the memory the process still holds after 20 renders.
+//       engine threads: seconds, processor seconds, peak resident memory, the
+//       step timers' table, OpenCV's Lanczos4 x2 of the same picture, and
+//       the memory the process still holds after n renders (default 20).
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
 #else
@@ -35,6 +39,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,9 +208,10 @@ int Quality(int size) {
                             {"clouds", srtest::Clouds(size)},
                             {"shapes", srtest::Shapes(size)},
                             {"foliage", srtest::Foliage(size)}};
-  std::printf("%-8s %-2s | %-33s | %-24s | %-24s\n", "picture", "k", "MP_SR_Zoom", kPeerNames[0], kPeerNames[1]);
-  std::printf("%-8s %-2s | %7s %7s %7s %9s | %7s %7s %7s | %7s %7s %7s\n", "", "", "PSNR", "SSIM", "back",
-              "shift f/t", "PSNR", "SSIM", "back", "PSNR", "SSIM", "back");
+  std::printf("%-8s %-2s | %-43s | %-43s | %-43s\n", "picture", "k", "MP_SR_Zoom", kPeerNames[0], kPeerNames[1]);
+  std::printf("%-11s |", "");
+  for (int i = 0; i < 3; ++i) std::printf(" %7s %7s %7s %19s |", "PSNR", "SSIM", "back", "shift flat/textured");
+  std::printf("\n");
   double total[3][3] = {};
   int rows = 0;
   for (const Named& p : pictures)
@@ -220,7 +226,6 @@ int Quality(int size) {
       outs[1] = Peer(small, truth.w, truth.h, 0);
       outs[2] = Peer(small, truth.w, truth.h, 1);
       srtest::Shift flat, textured;
-      Shifts(outs[0], truth, k, &flat, &textured);
       std::printf("%-8s %-2d |", p.name, k);
       for (int i = 0; i < 3; ++i) {
         const double ps = srtest::Psnr(outs[i], truth, 2 * k), ss = Ssim(outs[i], truth, 2 * k);
@@ -229,9 +234,8 @@ int Quality(int size) {
         total[i][1] += ss;
         total[i][2] += back;
         std::printf(" %7.3f %7.5f %7.3f", ps, ss, back);
-        if (i == 0)
-          std::printf(" %+.2f%+.2f/%+.2f%+.2f", flat.dx, flat.dy, textured.dx, textured.dy);
-        std::printf(" |");
+        Shifts(outs[i], truth, k, &flat, &textured);
+        std::printf("   %+.2f%+.2f/%+.2f%+.2f |", flat.dx, flat.dy, textured.dx, textured.dy);
       }
       std::printf("\n");
       ++rows;
@@ -240,7 +244,7 @@ int Quality(int size) {
     std::printf("%-11s |", "mean");
     for (int i = 0; i < 3; ++i) {
       std::printf(" %7.3f %7.5f %7.3f", total[i][0] / rows, total[i][1] / rows, total[i][2] / rows);
-      std::printf(i == 0 ? " %19s |" : " |", "");
+      std::printf(" %19s |", "");
     }
     std::printf("\n");
   }
@@ -256,6 +260,83 @@ int Quality(int size) {
                 Fringe(Peer(small, truth.w, truth.h, 0), truth), kPeerNames[1],
                 Fringe(Peer(small, truth.w, truth.h, 1), truth));
   }
+  return 0;
+}
+
+// ---- Sub-step shifts ----
+
+// The shift of `out` against the truth below the quarter step: the squared
+// error at shifts of -1/8, 0 and 1/8 output pixel on both axes, fitted by a
+// quadratic surface whose minimum is returned. Flat: the second quarter of the
+// truth's local deviation; textured: the top quarter, as in Shifts().
+void FineShift(const Picture& out, const Picture& truth, int k, bool textured, double* fx, double* fy) {
+  const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
+  std::vector<double> sorted(dev);
+  std::sort(sorted.begin(), sorted.end());
+  const double lo = sorted[sorted.size() / 4], mid = sorted[sorted.size() / 2], hi = sorted[sorted.size() * 3 / 4];
+  const srtest::Plane t = srtest::SmoothLuma(truth), o = srtest::SmoothLuma(out);
+  double E[3][3];
+  const int border = 4 * k;
+  for (int iy = -1; iy <= 1; ++iy)
+    for (int ix = -1; ix <= 1; ++ix) {
+      double e = 0;
+      for (int y = border; y < o.h - border; ++y)
+        for (int x = border; x < o.w - border; ++x) {
+          const double d0 = dev[size_t(y) * truth.w + x];
+          if (textured ? d0 < hi : (d0 < lo || d0 > mid)) continue;
+          const double d = o.at(x, y) - srtest::CubicAt(t, x + ix * 0.125, y + iy * 0.125);
+          e += d * d;
+        }
+      E[iy + 1][ix + 1] = e;
+    }
+  // Least-squares quadratic e = a + b x + c y + dxx x^2 + dyy y^2 + fxy x y over the 3 x 3 samples.
+  double b = 0, c = 0, fxy = 0;
+  for (int iy = -1; iy <= 1; ++iy)
+    for (int ix = -1; ix <= 1; ++ix) {
+      const double v = E[iy + 1][ix + 1];
+      b += ix * v / 6.0;
+      c += iy * v / 6.0;
+      fxy += ix * iy * v / 4.0;
+    }
+  const double dxx =
+      (E[0][0] + E[1][0] + E[2][0] + E[0][2] + E[1][2] + E[2][2] - 2 * (E[0][1] + E[1][1] + E[2][1])) / 6.0;
+  const double dyy =
+      (E[0][0] + E[0][1] + E[0][2] + E[2][0] + E[2][1] + E[2][2] - 2 * (E[1][0] + E[1][1] + E[1][2])) / 6.0;
+  // Its minimum: b + 2 dxx x + fxy y = 0, c + fxy x + 2 dyy y = 0.
+  const double det = 4 * dxx * dyy - fxy * fxy;
+  *fx = 0.125 * (-b * 2 * dyy + c * fxy) / det;
+  *fy = 0.125 * (-2 * dxx * c + fxy * b) / det;
+}
+
+int FineShifts(int size) {
+  struct Named {
+    const char* name;
+    Picture pic;
+  };
+  const Named pictures[] = {{"scene", srtest::Scene(size * 4 / 3, size, 3)},
+                            {"clouds", srtest::Clouds(size)},
+                            {"shapes", srtest::Shapes(size)},
+                            {"foliage", srtest::Foliage(size)}};
+  for (const Named& p : pictures)
+    for (int k : {2, 4}) {
+      const Picture small = srtest::AreaShrink(p.pic, k);
+      const Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
+      Picture outs[3];
+      Enlarge(small, k, &outs[0]);
+      outs[1] = Peer(small, truth.w, truth.h, 0);
+      outs[2] = Peer(small, truth.w, truth.h, 1);
+      if (&p == pictures && k == 2)
+        std::printf("flat x/y / textured x/y, output pixels: %s | %s | %s\n", "MP_SR_Zoom", kPeerNames[0],
+                    kPeerNames[1]);
+      std::printf("%-8s x%d", p.name, k);
+      for (int i = 0; i < 3; ++i) {
+        double a = 0, b = 0, c = 0, d = 0;
+        FineShift(outs[i], truth, k, false, &a, &b);
+        FineShift(outs[i], truth, k, true, &c, &d);
+        std::printf(" | %+.3f %+.3f / %+.3f %+.3f", a, b, c, d);
+      }
+      std::printf("\n");
+    }
   return 0;
 }
 
@@ -354,7 +435,15 @@ double Seconds(const std::chrono::steady_clock::time_point& t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-int Time(int w, int h) {
+// Processor time of the whole process (all threads): less dependent on the
+// machine's other load than the wall-clock time.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+int Time(int w, int h, int heldRenders) {
   const auto g0 = std::chrono::steady_clock::now();
   Picture pic = srtest::Scene(w, h, 1);
   std::printf("photo-like %dx%d made in %.1f s; %d engine threads\n", w, h, Seconds(g0),
@@ -369,11 +458,12 @@ int Time(int w, int h) {
     const double base = bench::StatusMiB("VmRSS:");
     bench::ResetPeakRss();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ProcessorSeconds();
     const int rc = MP_SR_ZoomWith(a);
-    const double s = Seconds(t0);
+    const double s = Seconds(t0), cpu = ProcessorSeconds() - c0;
     const double peak = bench::StatusMiB("VmHWM:") - base;
-    std::printf("%s render x2: %.3f s (rc %d), peak %.0f MiB above %.0f MiB\n", round == 0 ? "cold" : "warm", s, rc,
-                peak, base);
+    std::printf("%s render x2: %.3f s (rc %d), processor time %.3f s on all threads, peak %.0f MiB above %.0f MiB\n",
+                round == 0 ? "cold" : "warm", s, rc, cpu, peak, base);
     std::printf("%s", MP_SR_FormatTimingTable().c_str());
   }
   MP_SR_FreeMemory();
@@ -385,13 +475,17 @@ int Time(int w, int h) {
   }
 #endif
   // Memory held after 20 renders, each followed by the release that saving does.
-  for (int i = 0; i < 20; ++i) {
+  if (heldRenders < 1) return 0;
+  for (int i = 0; i < heldRenders; ++i) {
     SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), w, h, i % 2 ? 2.0f : 1.5f);
     MP_SR_ZoomWith(a);
     MP_SR_FreeMemory();
   }
-  std::printf("held after 20 renders and releases: %.0f MiB (before the first render %.0f MiB)\n",
-              bench::StatusMiB("VmRSS:"), held0);
+  const double held = bench::StatusMiB("VmRSS:");
+  MP_SR_FreePatchCache();
+  std::printf("held after %d renders and releases: %.0f MiB, %.0f MiB without the patch cache (before the first "
+              "render %.0f MiB)\n",
+              heldRenders, held, bench::StatusMiB("VmRSS:"), held0);
   return 0;
 }
 
@@ -406,10 +500,13 @@ int main(int argc, char** argv) {
 #endif
   const std::string mode = argc > 1 ? argv[1] : "";
   int rc = 0;
-  if (mode == "stages") {
+  if (mode == "shifts") {
+    rc = FineShifts(argc > 2 ? std::max(64, std::atoi(argv[2])) : 384);
+  } else if (mode == "stages") {
     rc = Stages(argc > 2 ? std::max(64, std::atoi(argv[2])) : 192);
   } else if (mode == "time") {
-    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000);
+    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000,
+              argc > 4 ? std::atoi(argv[4]) : 20);
   } else {
     rc = Quality(argc > 1 ? std::max(64, std::atoi(argv[1])) : 256);
   }

@@ -16,7 +16,8 @@
 // texture at pixel scale, so most blocks are searched, as in a photograph) x2
 // at the defaults on all threads, from freed memory; BM_Lanczos4Photo is the
 // same enlargement by OpenCV's Lanczos4 resize in the same run (when OpenCV is
-// installed), for the ratio.
+// installed), for the ratio. BM_ZoomPhoto prints the step timers' table of its
+// last render on standard error.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -151,6 +152,8 @@ void BM_ZoomPhoto(benchmark::State& state) {
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
   uint32_t W = 0, H = 0;
   const double peak = Renders(state, a, false, &W, &H);
+  // The step timers of the last render, stage by stage.
+  std::fprintf(stderr, "BM_ZoomPhoto, step timers of the last render:\n%s", MP_SR_FormatTimingTable().c_str());
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
   MP_SR_FreeMemory();

@@ -1,5 +1,7 @@
 #include "superresolution/sr_matching.h"
 
+#include <emmintrin.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +56,9 @@ struct Ctx {
   const uint32_t* members;
   const uint16_t* method;
   const SigmaPowers* powers;
+  // Metrics whose distance table is the square one (exponent 2: entry
+  // d + 256 holds 256 d^2), which the four-record search computes directly.
+  bool square[SR_POWER_TABLES];
   // Gamma loop: adaptive level lv = 1 .. adaptLevels applies when the block's
   // deviation under the first curve is at most adaptLimit[lv]; the curves.
   int adaptLevels;
@@ -96,6 +101,12 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.members = g_patchList.patchClassMembers;
   c.method = methodTable;
   c.powers = &Powers();
+  for (int t = 0; t < SR_POWER_TABLES; ++t) {
+    const int32_t* T = distancePowerTable[t] + 256;
+    bool square = true;
+    for (int d = -255; d <= 255 && square; ++d) square = T[d] == 256 * d * d;
+    c.square[t] = square;
+  }
   if (gammas) {
     const int g0 = j->firstCurve, g1 = j->lastCurve;
     for (int g = g0; g <= g1; ++g) c.curve[g] = MP_SR_GammaSlot(g);
@@ -286,6 +297,60 @@ bool BestSearch(const Ctx& c, const int32_t* T, const Search& S, uint32_t* bestR
   return has;
 }
 
+// Best mode with the identity arrangement and the square distance table:
+// the distances of four records at a time (the table's sums, computed), then
+// the records in order wherever one of the four beats the best so far. The
+// same best, ties and early ends as BestSearch<0>.
+bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
+  const int u0 = S.u[0], u1 = S.u[1], u2 = S.u[2], u3 = S.u[3];
+  const __m128i U = _mm_setr_epi16(short(u0), short(u1), short(u2), short(u3), short(u0), short(u1), short(u2),
+                                   short(u3));
+  int32_t Ds = INT32_MAX;
+  bool has = false;
+  // Takes record rec with distance D; true when the class is to be left.
+  auto take = [&](uint32_t rec, int32_t D) {
+    if (D >= Ds) return false;
+    Ds = D;
+    *bestRec = rec;
+    *bestArr = 0;
+    has = true;
+    return D <= S.G;
+  };
+  auto record = [&](uint32_t rec) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c.low + size_t(rec) * 4));
+  };
+  for (int j = 1; j < S.R; ++j) {
+    if (Ds <= S.G) break;
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t* mem = c.members + c.classStart[cl];
+    const uint32_t n = c.classCount[cl];
+    uint32_t i = 0;
+    bool leave = false;
+    for (; i + 4 <= n; i += 4) {
+      const __m128i d01 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i]), record(mem[i + 1])), U);
+      const __m128i d23 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i + 2]), record(mem[i + 3])), U);
+      // Per record two sums of two squares; then the four records' sums.
+      const __m128 m01 = _mm_castsi128_ps(_mm_madd_epi16(d01, d01));
+      const __m128 m23 = _mm_castsi128_ps(_mm_madd_epi16(d23, d23));
+      const __m128i sums = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(2, 0, 2, 0))),
+                                         _mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(3, 1, 3, 1))));
+      const __m128i D = _mm_slli_epi32(sums, 8);
+      if (_mm_movemask_epi8(_mm_cmplt_epi32(D, _mm_set1_epi32(Ds))) == 0) continue;
+      alignas(16) int32_t d[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(d), D);
+      for (int k = 0; k < 4 && !leave; ++k) leave = take(mem[i + k], d[k]);
+      if (leave) break;
+    }
+    for (; i < n && !leave; ++i) {
+      const uint16_t* L = c.low + size_t(mem[i]) * 4;
+      const int d0 = L[0] - u0, d1 = L[1] - u1, d2 = L[2] - u2, d3 = L[3] - u3;
+      leave = take(mem[i], 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3));
+    }
+  }
+  return has;
+}
+
 // Deep mode: the best so far, and the sums of the accepted candidates.
 struct DeepState {
   bool has;
@@ -373,7 +438,10 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
     if constexpr (!Deep) {
       uint32_t rec = 0;
       int arr = 0;
-      found = BestSearch<ST>(c, T, S, &rec, &arr);
+      if constexpr (ST == 0)
+        found = c.square[t] ? BestSearchSquare(c, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
+      else
+        found = BestSearch<ST>(c, T, S, &rec, &arr);
       if (found) {
         const uint8_t* p = Arrangement<ST>(arr);
         const uint16_t* H = c.high + size_t(rec) * 4;
@@ -511,6 +579,10 @@ bool GammaCacheable(const Ctx& c, const GammaBlock& b, const int P[4]) {
 template <int ST, bool Deep>
 void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
   for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    // The next curve's four entries: the tables (128 KiB each) do not stay
+    // in the caches, and this curve's work hides the wait for them.
+    if (g < b.gL)
+      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 1] + P[k]);
     int Q[4], muQ, sigmaQ;
     UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
     if (sigmaQ >= c.F) {
@@ -590,6 +662,18 @@ void MatchTask(TaskFuncParams p) {
     uint16_t* out0 = j.dst + ((2 * r + 1) * W + 1) * 3;
     uint16_t* out1 = out0 + W * 3;
     for (int64_t x = p.iBand; x < w - 1; x += step) {
+      // The cache entries of this task's next block: the stamps and values
+      // (up to 1.5 GiB) are read at random, and this block's work hides the
+      // wait for them.
+      if (c.cache && x + step < w - 1) {
+        const int64_t nx = x + step;
+        for (int ch = 0; ch < 3; ++ch) {
+          const uint32_t key = MP_SR_PatchCacheKey(row0[nx * 3 + ch], row0[nx * 3 + 3 + ch], row1[nx * 3 + ch],
+                                                   row1[nx * 3 + 3 + ch], c.kb);
+          __builtin_prefetch(c.stamps + key);
+          __builtin_prefetch(c.values + size_t(key) * 4);
+        }
+      }
       int Pc[3][4];
       Out Os[3];
       for (int ch = 0; ch < 3; ++ch) {

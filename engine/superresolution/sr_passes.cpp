@@ -307,7 +307,10 @@ int MP_SR_GammaTasksPerPack(int E, int64_t p, int K) {
   if (p > 500000) T = std::max(E, 4 * E / K);
   if (p > 1000000) T = std::max(E, 6 * E / K);
   if (p > 2000000) T = std::max(E, 8 * E / K);
-  return T;
+  // A whole number of tasks per thread: the pack ends when its last task
+  // does, so 9 tasks on 8 threads would take as long as 16. Each block's
+  // result does not depend on which task computes it.
+  return (T + E - 1) / E * E;
 }
 
 void SuperResolution(int it, int m, int build, int searchtype, int R, int typeValue, int P, uint16_t* image, int w,

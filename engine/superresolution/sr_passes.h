@@ -43,7 +43,8 @@ void SuperResolutionGammas(int it, int m, int firstCurve, int lastCurve, int bui
                            int typeValue, int P, uint16_t* image, int w, int h, int shift, int progressId,
                            float progressBase, float progressSpan);
 
-// Packs and tasks per pack of the launchers (E engine threads).
+// Packs and tasks per pack of the launchers (E engine threads); the gamma
+// launcher's count is rounded up to a multiple of E.
 int MP_SR_PackCount(int H, int E);
 int MP_SR_TasksPerPack(int E, int64_t pixels);
 int MP_SR_GammaTasksPerPack(int E, int64_t pixels, int packs);

@@ -422,3 +422,47 @@ TEST_F(SRMatchingTest, GammaLoopAdaptiveLevelsAndFlatExit) {
   dst = Run(&MP_SR_MatchBlocksGammas, Block(5000, 5000, 5000, 5000), 2, 2, 4, 1);
   EXPECT_EQ(Outputs(dst, 4, 0), (std::vector<int>(4, (5000 >> 4) * 16)));
 }
+
+// The square distance table is searched four records at a time: the same
+// best record, ties and early ends as the walk through the table, for
+// members in any order and class sizes that are not multiples of four.
+TEST_F(SRMatchingTest, FourRecordSearchEqualsTheTableWalk) {
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % uint32_t(n));
+  };
+  std::vector<Rec> recs;
+  for (int i = 0; i < 203; ++i) {
+    const int cls = kQ - 3 + next(7);
+    Rec r{cls, {}, {}};
+    for (int k = 0; k < 4; ++k) {
+      r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(41) - 20, 1, 254));  // no difference of 255
+      r.high[k] = uint16_t(next(60000));
+    }
+    if (i % 3 == 2) {  // an equal distance in the same class
+      r.cls = recs.back().cls;
+      std::copy(recs.back().low, recs.back().low + 4, r.low);
+    }
+    recs.push_back(r);
+  }
+  Install(recs);
+  std::reverse(members.begin(), members.end() - 1);  // members out of record order
+  // Blocks near the records' values with the mean (and so the class) of kP.
+  std::vector<Image> blocks;
+  for (int i = 0; i < 40; ++i) {
+    const int d = next(4001) - 2000, e = next(4001) - 2000;
+    blocks.push_back(Block(kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e));
+  }
+  g_SR.SRbc = 40;
+  for (int mse : {1, 4000, 30000}) {
+    SCOPED_TRACE(mse);
+    g_SR.SRmse = mse;
+    MP_SR_CalcDistancePowerTable(2.0f, 0);
+    std::vector<Image> fast;
+    for (const Image& b : blocks) fast.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
+    distancePowerTable[0][256 + 255] += 1;  // no longer the square table: the table walk
+    for (size_t i = 0; i < blocks.size(); ++i)
+      EXPECT_EQ(fast[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << i;
+  }
+}

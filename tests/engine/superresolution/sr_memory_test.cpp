@@ -8,7 +8,10 @@
 #include <limits>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/lookup_tables.h"
+#include "engine/superresolution/sr_photo_pictures.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
@@ -325,5 +328,54 @@ TEST_F(SRMemoryTest, RendersOnKeptMemoryMatchRendersOnFreshMemory) {
     ASSERT_FALSE(Render(argsB).empty());
     MP_SR_FreePatchCache();  // the cache is not what this compares
     EXPECT_EQ(Render(argsA), fresh);
+  }
+}
+
+namespace {
+
+// Resident memory of the process in MiB; negative when unknown.
+double ResidentMiB() {
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return -1.0;
+  long total = 0, resident = 0;
+  const int n = std::fscanf(f, "%ld %ld", &total, &resident);
+  std::fclose(f);
+  return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnHeap = false;  // the sanitizers replace the C library's heap
+#else
+constexpr bool kOwnHeap = true;
+#endif
+
+}  // namespace
+
+// Saving renders and then releases the working memory: after many renders of
+// different sizes the process holds no more than after the first (the patch
+// cache, which outlives renders, included), so the memory of each render went
+// back to the system.
+TEST_F(SRMemoryTest, RepeatedRendersGiveTheirWorkingMemoryBack) {
+  if (!kOwnHeap || ResidentMiB() < 0) {
+    GTEST_SKIP() << "no resident-memory figure for this heap";
+  }
+  MP_BuildLookupTables();
+  MP_SetEngineThreadCount(4);
+  srtest::Picture pic = srtest::Scene(400, 300, 1);
+  auto render = [&](float zoom) {
+    ASSERT_EQ(MP_SR_ZoomWith(srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, zoom, srtest::Preset::Fast)),
+              MP_SUCCESS);
+  };
+  render(2.0f);
+  MP_SR_FreeMemory();
+  const double base = ResidentMiB();
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    render(i % 2 ? 2.0f : 1.5f);
+    const double rendering = ResidentMiB();
+    MP_SR_FreeMemory();
+    const double released = ResidentMiB();
+    EXPECT_GT(rendering, released + 30.0);  // the render's images, patch lists and scaled copies
+    EXPECT_LT(released, base + 16.0);
   }
 }

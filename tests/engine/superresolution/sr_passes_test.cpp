@@ -114,6 +114,10 @@ TEST_F(SRPassesTest, PacksAndTasksPerPack) {
   EXPECT_EQ(MP_SR_TasksPerPack(8, 40000000), 512);
   EXPECT_EQ(MP_SR_GammaTasksPerPack(8, 5000000, 2), 32);
   EXPECT_EQ(MP_SR_GammaTasksPerPack(8, 300000, 4), 8);
+  // 3000 x 2000 (seven packs of a 4000-row result): 64 / 7 = 9 tasks, rounded
+  // up to two per thread.
+  EXPECT_EQ(MP_SR_GammaTasksPerPack(8, 6000000, 7), 16);
+  EXPECT_EQ(MP_SR_GammaTasksPerPack(6, 1200000, 4), 12);
 }
 
 TEST_F(SRPassesTest, OutOfRangePatchTypesAndGammaCountsRunNothing) {

@@ -250,11 +250,12 @@ TEST_F(SRRenderTest, ReductionSharpensForReductionsAndGrainsTwice) {
 // Flat blocks (interpolated) and textured blocks (patches) must put the
 // picture at the same place: the enlargement of an area-shrunk photo-like
 // picture matches the original best without a shift, in smooth regions and in
-// textured ones alike, at x2 and at x4. (At x4 textured regions are still
-// best a quarter pixel off in this picture; smooth ones are exact.)
+// textured ones alike, at x2 and at x4. The picture is large enough that
+// x4 leaves a 128 x 96 source: smaller ones put a quarter-pixel bias of their
+// content into the textured quarter (plain resampling shows it too).
 TEST_F(SRRenderTest, FlatAndTexturedRegionsShareOneGeometry) {
   MP_SetEngineThreadCount(8);
-  const srtest::Picture pic = srtest::Scene(192, 144, 3);
+  const srtest::Picture pic = srtest::Scene(512, 384, 3);
   for (int k : {2, 4}) {
     SCOPED_TRACE(testing::Message() << "x" << k);
     srtest::Picture small = srtest::AreaShrink(pic, k);
@@ -278,13 +279,8 @@ TEST_F(SRRenderTest, FlatAndTexturedRegionsShareOneGeometry) {
         srtest::BestShift(res, truth, 4 * k, [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; });
     EXPECT_EQ(flat.dx, 0.0);
     EXPECT_EQ(flat.dy, 0.0);
-    if (k == 2) {
-      EXPECT_EQ(textured.dx, 0.0);
-      EXPECT_EQ(textured.dy, 0.0);
-    } else {
-      EXPECT_LE(std::fabs(textured.dx), 0.25);
-      EXPECT_LE(std::fabs(textured.dy), 0.25);
-    }
+    EXPECT_EQ(textured.dx, 0.0);
+    EXPECT_EQ(textured.dy, 0.0);
   }
 }
 
