@@ -26,7 +26,8 @@ BlockMaker BorderRows(float soft, float width, float opacity = 100.0f) {
 
 TEST(Border, AThinHardBorderIsAsWideOnEverySide) {
   // 0.001 of the longer side: 3 pixels on 3000 x 2000, whichever side is longer.
-  for (auto [w, h] : {std::pair{3000, 2000}, {2000, 3000}}) {
+  for (const auto& size : {std::pair{3000, 2000}, {2000, 3000}}) {
+    const int w = size.first, h = size.second;
     const Image src = Flat(w, h, 1000, 2000, 3000);
     const Image out = RunSep(&MP_calcPixelBorder, src, w, h, BorderRows(0.0f, 0.0f));
     const auto border = [&](int x, int y) { return At(out, w, x, y, 0) == 65535 && At(out, w, x, y, 1) == 32767; };
