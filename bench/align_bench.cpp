@@ -528,10 +528,28 @@ CExposure* MakeExposure(const Image& rgb) {
   return e;
 }
 
+// The series' alignment settings of one run: the RAW development window's
+// quality preset, its "Ausrichtungsartefakte reduzieren" interpolation, the
+// iterations of the genetic option, and the detail pass (which runs from the
+// second iteration on).
+struct Settings {
+  const char* name;
+  int quality, interpolation;
+  bool genetic, detail;
+};
+const Settings kSettings[] = {
+    {"vexo q2", 2, 0, false, false},  // the program's defaults
+    {"vexo q4", 4, 0, false, false},
+    {"vexo q2 linear iter", 2, 1, true, false},
+    {"vexo q2 linear iter detail", 2, 1, true, true},
+    {"vexo q4 linear iter", 4, 1, true, false},
+};
+
 void BM_Ours(benchmark::State& state) {
-  const int quality = int(state.range(0));
+  const Settings& set = kSettings[state.range(0)];
+  state.SetLabel(set.name);
   BenchHost host;
-  host.options.alignmentQuality = quality;
+  host.options.alignmentQuality = set.quality;
   InstallExposureHost(&host);
   Series();
   MeasuredPoints();
@@ -556,7 +574,8 @@ void BM_Ours(benchmark::State& state) {
     }
     // The program's slider defaults: radius and accuracy at the middle.
     ms += bench::TimeMs([&] {
-      series.Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 0, false, nullptr);
+      series.Align(2, true, true, true, set.detail, false, 0.5f, 0.5f, false, set.interpolation, set.genetic,
+                   nullptr);
     });
     if (series.m_iWidth != kW || series.m_iHeight != kH) {
       state.SkipWithError("the series changed its size");
@@ -566,7 +585,7 @@ void BM_Ours(benchmark::State& state) {
   }
   InstallExposureHost(nullptr);
   if (aligned[1].empty()) return;
-  Record(state, "vexo q" + std::to_string(quality), ms / double(state.iterations()), aligned[1], aligned[2]);
+  Record(state, set.name, ms / double(state.iterations()), aligned[1], aligned[2]);
 }
 
 // --- The peer ------------------------------------------------------------------------------
@@ -724,13 +743,13 @@ void PrintTable() {
   const auto peer = Results().find("align_image_stack");
   std::printf("\nphoto: %s, %zu of %d grid points measured\n", Source().name.c_str(), MeasuredPoints().size(),
               kGrid * kGrid);
-  std::printf("%-20s %16s %10s %10s %10s %12s\n", "alignment (24 MP)", "ms per exposure", "rms px", "rms -2EV",
+  std::printf("%-28s %16s %10s %10s %10s %12s\n", "alignment (24 MP)", "ms per exposure", "rms px", "rms -2EV",
               "rms +2EV", "time ratio");
   for (const auto& [name, r] : Results()) {
     const double ratio = peer != Results().end() && peer->second.msPerExposure > 0
                              ? r.msPerExposure / peer->second.msPerExposure
                              : 0.0;
-    std::printf("%-20s %16.1f %10.3f %10.3f %10.3f %12.2f\n", name.c_str(), r.msPerExposure, r.rms[0], r.rms[1],
+    std::printf("%-28s %16.1f %10.3f %10.3f %10.3f %12.2f\n", name.c_str(), r.msPerExposure, r.rms[0], r.rms[1],
                 r.rms[2], ratio);
   }
 }
@@ -740,7 +759,7 @@ void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings
 }  // namespace
 
 BENCHMARK(BM_Unaligned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Ours)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Ours)->DenseRange(0, int(std::size(kSettings)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_AlignImageStack)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
