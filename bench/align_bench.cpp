@@ -4,9 +4,14 @@
 // package scripts/setup-bench installs, else a synthetic scene), upscaled;
 // the outer two exposures turned, zoomed and shifted by known amounts, each
 // exposure with its own sensor noise.
-//  - ours: the series' alignment pass (shift, rotation and zoom, no crop)
-//    onto the middle exposure, at the default alignment quality (2) and the
-//    most thorough one (4);
+//  - ours: the series' alignment (shift, rotation and zoom, no crop) onto
+//    the middle exposure, with the program's defaults (quality preset 2, no
+//    interpolation, one iteration) and with the window's other settings in
+//    a table (preset 4, linear interpolation, the genetic option's
+//    iterations, the detail pass). One iteration leaves the turn up to half
+//    a preset step off (the turns of preset 2 lie 0.375 and 0.458 degrees apart
+//    around one degree, several pixels at the frame's edges); the iterations
+//    refine it with the small turns near zero;
 //  - peer: `align_image_stack -a <prefix> -m --align-to-first
 //    --dont-remap-ref` on 16-bit TIFFs with the middle exposure first (all
 //    onto it, zoom as a change of field of view), less the time of reading
@@ -28,7 +33,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -528,10 +532,29 @@ CExposure* MakeExposure(const Image& rgb) {
   return e;
 }
 
+// The series' alignment settings of one run: the RAW development window's
+// quality preset, its "Ausrichtungsartefakte reduzieren" interpolation, the
+// iterations of the genetic option, and the detail pass (which runs from the
+// second iteration on).
+struct Settings {
+  const char* name;
+  int quality, interpolation;
+  bool genetic, detail;
+};
+const Settings kSettings[] = {
+    {"vexo q2", 2, 0, false, false},  // the program's defaults
+    {"vexo q4", 4, 0, false, false},
+    {"vexo q2 iter", 2, 0, true, false},
+    {"vexo q2 linear iter", 2, 1, true, false},
+    {"vexo q2 linear iter detail", 2, 1, true, true},
+    {"vexo q4 linear iter", 4, 1, true, false},
+};
+
 void BM_Ours(benchmark::State& state) {
-  const int quality = int(state.range(0));
+  const Settings& set = kSettings[state.range(0)];
+  state.SetLabel(set.name);
   BenchHost host;
-  host.options.alignmentQuality = quality;
+  host.options.alignmentQuality = set.quality;
   InstallExposureHost(&host);
   Series();
   MeasuredPoints();
@@ -556,7 +579,8 @@ void BM_Ours(benchmark::State& state) {
     }
     // The program's slider defaults: radius and accuracy at the middle.
     ms += bench::TimeMs([&] {
-      series.Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 0, false, nullptr);
+      series.Align(2, true, true, true, set.detail, false, 0.5f, 0.5f, false, set.interpolation, set.genetic,
+                   nullptr);
     });
     if (series.m_iWidth != kW || series.m_iHeight != kH) {
       state.SkipWithError("the series changed its size");
@@ -566,23 +590,10 @@ void BM_Ours(benchmark::State& state) {
   }
   InstallExposureHost(nullptr);
   if (aligned[1].empty()) return;
-  Record(state, "vexo q" + std::to_string(quality), ms / double(state.iterations()), aligned[1], aligned[2]);
+  Record(state, set.name, ms / double(state.iterations()), aligned[1], aligned[2]);
 }
 
 // --- The peer ------------------------------------------------------------------------------
-
-bool SaveTiff16(const QString& path, const Image& im) {
-  FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, kW, kH);
-  if (!dib) return false;
-  for (int y = 0; y < kH; ++y) {  // FreeImage rows run bottom-up
-    auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(dib, kH - 1 - y));
-    const uint16_t* s = &im[size_t(y) * kW * 3];
-    for (int x = 0; x < kW; ++x) row[x] = FIRGB16{s[3 * x], s[3 * x + 1], s[3 * x + 2]};
-  }
-  const bool ok = FreeImage_Save(FIF_TIFF, dib, path.toLocal8Bit().constData(), TIFF_NONE);
-  FreeImage_Unload(dib);
-  return ok;
-}
 
 // The luminance of a 16-bit RGB or RGBA TIFF; empty when unreadable or of
 // another size.
@@ -646,7 +657,7 @@ void BM_AlignImageStack(benchmark::State& state) {
   QStringList inputs;
   for (int i = 0; i < 3; ++i) {
     const QString path = dir.filePath(QString("exposure%1.tif").arg(i));
-    if (!SaveTiff16(path, Series()[size_t(i)])) {
+    if (!bench::SaveTiff16(path, Series()[size_t(i)].data(), kW, kH)) {
       state.SkipWithError("cannot write the series");
       return;
     }
@@ -658,22 +669,17 @@ void BM_AlignImageStack(benchmark::State& state) {
   double ms = 0;
   QStringList outputs;
   for (auto _ : state) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
     QStringList args{"-a", prefix, "-m", "--align-to-first", "--dont-remap-ref"};
     if (longLens) args << "-f" << "10";
     if (!keep.isEmpty()) args << "-v" << "-p" << dir.filePath("aligned.pto");
     args += inputs;
-    const double t = bench::TimeMs([&] {
-      p.start(program, args);
-      p.waitForFinished(-1);
-    });
-    const QByteArray log = p.readAll();
+    QByteArray log;
+    const double t = bench::RunPeerMs(program, args, &log);
     if (!keep.isEmpty()) {
       QFile f(dir.filePath("align_image_stack.log"));
       if (f.open(QIODevice::WriteOnly)) f.write(log);
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (t < 0) {
       std::fprintf(stderr, "%s\n", log.constData());
       state.SkipWithError("align_image_stack failed");
       return;
@@ -724,13 +730,13 @@ void PrintTable() {
   const auto peer = Results().find("align_image_stack");
   std::printf("\nphoto: %s, %zu of %d grid points measured\n", Source().name.c_str(), MeasuredPoints().size(),
               kGrid * kGrid);
-  std::printf("%-20s %16s %10s %10s %10s %12s\n", "alignment (24 MP)", "ms per exposure", "rms px", "rms -2EV",
+  std::printf("%-28s %16s %10s %10s %10s %12s\n", "alignment (24 MP)", "ms per exposure", "rms px", "rms -2EV",
               "rms +2EV", "time ratio");
   for (const auto& [name, r] : Results()) {
     const double ratio = peer != Results().end() && peer->second.msPerExposure > 0
                              ? r.msPerExposure / peer->second.msPerExposure
                              : 0.0;
-    std::printf("%-20s %16.1f %10.3f %10.3f %10.3f %12.2f\n", name.c_str(), r.msPerExposure, r.rms[0], r.rms[1],
+    std::printf("%-28s %16.1f %10.3f %10.3f %10.3f %12.2f\n", name.c_str(), r.msPerExposure, r.rms[0], r.rms[1],
                 r.rms[2], ratio);
   }
 }
@@ -740,7 +746,7 @@ void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings
 }  // namespace
 
 BENCHMARK(BM_Unaligned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Ours)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Ours)->DenseRange(0, int(std::size(kSettings)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_AlignImageStack)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -1,9 +1,17 @@
 #pragma once
 // Helpers shared by the benchmark programs: the default parameter block,
-// wall-clock timing, the per-megapixel counter, PSNR and the main body.
+// wall-clock timing, the per-megapixel counter, PSNR, the main body, and the
+// peers' side (16-bit TIFFs for them, timed peer runs).
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
+
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -98,6 +106,34 @@ inline double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
   }
   const double mse = se / double(a.size());
   return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// An RGB48 picture (rows top first) as an uncompressed 16-bit RGB TIFF.
+inline bool SaveTiff16(const QString& path, const uint16_t* rgb, int width, int height) {
+  FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, width, height);
+  if (!dib) return false;
+  for (int y = 0; y < height; ++y) {  // FreeImage rows run bottom-up
+    auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(dib, height - 1 - y));
+    const uint16_t* s = rgb + size_t(y) * size_t(width) * 3;
+    for (int x = 0; x < width; ++x) row[x] = FIRGB16{s[3 * x], s[3 * x + 1], s[3 * x + 2]};
+  }
+  const bool ok = FreeImage_Save(FIF_TIFF, dib, QFile::encodeName(path).constData(), TIFF_NONE);
+  FreeImage_Unload(dib);
+  return ok;
+}
+
+// Wall-clock ms of one run of a peer program (an argument list, no shell);
+// negative when it did not start, crashed or exited with an error. `log`
+// receives its standard output and error when given.
+inline double RunPeerMs(const QString& program, const QStringList& args, QByteArray* log = nullptr) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  const double ms = TimeMs([&] {
+    p.start(program, args);
+    p.waitForFinished(-1);
+  });
+  if (log) *log = p.readAll();
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1.0;
 }
 
 // Main body of a benchmark program (the engine wants a Qt application).

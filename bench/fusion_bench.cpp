@@ -14,7 +14,6 @@
 
 #include <FreeImage.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,18 +70,7 @@ const std::vector<Image>& Series() {
 
 // --- Files for the peers ---------------------------------------------------------
 
-bool SaveTiff16(const QString& path, const Image& im) {
-  FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, kW, kH);
-  if (!dib) return false;
-  for (int y = 0; y < kH; ++y) {  // FreeImage rows run bottom-up
-    auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(dib, kH - 1 - y));
-    const uint16_t* s = &im[size_t(y) * kW * 3];
-    for (int x = 0; x < kW; ++x) row[x] = FIRGB16{s[3 * x], s[3 * x + 1], s[3 * x + 2]};
-  }
-  const bool ok = FreeImage_Save(FIF_TIFF, dib, path.toLocal8Bit().constData(), TIFF_NONE);
-  FreeImage_Unload(dib);
-  return ok;
-}
+bool SaveTiff16(const QString& path, const Image& im) { return bench::SaveTiff16(path, im.data(), kW, kH); }
 
 // A grey mask as floats in 0..1, top row first; empty when unreadable.
 std::vector<float> LoadMask(const QString& path) {
@@ -116,16 +104,7 @@ bool SaveHdr(const QString& path, const Image& im) {
   return ok;
 }
 
-// Wall-clock ms of a peer run; negative when it failed.
-double RunPeer(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  const double ms = bench::TimeMs([&] {
-    p.start(program, args);
-    p.waitForFinished(-1);
-  });
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1.0;
-}
+double RunPeer(const QString& program, const QStringList& args) { return bench::RunPeerMs(program, args); }
 
 // --- The weight maps -----------------------------------------------------------
 

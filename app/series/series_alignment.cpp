@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/buffers.h"
@@ -73,6 +74,17 @@ CAlignmentThread* AddSizedJob(CAlignmentThreadPool& pool, int kind, CExposure* e
   return job;
 }
 
+// A block of n bytes, left uninitialised, from the large-buffer allocator
+// (huge pages make the first touch of a fresh block cheap); null when it
+// cannot be had.
+struct SLargeFree {
+  void operator()(uint8_t* p) const { MP_FreeLarge(p); }
+};
+using LargeBytes = std::unique_ptr<uint8_t[], SLargeFree>;
+LargeBytes UninitialisedBytes(size_t n) {
+  return LargeBytes(static_cast<uint8_t*>(MP_MallocLarge(std::max<size_t>(n, 1))));
+}
+
 struct SPass {
   int job;
   const char* text;
@@ -109,12 +121,11 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
   const float masterInverse = 1.0f - MP_UI_GetAverageLuminance(float(width), float(height), master->m_pRGB48);
   ReExpose(block, master->m_pRGB48, width, height, 0.5f, masterInverse);
 
+  // Every buffer below is written in full before it is read, so none is
+  // cleared: clearing the work buffers alone took longer than a pass.
   const size_t frame = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
-  std::vector<uint8_t> reference, scratch;
-  try {
-    reference.resize(frame);
-    scratch.resize(frame);
-  } catch (const std::bad_alloc&) {
+  const LargeBytes reference = UninitialisedBytes(frame), scratch = UninitialisedBytes(frame);
+  if (!reference || !scratch) {
     ReExpose(block, master->m_pRGB48, width, height, masterInverse, 0.5f);
     return;
   }
@@ -153,12 +164,13 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
   int workCount = 0;
   for (const CExposure* e : m_vExposures) workCount += (e && e != master && !e->Synthetic) ? 1 : 0;
   workCount = std::min(workCount, 64);
-  std::vector<std::vector<uint8_t>> work;
-  try {
-    work.resize(size_t(workCount));
-    for (auto& b : work) b.resize(frame * 8);
-  } catch (const std::bad_alloc&) {
-    work.clear();  // every pass then allocates its own buffers
+  std::vector<LargeBytes> work;
+  for (int k = 0; k < workCount; ++k) {
+    work.push_back(UninitialisedBytes(frame * 8));
+    if (!work.back()) {
+      work.clear();  // every pass then allocates its own buffers
+      break;
+    }
   }
   Log("Using up to %d threads at 32BIT", MP_GetThreadCount32Bit(width, height, 8));
 
@@ -181,8 +193,8 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
       if (iteration >= maxIterations || sum <= MP_align_pass_min_improvement) break;
     }
     ++iteration;
-    MP_CalcMTB(-1, master->m_pRGB48, reference.data(), width, height, nullptr, nullptr, nullptr);
-    MP_CalcMTBMask(-1, 2, width, height, reference.data(), scratch.data());
+    MP_CalcMTB(-1, master->m_pRGB48, reference.get(), width, height, nullptr, nullptr, nullptr);
+    MP_CalcMTBMask(-1, 2, width, height, reference.get(), scratch.get());
     std::fill(improved.begin(), improved.end(), 0);
     int rect[4] = {0, 0, width, height};
 
@@ -211,12 +223,12 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
         if (P.job == JOB_ALIGN_ROTATE || P.job == JOB_ALIGN_ZOOM || P.job == JOB_ALIGN_DETAIL)
           job->m_fAlignFactor = 0.9f;
         if (P.job == JOB_ALIGN_DETAIL) job->m_iAlignSteps = 64;
-        job->m_pAux = reference.data();
+        job->m_pAux = reference.get();
         job->m_iExposureIndex = i;
         job->m_iIndex = i;
         job->m_iAlignMode1 = interpolation;
         job->m_iAlignMode2 = iteration;
-        job->m_pBuffer = work.empty() ? nullptr : work[size_t(k % int(work.size()))].data();
+        job->m_pBuffer = work.empty() ? nullptr : work[size_t(k % int(work.size()))].get();
         ++k;
       }
       pool.RunAll();

@@ -14,7 +14,10 @@ struct MP_AlignFrame {
   uint16_t* copy = nullptr;
   float low = 0.0f, mid = 0.0f, high = 0.0f;
   double start = 0.0;
-  std::unique_ptr<uint8_t[]> own;
+  struct FreeLarge {
+    void operator()(uint8_t* p) const;
+  };
+  std::unique_ptr<uint8_t[], FreeLarge> own;  // the buffers when the caller gives none
 
   // Null checks (-2) and buffers (-1); 0 when the pass can go on.
   int Begin(int group, void* workBuffer, const uint16_t* reference, const uint16_t* exposure,

@@ -3,6 +3,7 @@
 // each scored on a coarse grid of reference samples.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/align_params.h"
@@ -20,11 +21,19 @@ struct Point {
   float x, y;
 };
 
+// rot(p) = c + R(angle) (p - c), with the angle's cosine and sine taken once
+// per candidate (the same map as turning p's polar angle about c).
+struct Turn {
+  double ca, sa, cx, cy;
+  Turn(float angle, float x, float y) : ca(std::cos(double(angle))), sa(std::sin(double(angle))), cx(x), cy(y) {}
+  Point operator()(double px, double py) const {
+    const double dx = px - cx, dy = py - cy;
+    return {float(cx + dx * ca - dy * sa), float(cy + dx * sa + dy * ca)};
+  }
+};
+
 inline Point Rotate(float px, float py, float angle, float cx, float cy) {
-  const float dx = px - cx, dy = py - cy;
-  const float r = std::sqrt(dx * dx + dy * dy);
-  const float t = std::atan2(dy, dx) + angle - kPi * 0.5f;
-  return {cx - std::sin(t) * r, cy + std::cos(t) * r};
+  return Turn(angle, cx, cy)(px, py);
 }
 
 inline bool IsCentre(int width, int height, float cx, float cy) {
@@ -59,6 +68,16 @@ struct Corners {
   Point p00, pw0, p0h, pwh;
 };
 
+// The row workers write every destination pixel: a pixel whose source lies
+// outside the image keeps the exposure's own value (read from the source at
+// its own position), so the working copy needs no copy of the exposure first.
+inline void KeepPixel(const uint16_t* source, int width, int x, int y, uint16_t* d) {
+  const uint16_t* s = source + (size_t(y) * size_t(width) + size_t(x)) * 3;
+  d[0] = s[0];
+  d[1] = s[1];
+  d[2] = s[2];
+}
+
 void RotateRows(int interpolate, int width, int height, int firstRow, int endRow, const Corners& c,
                 uint16_t* destination, const uint16_t* source) {
   for (int y = firstRow; y < endRow; ++y) {
@@ -70,7 +89,10 @@ void RotateRows(int interpolate, int width, int height, int firstRow, int endRow
       const float fx = float(x) / float(width);
       const float sx = l.x + (r.x - l.x) * fx, sy = l.y + (r.y - l.y) * fx;
       const int ix = int(sx), iy = int(sy);
-      if (sx < 0.0f || sy < 0.0f || ix >= width || iy >= height) continue;
+      if (sx < 0.0f || sy < 0.0f || ix >= width || iy >= height) {
+        KeepPixel(source, width, x, y, d);
+        continue;
+      }
       if (interpolate >= 1) {
         MP_SampleRGB48BilinearTable(sx, sy, width, height, source, d);
       } else {
@@ -91,9 +113,14 @@ void ZoomRows(int interpolate, int width, int height, int firstRow, int endRow, 
   for (int y = firstRow; y < endRow; ++y) {
     const float sy = Y0 + (float(y) / float(height)) * (Y1 - Y0);
     const int iy = int(sy);
-    if (sy < 0.0f || iy >= height) continue;
     uint16_t* d = destination + size_t(y) * size_t(width) * 3;
+    const uint16_t* own = source + size_t(y) * size_t(width) * 3;
+    if (sy < 0.0f || iy >= height) {
+      std::memcpy(d, own, size_t(width) * 6);
+      continue;
+    }
     if (interpolate >= 1) {
+      if (!spanInside) std::memcpy(d, own, size_t(width) * 6);  // the columns left out keep it
       if (table) {
         if (spanInside)
           MP_ResampleRowRGB48ByTable(X0, dx, sy, width, height, source, d, table);
@@ -110,7 +137,10 @@ void ZoomRows(int interpolate, int width, int height, int firstRow, int endRow, 
     for (int x = 0; x < width; ++x, d += 3) {
       const float sx = X0 + (float(x) / float(width)) * (X1 - X0);
       const int ix = int(sx);
-      if (sx < 0.0f || ix >= width) continue;
+      if (sx < 0.0f || ix >= width) {
+        KeepPixel(source, width, x, y, d);
+        continue;
+      }
       d[0] = srow[size_t(ix) * 3];
       d[1] = srow[size_t(ix) * 3 + 1];
       d[2] = srow[size_t(ix) * 3 + 2];
@@ -137,10 +167,11 @@ inline int CentreSteps(int steps, int pass) {
 float MP_CalcRotationScoreFull(const uint8_t* ref, const uint8_t* bmp, int width, int height,
                                float angle, float cx, float cy) {
   const Grid g = SampleGrid(width, height, RotationRate(width, height, cx, cy));
+  const Turn turn(angle, cx, cy);
   int64_t equal = 0, inside = 0;
   for (int y = 0; y < height; y += g.sy)
     for (int x = 0; x < width; x += g.sx) {
-      const Point p = Rotate(float(x), float(y), angle, cx, cy);
+      const Point p = turn(x, y);
       const int ix = int(p.x), iy = int(p.y);
       if (p.x < 0.0f || p.y < 0.0f || ix >= width || iy >= height) continue;
       ++inside;
@@ -154,10 +185,11 @@ float MP_CalcRotationScore(const uint8_t* ref, const uint8_t* bmp, int width, in
   const Grid g = SampleGrid(width, height, RotationRate(width, height, cx, cy));
   const int64_t all = std::max<int64_t>(int64_t(g.ncols) * g.nrows, 1);
   const int64_t limit = minScore > 0.0f ? int64_t(float(all) * minScore) : 0;
+  const Turn turn(angle, cx, cy);
   int64_t equal = 0, rows = 0;
   for (int y = 0; y < height; y += g.sy) {
     for (int x = 0; x < width; x += g.sx) {
-      const Point p = Rotate(float(x), float(y), angle, cx, cy);
+      const Point p = turn(x, y);
       const int ix = int(p.x), iy = int(p.y);
       if (p.x < 0.0f || p.y < 0.0f || ix >= width || iy >= height) continue;
       equal += ref[size_t(y) * size_t(width) + size_t(x)] == bmp[size_t(iy) * size_t(width) + size_t(ix)];
@@ -290,7 +322,6 @@ int AlignRotate(int pass, int group, void* workBuffer, const uint16_t* reference
   }
   Corners c{};
   if (result == MP_ALIGN_OK) {
-    MP_MT_CopyRGB16Rows(MP_UI_GetIdealThreadCount(), group, width, height, exposure, f.copy);
     const float w = float(width), h = float(height);
     c = {Rotate(0.0f, 0.0f, bestAngle, bcx, bcy), Rotate(w, 0.0f, bestAngle, bcx, bcy),
          Rotate(0.0f, h, bestAngle, bcx, bcy), Rotate(w, h, bestAngle, bcx, bcy)};
@@ -374,8 +405,6 @@ int AlignZoom(int pass, int group, void* workBuffer, const uint16_t* reference, 
     const float z = bestZoom;
     const float X0 = (0.0f - bcx) * z + bcx, X1 = (float(width) - bcx) * z + bcx;
     const float Y0 = (0.0f - bcy) * z + bcy, Y1 = (float(height) - bcy) * z + bcy;
-    if (z > 1.0f)
-      MP_MT_CopyRGB16Rows(MP_UI_GetIdealThreadCount(), group, width, height, exposure, f.copy);
     std::vector<MP_RowResampleEntry> table;
     if (interpolate >= 1) {
       table.resize(size_t(width));

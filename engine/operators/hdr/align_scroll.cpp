@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "core/align_params.h"
+#include "core/buffers.h"
 #include "operators/hdr/align_frame.h"
 #include "operators/hdr/align_passes.h"
 #include "operators/hdr/hdr_rows.h"
 #include "operators/hdr/threshold_bitmap.h"
+
+void MP_AlignFrame::FreeLarge::operator()(uint8_t* p) const { MP_FreeLarge(p); }
 
 int MP_AlignFrame::Begin(int g, void* workBuffer, const uint16_t* reference,
                          const uint16_t* exposure, int w, int h, const uint8_t* refBitmap) {
@@ -23,7 +25,7 @@ int MP_AlignFrame::Begin(int g, void* workBuffer, const uint16_t* reference,
   const size_t n = size_t(w) * size_t(h);
   uint8_t* block = static_cast<uint8_t*>(workBuffer);
   if (!block) {
-    own.reset(new (std::nothrow) uint8_t[n * 8]);
+    own.reset(static_cast<uint8_t*>(MP_MallocLarge(uint64_t(n) * 8u)));
     block = own.get();
     if (!block) return MP_ALIGN_NO_MEMORY;
   }

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/align_params.h"
 #include "core/colormath.h"
 #include "operators/hdr/hdr_rows.h"
@@ -83,8 +87,62 @@ void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, in
   if (high) *high = fraction[count - 1];
 }
 
+namespace {
+
+// (a + b + c + d) >> 2 of four byte rows into out, n values.
+inline void Mean4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d, uint8_t* out,
+                  size_t n) {
+  size_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 16 <= n; x += 16) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+    const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    const __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero)),
+                                     _mm_add_epi16(_mm_unpacklo_epi8(vc, zero), _mm_unpacklo_epi8(vd, zero)));
+    const __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero)),
+                                     _mm_add_epi16(_mm_unpackhi_epi8(vc, zero), _mm_unpackhi_epi8(vd, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_packus_epi16(_mm_srli_epi16(lo, 2), _mm_srli_epi16(hi, 2)));
+  }
+#endif
+  for (; x < n; ++x) out[x] = uint8_t((unsigned(a[x]) + b[x] + c[x] + d[x]) >> 2);
+}
+
+// Radius 2: windows x - 1 .. x + 2 and y - 1 .. y + 2, clamped, mean
+// truncated; the same values as the general path's (its multiplier is an
+// exact shift by 2).
+void SmoothRadius2(int group, int width, int height, uint8_t* bitmap, uint8_t* scratch) {
+  const size_t w = size_t(width);
+  MP_HDRRunRows(group, uint32_t(height), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t y = first; y < end; ++y) {
+      const uint8_t* s = bitmap + y * w;
+      uint8_t* d = scratch + y * w;
+      d[0] = uint8_t((unsigned(s[0]) * 2 + s[1] + s[2]) >> 2);
+      Mean4(s, s + 1, s + 2, s + 3, d + 1, w - 3);  // x = 1 .. width - 3
+      d[w - 2] = uint8_t((unsigned(s[w - 3]) + s[w - 2] + s[w - 1] * 2u) >> 2);
+      d[w - 1] = uint8_t((unsigned(s[w - 2]) + s[w - 1] * 3u) >> 2);
+    }
+  });
+  MP_HDRRunRows(group, uint32_t(height), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t y = first; y < end; ++y) {
+      auto row = [&](int yy) { return scratch + size_t(yy < 0 ? 0 : (yy >= height ? height - 1 : yy)) * w; };
+      const int iy = int(y);
+      Mean4(row(iy - 1), row(iy), row(iy + 1), row(iy + 2), bitmap + y * w, w);
+    }
+  });
+}
+
+}  // namespace
+
 void MP_SmoothMTB(int group, int radius, int width, int height, uint8_t* bitmap, uint8_t* scratch) {
   if (!bitmap || !scratch || width < 1 || height < 1 || radius < 1) return;
+  if (radius == 2 && width >= 5 && height >= 5) {
+    SmoothRadius2(group, width, height, bitmap, scratch);
+    return;
+  }
   const int r = radius >= width ? width - 1 : radius;
   if (r < 1) return;  // a bitmap one pixel wide has no window
   // Window of 2r values from x - r + 1 to x + r, clamped; the integer

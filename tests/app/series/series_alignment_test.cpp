@@ -103,6 +103,54 @@ TEST_F(SeriesPassesTest, AShiftedExposureIsMovedOntoTheMasterAndTheSeriesCropped
   }
 }
 
+// The genetic option's iterations refine what one iteration leaves: the
+// default preset's turns lie a few tenths of a degree apart near one degree,
+// and the next iteration turns what is left by one of the small angles near
+// zero (about an off-centre point) and shifts the rest away.
+TEST_F(SeriesPassesTest, IterationsRefineATurnThatOneIterationLeavesAStepOff) {
+  constexpr int W = 1200, H = 900;
+  const double angle = 0.9 * 3.14159265358979 / 180.0, cx = W * 0.5, cy = H * 0.5;
+  auto scene = [](double x, double y, int c) {
+    const double v = 0.5 + 0.25 * std::sin(x * 0.11 + c * 0.3) * std::cos(y * 0.09) + 0.2 * std::sin((x + 2 * y) * 0.03);
+    return uint16_t(std::clamp(v, 0.0, 1.0) * 65535.0);
+  };
+  // Mean green difference from the master inside a margin of 80 pixels.
+  auto residual = [&](const CExposure& a, const CExposure& b) {
+    double sum = 0;
+    size_t n = 0;
+    for (int y = 80; y < H - 80; ++y)
+      for (int x = 80; x < W - 80; ++x, ++n) {
+        const size_t i = (size_t(y) * W + x) * 3 + 1;
+        sum += std::abs(int(a.m_pRGB48[i]) - int(b.m_pRGB48[i]));
+      }
+    return sum / double(n);
+  };
+  double before = 0, after[2] = {0, 0};
+  for (const bool genetic : {false, true}) {
+    CExposureSeries series;
+    series.AppendExposure(Made(W, H, 0, 0));
+    series.AppendExposure(Made(W, H, 0, 0));
+    series.UpdateMaster();
+    for (int k = 0; k < 2; ++k) {  // both exposures rendered from the scene, the other turned
+      CExposure* e = series.GetExposure(k);
+      const double a = e->Master ? 0.0 : angle;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const double dx = x - cx, dy = y - cy;
+          const double sx = cx + dx * std::cos(a) - dy * std::sin(a), sy = cy + dx * std::sin(a) + dy * std::cos(a);
+          for (int c = 0; c < 3; ++c) e->m_pRGB48[(size_t(y) * W + x) * 3 + c] = scene(sx, sy, c);
+        }
+    }
+    before = residual(*series.m_pMaster, *Other(series));
+    series.Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 1, genetic, nullptr);
+    EXPECT_TRUE(scope.Has(QStringLiteral("wurde erfolgreich ausgerichtet"))) << genetic;
+    after[genetic] = residual(*series.m_pMaster, *Other(series));
+    scope.messages.clear();
+  }
+  EXPECT_LT(after[0], before * 0.6);
+  EXPECT_LT(after[1], after[0] * 0.75);
+}
+
 TEST_F(SeriesPassesTest, ASeriesOfOneRunsNoJobAndKeepsItsMaster) {
   CExposureSeries series;
   series.AppendExposure(Made(64, 48, 0, 0, 0.3f));

@@ -174,6 +174,71 @@ TEST_F(AlignPasses, ZoomIsRecoveredAndTheCropTrimmed) {
   EXPECT_NEAR(h - y1, int(0.025f * h), int(0.0025f * h) + 1);
 }
 
+// The work buffer given to a pass is not cleared; whatever it held never
+// reaches the exposure, and pixels whose source lies outside the picture keep
+// the exposure's own values.
+TEST_F(AlignPasses, TransformsWriteNothingOfTheWorkBufferIntoTheExposure) {
+  const int w = 480, h = 360;
+  const HdrScene scene{float(w), float(h)};
+  const auto ref = scene.Render(w, h, IdentityMap);
+  const auto refBits = ReferenceBitmap(ref, w, h);
+  const float cx = w * 0.5f, cy = h * 0.5f, a = 1.25f / 180.0f * 3.14159265f;
+  enum Pass { kRotate, kZoom, kShift };
+  struct Case {
+    const char* name;
+    Pass pass;
+    float zoom;  // exposure((p - c) zoom + c) = reference(p), after the turn by a
+    float angle;
+    float dx;
+  };
+  const Case cases[] = {
+      {"rotate", kRotate, 1.0f, a, 0.0f},      {"zoom in", kZoom, 1.05f, 0.0f, 0.0f},
+      {"zoom out", kZoom, 1.0f / 1.05f, 0.0f, 0.0f}, {"shift", kShift, 1.0f, 0.0f, 5.0f},
+  };
+  for (const Case& c : cases)
+    for (int interpolate = 0; interpolate <= 1; ++interpolate) {
+      auto exp = scene.Render(w, h, [&](float x, float y, float* sx, float* sy) {
+        const float dx = (x - cx) / c.zoom, dy = (y - cy) / c.zoom;
+        *sx = cx + dx * std::cos(c.angle) + dy * std::sin(c.angle) - c.dx;
+        *sy = cy - dx * std::sin(c.angle) + dy * std::cos(c.angle);
+      }, 0.8f);
+      const auto before = exp;
+      std::vector<uint8_t> work(size_t(w) * size_t(h) * 8, 0xA5);
+      float c0 = 0, c1 = 0;
+      int x0 = 0, y0 = 0, x1 = w, y1 = h;
+      int result;
+      if (c.pass == kRotate)
+        result = AlignRotate(1, 2, work.data(), ref.data(), exp.data(), w, h, interpolate, 0, 0, 0, &c0, &c1, &x0,
+                             &y0, &x1, &y1, refBits.data());
+      else if (c.pass == kZoom)
+        result = AlignZoom(1, 2, work.data(), ref.data(), exp.data(), w, h, interpolate, 0, 0, 0, &c0, &c1, &x0,
+                           &y0, &x1, &y1, refBits.data());
+      else
+        result = AlignScroll(2, work.data(), ref.data(), exp.data(), w, h, 0, 1.0f, &c0, &c1, &x0, &y0, &x1, &y1,
+                             refBits.data());
+      ASSERT_EQ(result, MP_ALIGN_OK) << c.name << " interpolate " << interpolate;
+      size_t leaked = 0;
+      for (size_t i = 0; i < exp.size(); i += 3)
+        leaked += exp[i] == 0xA5A5 && exp[i + 1] == 0xA5A5 && exp[i + 2] == 0xA5A5;
+      EXPECT_EQ(leaked, 0u) << c.name << " interpolate " << interpolate;
+      if (c.pass == kZoom && c.zoom > 1.0f) {
+        // The top rows and left columns map above and left of the picture.
+        for (int y = 0; y < y0 / 2; ++y)
+          for (int x = 0; x < w; ++x)
+            ASSERT_EQ(exp[(size_t(y) * w + x) * 3 + 1], before[(size_t(y) * w + x) * 3 + 1]) << x << "," << y;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < x0 / 2; ++x)
+            ASSERT_EQ(exp[(size_t(y) * w + x) * 3 + 1], before[(size_t(y) * w + x) * 3 + 1]) << x << "," << y;
+      }
+      if (c.pass == kRotate) {
+        // A positive turn about the centre maps the top-left and bottom-right
+        // corners outside (above and below the picture).
+        EXPECT_EQ(exp[1], before[1]) << interpolate;
+        EXPECT_EQ(exp.back(), before.back()) << interpolate;
+      }
+    }
+}
+
 TEST_F(AlignPasses, MeshLowersTheResidualOfALocalWarp) {
   const int w = 400, h = 300;
   const HdrScene scene{float(w), float(h), 120};

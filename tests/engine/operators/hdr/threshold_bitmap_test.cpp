@@ -66,10 +66,15 @@ TEST_F(ThresholdBitmap, UniformAndMostlyBlackPictures) {
 }
 
 TEST_F(ThresholdBitmap, SmoothingIsATruncatedBoxAverage) {
-  for (int w : {4, 9}) {
-    const int h = w == 4 ? 4 : 7;
+  // Below 5 x 5 the general window; from 5 x 5 the radius-2 fast path, in
+  // rows of 16 values and a tail (any byte value, not only classes).
+  struct Size {
+    int w, h, values;
+  };
+  for (const Size& size : {Size{4, 4, 4}, Size{5, 5, 4}, Size{9, 7, 4}, Size{37, 6, 6}, Size{53, 9, 256}}) {
+    const int w = size.w, h = size.h;
     std::vector<uint8_t> bmp(size_t(w * h)), scratch(bmp.size());
-    for (size_t i = 0; i < bmp.size(); ++i) bmp[i] = uint8_t((i * 7 + i / 3) % 4);
+    for (size_t i = 0; i < bmp.size(); ++i) bmp[i] = uint8_t((i * 7 + i / 3 + i * i * 13) % size_t(size.values));
     const auto original = bmp;
     auto clampAt = [&](const std::vector<uint8_t>& b, int x, int y, int ww) {
       x = x < 0 ? 0 : (x >= ww ? ww - 1 : x);
@@ -90,7 +95,7 @@ TEST_F(ThresholdBitmap, SmoothingIsATruncatedBoxAverage) {
         expected[size_t(y * w + x)] = uint8_t(s / 4);
       }
     MP_SmoothMTB(w == 4 ? -1 : 0, 2, w, h, bmp.data(), scratch.data());
-    EXPECT_EQ(bmp, expected) << w;
+    EXPECT_EQ(bmp, expected) << w << " x " << h;
   }
   // One pixel wide: no window, nothing changes (and no division by zero).
   std::vector<uint8_t> column = {1, 0, 1, 1}, scratch(4);
