@@ -1,13 +1,17 @@
 // The Kirlian streak walks on a 6-megapixel picture (3000 x 2000, a crop of
 // the benchmark picture), straight and curved, with one thread and with all
-// threads: the speed-up of the banded walk with its atomic glow additions.
-// The direction field is built once outside the timed loop.
+// threads, side by side in one run: the speed-up of the walk over row strips.
+// The direction field is built once outside the timed loop. Besides the wall
+// time each run gives the processor time of all threads of the process
+// (cpu_ms): on a shared machine the wall time of one thread and of eight
+// depends on what else runs, the processor time shows the work done.
 #include <benchmark/benchmark.h>
 
 #include <QThread>
 
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "bench_support.h"
@@ -87,19 +91,29 @@ MP_KirlianStreaks Job(Scene& s, bool curved) {
   return j;
 }
 
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
 void BM_KirlianStreaks(benchmark::State& state) {
   MP_UI_SetLogging(0);
   Scene& s = TheScene();
   const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
   const MP_KirlianStreaks job = Job(s, state.range(1) != 0);
   MP_SetEngineThreadCount(threads);
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::memset(s.glow.data(), 0, s.glow.size() * sizeof(int64_t));
     state.ResumeTiming();
-    MP_KirlianStreakPasses(job);
+    const double c0 = ProcessCpuMs();
+    if (!MP_KirlianStreakPasses(job)) state.SkipWithError("out of memory");
+    cpu += ProcessCpuMs() - c0;
   }
   state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
   MP_SetEngineThreadCount(QThread::idealThreadCount());
 }
 

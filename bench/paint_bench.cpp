@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "bench_support.h"
@@ -106,18 +107,30 @@ void RegionBlock(MP_Params& p) {
 
 using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
+// Processor milliseconds of all threads of the process: on a shared machine
+// the steadier figure of the work done.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
 void RunOurs(benchmark::State& state, Driver driver, void (*block)(MP_Params&)) {
   Prepare();
   const Picture& pic = ThePicture(int(state.range(0)));
   std::vector<uint16_t> src = pic.rgb, dst(src.size());
   MP_Params p;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     block(p);
     state.ResumeTiming();
+    const double c0 = ProcessCpuMs();
     benchmark::DoNotOptimize(driver(pic.width, pic.height, src.data(), dst.data(), 6, 6, &p));
+    cpu += ProcessCpuMs() - c0;
   }
   state.counters["MP"] = double(pic.width) * pic.height / 1e6;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
 }
 
 void BM_OilPaint(benchmark::State& s) { RunOurs(s, &MP_calcPixelOilpaint, &OilBlock); }
@@ -159,7 +172,13 @@ cv::Mat Bgr8(int megapixels) {
 void BM_OpenCVPencilSketch(benchmark::State& state) {
   const cv::Mat src = Bgr8(int(state.range(0)));
   cv::Mat grey, colour;
-  for (auto _ : state) cv::pencilSketch(src, grey, colour, 60.0f, 0.07f, 0.02f);
+  double cpu = 0;
+  for (auto _ : state) {
+    const double c0 = ProcessCpuMs();
+    cv::pencilSketch(src, grey, colour, 60.0f, 0.07f, 0.02f);
+    cpu += ProcessCpuMs() - c0;
+  }
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
 }
 void BM_OpenCVStylization(benchmark::State& state) {
   const cv::Mat src = Bgr8(int(state.range(0)));

@@ -6,10 +6,14 @@
 //          8-bit RGBA overlay of the image's size (the texture stretched over
 //          the image beforehand); its figure is the command's time less the
 //          time of `vips copy` of the base (start-up and file input and output)
-// The table at the end gives each operator's time, the peer's and their ratio,
-// in wall-clock time and in processor time (all threads of the process, or
-// of the peer's processes): on a shared machine the processor time is the
-// steadier figure of the work done.
+// The peer runs first; every operator's line then carries its ratios to the
+// peer (x_peer wall-clock, x_peer_cpu processor time), so a filtered run
+// gives its figures at once, e.g. --benchmark_filter='vips|StructureGlow'
+// (keep "vips" in the filter for the ratios). The table at the end repeats
+// each operator's time, the peer's and their ratio, in wall-clock time and in
+// processor time (all threads of the process, or of the peer's processes):
+// on a shared machine the processor time is the steadier figure of the work
+// done.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -138,6 +142,10 @@ void BM_Overlay(benchmark::State& state, const Overlay& o) {
   Times()[o.name] = ms / double(state.iterations());
   CpuTimes()[o.name] = cpu / double(state.iterations());
   state.counters["cpu_ms"] = cpu / double(state.iterations());
+  if (Times().count("peer") && Times()["peer"] > 0 && CpuTimes()["peer"] > 0) {
+    state.counters["x_peer"] = Times()[o.name] / Times()["peer"];
+    state.counters["x_peer_cpu"] = CpuTimes()[o.name] / CpuTimes()["peer"];
+  }
   bench::ReportMsPerMP(state, ms, kMP);
 }
 
@@ -206,15 +214,15 @@ void PrintRatios() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("vips_composite2", &BM_CompositeVips)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(2);
   for (const Overlay& o : kOverlays)
     benchmark::RegisterBenchmark(o.name, [&o](benchmark::State& s) { BM_Overlay(s, o); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(2);
-  benchmark::RegisterBenchmark("vips_composite2", &BM_CompositeVips)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(2);
   const int rc = bench::MainWithEngine(argc, argv);
   PrintRatios();
   return rc;

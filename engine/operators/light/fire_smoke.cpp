@@ -13,6 +13,7 @@
 #include "operators/light/glow_field.h"
 #include "operators/light/kirlian.h"
 #include "operators/light/light_common.h"
+#include "operators/light/streak_strips.h"
 #include "operators/smooth/local_contrast.h"
 
 namespace {
@@ -43,70 +44,81 @@ struct FireFlames {
   bool rescaled = false;              // red and blue codes hold velocity steps
 };
 
-// The flames that start in columns [iFirstRow, iEndRow), rows iBand, iBand +
-// iUserC, ...
-template <bool Atomic>
-void FlameWalk(const FireFlames& j, const TaskFuncParams& t) {
-  const int w = j.width, h = j.height;
-  const int maxSteps = MaxSteps(j.startWeight, j.decay, w);
-  const float lenScale = std::sqrt(std::sqrt(float(w) * float(h)));
-  const bool areas = j.params->geometry_needed != 0;
-  const float k = j.turbulence;
-  const uint32_t step = t.iUserC ? t.iUserC : 1;
-  for (uint32_t y = t.iBand; y < uint32_t(h); y += step) {
-    for (uint32_t x = t.iFirstRow; x < t.iEndRow; ++x) {
-      const size_t i0 = size_t(y) * size_t(w) + x;
-      const uint16_t* d0 = j.field + i0 * 3;
-      const float o = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params) : 1.0f;
-      const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * float(w) * o;
-      if (!(len >= 1.0f)) continue;
-      len = MP_MinF(len, float(maxSteps));
-      const int n = int(len);
-      if (n < 1) continue;
-      const uint16_t* a = j.picture + i0 * 3;
-      float kc[3], dk[3];
-      for (int ch = 0; ch < 3; ++ch) {
-        kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
-        dk[ch] = (j.tint[ch] - kc[ch]) * (1.0f / len);
-      }
-      float wt = j.startWeight;
-      float px = float(x), py = float(y);
-      float vy = -0.8f;
-      float vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
-      MP_GlowSink<Atomic> sink{j.glow};
-      for (int s = 0; s < n; ++s) {
-        // Without the rescaled field positions truncate: (-1, 0) lands on 0.
-        const int ix = j.rescaled ? FloorI(px) : int(px);
-        const int iy = j.rescaled ? FloorI(py) : int(py);
-        if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
-        const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-        sink.Add(i * 3, kc, wt);
-        for (int ch = 0; ch < 3; ++ch) kc[ch] += dk[ch];
-        wt *= j.decay;
-        const int red = int(j.field[i * 3]) - 32767, blue = int(j.field[i * 3 + 2]) - 32767;
-        if (j.rescaled) {
-          vx += float(red) / 32768.0f;
-          vy += float(blue) / 32768.0f;
-        } else {
-          vx += float(red) * k / 65535.0f;
-          vy += float(blue) * k / 65535.0f;
-        }
-        px += vx;
-        py += vy;
-      }
-      sink.Flush();
-    }
-  }
-}
+// The flame walk over strips (operators/light/streak_strips.h).
+struct FlameWalk {
+  const FireFlames& j;
+  int maxSteps;
+  float lenScale;
 
-void FlameWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const FireFlames*>(t.pJob);
-  if (t.iUserC > 1)
-    FlameWalk<true>(j, t);
-  else
-    FlameWalk<false>(j, t);
-}
+  explicit FlameWalk(const FireFlames& job)
+      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
+        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+
+  struct State {
+    float px, py, vx, vy, wt;
+    float kc[3], dk[3];
+    int s, n;
+  };
+
+  bool Start(uint32_t x, uint32_t y, State& st) const {
+    const int w = j.width, h = j.height;
+    const size_t i0 = size_t(y) * size_t(w) + x;
+    const uint16_t* d0 = j.field + i0 * 3;
+    const float o = j.params->geometry_needed != 0
+                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
+                        : 1.0f;
+    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * float(w) * o;
+    if (!(len >= 1.0f)) return false;
+    len = MP_MinF(len, float(maxSteps));
+    st.n = int(len);
+    if (st.n < 1) return false;
+    const uint16_t* a = j.picture + i0 * 3;
+    for (int ch = 0; ch < 3; ++ch) {
+      st.kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
+      st.dk[ch] = (j.tint[ch] - st.kc[ch]) * (1.0f / len);
+    }
+    st.wt = j.startWeight;
+    st.px = float(x), st.py = float(y);
+    st.vy = -0.8f;
+    st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
+    st.s = 0;
+    return true;
+  }
+
+  int Run(State& st, uint32_t y0, uint32_t y1) const {
+    const int w = j.width, h = j.height;
+    const float k = j.turbulence;
+    MP_GlowSink<> sink{j.glow};
+    int entered = -1;
+    for (; st.s < st.n; ++st.s) {
+      // Without the rescaled field positions truncate: (-1, 0) lands on 0.
+      const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
+      const int iy = j.rescaled ? FloorI(st.py) : int(st.py);
+      if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
+      if (uint32_t(iy) - y0 >= y1 - y0) {
+        entered = iy;
+        break;
+      }
+      const size_t i = size_t(iy) * size_t(w) + size_t(ix);
+      sink.Add(i * 3, st.kc, st.wt);
+      for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
+      st.wt *= j.decay;
+      const int red = int(j.field[i * 3]) - 32767, blue = int(j.field[i * 3 + 2]) - 32767;
+      if (j.rescaled) {
+        st.vx += float(red) / 32768.0f;
+        st.vy += float(blue) / 32768.0f;
+      } else {
+        st.vx += float(red) * k / 65535.0f;
+        st.vy += float(blue) * k / 65535.0f;
+      }
+      st.px += st.vx;
+      st.py += st.vy;
+    }
+    sink.Flush();
+    return entered;
+  }
+};
 
 // res = s + g (g.r + g.g + g.b + 1) / (s.r + s.g + s.b + 1), g = f * G.
 inline void AddGlow(const float* S, const float* G, float f, float* res) {
@@ -188,56 +200,73 @@ struct SmokePlumes {
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f;
 };
 
-// Plumes start at every second column of the pass, from its first, and
-// every second row: band b walks rows 2b, 2b + 2B, ...
-template <bool Atomic>
-void PlumeWalk(const SmokePlumes& j, const TaskFuncParams& t) {
-  const int w = j.width, h = j.height;
-  const int maxSteps = MaxSteps(j.startWeight, j.decay, w);
-  const float lenScale = std::sqrt(std::sqrt(float(w) * float(h)));
-  const bool areas = j.params->geometry_needed != 0;
-  const uint32_t step = 2 * (t.iUserC ? t.iUserC : 1);
-  for (uint32_t y = 2 * t.iBand; y < uint32_t(h); y += step) {
-    for (uint32_t x = t.iFirstRow; x < t.iEndRow; x += 2) {
-      const size_t i0 = size_t(y) * size_t(w) + x;
-      const uint16_t* d0 = j.field + i0 * 3;
-      const float o = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params) : 1.0f;
-      const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.001f) * lenScale * float(w) * o;
-      if (!(len >= 1.0f)) continue;
-      len = MP_MinF(len, float(maxSteps));
-      const int n = int(len);
-      if (n < 1) continue;
-      float px = float(x) + 0.5f, py = float(y) + 0.5f;
-      float vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, vy = -0.8f;
-      float tt = 0.0f, wt = j.startWeight;
-      const float dt = 1.0f / len;
-      MP_GlowSink<Atomic, 1> sink{j.density};
-      for (int s = 0; s < n; ++s) {
-        if (px < 0.0f || px >= float(w) || py < 0.0f || py >= float(h)) break;
-        const size_t i = size_t(FloorI(py)) * size_t(w) + size_t(FloorI(px));
-        sink.Add(i, &tt, wt);
-        wt *= j.decay;
-        const float u = tt * tt;
-        tt += dt;
-        const float* f = j.force + i * 4;
-        vx = (vx + f[0] + u * u * f[2]) * 0.998f;
-        vy = (vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
-        px += vx;
-        py += vy;
-      }
-      sink.Flush();
-    }
-  }
-}
+// The plume walk over strips. Plumes start at every second column and every
+// second row, from column and row 0, whatever the thread count.
+struct PlumeWalk {
+  const SmokePlumes& j;
+  int maxSteps;
+  float lenScale;
 
-void PlumeWorker(TaskFuncParams t) {
-  const auto& j = *static_cast<const SmokePlumes*>(t.pJob);
-  if (t.iUserC > 1)
-    PlumeWalk<true>(j, t);
-  else
-    PlumeWalk<false>(j, t);
-}
+  explicit PlumeWalk(const SmokePlumes& job)
+      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
+        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+
+  struct State {
+    float px, py, vx, vy, tt, wt, dt;
+    int s, n;
+  };
+
+  bool Start(uint32_t x, uint32_t y, State& st) const {
+    if ((x | y) & 1u) return false;
+    const int w = j.width, h = j.height;
+    const size_t i0 = size_t(y) * size_t(w) + x;
+    const uint16_t* d0 = j.field + i0 * 3;
+    const float o = j.params->geometry_needed != 0
+                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
+                        : 1.0f;
+    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.001f) * lenScale * float(w) * o;
+    if (!(len >= 1.0f)) return false;
+    len = MP_MinF(len, float(maxSteps));
+    st.n = int(len);
+    if (st.n < 1) return false;
+    st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
+    st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, st.vy = -0.8f;
+    st.tt = 0.0f, st.wt = j.startWeight;
+    st.dt = 1.0f / len;
+    st.s = 0;
+    return true;
+  }
+
+  int Run(State& st, uint32_t y0, uint32_t y1) const {
+    const int w = j.width, h = j.height;
+    MP_GlowSink<1> sink{j.density};
+    int entered = -1;
+    for (; st.s < st.n; ++st.s) {
+      if (st.px < 0.0f || st.px >= float(w) || st.py < 0.0f || st.py >= float(h)) break;
+      const int iy = FloorI(st.py);
+      if (uint32_t(iy) - y0 >= y1 - y0) {
+        entered = iy;
+        break;
+      }
+      const size_t i = size_t(iy) * size_t(w) + size_t(FloorI(st.px));
+      sink.Add(i, &st.tt, st.wt);
+      st.wt *= j.decay;
+      const float u = st.tt * st.tt;
+      st.tt += st.dt;
+      const float* f = j.force + i * 4;
+      st.vx = (st.vx + f[0] + u * u * f[2]) * 0.998f;
+      st.vy = (st.vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
+      st.px += st.vx;
+      st.py += st.vy;
+    }
+    sink.Flush();
+    return entered;
+  }
+};
+
+// Progress over the walk's share of the range.
+void WalkProgress(uint32_t rows, uint32_t total) { MP_LightProgress(rows, total); }
 
 // The smoke colour over the picture where the density is: d of 1/3 or more
 // covers the pixel.
@@ -309,13 +338,15 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
     });
   }
 
-  // 4. Flames, in column passes of about 8 columns per thread.
+  // 4. Flames.
   MP_LightZero(sums.get(), pixels * 3, height);
   job.picture = src;
   job.field = field.get();
   job.glow = sums.get();
   job.params = params;
-  MP_LightWalkPasses(&FlameWorker, &job, width, 8);
+  // An incomplete glow (no room to hand flames from strip to strip) composes nothing.
+  if (!MP_StreakStripWalk(FlameWalk(job), width, height, MP_UI_GetIdealThreadCount(), &WalkProgress))
+    return MP_OUTOFMEMORY;
   field.reset();
 
   // 5. Glow level: the largest value becomes the level.
@@ -415,13 +446,14 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
   });
   swirl.reset();
 
-  // 3. Plumes, in column passes of about 8 columns per thread.
+  // 3. Plumes.
   MP_LightZero(sums.get(), pixels, height);
   job.field = field.get();
   job.force = force;
   job.density = sums.get();
   job.params = params;
-  MP_LightWalkPasses(&PlumeWorker, &job, width, 8);
+  if (!MP_StreakStripWalk(PlumeWalk(job), width, height, MP_UI_GetIdealThreadCount(), &WalkProgress))
+    return MP_OUTOFMEMORY;
   field.reset();
 
   // 4. Density as floats, blurred.

@@ -44,21 +44,17 @@ int MP_GlowBlurHalfWidth(const MP_Params* params, float v);
 
 // Deposits are 32.32 fixed point; the walk keeps its values finite and far
 // below 2^31. A streak's successive deposits on one pixel are summed first
-// and added once (the integer sums are the same in any grouping); a single
-// band adds without atomics.
-template <bool Atomic, int Channels = 3>
+// and added once (the integer sums are the same in any grouping). The sink
+// adds plainly: each walk adds only into rows no other task adds into.
+template <int Channels = 3>
 struct MP_GlowSink {
   int64_t* glow;
   size_t at = SIZE_MAX;
   int64_t sum[Channels] = {};
   void Flush() {
     if (at == SIZE_MAX) return;
-    for (int c = 0; c < Channels; ++c) {
-      if constexpr (Atomic)
-        __atomic_fetch_add(glow + at + c, sum[c], __ATOMIC_RELAXED);
-      else
-        glow[at + c] += sum[c];
-    }
+    for (int c = 0; c < Channels; ++c) glow[at + c] += sum[c];
+    at = SIZE_MAX;
   }
   void Add(size_t i, const float* kc, float wt) {
     if (i != at) {

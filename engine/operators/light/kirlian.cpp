@@ -17,6 +17,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/light/glow_field.h"
 #include "operators/light/light_common.h"
+#include "operators/light/streak_strips.h"
 #include "operators/smooth/bilateral_smooth.h"
 
 namespace {
@@ -54,6 +55,7 @@ struct StreakPlan {
   int maxSteps = 0;
   float lenScale = 0.0f;
   bool small = true, bend = false, jitter = false;
+  bool wide = false;  // the processor has AVX-512 (F, DQ, VL)
   float kNoise = 0.0f, kBend = 0.0f;
   // The weight after s decays, times 2^32: the fixed-point deposit of a
   // colour k is k * scaled[s] (a power-of-two scale does not change rounding).
@@ -77,121 +79,145 @@ void PlanStreaks(const MP_KirlianStreaks& j, StreakPlan& plan) {
   plan.jitter = j.noiseStrength >= 0.001f && j.noise != nullptr;
   plan.kNoise = j.noiseStrength * MP_U16_TO_FLOAT;
   plan.kBend = j.curvature * MP_U16_TO_FLOAT;
+  plan.wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+              __builtin_cpu_supports("avx512vl");
 }
 
-// The streaks that start in rows [y0, y1), columns [x0, x1): deposit(ix, iy,
-// kc, scaledWeight) for every step, one streak after the other.
 constexpr float kAhead = 24.0f;
 
-template <class Deposit>
-void WalkStreaks(const MP_KirlianStreaks& j, const StreakPlan& plan, uint32_t y0, uint32_t y1,
-                 uint32_t x0, uint32_t x1, Deposit&& deposit) {
-  const int w = j.width, h = j.height;
-  for (uint32_t y = y0; y < y1; ++y) {
-    for (uint32_t x = x0; x < x1; ++x) {
-      const size_t i0 = size_t(y) * size_t(w) + x;
-      const uint16_t* d0 = j.field + i0 * 3;
-      const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-      float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * plan.lenScale * 5000.0f;
-      if (!(len >= 1.0f)) continue;
-      len = MP_MinF(len, float(plan.maxSteps));
-      const int n = int(len);
-      if (n < 1) continue;
-      float px = float(x), py = float(y);
-      float dx = (float(d0[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
-      float dy = (float(d0[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
-      const uint16_t* a = j.picture + i0 * 3;
-      float kc[3], dk[3];
-      for (int k = 0; k < 3; ++k) {
-        kc[k] = float(a[k]) * MP_U16_TO_FLOAT;
-        dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
-      }
-      for (int s = 0; s < n; ++s) {
-        // Large pictures truncate: a position in (-1, 0) still lands on 0.
-        const int ix = plan.small ? FloorI(px) : int(px);
-        const int iy = plan.small ? FloorI(py) : int(py);
-        if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
-        // Neighbouring streaks soon part, so the glow pixels a streak reaches
-        // are seldom cached: fetch the one about kAhead steps on while this
-        // one is added (a guess on a bending path, which is harmless).
-        const int jx = int(px + dx * kAhead), jy = int(py + dy * kAhead);
-        if (uint32_t(jx) < uint32_t(w) && uint32_t(jy) < uint32_t(h)) {
-          const size_t q = size_t(jy) * size_t(w) + size_t(jx);
-          __builtin_prefetch(j.glow + q * 3, 1);
-          if (plan.bend) __builtin_prefetch(j.field + q * 3);
-          if (plan.jitter) __builtin_prefetch(j.noise + q * 2);
-        }
-        deposit(ix, iy, kc, plan.scaled[s]);
-        for (int k = 0; k < 3; ++k) kc[k] += dk[k];
-        if (plan.jitter || plan.bend) {
-          const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-          if (plan.jitter) {
-            dx += float(j.noise[2 * i]) * plan.kNoise;
-            dy += float(j.noise[2 * i + 1]) * plan.kNoise;
-          }
-          if (plan.bend) {
-            dx += float(int(j.field[i * 3]) - 32767) * plan.kBend;
-            dy += float(int(j.field[i * 3 + 2]) - 32767) * plan.kBend;
-          }
-        }
-        px += dx;
-        py += dy;
-      }
+// The streak walk over strips (operators/light/streak_strips.h).
+struct KirlianWalk {
+  const MP_KirlianStreaks& j;
+  const StreakPlan& plan;
+
+  struct State {
+    float px, py, dx, dy;
+    float kc[3], dk[3];
+    int s, n;
+  };
+
+  bool Start(uint32_t x, uint32_t y, State& st) const {
+    const size_t i0 = size_t(y) * size_t(j.width) + x;
+    const uint16_t* d0 = j.field + i0 * 3;
+    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * plan.lenScale * 5000.0f;
+    if (!(len >= 1.0f)) return false;
+    len = MP_MinF(len, float(plan.maxSteps));
+    st.n = int(len);
+    if (st.n < 1) return false;
+    st.s = 0;
+    st.px = float(x), st.py = float(y);
+    st.dx = (float(d0[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+    st.dy = (float(d0[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+    const uint16_t* a = j.picture + i0 * 3;
+    for (int k = 0; k < 3; ++k) {
+      st.kc[k] = float(a[k]) * MP_U16_TO_FLOAT;
+      st.dk[k] = (j.target[k] - st.kc[k]) * (1.0f / len);
     }
+    return true;
   }
-}
 
-// Band b of B walks the b-th block of columns: neighbouring streaks run
-// side by side, so bands seldom add into the same cache lines.
-inline void ColumnBlock(int width, uint32_t band, uint32_t bands, uint32_t* x0, uint32_t* x1) {
-  if (bands == 0) bands = 1;
-  *x0 = uint32_t(uint64_t(width) * band / bands);
-  *x1 = uint32_t(uint64_t(width) * (band + 1) / bands);
-}
-
-// Deposits straight into the glow image, merging a streak's successive
-// deposits on one pixel; atomically when several bands run.
-template <bool Atomic>
-void DirectWalk(const MP_KirlianStreaks& j, const StreakPlan& plan, const TaskFuncParams& t) {
-  uint32_t x0, x1;
-  ColumnBlock(j.width, t.iBand, t.iUserC, &x0, &x1);
-  const size_t w = size_t(j.width);
-  MP_GlowSink<Atomic> sink{j.glow};
-  WalkStreaks(j, plan, t.iFirstRow, t.iEndRow, x0, x1, [&](int ix, int iy, const float* kc, float sw) {
-    sink.AddScaled((size_t(iy) * w + size_t(ix)) * 3, kc, sw);
-  });
-  sink.Flush();
-}
-
-// A job with its plan, made once for all bands.
-struct PlannedStreaks {
-  const MP_KirlianStreaks* job;
-  const StreakPlan* plan;
+  int Run(State& st, uint32_t y0, uint32_t y1) const;
 };
 
-void PlannedWorker(TaskFuncParams t) {
-  const auto& p = *static_cast<const PlannedStreaks*>(t.pJob);
-  if (t.iUserC > 1)
-    DirectWalk<true>(*p.job, *p.plan, t);
-  else
-    DirectWalk<false>(*p.job, *p.plan, t);
+using V4f = float __attribute__((vector_size(16)));
+using V4l = int64_t __attribute__((vector_size(32)));
+
+// A streak often stays on one pixel for many steps: the checks, the
+// prefetch and the field and noise terms are taken when it reaches a new
+// pixel, then its steps run while the position stays in that pixel's box,
+// their deposits summed before one addition. The three channels are one
+// vector (a fourth lane of zeroes): with AVX-512 the truncations of a step
+// are one instruction, elsewhere they are taken one by one; the values are
+// the same. Pictures of 32767 pixels or more truncate positions, so that
+// (-1, 0) still lands on 0, and take the test of every step.
+template <bool Moves>
+[[gnu::always_inline]] inline int StreakRun(const MP_KirlianStreaks& j, const StreakPlan& plan,
+                                            KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
+  const int w = j.width, h = j.height;
+  const uint32_t rows = y1 - y0;
+  float px = st.px, py = st.py, dx = st.dx, dy = st.dy;
+  V4f kc = {st.kc[0], st.kc[1], st.kc[2], 0.0f};
+  const V4f dk = {st.dk[0], st.dk[1], st.dk[2], 0.0f};
+  const float* scaled = plan.scaled;
+  const int n = st.n;
+  int s = st.s;
+  float nx = 0.0f, ny = 0.0f, bx = 0.0f, by = 0.0f;  // the pixel's noise and bend terms
+  while (s < n) {
+    const int ix = plan.small ? FloorI(px) : int(px);
+    const int iy = plan.small ? FloorI(py) : int(py);
+    if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
+    if (uint32_t(iy) - y0 >= rows) {
+      st.px = px, st.py = py, st.dx = dx, st.dy = dy, st.s = s;
+      for (int k = 0; k < 3; ++k) st.kc[k] = kc[k];
+      return iy;
+    }
+    const size_t i = size_t(iy) * size_t(w) + size_t(ix);
+    // Neighbouring streaks soon part, so the glow pixels a streak reaches
+    // are seldom cached: fetch the one about kAhead steps on (a guess on a
+    // bending path, which is harmless), in the strip's own rows only, which
+    // no other core writes.
+    const int jx = int(px + dx * kAhead), jy = int(py + dy * kAhead);
+    if (uint32_t(jx) < uint32_t(w) && uint32_t(jy) - y0 < rows) {
+      const size_t q = size_t(jy) * size_t(w) + size_t(jx);
+      __builtin_prefetch(j.glow + q * 3, 1);
+      if (plan.bend) __builtin_prefetch(j.field + q * 3);
+      if (plan.jitter) __builtin_prefetch(j.noise + q * 2);
+    }
+    if constexpr (Moves) {
+      if (plan.jitter) {
+        nx = float(j.noise[2 * i]) * plan.kNoise;
+        ny = float(j.noise[2 * i + 1]) * plan.kNoise;
+      }
+      if (plan.bend) {
+        bx = float(int(j.field[i * 3]) - 32767) * plan.kBend;
+        by = float(int(j.field[i * 3 + 2]) - 32767) * plan.kBend;
+      }
+    }
+    // The box of the pixel (exact: |ix|, |iy| < 32767), empty when positions
+    // truncate, so that every step is tested as above.
+    const float bx0 = float(ix), by0 = float(iy);
+    const float bx1 = plan.small ? bx0 + 1.0f : bx0, by1 = plan.small ? by0 + 1.0f : by0;
+    V4l sum = {0, 0, 0, 0};
+    do {
+      sum += __builtin_convertvector(kc * scaled[s], V4l);
+      kc += dk;
+      // A term of a rule that is off is zero: adding it changes nothing.
+      if constexpr (Moves) dx += nx, dx += bx, dy += ny, dy += by;
+      px += dx;
+      py += dy;
+      ++s;
+    } while (s < n && px >= bx0 && px < bx1 && py >= by0 && py < by1);
+    int64_t* g = j.glow + i * 3;
+    g[0] += sum[0], g[1] += sum[1], g[2] += sum[2];
+  }
+  return -1;
+}
+
+int RunPlain(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::State& st, uint32_t y0,
+             uint32_t y1) {
+  return plan.bend || plan.jitter ? StreakRun<true>(j, plan, st, y0, y1) : StreakRun<false>(j, plan, st, y0, y1);
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl"))) int RunWide(const MP_KirlianStreaks& j,
+                                                                   const StreakPlan& plan,
+                                                                   KirlianWalk::State& st, uint32_t y0,
+                                                                   uint32_t y1) {
+  return plan.bend || plan.jitter ? StreakRun<true>(j, plan, st, y0, y1) : StreakRun<false>(j, plan, st, y0, y1);
+}
+
+int KirlianWalk::Run(State& st, uint32_t y0, uint32_t y1) const {
+  return plan.wide ? RunWide(j, plan, st, y0, y1) : RunPlain(j, plan, st, y0, y1);
 }
 
 }  // namespace
 
-void MP_MT_KirlianStreakWorker(TaskFuncParams t) {
-  StreakPlan plan;
-  PlanStreaks(*static_cast<const MP_KirlianStreaks*>(t.pJob), plan);
-  const PlannedStreaks p{static_cast<const MP_KirlianStreaks*>(t.pJob), &plan};
-  t.pJob = const_cast<PlannedStreaks*>(&p);
-  PlannedWorker(t);
-}
-
-void MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
+bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
   StreakPlan plan;
   PlanStreaks(job, plan);
-  PlannedStreaks p{&job, &plan};
-  MP_LightWalkPasses(&PlannedWorker, &p, job.height, 2);
+  const KirlianWalk walk{job, plan};
+  return MP_StreakStripWalk(walk, job.width, job.height, MP_UI_GetIdealThreadCount(),
+                            [](uint32_t rows, uint32_t total) { MP_LightProgress(rows, total); });
 }
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -260,7 +286,8 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   job.picture = base.get();
   job.field = field.get();
   job.glow = glow.get();
-  MP_KirlianStreakPasses(job);
+  // An incomplete glow (no room to hand streaks on) composes nothing.
+  if (!MP_KirlianStreakPasses(job)) return MP_OUTOFMEMORY;
   field.reset();
 
   // 8. Composition.

@@ -19,8 +19,9 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
                         int dstPixelBytes, MP_Params* params);
 
 // The streak stage on its own. The glow image holds three 32.32 fixed-point
-// sums per pixel: integer additions are exact in any order, so concurrent
-// bands add atomically and the sums do not depend on the thread count.
+// sums per pixel: integer additions are exact in any order, so the sums do
+// not depend on the thread count. The streaks walk over row strips, each
+// strip added to by one task at a time (operators/light/streak_strips.h).
 struct MP_KirlianStreaks {
   int width = 0;
   int height = 0;
@@ -36,13 +37,9 @@ struct MP_KirlianStreaks {
   float noiseStrength = 0.0f;
 };
 
-// Task: the streaks that start in rows [iFirstRow, iEndRow), in column block
-// iBand of iUserC; pJob an MP_KirlianStreaks.
-void MP_MT_KirlianStreakWorker(TaskFuncParams t);
-
-// The streak passes of about 2 x T rows each, one band per column block,
-// progress after every pass.
-void MP_KirlianStreakPasses(const MP_KirlianStreaks& job);
+// Every streak of the job, progress after every round; false (the sums
+// incomplete) when there is no memory to hand streaks from strip to strip.
+bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job);
 
 // A fixed-point glow sum as a float.
 inline float MP_GlowValue(int64_t v) { return float(double(v) * (1.0 / 4294967296.0)); }

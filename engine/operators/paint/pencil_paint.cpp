@@ -1,5 +1,7 @@
 #include "operators/paint/pencil_paint.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <vector>
 
@@ -34,11 +36,34 @@ int MP_PencilRadius(const MP_Params* params) {
 
 namespace {
 
+// Sixteen pixels side by side from column x while their rows lie wholly
+// inside the picture: one gather of the table per tap, each lane summing in
+// the order of the one-by-one loop (the same values). Returns the first
+// column not done.
+__attribute__((target("avx512f"))) int Wide16(const uint16_t* row, const uint16_t* own, const float* diff,
+                                              int hw, int x, int width, float* sums, int32_t* counts) {
+  const int span = 2 * hw + 1;
+  const __m512i spanV = _mm512_set1_epi32(span);
+  for (; x + 16 + hw <= width; x += 16) {
+    __m512 acc = _mm512_loadu_ps(sums + x);
+    const __m512i off = _mm512_sub_epi32(
+        _mm512_setzero_si512(), _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(own + x))));
+    const uint16_t* q = row + (x - hw);
+    for (int k = 0; k < span; ++k) {
+      const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + k)));
+      acc = _mm512_add_ps(acc, _mm512_i32gather_ps(_mm512_add_epi32(v, off), diff, 4));
+    }
+    _mm512_storeu_ps(sums + x, acc);
+    _mm512_storeu_si512(counts + x, _mm512_add_epi32(_mm512_loadu_si512(counts + x), spanV));
+  }
+  return x;
+}
+
 // The line measure of every pixel of one row: the mean over the disc of the
 // difference table at (neighbour grey - own grey), in the order rows top to
-// bottom, columns left to right. Eight pixels whose rows lie wholly inside
-// the picture are summed side by side (eight independent sums, each in its
-// own order), the others one by one.
+// bottom, columns left to right. Sixteen (with AVX-512) or eight pixels
+// whose rows lie wholly inside the picture are summed side by side
+// (independent sums, each in its own order), the others one by one.
 struct LineRow {
   const uint16_t* plane;
   int width;
@@ -46,6 +71,7 @@ struct LineRow {
   int radius;
   const short* lx;
   bool panorama;
+  bool wide;  // the processor gathers with AVX-512
 
   void Sums(int y, float* mean) const {
     thread_local std::vector<float> sums;
@@ -67,6 +93,7 @@ struct LineRow {
         if (x - hw >= 0 && x + 8 + hw <= width) break;
         Single(row, own, diff, hw, x, &sums[size_t(x)], &counts[size_t(x)]);
       }
+      if (wide) x = Wide16(row, own, diff, hw, x, width, sums.data(), counts.data());
       for (; x + 8 + hw <= width; x += 8) {
         // Sums and table rows in locals, so that they stay in registers.
         float* out = &sums[size_t(x)];
@@ -180,7 +207,8 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
                      c[5], c[7], c[9], c[11]);
     for (uint32_t i = first; i < end; ++i) MP_PaintTableB[i] = MP_PaintPower(i, strength);
   });
-  const PencilOp<Colour> op{LineRow{grey, width, height, r, params->lx, MP_UI_GetPanoramaMode() != 0}};
+  const bool wide = __builtin_cpu_supports("avx512f") != 0;
+  const PencilOp<Colour> op{LineRow{grey, width, height, r, params->lx, MP_UI_GetPanoramaMode() != 0, wide}};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

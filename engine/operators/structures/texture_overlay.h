@@ -104,14 +104,12 @@ inline void TintFromHSV(const float* in, float h, float s, float v, float hue, f
   int i = MP_TruncToRange(std::floor(x), 0, 5);
   const float f = x - float(i);
   const float p = v * (1.0f - s), q = v * (1.0f - f * s), k = v * (1.0f - (1.0f - f) * s);
-  switch (i) {
-    case 0: out[0] = v, out[1] = k, out[2] = p; break;
-    case 1: out[0] = q, out[1] = v, out[2] = p; break;
-    case 2: out[0] = p, out[1] = v, out[2] = k; break;
-    case 3: out[0] = p, out[1] = q, out[2] = v; break;
-    case 4: out[0] = k, out[1] = p, out[2] = v; break;
-    default: out[0] = v, out[1] = p, out[2] = q; break;
-  }
+  // The sector picks which of v, q, p, k each channel gets: a table instead
+  // of a switch, whose jumps a colourful texture makes unpredictable.
+  static constexpr uint8_t kPick[6][3] = {{0, 3, 2}, {1, 0, 2}, {2, 0, 3}, {2, 1, 0}, {3, 2, 0}, {0, 2, 1}};
+  const float vqpk[4] = {v, q, p, k};
+  const uint8_t* pick = kPick[i];
+  out[0] = vqpk[pick[0]], out[1] = vqpk[pick[1]], out[2] = vqpk[pick[2]];
   if (mixBack && offset > 0.0f) {
     const float m = (in[0] + in[1] + in[2]) * 0.33333f;
     for (int ch = 0; ch < 3; ++ch) out[ch] = (1.0f - m) * out[ch] + m * in[ch];

@@ -154,3 +154,37 @@ TEST(Smoke, PlumesRiseAndRepeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wide pictures, where eight threads cut the flame and plume starts into
+// several column passes: the starts (plumes on even columns and rows) and
+// so the sums are those of one thread.
+TEST(FireSmoke, WidePicturesGiveTheSameResultForAnyThreadCount) {
+  constexpr int W = 203, H = 26;
+  const Image src = Band(W, H);
+  using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
+  struct Case {
+    const char* name;
+    Driver driver;
+    bool smoke;
+  };
+  for (const Case c : {Case{"fire", &MP_calcPixelFire, false}, Case{"smoke", &MP_calcPixelSmoke, true}}) {
+    auto run = [&](int threads) {
+      MP_SetEngineThreadCount(threads);
+      Image dst(src.size());
+      auto p = Block();
+      if (c.smoke)
+        SmokeRows(p.get(), 1.0f, 0.3f);
+      else
+        FireRows(p.get(), 0.0f, 100);
+      EXPECT_EQ(Apply(src, dst, W, H, p.get(), c.driver), MP_SUCCESS);
+      return dst;
+    };
+    const Image one = run(1);
+    EXPECT_NE(one, RoundTrip(src)) << c.name;
+    for (int threads : {3, 8}) EXPECT_EQ(run(threads), one) << c.name << " " << threads << " threads";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "operators/light/streak_strips.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/taskpool.h"
+
+namespace {
+
+// A walk that zigzags up and down with steps of up to 13 rows, so that its
+// streaks leave strips, come back, jump over whole strips and leave the
+// picture at every side. Each step adds an integer that names the streak
+// and the step, so a lost, doubled or misplaced step changes the sums.
+struct ZigzagWalk {
+  int width, height;
+  int64_t* sums;
+
+  struct State {
+    int x, y, vx, vy, s, n, id;
+  };
+
+  bool Start(uint32_t x, uint32_t y, State& st) const {
+    if ((x * 7 + y * 3) % 5 == 1) return false;
+    st = {int(x), int(y), int((x + y) % 5) - 2, int((x * 3 + y) % 27) - 13, 0, 3 + int((x + 2 * y) % 40),
+          int(y) * width + int(x) + 1};
+    return true;
+  }
+
+  int Run(State& st, uint32_t y0, uint32_t y1) const {
+    for (; st.s < st.n; ++st.s) {
+      if (st.x < 0 || st.x >= width || st.y < 0 || st.y >= height) return -1;
+      if (uint32_t(st.y) < y0 || uint32_t(st.y) >= y1) return st.y;
+      sums[size_t(st.y) * size_t(width) + size_t(st.x)] += int64_t(st.id) * 1000 + st.s;
+      if (st.s % 4 == 3) st.vy = -st.vy;
+      st.x += st.vx;
+      st.y += st.vy;
+    }
+    return -1;
+  }
+};
+
+std::vector<int64_t> Walk(int w, int h, int threads, std::vector<uint32_t>* progress = nullptr) {
+  std::vector<int64_t> sums(size_t(w) * size_t(h), 0);
+  const ZigzagWalk walk{w, h, sums.data()};
+  EXPECT_TRUE(MP_StreakStripWalk(walk, w, h, threads, [&](uint32_t rows, uint32_t total) {
+    EXPECT_EQ(total, uint32_t(h));
+    if (progress) progress->push_back(rows);
+  }));
+  return sums;
+}
+
+// Every streak walked whole, one after the other, over one strip.
+std::vector<int64_t> Serial(int w, int h) {
+  std::vector<int64_t> sums(size_t(w) * size_t(h), 0);
+  const ZigzagWalk walk{w, h, sums.data()};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      ZigzagWalk::State st;
+      if (walk.Start(uint32_t(x), uint32_t(y), st)) {
+        EXPECT_EQ(walk.Run(st, 0, uint32_t(h)), -1);
+      }
+    }
+  return sums;
+}
+
+TEST(StreakStrips, EveryStepIsAddedOnceForAnyThreadAndStripCount) {
+  MP_SetEngineThreadCount(8);  // the pool the strip tasks run on
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{9, 7}, Case{13, 16}, Case{31, 50}, Case{20, 97}}) {
+    const std::vector<int64_t> want = Serial(c.w, c.h);
+    for (int threads : {1, 2, 5, 8}) {
+      SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << ", " << threads << " threads, "
+                                        << MP_StreakStripCount(c.h, threads) << " strips");
+      std::vector<uint32_t> progress;
+      EXPECT_EQ(Walk(c.w, c.h, threads, &progress), want);
+      // Reported once a round, never backwards, all rows started at the end.
+      ASSERT_FALSE(progress.empty());
+      for (size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1], progress[i]);
+      EXPECT_EQ(progress.back(), uint32_t(c.h));
+    }
+  }
+}
+
+TEST(StreakStrips, StripsAreAtLeastEightRowsAndOneForOneThread) {
+  EXPECT_EQ(MP_StreakStripCount(4000, 1), 1);
+  EXPECT_EQ(MP_StreakStripCount(15, 8), 1);
+  EXPECT_EQ(MP_StreakStripCount(50, 8), 6);
+  EXPECT_EQ(MP_StreakStripCount(4000, 8), 8 * MP_STREAK_STRIPS_PER_THREAD);
+}
+
+// A cancel request ends the walk early and leaves the remaining streaks
+// unwalked; the call itself still succeeds.
+TEST(StreakStrips, ACancelRequestStopsTheRounds) {
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetCancelRequest(1);
+  std::vector<uint32_t> progress;
+  const std::vector<int64_t> sums = Walk(31, 50, 4, &progress);
+  MP_UI_SetCancelRequest(0);
+  EXPECT_TRUE(progress.empty());
+  EXPECT_EQ(sums, std::vector<int64_t>(sums.size(), 0));
+}
+
+}  // namespace
