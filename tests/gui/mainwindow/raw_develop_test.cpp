@@ -74,7 +74,8 @@ TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   const int opened = kids->progress->iOpened;
   w.rawDevelopExposureSeries(SRawModuleData::NeutralBlock());
   EXPECT_EQ(Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight), before);
-  EXPECT_EQ(titledKids->titled->titles, QStringList{QStringLiteral("RAW-Entwicklung")});
+  ASSERT_FALSE(titledKids->titled->titles.isEmpty());
+  EXPECT_EQ(titledKids->titled->titles.front(), QStringLiteral("RAW-Entwicklung"));  // then the preview's own
   EXPECT_GE(kids->progress->iOpened - opened, 2);  // the development's scope, then the geometry step's
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 
