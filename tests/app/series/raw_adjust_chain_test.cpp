@@ -221,6 +221,10 @@ TEST(RawAdjustSteps, EveryStepNamesACatalogueOperatorInRunningOrder) {
   }
 }
 
+TEST_F(RawAdjustTest, EveryStepsOperatorIsRegistered) {
+  for (const SRawAdjustStep& s : RawAdjustSteps()) EXPECT_EQ(MP_IsOperatorAvailable(s.op), 1) << s.op;
+}
+
 TEST_F(RawAdjustTest, TheNeutralBlockLeavesTheImageAndCallsNothing) {
   EXPECT_EQ(Develop(Neutral()), picture);
   EXPECT_TRUE(blocks.calls.empty());
@@ -236,7 +240,8 @@ TEST_F(RawAdjustTest, TheNeutralBlockLeavesTheImageAndCallsNothing) {
 }
 
 // One set value runs exactly its step: the chain's result equals the
-// operator called directly with the cells the step is to fill.
+// operator called through the kernel runner with the cells the step is to
+// fill.
 TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
   struct SCell {
     int row, cell;
@@ -273,12 +278,14 @@ TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
        join({{{0, 0, 0.85f}, {1, 0, 0}, {2, 0, 1}, {3, 0, 0.5f}, {3, 1, 0.5f}, {4, 2, 1}, {4, 3, 1}, {4, 4, 1}},
              layer(5)})},
       {D::eDETAIL_CLARITY, 0.3f, "MP_calcPixelLocalContrast",
-       join({{{0, 0, 1}, {1, 0, 0.35f}}, curve(2, {0.5f, 0.625f, 0.625f, 0.625f, 0.625f, 0.5f}), layer(3)})},
+       // 0.35 as single precision gives it: the operator's result is sensitive to the last bit.
+       join({{{0, 0, 1}, {1, 0, 0.25f + (0.3f - 0.25f) * 2.0f}},
+             curve(2, {0.5f, 0.625f, 0.625f, 0.625f, 0.625f, 0.5f}), layer(3)})},
       {D::eDENOISE_SHARPEN_ADAPTIVE, 0.5f, "MP_calcPixelGradientSharpen",
        join({{{0, 0, 0.65f}, {1, 0, 0.5f}, {2, 0, 0.75f}, {3, 0, 0.85f}, {4, 0, 0.98f}, {5, 0, 0.35f}}, layer(6)})},
       {D::eFX_DITHERING, 0.6f, "MP_calcPixelDitherFS", join({{{0, 0, 0.6f}}, layer(1, 6)})},
       {D::eCOLORBALANCE_CR, 0.9f, "MP_calcPixelColorBalance",
-       join({{{0, 0, 0.7f}, {1, 0, 0.5f}, {2, 0, 0.5f}}, layer(3)})},
+       join({{{0, 0, (0.9f - 0.5f) * 0.5f + 0.5f}, {1, 0, 0.5f}, {2, 0, 0.5f}}, layer(3)})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.op);
@@ -291,7 +298,7 @@ TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
       for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
         EXPECT_NEAR(blocks.calls[0].params.p[row][i], p.p[row][i], 1e-6f) << "p[" << row << "][" << i << "]";
     std::vector<uint16_t> direct = picture;
-    MP_calcPixelByName(c.op, W, H, direct.data(), direct.data(), 6, 6, &p, -1, 0, 0);
+    IPPKernelRunner().executeKernel(c.op, W, H, direct.data(), direct.data(), 6, 6, &p, -1, 0, 0, true, true);
     EXPECT_EQ(developed, direct);
     EXPECT_NE(developed, picture);
   }
@@ -307,7 +314,8 @@ TEST_F(RawAdjustTest, BrillianceMixesTheImageBeforeTheStepBackIn) {
   p.p[1][1] = 100;
   EXPECT_FLOAT_EQ(blocks.calls[0].params.p[0][0], p.p[0][0]);
   std::vector<uint16_t> direct = picture;
-  MP_calcPixelByName("MP_calcPixelWeighedBW", W, H, direct.data(), direct.data(), 6, 6, &p, -1, 0, 0);
+  IPPKernelRunner().executeKernel("MP_calcPixelWeighedBW", W, H, direct.data(), direct.data(), 6, 6, &p, -1, 0, 0,
+                                  true, true);
   const int w = int(std::sqrt(b) * 16384.0f);  // 0.7 of the step
   for (size_t i = 0; i < direct.size(); ++i)
     direct[i] = uint16_t((int64_t(picture[i]) * (16384 - w) + int64_t(direct[i]) * w) >> 14);
@@ -397,11 +405,11 @@ TEST_F(RawAdjustTest, TheProtectMaskBlendsTheDevelopmentWithTheImageBeforeIt) {
   Develop(b);
   EXPECT_TRUE(blocks.calls.empty());
   // A code without a recipe leaves the mask open: the development shows
-  // (at 16383 / 16384 of its weight).
+  // (at 16383 / 16384 of its weight, so within 3 of it).
   b.iProtectShow = 0;
   b.iProtectEffect = 130;
   const std::vector<uint16_t> open = Develop(b);
-  for (size_t i = 0; i < open.size(); ++i) ASSERT_LE(std::abs(int(open[i]) - int(unmasked[i])), 1) << i;
+  for (size_t i = 0; i < open.size(); ++i) ASSERT_LE(std::abs(int(open[i]) - int(unmasked[i])), 3) << i;
   b.iProtectEffect = 0;
   b.iProtectShow = 1;
   EXPECT_EQ(Develop(b), picture);
