@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
+#include "core/buffers.h"
 #include "core/colormath.h"
 #include "core/parameters.h"
 #include "core/progress.h"
@@ -413,6 +414,21 @@ TEST_F(RawAdjustTest, TheProtectMaskBlendsTheDevelopmentWithTheImageBeforeIt) {
   b.iProtectEffect = 0;
   b.iProtectShow = 1;
   EXPECT_EQ(Develop(b), picture);
+}
+
+// Every recipe builds its mask beside the image: without the show switch the
+// image stays as it was and the set keeps a copy of it; the first call of a
+// pair never paints.
+TEST_F(RawAdjustTest, EveryProtectMaskCodeKeepsTheImageUnlessShown) {
+  for (int code = 0; code <= 122; ++code) {
+    std::vector<uint16_t> image = picture;
+    series.CalcAdjustmentMasks(image.data(), W, H, W, H, 0, code, 0.05f);
+    ASSERT_EQ(image, picture) << code;
+    if (code == 0) continue;
+    ASSERT_NE(MP_UI_GetOperatorMaskRGB(), nullptr) << code;
+    EXPECT_EQ(std::memcmp(MP_UI_GetOperatorMaskRGB(), picture.data(), picture.size() * 2), 0) << code;
+  }
+  MP_UI_ReleaseOperatorMaskBuffer(1);
 }
 
 TEST_F(RawAdjustTest, TheSeriesDevelopsItsRealExposuresAndRemakesTheSyntheticOnes) {
