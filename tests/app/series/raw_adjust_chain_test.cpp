@@ -226,6 +226,22 @@ TEST_F(RawAdjustTest, EveryStepsOperatorIsRegistered) {
   for (const SRawAdjustStep& s : RawAdjustSteps()) EXPECT_EQ(MP_IsOperatorAvailable(s.op), 1) << s.op;
 }
 
+TEST(RawAdjustSteps, ThumbnailsShrinkUntilOneSideReachesItsLimit) {
+  const struct {
+    int w, h, outW, outH;
+  } cases[] = {{1600, 1200, 160, 120}, {6000, 4000, 180, 120}, {4000, 6000, 160, 240},
+               {161, 121, 160, 120},   {100, 1000, 100, 1000}, {160, 5000, 160, 5000}};
+  for (const auto& c : cases) {
+    int w = 0, h = 0;
+    CalcThumbnailSize(c.w, c.h, &w, &h);
+    EXPECT_EQ(w, c.outW) << c.w << " x " << c.h;
+    EXPECT_EQ(h, c.outH) << c.w << " x " << c.h;
+  }
+  int w = 0;
+  CalcThumbnailSize(1600, 1200, &w, nullptr);
+  EXPECT_EQ(w, 160);
+}
+
 TEST_F(RawAdjustTest, TheNeutralBlockLeavesTheImageAndCallsNothing) {
   EXPECT_EQ(Develop(Neutral()), picture);
   EXPECT_TRUE(blocks.calls.empty());
