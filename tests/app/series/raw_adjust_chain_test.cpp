@@ -321,6 +321,23 @@ TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
   }
 }
 
+// Every value moved off its neutral setting runs the whole table once, in
+// order, on one shared block.
+TEST_F(RawAdjustTest, EveryValueSetRunsEveryStepInOrder) {
+  D::ValueBlock b = Neutral();
+  for (int id = 0; id < D::eVALUE_FLOAT_COUNT; ++id) {
+    const float n = D::NeutralValue(id);
+    b.SetValue(id, n > 0.6f ? n - 0.2f : n + 0.2f);
+  }
+  b.SetValue(D::eWHITEBALANCE_GREEN, 0.6f);  // the channels must differ
+  std::vector<std::string> order;
+  for (const SRawAdjustStep& s : RawAdjustSteps()) order.push_back(s.op);
+  const std::vector<uint16_t> out = Develop(b);
+  EXPECT_EQ(blocks.Names(), order);
+  EXPECT_NE(out, picture);
+  EXPECT_EQ(options.applied, 3);
+}
+
 TEST_F(RawAdjustTest, BrillianceMixesTheImageBeforeTheStepBackIn) {
   const float b = 0.49f;
   const std::vector<uint16_t> developed = Develop(With(D::eEXPOSE_BRILLIANCE, b));
