@@ -403,8 +403,3 @@ const uint16_t* CExposureSeries::getDepthMap(int* width, int* height) const {
   if (height) *height = m_iDepthMapHeight;
   return m_pDepthMap;
 }
-
-void CExposureSeries::CalcAdjustmentMasks(uint16_t*, int, int, int, int, int, int, float) {
-  // The protect masks are built by the masks subsystem; without it no
-  // adjustment mask exists and the pipeline blends unmasked.
-}

@@ -18,6 +18,7 @@
 #include "exposure/image_loader.h"
 #include "postprocessing/pp_services.h"
 #include "project/project_registry.h"
+#include "series/raw_value_block.h"
 
 class CExposureSeries;
 
@@ -124,8 +125,26 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
 
   // --- The post-processing pipeline's view
   const uint16_t* getDepthMap(int* width, int* height) const override;
+  // Builds the protect mask of `code` (1..121; nothing for 0 or below) for
+  // the image of width x height: keeps the image in the operator-mask set's
+  // RGB plane and leaves the mask in its first grey plane. The full size
+  // scales the mask operators' radii; `show` paints the mask into the image.
   void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
-                           int unused, int maskMode, float value) override;
+                           int show, int code, float softness) override;
+
+  // --- RAW development (raw_adjust_chain.cpp, series_raw_develop.cpp)
+  // Develops every exposure that is neither synthetic, dark nor flat with the
+  // values, in place, resamples its preview and recomputes the synthetic
+  // exposures; progress under step 22 with the title "RAW-Entwicklung k/n".
+  void RawDevelop(const SRawModuleData::ValueBlock& values);
+  // Runs the development chain on a 16-bit RGB buffer of width x height:
+  // copies the source into the destination when they differ, then develops
+  // the destination in place, limited by the values' protect mask. Progress
+  // goes to `progressId` (-1: none) from `progressBase` over `progressSpan`
+  // of a range that `progressDivisor` runs share.
+  void CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& values, int width, int height,
+                             const uint16_t* source, uint16_t* destination, int progressId,
+                             float progressBase, float progressSpan, float progressDivisor);
 
   // --- The series' project section (series_project.cpp)
   void SaveProject(QSettings& settings, const QString& dataFolder) override;

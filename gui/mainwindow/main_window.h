@@ -24,6 +24,7 @@
 #include "mainwindow/image_preview.h"
 #include "mainwindow/timeline_host.h"
 #include "postprocessing/pp_services.h"
+#include "series/raw_value_block.h"
 #include "content/addons.h"
 #include "content/texture_from_image.h"
 #include "content/user_textures.h"
@@ -184,6 +185,10 @@ class HDRMainWindow : public QMainWindow,
   void recalculateDeGhosting(bool recalculate);
   void clearWeightAdjustMaps(bool recalculate);
   void recalculateIfLoaded();
+  // The RAW development window's accepted values: every real image of a
+  // loaded series developed with them (progress "RAW-Entwicklung"), then the
+  // series recomputed as after a geometry change; nothing without a series.
+  void rawDevelopExposureSeries(SRawModuleData::ValueBlock values);
   // The crop window's data as pixel bounds of the series (x1, y1 exclusive):
   // 0; -9 when a side was below 32 pixels (the bounds are widened to 32);
   // -2 without data or series (then 0, 32, 0, 32).

@@ -1072,6 +1072,21 @@ void HDRMainWindow::recalculateIfLoaded() {
   if (m_pExposureSeries) operatorUpdatedForced();
 }
 
+void HDRMainWindow::rawDevelopExposureSeries(SRawModuleData::ValueBlock values) {
+  if (!m_pExposureSeries) return;
+  {
+    constexpr int kStep = 22;
+    CProgressScope scope(*this, 1, 0);
+    IProgressLink& p = scope.progress();
+    p.addStep(kStep, false);
+    p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+    p.setValue(kStep, 0.0f);
+    m_pExposureSeries->exposureSeries().RawDevelop(values);
+    p.setValue(kStep, 1.0f);
+  }
+  geometryClicked();
+}
+
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) {
   auto store = [&](int a, int b, int c, int d) {
     if (x0) *x0 = a;
