@@ -142,6 +142,9 @@ void BM_ZstdDecompress(benchmark::State& state) {
       state.SkipWithError("zstd failed");
 }
 
+// Like for like with `vips tiffsave`: both write the 16-bit TIFF
+// uncompressed (the options' default); the writer also syncs the file to
+// the disk before renaming it over the target, which vips does not.
 void BM_WriterTiff16(benchmark::State& state) {
   const std::vector<uint16_t>& p = bench::Picture24MP();
   IResultWriterHost host;

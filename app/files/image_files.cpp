@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -35,8 +36,51 @@ QString OrientationText(FIBITMAP* bitmap) {
   return text ? QString::fromLatin1(text) : QString();
 }
 
-// Marks the pixels as upright ("top, left side").
-void ResetOrientation(FIBITMAP* bitmap) {
+// Sets the Orientation entry of the first directory of the raw EXIF block
+// (the block the JPEG and WebP encoders write as it is) to "top, left side".
+void ResetRawOrientation(FIBITMAP* bitmap) {
+  FITAG* raw = nullptr;
+  FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_EXIF_RAW, bitmap, &raw);
+  if (!handle) return;
+  FreeImage_FindCloseMetadata(handle);
+  const DWORD length = FreeImage_GetTagLength(raw);
+  const auto* value = static_cast<const BYTE*>(FreeImage_GetTagValue(raw));
+  if (!value || length < 14) return;
+  std::vector<BYTE> block(value, value + length);
+  const size_t base = std::memcmp(value, "Exif\0\0", 6) == 0 ? 6 : 0;
+  if (base + 8 > block.size()) return;
+  const bool little = block[base] == 'I' && block[base + 1] == 'I';
+  if (!little && !(block[base] == 'M' && block[base + 1] == 'M')) return;
+  auto u16 = [&](size_t at) {
+    return little ? unsigned(block[at]) | unsigned(block[at + 1]) << 8 : unsigned(block[at]) << 8 | block[at + 1];
+  };
+  auto u32 = [&](size_t at) {
+    return little ? u16(at) | size_t(u16(at + 2)) << 16 : size_t(u16(at)) << 16 | u16(at + 2);
+  };
+  const size_t ifd = base + u32(base + 4);
+  if (ifd + 2 > block.size()) return;
+  const unsigned entries = u16(ifd);
+  for (unsigned i = 0; i < entries; ++i) {
+    const size_t e = ifd + 2 + size_t(i) * 12;
+    if (e + 12 > block.size()) return;
+    if (u16(e) != 0x0112 || u16(e + 2) != 3 || u32(e + 4) != 1) continue;
+    if (u16(e + 8) == 1) return;
+    block[e + 8] = little ? 1 : 0;
+    block[e + 9] = little ? 0 : 1;
+    FITAG* copy = FreeImage_CloneTag(raw);
+    if (!copy) return;
+    FreeImage_SetTagValue(copy, block.data());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, FreeImage_GetTagKey(copy), copy);
+    FreeImage_DeleteTag(copy);
+    return;
+  }
+}
+
+}  // namespace
+
+void markOrientationUpright(FIBITMAP* bitmap) {
+  if (!bitmap) return;
+  ResetRawOrientation(bitmap);
   FITAG* old = nullptr;
   if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &old) || !old) return;
   FITAG* tag = FreeImage_CloneTag(old);
@@ -49,6 +93,8 @@ void ResetOrientation(FIBITMAP* bitmap) {
   FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
   FreeImage_DeleteTag(tag);
 }
+
+namespace {
 
 // The custom tag that marks a header-only JPEG; its value is the path.
 constexpr const char* kDeferredKey = "VexoDeferredJpeg";
@@ -95,7 +141,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
   if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     if (fif == FIF_JPEG) {
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
-      if (result) ResetOrientation(result);
+      if (result) markOrientationUpright(result);
     } else if (fif == FIF_RAW) {
       if (previewLuminance && ExposureHost().rawDevelopmentOptions().rawPreviewLuminance) {
         if (FIBITMAP* preview = freeImageLoad(fif, path, RAW_PREVIEW)) {

@@ -44,6 +44,9 @@ FIBITMAP* MaterializeBitmap(FIBITMAP* bitmap);
 // is on; returns the bitmap to use from now on (the old one is released when
 // a rotated copy replaces it).
 FIBITMAP* applyExifOrientation(FIBITMAP* bitmap);
+// Marks the pixels as upright ("top, left side") in the parsed EXIF tags and
+// in the raw EXIF block that some encoders copy as it is.
+void markOrientationUpright(FIBITMAP* bitmap);
 // The angle of an orientation tag text (90, -90, 180 or 0).
 double ExifOrientationAngle(const QString& tagText);
 

@@ -21,6 +21,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
+#include "files/tiff_writer.h"
 #include "image/float_image.h"
 #include "progress/progress.h"
 #include "views/result_preview.h"
@@ -87,6 +88,27 @@ bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flag
     ok = ok ? file.commit() : (file.cancelWriting(), false);
   }
   FreeImage_CloseMemory(memory);
+  return ok;
+}
+
+// Rows of a float RGB bitmap (bottom row first in memory), top row first.
+STiffPixels FloatBitmapRows(FIBITMAP* bitmap) {
+  STiffPixels p;
+  p.width = int(FreeImage_GetWidth(bitmap));
+  p.height = int(FreeImage_GetHeight(bitmap));
+  p.channels = 3;
+  p.bitsPerSample = 32;
+  const int h = p.height;
+  p.row = [bitmap, h](int y, void*) -> const void* { return FreeImage_GetScanLine(bitmap, h - 1 - y); };
+  return p;
+}
+
+// Writes a TIFF through the TIFF encoder; a failure goes to the log.
+bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int flags) {
+  pixels.progress = [](float share) { ProgressSetValue(kStep, 0.5f + 0.5f * share); };
+  QString why;
+  const bool ok = WriteTiffReplacing(target, pixels, metadata, flags, &why);
+  if (!ok) Log(QStringLiteral("TIFF not written: ") + why);
   return ok;
 }
 
@@ -340,6 +362,10 @@ FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
   FIBITMAP* master = freeImageLoad(fif, masterPath, fif == FIF_RAW ? RAW_PREVIEW : 0);
   if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
+  // JPEG photos are always opened turned by their orientation tag, so the
+  // result is upright: its copy of the tag must say so, or viewers turn it
+  // a second time.
+  if (master && fif == FIF_JPEG) markOrientationUpright(master);
   return master;
 }
 
@@ -407,6 +433,43 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
   const QString diskPath = ResultDiskPath(path);
   const QString started = path + QStringLiteral(" ") + Tr(format->message);
 
+  // TIFF files are encoded straight from the image's rows; the bitmap only
+  // carries the metadata, resolution and thumbnail.
+  if (format->format == FIF_TIFF && format->bits != 32) {
+    Bitmap carrier(format->bits == 8 ? FreeImage_Allocate(1, 1, 24) : FreeImage_AllocateT(FIT_RGB16, 1, 1));
+    if (!carrier) {
+      ReportNoMemory();
+      return false;
+    }
+    STiffPixels pixels;
+    pixels.width = w;
+    pixels.height = h;
+    pixels.channels = 3;
+    pixels.bitsPerSample = format->bits;
+    const size_t rowValues = size_t(w) * 3;
+    if (format->bits == 16) {
+      pixels.row = [src, rowValues](int y, void*) -> const void* { return src + size_t(y) * rowValues; };
+    } else {
+      pixels.row = [src, rowValues](int y, void* scratch) -> const void* {
+        const uint16_t* in = src + size_t(y) * rowValues;
+        auto* out = static_cast<uint8_t*>(scratch);
+        for (size_t i = 0; i < rowValues; ++i) out[i] = uint8_t(in[i] >> 8);
+        return scratch;
+      };
+    }
+    ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
+    cloneMetadata(master.get(), carrier.get(), host);
+    if (format->thumbnail) {
+      if (FIBITMAP* thumb = MakeRgb48Thumbnail(src, w, h, 100)) {
+        FreeImage_SetThumbnail(carrier.get(), thumb);
+        FreeImage_Unload(thumb);
+      }
+    }
+    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags);
+    ReportOutcome(ok, path);
+    return ok;
+  }
+
   Bitmap bitmap;
   if (format->bits == 8 || format->bits == 16) {
     bitmap.reset(format->bits == 8 ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(FIT_RGB16, w, h));
@@ -463,7 +526,8 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
       FreeImage_Unload(thumb);
     }
   }
-  const bool ok = SaveReplacing(format->format, bitmap.get(), diskPath, flags);
+  const bool ok = format->format == FIF_TIFF ? SaveTiff(diskPath, FloatBitmapRows(bitmap.get()), bitmap.get(), flags)
+                                             : SaveReplacing(format->format, bitmap.get(), diskPath, flags);
   ReportOutcome(ok, path);
   return ok;
 }
@@ -486,7 +550,10 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   }
   Print(QStringLiteral("Saving ") + path);
   ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);
-  const bool ok = SaveReplacing(format, bitmap, ResultDiskPath(path), flags);
+  // No metadata and no thumbnail for the fused bitmap.
+  const bool ok = format == FIF_TIFF && FreeImage_GetImageType(bitmap) == FIT_RGBF
+                      ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags)
+                      : SaveReplacing(format, bitmap, ResultDiskPath(path), flags);
   ReportOutcome(ok, path);
   return ok;
 }
@@ -499,14 +566,20 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
   const QString lower = path.toLower();
   const bool eight = EndsWith(lower, ".tif"), sixteen = EndsWith(lower, ".tiff");
   if ((!eight && !sixteen) || !image) return false;
-  Bitmap bitmap(eight ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height));
-  if (!bitmap) {
+  // The exposure's rows with the weight as alpha go straight to the TIFF
+  // encoder; the small bitmap carries the master's metadata.
+  Bitmap carrier(eight ? FreeImage_Allocate(1, 1, 32) : FreeImage_AllocateT(FIT_RGBA16, 1, 1));
+  if (!carrier || width < 1 || height < 1) {
     ProgressSetText(kStep, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), kProgressLevelError);
     return false;
   }
-  for (int y = 0; y < height; ++y) {
-    const size_t row = size_t(height - 1 - y) * size_t(width);
-    BYTE* line = FreeImage_GetScanLine(bitmap.get(), y);
+  STiffPixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  pixels.channels = 4;
+  pixels.bitsPerSample = eight ? 8 : 16;
+  pixels.row = [=](int y, void* scratch) -> const void* {
+    const size_t row = size_t(y) * size_t(width);
     for (int x = 0; x < width; ++x) {
       const uint16_t* p = image + (row + x) * 3;
       int a = 65535;
@@ -515,21 +588,23 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
         a = std::clamp(sum, 0, 65535);
       }
       if (eight) {
-        line[x * 4 + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
-        line[x * 4 + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
-        line[x * 4 + FI_RGBA_RED] = BYTE(p[0] >> 8);
-        line[x * 4 + FI_RGBA_ALPHA] = BYTE(a >> 8);
+        uint8_t* q = static_cast<uint8_t*>(scratch) + size_t(x) * 4;
+        q[0] = uint8_t(p[0] >> 8);
+        q[1] = uint8_t(p[1] >> 8);
+        q[2] = uint8_t(p[2] >> 8);
+        q[3] = uint8_t(a >> 8);
       } else {
-        auto* q = reinterpret_cast<FIRGBA16*>(line) + x;
-        q->red = p[0];
-        q->green = p[1];
-        q->blue = p[2];
-        q->alpha = uint16_t(a);
+        uint16_t* q = static_cast<uint16_t*>(scratch) + size_t(x) * 4;
+        q[0] = p[0];
+        q[1] = p[1];
+        q[2] = p[2];
+        q[3] = uint16_t(a);
       }
     }
-  }
-  cloneMetadata(master.get(), bitmap.get(), host);
-  const bool ok = SaveReplacing(FIF_TIFF, bitmap.get(), path, TIFF_NONE);
+    return scratch;
+  };
+  cloneMetadata(master.get(), carrier.get(), host);
+  const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE);
   if (!ok) ReportOutcome(false, path);
   return ok;
 }

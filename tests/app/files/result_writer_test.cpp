@@ -1,16 +1,22 @@
 // The result writer: every ending's format and bit depth read back, the
-// quality and compression flags, the crop rectangle, the master's metadata,
-// the temporary-file replacement, and endings it does not know.
+// quality and compression flags, the crop rectangle, the master's metadata
+// (the camera's EXIF and GPS in every TIFF form), the TIFF compressions, the
+// exposure with its weight as alpha, the fused float saver, the
+// temporary-file replacement, and endings it does not know.
 
 #include <FreeImage.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "app/exposure/exposure_test_support.h"
@@ -33,6 +39,25 @@ Bitmap Load(const QString& path) {
 }
 
 double Gradient(int x, int y, int c) { return double((x * 7 + y * 3 + c * 50) % 256); }
+
+bool HaveExiftool() { return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty(); }
+
+// Tags of a file as exiftool reads them, numbers unformatted.
+QJsonObject ExifTool(const QString& path, const QStringList& tags) {
+  QStringList args{QStringLiteral("-j"), QStringLiteral("-n")};
+  for (const QString& t : tags) args << QStringLiteral("-") + t;
+  QProcess p;
+  p.start(QStringLiteral("exiftool"), args << path);
+  p.waitForFinished(30000);
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).array().at(0).toObject();
+}
+
+// The file-format options of a test.
+class OptionsHost : public IResultWriterHost {
+ public:
+  SFileFormatOptions options;
+  SFileFormatOptions fileFormatOptions() const override { return options; }
+};
 
 }  // namespace
 
@@ -181,7 +206,8 @@ TEST_F(ResultWriter, MasterMetadataResolutionAndProgramTags) {
                                  Path(QStringLiteral("master.jpg")), nullptr, m_host));
     Bitmap b = Load(Path(QLatin1String(name)));
     ASSERT_TRUE(b);
-    // The image library writes the EXIF block into JPEG files only.
+    // The image library lists the orientation among a JPEG's EXIF tags (in
+    // a TIFF it belongs to the image layout); PPM files carry no metadata.
     FITAG* tag = nullptr;
     EXPECT_EQ(FreeImage_GetMetadata(FIMD_EXIF_MAIN, b.get(), "Orientation", &tag) != 0,
               std::strcmp(name, "m.jpg") == 0);
@@ -198,6 +224,203 @@ TEST_F(ResultWriter, MasterMetadataResolutionAndProgramTags) {
   EXPECT_TRUE(out.contains(QStringLiteral("Orientation"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("OriginatingProgram"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("XResolution                     : 300"))) << out.toStdString();
+}
+
+// Every TIFF form carries the camera's EXIF and GPS directories, exact, as
+// both the image library and exiftool read them. A JPEG photo opens turned
+// by its orientation tag, so every result says "top, left" (the JPEG, which
+// takes the master's EXIF block as it is, as well).
+TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Path(QStringLiteral("camera.jpg"));
+  FIBITMAP* src = MakeBitmap(FIT_BITMAP, 24, 16, 16, Gradient);
+  ASSERT_TRUE(WriteJpeg(master, src, 6));
+  FreeImage_Unload(src);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                               QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-Model=Model 7"),
+                               QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-FNumber=5.6"),
+                               QStringLiteral("-ISO=400"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
+                               QStringLiteral("-GPSLatitude=48.1"), QStringLiteral("-GPSLatitudeRef=N"),
+                               QStringLiteral("-InteropIndex=R98"), master}),
+            0);
+  const std::vector<int16_t> adjust(40 * 30, 0);
+  const std::vector<uint16_t> weight(40 * 30, 65535);
+  struct SCase {
+    const char* name;
+    const char* onDisk;
+    bool exposureSaver;  // the alpha saver instead of the result writer
+    bool thumbnail;
+    bool tiff;
+  };
+  const SCase cases[] = {
+      {"r8.tif", "r8.tif", false, true, true},     {"r16.tiff", "r16.tiff", false, true, true},
+      {"r32.tif32", "r32.tif", false, false, true}, {"a8.tif", "a8.tif", true, false, true},
+      {"a16.tiff", "a16.tiff", true, false, true},  {"r.jpg", "r.jpg", false, false, false},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Path(QLatin1String(c.name));
+    ASSERT_TRUE(c.exposureSaver ? saveWithMasterMetadata(path, m_image.data(), weight.data(), adjust.data(), 40, 30,
+                                                         true, master, m_host)
+                                : writeResultImage(path, m_image.data(), 100, false, nullptr, 40, 30, master, nullptr,
+                                                   m_host));
+    const QString disk = Path(QLatin1String(c.onDisk));
+    const QJsonObject tags = ExifTool(disk, {QStringLiteral("Make"), QStringLiteral("Model"),
+                                             QStringLiteral("ExposureTime"), QStringLiteral("FNumber"),
+                                             QStringLiteral("ISO"), QStringLiteral("DateTimeOriginal"),
+                                             QStringLiteral("GPSLatitude"), QStringLiteral("InteropIndex"),
+                                             QStringLiteral("Orientation"), QStringLiteral("XResolution"),
+                                             QStringLiteral("OriginatingProgram")});
+    EXPECT_EQ(tags.value(QStringLiteral("Make")).toString(), QStringLiteral("VexoTestCam"));
+    EXPECT_EQ(tags.value(QStringLiteral("Model")).toString(), QStringLiteral("Model 7"));
+    EXPECT_EQ(tags.value(QStringLiteral("ExposureTime")).toDouble(), 0.004);
+    EXPECT_EQ(tags.value(QStringLiteral("FNumber")).toDouble(), 5.6);
+    EXPECT_EQ(tags.value(QStringLiteral("ISO")).toInt(), 400);
+    EXPECT_EQ(tags.value(QStringLiteral("DateTimeOriginal")).toString(), QStringLiteral("2024:05:06 07:08:09"));
+    EXPECT_EQ(tags.value(QStringLiteral("GPSLatitude")).toDouble(), 48.1);
+    EXPECT_EQ(tags.value(QStringLiteral("InteropIndex")).toString(), QStringLiteral("R98"));
+    EXPECT_EQ(tags.value(QStringLiteral("Orientation")).toInt(), 1);
+    EXPECT_FALSE(tags.value(QStringLiteral("OriginatingProgram")).toString().isEmpty());
+    if (!c.tiff) continue;
+    EXPECT_EQ(tags.value(QStringLiteral("XResolution")).toDouble(), 300.0);
+    // The image library reads the same directory back (its TIFF reader
+    // misreads rationals through libtiff, so exiftool checks those).
+    Bitmap b = Load(disk);
+    ASSERT_TRUE(b);
+    FITAG* tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b.get(), "ISOSpeedRatings", &tag));
+    ASSERT_EQ(FreeImage_GetTagType(tag), FIDT_SHORT);
+    EXPECT_EQ(*static_cast<const WORD*>(FreeImage_GetTagValue(tag)), 400);
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b.get(), "DateTimeOriginal", &tag));
+    EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "2024:05:06 07:08:09");
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, b.get(), "Make", &tag));
+    EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "VexoTestCam");
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(b.get()), 11811u);
+    FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
+    EXPECT_EQ(thumb != nullptr, c.thumbnail);
+    if (thumb) {  // never larger than the image
+      EXPECT_EQ(FreeImage_GetWidth(thumb), 40u);
+      EXPECT_EQ(FreeImage_GetHeight(thumb), 30u);
+    }
+  }
+}
+
+// Each compression of the options gives its TIFF compression and keeps the
+// pixels, at 8, 16 and 32 bits; an unknown choice gives LZW.
+TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
+  const std::vector<uint16_t> img = Picture(257, 70);  // strips of odd sizes
+  struct SCase {
+    int option;
+    int tiffCompression;
+  };
+  const SCase compressions[] = {{0, 1}, {1, 32773}, {2, 8}, {3, 5}, {7, 5}};
+  OptionsHost host;
+  for (const SCase& c : compressions) {
+    host.options.iTifCompression = c.option;
+    for (const char* name : {"c.tif", "c.tiff", "c.tif32"}) {
+      SCOPED_TRACE(testing::Message() << name << " option " << c.option);
+      ASSERT_TRUE(writeResultImage(Path(QLatin1String(name)), img.data(), 100, false, nullptr, 257, 70, QString(),
+                                   nullptr, host));
+      const QString disk = ResultDiskPath(Path(QLatin1String(name)));
+      Bitmap b = Load(disk);
+      ASSERT_TRUE(b);
+      ASSERT_EQ(FreeImage_GetWidth(b.get()), 257u);
+      ASSERT_EQ(FreeImage_GetHeight(b.get()), 70u);
+      size_t wrong = 0;
+      for (int y = 0; y < 70; ++y) {
+        const BYTE* line = FreeImage_GetScanLine(b.get(), 69 - y);
+        for (int x = 0; x < 257; ++x) {
+          const uint16_t* e = &img[(size_t(y) * 257 + x) * 3];
+          if (std::strcmp(name, "c.tif") == 0) {
+            wrong += line[x * 3 + FI_RGBA_RED] != e[0] >> 8 || line[x * 3 + FI_RGBA_GREEN] != e[1] >> 8 ||
+                     line[x * 3 + FI_RGBA_BLUE] != e[2] >> 8;
+          } else if (std::strcmp(name, "c.tiff") == 0) {
+            const auto* p = reinterpret_cast<const FIRGB16*>(line) + x;
+            wrong += p->red != e[0] || p->green != e[1] || p->blue != e[2];
+          } else {
+            const auto* p = reinterpret_cast<const FIRGBF*>(line) + x;
+            const float g = MP_UI_GetViewGamma();
+            wrong += p->red != std::pow(float(e[0]) / 65535.0f, g) || p->blue != std::pow(float(e[2]) / 65535.0f, g);
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0u);
+      // The 8 and 16-bit forms hold a thumbnail 100 pixels wide.
+      FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
+      ASSERT_EQ(thumb != nullptr, std::strcmp(name, "c.tif32") != 0);
+      if (thumb) EXPECT_EQ(FreeImage_GetWidth(thumb) * 1000 + FreeImage_GetHeight(thumb), 100u * 1000 + 27u);
+      if (HaveExiftool())
+        EXPECT_EQ(ExifTool(disk, {QStringLiteral("Compression")}).value(QStringLiteral("Compression")).toInt(),
+                  c.tiffCompression);
+    }
+  }
+}
+
+// The exposure saver: the weight sum, clamped, is the alpha; without the
+// alpha flag every pixel is opaque.
+TEST_F(ResultWriter, ExposureWithItsWeightAsAlpha) {
+  const std::vector<uint16_t> img = Picture(4, 1);
+  const std::vector<uint16_t> weight{0, 60000, 100, 30000};
+  const std::vector<int16_t> adjust{0, 10000, -500, 0};
+  struct SCase {
+    const char* name;
+    bool alpha;
+    int expected[4];  // 16-bit alpha per pixel
+  };
+  const SCase cases[] = {
+      {"w.tif", true, {0, 65535, 0, 30000}},
+      {"w.tiff", true, {0, 65535, 0, 30000}},
+      {"o.tiff", false, {65535, 65535, 65535, 65535}},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(saveWithMasterMetadata(Path(QLatin1String(c.name)), img.data(), weight.data(), adjust.data(), 4, 1,
+                                       c.alpha, QString(), m_host));
+    Bitmap b = Load(Path(QLatin1String(c.name)));
+    ASSERT_TRUE(b);
+    const bool eight = QLatin1String(c.name).endsWith(QLatin1String(".tif"));
+    ASSERT_EQ(FreeImage_GetImageType(b.get()), eight ? FIT_BITMAP : FIT_RGBA16);
+    const BYTE* line = FreeImage_GetScanLine(b.get(), 0);
+    for (int x = 0; x < 4; ++x) {
+      const uint16_t* e = &img[size_t(x) * 3];
+      if (eight) {
+        EXPECT_EQ(line[x * 4 + FI_RGBA_RED], e[0] >> 8);
+        EXPECT_EQ(line[x * 4 + FI_RGBA_BLUE], e[2] >> 8);
+        EXPECT_EQ(line[x * 4 + FI_RGBA_ALPHA], c.expected[x] >> 8) << x;
+      } else {
+        const auto* p = reinterpret_cast<const FIRGBA16*>(line) + x;
+        EXPECT_EQ(p->red, e[0]);
+        EXPECT_EQ(p->green, e[1]);
+        EXPECT_EQ(p->alpha, c.expected[x]) << x;
+      }
+    }
+  }
+  EXPECT_FALSE(saveWithMasterMetadata(Path(QStringLiteral("w.png")), img.data(), weight.data(), adjust.data(), 4, 1,
+                                      true, QString(), m_host));
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("w.png"))));
+}
+
+// The fused float bitmap: ".TIF32" lands as an LZW float TIFF ending in
+// ".tif" whatever the options say, values unchanged; ".png" writes and
+// reports nothing.
+TEST_F(ResultWriter, FusedFloatBitmapSaver) {
+  FIBITMAP* fused = MakeBitmap(FIT_RGBF, 96, 33, 9, [](int x, int y, int c) { return 0.01 * x + 0.1 * y + c + 0.5; });
+  ASSERT_NE(fused, nullptr);
+  ASSERT_TRUE(saveHDRImage(Path(QStringLiteral("f.TIF32")), 33, 9, fused));
+  const QString disk = Path(QStringLiteral("f.tif"));
+  Bitmap b = Load(disk);
+  ASSERT_TRUE(b);
+  ASSERT_EQ(FreeImage_GetImageType(b.get()), FIT_RGBF);
+  for (int y = 0; y < 9; ++y)
+    EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(b.get(), y), FreeImage_GetScanLine(fused, y), 33 * 12), 0) << y;
+  if (HaveExiftool())
+    EXPECT_EQ(ExifTool(disk, {QStringLiteral("Compression")}).value(QStringLiteral("Compression")).toInt(), 5);
+  scope.messages.clear();
+  EXPECT_FALSE(saveHDRImage(Path(QStringLiteral("f.png")), 33, 9, fused));
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("f.png"))));
+  EXPECT_TRUE(scope.messages.empty());
+  FreeImage_Unload(fused);
 }
 
 // A failed save reports the file error and keeps the earlier file whole.

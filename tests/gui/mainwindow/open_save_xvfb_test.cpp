@@ -3,14 +3,16 @@
 // a click on a preset tile applies it, the save action renders the
 // enlargement (the compare window accepted, the name typed into the save
 // dialog) into a 16-bit TIFF that equals the enlargement of the pipeline's
-// result at the panel's factor; the project is saved the same way and
-// a fresh window started on it shows the same pixels in the same stage.
+// result at the panel's factor and carries the photo's EXIF; the project is
+// saved the same way and a fresh window started on it shows the same pixels
+// in the same stage.
 #include <FreeImage.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -58,16 +60,31 @@ class CUser : public QObject {
     m_timer.start(150);
   }
   void expect(const char* what, Step step) { m_steps.push_back({what, std::move(step)}); }
-  // Types the path into the file dialog's name field and presses Return.
+  // Clicks into the file dialog's name field, types the path and presses
+  // Return. Under a real X server the dialog becomes the active window a
+  // moment after it opens; typed without the focus, the dialog takes each
+  // folder of the path as a selection of its own and refuses the name, so
+  // the user waits for the window first. An open list of the name
+  // completer takes a Return for itself: Esc closes it, as a user does.
   static Step typeFileName(const QString& path) {
     return [path](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
       auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_NE(edit, nullptr);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QTest::mouseClick(edit, Qt::LeftButton);
+      EXPECT_TRUE(edit->hasFocus());
       edit->selectAll();
       QTest::keyClicks(edit, path);
-      QTest::keyClick(edit, Qt::Key_Return);
+      for (int press = 0; press < 3 && dialog->isVisible(); ++press) {
+        if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+        QTest::keyClick(edit, Qt::Key_Return);
+      }
+      EXPECT_FALSE(dialog->isVisible()) << "the file dialog did not take " << path.toStdString() << ": name field \""
+                                        << edit->text().toStdString() << "\", chosen \""
+                                        << dialog->selectedFiles().join(QStringLiteral(", ")).toStdString() << "\"";
+      if (dialog->isVisible()) dialog->reject();
     };
   }
   static Step accept() {
@@ -121,9 +138,7 @@ std::vector<uint16_t> PostProcessingPixels(int* w, int* h) {
   return std::vector<uint16_t>(p, p + size_t(*w) * size_t(*h) * 3);
 }
 
-// Not yet passing: after the compare window is accepted the save does not come
-// back under the real X server; kept out of the run until that is found.
-TEST_F(MainWindowTest, DISABLED_XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheProject) {
+TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheProject) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
   if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty()) GTEST_SKIP() << "needs exiftool";
   const QDir shipped(QStringLiteral(VEXO_PRESETS_SOURCE_DIR));
@@ -167,6 +182,11 @@ TEST_F(MainWindowTest, DISABLED_XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndR
   EXPECT_TRUE(user.done());
   EXPECT_TRUE(user.unexpected.isEmpty()) << user.unexpected.join(", ").toStdString();
   ASSERT_TRUE(QFileInfo(tiff).isFile());
+  // It carries the photo's EXIF.
+  EXPECT_EQ(ExifTag(tiff, QStringLiteral("Make")), QStringLiteral("VexoTestCam"));
+  EXPECT_EQ(ExifTag(tiff, QStringLiteral("Model")), QStringLiteral("Model 7"));
+  EXPECT_EQ(ExifTag(tiff, QStringLiteral("ExposureTime")), QStringLiteral("1/250"));
+  EXPECT_EQ(ExifTag(tiff, QStringLiteral("ISO")), QStringLiteral("400"));
 
   // The file holds the enlargement of the pipeline's result at the panel's factor.
   std::vector<uint16_t> source = pipeline;
