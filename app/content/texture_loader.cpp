@@ -20,6 +20,7 @@
 
 #include "content/texture_decode.h"
 #include "core/buffers.h"
+#include "core/texture_group.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "exposure/bitmap_decode.h"

@@ -1,4 +1,5 @@
 #include "core/buffers.h"
+#include "core/texture_group.h"
 
 #include <sys/mman.h>
 #if defined(__GLIBC__)
@@ -377,13 +378,15 @@ int MP_UI_AllocTextureGroup(const MP_TextureRequest* requests, int count) {
     if (bytes == 0) return MP_OUTOFMEMORY;
     total += (bytes + kGroupAlign - 1) / kGroupAlign * kGroupAlign;  // at most 1360 blocks below 2^31: no wrap
   }
-  void* memory = MP_MallocLarge(total);
+  // Room to align the first block: small allocations come from the heap.
+  void* memory = MP_MallocLarge(total + kGroupAlign);
   auto* group = memory ? new (std::nothrow) TextureGroup{memory, count} : nullptr;
   if (!group) {
     MP_FreeLarge(memory);
     return MP_OUTOFMEMORY;
   }
-  auto* at = static_cast<uint8_t*>(memory);
+  const uintptr_t misalignment = reinterpret_cast<uintptr_t>(memory) % kGroupAlign;
+  auto* at = static_cast<uint8_t*>(memory) + (misalignment ? kGroupAlign - misalignment : 0);
   for (int i = 0; i < count; ++i) {
     const MP_TextureRequest& r = requests[i];
     TextureSlot& t = g_textures[size_t(r.slot)];

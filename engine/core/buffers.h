@@ -18,8 +18,6 @@
 // keep large freed blocks in its heap for later requests).
 void* MP_MallocLarge(uint64_t bytes);
 void MP_FreeLarge(void* p);
-// The size from which MP_MallocLarge maps a block on its own, on huge pages.
-inline constexpr uint64_t MP_LARGE_BLOCK_BYTES = uint64_t(8) << 20;
 // Gives the free memory that the C library's heap still holds back to the
 // system (after a job has released its working memory).
 void MP_ReturnFreeMemory();
@@ -136,25 +134,8 @@ int MP_UI_GetTextureWanted(int slot);  // 0 out of range
 // pixels with 32-bit offsets). Returns MP_SUCCESS; MP_OUTOFMEMORY (slot left
 // empty) when refused or the allocation fails; MP_ZEROPOINTER out of range.
 int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int kind);
-// The blocks of several slots in one allocation, each as MP_UI_AllocTexture
-// makes it (the slot's old block released first, contents not initialised),
-// every block 64-byte aligned. A load's many small blocks then lie on a few
-// huge pages instead of thousands of small pages, whose first touch costs far
-// more. The allocation is freed when the last of its slots is released or
-// replaced. All or nothing: MP_SUCCESS; MP_ZEROPOINTER when a slot is out of
-// range or named twice, MP_OUTOFMEMORY when a size is refused (as by
-// MP_UI_AllocTexture) or the allocation fails; on failure no slot changes.
-struct MP_TextureRequest {
-  int slot;
-  int width;
-  int height;
-  int bytesPerPixel;
-  int kind;
-};
-int MP_UI_AllocTextureGroup(const MP_TextureRequest* requests, int count);
 // Installs a block the caller allocated with malloc; the table owns it from
-// then on. Frees nothing the caller allocated and keeps the kind: release the
-// slot first (a slot still holding a block of a group leaves its group).
+// then on. Frees nothing and keeps the kind: release the slot first.
 void MP_UI_SetTexture(int slot, int width, int height, void* pixels, int bytesPerPixel);
 // Frees the slot's pixels (width and height -1, bytes per pixel 0, kind -1);
 // an empty or out-of-range slot is left alone.

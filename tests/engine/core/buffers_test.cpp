@@ -14,6 +14,7 @@
 
 #include "core/platform.h"
 #include "core/taskpool.h"
+#include "core/texture_group.h"
 #include "mp_types.h"
 
 namespace {
