@@ -7,19 +7,32 @@
 //  - the local tone-mapping operators at radius 0.1 (25 pixels with the
 //    engine's default unit multiplier 0.5) on the
 //    24 MP picture against `luminance-hdr-cli` with fattal, mantiuk06 and
-//    durand on the same picture, less a run with the global drago operator
-//    (reading, writing and start-up of the peer).
+//    durand on the same picture. A peer's figure is the wall-clock time of
+//    its whole run (start-up, reading the Radiance file, tone mapping,
+//    writing the TIFF); nothing is subtracted from it. A run with the global
+//    drago operator is timed beside them as the peer's share of start-up,
+//    reading and writing, for reference only.
+// Peers run with OMP_WAIT_POLICY=PASSIVE: on a loaded machine their OpenMP
+// threads otherwise spin at every barrier, which slowed a 0.24 MP run from
+// about 1 s to 37 s. Processor times (user and system, all threads) are
+// reported beside the wall-clock times for both sides.
 // A peer that is not installed is skipped.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -104,7 +117,41 @@ bool SaveHdr(const QString& path, const Image& im) {
   return ok;
 }
 
-double RunPeer(const QString& program, const QStringList& args) { return bench::RunPeerMs(program, args); }
+// Processor milliseconds of all threads of this process.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+// Processor milliseconds of the finished child processes.
+double ChildrenCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+         (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
+}
+
+// One run of a peer: its wall-clock and processor milliseconds; wall < 0
+// when it failed.
+struct PeerRun {
+  double wall = -1.0;
+  double cpu = 0.0;
+};
+PeerRun RunPeer(const QString& program, const QStringList& args) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("OMP_WAIT_POLICY", "PASSIVE");
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  const double cpu0 = ChildrenCpuMs();
+  const double ms = bench::TimeMs([&] {
+    p.start(program, args);
+    p.waitForFinished(-1);
+  });
+  const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return {ok ? ms : -1.0, ChildrenCpuMs() - cpu0};
+}
 
 // --- The weight maps -----------------------------------------------------------
 
@@ -150,9 +197,14 @@ std::vector<Plane> OurMaps() {
 
 void BM_WeightMaps(benchmark::State& state) {
   Series();
-  double ms = 0;
-  for (auto _ : state) ms += bench::TimeMs([] { benchmark::DoNotOptimize(OurMaps()); });
+  double ms = 0, cpu = 0;
+  for (auto _ : state) {
+    const double cpu0 = ProcessCpuMs();
+    ms += bench::TimeMs([] { benchmark::DoNotOptimize(OurMaps()); });
+    cpu += ProcessCpuMs() - cpu0;
+  }
   state.counters["ms_series"] = ms / double(state.iterations());
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
   bench::ReportMsPerMP(state, ms, 3 * kMP);
 }
 
@@ -197,16 +249,18 @@ bool Ready(benchmark::State& state, const EnfuseDir& e) {
 void BM_EnfuseMasks(benchmark::State& state) {
   const EnfuseDir e;
   if (!Ready(state, e)) return;
-  double ms = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    const double t = RunPeer("enfuse", e.Args("1:1:1"));
-    if (t < 0) {
+    const PeerRun t = RunPeer("enfuse", e.Args("1:1:1"));
+    if (t.wall < 0) {
       state.SkipWithError("enfuse failed");
       return;
     }
-    ms += t;
+    ms += t.wall;
+    cpu += t.cpu;
   }
   state.counters["ms_series"] = ms / double(state.iterations());
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
   bench::ReportMsPerMP(state, ms, 3 * kMP);
 }
 
@@ -232,7 +286,7 @@ void BM_EnfuseCorrelation(benchmark::State& state) {
   const std::vector<Plane> ours = OurMaps();
   for (auto _ : state) {
     for (size_t c = 0; c < std::size(kCriteria); ++c) {
-      if (RunPeer("enfuse", e.Args(kCriteria[c].enfuseWeights)) < 0) {
+      if (RunPeer("enfuse", e.Args(kCriteria[c].enfuseWeights)).wall < 0) {
         state.SkipWithError("enfuse failed");
         return;
       }
@@ -286,9 +340,14 @@ const Local kLocal[] = {
     {"sigmoid", &MP_calcPixelTMsigmoid},       {"lummeangrad", &MP_calcPixelTMlummeangrad},
 };
 
-// Milliseconds of every local operator and peer operator run, by name.
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
+// Wall-clock and processor milliseconds of every local operator and peer
+// operator run, by name.
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
+};
+std::map<std::string, Timing>& Times() {
+  static std::map<std::string, Timing> t;
   return t;
 }
 
@@ -299,19 +358,27 @@ void BM_LocalToneMapping(benchmark::State& state) {
   ToneBlock(p);
   const Image& src = Picture();
   Image dst(src.size());
-  double ms = 0;
-  for (auto _ : state)
+  double ms = 0, cpu = 0;
+  for (auto _ : state) {
+    const double cpu0 = ProcessCpuMs();
     ms += bench::TimeMs([&] { op.driver(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p); });
-  state.counters["ms"] = ms / double(state.iterations());
-  Times()[op.name] = ms / double(state.iterations());
+    cpu += ProcessCpuMs() - cpu0;
+  }
+  const Timing t{ms / double(state.iterations()), cpu / double(state.iterations())};
+  state.counters["ms"] = t.wall;
+  state.counters["cpu_ms"] = t.cpu;
+  Times()[op.name] = t;
 }
 
-const char* const kPeerTmos[] = {"fattal", "mantiuk06", "durand"};
+// The local peer operators, then the global drago run (start-up, reading and
+// writing), which the table shows for reference.
+const char* const kPeerTmos[] = {"fattal", "mantiuk06", "durand", "drago"};
+constexpr size_t kLocalPeers = 3;
 
 struct PfmDir {
   QTemporaryDir dir;
   bool ok = SaveHdr(dir.filePath("picture.hdr"), Picture());
-  double Run(const char* tmo) const {
+  PeerRun Run(const char* tmo) const {
     return RunPeer("luminance-hdr-cli", {"-l", dir.filePath("picture.hdr"), "--tmo", tmo, "-o",
                                          dir.filePath(QString("out-%1.tif").arg(tmo))});
   }
@@ -329,17 +396,20 @@ void BM_LuminanceHdr(benchmark::State& state) {
     state.SkipWithError("cannot write the picture");
     return;
   }
-  double ms = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    const double io = files.Run("drago"), t = files.Run(tmo);
-    if (io < 0 || t < 0) {
+    const PeerRun t = files.Run(tmo);
+    if (t.wall < 0) {
       state.SkipWithError("luminance-hdr-cli failed");
       return;
     }
-    ms += t - io;
+    ms += t.wall;
+    cpu += t.cpu;
   }
-  state.counters["ms"] = ms / double(state.iterations());
-  Times()[std::string("peer ") + tmo] = ms / double(state.iterations());
+  const Timing t{ms / double(state.iterations()), cpu / double(state.iterations())};
+  state.counters["ms"] = t.wall;
+  state.counters["cpu_ms"] = t.cpu;
+  Times()[std::string("peer ") + tmo] = t;
 }
 
 BENCHMARK(BM_WeightMaps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -348,21 +418,38 @@ BENCHMARK(BM_EnfuseCorrelation)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(BM_LocalToneMapping)->DenseRange(0, int(std::size(kLocal)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LuminanceHdr)->DenseRange(0, int(std::size(kPeerTmos)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Each local operator's time against the fastest peer operator's.
+// Each local operator's wall-clock time against every local peer operator's
+// and the fastest one's; then the processor times.
 void PrintRatios() {
-  double peer = 0;
-  std::string peerName;
-  for (const char* tmo : kPeerTmos) {
-    const auto it = Times().find(std::string("peer ") + tmo);
-    if (it != Times().end() && it->second > 0 && (peer == 0 || it->second < peer)) peer = it->second, peerName = tmo;
+  const auto find = [](const std::string& name) -> const Timing* {
+    const auto it = Times().find(name);
+    return it != Times().end() && it->second.wall > 0 ? &it->second : nullptr;
+  };
+  const Timing* peers[kLocalPeers] = {};
+  const Timing* fastest = nullptr;
+  for (size_t k = 0; k < kLocalPeers; ++k) {
+    peers[k] = find(std::string("peer ") + kPeerTmos[k]);
+    if (peers[k] && (!fastest || peers[k]->wall < fastest->wall)) fastest = peers[k];
   }
-  std::printf("\n%-14s %10s %18s %8s\n", "local (24 MP)", "vexo ms", "fastest peer ms", "ratio");
+  if (!std::any_of(std::begin(kLocal), std::end(kLocal), [&](const Local& op) { return find(op.name) != nullptr; }))
+    return;
+  char title[32];
+  std::snprintf(title, sizeof title, "local (%.1f MP)", kMP);
+  std::printf("\n%-14s %9s %9s", title, "vexo ms", "cpu ms");
+  for (size_t k = 0; k < kLocalPeers; ++k) std::printf(" %11s", (std::string("/") + kPeerTmos[k]).c_str());
+  std::printf(" %9s\n", "/fastest");
+  const auto ratio = [](const Timing* ours, const Timing* peer) { return peer ? ours->wall / peer->wall : 0.0; };
   for (const Local& op : kLocal) {
-    const auto it = Times().find(op.name);
-    if (it == Times().end()) continue;
-    std::printf("%-14s %10.0f %11.0f %-6s %8.2f\n", op.name, it->second, peer, peerName.c_str(),
-                peer > 0 ? it->second / peer : 0.0);
+    const Timing* t = find(op.name);
+    if (!t) continue;
+    std::printf("%-14s %9.0f %9.0f", op.name, t->wall, t->cpu);
+    for (const Timing* peer : peers) std::printf(" %11.3f", ratio(t, peer));
+    std::printf(" %9.3f\n", ratio(t, fastest));
   }
+  for (const char* tmo : kPeerTmos)
+    if (const Timing* t = find(std::string("peer ") + tmo))
+      std::printf("%-14s %9.0f %9.0f%s\n", (std::string("peer ") + tmo).c_str(), t->wall, t->cpu,
+                  std::strcmp(tmo, "drago") == 0 ? "   (global: start-up, reading, writing)" : "");
 }
 
 void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings

@@ -4,17 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "content/texture_decode.h"
 #include "core/buffers.h"
+#include "core/texture_group.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "exposure/bitmap_decode.h"
@@ -75,7 +81,7 @@ bool CopyToRGB24(FIBITMAP* bitmap, unsigned width, unsigned height, uint8_t* rgb
 void ReadRaw(const QString& path, uint8_t* block, uint64_t bytes) {
   uint64_t got = 0;
   QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
+  if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     while (got < bytes) {
       const qint64 n = file.read(reinterpret_cast<char*>(block + got), qint64(bytes - got));
       if (n <= 0) break;
@@ -84,6 +90,110 @@ void ReadRaw(const QString& path, uint8_t* block, uint64_t bytes) {
   }
   if (got < bytes) std::memset(block + got, 0, size_t(bytes - got));
 }
+
+// A job's working memory: never below the size the engine maps on huge
+// pages, so that the few megabytes a job touches lie on one or two of them.
+void* Scratch(MP_GrowBlock& buffer, uint64_t bytes) {
+  return buffer.Ensure(std::max(bytes, MP_LARGE_BLOCK_BYTES));
+}
+
+// The whole file in `buffer`, read rather than mapped: a reused buffer's
+// pages are already in place, while every page of a fresh mapping faults on
+// its first touch. -1 when the file cannot be read.
+qint64 ReadWhole(const QString& path, MP_GrowBlock& buffer) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return -1;
+  const qint64 size = file.size();
+  if (size <= 0 || !Scratch(buffer, uint64_t(size))) return -1;
+  qint64 got = 0;
+  while (got < size) {
+    const qint64 n = file.read(static_cast<char*>(buffer.data) + got, size - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  return got == size ? got : -1;
+}
+
+// The 8-bit block from a 16-bit one.
+void Narrow(unsigned width, unsigned height, const uint16_t* rgb48, uint8_t* rgb24, bool job) {
+  if (job)
+    MP_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
+  else
+    MP_MT_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
+}
+
+// Fills an allocated block of `width` x `height` texels of `bytesPerPixel`
+// bytes, or of 3 bytes when `narrow` (an 8-bit entry of a 6-byte layout),
+// from `path` (empty: no file). Image files fill 6-byte layouts only; the
+// 16-bit pixels of a reduced entry go through `buffer`, never through a
+// second block of the table. Whatever is not read is zero.
+void FillBlock(const QString& path, unsigned width, unsigned height, unsigned bytesPerPixel, bool narrow, bool job,
+               uint8_t* block, MP_GrowBlock& buffer) {
+  const uint64_t texels = uint64_t(width) * height;
+  const uint64_t bytes = texels * (narrow ? 3 : bytesPerPixel);
+  if (path.isEmpty() || (IsImage(path) && bytesPerPixel != 6)) {
+    std::memset(block, 0, size_t(bytes));
+    return;
+  }
+  if (!IsImage(path)) {
+    if (!narrow) {
+      ReadRaw(path, block, bytes);
+    } else if (auto* wide = static_cast<uint8_t*>(Scratch(buffer, texels * 6))) {
+      ReadRaw(path, wide, texels * 6);
+      Narrow(width, height, reinterpret_cast<const uint16_t*>(wide), block, job);
+    } else {
+      std::memset(block, 0, size_t(bytes));
+    }
+    return;
+  }
+  // A JPEG or TIFF of the block's size decodes straight into the block.
+  const qint64 size = ReadWhole(path, buffer);
+  if (size > 0 && DecodeTextureBytes(static_cast<const uint8_t*>(buffer.data), size_t(size), width, height,
+                                     narrow ? ETextureBlock::eRGB24 : ETextureBlock::eRGB48, block))
+    return;
+  // Otherwise the general loader; an 8-bit picture fills an 8-bit block directly.
+  FIBITMAP* bitmap = DecodeAtSize(path, width, height);
+  bool filled = false;
+  if (bitmap && narrow) filled = CopyToRGB24(bitmap, width, height, block);
+  if (bitmap && !filled && FiBitmapToRGB48Handles(bitmap)) {
+    if (!narrow) {
+      FiBitmapToRGB48(bitmap, reinterpret_cast<uint16_t*>(block), false);
+      filled = true;
+    } else if (auto* wide = static_cast<uint16_t*>(Scratch(buffer, texels * 6))) {
+      FiBitmapToRGB48(bitmap, wide, false);
+      Narrow(width, height, wide, block, job);
+      filled = true;
+    }
+  }
+  if (bitmap) FreeImage_Unload(bitmap);
+  if (!filled) std::memset(block, 0, size_t(bytes));
+}
+
+// Reusable file buffers of a load, lent out one per job.
+class CBufferShelf {
+ public:
+  CBufferShelf() = default;
+  CBufferShelf(const CBufferShelf&) = delete;
+  CBufferShelf& operator=(const CBufferShelf&) = delete;
+  ~CBufferShelf() {
+    for (MP_GrowBlock& b : m_buffers) b.Free();
+  }
+  MP_GrowBlock take() {
+    const QMutexLocker lock(&m_mutex);
+    if (m_buffers.empty()) return {};
+    MP_GrowBlock b = m_buffers.back();
+    m_buffers.pop_back();
+    return b;
+  }
+  void put(MP_GrowBlock b) {
+    const QMutexLocker lock(&m_mutex);
+    m_buffers.push_back(b);
+  }
+
+ private:
+  QMutex m_mutex;
+  std::vector<MP_GrowBlock> m_buffers;
+};
 
 }  // namespace
 
@@ -139,53 +249,14 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, unsign
   const int s = int(slot);
   if (!MP_UI_GetTextureWanted(s)) return false;
   const bool job = fromJob == 1;
-  const QString path = FindTextureFile(folders, fileName);
-  // A JPEG or TIFF of the block's size decodes straight into the block,
-  // 8-bit entries into their 8-bit block.
-  bool direct = false;
-  if (bytesPerPixel == 6 && IsImage(path) &&
-      MP_UI_AllocTexture(s, int(width), int(height), to8Bit ? 3 : 6, kind) == MP_SUCCESS) {
-    direct = DecodeTextureFile(path, width, height, to8Bit ? ETextureBlock::eRGB24 : ETextureBlock::eRGB48,
-                               MP_UI_GetTexturePixels(s));
-    if (!direct) MP_UI_ReleaseTexture(s);
+  // An 8-bit entry gets its 3-byte block at once, never a 16-bit block first.
+  const bool narrow = to8Bit != 0 && bytesPerPixel == 6;
+  if (MP_UI_AllocTexture(s, int(width), int(height), narrow ? 3 : int(bytesPerPixel), kind) == MP_SUCCESS) {
+    MP_GrowBlock buffer;
+    FillBlock(FindTextureFile(folders, fileName), width, height, bytesPerPixel, narrow, job,
+              static_cast<uint8_t*>(MP_UI_GetTexturePixels(s)), buffer);
+    buffer.Free();
   }
-  // Otherwise the general loader: image files decode into 6-byte blocks
-  // only; other layouts are not filled from them.
-  FIBITMAP* bitmap = !direct && bytesPerPixel == 6 && IsImage(path) ? DecodeAtSize(path, width, height) : nullptr;
-  // An 8-bit entry from another 8-bit picture is copied straight into its 8-bit block.
-  if (bitmap && to8Bit && MP_UI_AllocTexture(s, int(width), int(height), 3, kind) == MP_SUCCESS) {
-    direct = CopyToRGB24(bitmap, width, height, static_cast<uint8_t*>(MP_UI_GetTexturePixels(s)));
-    if (!direct) MP_UI_ReleaseTexture(s);
-    else FreeImage_Unload(std::exchange(bitmap, nullptr));
-  }
-  if (!direct && MP_UI_AllocTexture(s, int(width), int(height), int(bytesPerPixel), kind) == MP_SUCCESS) {
-    auto* block = static_cast<uint8_t*>(MP_UI_GetTexturePixels(s));
-    const uint64_t bytes = uint64_t(width) * height * bytesPerPixel;
-    bool filled = false;
-    if (bitmap && FiBitmapToRGB48Handles(bitmap)) {
-      FiBitmapToRGB48(bitmap, reinterpret_cast<uint16_t*>(block), false);
-      filled = true;
-    } else if (!path.isEmpty() && !IsImage(path)) {
-      ReadRaw(path, block, bytes);
-      filled = true;
-    }
-    if (!filled) std::memset(block, 0, size_t(bytes));
-    if (bitmap) FreeImage_Unload(std::exchange(bitmap, nullptr));
-
-    if (to8Bit && bytesPerPixel == 6) {
-      auto* rgb24 = static_cast<uint8_t*>(MP_MallocLarge(uint64_t(width) * height * 3));
-      if (rgb24) {
-        const auto* rgb48 = reinterpret_cast<const uint16_t*>(block);
-        if (job)
-          MP_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
-        else
-          MP_MT_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
-        MP_UI_SetTexture(s, int(width), int(height), rgb24, 3);
-        MP_FreeLarge(block);
-      }
-    }
-  }
-  if (bitmap) FreeImage_Unload(bitmap);
   if (!job) {
     ProgressSetValue(1, LoadedTextureFraction());
     QCoreApplication::processEvents();
@@ -203,18 +274,67 @@ void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextur
     if (!f.gated) enabled[size_t(f.family)] = true;
   for (int slot : CatalogueWantedSlots(enabled)) MP_UI_SetTextureWanted(slot, 1);
 
-  QThreadPool pool;
-  pool.setMaxThreadCount(MP_UI_GetMultiThreadCompression() ? 64 : 1);
+  // The wanted entries of the enabled families; where two families share a
+  // slot the later one's entry is the one that stays, as in loading the
+  // families one after another.
+  std::vector<STextureEntry> jobs;
+  std::array<int, MP_TEXTURE_SLOTS> jobOfSlot;
+  jobOfSlot.fill(-1);
   for (const STextureFamilyInfo& f : TextureFamilies()) {
     if (!enabled[size_t(f.family)]) continue;
-    const std::vector<STextureEntry> entries = TextureCatalogueFamily(f.family);
-    // No slot occurs twice within a family, so every job writes its own slot.
-    QtConcurrent::blockingMap(&pool, entries, [&folders](const STextureEntry& e) {
-      LoadTexture(folders, e.strFile, unsigned(e.iSlot), unsigned(e.iWidth), unsigned(e.iHeight),
-                  unsigned(e.iBytesPerPixel), e.iKind, e.bTo8Bit ? 1 : 0, 1);
-    });
-    if (f.family != ETextureFamily::eSrm) progress.set(LoadedTextureFraction());
+    for (const STextureEntry& e : TextureCatalogueFamily(f.family)) {
+      if (!MP_UI_GetTextureWanted(e.iSlot)) continue;
+      int& at = jobOfSlot[size_t(e.iSlot)];
+      if (at >= 0) {
+        jobs[size_t(at)] = e;
+      } else {
+        at = int(jobs.size());
+        jobs.push_back(e);
+      }
+    }
   }
+  const auto narrow = [](const STextureEntry& e) { return e.bTo8Bit && e.iBytesPerPixel == 6; };
+  const auto blockBytes = [&](const STextureEntry& e) {
+    return uint64_t(e.iWidth) * uint64_t(e.iHeight) * uint64_t(narrow(e) ? 3 : e.iBytesPerPixel);
+  };
+  // The files are independent: all of them in one parallel run, the largest
+  // first so that no long decode starts last.
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [&](const STextureEntry& a, const STextureEntry& b) { return blockBytes(a) > blockBytes(b); });
+
+  // All blocks in one allocation on huge pages; when that fails each job
+  // allocates its own block.
+  std::vector<MP_TextureRequest> requests;
+  requests.reserve(jobs.size());
+  for (const STextureEntry& e : jobs)
+    requests.push_back({e.iSlot, e.iWidth, e.iHeight, narrow(e) ? 3 : e.iBytesPerPixel, e.iKind});
+  const bool grouped = MP_UI_AllocTextureGroup(requests.data(), int(requests.size())) == MP_SUCCESS;
+
+  CBufferShelf shelf;
+  QSemaphore finished;
+  QThreadPool pool;
+  pool.setMaxThreadCount(MP_UI_GetMultiThreadCompression() ? std::max(1, QThread::idealThreadCount()) : 1);
+  // No slot occurs twice, so every job writes its own slot.
+  QFuture<void> run = QtConcurrent::map(&pool, jobs, [&](const STextureEntry& e) {
+    const unsigned w = unsigned(e.iWidth), h = unsigned(e.iHeight), bpp = unsigned(e.iBytesPerPixel);
+    if (grouped || MP_UI_AllocTexture(e.iSlot, e.iWidth, e.iHeight, narrow(e) ? 3 : e.iBytesPerPixel, e.iKind) ==
+                       MP_SUCCESS) {
+      MP_GrowBlock buffer = shelf.take();
+      FillBlock(FindTextureFile(folders, e.strFile), w, h, bpp, narrow(e), true,
+                static_cast<uint8_t*>(MP_UI_GetTexturePixels(e.iSlot)), buffer);
+      shelf.put(buffer);
+    }
+    finished.release();
+  });
+  // The progress step follows the finished files.
+  int shown = -1;
+  for (size_t done = 0; done < jobs.size(); ++done) {
+    finished.acquire();
+    const int percent = int(100 * (done + 1) / jobs.size());
+    if (percent != shown) progress.set(float(percent) / 100.0f), shown = percent;
+  }
+  run.waitForFinished();
+  progress.set(LoadedTextureFraction());
 
   if (MP_UI_GetLogging() == 1)
     std::cout << qint64(MP_GetElapsedMs(start)) << " ms - LoadAllTextures - Texture Memory: "

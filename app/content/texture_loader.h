@@ -60,8 +60,10 @@ float LoadedTextureFraction();
 
 // Loads every wanted entry of the enabled families (indexed by
 // ETextureFamily; the always-loaded families are enabled whatever the array
-// says), each family's entries in parallel on up to `maxThreads` threads.
-// Marks the catalogue's own wanted slots first. Writes the log line with the
-// texture memory when engine logging is on.
+// says). Marks the catalogue's own wanted slots first. All entries load in
+// one parallel run on the machine's thread count (one thread without
+// multi-threaded compression), their blocks in one allocation; where two
+// enabled families name one slot, the later family's entry fills it. Writes
+// the log line with the texture memory when engine logging is on.
 void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextureFamilyCount> enabled,
                         unsigned progressDelayMs);

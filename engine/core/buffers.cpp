@@ -1,4 +1,5 @@
 #include "core/buffers.h"
+#include "core/texture_group.h"
 
 #include <sys/mman.h>
 #if defined(__GLIBC__)
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/mathutil.h"
 #include "core/platform.h"
@@ -21,7 +23,7 @@
 
 namespace {
 constexpr uint64_t kHugePage = uint64_t(2) << 20;
-constexpr uint64_t kHugePageThreshold = uint64_t(8) << 20;
+constexpr uint64_t kHugePageThreshold = MP_LARGE_BLOCK_BYTES;
 }  // namespace
 
 void* MP_MallocLarge(uint64_t bytes) {
@@ -260,6 +262,12 @@ float* MP_UI_GetAIBufferWeights4(int slot) { AISlot* s = AI(slot); return s ? s-
 // Texture table
 
 namespace {
+// One allocation holding the blocks of several slots; freed with its last slot.
+struct TextureGroup {
+  void* memory;
+  int members;
+};
+
 struct TextureSlot {
   void* pixels;
   int width;
@@ -267,8 +275,9 @@ struct TextureSlot {
   int bytesPerPixel;
   int kind;
   int wanted;
+  TextureGroup* group;  // null: pixels is a block of its own
 };
-constexpr TextureSlot kEmptyTexture = {nullptr, -1, -1, 0, -1, 0};
+constexpr TextureSlot kEmptyTexture = {nullptr, -1, -1, 0, -1, 0, nullptr};
 
 constexpr std::array<TextureSlot, MP_TEXTURE_SLOTS> EmptyTextures() {
   std::array<TextureSlot, MP_TEXTURE_SLOTS> slots{};
@@ -283,11 +292,45 @@ TextureSlot* Texture(int slot) {
 
 // The readers address texture pixels with 32-bit offsets.
 constexpr uint64_t kMaxTextureBytes = uint64_t(INT_MAX);
+constexpr uint64_t kGroupAlign = 64;
+
+// The block size, or 0 when refused.
+uint64_t TextureBytes(int width, int height, int bytesPerPixel) {
+  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
+  const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(bytesPerPixel);
+  if (bytes / uint64_t(bytesPerPixel) / uint64_t(height) != uint64_t(width) || bytes > kMaxTextureBytes) return 0;
+  return bytes;
+}
+
+// Drops the slot's pixels: its own block is freed, a group block only with
+// the group's last member.
+void DropPixels(TextureSlot& t) {
+  if (t.group) {
+    if (--t.group->members == 0) {
+      MP_FreeLarge(t.group->memory);
+      delete t.group;
+    }
+  } else {
+    MP_FreeLarge(t.pixels);
+  }
+  t.group = nullptr;
+  t.pixels = nullptr;
+}
+
+void ReleaseSlot(TextureSlot& t) {
+  if (!t.pixels) return;
+  DropPixels(t);
+  t.width = -1;
+  t.height = -1;
+  t.bytesPerPixel = 0;
+  t.kind = -1;
+}
 }  // namespace
 
 void MP_UI_ClearAllTextures() {
   for (TextureSlot& t : g_textures) {
     t.pixels = nullptr;
+    t.group = nullptr;
     t.width = -1;
     t.height = -1;
     t.wanted = 0;
@@ -304,25 +347,15 @@ int MP_UI_GetTextureWanted(int slot) {
 }
 
 void MP_UI_ReleaseTexture(int slot) {
-  TextureSlot* t = Texture(slot);
-  if (!t || !t->pixels) return;
-  MP_FreeLarge(t->pixels);
-  t->pixels = nullptr;
-  t->width = -1;
-  t->height = -1;
-  t->bytesPerPixel = 0;
-  t->kind = -1;
+  if (TextureSlot* t = Texture(slot)) ReleaseSlot(*t);
 }
 
 int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int kind) {
   TextureSlot* t = Texture(slot);
   if (!t) return MP_ZEROPOINTER;
-  MP_UI_ReleaseTexture(slot);
-  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return MP_OUTOFMEMORY;
-  const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(bytesPerPixel);
-  if (bytes / uint64_t(bytesPerPixel) / uint64_t(height) != uint64_t(width) ||
-      bytes > kMaxTextureBytes)
-    return MP_OUTOFMEMORY;
+  ReleaseSlot(*t);
+  const uint64_t bytes = TextureBytes(width, height, bytesPerPixel);
+  if (bytes == 0) return MP_OUTOFMEMORY;
   t->pixels = MP_MallocLarge(bytes);
   if (!t->pixels) return MP_OUTOFMEMORY;
   t->width = width;
@@ -332,9 +365,47 @@ int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int k
   return MP_SUCCESS;
 }
 
+int MP_UI_AllocTextureGroup(const MP_TextureRequest* requests, int count) {
+  if (count <= 0) return MP_SUCCESS;
+  if (!requests) return MP_ZEROPOINTER;
+  std::array<bool, MP_TEXTURE_SLOTS> named{};
+  uint64_t total = 0;
+  for (int i = 0; i < count; ++i) {
+    const MP_TextureRequest& r = requests[i];
+    if (!Texture(r.slot) || named[size_t(r.slot)]) return MP_ZEROPOINTER;
+    named[size_t(r.slot)] = true;
+    const uint64_t bytes = TextureBytes(r.width, r.height, r.bytesPerPixel);
+    if (bytes == 0) return MP_OUTOFMEMORY;
+    total += (bytes + kGroupAlign - 1) / kGroupAlign * kGroupAlign;  // at most 1360 blocks below 2^31: no wrap
+  }
+  // Room to align the first block: small allocations come from the heap.
+  void* memory = MP_MallocLarge(total + kGroupAlign);
+  auto* group = memory ? new (std::nothrow) TextureGroup{memory, count} : nullptr;
+  if (!group) {
+    MP_FreeLarge(memory);
+    return MP_OUTOFMEMORY;
+  }
+  const uintptr_t misalignment = reinterpret_cast<uintptr_t>(memory) % kGroupAlign;
+  auto* at = static_cast<uint8_t*>(memory) + (misalignment ? kGroupAlign - misalignment : 0);
+  for (int i = 0; i < count; ++i) {
+    const MP_TextureRequest& r = requests[i];
+    TextureSlot& t = g_textures[size_t(r.slot)];
+    ReleaseSlot(t);
+    t.pixels = at;
+    t.group = group;
+    t.width = r.width;
+    t.height = r.height;
+    t.bytesPerPixel = r.bytesPerPixel;
+    t.kind = r.kind;
+    at += (TextureBytes(r.width, r.height, r.bytesPerPixel) + kGroupAlign - 1) / kGroupAlign * kGroupAlign;
+  }
+  return MP_SUCCESS;
+}
+
 void MP_UI_SetTexture(int slot, int width, int height, void* pixels, int bytesPerPixel) {
   TextureSlot* t = Texture(slot);
   if (!t) return;
+  if (t->group) DropPixels(*t);
   t->pixels = pixels;
   t->width = width;
   t->height = height;
@@ -343,10 +414,11 @@ void MP_UI_SetTexture(int slot, int width, int height, void* pixels, int bytesPe
 
 void MP_UI_ReleaseAllTextures() {
   for (TextureSlot& t : g_textures) {
-    MP_FreeLarge(t.pixels);
-    t.pixels = nullptr;
+    if (t.pixels) DropPixels(t);
     t.width = -1;
     t.height = -1;
+    t.bytesPerPixel = 0;
+    t.kind = -1;
   }
 }
 

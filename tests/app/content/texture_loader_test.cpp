@@ -224,6 +224,27 @@ TEST_F(TextureLoading, ADamagedJpegGivesAZeroBlock) {
   EXPECT_EQ(std::count(px, px + 40 * 30 * 3, 0), 40 * 30 * 3);
 }
 
+// All entries load in one parallel run; where two enabled families share a
+// slot the later family's texture is the one the slot keeps.
+TEST_F(TextureLoading, ASlotOfTwoFamiliesKeepsTheLaterFamilysTexture) {
+  WriteRaw(folders.user + QStringLiteral("2d_paper01.dat"), 512 * 512 * 6, 0x1111);
+  WriteRaw(folders.user + QStringLiteral("an_paper01.dat"), 512 * 512 * 6, 0x2222);
+  MP_UI_SetTextureWanted(18, 1);
+  std::array<bool, kTextureFamilyCount> enabled{};
+  enabled[size_t(ETextureFamily::e2d)] = true;
+  enabled[size_t(ETextureFamily::eAn)] = true;
+  LoadSystemTextures(folders, enabled, 0);
+  ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(18), 3);
+  const auto* px = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(18));
+  EXPECT_EQ(std::count(px, px + 512 * 512 * 3, uint8_t(0x22)), 512 * 512 * 3);
+  EXPECT_EQ(MP_UI_GetTexturePixels(19), nullptr);  // not wanted
+  // Wanted entries without a file hold zero blocks of their layout.
+  ASSERT_NE(MP_UI_GetTexturePixels(2), nullptr);
+  EXPECT_EQ(MP_UI_GetTextureWidth(2), 993);
+  const uint16_t* structure = Pixels16(2);
+  EXPECT_EQ(std::count(structure, structure + 993 * 993 * 3, uint16_t(0)), 993 * 993 * 3);
+}
+
 TEST_F(TextureLoading, ProgramFolderIsBesideTheBinaryOrBelowTheCurrentFolder) {
   const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/textures/");
   const QString expected = QFileInfo(beside).isDir() ? beside : QDir::currentPath() + QStringLiteral("/textures/");

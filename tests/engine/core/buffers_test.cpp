@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "core/platform.h"
 #include "core/taskpool.h"
+#include "core/texture_group.h"
 #include "mp_types.h"
 
 namespace {
@@ -261,6 +263,72 @@ TEST(TextureTable, ClearAllForgetsAndReleaseAllFrees) {
   EXPECT_EQ(MP_UI_GetTextureWanted(1000), 1);
   MP_UI_ClearAllTextures();
   EXPECT_EQ(MP_UI_GetTextureWanted(1000), 0);
+}
+
+TEST(TextureTable, AGroupHoldsAlignedSeparateBlocksUntilItsLastSlotGoes) {
+  MP_UI_ReleaseAllTextures();
+  ASSERT_EQ(MP_UI_AllocTexture(12, 3, 3, 6, 0), MP_SUCCESS);  // replaced by the group
+  const MP_TextureRequest requests[] = {{10, 5, 3, 6, 1}, {11, 7, 1, 3, 2}, {12, 64, 64, 6, 4}};
+  ASSERT_EQ(MP_UI_AllocTextureGroup(requests, 3), MP_SUCCESS);
+  uint8_t* blocks[3];
+  for (int i = 0; i < 3; ++i) {
+    const MP_TextureRequest& r = requests[i];
+    blocks[i] = static_cast<uint8_t*>(MP_UI_GetTexturePixels(r.slot));
+    ASSERT_NE(blocks[i], nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[i]) % 64, 0u) << r.slot;
+    EXPECT_EQ(MP_UI_GetTextureWidth(r.slot), r.width);
+    EXPECT_EQ(MP_UI_GetTextureHeight(r.slot), r.height);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(r.slot), r.bytesPerPixel);
+    EXPECT_EQ(MP_UI_GetTextureKind(r.slot), r.kind);
+    std::memset(blocks[i], 0x10 + i, size_t(r.width) * r.height * r.bytesPerPixel);
+  }
+  EXPECT_EQ(MP_UI_GetTextureMemory(), 5 * 3 * 6 + 7 * 3 + 64 * 64 * 6);
+  // Each block keeps its own bytes: none overlaps another.
+  for (int i = 0; i < 3; ++i) {
+    const MP_TextureRequest& r = requests[i];
+    const size_t n = size_t(r.width) * r.height * r.bytesPerPixel;
+    EXPECT_EQ(std::count(blocks[i], blocks[i] + n, uint8_t(0x10 + i)), ptrdiff_t(n)) << r.slot;
+  }
+  // Released or replaced one by one, the others stay readable.
+  MP_UI_ReleaseTexture(10);
+  EXPECT_EQ(MP_UI_GetTexturePixels(10), nullptr);
+  EXPECT_EQ(MP_UI_GetTextureKind(10), -1);
+  void* own = std::malloc(4);
+  MP_UI_SetTexture(11, 2, 2, own, 1);
+  EXPECT_EQ(MP_UI_GetTexturePixels(11), own);
+  EXPECT_EQ(blocks[2][64 * 64 * 6 - 1], 0x12);
+  EXPECT_EQ(MP_UI_AllocTexture(12, 2, 2, 3, 0), MP_SUCCESS);  // frees the group
+  MP_UI_ReleaseAllTextures();
+  EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
+TEST(TextureTable, AGroupThatCannotBeMadeChangesNoSlot) {
+  struct Case {
+    const char* what;
+    MP_TextureRequest second;
+    int result;
+  };
+  const Case cases[] = {
+      {"slot twice", {20, 2, 2, 3, 0}, MP_ZEROPOINTER},
+      {"slot out of range", {1360, 2, 2, 3, 0}, MP_ZEROPOINTER},
+      {"negative slot", {-1, 2, 2, 3, 0}, MP_ZEROPOINTER},
+      {"zero width", {21, 0, 2, 3, 0}, MP_OUTOFMEMORY},
+      {"above the size limit", {21, 46341, 46341, 1, 0}, MP_OUTOFMEMORY},
+      {"wraps 32 bits", {21, 65536, 65536, 6, 0}, MP_OUTOFMEMORY},
+  };
+  MP_UI_ReleaseAllTextures();
+  ASSERT_EQ(MP_UI_AllocTexture(20, 4, 4, 6, 3), MP_SUCCESS);
+  void* before = MP_UI_GetTexturePixels(20);
+  for (const Case& c : cases) {
+    const MP_TextureRequest requests[] = {{20, 8, 8, 6, 1}, c.second};
+    EXPECT_EQ(MP_UI_AllocTextureGroup(requests, 2), c.result) << c.what;
+    EXPECT_EQ(MP_UI_GetTexturePixels(20), before) << c.what;
+    EXPECT_EQ(MP_UI_GetTextureWidth(20), 4) << c.what;
+    EXPECT_EQ(MP_UI_GetTextureKind(20), 3) << c.what;
+    EXPECT_EQ(MP_UI_GetTexturePixels(21), nullptr) << c.what;
+  }
+  EXPECT_EQ(MP_UI_AllocTextureGroup(nullptr, 0), MP_SUCCESS);
+  MP_UI_ReleaseAllTextures();
 }
 
 TEST(InterpolationTable, CurvesGiveTheirEndpointsAndMidpoints) {
