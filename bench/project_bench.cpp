@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <memory>
+#include <string>
 
 #include "bench_support.h"
 #include "core/parameters.h"
@@ -62,10 +63,30 @@ bool Run(const QString& program, const QStringList& arguments) {
   return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString Peer(benchmark::State& state, const char* name) {
+// "load N": the one-minute load average at the end of a run, since the
+// machine may be shared and ratios drift with it.
+std::string LoadLabel() {
+  QFile f(QStringLiteral("/proc/loadavg"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return "load " + f.readLine().split(' ').value(0).toStdString();
+}
+
+// A peer program run once per iteration; skipped when it is not installed.
+// `arguments` is called once, after the program was found.
+template <class Arguments>
+void RunPeer(benchmark::State& state, const char* name, Arguments arguments) {
   const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-  if (program.isEmpty()) state.SkipWithError("peer is not installed (scripts/setup-bench)");
-  return program;
+  if (program.isEmpty()) {
+    state.SkipWithError("peer is not installed (scripts/setup-bench)");
+    return;
+  }
+  const QStringList list = arguments(program);
+  for (auto _ : state)
+    if (!Run(program, list)) {
+      state.SkipWithError("the peer failed");
+      break;
+    }
+  state.SetLabel(LoadLabel());
 }
 
 const QString kProject = Temp("series.vexoProject");
@@ -104,10 +125,11 @@ void BM_ProjectSave(benchmark::State& state) {
   }
   for (auto _ : state)
     if (!SaveProject()) state.SkipWithError("the project was not written");
-  state.SetLabel(QStringLiteral("compress %1, parallel %2")
+  state.SetLabel(QStringLiteral("compress %1, parallel %2, ")
                      .arg(MP_UI_GetCompressData())
                      .arg(MP_UI_GetMultiThreadCompression())
-                     .toStdString());
+                     .toStdString() +
+                 LoadLabel());
 }
 
 void BM_ProjectLoad(benchmark::State& state) {
@@ -122,46 +144,41 @@ void BM_ProjectLoad(benchmark::State& state) {
     IProject::LoadAllProjects(settings, paths.dataFolder);
     if (series.Count() != 1) state.SkipWithError("the project did not load");
   }
+  state.SetLabel(LoadLabel());
 }
 
 void BM_ZstdCompress(benchmark::State& state) {
-  const QString zstd = Peer(state, "zstd");
-  if (zstd.isEmpty()) return;
-  for (auto _ : state)
-    if (!Run(zstd, {QStringLiteral("-1"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
-                    Temp("sidefiles.raw"), QStringLiteral("-o"), Temp("sidefiles.zst")}))
-      state.SkipWithError("zstd failed");
+  RunPeer(state, "zstd", [](const QString&) {
+    return QStringList{QStringLiteral("-1"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+                       Temp("sidefiles.raw"), QStringLiteral("-o"), Temp("sidefiles.zst")};
+  });
 }
 
 void BM_ZstdDecompress(benchmark::State& state) {
-  const QString zstd = Peer(state, "zstd");
-  if (zstd.isEmpty()) return;
-  for (auto _ : state)
-    if (!Run(zstd, {QStringLiteral("-d"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
-                    Temp("sidefiles.zst"), QStringLiteral("-o"), Temp("sidefiles.out")}))
-      state.SkipWithError("zstd failed");
+  RunPeer(state, "zstd", [](const QString&) {
+    return QStringList{QStringLiteral("-d"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+                       Temp("sidefiles.zst"), QStringLiteral("-o"), Temp("sidefiles.out")};
+  });
 }
 
-// Like for like with `vips tiffsave`: both write the 16-bit TIFF
-// uncompressed (the options' default); the writer also syncs the file to
-// the disk before renaming it over the target, which vips does not.
-void BM_WriterTiff16(benchmark::State& state) {
+// The result writer on the picture, once per iteration. Like for like with
+// `vips tiffsave`: both write the 16-bit TIFF uncompressed (the options'
+// default); the writer also syncs the file to the disk before renaming it
+// over the target, which vips does not.
+void WriteResult(benchmark::State& state, const char* file, int quality) {
   const std::vector<uint16_t>& p = bench::Picture24MP();
   IResultWriterHost host;
   for (auto _ : state)
-    if (!writeResultImage(Temp("result.tiff"), p.data(), 100, false, nullptr, bench::kPictureWidth,
-                          bench::kPictureHeight, QString(), nullptr, host))
+    if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth, bench::kPictureHeight,
+                          QString(), nullptr, host)) {
       state.SkipWithError("not written");
+      break;
+    }
+  state.SetLabel(LoadLabel());
 }
 
-void BM_WriterJpeg(benchmark::State& state) {
-  const std::vector<uint16_t>& p = bench::Picture24MP();
-  IResultWriterHost host;
-  for (auto _ : state)
-    if (!writeResultImage(Temp("result.jpg"), p.data(), 95, false, nullptr, bench::kPictureWidth,
-                          bench::kPictureHeight, QString(), nullptr, host))
-      state.SkipWithError("not written");
-}
+void BM_WriterTiff16(benchmark::State& state) { WriteResult(state, "result.tiff", 100); }
+void BM_WriterJpeg(benchmark::State& state) { WriteResult(state, "result.jpg", 95); }
 
 // The picture in vips' own format, made once.
 QString VipsPicture(const QString& vips) {
@@ -171,32 +188,32 @@ QString VipsPicture(const QString& vips) {
 }
 
 void BM_VipsTiffsave(benchmark::State& state) {
-  const QString vips = Peer(state, "vips");
-  if (vips.isEmpty()) return;
-  const QString in = VipsPicture(vips);
-  for (auto _ : state)
-    if (!Run(vips, {QStringLiteral("tiffsave"), in, Temp("vips.tif")})) state.SkipWithError("vips failed");
+  RunPeer(state, "vips", [](const QString& vips) {
+    return QStringList{QStringLiteral("tiffsave"), VipsPicture(vips), Temp("vips.tif")};
+  });
 }
 
 void BM_VipsJpegsave(benchmark::State& state) {
-  const QString vips = Peer(state, "vips");
-  if (vips.isEmpty()) return;
-  const QString in = VipsPicture(vips);
-  for (auto _ : state)
-    if (!Run(vips, {QStringLiteral("jpegsave"), in, Temp("vips.jpg"), QStringLiteral("--Q"), QStringLiteral("95")}))
-      state.SkipWithError("vips failed");
+  RunPeer(state, "vips", [](const QString& vips) {
+    return QStringList{QStringLiteral("jpegsave"), VipsPicture(vips), Temp("vips.jpg"), QStringLiteral("--Q"),
+                       QStringLiteral("95")};
+  });
 }
+
+// Every run: wall-clock milliseconds over three iterations.
+void Timed(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3); }
 
 }  // namespace
 
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ZstdCompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ZstdDecompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WriterTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_VipsTiffsave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WriterJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_VipsJpegsave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Each program beside its peer, in this order.
+BENCHMARK(BM_ProjectSave)->Apply(Timed);
+BENCHMARK(BM_ZstdCompress)->Apply(Timed);
+BENCHMARK(BM_ProjectLoad)->Apply(Timed);
+BENCHMARK(BM_ZstdDecompress)->Apply(Timed);
+BENCHMARK(BM_WriterTiff16)->Apply(Timed);
+BENCHMARK(BM_VipsTiffsave)->Apply(Timed);
+BENCHMARK(BM_WriterJpeg)->Apply(Timed);
+BENCHMARK(BM_VipsJpegsave)->Apply(Timed);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

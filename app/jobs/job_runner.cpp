@@ -54,6 +54,9 @@ void CAlignmentThread::run() {
     case JOB_WRITE_CHUNK:
       m_iResult |= WriteCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
       break;
+    case JOB_READ_CHUNK:
+      m_iResult |= ReadCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
+      break;
     case JOB_LOAD_BITMAP:
       m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance);
       break;

@@ -36,6 +36,7 @@ enum EJob : int {
   JOB_ALIGN_ZOOM = 26,
   JOB_CROP_REBUILD = 28,
   JOB_LOAD_BITMAP = 29,
+  JOB_READ_CHUNK = 30,
 };
 
 class CAlignmentThread : public QThread {

@@ -1,17 +1,125 @@
 #include "project/side_files.h"
 
-#include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "jobs/job_runner.h"
-#include "series/series_routines.h"
+
+namespace {
+
+// Pieces are streamed through a small buffer each way: no piece-sized
+// allocation, no copy of a whole piece, the buffer stays in cache.
+constexpr qint64 kStreamStep = qint64(1) << 20;
+
+// Writes the byte-array compression of bytes[0, length) to the file: the
+// big-endian length, then one zlib stream at `level`, written as it comes out
+// of the compressor. The stream is the one the byte-array compression
+// produces (same library, level and defaults), so either side reads the other.
+bool WritePacked(QSaveFile& file, const char* bytes, uint32_t length, int level) {
+  uchar header[4];
+  qToBigEndian<quint32>(length, header);
+  if (file.write(reinterpret_cast<const char*>(header), 4) != 4) return false;
+  // The byte-array compression stores an empty buffer as its length alone.
+  if (length == 0) return true;
+  z_stream z{};
+  if (deflateInit(&z, level) != Z_OK) return false;
+  const std::unique_ptr<Bytef[]> out(new Bytef[size_t(kStreamStep)]);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+  z.avail_in = length;
+  int rc = Z_OK;
+  do {
+    z.next_out = out.get();
+    z.avail_out = uInt(kStreamStep);
+    rc = deflate(&z, Z_FINISH);
+    const qint64 n = kStreamStep - qint64(z.avail_out);
+    if (rc == Z_STREAM_ERROR || (n > 0 && file.write(reinterpret_cast<const char*>(out.get()), n) != n)) {
+      rc = Z_STREAM_ERROR;
+      break;
+    }
+  } while (rc != Z_STREAM_END);
+  deflateEnd(&z);
+  return rc == Z_STREAM_END;
+}
+
+// Inflates the zlib stream that follows the 4-byte length in `file` (already
+// past the length) into out[0, length), then on to the end of the stream
+// without keeping the rest. True when the stream is whole and holds exactly
+// `claimed` bytes.
+bool ReadPacked(QFile& file, char* out, uint32_t length, uint32_t claimed) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  const std::unique_ptr<Bytef[]> in(new Bytef[size_t(kStreamStep)]);
+  Bytef spill[4096];
+  z.next_out = reinterpret_cast<Bytef*>(out);
+  z.avail_out = length;
+  int rc = Z_OK;
+  while (rc == Z_OK && z.total_out <= claimed) {
+    if (z.avail_in == 0) {
+      const qint64 n = file.read(reinterpret_cast<char*>(in.get()), kStreamStep);
+      if (n <= 0) break;  // the stream ends early
+      z.next_in = in.get();
+      z.avail_in = uInt(n);
+    }
+    if (z.avail_out == 0) {
+      // Past what the destination takes: decode on to check the piece.
+      z.next_out = spill;
+      z.avail_out = sizeof spill;
+    }
+    rc = inflate(&z, Z_NO_FLUSH);
+  }
+  const bool whole = rc == Z_STREAM_END && z.total_out == claimed;
+  inflateEnd(&z);
+  return whole;
+}
+
+// One piece as found before decoding: where its bytes go and how many.
+struct SPieceSpan {
+  QString path;
+  uint32_t offset = 0;
+  uint32_t length = 0;
+};
+
+// The pieces a read will decode, in order, from the pieces' own lengths
+// (the compressed header or the file size); stops at the first piece that
+// is missing, empty or claims more than a piece can hold.
+std::vector<SPieceSpan> SurveyPieces(uint32_t size, const QString& name, bool compressed) {
+  std::vector<SPieceSpan> pieces;
+  uint32_t offset = 0;
+  for (int k = 0; offset < size; ++k) {
+    const QString path = SideFilePieceName(name, k);
+    uint64_t holds = 0;
+    if (compressed) {
+      QFile file(path);
+      uchar header[4];
+      if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char*>(header), 4) != 4) break;
+      holds = qFromBigEndian<quint32>(header);
+      // A larger length marks a damaged file, not a reason to decode that much.
+      if (holds > kSideFilePieceLimit) break;
+    } else {
+      const QFileInfo info(path);
+      if (!info.isFile()) break;
+      holds = uint64_t(std::max<qint64>(info.size(), 0));
+    }
+    if (holds == 0) break;
+    const uint32_t n = uint32_t(std::min<uint64_t>(holds, uint64_t(size - offset)));
+    pieces.push_back({path, offset, n});
+    offset += n;
+  }
+  return pieces;
+}
+
+}  // namespace
 
 QString SideFilePieceName(const QString& name, int k) {
   return k == 0 ? name : name + QString::number(k);
@@ -19,26 +127,15 @@ QString SideFilePieceName(const QString& name, int k) {
 
 int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, const QString& path) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
+  // Unbuffered: the writes are large already and go straight to the file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
   const char* bytes = static_cast<const char*>(buffer) + offset;
-  qint64 written = 0;
-  qint64 expected = 0;
-  if (MP_UI_GetCompressData()) {
-    const QByteArray packed =
-        CompressBuffer(QByteArray::fromRawData(bytes, qsizetype(length)), MP_UI_GetCompressionLevel());
-    if (packed.isEmpty() && length > 0) {
-      file.cancelWriting();
-      return 1;
-    }
-    expected = packed.size();
-    written = file.write(packed);
-  } else {
-    expected = length;
-    written = file.write(bytes, qint64(length));
-  }
+  const bool written = MP_UI_GetCompressData()
+                           ? WritePacked(file, bytes, length, MP_UI_GetCompressionLevel())
+                           : file.write(bytes, qint64(length)) == qint64(length);
   // A short or failed write, a failed flush or a failed rename all count:
   // the previous file of that name (if any) then stays as it was.
-  if (written != expected) {
+  if (!written) {
     file.cancelWriting();
     return 1;
   }
@@ -78,24 +175,38 @@ int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name) 
   return 0;
 }
 
+int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 1;
+  char* out = static_cast<char*>(destination) + offset;
+  if (!MP_UI_GetCompressData()) return file.read(out, qint64(length)) == qint64(length) ? 0 : 1;
+  uchar header[4];
+  if (file.read(reinterpret_cast<char*>(header), 4) != 4) return 1;
+  const uint32_t claimed = qFromBigEndian<quint32>(header);
+  if (claimed < length || claimed > kSideFilePieceLimit) return 1;
+  return ReadPacked(file, out, length, claimed) ? 0 : 1;
+}
+
 uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name) {
   auto* out = static_cast<char*>(destination);
-  uint32_t offset = 0;
-  for (int k = 0; offset < size; ++k) {
-    QFile file(SideFilePieceName(name, k));
-    if (!file.open(QIODevice::ReadOnly)) break;
-    QByteArray bytes = file.readAll();
-    if (MP_UI_GetCompressData()) {
-      // A piece never holds more than the piece limit; a larger length in
-      // its header marks a damaged file, not a reason to allocate that much.
-      if (bytes.size() < 4 || qFromBigEndian<quint32>(bytes.constData()) > kSideFilePieceLimit) break;
-      bytes = UncompressBuffer(bytes);
-    }
-    if (bytes.isEmpty()) break;
-    const uint32_t n = uint32_t(std::min<qsizetype>(bytes.size(), qsizetype(size - offset)));
-    std::memcpy(out + offset, bytes.constData(), n);
-    offset += n;
+  const std::vector<SPieceSpan> pieces = SurveyPieces(size, name, MP_UI_GetCompressData() != 0);
+  // Every piece's place is known from the survey, so the pieces decode at
+  // the same time, each straight into its own range of the destination.
+  CAlignmentThreadPool pool;
+  for (const SPieceSpan& piece : pieces) {
+    CAlignmentThread* job = pool.AddJob(JOB_READ_CHUNK);
+    job->m_pBuffer = destination;
+    job->m_iChunkOffset = piece.offset;
+    job->m_iChunkLength = piece.length;
+    job->m_strFile = piece.path;
   }
-  if (offset < size) std::memset(out + offset, 0, size - offset);
-  return offset;
+  pool.RunAll();
+  // The reading ends at the first piece that failed, as if read in order.
+  uint32_t read = 0;
+  for (const CAlignmentThread* job : pool.m_vJobs) {
+    if (job->m_iResult != 0) break;
+    read = job->m_iChunkOffset + job->m_iChunkLength;
+  }
+  if (read < size) std::memset(out + read, 0, size - read);
+  return read;
 }

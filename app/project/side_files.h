@@ -29,7 +29,15 @@ int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name);
 // that fails leaves no truncated file under its name).
 int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, const QString& path);
 
+// Decodes one piece into destination + offset: its first `length` bytes
+// (a piece that holds more is decoded to its end and checked, the rest
+// dropped). 0 on success, 1 when the file is missing, short or damaged or,
+// compressed, holds another number of bytes than its length says.
+int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, const QString& path);
+
 // Fills the destination from the pieces of side file `name` and returns the
-// number of bytes read. A missing, empty or undecodable piece ends the
-// reading; the bytes not read are zero-filled, never left as they were.
+// number of bytes read. The pieces' places follow from their own lengths, so
+// with multi-threaded compression on they are decoded in parallel. A
+// missing, empty or undecodable piece ends the reading; the bytes not read
+// are zero-filled, never left as they were.
 uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name);

@@ -131,6 +131,105 @@ TEST_F(SideFiles, MissingOrShortPiecesAreReportedAndZeroFilled) {
   }
 }
 
+// Stored projects rely on the piece layout: every piece is what the
+// byte-array compression makes, and pieces it made read back, at every level.
+TEST_F(SideFiles, PiecesAreTheByteArrayCompressionBothWays) {
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetMultiThreadCompression(1);
+  const int level = MP_UI_GetCompressionLevel();
+  // Half noise, half a smooth ramp, so every level has something to find.
+  std::vector<uint8_t> data = Noise(3 << 20, 6);
+  for (size_t i = data.size() / 2; i < data.size(); ++i) data[i] = uint8_t(i / 4096);
+  const uint32_t size = uint32_t(data.size());
+  const uint32_t chunk = (size + 3) / 4;
+  for (int l = 0; l <= 5; ++l) {
+    SCOPED_TRACE(l);
+    MP_UI_SetCompressionLevel(l);
+    ASSERT_EQ(WriteCompressedFile(data.data(), size, Name()), 0);
+    for (int k = 0; k < 4; ++k) {
+      QFile f(SideFilePieceName(Name(), k));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray part(reinterpret_cast<const char*>(data.data()) + k * chunk, std::min(chunk, size - k * chunk));
+      EXPECT_EQ(qUncompress(f.readAll()), part) << k;
+      f.close();
+      // The same piece as the byte-array compression writes it.
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(qCompress(part, l));
+    }
+    std::vector<uint8_t> back(size, 0xAA);
+    EXPECT_EQ(ReadCompressedFile(back.data(), size, Name()), size);
+    EXPECT_TRUE(back == data);
+  }
+  MP_UI_SetCompressionLevel(level);
+}
+
+// A piece whose stream does not hold what its length says ends the reading
+// at that piece, also when the pieces are decoded at the same time.
+TEST_F(SideFiles, APieceThatDisagreesWithItsLengthEndsTheReading) {
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetMultiThreadCompression(1);
+  const std::vector<uint8_t> data = Noise(4000, 7);  // pieces of 1000 bytes
+  struct SDamage {
+    const char* what;
+    int piece;
+    QByteArray (*damage)(const QByteArray& bytes, const QByteArray& part);
+    uint32_t expected;
+  };
+  const SDamage cases[] = {
+      {"stream cut short", 2, [](const QByteArray& b, const QByteArray&) { return b.left(b.size() / 2); }, 2000},
+      {"length one more than the stream", 1,
+       [](const QByteArray&, const QByteArray& p) {
+         QByteArray b = qCompress(p);
+         qToBigEndian<quint32>(quint32(p.size() + 1), b.data());
+         return b;
+       },
+       1000},
+      {"length one less than the stream", 3,
+       [](const QByteArray&, const QByteArray& p) {
+         QByteArray b = qCompress(p);
+         qToBigEndian<quint32>(quint32(p.size() - 1), b.data());
+         return b;
+       },
+       3000},
+      {"corrupt stream", 0,
+       [](const QByteArray& b, const QByteArray&) {
+         QByteArray c = b;
+         for (qsizetype i = 8; i < c.size(); ++i) c[i] = char(~c[i]);
+         return c;
+       },
+       0},
+  };
+  for (const SDamage& d : cases) {
+    SCOPED_TRACE(d.what);
+    ASSERT_EQ(WriteCompressedFile(data.data(), 4000, Name()), 0);
+    QFile f(SideFilePieceName(Name(), d.piece));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(d.damage(bytes, QByteArray(reinterpret_cast<const char*>(data.data()) + d.piece * 1000, 1000)));
+    f.close();
+    std::vector<uint8_t> back(4000, 0xAA);
+    EXPECT_EQ(ReadCompressedFile(back.data(), 4000, Name()), d.expected);
+    for (uint32_t i = 0; i < 4000; ++i) ASSERT_EQ(back[i], i < d.expected ? data[i] : 0) << i;
+  }
+}
+
+// A piece holding more than the buffer's size is checked whole and copied
+// only up to the size; the same in both forms of piece.
+TEST_F(SideFiles, ALongerPieceFillsOnlyWhatRemains) {
+  MP_UI_SetMultiThreadCompression(0);
+  const std::vector<uint8_t> data = Noise(5000, 8);
+  for (int compress : {1, 0}) {
+    SCOPED_TRACE(compress);
+    MP_UI_SetCompressData(compress);
+    ASSERT_EQ(WriteCompressedFile(data.data(), 5000, Name()), 0);
+    std::vector<uint8_t> back(3000, 0xAA);
+    EXPECT_EQ(ReadCompressedFile(back.data(), 3000, Name()), 3000u);
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), data.begin()));
+  }
+}
+
 TEST_F(SideFiles, AFailedWriteIsReportedAndLeavesNoTruncatedPiece) {
   MP_UI_SetMultiThreadCompression(0);
   const std::vector<uint8_t> old = Noise(1000, 4);
