@@ -178,7 +178,7 @@ namespace {
 // The options' results folder, else the remembered dialog folder.
 QString ResultsStartFolder(HDRMainWindow& w) {
   HDROptionsWindow* options = Options(w.m_pOptionsWindow);
-  const QString results = options ? options->getResultImagesPath() : QString();
+  const QString results = options ? options->getResultsPath() : QString();
   return results.isEmpty() ? w.loadLastDialogPath(kDialogKey) : results;
 }
 
@@ -191,7 +191,7 @@ QString AskSeriesPath(HDRMainWindow& w, const QString& filters) {
                                ResultsStartFolder(w) + QStringLiteral("/") + base, filters,
                                QStringLiteral("TIFF 16-Bit (*.tiff)"));
   HDROptionsWindow* options = Options(w.m_pOptionsWindow);
-  if (!path.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+  if (!path.isEmpty() && (!options || options->getResultsPath().isEmpty()))
     w.saveLastDialogPath(path, kDialogKey, true);
   return path;
 }
@@ -939,7 +939,7 @@ void HDRMainWindow::saveGreyExport(const QString& caption, const QString& nameSu
                                kSmallSaveFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   if (name.isEmpty()) return;
   HDROptionsWindow* options = Options(m_pOptionsWindow);
-  if (!options || options->getResultImagesPath().isEmpty()) saveLastDialogPath(name, kDialogKey, true);
+  if (!options || options->getResultsPath().isEmpty()) saveLastDialogPath(name, kDialogKey, true);
   CProgressScope scope(*this, 1, 0);
   m_pProgress->addStep(4, false);
   m_pProgress->setText(4, Tr(progressText), 0);
@@ -977,7 +977,7 @@ int HDRMainWindow::saveTextureAsImage(QString& fileName, int texture) {
                        ResultsStartFolder(*this) + QString::asprintf("/Texture_%03d", texture - 800), kSmallSaveFilter,
                        QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     HDROptionsWindow* options = Options(m_pOptionsWindow);
-    if (!fileName.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+    if (!fileName.isEmpty() && (!options || options->getResultsPath().isEmpty()))
       saveLastDialogPath(fileName, kDialogKey, true);
   }
   if (fileName.isEmpty()) return -8;
@@ -1018,7 +1018,7 @@ int HDRMainWindow::saveComposingImage(QString& fileName, const uint16_t* image, 
                        ResultsStartFolder(*this) + QStringLiteral("/") + Tr("Mein Composingbild"), kSmallSaveFilter,
                        QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     HDROptionsWindow* options = Options(m_pOptionsWindow);
-    if (!fileName.isEmpty() && (!options || options->getResultImagesPath().isEmpty()))
+    if (!fileName.isEmpty() && (!options || options->getResultsPath().isEmpty()))
       saveLastDialogPath(fileName, kDialogKey, true);
   }
   if (fileName.isEmpty()) return -8;

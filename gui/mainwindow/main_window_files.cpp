@@ -467,11 +467,15 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
                        ? QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30)
                        : QString();
     if (base.isEmpty()) base = Tr("MyImage");
-    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
-                       loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + base,
+    // The options' results folder, when set, replaces the remembered one and
+    // is not overwritten by the choice.
+    const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+    const QString start = results.isEmpty() ? loadLastDialogPath(QStringLiteral("lastDialogPath")) : results;
+    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"), start + QStringLiteral("/") + base,
                        m_sSaveFileFilter,
                        remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString());
-    if (!fileName.isEmpty() && !forSendTo) saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
+    if (!fileName.isEmpty() && results.isEmpty() && !forSendTo)
+      saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
   }
   if (fileName.isEmpty()) {
     finish();

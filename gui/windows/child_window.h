@@ -53,6 +53,7 @@ class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink, public IPo
   virtual QString getExternalEditorName(int index) const { (void)index; return QString(); }
   virtual QString getSingleImagesPath() const { return QString(); }
   virtual QString getPresetsPath() const { return QString(); }
+  virtual QString getResultsPath() const { return QString(); }
   // Set by every apply of the window.
   virtual bool wasApplied() const { return false; }
   virtual void resetAndApply(int a, int b, int calc, int d, int e, int f) {}

@@ -61,7 +61,7 @@ class HDROptionsWindow : public IOptionsWindow {
   // --- read-out -------------------------------------------------------------
   QString getStandardPath(int index) const;
   QString getSingleImagesPath() const override { return getStandardPath(2); }
-  QString getResultImagesPath() const { return getStandardPath(3); }
+  QString getResultsPath() const override { return getStandardPath(3); }
   QString getPresetsPath() const override { return getStandardPath(4); }
   QString getExternalEditorName(int index) const override;
   QString getExternalEditorPath(int index) const;

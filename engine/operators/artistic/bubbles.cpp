@@ -261,15 +261,18 @@ int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int 
   J.lx = p[2][0] - 0.5f;
   J.ly = p[2][1] - 0.5f;
   J.lz = 1.0f;
+  // The result (6 bytes a pixel), then the float plane at the next 4-byte step.
   uint64_t pixels = uint64_t(width) * uint64_t(height), bytes;
-  if (__builtin_mul_overflow(pixels, uint64_t(10), &bytes)) return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(pixels, uint64_t(10), &bytes) || __builtin_add_overflow(bytes, uint64_t(2), &bytes))
+    return MP_OUTOFMEMORY;
+  const uint64_t planeOffset = (pixels * 6 + 3) & ~uint64_t(3);
   auto* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(bytes));
   if (!scratch) return MP_OUTOFMEMORY;
   if (MP_PrepareGeometry(width, height, 4, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
   std::memset(scratch, 0, size_t(bytes));
   J.src = src;
   J.result = reinterpret_cast<uint16_t*>(scratch);
-  J.plane = reinterpret_cast<float*>(scratch + pixels * 6);
+  J.plane = reinterpret_cast<float*>(scratch + planeOffset);
   J.params = params;
   J.width = width;
   J.height = height;

@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -22,6 +23,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
+#include "windows/options_window.h"
 
 using namespace mwtest;
 
@@ -150,6 +152,31 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   w.saveResultImage(workPath(QStringLiteral("x.bmp")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("x.bmp"))));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
+}
+
+// The options' results folder, when set, is where the dialog starts, and the
+// choice made there does not replace the remembered folder.
+TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
+  auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
+  ASSERT_NE(options, nullptr);
+  const QString remembered = workPath(QStringLiteral("remembered"));
+  const QString results = workPath(QStringLiteral("results"));
+  ASSERT_TRUE(QDir().mkpath(remembered) && QDir().mkpath(results));
+  w.saveLastDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
+  for (const bool useResults : {false, true}) {
+    options->m_pStandardPathEdit[3]->setText(useResults ? results : QString());
+    prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
+    const QString chosen = workPath(useResults ? QStringLiteral("a.tiff") : QStringLiteral("remembered/b.tiff"));
+    prompt.queueText(chosen);
+    w.saveResultImage();
+    EXPECT_TRUE(QFile::exists(chosen)) << useResults;
+    EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
+    EXPECT_TRUE(prompt.asked().back().strValue.startsWith((useResults ? results : remembered) + QStringLiteral("/")))
+        << prompt.asked().back().strValue.toStdString();
+    EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(remembered)) << useResults;
+  }
 }
 
 // The preview-mode question comes before the render, so "Ja" renders the
