@@ -166,7 +166,7 @@ __attribute__((target("avx2"))) void Gather8(const Job& j, int x, int y, const i
       l = _mm256_add_ps(l, _mm256_mul_ps(_mm256_cvtepi32_ps(L1), dd));
       dist = _mm256_add_ps(dist, _mm256_mul_ps(delta, dd));
       if constexpr (T == Tone::MeanDiff) {
-        const uint16_t* at = j.colourPlanes + row + size_t(kx);
+        const uint16_t* at = j.colourPlanes + row + kx;
         __m256 ch[3];
         for (int c = 0; c < 3; ++c)
           ch[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(

@@ -15,6 +15,7 @@
 
 #include "files/sr_render_options.h"
 #include "mw_fixture.h"
+#include "kit/combobox.h"
 #include "kit/spinbox.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
