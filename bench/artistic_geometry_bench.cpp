@@ -48,12 +48,7 @@ namespace {
 constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;
 constexpr float W = float(kW), H = float(kH);
 
-// Processor milliseconds of all threads of this process.
-double ProcessCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
+using bench::ProcessCpuMs;
 
 // Runs body once per iteration and reports its processor time per iteration.
 template <class Body>

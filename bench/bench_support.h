@@ -14,6 +14,9 @@
 #include <QStringList>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -156,6 +159,22 @@ inline int MainWithEngine(int argc, char** argv) {
   benchmark::Shutdown();
   MP_UI_ReleaseEngine();
   return 0;
+}
+
+// Processor milliseconds of all threads of this process: on a shared machine
+// the steadier figure of the work done.
+inline double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+// Processor milliseconds of the finished child processes.
+inline double ChildrenCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+         (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
 }
 
 }  // namespace bench

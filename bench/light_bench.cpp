@@ -91,11 +91,7 @@ MP_KirlianStreaks Job(Scene& s, bool curved) {
   return j;
 }
 
-double ProcessCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
+using bench::ProcessCpuMs;
 
 void BM_KirlianStreaks(benchmark::State& state) {
   MP_UI_SetLogging(0);

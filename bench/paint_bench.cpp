@@ -107,13 +107,7 @@ void RegionBlock(MP_Params& p) {
 
 using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
-// Processor milliseconds of all threads of the process: on a shared machine
-// the steadier figure of the work done.
-double ProcessCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
+using bench::ProcessCpuMs;
 
 void RunOurs(benchmark::State& state, Driver driver, void (*block)(MP_Params&)) {
   Prepare();

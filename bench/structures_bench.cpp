@@ -51,20 +51,9 @@ std::map<std::string, double>& CpuTimes() {
   return t;
 }
 
-// Processor milliseconds of all threads of this process.
-double ProcessCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
+using bench::ProcessCpuMs;
 
-// Processor milliseconds of the finished child processes.
-double ChildrenCpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_CHILDREN, &u);
-  return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
-         (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
-}
+using bench::ChildrenCpuMs;
 
 // A soft disc of light on black with fine rings: a light, glow or material texture.
 void InstallTexture(int slot, int size, int bytesPerTexel) {
