@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/taskpool.h"
+#include "files/image_files.h"
 #include "files/result_writer.h"
 #include "fuzz_support.h"
 #include "startup/engine_startup.h"
@@ -34,11 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString master = vexo_fuzz::Home() + QStringLiteral("/fuzz_master.img");
   if (!vexo_fuzz::WriteFile(master, data, size)) return 0;
   // A few header bytes can declare a picture of gigabytes: read the header
-  // alone first.
-  const QByteArray native = QFile::encodeName(master);
-  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
+  // alone first, through the program's own loader and its checks.
+  const int fif = freeImageGetFileType(master);
   if (fif == FIF_UNKNOWN) return 0;
-  if (FIBITMAP* header = FreeImage_Load(fif, native.constData(), FIF_LOAD_NOPIXELS)) {
+  if (FIBITMAP* header = freeImageLoad(fif, master, FIF_LOAD_NOPIXELS)) {
     const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (declared > (1u << 22)) return 0;

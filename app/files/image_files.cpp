@@ -4,9 +4,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "core/buffers.h"
@@ -109,10 +111,95 @@ bool StoredUpright(FIBITMAP* bitmap) {
   return value && *value == 1;
 }
 
+// FreeImage's EXIF reader trusts the offsets and counts inside the block; a
+// damaged block makes it read far outside. The TIFF structure of the block
+// (IFD chain, EXIF, GPS and interoperability directories) is walked here
+// first: every directory and every value must lie inside the block.
+bool ExifBlockIsSound(const uint8_t* d, size_t n) {
+  if (n < 8) return false;
+  const bool le = d[0] == 'I' && d[1] == 'I';
+  if (!le && !(d[0] == 'M' && d[1] == 'M')) return false;
+  auto u16 = [&](size_t o) -> uint32_t { return le ? uint32_t(d[o] | d[o + 1] << 8) : uint32_t(d[o] << 8 | d[o + 1]); };
+  auto u32 = [&](size_t o) -> uint32_t {
+    return le ? uint32_t(d[o]) | uint32_t(d[o + 1]) << 8 | uint32_t(d[o + 2]) << 16 | uint32_t(d[o + 3]) << 24
+              : uint32_t(d[o]) << 24 | uint32_t(d[o + 1]) << 16 | uint32_t(d[o + 2]) << 8 | uint32_t(d[o + 3]);
+  };
+  if (u16(2) != 42) return false;
+  static constexpr int kTypeSize[14] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+  // Directories lie after the 8-byte header; only the link to a next
+  // directory may be 0 (none).
+  if (u32(4) < 8) return false;
+  std::vector<uint32_t> todo{u32(4)};
+  std::set<uint32_t> seen;
+  while (!todo.empty()) {
+    const uint32_t off = todo.back();
+    todo.pop_back();
+    if (off < 8) return false;
+    if (!seen.insert(off).second || seen.size() > 32) return false;
+    if (uint64_t(off) + 2 > n) return false;
+    const uint32_t count = u16(off);
+    const uint64_t end = uint64_t(off) + 2 + uint64_t(count) * 12;
+    if (end > n) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+      const size_t e = size_t(off) + 2 + size_t(i) * 12;
+      const uint32_t tag = u16(e), type = u16(e + 2);
+      if (type < 1 || type > 13) return false;
+      const uint64_t bytes = uint64_t(u32(e + 4)) * uint64_t(kTypeSize[type]);
+      if (bytes > 4 && uint64_t(u32(e + 8)) + bytes > n) return false;
+      if (tag == 0x8769 || tag == 0x8825 || tag == 0xA005) todo.push_back(u32(e + 8));
+    }
+    if (end + 4 <= n && u32(size_t(end)) != 0) todo.push_back(u32(size_t(end)));
+  }
+  return true;
+}
+
+// The JPEG's bytes without its EXIF segments when one of them is damaged;
+// empty when all are sound. The decoder skips stray bytes between segments,
+// so every EXIF segment marker in the file counts, not only those of a
+// strict walk (a marker cannot occur inside the coded data).
+QByteArray JpegWithoutDamagedExif(const QByteArray& file) {
+  const auto* d = reinterpret_cast<const uint8_t*>(file.constData());
+  const size_t n = size_t(file.size());
+  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return {};
+  std::vector<std::pair<size_t, size_t>> exif;  // segment start and end
+  bool damaged = false;
+  for (size_t p = 2; p + 10 <= n; ++p) {
+    if (d[p] != 0xFF || d[p + 1] != 0xE1 || std::memcmp(d + p + 4, "Exif\0\0", 6) != 0) continue;
+    const size_t len = size_t(d[p + 2]) << 8 | d[p + 3];
+    const size_t end = std::min(n, p + 2 + len);
+    exif.push_back({p, end});
+    if (len < 8 || p + 2 + len > n || !ExifBlockIsSound(d + p + 10, len - 8)) damaged = true;
+    p = end - 1;
+  }
+  if (!damaged) return {};
+  QByteArray out;
+  out.reserve(file.size());
+  size_t from = 0;
+  for (const auto& [start, end] : exif) {
+    out.append(file.constData() + from, qsizetype(start - from));
+    from = end;
+  }
+  out.append(file.constData() + from, qsizetype(n - from));
+  return out;
+}
+
 }  // namespace
 
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
+  if (format == FIF_JPEG) {
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+      QByteArray stripped = JpegWithoutDamagedExif(f.readAll());
+      if (!stripped.isEmpty()) {
+        // A damaged EXIF block: the picture opens without it.
+        FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(stripped.data()), DWORD(stripped.size()));
+        FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, flags) : nullptr;
+        if (memory) FreeImage_CloseMemory(memory);
+        return bitmap;
+      }
+    }
+  }
   return FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
 }
 

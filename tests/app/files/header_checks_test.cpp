@@ -70,3 +70,44 @@ TEST(HeaderChecks, ATruncatedTargaIsRefusedAndASoundOneOpens) {
   EXPECT_EQ(FreeImage_GetHeight(read), 2u);
   FreeImage_Unload(read);
 }
+
+// A JPEG whose EXIF block points outside itself opens without the block (the
+// image library's EXIF reader would read far outside); a sound block stays.
+TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
+  QTemporaryDir dir;
+  FIBITMAP* picture = FreeImage_Allocate(3, 2, 24);
+  const QString plain = dir.filePath(QStringLiteral("plain.jpg"));
+  ASSERT_TRUE(freeImageSave(FIF_JPEG, picture, plain, 90));
+  FreeImage_Unload(picture);
+  QFile in(plain);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray jpeg = in.readAll();
+  // Big-endian TIFF block, IFD0 with one entry: Make, ASCII.
+  auto withExif = [&](quint32 count, quint32 valueOrOffset) {
+    QByteArray tiff = QByteArray::fromHex("4d4d002a00000008" "0001" "010f0002");
+    for (int s = 24; s >= 0; s -= 8) tiff.append(char(count >> s));
+    for (int s = 24; s >= 0; s -= 8) tiff.append(char(valueOrOffset >> s));
+    tiff.append(QByteArray(4, '\0'));
+    QByteArray app1 = QByteArray::fromHex("ffe1");
+    const int len = 2 + 6 + int(tiff.size());
+    app1.append(char(len >> 8)).append(char(len & 0xFF)).append(QByteArray("Exif\0\0", 6)).append(tiff);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+  };
+  const struct {
+    quint32 count, value;
+    bool keepsMake;
+  } cases[] = {{4, 0x43616d00u /* "Cam" */, true}, {100, 0x7ffffff0u, false}, {0x40000000u, 8, false}};
+  for (const auto& c : cases) {
+    const QString path = WriteBytes(dir, withExif(c.count, c.value)).replace(QStringLiteral(".tga"), QStringLiteral(".jpg"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("picture.tga")), path));
+    FIBITMAP* read = freeImageLoad(FIF_JPEG, path, 0);
+    ASSERT_NE(read, nullptr) << c.count;
+    EXPECT_EQ(FreeImage_GetWidth(read), 3u);
+    FITAG* tag = nullptr;
+    const bool make = FreeImage_GetMetadata(FIMD_EXIF_MAIN, read, "Make", &tag) && tag;
+    EXPECT_EQ(make, c.keepsMake) << c.count;
+    if (make) EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam");
+    FreeImage_Unload(read);
+  }
+}
