@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <vector>
+
 #include <iostream>
 
 namespace {
@@ -110,6 +113,20 @@ CAddonManager::SFamilies CAddonManager::enabledFamilies() const {
   return f;
 }
 
+// The indices below `amount` whose key `prefix` + index the list holds, in
+// order. Walks the keys the file has, so a damaged count costs nothing.
+static std::vector<int> IndexedKeys(const QSettings& list, const QString& prefix, int amount) {
+  std::vector<int> found;
+  for (const QString& key : list.childKeys()) {
+    if (!key.startsWith(prefix)) continue;
+    bool ok = false;
+    const int k = QStringView(key).mid(prefix.size()).toInt(&ok);
+    if (ok && k >= 0 && k < amount && key == prefix + QString::number(k)) found.push_back(k);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 void CAddonManager::removeUnusedAddonFiles() {
   const QString addons = addonsFolder();
   QStringList candidates;
@@ -121,7 +138,7 @@ void CAddonManager::removeUnusedAddonFiles() {
   for (const QString& list : FilesIn(addons, QStringLiteral("*.ini"))) {
     QSettings ini(addons + list, QSettings::IniFormat);
     const int amount = ini.value(QStringLiteral("Amount"), 0).toInt();
-    for (int i = 0; i < amount; ++i) {
+    for (const int i : IndexedKeys(ini, QStringLiteral("name"), amount)) {
       const QString p = ini.value(QStringLiteral("name%1").arg(i)).toString();
       if (p.isEmpty()) continue;
       candidates.removeAll(p);
@@ -163,7 +180,7 @@ void CAddonManager::loadAddons() {
       if (list.contains(QStringLiteral("Amount")) && amount >= 1) {
         a.state = 0;
         a.loaded = true;
-        for (int k = 0; k < amount; ++k) {
+        for (const int k : IndexedKeys(list, QStringLiteral("checksize"), amount)) {
           const QString check = QStringLiteral("checksize%1").arg(k);
           if (!list.contains(check) || !list.value(check).toBool()) continue;
           // A missing size entry expects an empty file.
@@ -267,7 +284,7 @@ SAddonMessage CAddonManager::removeAddon(const QString& chosen) {
   {
     QSettings list(listPath, QSettings::IniFormat);
     const int amount = list.value(QStringLiteral("Amount"), 0).toInt();
-    for (int i = 0; i < amount; ++i) {
+    for (const int i : IndexedKeys(list, QStringLiteral("name"), amount)) {
       const QString name = list.value(QStringLiteral("name%1").arg(i)).toString();
       // A file list names only files of the add-on; anything outside the
       // Addons folder is left alone.
