@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <algorithm>
-#include <vector>
 
 #include <iostream>
+
+#include "util/indexed_keys.h"
 
 namespace {
 
@@ -113,19 +113,6 @@ CAddonManager::SFamilies CAddonManager::enabledFamilies() const {
   return f;
 }
 
-// The indices below `amount` whose key `prefix` + index the list holds, in
-// order. Walks the keys the file has, so a damaged count costs nothing.
-static std::vector<int> IndexedKeys(const QSettings& list, const QString& prefix, int amount) {
-  std::vector<int> found;
-  for (const QString& key : list.childKeys()) {
-    if (!key.startsWith(prefix)) continue;
-    bool ok = false;
-    const int k = QStringView(key).mid(prefix.size()).toInt(&ok);
-    if (ok && k >= 0 && k < amount && key == prefix + QString::number(k)) found.push_back(k);
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
 
 void CAddonManager::removeUnusedAddonFiles() {
   const QString addons = addonsFolder();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/indexed_keys.h"
+
 namespace {
 
 const QString kIndexFile = QStringLiteral("index.ini");
@@ -29,13 +31,7 @@ int ImageKeys(const QSettings& s) { return std::min(s.value(QStringLiteral("Imag
 QStringList ImagePathList(const QSettings& s) {
   const int images = ImageKeys(s);
   QStringList paths(std::max(images, 0));
-  const QString prefix = QStringLiteral("ImagePath_");
-  for (const QString& key : s.childKeys()) {
-    if (!key.startsWith(prefix)) continue;
-    bool ok = false;
-    const int k = QStringView(key).mid(prefix.size()).toInt(&ok);
-    if (ok && k >= 0 && k < images && key == ImageKey(k)) paths[k] = s.value(key).toString();
-  }
+  for (const int k : IndexedKeys(s, QStringLiteral("ImagePath_"), images, ImageKey)) paths[k] = s.value(ImageKey(k)).toString();
   return paths;
 }
 
