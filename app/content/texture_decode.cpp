@@ -1,6 +1,5 @@
 #include "content/texture_decode.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -173,18 +172,4 @@ bool DecodeTextureBytes(const uint8_t* data, size_t size, unsigned width, unsign
       (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && data[3] == 42))
     return DecodeTiff(data, size, width, height, layout, block);
   return false;
-}
-
-bool DecodeTextureFile(const QString& path, unsigned width, unsigned height, ETextureBlock layout, void* block) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
-  // Mapped rather than read: the decoders take the file's pages as they lie in the cache.
-  if (const uchar* mapped = file.map(0, file.size())) {
-    const bool ok = DecodeTextureBytes(mapped, size_t(file.size()), width, height, layout, block);
-    file.unmap(const_cast<uchar*>(mapped));
-    return ok;
-  }
-  const QByteArray bytes = file.readAll();
-  return DecodeTextureBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), width, height,
-                            layout, block);
 }

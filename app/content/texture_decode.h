@@ -19,4 +19,3 @@ enum class ETextureBlock { eRGB24, eRGB48 };
 // too: the general loader applies its orientation.
 bool DecodeTextureBytes(const uint8_t* data, size_t size, unsigned width, unsigned height, ETextureBlock layout,
                         void* block);
-bool DecodeTextureFile(const QString& path, unsigned width, unsigned height, ETextureBlock layout, void* block);
