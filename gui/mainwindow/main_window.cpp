@@ -396,6 +396,10 @@ HDRMainWindow::~HDRMainWindow() {
   // nor the style manager its menus afterwards.
   for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
   GUI::StyleManager().setStyleMenus(GUI::SStyleMenus());
+  // The sibling-program choice joins the tool bar only when siblings were
+  // found; without them nothing else owns it.
+  if (m_pLumoraComboBox && !m_pLumoraComboBox->parent()) delete m_pLumoraComboBox;
+  m_pLumoraComboBox = nullptr;
   m_pCurrentPostProcessing = nullptr;
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();

@@ -670,6 +670,33 @@ int MP_bilateralWalkRadius(STRUCTTYPE Params* params, int* step) {
   return clamp(r0 - r0 % *step, 1, MP_MAX_KERNEL_HEIGHT);
 }
 
+/* What the three bilateral walks share before their own parameters: the
+ * walk's radius r and step s, the distance factor g = 65535 / (2 r^2), the
+ * 14-bit luminance weights and the pixel's index. */
+typedef struct {
+  int r, s, wr, wg, wb;
+  float g;
+  size_t ic;
+} MP_BilateralWalk;
+
+MP_BilateralWalk MP_bilateralWalk(int x, int y, uint sizex, STRUCTTYPE Params* params) {
+  MP_BilateralWalk b;
+  b.r = MP_bilateralWalkRadius(params, &b.s);
+  b.g = 65535.0f / ((float)b.r * 2.0f * (float)b.r);
+  b.wr = (int)(params->lumr * 16384.0f);
+  b.wg = (int)(params->lumg * 16384.0f);
+  b.wb = (int)(params->lumb * 16384.0f);
+  b.ic = ((size_t)y * sizex + x) * 3;
+  return b;
+}
+
+/* A pixel whose walk weighed no neighbour keeps its value. */
+void MP_keepPixel(size_t ic, __global const ushort* source, __global ushort* dest) {
+  dest[ic] = source[ic];
+  dest[ic + 1] = source[ic + 1];
+  dest[ic + 2] = source[ic + 2];
+}
+
 /* The bilateral colour sums of the banding, colour-clouds and local
  * white-balance walks around (x, y), as the CPU walks them (radius r on the
  * loop step s's grid, rows clipped, columns clipped or wrapped in panorama
@@ -732,15 +759,12 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
                                          STRUCTTYPE Params* params) {
   const int x = get_global_id(0);
   const int y = get_global_id(1);
-  int s;
-  const int r = MP_bilateralWalkRadius(params, &s);
-  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const MP_BilateralWalk b = MP_bilateralWalk(x, y, sizex, params);
+  const int r = b.r, s = b.s, wr = b.wr, wg = b.wg, wb = b.wb;
+  const float g = b.g;
+  const size_t ic = b.ic;
   const float e = params->p[1][0] * 1.45f + 0.05f;
   const float c = 0.001f * 10.0f;
-  const int wr = (int)(params->lumr * 16384.0f);
-  const int wg = (int)(params->lumg * 16384.0f);
-  const int wb = (int)(params->lumb * 16384.0f);
-  const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
   float opacity;
   if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 4, params, &opacity, 0)) return;
@@ -752,9 +776,7 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
   const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, c, L0, wr, wg, wb, 0, params, &sd);
   const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
-    dest[ic] = source[ic];
-    dest[ic + 1] = source[ic + 1];
-    dest[ic + 2] = source[ic + 2];
+    MP_keepPixel(ic, source, dest);
     return;
   }
   const float inv = 1.0f / sw;
@@ -994,14 +1016,11 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
                                       STRUCTTYPE Params* params) {
   const int x = get_global_id(0);
   const int y = get_global_id(1);
-  int s;
-  const int r = MP_bilateralWalkRadius(params, &s);
-  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const MP_BilateralWalk b = MP_bilateralWalk(x, y, sizex, params);
+  const int r = b.r, s = b.s, wr = b.wr, wg = b.wg, wb = b.wb;
+  const float g = b.g;
+  const size_t ic = b.ic;
   const float e = 0.05f + 1.95f * params->p[1][0];
-  const int wr = (int)(params->lumr * 16384.0f);
-  const int wg = (int)(params->lumg * 16384.0f);
-  const int wb = (int)(params->lumb * 16384.0f);
-  const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
   float opacity;
   bool areas;
@@ -1014,9 +1033,7 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey,
   const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.01f, L0, wr, wg, wb, 0, params, &sd);
   const float sw = sums.x, sr = sums.y, sg = sums.z, sb = sums.w;
   if (!(sw > 0.0f)) {
-    dest[ic] = source[ic];
-    dest[ic + 1] = source[ic + 1];
-    dest[ic + 2] = source[ic + 2];
+    MP_keepPixel(ic, source, dest);
     return;
   }
   const float pe = pow((float)(int)fmin(32.0f * sd / sw, 65535.0f) * MP_U16_TO_FLOAT, e);
@@ -1055,14 +1072,11 @@ __kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey,
                                             STRUCTTYPE Params* params) {
   const int x = get_global_id(0);
   const int y = get_global_id(1);
-  int s;
-  const int r = MP_bilateralWalkRadius(params, &s);
-  const float g = 65535.0f / ((float)r * 2.0f * (float)r);
+  const MP_BilateralWalk b = MP_bilateralWalk(x, y, sizex, params);
+  const int r = b.r, s = b.s, wr = b.wr, wg = b.wg, wb = b.wb;
+  const float g = b.g;
+  const size_t ic = b.ic;
   const float strength = params->p[1][0] * 0.45f;
-  const int wr = (int)(params->lumr * 16384.0f);
-  const int wg = (int)(params->lumg * 16384.0f);
-  const int wb = (int)(params->lumb * 16384.0f);
-  const size_t ic = ((size_t)y * sizex + x) * 3;
   const float3 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
   float opacity;
   if (MP_outsideAreas(x, y, sizex, sizey, dest, c0, 3, params, &opacity, 0)) return;
@@ -1070,9 +1084,7 @@ __kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey,
   float sd;
   const float4 sums = MP_bilateralColourSums(x, y, sizex, sizey, source, r, s, g, 0.001f, L0, wr, wg, wb, 1, params, &sd);
   if (!(sums.x > 0.0f)) {
-    dest[ic] = source[ic];
-    dest[ic + 1] = source[ic + 1];
-    dest[ic + 2] = source[ic + 2];
+    MP_keepPixel(ic, source, dest);
     return;
   }
   const float k = MP_U16_TO_FLOAT / sums.x;

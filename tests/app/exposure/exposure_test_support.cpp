@@ -17,6 +17,16 @@
 
 namespace extest {
 
+CExposure* AllocatedExposure(int width, int height) {
+  auto* e = new CExposure;
+  e->m_iWidth = width;
+  e->m_iHeight = height;
+  e->m_iPreviewWidth = width / 2;
+  e->m_iPreviewHeight = height / 2;
+  EXPECT_TRUE(e->AllocateBuffers());
+  return e;
+}
+
 std::vector<uint16_t> Picture(int width, int height) {
   std::vector<uint16_t> p(size_t(width) * size_t(height) * 3);
   for (int y = 0; y < height; ++y)

@@ -18,8 +18,13 @@
 #include "services/app_services.h"
 
 struct FIBITMAP;
+class CExposure;
 
 namespace extest {
+
+// A new exposure of w x h with a half-size preview, its buffers allocated
+// (zeroed); the caller fills and owns it.
+CExposure* AllocatedExposure(int width, int height);
 
 // A test picture: RGB48 with a gradient and a mark in the top-left corner.
 std::vector<uint16_t> Picture(int width, int height);

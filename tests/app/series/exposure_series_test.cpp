@@ -24,12 +24,7 @@ double Gradient(int x, int y, int c) { return double((x * 3 + y * 5 + c * 40) % 
 
 // An exposure of w x h holding the test picture (no file), luminance set.
 CExposure* Made(int w, int h, float luminance) {
-  auto* e = new CExposure;
-  e->m_iWidth = w;
-  e->m_iHeight = h;
-  e->m_iPreviewWidth = w / 2;
-  e->m_iPreviewHeight = h / 2;
-  EXPECT_TRUE(e->AllocateBuffers());
+  CExposure* e = extest::AllocatedExposure(w, h);
   const std::vector<uint16_t> p = Picture(w, h);
   std::memcpy(e->m_pRGB48, p.data(), p.size() * 2);
   const std::vector<uint16_t> q = Picture(w / 2, h / 2);

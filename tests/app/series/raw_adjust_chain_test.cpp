@@ -74,12 +74,7 @@ D::ValueBlock With(int id, float value) {
 
 // An exposure of w x h holding the test picture scaled by `factor`.
 CExposure* Made(int w, int h, float factor = 1.0f) {
-  auto* e = new CExposure;
-  e->m_iWidth = w;
-  e->m_iHeight = h;
-  e->m_iPreviewWidth = w / 2;
-  e->m_iPreviewHeight = h / 2;
-  EXPECT_TRUE(e->AllocateBuffers());
+  CExposure* e = extest::AllocatedExposure(w, h);
   const std::vector<uint16_t> p = Picture(w, h);
   for (size_t i = 0; i < p.size(); ++i) e->m_pRGB48[i] = uint16_t(float(p[i]) * factor);
   MP_MT_zoomPictureRect(float(w / 2), float(h / 2), float(w / 2), float(w), float(h), 0, 0, float(w), float(h),

@@ -28,12 +28,7 @@ using PixelFn = uint16_t (*)(int, int, int);
 
 // An exposure of w x h whose pixel (x, y) is f(x + dx, y + dy) scaled by gain.
 CExposure* Made(int w, int h, int dx, int dy, float gain = 1.0f, PixelFn f = Texture) {
-  auto* e = new CExposure;
-  e->m_iWidth = w;
-  e->m_iHeight = h;
-  e->m_iPreviewWidth = w / 2;
-  e->m_iPreviewHeight = h / 2;
-  EXPECT_TRUE(e->AllocateBuffers());
+  CExposure* e = extest::AllocatedExposure(w, h);
   auto fill = [&](uint16_t* p, int pw, int ph, int step) {
     for (int y = 0; y < ph; ++y)
       for (int x = 0; x < pw; ++x)

@@ -30,12 +30,7 @@ std::unique_ptr<CExposureSeries> MadeSeries(int w, int h, unsigned seed) {
   s->m_iHeight = h;
   s->m_iPreviewWidth = w / 2;
   s->m_iPreviewHeight = h / 2;
-  auto* e = new CExposure;
-  e->m_iWidth = w;
-  e->m_iHeight = h;
-  e->m_iPreviewWidth = w / 2;
-  e->m_iPreviewHeight = h / 2;
-  EXPECT_TRUE(e->AllocateBuffers());
+  CExposure* e = extest::AllocatedExposure(w, h);
   std::mt19937 r(seed);
   for (size_t i = 0; i < size_t(w) * h * 3; ++i) e->m_pRGB48[i] = uint16_t(r());
   for (size_t i = 0; i < size_t(w) * h; ++i) e->m_pWeightAdjust[i] = int16_t(r());
