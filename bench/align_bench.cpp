@@ -756,9 +756,7 @@ int main(int argc, char** argv) {
   StartEngine(QDir::tempPath(), QThread::idealThreadCount(), 1920, 1080);
   // VEXO_BENCH_LOG=1 keeps the alignment's timed log lines.
   MP_UI_SetLogging(qEnvironmentVariableIsSet("VEXO_BENCH_LOG") ? 1 : 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   PrintTable();
   StopEngine();
   FreeImage_DeInitialise();

@@ -139,13 +139,20 @@ inline double RunPeerMs(const QString& program, const QStringList& args, QByteAr
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1.0;
 }
 
+// Runs the benchmarks the command line selects; false (nothing run) on an
+// argument the library does not know.
+inline bool RunBenchmarks(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return true;
+}
+
 // Main body of a benchmark program (the engine wants a Qt application).
 inline int Main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv) ? 0 : 1;
 }
 
 // The same for benchmarks of engine jobs: the engine runs with the machine's
@@ -154,11 +161,9 @@ inline int MainWithEngine(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const bool ran = RunBenchmarks(argc, argv);
   MP_UI_ReleaseEngine();
-  return 0;
+  return ran ? 0 : 1;
 }
 
 // Processor milliseconds of all threads of this process: on a shared machine

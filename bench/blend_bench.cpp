@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
 #include "framework/local_adjust.h"
@@ -219,8 +220,6 @@ BENCHMARK(BM_FrameBlend)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MP_SetEngineThreadCount(QThread::idealThreadCount());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   return 0;
 }

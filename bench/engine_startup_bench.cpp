@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "bench_support.h"
 #include "colormodule/cm_tables.h"
 #include "core/colorwheel.h"
 #include "core/lookup_tables.h"
@@ -56,9 +57,5 @@ BENCHMARK(BM_ReleaseEngine)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv) ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
@@ -206,8 +207,6 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Us
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
@@ -156,9 +157,7 @@ int main(int argc, char** argv) {
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   // VEXO_BENCH_LOG=1 prints the engine's timed log lines of every step.
   MP_UI_SetLogging(qEnvironmentVariableIsSet("VEXO_BENCH_LOG") ? 1 : 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "postprocessing/post_processing.h"
 #include "startup/engine_startup.h"
@@ -107,9 +108,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   CPostProcessing::FreeImageBuffers();
   StopEngine();
   return 0;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 #include "core/parameters.h"
 #include "kit/hdrslider.h"
@@ -89,9 +90,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "progress/progress_scope.h"
 #include "windows/progress_window.h"
 
@@ -33,8 +34,6 @@ BENCHMARK(BM_ProgressReports_WindowShown)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   return 0;
 }

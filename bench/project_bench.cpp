@@ -219,9 +219,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
   for (const char* name : {"picture.tif", "picture.v", "sidefiles.raw", "sidefiles.zst", "sidefiles.out",
                            "result.tiff", "result.jpg", "vips.tif", "vips.jpg"})

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/taskpool.h"
 
 namespace {
@@ -55,10 +56,4 @@ BENCHMARK(BM_EmptyJob)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond)->U
 BENCHMARK(BM_PerPixelJob)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }
