@@ -16,8 +16,9 @@
 // texture at pixel scale, so most blocks are searched, as in a photograph) x2
 // at the defaults on all threads, from freed memory; BM_Lanczos4Photo is the
 // same enlargement by OpenCV's Lanczos4 resize in the same run (when OpenCV is
-// installed), for the ratio. BM_ZoomPhoto prints the step timers' table of its
-// last render on standard error.
+// installed), for the ratio; BM_ZoomPhotoWarm the same render repeated on
+// kept memory. Both print the step timers' table of their last render and its
+// checksum on standard error.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -141,26 +142,48 @@ void WarmCases(benchmark::internal::Benchmark* b) {
   b->Args({512, 512, 2, 2, 0});
 }
 
+// The load average at the end of a case, for its label.
+std::string LoadLabel() {
+  std::ifstream f("/proc/loadavg");
+  std::string one;
+  f >> one;
+  return "load " + one;
+}
+
 const srtest::Picture& Photo() {
   static const srtest::Picture p = srtest::Scene(3000, 2000, 1);
   return p;
 }
 
-void BM_ZoomPhoto(benchmark::State& state) {
+// Photo-like 3000 x 2000 x2 at the defaults, cold (from freed memory) or
+// warm (repeated renders on kept memory, as when several files are saved in
+// a row).
+void RunZoomPhoto(benchmark::State& state, bool warm) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
   srtest::Picture pic = Photo();
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
   uint32_t W = 0, H = 0;
-  const double peak = Renders(state, a, false, &W, &H);
-  // The step timers of the last render, stage by stage.
-  std::fprintf(stderr, "BM_ZoomPhoto, step timers of the last render:\n%s", MP_SR_FormatTimingTable().c_str());
+  const double peak = Renders(state, a, warm, &W, &H);
+  // The step timers of the last render, stage by stage, and its checksum
+  // (speed work on the render must leave it unchanged).
+  std::fprintf(stderr, "%s, step timers of the last render:\n%s", warm ? "BM_ZoomPhotoWarm" : "BM_ZoomPhoto",
+               MP_SR_FormatTimingTable().c_str());
+  if (const uint16_t* r = MP_SR_GetResultImage(&W, &H)) {
+    uint64_t sum = 1469598103934665603ull;
+    for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
+    std::fprintf(stderr, "result %ux%u, checksum %016llx\n", W, H, static_cast<unsigned long long>(sum));
+  }
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   state.counters["held_MiB"] = bench::StatusMiB("VmRSS:");
+  state.SetLabel(LoadLabel());
 }
+void BM_ZoomPhoto(benchmark::State& state) { RunZoomPhoto(state, false); }
+void BM_ZoomPhotoWarm(benchmark::State& state) { RunZoomPhoto(state, true); }
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ZoomPhotoWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 #ifdef VEXO_HAVE_OPENCV
 void BM_Lanczos4Photo(benchmark::State& state) {
@@ -169,6 +192,7 @@ void BM_Lanczos4Photo(benchmark::State& state) {
   cv::Mat dst;
   for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.SetLabel(LoadLabel());
 }
 BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 #endif

@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +55,7 @@ struct Ctx {
   const uint32_t* classStart;
   const uint32_t* classCount;
   const uint32_t* members;
+  bool membersInOrder;
   const uint16_t* method;
   const SigmaPowers* powers;
   // Metrics whose distance table is the square one (exponent 2: entry
@@ -99,6 +101,7 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.classStart = g_patchList.classStart;
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
+  c.membersInOrder = g_patchList.membersInOrder;
   c.method = methodTable;
   c.powers = &Powers();
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
@@ -351,6 +354,88 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
   return has;
 }
 
+// Distances of four records back to back from L (records of four u16),
+// against U (the block's four samples twice): 256 times the sum of squares.
+inline __m128i FourSquareDistances(const uint16_t* L, __m128i U) {
+  const __m128i d01 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L)), U);
+  const __m128i d23 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L + 8)), U);
+  const __m128 m01 = _mm_castsi128_ps(_mm_madd_epi16(d01, d01));
+  const __m128 m23 = _mm_castsi128_ps(_mm_madd_epi16(d23, d23));
+  const __m128i sums = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(2, 0, 2, 0))),
+                                     _mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(3, 1, 3, 1))));
+  return _mm_slli_epi32(sums, 8);
+}
+
+inline int32_t SquareDistance(const uint16_t* L, const Search& S) {
+  const int d0 = L[0] - S.u[0], d1 = L[1] - S.u[1], d2 = L[2] - S.u[2], d3 = L[3] - S.u[3];
+  return 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3);
+}
+
+inline __m128i Min32(__m128i a, __m128i b) {
+  const __m128i lt = _mm_cmplt_epi32(a, b);
+  return _mm_or_si128(_mm_and_si128(lt, a), _mm_andnot_si128(lt, b));
+}
+
+// BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
+// .. q + (R-2)/2 hold one run of records, so the distances come from one
+// sweep without a branch per class. Which record BestSearchSquare ends on
+// follows from its order alone: the first record in probe order (classes by
+// probe, records in class order) whose distance is at most G, and without
+// one the first record of the smallest distance. So the sweep finds the
+// smallest distance, and a second sweep picks, among the records at most G
+// (or at that distance), the one earliest in probe order.
+bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
+  const int q = S.q;
+  const int lo = std::max(0, q - (S.R - 1) / 2);
+  const int hi = std::min(SR_CLASS_COUNT - 1, q + (S.R - 2) / 2);
+  if (lo > hi) return false;
+  const uint32_t first = c.classStart[lo];
+  const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
+  if (n == 0) return false;
+  const uint16_t* L = c.low + size_t(first) * 4;
+  // The answer's value is read right after the search: its records' lines
+  // are fetched while the distances are computed.
+  const uint16_t* Hs = c.high + size_t(first) * 4;
+  for (uint32_t k = 0; k < n; k += 8) __builtin_prefetch(Hs + size_t(k) * 4);
+  const __m128i U = _mm_setr_epi16(short(S.u[0]), short(S.u[1]), short(S.u[2]), short(S.u[3]), short(S.u[0]),
+                                   short(S.u[1]), short(S.u[2]), short(S.u[3]));
+  const uint32_t n4 = n & ~3u;
+  int32_t Dmin = INT32_MAX;
+  {
+    __m128i vmin = _mm_set1_epi32(INT32_MAX);
+    for (uint32_t i = 0; i < n4; i += 4) vmin = Min32(vmin, FourSquareDistances(L + size_t(i) * 4, U));
+    alignas(16) int32_t m[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(m), vmin);
+    for (int k = 0; k < 4; ++k) Dmin = std::min(Dmin, m[k]);
+    for (uint32_t i = n4; i < n; ++i) Dmin = std::min(Dmin, SquareDistance(L + size_t(i) * 4, S));
+  }
+  const int32_t limit = Dmin > S.G ? Dmin : S.G;
+  // Probe rank of a class: q 0, q - 1 1, q + 1 2, q - 2 3, ...
+  uint64_t best = UINT64_MAX;
+  int cls = lo;
+  auto consider = [&](uint32_t i) {
+    const uint32_t rec = first + i;
+    while (c.classStart[cls] + c.classCount[cls] <= rec) ++cls;
+    const uint32_t rank = cls >= q ? uint32_t(2 * (cls - q)) : uint32_t(2 * (q - cls) - 1);
+    const uint64_t key = (uint64_t(rank) << 32) | i;
+    best = key < best ? key : best;
+  };
+  const __m128i V = _mm_set1_epi32(limit);
+  for (uint32_t i = 0; i < n4; i += 4) {
+    int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(FourSquareDistances(L + size_t(i) * 4, U), V)));
+    mask = ~mask & 15;
+    while (mask != 0) {
+      consider(i + uint32_t(__builtin_ctz(unsigned(mask))));
+      mask &= mask - 1;
+    }
+  }
+  for (uint32_t i = n4; i < n; ++i)
+    if (SquareDistance(L + size_t(i) * 4, S) <= limit) consider(i);
+  *bestRec = first + uint32_t(best & 0xFFFFFFFFu);
+  *bestArr = 0;
+  return true;
+}
+
 // Deep mode: the best so far, and the sums of the accepted candidates.
 struct DeepState {
   bool has;
@@ -439,7 +524,9 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
       uint32_t rec = 0;
       int arr = 0;
       if constexpr (ST == 0)
-        found = c.square[t] ? BestSearchSquare(c, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
+        found = !c.square[t]        ? BestSearch<ST>(c, T, S, &rec, &arr)
+                : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                                   : BestSearchSquare(c, S, &rec, &arr);
       else
         found = BestSearch<ST>(c, T, S, &rec, &arr);
       if (found) {
