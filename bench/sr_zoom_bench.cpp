@@ -41,6 +41,7 @@
 #include "core/taskpool.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
+#include "superresolution/sr_matching.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "superresolution/sr_slots.h"
@@ -70,8 +71,9 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
 // The timed loop: one render per iteration; returns the peak resident memory
 // a render added. Cold: the working memory and the patch cache are given back
 // before every render. Warm: one render beforehand, nothing given back.
-double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t* W, uint32_t* H) {
-  double peak = 0.0;
+double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t* W, uint32_t* H,
+               double* cpuMs = nullptr) {
+  double peak = 0.0, cpu = 0.0;
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   if (warm && MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
@@ -83,13 +85,16 @@ double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t
     }
     const double base = bench::StatusMiB("VmRSS:");
     bench::ResetPeakRss();
+    const double c0 = bench::ProcessCpuMs();
     state.ResumeTiming();
     if (MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
     state.PauseTiming();
+    cpu += bench::ProcessCpuMs() - c0;
     peak = std::max(peak, bench::StatusMiB("VmHWM:") - base);
     MP_SR_GetResultImage(W, H);
     state.ResumeTiming();
   }
+  if (cpuMs != nullptr) *cpuMs = state.iterations() > 0 ? cpu / double(state.iterations()) : 0.0;
   return peak;
 }
 
@@ -163,7 +168,8 @@ void RunZoomPhoto(benchmark::State& state, bool warm) {
   srtest::Picture pic = Photo();
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
   uint32_t W = 0, H = 0;
-  const double peak = Renders(state, a, warm, &W, &H);
+  double cpuMs = 0.0;
+  const double peak = Renders(state, a, warm, &W, &H, &cpuMs);
   // The step timers of the last render, stage by stage, and its checksum
   // (speed work on the render must leave it unchanged).
   std::fprintf(stderr, "%s, step timers of the last render:\n%s", warm ? "BM_ZoomPhotoWarm" : "BM_ZoomPhoto",
@@ -175,22 +181,30 @@ void RunZoomPhoto(benchmark::State& state, bool warm) {
   }
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
+  state.counters["cpu_ms"] = cpuMs;  // processor time of all threads per render
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   state.counters["held_MiB"] = bench::StatusMiB("VmRSS:");
   state.SetLabel(LoadLabel());
 }
 void BM_ZoomPhoto(benchmark::State& state) { RunZoomPhoto(state, false); }
-void BM_ZoomPhotoWarm(benchmark::State& state) { RunZoomPhoto(state, true); }
+// Argument 0: the block search on SSE2 alone, 1: its widest vector path.
+void BM_ZoomPhotoWarm(benchmark::State& state) {
+  MP_SR_SetMatchWideVectors(state.range(0) != 0);
+  RunZoomPhoto(state, true);
+  MP_SR_SetMatchWideVectors(true);
+}
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_ZoomPhotoWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 #ifdef VEXO_HAVE_OPENCV
 void BM_Lanczos4Photo(benchmark::State& state) {
   const srtest::Picture& pic = Photo();
   cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
   cv::Mat dst;
+  const double c0 = bench::ProcessCpuMs();
   for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - c0) / double(state.iterations());
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel(LoadLabel());
 }

@@ -18,6 +18,7 @@
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
+#include "superresolution/sr_matching.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "superresolution/sr_settings.h"
@@ -75,6 +76,7 @@ class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
     MP_SR_ResetSettings();
   }
   void TearDown() override {
+    MP_SR_SetMatchWideVectors(true);
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
     MP_SR_ResetSettings();
@@ -97,16 +99,20 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.gammaaliasps = k.gammaaliasps;
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
-  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-  uint32_t W = 0, H = 0;
-  const uint16_t* r = MP_SR_GetResultImage(&W, &H);
-  ASSERT_NE(r, nullptr);
-  ASSERT_EQ(W, uint32_t(pic.w * k.zoom));
-  ASSERT_EQ(H, uint32_t(pic.h * k.zoom));
-  const uint64_t sum = Fnv1a(r, size_t(W) * H * 3);
-  char hex[32];
-  std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
-  EXPECT_EQ(sum, k.checksum) << k.name << ": " << hex;
+  // The processor's widest vector path, then SSE2 alone.
+  for (bool wide : {true, false}) {
+    MP_SR_SetMatchWideVectors(wide);
+    ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+    uint32_t W = 0, H = 0;
+    const uint16_t* r = MP_SR_GetResultImage(&W, &H);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(W, uint32_t(pic.w * k.zoom));
+    ASSERT_EQ(H, uint32_t(pic.h * k.zoom));
+    const uint64_t sum = Fnv1a(r, size_t(W) * H * 3);
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
+    EXPECT_EQ(sum, k.checksum) << k.name << (wide ? "" : ", SSE2") << ": " << hex;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Matching, SRPinnedResultsTest, ::testing::ValuesIn(kCases),
