@@ -830,6 +830,20 @@ void MatchTask(TaskFuncParams p) {
           __builtin_prefetch(c.values + size_t(key) * 4);
         }
       }
+      // Its entries of the first curve too, for the block and for its key's
+      // representative block: every block starts from them.
+      if (Gammas && x + step < w - 1) {
+        const int64_t nx = x + step;
+        const uint16_t* t = c.curve[j.firstCurve];
+        const int sh = 16 - c.kb;
+        const uint16_t* at[4] = {row0 + nx * 3, row0 + nx * 3 + 3, row1 + nx * 3, row1 + nx * 3 + 3};
+        for (int k = 0; k < 4; ++k)
+          for (int ch = 0; ch < 3; ++ch) {
+            const int v = at[k][ch];
+            __builtin_prefetch(t + v);
+            if (c.cache) __builtin_prefetch(t + (((v >> sh) << sh) | (1 << (sh - 1))));
+          }
+      }
       int Pc[3][4];
       Out Os[3];
       for (int ch = 0; ch < 3; ++ch) {

@@ -17,6 +17,7 @@
 #include "engine/superresolution/sr_photo_pictures.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
+#include "superresolution/sr_colornorm.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_matching.h"
 #include "superresolution/sr_memory.h"
@@ -77,6 +78,7 @@ class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
   }
   void TearDown() override {
     MP_SR_SetMatchWideVectors(true);
+    MP_SR_SetColorNormalizationWideVectors(true);
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
     MP_SR_ResetSettings();
@@ -99,9 +101,10 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.gammaaliasps = k.gammaaliasps;
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
-  // The processor's widest vector path, then SSE2 alone.
+  // The processor's widest vector paths, then SSE2 and scalar code alone.
   for (bool wide : {true, false}) {
     MP_SR_SetMatchWideVectors(wide);
+    MP_SR_SetColorNormalizationWideVectors(wide);
     ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
     uint32_t W = 0, H = 0;
     const uint16_t* r = MP_SR_GetResultImage(&W, &H);
