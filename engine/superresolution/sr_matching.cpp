@@ -471,6 +471,45 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint16_t* L, uint32_t n,
   if (n8 < n) SpanPickSse2(L + size_t(n8) * 4, n - n8, n8, S, limit, pick);
 }
 
+// Both sweeps at once for runs of up to kSpanBuffer records: the distances
+// are kept, and the second pass only compares them.
+constexpr uint32_t kSpanBuffer = 1024;
+
+__attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
+                                                    SpanPick& pick) {
+  if (n > kSpanBuffer) {
+    const int32_t Dmin = SpanMinAvx2(L, n, S);
+    SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
+    return;
+  }
+  alignas(32) int32_t D[kSpanBuffer + 8];
+  const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
+  const uint32_t n8 = n & ~7u;
+  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
+  for (uint32_t i = 0; i < n8; i += 8) {
+    const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(D + i), d);
+    vmin = _mm256_min_epi32(vmin, d);
+  }
+  if (n8 < n) {
+    uint32_t i = n8;
+    for (; i < n; ++i) D[i] = SquareDistance(L + size_t(i) * 4, S);
+    for (; i < n8 + 8; ++i) D[i] = INT32_MAX;
+    vmin = _mm256_min_epi32(vmin, _mm256_load_si256(reinterpret_cast<const __m256i*>(D + n8)));
+  }
+  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(vmin), _mm256_extracti128_si256(vmin, 1));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
+  const int32_t Dmin = _mm_cvtsi128_si32(m);
+  const __m256i V = _mm256_set1_epi32(Dmin > S.G ? Dmin : S.G);
+  for (uint32_t i = 0; i < n; i += 8) {
+    const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);
+    unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
+    if (n - i < 8) mask &= (1u << (n - i)) - 1u;  // the padding
+    for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
+  }
+}
+
 // BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
 // .. q + (R-2)/2 hold one run of records, so the distances come from one
 // sweep without a branch per class. Which record BestSearchSquare ends on
@@ -494,8 +533,7 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   for (uint32_t k = 0; k < n; k += 8) __builtin_prefetch(Hs + size_t(k) * 4);
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
-    const int32_t Dmin = SpanMinAvx2(L, n, S);
-    SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
+    SpanSearchAvx2(L, n, S, pick);
   } else {
     const int32_t Dmin = SpanMinSse2(L, n, S);
     SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
