@@ -868,6 +868,12 @@ void MatchTask(TaskFuncParams p) {
           __builtin_prefetch(c.values + size_t(key) * 4);
         }
       }
+      // Its output lines: the tasks of a pack interleave their columns, so a
+      // task's next block lies on lines that no cache holds.
+      if (x + step < w - 1) {
+        __builtin_prefetch(out0 + (x + step) * 6, 1);
+        __builtin_prefetch(out1 + (x + step) * 6, 1);
+      }
       // Its entries of the first curve too, for the block and for its key's
       // representative block: every block starts from them.
       if (Gammas && x + step < w - 1) {
