@@ -856,16 +856,16 @@ void MatchTask(TaskFuncParams p) {
     uint16_t* out0 = j.dst + ((2 * r + 1) * W + 1) * 3;
     uint16_t* out1 = out0 + W * 3;
     for (int64_t x = p.iBand; x < w - 1; x += step) {
-      // The cache entries of this task's next block: the stamps and values
-      // (up to 1.5 GiB) are read at random, and this block's work hides the
-      // wait for them.
+      // The cache stamps of this task's next block: they (up to 512 MiB) are
+      // read at random, and this block's work hides the wait for them. The
+      // values are read only behind a valid stamp, which photographs rarely
+      // give: fetching them for every block would double the misses.
       if (c.cache && x + step < w - 1) {
         const int64_t nx = x + step;
         for (int ch = 0; ch < 3; ++ch) {
           const uint32_t key = MP_SR_PatchCacheKey(row0[nx * 3 + ch], row0[nx * 3 + 3 + ch], row1[nx * 3 + ch],
                                                    row1[nx * 3 + 3 + ch], c.kb);
           __builtin_prefetch(c.stamps + key);
-          __builtin_prefetch(c.values + size_t(key) * 4);
         }
       }
       // Its output lines: the tasks of a pack interleave their columns, so a
