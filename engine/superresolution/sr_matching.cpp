@@ -37,6 +37,8 @@ inline const uint8_t* Arrangement(int a) {
 
 // Whether the block search takes its AVX2 path.
 bool g_wideVectors = __builtin_cpu_supports("avx2");
+// Whether the AVX2 path keeps the distances of runs of up to 1024 records.
+bool g_keptDistances = true;
 
 struct SigmaPowers;
 const SigmaPowers& Powers();
@@ -477,7 +479,7 @@ constexpr uint32_t kSpanBuffer = 1024;
 
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
                                                     SpanPick& pick) {
-  if (n > kSpanBuffer) {
+  if (n > kSpanBuffer || !g_keptDistances) {
     const int32_t Dmin = SpanMinAvx2(L, n, S);
     SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
     return;
@@ -937,4 +939,7 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
 
 bool MP_SR_MatchWideVectors() { return g_wideVectors; }
 
-void MP_SR_SetMatchWideVectors(bool allowed) { g_wideVectors = allowed && __builtin_cpu_supports("avx2"); }
+void MP_SR_SetMatchWideVectors(bool allowed, bool keepDistances) {
+  g_wideVectors = allowed && __builtin_cpu_supports("avx2");
+  g_keptDistances = keepDistances;
+}

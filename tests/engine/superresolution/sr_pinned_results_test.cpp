@@ -101,9 +101,16 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.gammaaliasps = k.gammaaliasps;
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
-  // The processor's widest vector paths, then SSE2 and scalar code alone.
-  for (bool wide : {true, false}) {
-    MP_SR_SetMatchWideVectors(wide);
+  // The processor's widest vector paths; the search's AVX2 path without its
+  // kept distances (as for long runs of records); SSE2 and scalar code alone.
+  struct Path {
+    bool wide, kept;
+    const char* name;
+  };
+  constexpr Path kPaths[] = {{true, true, ""}, {true, false, ", distances recomputed"}, {false, true, ", SSE2"}};
+  for (const Path& path : kPaths) {
+    const bool wide = path.wide;
+    MP_SR_SetMatchWideVectors(wide, path.kept);
     MP_SR_SetColorNormalizationWideVectors(wide);
     ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
     uint32_t W = 0, H = 0;
@@ -114,7 +121,7 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
     const uint64_t sum = Fnv1a(r, size_t(W) * H * 3);
     char hex[32];
     std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
-    EXPECT_EQ(sum, k.checksum) << k.name << (wide ? "" : ", SSE2") << ": " << hex;
+    EXPECT_EQ(sum, k.checksum) << k.name << path.name << ": " << hex;
   }
 }
 
