@@ -17,8 +17,11 @@
 // at the defaults on all threads, from freed memory; BM_Lanczos4Photo is the
 // same enlargement by OpenCV's Lanczos4 resize in the same run (when OpenCV is
 // installed), for the ratio; BM_ZoomPhotoWarm the same render repeated on
-// kept memory. Both print the step timers' table of their last render and its
-// checksum on standard error.
+// kept memory, /1 on the block search's widest vector path, /0 on SSE2
+// alone. They print the step timers' table of their last render and its
+// checksum on standard error (speed work must leave the checksum as it is),
+// and count the processor time of all threads per render (cpu_ms, the
+// steadier figure on a shared machine) with the load average in the label.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
