@@ -16,8 +16,12 @@
 // texture at pixel scale, so most blocks are searched, as in a photograph) x2
 // at the defaults on all threads, from freed memory; BM_Lanczos4Photo is the
 // same enlargement by OpenCV's Lanczos4 resize in the same run (when OpenCV is
-// installed), for the ratio. BM_ZoomPhoto prints the step timers' table of its
-// last render on standard error.
+// installed), for the ratio; BM_ZoomPhotoWarm the same render repeated on
+// kept memory, /1 on the block search's widest vector path, /0 on SSE2
+// alone. They print the step timers' table of their last render and its
+// checksum on standard error (speed work must leave the checksum as it is),
+// and count the processor time of all threads per render (cpu_ms, the
+// steadier figure on a shared machine) with the load average in the label.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -40,6 +44,7 @@
 #include "core/taskpool.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
+#include "superresolution/sr_matching.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "superresolution/sr_slots.h"
@@ -69,8 +74,9 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
 // The timed loop: one render per iteration; returns the peak resident memory
 // a render added. Cold: the working memory and the patch cache are given back
 // before every render. Warm: one render beforehand, nothing given back.
-double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t* W, uint32_t* H) {
-  double peak = 0.0;
+double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t* W, uint32_t* H,
+               double* cpuMs = nullptr) {
+  double peak = 0.0, cpu = 0.0;
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   if (warm && MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
@@ -82,13 +88,16 @@ double Renders(benchmark::State& state, const SRZoomArgs& a, bool warm, uint32_t
     }
     const double base = bench::StatusMiB("VmRSS:");
     bench::ResetPeakRss();
+    const double c0 = bench::ProcessCpuMs();
     state.ResumeTiming();
     if (MP_SR_ZoomWith(a) != MP_SUCCESS) state.SkipWithError("render failed");
     state.PauseTiming();
+    cpu += bench::ProcessCpuMs() - c0;
     peak = std::max(peak, bench::StatusMiB("VmHWM:") - base);
     MP_SR_GetResultImage(W, H);
     state.ResumeTiming();
   }
+  if (cpuMs != nullptr) *cpuMs = state.iterations() > 0 ? cpu / double(state.iterations()) : 0.0;
   return peak;
 }
 
@@ -141,34 +150,66 @@ void WarmCases(benchmark::internal::Benchmark* b) {
   b->Args({512, 512, 2, 2, 0});
 }
 
+// The load average at the end of a case, for its label.
+std::string LoadLabel() {
+  std::ifstream f("/proc/loadavg");
+  std::string one;
+  f >> one;
+  return "load " + one;
+}
+
 const srtest::Picture& Photo() {
   static const srtest::Picture p = srtest::Scene(3000, 2000, 1);
   return p;
 }
 
-void BM_ZoomPhoto(benchmark::State& state) {
+// Photo-like 3000 x 2000 x2 at the defaults, cold (from freed memory) or
+// warm (repeated renders on kept memory, as when several files are saved in
+// a row).
+void RunZoomPhoto(benchmark::State& state, bool warm) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
   srtest::Picture pic = Photo();
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
   uint32_t W = 0, H = 0;
-  const double peak = Renders(state, a, false, &W, &H);
-  // The step timers of the last render, stage by stage.
-  std::fprintf(stderr, "BM_ZoomPhoto, step timers of the last render:\n%s", MP_SR_FormatTimingTable().c_str());
+  double cpuMs = 0.0;
+  const double peak = Renders(state, a, warm, &W, &H, &cpuMs);
+  // The step timers of the last render, stage by stage, and its checksum
+  // (speed work on the render must leave it unchanged).
+  std::fprintf(stderr, "%s, step timers of the last render:\n%s", warm ? "BM_ZoomPhotoWarm" : "BM_ZoomPhoto",
+               MP_SR_FormatTimingTable().c_str());
+  if (const uint16_t* r = MP_SR_GetResultImage(&W, &H)) {
+    uint64_t sum = 1469598103934665603ull;
+    for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
+    std::fprintf(stderr, "result %ux%u, checksum %016llx\n", W, H, static_cast<unsigned long long>(sum));
+  }
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
+  state.counters["cpu_ms"] = cpuMs;  // processor time of all threads per render
   MP_SR_FreeMemory();
   MP_SR_FreePatchCache();
   state.counters["held_MiB"] = bench::StatusMiB("VmRSS:");
+  state.SetLabel(LoadLabel());
+}
+void BM_ZoomPhoto(benchmark::State& state) { RunZoomPhoto(state, false); }
+// Argument 0: the block search on SSE2 alone, 1: its widest vector path.
+void BM_ZoomPhotoWarm(benchmark::State& state) {
+  MP_SR_SetMatchWideVectors(state.range(0) != 0);
+  RunZoomPhoto(state, true);
+  MP_SR_SetMatchWideVectors(true);
 }
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 #ifdef VEXO_HAVE_OPENCV
 void BM_Lanczos4Photo(benchmark::State& state) {
   const srtest::Picture& pic = Photo();
   cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
   cv::Mat dst;
+  const double c0 = bench::ProcessCpuMs();
   for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - c0) / double(state.iterations());
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.SetLabel(LoadLabel());
 }
 BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 #endif

@@ -283,6 +283,7 @@ void ClearGlobalCounts() {
   MP_SR_AddTime(SR_T_ClearPatchMemory, ms);
   MP_Log("%11.4f ms Clear Patch Memory\r\n", ms);
   g_patchList.solidCount = 0;
+  g_patchList.membersInOrder = false;
 }
 
 constexpr const char* kMainLogs[3] = {"%11.4f ms Create Patchlist (1/1 Image)\r\n",

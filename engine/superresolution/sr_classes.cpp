@@ -132,6 +132,7 @@ void MP_SR_LinearizePatchesWorker(TaskFuncParams p) {
 
 void MP_SR_CreatePatchClasses(uint32_t shift) {
   PatchList& l = g_patchList;
+  l.membersInOrder = false;
   if (l.patchLow == nullptr) return;
   const int T0 = MP_UI_GetIdealThreadCount();
   ClassJob job{&l, MP_SR_PatchSlotCount(), shift, l.solidCount, 0};
@@ -229,6 +230,7 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
   // Only the patches that a class kept hold class-ordered copies.
   std::memcpy(l.patchLow, l.lowCopy, size_t(total) * 8);
   std::memcpy(l.patchHigh, l.highCopy, size_t(total) * 8);
+  l.membersInOrder = true;
   const double ms = MP_GetElapsedMs(start);
   MP_SR_AddTime(SR_T_LinearizePatchclassList, ms);
   MP_Log("%11.4f ms Linearize Patchclass List\r\n", ms);

@@ -1,5 +1,7 @@
 #include "superresolution/sr_colornorm.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 
 #include "core/lookup_tables.h"
@@ -56,6 +58,94 @@ int MP_SR_ColorNormalizationTaskCount(int E, int64_t pixels) {
   return 3 * E;
 }
 
+namespace {
+
+// The source colour of result column x of a doubling row, as in the worker:
+// result column x lies at source position x / 2 - 1 / 4, a quarter of the
+// way from column x / 2 towards its left (even x) or right (odd x)
+// neighbour, weights 3 : 1. Per channel the two rows' weighted sums.
+inline void DoublingTaps(int64_t x, int64_t srcW, const uint16_t* S0, const uint16_t* S1, uint32_t a[3],
+                         uint32_t b[3]) {
+  const int64_t jn = x >> 1;
+  int64_t jo = (x & 1) ? jn + 1 : jn - 1;
+  if (jo < 0) jo = 0;
+  if (jo > srcW - 1) jo = srcW - 1;
+  for (int c = 0; c < 3; ++c) {
+    a[c] = 3u * S0[jn * 3 + c] + S0[jo * 3 + c];
+    b[c] = 3u * S1[jn * 3 + c] + S1[jo * 3 + c];
+  }
+}
+
+void DoublingRowScalar(uint16_t* out, int64_t x0, int64_t W, int64_t srcW, const uint16_t* S0, const uint16_t* S1,
+                       uint64_t wy0, uint64_t wy1) {
+  for (int64_t x = x0; x < W; ++x) {
+    uint32_t a[3], b[3];
+    DoublingTaps(x, srcW, S0, S1, a, b);
+    float s[3];
+    for (int c = 0; c < 3; ++c) s[c] = float(uint64_t(a[c]) * wy0 + uint64_t(b[c]) * wy1) / 4294967296.0f;
+    Normalise(out + x * 3, s[0], s[1], s[2]);
+  }
+}
+
+// Eight result pixels at a time (AVX2), the same operations in the same
+// order as Normalise: the weighted sums (below 2^32) are exact in double, so
+// their one rounding to float is that of the scalar conversion.
+__attribute__((target("avx2"))) void DoublingRowAvx2(uint16_t* out, int64_t W, int64_t srcW, const uint16_t* S0,
+                                                     const uint16_t* S1, uint64_t wy0, uint64_t wy1) {
+  const __m256d w0 = _mm256_set1_pd(double(wy0)), w1 = _mm256_set1_pd(double(wy1));
+  const __m256 scale = _mm256_set1_ps(1.0f / 4294967296.0f);
+  const __m256i top = _mm256_set1_epi32(MP_INVNORM_TABLE_SIZE - 1);
+  int64_t x0 = 0;
+  for (; x0 + 8 <= W; x0 += 8) {
+    alignas(32) int32_t A[3][8], B[3][8], T[8];
+    uint16_t* px = out + x0 * 3;
+    for (int i = 0; i < 8; ++i) {
+      uint32_t a[3], b[3];
+      DoublingTaps(x0 + i, srcW, S0, S1, a, b);
+      for (int c = 0; c < 3; ++c) {
+        A[c][i] = int32_t(a[c]);
+        B[c][i] = int32_t(b[c]);
+      }
+      T[i] = int32_t(px[i * 3]) + int32_t(px[i * 3 + 1]) + int32_t(px[i * 3 + 2]);
+    }
+    __m256 s[3];
+    for (int c = 0; c < 3; ++c) {
+      const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(A[c]));
+      const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(B[c]));
+      const __m256d lo = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(a)), w0),
+                                       _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(b)), w1));
+      const __m256d hi = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(a, 1)), w0),
+                                       _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(b, 1)), w1));
+      s[c] = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo)), scale);
+    }
+    const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(s[0], s[0]), _mm256_mul_ps(s[1], s[1])),
+                                     _mm256_mul_ps(s[2], s[2]));
+    __m256i idx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(65535.0f), sum));
+    idx = _mm256_min_epi32(_mm256_max_epi32(idx, _mm256_setzero_si256()), top);
+    const __m256 k = _mm256_i32gather_ps(MP_InvNormTable, idx, 4);
+    __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k, s[0]), _mm256_mul_ps(k, s[1])), _mm256_mul_ps(k, s[2]));
+    q = _mm256_blendv_ps(_mm256_set1_ps(0.001f), q, _mm256_cmp_ps(q, _mm256_setzero_ps(), _CMP_GT_OQ));
+    const __m256 r = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(T))), q);
+    for (int c = 0; c < 3; ++c) {
+      const __m256 v = _mm256_mul_ps(_mm256_mul_ps(k, s[c]), r);
+      const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(65535.0f), _CMP_LT_OQ));
+      const __m256i o = _mm256_blendv_epi8(_mm256_set1_epi32(65535), _mm256_cvttps_epi32(v), below);
+      alignas(32) int32_t R[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(R), o);
+      for (int i = 0; i < 8; ++i) px[i * 3 + c] = uint16_t(R[i]);
+    }
+  }
+  DoublingRowScalar(out, x0, W, srcW, S0, S1, wy0, wy1);
+}
+
+bool g_wideNormalisation = __builtin_cpu_supports("avx2");
+
+}  // namespace
+
+void MP_SR_SetColorNormalizationWideVectors(bool allowed) {
+  g_wideNormalisation = allowed && __builtin_cpu_supports("avx2");
+}
+
 void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p) {
   const NormJob& j = *static_cast<const NormJob*>(p.pJob);
   const float ry = float(j.srcH) / float(j.H);
@@ -67,30 +157,20 @@ void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p) {
     const uint16_t* S1 = j.src + py.b * j.srcW * 3;
     const uint64_t wy0 = uint64_t(16384 - py.f), wy1 = uint64_t(py.f);
     uint16_t* out = j.dst + y * j.W * 3;
+    if (doubling) {
+      if (g_wideNormalisation) DoublingRowAvx2(out, j.W, j.srcW, S0, S1, wy0, wy1);
+      else DoublingRowScalar(out, 0, j.W, j.srcW, S0, S1, wy0, wy1);
+      continue;
+    }
     for (int64_t x = 0; x < j.W; ++x) {
       float s[3];
-      if (doubling) {
-        // Result column x lies at source position x / 2 - 1 / 4: a quarter
-        // of the way from column x / 2 towards its left (even x) or right
-        // (odd x) neighbour, weights 3 : 1.
-        const int64_t jn = x >> 1;
-        int64_t jo = (x & 1) ? jn + 1 : jn - 1;
-        if (jo < 0) jo = 0;
-        if (jo > j.srcW - 1) jo = j.srcW - 1;
-        for (int c = 0; c < 3; ++c) {
-          const uint64_t v = (3 * uint64_t(S0[jn * 3 + c]) + S0[jo * 3 + c]) * wy0 +
-                             (3 * uint64_t(S1[jn * 3 + c]) + S1[jo * 3 + c]) * wy1;
-          s[c] = float(v) / 4294967296.0f;
-        }
-      } else {
-        const Pos px = SourcePos(x, rx, j.srcW);
-        const int32_t fx = px.f;
-        for (int c = 0; c < 3; ++c) {
-          const int64_t a = (int64_t(S0[px.a * 3 + c]) * (16384 - py.f) + int64_t(S1[px.a * 3 + c]) * py.f) >> 14;
-          const int64_t b = (int64_t(S0[px.b * 3 + c]) * (16384 - py.f) + int64_t(S1[px.b * 3 + c]) * py.f) >> 14;
-          const int64_t v = (a * (16384 - fx) + b * fx) >> 14;
-          s[c] = float(v) / 65535.0f;
-        }
+      const Pos px = SourcePos(x, rx, j.srcW);
+      const int32_t fx = px.f;
+      for (int c = 0; c < 3; ++c) {
+        const int64_t a = (int64_t(S0[px.a * 3 + c]) * (16384 - py.f) + int64_t(S1[px.a * 3 + c]) * py.f) >> 14;
+        const int64_t b = (int64_t(S0[px.b * 3 + c]) * (16384 - py.f) + int64_t(S1[px.b * 3 + c]) * py.f) >> 14;
+        const int64_t v = (a * (16384 - fx) + b * fx) >> 14;
+        s[c] = float(v) / 65535.0f;
       }
       Normalise(out + x * 3, s[0], s[1], s[2]);
     }

@@ -1,7 +1,8 @@
 #include "superresolution/sr_matching.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +35,11 @@ inline const uint8_t* Arrangement(int a) {
   else return kPermuted[a];
 }
 
+// Whether the block search takes its AVX2 path.
+bool g_wideVectors = __builtin_cpu_supports("avx2");
+// Whether the AVX2 path keeps the distances of runs of up to 1024 records.
+bool g_keptDistances = true;
+
 struct SigmaPowers;
 const SigmaPowers& Powers();
 
@@ -54,6 +60,8 @@ struct Ctx {
   const uint32_t* classStart;
   const uint32_t* classCount;
   const uint32_t* members;
+  bool membersInOrder;
+  bool wideVectors;
   const uint16_t* method;
   const SigmaPowers* powers;
   // Metrics whose distance table is the square one (exponent 2: entry
@@ -99,6 +107,8 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.classStart = g_patchList.classStart;
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
+  c.membersInOrder = g_patchList.membersInOrder;
+  c.wideVectors = g_wideVectors;
   c.method = methodTable;
   c.powers = &Powers();
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
@@ -351,6 +361,190 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
   return has;
 }
 
+// Distances of four records back to back from L (records of four u16),
+// against U (the block's four samples twice): 256 times the sum of squares.
+inline __m128i FourSquareDistances(const uint16_t* L, __m128i U) {
+  const __m128i d01 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L)), U);
+  const __m128i d23 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L + 8)), U);
+  const __m128 m01 = _mm_castsi128_ps(_mm_madd_epi16(d01, d01));
+  const __m128 m23 = _mm_castsi128_ps(_mm_madd_epi16(d23, d23));
+  const __m128i sums = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(2, 0, 2, 0))),
+                                     _mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(3, 1, 3, 1))));
+  return _mm_slli_epi32(sums, 8);
+}
+
+inline int32_t SquareDistance(const uint16_t* L, const Search& S) {
+  const int d0 = L[0] - S.u[0], d1 = L[1] - S.u[1], d2 = L[2] - S.u[2], d3 = L[3] - S.u[3];
+  return 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3);
+}
+
+inline __m128i Min32(__m128i a, __m128i b) {
+  const __m128i lt = _mm_cmplt_epi32(a, b);
+  return _mm_or_si128(_mm_and_si128(lt, a), _mm_andnot_si128(lt, b));
+}
+
+// Picks, among records reported by a sweep over the run of records of
+// classes lo .. hi, the one earliest in probe order: by the probe rank of its
+// class (q 0, q - 1 1, q + 1 2, q - 2 3, ...), then by its place in the run.
+// Records arrive in ascending place.
+struct SpanPick {
+  const uint32_t* start;
+  const uint32_t* count;
+  int q;
+  uint32_t first;
+  int cls;
+  uint64_t best;
+  void Consider(uint32_t i) {
+    const uint32_t rec = first + i;
+    while (start[cls] + count[cls] <= rec) ++cls;
+    const uint32_t rank = cls >= q ? uint32_t(2 * (cls - q)) : uint32_t(2 * (q - cls) - 1);
+    const uint64_t key = (uint64_t(rank) << 32) | i;
+    best = key < best ? key : best;
+  }
+};
+
+inline __m128i BlockTwice(const Search& S) {
+  return _mm_setr_epi16(short(S.u[0]), short(S.u[1]), short(S.u[2]), short(S.u[3]), short(S.u[0]), short(S.u[1]),
+                        short(S.u[2]), short(S.u[3]));
+}
+
+// The smallest distance of the n records at L.
+int32_t SpanMinSse2(const uint16_t* L, uint32_t n, const Search& S) {
+  const __m128i U = BlockTwice(S);
+  const uint32_t n4 = n & ~3u;
+  __m128i vmin = _mm_set1_epi32(INT32_MAX);
+  for (uint32_t i = 0; i < n4; i += 4) vmin = Min32(vmin, FourSquareDistances(L + size_t(i) * 4, U));
+  alignas(16) int32_t m[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(m), vmin);
+  int32_t D = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
+  for (uint32_t i = n4; i < n; ++i) D = std::min(D, SquareDistance(L + size_t(i) * 4, S));
+  return D;
+}
+
+// Reports the records (places base + i) of the n at L whose distance is at
+// most limit, in ascending place.
+void SpanPickSse2(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
+  const __m128i U = BlockTwice(S);
+  const __m128i V = _mm_set1_epi32(limit);
+  const uint32_t n4 = n & ~3u;
+  for (uint32_t i = 0; i < n4; i += 4) {
+    const __m128i over = _mm_cmpgt_epi32(FourSquareDistances(L + size_t(i) * 4, U), V);
+    unsigned mask = ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(over))) & 15u;
+    for (; mask != 0; mask &= mask - 1) pick.Consider(base + i + uint32_t(__builtin_ctz(mask)));
+  }
+  for (uint32_t i = n4; i < n; ++i)
+    if (SquareDistance(L + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
+}
+
+// The same eight records at a time (AVX2): 256 times the sums of squares of
+// records 0..7 from L, in order when `ordered`.
+__attribute__((target("avx2"))) inline __m256i EightSquareDistances(const uint16_t* L, __m256i U, bool ordered) {
+  const __m256i d0 = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(L)), U);
+  const __m256i d1 = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(L + 16)), U);
+  // Per record two sums of two squares; the pairs added give records
+  // 0 1 4 5 | 2 3 6 7.
+  __m256i h = _mm256_hadd_epi32(_mm256_madd_epi16(d0, d0), _mm256_madd_epi16(d1, d1));
+  if (ordered) h = _mm256_permute4x64_epi64(h, _MM_SHUFFLE(3, 1, 2, 0));
+  return _mm256_slli_epi32(h, 8);
+}
+
+__attribute__((target("avx2"))) int32_t SpanMinAvx2(const uint16_t* L, uint32_t n, const Search& S) {
+  const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
+  const uint32_t n8 = n & ~7u;
+  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
+  for (uint32_t i = 0; i < n8; i += 8) vmin = _mm256_min_epi32(vmin, EightSquareDistances(L + size_t(i) * 4, U, false));
+  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(vmin), _mm256_extracti128_si256(vmin, 1));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
+  const int32_t D = _mm_cvtsi128_si32(m);
+  return n8 < n ? std::min(D, SpanMinSse2(L + size_t(n8) * 4, n - n8, S)) : D;
+}
+
+__attribute__((target("avx2"))) void SpanPickAvx2(const uint16_t* L, uint32_t n, const Search& S, int32_t limit,
+                                                  SpanPick& pick) {
+  const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
+  const __m256i V = _mm256_set1_epi32(limit);
+  const uint32_t n8 = n & ~7u;
+  for (uint32_t i = 0; i < n8; i += 8) {
+    const __m256i over = _mm256_cmpgt_epi32(EightSquareDistances(L + size_t(i) * 4, U, true), V);
+    unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
+    for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
+  }
+  if (n8 < n) SpanPickSse2(L + size_t(n8) * 4, n - n8, n8, S, limit, pick);
+}
+
+// Both sweeps at once for runs of up to kSpanBuffer records: the distances
+// are kept, and the second pass only compares them.
+constexpr uint32_t kSpanBuffer = 1024;
+
+__attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
+                                                    SpanPick& pick) {
+  if (n > kSpanBuffer || !g_keptDistances) {
+    const int32_t Dmin = SpanMinAvx2(L, n, S);
+    SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
+    return;
+  }
+  alignas(32) int32_t D[kSpanBuffer + 8];
+  const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
+  const uint32_t n8 = n & ~7u;
+  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
+  for (uint32_t i = 0; i < n8; i += 8) {
+    const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(D + i), d);
+    vmin = _mm256_min_epi32(vmin, d);
+  }
+  if (n8 < n) {
+    uint32_t i = n8;
+    for (; i < n; ++i) D[i] = SquareDistance(L + size_t(i) * 4, S);
+    for (; i < n8 + 8; ++i) D[i] = INT32_MAX;
+    vmin = _mm256_min_epi32(vmin, _mm256_load_si256(reinterpret_cast<const __m256i*>(D + n8)));
+  }
+  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(vmin), _mm256_extracti128_si256(vmin, 1));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
+  const int32_t Dmin = _mm_cvtsi128_si32(m);
+  const __m256i V = _mm256_set1_epi32(Dmin > S.G ? Dmin : S.G);
+  for (uint32_t i = 0; i < n; i += 8) {
+    const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);
+    unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
+    if (n - i < 8) mask &= (1u << (n - i)) - 1u;  // the padding
+    for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
+  }
+}
+
+// BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
+// .. q + (R-2)/2 hold one run of records, so the distances come from one
+// sweep without a branch per class. Which record BestSearchSquare ends on
+// follows from its order alone: the first record in probe order (classes by
+// probe, records in class order) whose distance is at most G, and without
+// one the first record of the smallest distance. So one sweep finds the
+// smallest distance, and a second picks, among the records at most G (or at
+// that distance), the one earliest in probe order.
+bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
+  const int q = S.q;
+  const int lo = std::max(0, q - (S.R - 1) / 2);
+  const int hi = std::min(SR_CLASS_COUNT - 1, q + (S.R - 2) / 2);
+  if (lo > hi) return false;
+  const uint32_t first = c.classStart[lo];
+  const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
+  if (n == 0) return false;
+  const uint16_t* L = c.low + size_t(first) * 4;
+  // The answer's values are read right after the search: the run's lines
+  // are fetched while the distances are computed.
+  const uint16_t* Hs = c.high + size_t(first) * 4;
+  for (uint32_t k = 0; k < n; k += 8) __builtin_prefetch(Hs + size_t(k) * 4);
+  SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
+  if (c.wideVectors) {
+    SpanSearchAvx2(L, n, S, pick);
+  } else {
+    const int32_t Dmin = SpanMinSse2(L, n, S);
+    SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
+  }
+  *bestRec = first + uint32_t(pick.best & 0xFFFFFFFFu);
+  *bestArr = 0;
+  return true;
+}
+
 // Deep mode: the best so far, and the sums of the accepted candidates.
 struct DeepState {
   bool has;
@@ -439,7 +633,9 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
       uint32_t rec = 0;
       int arr = 0;
       if constexpr (ST == 0)
-        found = c.square[t] ? BestSearchSquare(c, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
+        found = !c.square[t]        ? BestSearch<ST>(c, T, S, &rec, &arr)
+                : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                                   : BestSearchSquare(c, S, &rec, &arr);
       else
         found = BestSearch<ST>(c, T, S, &rec, &arr);
       if (found) {
@@ -662,17 +858,37 @@ void MatchTask(TaskFuncParams p) {
     uint16_t* out0 = j.dst + ((2 * r + 1) * W + 1) * 3;
     uint16_t* out1 = out0 + W * 3;
     for (int64_t x = p.iBand; x < w - 1; x += step) {
-      // The cache entries of this task's next block: the stamps and values
-      // (up to 1.5 GiB) are read at random, and this block's work hides the
-      // wait for them.
+      // The cache stamps of this task's next block: they (up to 512 MiB) are
+      // read at random, and this block's work hides the wait for them. The
+      // values are read only behind a valid stamp, which photographs rarely
+      // give: fetching them for every block would double the misses.
       if (c.cache && x + step < w - 1) {
         const int64_t nx = x + step;
         for (int ch = 0; ch < 3; ++ch) {
           const uint32_t key = MP_SR_PatchCacheKey(row0[nx * 3 + ch], row0[nx * 3 + 3 + ch], row1[nx * 3 + ch],
                                                    row1[nx * 3 + 3 + ch], c.kb);
           __builtin_prefetch(c.stamps + key);
-          __builtin_prefetch(c.values + size_t(key) * 4);
         }
+      }
+      // Its output lines: the tasks of a pack interleave their columns, so a
+      // task's next block lies on lines that no cache holds.
+      if (x + step < w - 1) {
+        __builtin_prefetch(out0 + (x + step) * 6, 1);
+        __builtin_prefetch(out1 + (x + step) * 6, 1);
+      }
+      // Its entries of the first curve too, for the block and for its key's
+      // representative block: every block starts from them.
+      if (Gammas && x + step < w - 1) {
+        const int64_t nx = x + step;
+        const uint16_t* t = c.curve[j.firstCurve];
+        const int sh = 16 - c.kb;
+        const uint16_t* at[4] = {row0 + nx * 3, row0 + nx * 3 + 3, row1 + nx * 3, row1 + nx * 3 + 3};
+        for (int k = 0; k < 4; ++k)
+          for (int ch = 0; ch < 3; ++ch) {
+            const int v = at[k][ch];
+            __builtin_prefetch(t + v);
+            if (c.cache) __builtin_prefetch(t + (((v >> sh) << sh) | (1 << (sh - 1))));
+          }
       }
       int Pc[3][4];
       Out Os[3];
@@ -719,4 +935,11 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
   };
   if (searchtype < 0 || searchtype > 2) return nullptr;
   return kTasks[gammas ? 1 : 0][searchtype][deep ? 1 : 0];
+}
+
+bool MP_SR_MatchWideVectors() { return g_wideVectors; }
+
+void MP_SR_SetMatchWideVectors(bool allowed, bool keepDistances) {
+  g_wideVectors = allowed && __builtin_cpu_supports("avx2");
+  g_keptDistances = keepDistances;
 }

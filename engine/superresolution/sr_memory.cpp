@@ -59,6 +59,7 @@ void MP_SR_FreePatchMemory() {
   l.allocatedSlots = 0;
   l.capacitySlots = 0;
   l.solidCount = 0;
+  l.membersInOrder = false;
 }
 
 namespace {
@@ -83,6 +84,7 @@ void MP_SR_AllocPatchMemory() {
     l.maxPerClass = int32_t(M);
     l.allocatedSlots = N;
     l.solidCount = 0;
+  l.membersInOrder = false;
     return;
   }
   MP_SR_FreePatchMemory();
@@ -103,6 +105,7 @@ void MP_SR_AllocPatchMemory() {
   l.allocatedSlots = N;
   l.capacitySlots = AllPatchArrays(l) ? N : 0;  // a partial set is made anew next time
   l.solidCount = 0;
+  l.membersInOrder = false;
 }
 
 void MP_SR_FreeThreadedPatchMemory() {

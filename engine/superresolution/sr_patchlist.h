@@ -76,6 +76,11 @@ struct PatchList {
   int64_t capacitySlots;        // N the arrays are sized for (grow-only; 0 none)
   int32_t solidCount;           // N'
   int32_t maxPerClass;          // M
+  // Set by the class step's last step: class c's members are the records
+  // classStart[c] .. classStart[c] + classCount[c] - 1 in order, so the
+  // records of neighbouring classes lie back to back. Reset wherever the
+  // list changes.
+  bool membersInOrder;
   uint32_t classCount[SR_CLASS_COUNT];
   uint32_t classStart[SR_CLASS_COUNT];
 };

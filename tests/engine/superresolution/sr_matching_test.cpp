@@ -85,6 +85,7 @@ class SRMatchingTest : public ::testing::Test {
     g_patchList.patchHigh = high.data();
     g_patchList.patchClassMembers = members.data();
     g_patchList.solidCount = int32_t(recs.size());
+    g_patchList.membersInOrder = true;
   }
 
   // Runs `task` over the whole source in `bands` column bands.
@@ -448,6 +449,7 @@ TEST_F(SRMatchingTest, FourRecordSearchEqualsTheTableWalk) {
   }
   Install(recs);
   std::reverse(members.begin(), members.end() - 1);  // members out of record order
+  g_patchList.membersInOrder = false;
   // Blocks near the records' values with the mean (and so the class) of kP.
   std::vector<Image> blocks;
   for (int i = 0; i < 40; ++i) {
@@ -464,5 +466,65 @@ TEST_F(SRMatchingTest, FourRecordSearchEqualsTheTableWalk) {
     distancePowerTable[0][256 + 255] += 1;  // no longer the square table: the table walk
     for (size_t i = 0; i < blocks.size(); ++i)
       EXPECT_EQ(fast[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << i;
+  }
+}
+
+TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
+  // Records of neighbouring classes back to back: the search over their run
+  // (on every vector path) ends on the record that the search class by class
+  // ends on, with ties in one class and across classes, good-enough
+  // distances met early, late or never, and runs shorter and longer than the
+  // distances the wide path keeps.
+  uint32_t seed = 777;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % uint32_t(n));
+  };
+  struct Path {
+    bool wide, kept;
+  };
+  constexpr Path kPaths[] = {{true, true}, {true, false}, {false, true}};
+  for (int count : {203, 1500}) {
+    SCOPED_TRACE(count);
+    std::vector<Rec> recs;
+    for (int i = 0; i < count; ++i) {
+      Rec r{kQ - 6 + next(13), {}, {}};
+      for (int k = 0; k < 4; ++k) {
+        r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(21) - 10, 1, 254));
+        r.high[k] = uint16_t(next(60000));
+      }
+      if (i > 0 && i % 3 == 2) {  // an equal distance in the same class
+        r.cls = recs.back().cls;
+        std::copy(recs.back().low, recs.back().low + 4, r.low);
+      } else if (i > 0 && i % 5 == 4) {  // an equal distance in another class
+        const Rec& o = recs[size_t(next(int(recs.size())))];
+        std::copy(o.low, o.low + 4, r.low);
+      }
+      recs.push_back(r);
+    }
+    Install(recs);
+    std::vector<Image> blocks;
+    for (int i = 0; i < 40; ++i) {
+      const int d = next(2001) - 1000, e = next(2001) - 1000;
+      blocks.push_back(Block(kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e));
+    }
+    for (int bc : {3, 12, 40}) {
+      for (int mse : {1, 4000, 30000}) {
+        SCOPED_TRACE(testing::Message() << "range " << bc << ", good enough " << mse);
+        g_SR.SRbc = bc;
+        g_SR.SRmse = mse;
+        g_patchList.membersInOrder = false;
+        std::vector<Image> perClass;
+        for (const Image& b : blocks) perClass.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
+        g_patchList.membersInOrder = true;
+        for (const Path& path : kPaths) {
+          MP_SR_SetMatchWideVectors(path.wide, path.kept);
+          for (size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1))
+                << "block " << i << (path.wide ? (path.kept ? ", AVX2" : ", AVX2 recomputed") : ", SSE2");
+        }
+        MP_SR_SetMatchWideVectors(true);
+      }
+    }
   }
 }
