@@ -55,6 +55,18 @@ using bench::ProcessCpuMs;
 
 using bench::ChildrenCpuMs;
 
+// FNV-1a over each operator's output of its last run, printed with the
+// ratios: a change that is meant to be only faster must leave it unchanged.
+std::map<std::string, uint32_t>& Checksums() {
+  static std::map<std::string, uint32_t> sums;
+  return sums;
+}
+uint32_t Checksum(const std::vector<uint16_t>& v) {
+  uint32_t h = 2166136261u;
+  for (uint16_t x : v) h = (h ^ x) * 16777619u;
+  return h;
+}
+
 // A soft disc of light on black with fine rings: a light, glow or material texture.
 void InstallTexture(int slot, int size, int bytesPerTexel) {
   if (MP_UI_GetTexturePixels(slot)) return;
@@ -128,6 +140,7 @@ void BM_Overlay(benchmark::State& state, const Overlay& o) {
     });
     cpu += ProcessCpuMs() - c0;
   }
+  Checksums()[o.name] = Checksum(dst);
   Times()[o.name] = ms / double(state.iterations());
   CpuTimes()[o.name] = cpu / double(state.iterations());
   state.counters["cpu_ms"] = cpu / double(state.iterations());
@@ -190,13 +203,14 @@ void BM_CompositeVips(benchmark::State& state) {
 void PrintRatios() {
   const double peer = Times().count("peer") ? Times()["peer"] : 0.0;
   const double peerCpu = CpuTimes().count("peer") ? CpuTimes()["peer"] : 0.0;
-  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s\n", "operator (24 MP)", "vexo ms", "peer ms",
-              "ratio", "vexo cpu", "peer cpu", "ratio");
+  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s %9s\n", "operator (24 MP)", "vexo ms", "peer ms",
+              "ratio", "vexo cpu", "peer cpu", "ratio", "checksum");
   for (const Overlay& o : kOverlays) {
     if (!Times().count(o.name)) continue;
     const double ours = Times()[o.name], oursCpu = CpuTimes()[o.name];
-    std::printf("%-34s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f\n", o.name, ours, peer,
-                peer > 0 ? ours / peer : 0.0, oursCpu, peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0);
+    std::printf("%-34s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f %08x\n", o.name, ours, peer,
+                peer > 0 ? ours / peer : 0.0, oursCpu, peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0,
+                Checksums()[o.name]);
   }
 }
 
