@@ -193,6 +193,19 @@ inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
 // stage), then runs `op` from args.source into args.destination. A later
 // stage passes userMethod false (layer method 0) and, where it says so,
 // userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
+namespace MP_detail {
+// Plain rows of a stage whose operator writes whole rows itself.
+template <class Op>
+void TexturePlainRows(TaskFuncParams p) {
+  const auto& t = *static_cast<const FrameTaskJob<Op>*>(p.pJob);
+  const size_t rowValues = size_t(uint32_t(t.job->width)) * 3;
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y)
+    t.op->PlainRow(int(y), t.job->source + y * rowValues, t.job->destination + y * rowValues);
+}
+}  // namespace MP_detail
+
+// An operator with PlainRow(y, s, d) writes its plain rows itself (the
+// blending rows still go pixel by pixel through the frame).
 template <class Op>
 int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
                        const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
@@ -203,6 +216,13 @@ int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
   if (rc != MP_SUCCESS) return rc;
   if (!userMethod) run.job.layerMethod = 0;
   if (!userOpacity) run.job.opacity = 1.0f;
+  if constexpr (requires { op.PlainRow(0, args.source, args.destination); }) {
+    if (!run.empty && !run.blend && policy.split == MP_BandSplit::Rows) {
+      MP_detail::FrameTaskJob<Op> t{&run.job, &op};
+      MP_FrameDispatch(run, &MP_detail::TexturePlainRows<Op>, &t);
+      return MP_SUCCESS;
+    }
+  }
   MP_FrameRunPasses(run, op);
   return MP_SUCCESS;
 }
