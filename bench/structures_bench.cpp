@@ -6,6 +6,7 @@
 //          8-bit RGBA overlay of the image's size (the texture stretched over
 //          the image beforehand); its figure is the command's time less the
 //          time of `vips copy` of the base (start-up and file input and output)
+// Each operator runs once untimed before its timed calls (see BM_Overlay).
 // The peer runs first; every operator's line then carries its ratios to the
 // peer (x_peer wall-clock, x_peer_cpu processor time), so a filtered run
 // gives its figures at once, e.g. --benchmark_filter='vips|StructureGlow'
@@ -126,17 +127,24 @@ void BM_Overlay(benchmark::State& state, const Overlay& o) {
   const std::vector<uint16_t>& src = bench::Picture24MP();
   std::vector<uint16_t> dst(src.size());
   std::vector<uint16_t> in = src;
-  double ms = 0, cpu = 0;
-  for (auto _ : state) {
+  auto run = [&] {
     MP_Params p;
     bench::DefaultBlock(p);
     for (size_t r = 0; r < o.rows.size(); ++r) p.p[r][0] = o.rows[r];
     if (o.curveRow >= 0) Curve(p, o.curveRow);
     p.p[o.layerRow][1] = 100.0f;
+    return MP_calcPixelByName(o.name, kW, kH, in.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f) == MP_SUCCESS;
+  };
+  // One untimed call first: the engine's work buffer, kept between calls as
+  // in the program, has then grown to the operator's images, whose first
+  // touch (page clearing by the system, up to 0.6 s of processor time for
+  // three 24 MP images) is paid once per session, not per call.
+  run();
+  double ms = 0, cpu = 0;
+  for (auto _ : state) {
     const double c0 = ProcessCpuMs();
     ms += bench::TimeMs([&] {
-      if (MP_calcPixelByName(o.name, kW, kH, in.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f) != MP_SUCCESS)
-        state.SkipWithError("operator failed");
+      if (!run()) state.SkipWithError("operator failed");
     });
     cpu += ProcessCpuMs() - c0;
   }
