@@ -43,14 +43,28 @@ MP_AVX512 I TruncU(V x, V hiF, I hi) {
   return _mm512_maskz_mov_epi32(Gt(x, _mm512_setzero_ps()), upper);
 }
 
+// Word indices of the channel deinterleave (channel k of pixel j is word
+// 3j + k of 48) and of the interleave from r0..r15 g0..g15 | b0..b15.
+struct ShuffleTables {
+  alignas(64) uint16_t channel[3][32] = {};
+  alignas(64) uint16_t pixels[2][32] = {};
+  constexpr ShuffleTables() {
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 16; ++j) channel[k][j] = uint16_t(3 * j + k);
+    for (int j = 0; j < 48; ++j) {
+      const int pixel = j / 3, ch = j % 3;
+      pixels[j / 32][j % 32] = uint16_t(ch == 2 ? 32 + pixel : ch * 16 + pixel);
+    }
+  }
+};
+constexpr ShuffleTables kShuffle;
+
 // The three channels of sixteen RGB48 pixels as 32-bit lanes.
 MP_AVX512 void Load3(const uint16_t* p, I* c) {
   const I lo = _mm512_loadu_si512(p);
   const I hi = _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
   for (int k = 0; k < 3; ++k) {
-    alignas(64) uint16_t idx[32] = {};
-    for (int j = 0; j < 16; ++j) idx[j] = uint16_t(3 * j + k);
-    const I picked = _mm512_permutex2var_epi16(lo, _mm512_load_si512(idx), hi);
+    const I picked = _mm512_permutex2var_epi16(lo, _mm512_load_si512(kShuffle.channel[k]), hi);
     c[k] = _mm512_cvtepu16_epi32(_mm512_castsi512_si256(picked));
   }
 }
@@ -65,15 +79,10 @@ MP_AVX512 void Store3(uint16_t* d, const V* e) {
   }
   const I rg = _mm512_inserti64x4(_mm512_castsi256_si512(w[0]), w[1], 1);
   const I b = _mm512_castsi256_si512(w[2]);
-  alignas(64) uint16_t i0[32], i1[32] = {};
-  for (int j = 0; j < 48; ++j) {
-    const int pixel = j / 3, channel = j % 3;
-    const uint16_t from = uint16_t(channel == 2 ? 32 + pixel : channel * 16 + pixel);
-    (j < 32 ? i0[j] : i1[j - 32]) = from;
-  }
-  _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(i0), b));
+  _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(kShuffle.pixels[0]), b));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32),
-                      _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, _mm512_load_si512(i1), b)));
+                      _mm512_castsi512_si256(
+                          _mm512_permutex2var_epi16(rg, _mm512_load_si512(kShuffle.pixels[1]), b)));
 }
 
 // MP_detail::TintFromHSV.
@@ -94,9 +103,9 @@ MP_AVX512 void TintFromHSV(const V* in, V h, V s, V v, float hue, float offset, 
   const V q = Mul(v, Sub(one, Mul(f, s)));
   const V k = Mul(v, Sub(one, Mul(Sub(one, f), s)));
   // The sector's pick of v (0), q (1), p (2), k (3) for each channel.
-  static constexpr int kPick[3][16] = {{0, 1, 2, 2, 3, 0}, {3, 0, 0, 1, 2, 2}, {2, 2, 3, 0, 0, 1}};
+  alignas(64) static constexpr int kPick[3][16] = {{0, 1, 2, 2, 3, 0}, {3, 0, 0, 1, 2, 2}, {2, 2, 3, 0, 0, 1}};
   for (int ch = 0; ch < 3; ++ch) {
-    const I pick = _mm512_permutexvar_epi32(i, _mm512_loadu_si512(kPick[ch]));
+    const I pick = _mm512_permutexvar_epi32(i, _mm512_load_si512(kPick[ch]));
     const __mmask16 isQ = _mm512_cmpeq_epi32_mask(pick, _mm512_set1_epi32(1));
     const __mmask16 isP = _mm512_cmpeq_epi32_mask(pick, _mm512_set1_epi32(2));
     const __mmask16 isK = _mm512_cmpeq_epi32_mask(pick, _mm512_set1_epi32(3));
