@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "core/buffers.h"
 #include "core/mathutil.h"
@@ -232,14 +233,32 @@ inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, T
                          TexCol&& texCol, bool columnTest) {
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
+  // A texture column depends on the image column only: its taps and weight
+  // (those of MP_SampleRGB48BilinearU16) are worked out once per band.
+  struct Column {
+    int32_t x, a0, a1, wx;  // image column; value offsets of the two texture columns
+  };
+  thread_local std::vector<Column> columns;
+  columns.clear();
+  for (int x = r.x0c; x < r.x1c; ++x) {
+    const float tx = texCol(x);
+    if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
+    const MP_detail::Axis a = MP_detail::ClampAxis(tx, job.tw);
+    columns.push_back({x, 3 * a.i0, 3 * a.i1, MP_detail::Weight14(a.frac)});
+  }
   for (uint32_t y = y0; y < y1; ++y) {
     const float ty = texRow(int(y));
     if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float tx = texCol(x);
-      if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = MP_PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    const MP_detail::Axis a = MP_detail::ClampAxis(ty, job.th);
+    const uint16_t* row0 = job.texture + 3 * (int64_t(a.i0) * job.tw);
+    const uint16_t* row1 = job.texture + 3 * (int64_t(a.i1) * job.tw);
+    const int32_t wy = MP_detail::Weight14(a.frac);
+    uint16_t* out = MP_PlacementPixel(job, 0, int(y));
+    for (const Column& c : columns) {
+      const uint16_t *p00 = row0 + c.a0, *p01 = row1 + c.a0, *p10 = row0 + c.a1, *p11 = row1 + c.a1;
+      uint16_t* d = out + 3 * size_t(uint32_t(c.x));
+      for (int ch = 0; ch < 3; ++ch)
+        d[ch] = uint16_t(MP_detail::Bilinear16(p00[ch], p01[ch], p10[ch], p11[ch], c.wx, wy));
     }
   }
 }
