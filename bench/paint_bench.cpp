@@ -3,7 +3,8 @@
 // OpenCV's nearest looks when it is found: oil paint against
 // xphoto::oilPainting, pencil against pencilSketch, comic against
 // stylization (8-bit BGR, OpenCV's own thread count). Region painting at
-// path limit 1000 on 24 MP shows that the fill stays bounded.
+// path limit 1000 on 24 MP shows that the fill stays bounded. A checksum of
+// each of our operators' output is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QThread>

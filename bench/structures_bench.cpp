@@ -14,7 +14,8 @@
 // each operator's time, the peer's and their ratio, in wall-clock time and in
 // processor time (all threads of the process, or of the peer's processes):
 // on a shared machine the processor time is the steadier figure of the work
-// done.
+// done. Its last column is a checksum of each operator's output, which a
+// change meant only to be faster must leave as it was.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
