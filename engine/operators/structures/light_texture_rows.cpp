@@ -10,6 +10,7 @@
 
 #include <immintrin.h>
 
+#include "operators/structures/light_structure.h"
 #include "operators/structures/light_texture.h"
 
 namespace {
@@ -201,6 +202,84 @@ __attribute__((target("avx512f,avx512bw"))) int PlainWide(const MP_LightTextureO
   return x;
 }
 
+// MP_detail::ClampAxis of sixteen coordinates: the two taps and the weight
+// (MP_detail::Weight14 of the fraction).
+MP_AVX512 void ClampAxis(V u, int size, I* i0, I* i1, I* weight) {
+  const V limit = _mm512_cvtepi32_ps(_mm512_set1_epi32(size));
+  u = _mm512_maskz_mov_ps(Gt(u, _mm512_setzero_ps()), u);
+  u = Sel(Ge(u, limit), limit, u);
+  const I t = _mm512_cvttps_epi32(u);
+  const I last = _mm512_set1_epi32(size - 1);
+  *i0 = _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(t, _mm512_set1_epi32(size)), t, last);
+  const I next = _mm512_add_epi32(*i0, _mm512_set1_epi32(1));
+  *i1 = _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(next, _mm512_set1_epi32(size)), next, last);
+  *weight = _mm512_cvttps_epi32(Mul(Sub(u, _mm512_cvtepi32_ps(t)), Set(16384.0f)));
+}
+
+// The three channels of the RGB48 texels at value offsets idx (32-bit
+// reads: channels 0 and 1 at idx, channels 1 and 2 at idx + 1, so nothing
+// beyond the last texel is read).
+MP_AVX512 void Texel3(const uint16_t* texture, I idx, I* c) {
+  const I lo = _mm512_i32gather_epi32(idx, texture, 2);
+  const I hi = _mm512_i32gather_epi32(_mm512_add_epi32(idx, _mm512_set1_epi32(1)), texture, 2);
+  c[0] = _mm512_and_si512(lo, _mm512_set1_epi32(0xFFFF));
+  c[1] = _mm512_srli_epi32(lo, 16);
+  c[2] = _mm512_srli_epi32(hi, 16);
+}
+
+// MP_detail::Bilinear16.
+MP_AVX512 I Bilinear16(I p00, I p01, I p10, I p11, I wx, I wy) {
+  const I full = _mm512_set1_epi32(16384);
+  const I ry = _mm512_sub_epi32(full, wy), rx = _mm512_sub_epi32(full, wx);
+  const I v0 = _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(p00, ry), _mm512_mullo_epi32(p01, wy)), 14);
+  const I v1 = _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(p10, ry), _mm512_mullo_epi32(p11, wy)), 14);
+  return _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(v0, rx), _mm512_mullo_epi32(v1, wx)), 14);
+}
+
+__attribute__((target("avx512f,avx512bw"))) int StructureWide(const MP_LightStructureOp& op, int y,
+                                                             const uint16_t* s, uint16_t* d) {
+  const V one = Set(1.0f), u16 = Set(MP_U16_TO_FLOAT);
+  const MP_detail::Axis ay = MP_detail::ClampAxis(op.Row(y), op.th);
+  const I wy = _mm512_set1_epi32(MP_detail::Weight14(ay.frac));
+  const I row0 = _mm512_set1_epi32(3 * ay.i0 * op.tw), row1 = _mm512_set1_epi32(3 * ay.i1 * op.tw);
+  const V width = _mm512_cvtepi32_ps(_mm512_set1_epi32(op.width));
+  const V tw = _mm512_cvtepi32_ps(_mm512_set1_epi32(op.tw));
+  const V shift = Set((1.0f - op.qx) * 0.5f);
+  const I lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const I three = _mm512_set1_epi32(3);
+  int x = 0;
+  for (; x + 16 <= op.width; x += 16) {
+    const V xf = _mm512_cvtepi32_ps(_mm512_add_epi32(_mm512_set1_epi32(x), lanes));
+    const V u = Mul(Add(Div(Mul(xf, Set(0.5f)), width), shift), tw);
+    I x0, x1, wx;
+    ClampAxis(u, op.tw, &x0, &x1, &wx);
+    x0 = _mm512_mullo_epi32(x0, three), x1 = _mm512_mullo_epi32(x1, three);
+    I a[3], b[3], c[3], e[3];
+    Texel3(op.texture, _mm512_add_epi32(row0, x0), a);
+    Texel3(op.texture, _mm512_add_epi32(row1, x0), b);
+    Texel3(op.texture, _mm512_add_epi32(row0, x1), c);
+    Texel3(op.texture, _mm512_add_epi32(row1, x1), e);
+    V t[3];
+    for (int k = 0; k < 3; ++k) t[k] = Mul(_mm512_cvtepi32_ps(Bilinear16(a[k], b[k], c[k], e[k], wx, wy)), u16);
+    V tinted[3];
+    TintBranchFree(t, op.hue, op.offset, tinted);
+    I si[3];
+    Load3(s + size_t(x) * 3, si);
+    V S[3];
+    for (int k = 0; k < 3; ++k) S[k] = Mul(_mm512_cvtepi32_ps(si[k]), u16);
+    const V l = Mul(Add(Add(Mul(Set(op.lumr), S[0]), Mul(Set(op.lumg), S[1])), Mul(Set(op.lumb), S[2])),
+                    Set(65535.0f));
+    const I j = _mm512_and_si512(TruncU(l, Set(4294967296.0f), _mm512_set1_epi32(-1)), _mm512_set1_epi32(0xFFFF));
+    const V w = _mm512_i32gather_ps(j, op.curve, 4);
+    const V mw = Sub(one, w);
+    V E[3];
+    for (int k = 0; k < 3; ++k)
+      E[k] = _mm512_min_ps(Add(Mul(Add(Mul(tinted[k], Set(op.amount)), S[k]), w), Mul(mw, S[k])), one);
+    Store3(d + size_t(x) * 3, E);
+  }
+  return x;
+}
+
 bool Wide() {
   static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   return wide;
@@ -217,4 +296,12 @@ void MP_LightTextureOp::PlainRow(int y, const uint16_t* s, uint16_t* d) const {
                                           : PlainWide<MP_TintForm::BranchFree>(*this, t, s, d, w);
   }
   for (; x < w; ++x) Plain(t, x, s + size_t(x) * 3, d + size_t(x) * 3);
+}
+
+void MP_LightStructureOp::PlainRow(int y, const uint16_t* s, uint16_t* d) const {
+  const float v = Row(y);
+  int x = 0;
+  // The texel offsets are 32-bit lanes.
+  if (Wide() && uint64_t(tw) * uint64_t(th) * 3 < (uint64_t(1) << 31)) x = StructureWide(*this, y, s, d);
+  for (; x < width; ++x) Plain(v, x, s + size_t(x) * 3, d + size_t(x) * 3);
 }

@@ -205,8 +205,20 @@ void TexturePlainRows(TaskFuncParams p) {
 }
 }  // namespace MP_detail
 
-// An operator with PlainRow(y, s, d) writes its plain rows itself (the
-// blending rows still go pixel by pixel through the frame).
+// The passes of a run; an operator with PlainRow(y, s, d) writes its plain
+// rows itself (the blending rows still go pixel by pixel through the frame).
+template <class Op>
+void MP_RunOverlayPasses(const MP_FrameRun& run, const Op& op) {
+  if constexpr (requires { op.PlainRow(0, run.args.source, run.args.destination); }) {
+    if (!run.empty && !run.blend && run.policy.split == MP_BandSplit::Rows) {
+      MP_detail::FrameTaskJob<Op> t{&run.job, &op};
+      MP_FrameDispatch(run, &MP_detail::TexturePlainRows<Op>, &t);
+      return;
+    }
+  }
+  MP_FrameRunPasses(run, op);
+}
+
 template <class Op>
 int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
                        const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
@@ -217,14 +229,7 @@ int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
   if (rc != MP_SUCCESS) return rc;
   if (!userMethod) run.job.layerMethod = 0;
   if (!userOpacity) run.job.opacity = 1.0f;
-  if constexpr (requires { op.PlainRow(0, args.source, args.destination); }) {
-    if (!run.empty && !run.blend && policy.split == MP_BandSplit::Rows) {
-      MP_detail::FrameTaskJob<Op> t{&run.job, &op};
-      MP_FrameDispatch(run, &MP_detail::TexturePlainRows<Op>, &t);
-      return MP_SUCCESS;
-    }
-  }
-  MP_FrameRunPasses(run, op);
+  MP_RunOverlayPasses(run, op);
   return MP_SUCCESS;
 }
 

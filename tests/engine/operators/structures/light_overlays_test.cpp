@@ -223,6 +223,36 @@ TEST(LightTextureOp, RowFormEqualsThePixelLoop) {
             }
 }
 
+// The light structure's row form equals its pixel loop, with sample places
+// inside the texture, clamped at either side and on its last row and column.
+TEST(LightStructureOp, RowFormEqualsThePixelLoop) {
+  static float curve[65536];
+  for (int i = 0; i < 65536; ++i) curve[i] = 0.5f + 0.5f * std::cos(float(i) * 1e-4f);
+  const int tw = 37, th = 23, w = 61, h = 9;
+  std::vector<uint16_t> texture(size_t(tw) * th * 3), src(size_t(w) * h * 3);
+  uint32_t seed = 777;
+  auto next = [&seed] { return uint16_t((seed = seed * 1664525u + 1013904223u) >> 16); };
+  for (auto& t : texture) t = next();
+  for (int i = 0; i < 20; ++i) texture[size_t(next() % (tw * th)) * 3 + 1] = 0;  // some texels grey or black
+  for (auto& v : src) v = next();
+  for (float qx : {-0.7f, 0.3f, 1.9f})
+    for (float qy : {-0.4f, 0.5f, 2.0f})
+      for (float offset : {-0.5f, 0.4f}) {
+        SCOPED_TRACE(::testing::Message() << "qx " << qx << " qy " << qy << " offset " << offset);
+        const MP_LightStructureOp op{texture.data(), tw, th, w, h, qx, qy, 0.8f, 35.0f, offset,
+                                     0.3f, 0.59f, 0.11f, curve};
+        for (int y = 0; y < h; ++y) {
+          const uint16_t* s = &src[size_t(y) * w * 3];
+          std::vector<uint16_t> pixels(size_t(w) * 3), row(size_t(w) * 3, 9), inPlace(s, s + size_t(w) * 3);
+          for (int x = 0; x < w; ++x) op.Plain(op.Row(y), x, s + size_t(x) * 3, &pixels[size_t(x) * 3]);
+          op.PlainRow(y, s, row.data());
+          ASSERT_EQ(row, pixels) << "row " << y;
+          op.PlainRow(y, inPlace.data(), inPlace.data());
+          ASSERT_EQ(inPlace, pixels) << "row " << y;
+        }
+      }
+}
+
 // Both tint forms agree on coloured texels and differ only for grey ones.
 TEST(TintTexel, BranchFreeFormAgreesWithTheClassicForm) {
   const float texels[][3] = {{0.9f, 0.2f, 0.1f}, {0.1f, 0.8f, 0.3f}, {0.2f, 0.3f, 0.7f},
