@@ -6,7 +6,9 @@
 
 // GCC 12 takes the intrinsics headers' deliberately undefined vectors for
 // uninitialised ones.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <immintrin.h>
 
