@@ -3,14 +3,18 @@
 // OpenCV's nearest looks when it is found: oil paint against
 // xphoto::oilPainting, pencil against pencilSketch, comic against
 // stylization (8-bit BGR, OpenCV's own thread count). Region painting at
-// path limit 1000 on 24 MP shows that the fill stays bounded.
+// path limit 1000 on 24 MP shows that the fill stays bounded. A checksum of
+// each of our operators' output is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QThread>
 
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
@@ -109,7 +113,19 @@ using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
 using bench::ProcessCpuMs;
 
-void RunOurs(benchmark::State& state, Driver driver, void (*block)(MP_Params&)) {
+// FNV-1a over the output of every benchmark's last run, printed at the end: a
+// change that is meant to be only faster must leave these unchanged.
+std::map<std::string, uint32_t>& Checksums() {
+  static std::map<std::string, uint32_t> sums;
+  return sums;
+}
+uint32_t Checksum(const std::vector<uint16_t>& v) {
+  uint32_t h = 2166136261u;
+  for (uint16_t x : v) h = (h ^ x) * 16777619u;
+  return h;
+}
+
+void RunOurs(benchmark::State& state, const char* name, Driver driver, void (*block)(MP_Params&)) {
   Prepare();
   const Picture& pic = ThePicture(int(state.range(0)));
   std::vector<uint16_t> src = pic.rgb, dst(src.size());
@@ -123,14 +139,15 @@ void RunOurs(benchmark::State& state, Driver driver, void (*block)(MP_Params&)) 
     benchmark::DoNotOptimize(driver(pic.width, pic.height, src.data(), dst.data(), 6, 6, &p));
     cpu += ProcessCpuMs() - c0;
   }
+  Checksums()[std::string(name) + "/" + std::to_string(state.range(0))] = Checksum(dst);
   state.counters["MP"] = double(pic.width) * pic.height / 1e6;
   state.counters["cpu_ms"] = cpu / double(state.iterations());
 }
 
-void BM_OilPaint(benchmark::State& s) { RunOurs(s, &MP_calcPixelOilpaint, &OilBlock); }
-void BM_PencilPaint(benchmark::State& s) { RunOurs(s, &MP_calcPixelPencilPaint, &PencilBlock); }
-void BM_ComicPaint(benchmark::State& s) { RunOurs(s, &MP_calcPixelComicPaint, &ComicBlock); }
-void BM_RegionPaintingLimit1000(benchmark::State& s) { RunOurs(s, &MP_calcPixelPainting, &RegionBlock); }
+void BM_OilPaint(benchmark::State& s) { RunOurs(s, "OilPaint", &MP_calcPixelOilpaint, &OilBlock); }
+void BM_PencilPaint(benchmark::State& s) { RunOurs(s, "PencilPaint", &MP_calcPixelPencilPaint, &PencilBlock); }
+void BM_ComicPaint(benchmark::State& s) { RunOurs(s, "ComicPaint", &MP_calcPixelComicPaint, &ComicBlock); }
+void BM_RegionPaintingLimit1000(benchmark::State& s) { RunOurs(s, "RegionPaintingLimit1000", &MP_calcPixelPainting, &RegionBlock); }
 
 BENCHMARK(BM_OilPaint)->Arg(6)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PencilPaint)->Arg(6)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -194,4 +211,8 @@ BENCHMARK(BM_OpenCVOilPainting)->Arg(6)->Arg(24)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }
+int main(int argc, char** argv) {
+  const int rc = bench::MainWithEngine(argc, argv);
+  for (const auto& [name, sum] : Checksums()) std::printf("output checksum %-50s %08x\n", name.c_str(), sum);
+  return rc;
+}

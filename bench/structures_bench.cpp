@@ -6,6 +6,7 @@
 //          8-bit RGBA overlay of the image's size (the texture stretched over
 //          the image beforehand); its figure is the command's time less the
 //          time of `vips copy` of the base (start-up and file input and output)
+// Each operator runs once untimed before its timed calls (see BM_Overlay).
 // The peer runs first; every operator's line then carries its ratios to the
 // peer (x_peer wall-clock, x_peer_cpu processor time), so a filtered run
 // gives its figures at once, e.g. --benchmark_filter='vips|StructureGlow'
@@ -13,7 +14,8 @@
 // each operator's time, the peer's and their ratio, in wall-clock time and in
 // processor time (all threads of the process, or of the peer's processes):
 // on a shared machine the processor time is the steadier figure of the work
-// done.
+// done. Its last column is a checksum of each operator's output, which a
+// change meant only to be faster must leave as it was.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -54,6 +56,18 @@ std::map<std::string, double>& CpuTimes() {
 using bench::ProcessCpuMs;
 
 using bench::ChildrenCpuMs;
+
+// FNV-1a over each operator's output of its last run, printed with the
+// ratios: a change that is meant to be only faster must leave it unchanged.
+std::map<std::string, uint32_t>& Checksums() {
+  static std::map<std::string, uint32_t> sums;
+  return sums;
+}
+uint32_t Checksum(const std::vector<uint16_t>& v) {
+  uint32_t h = 2166136261u;
+  for (uint16_t x : v) h = (h ^ x) * 16777619u;
+  return h;
+}
 
 // A soft disc of light on black with fine rings: a light, glow or material texture.
 void InstallTexture(int slot, int size, int bytesPerTexel) {
@@ -114,20 +128,28 @@ void BM_Overlay(benchmark::State& state, const Overlay& o) {
   const std::vector<uint16_t>& src = bench::Picture24MP();
   std::vector<uint16_t> dst(src.size());
   std::vector<uint16_t> in = src;
-  double ms = 0, cpu = 0;
-  for (auto _ : state) {
+  auto run = [&] {
     MP_Params p;
     bench::DefaultBlock(p);
     for (size_t r = 0; r < o.rows.size(); ++r) p.p[r][0] = o.rows[r];
     if (o.curveRow >= 0) Curve(p, o.curveRow);
     p.p[o.layerRow][1] = 100.0f;
+    return MP_calcPixelByName(o.name, kW, kH, in.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f) == MP_SUCCESS;
+  };
+  // One untimed call first: the engine's work buffer, kept between calls as
+  // in the program, has then grown to the operator's images, whose first
+  // touch (page clearing by the system, up to 0.6 s of processor time for
+  // three 24 MP images) is paid once per session, not per call.
+  run();
+  double ms = 0, cpu = 0;
+  for (auto _ : state) {
     const double c0 = ProcessCpuMs();
     ms += bench::TimeMs([&] {
-      if (MP_calcPixelByName(o.name, kW, kH, in.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f) != MP_SUCCESS)
-        state.SkipWithError("operator failed");
+      if (!run()) state.SkipWithError("operator failed");
     });
     cpu += ProcessCpuMs() - c0;
   }
+  Checksums()[o.name] = Checksum(dst);
   Times()[o.name] = ms / double(state.iterations());
   CpuTimes()[o.name] = cpu / double(state.iterations());
   state.counters["cpu_ms"] = cpu / double(state.iterations());
@@ -190,13 +212,14 @@ void BM_CompositeVips(benchmark::State& state) {
 void PrintRatios() {
   const double peer = Times().count("peer") ? Times()["peer"] : 0.0;
   const double peerCpu = CpuTimes().count("peer") ? CpuTimes()["peer"] : 0.0;
-  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s\n", "operator (24 MP)", "vexo ms", "peer ms",
-              "ratio", "vexo cpu", "peer cpu", "ratio");
+  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s %9s\n", "operator (24 MP)", "vexo ms", "peer ms",
+              "ratio", "vexo cpu", "peer cpu", "ratio", "checksum");
   for (const Overlay& o : kOverlays) {
     if (!Times().count(o.name)) continue;
     const double ours = Times()[o.name], oursCpu = CpuTimes()[o.name];
-    std::printf("%-34s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f\n", o.name, ours, peer,
-                peer > 0 ? ours / peer : 0.0, oursCpu, peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0);
+    std::printf("%-34s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f %08x\n", o.name, ours, peer,
+                peer > 0 ? ours / peer : 0.0, oursCpu, peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0,
+                Checksums()[o.name]);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "operators/structures/firework.h"
 
-#include <cstring>
-
 #include "core/progress.h"
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
@@ -24,13 +22,14 @@ struct BurstMember {
 constexpr BurstMember kFirework = {720, 18, 0.39f, 1.9f, &MP_MT_PlaceTextureJitterWorker, 1.0f};
 constexpr BurstMember kSparkler = {1290, 10, 0.75f, 1.3f, &MP_MT_PlaceTextureFineJitterWorker, 5.0f};
 
-// Grows the row range [r0, r1) by k and blurs those rows of the placement.
-void BlurRows(uint16_t* placement, int width, int height, int k, int& r0, int& r1) {
+// Grows the row range [r0, r1) by k and blurs those rows of the placement
+// (temporary: an image of the same size).
+void BlurRows(uint16_t* placement, uint16_t* temporary, int width, int height, int k, int& r0, int& r1) {
   r0 = MP_MaxI(0, r0 - k);
   r1 = MP_MinI(height, r1 + k);
   if (r1 <= r0) return;
   uint16_t* first = placement + size_t(uint32_t(r0)) * uint32_t(width) * 3;
-  MP_MT_BlurRGB48KernelSize(k, 3, width, r1 - r0, first, first, 6, 6);
+  MP_MT_BlurRGB48KernelSizeEx(k, 3, width, r1 - r0, first, first, 6, 6, temporary);
 }
 
 int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst,
@@ -41,17 +40,16 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
-  const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const uint64_t texels = uint64_t(tw) * uint64_t(th);
-  // The stages' output and the placement image, in the engine's grow-only
-  // work buffer (warm from earlier calls).
+  // The stages' output, the placement image and the blur's temporary image,
+  // in the engine's grow-only work buffer (warm from earlier calls).
   MP_WorkImages images;
   MP_OverlayBlock widened(texels, 6), map(texels, 6);
-  if (!MP_GetWorkImages(width, height, 2, &images) || !widened.data || !map.data)
+  if (!MP_GetWorkImages(width, height, 3, &images) || !widened.data || !map.data)
     return MP_OUTOFMEMORY;
   uint16_t* work = images.image[0];
   uint16_t* placement = images.image[1];
-  const uint64_t bytes = pixels * 6;
+  uint16_t* temporary = images.image[2];
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
@@ -83,17 +81,17 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
                     kLayerRow, kGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
-  BlurRows(placement, width, height, k0, r0, r1);
+  BlurRows(placement, temporary, width, height, k0, r0, r1);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
   args.source = work;
   rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
   if (rc != MP_SUCCESS) return rc;
-  BlurRows(placement, width, height, k1, r0, r1);
+  BlurRows(placement, temporary, width, height, k1, r0, r1);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
   rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, true, op);
   if (rc != MP_SUCCESS) return rc;
   // After a cancel request some bands never ran: keep the destination.
-  if (MP_UI_GetCancelRequest() == 0 && work != dst) std::memcpy(dst, work, size_t(bytes));
+  if (MP_UI_GetCancelRequest() == 0 && work != dst) MP_MT_CopyImage(work, dst, width, height);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
   return MP_SUCCESS;
 }

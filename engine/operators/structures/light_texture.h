@@ -71,6 +71,10 @@ struct MP_LightTextureOp {
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     Light(row, x, S, blendTint, E);
   }
+  // The plain pixels of row y (source s, destination d, which may be the
+  // same), sixteen at a time where the processor has AVX-512: bit for bit
+  // what Plain writes pixel by pixel.
+  void PlainRow(int y, const uint16_t* s, uint16_t* d) const;
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     const float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT,
                         float(s[2]) * MP_U16_TO_FLOAT};

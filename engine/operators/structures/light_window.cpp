@@ -1,7 +1,6 @@
 #include "operators/structures/light_window.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/lookup_tables.h"
 #include "core/progress.h"
@@ -36,15 +35,15 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
     return MP_OUTOFMEMORY;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
-  const uint64_t pixels = uint64_t(width) * uint64_t(height);
-  // The light image and the placement image, in the engine's work buffer.
+  // The light image, the placement image and the blur's temporary image, in
+  // the engine's work buffer.
   const MP_KeptGeometryRow kept(params, kWindowGeometryRow);
   MP_WorkImages images;
   MP_OverlayBlock widened(uint64_t(tw) * uint64_t(th), 6);
-  if (!MP_GetWorkImages(width, height, 2, &images) || !widened.data) return MP_OUTOFMEMORY;
+  if (!MP_GetWorkImages(width, height, 3, &images) || !widened.data) return MP_OUTOFMEMORY;
   uint16_t* light = images.image[0];
   uint16_t* placement = images.image[1];
-  const uint64_t bytes = pixels * 6;
+  uint16_t* temporary = images.image[2];
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
   if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[2][0], 0.5f,
@@ -75,14 +74,14 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
   const int kernel = MP_TruncToRange(
       MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 0.25f * glow, 0, 1 << 30);
-  MP_MT_BlurRGB48KernelSize(kernel, 4, width, height, placement, placement, 6, 6);
+  MP_MT_BlurRGB48KernelSizeEx(kernel, 4, width, height, placement, placement, 6, 6, temporary);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
   // The second pass lights the first pass's result in place.
   op.intensity = 0.25f * glow;
   args.source = light;
   rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, false, false, op);
   if (rc != MP_SUCCESS) return rc;
-  if (MP_UI_GetCancelRequest() == 0 && light != dst) std::memcpy(dst, light, size_t(bytes));
+  if (MP_UI_GetCancelRequest() == 0 && light != dst) MP_MT_CopyImage(light, dst, width, height);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
   return MP_SUCCESS;
 }

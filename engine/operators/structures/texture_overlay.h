@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "core/buffers.h"
 #include "core/mathutil.h"
@@ -193,6 +194,31 @@ inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
 // stage), then runs `op` from args.source into args.destination. A later
 // stage passes userMethod false (layer method 0) and, where it says so,
 // userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
+namespace MP_detail {
+// Plain rows of a stage whose operator writes whole rows itself.
+template <class Op>
+void TexturePlainRows(TaskFuncParams p) {
+  const auto& t = *static_cast<const FrameTaskJob<Op>*>(p.pJob);
+  const size_t rowValues = size_t(uint32_t(t.job->width)) * 3;
+  for (uint32_t y = p.iFirstRow; y < p.iEndRow; ++y)
+    t.op->PlainRow(int(y), t.job->source + y * rowValues, t.job->destination + y * rowValues);
+}
+}  // namespace MP_detail
+
+// The passes of a run; an operator with PlainRow(y, s, d) writes its plain
+// rows itself (the blending rows still go pixel by pixel through the frame).
+template <class Op>
+void MP_RunOverlayPasses(const MP_FrameRun& run, const Op& op) {
+  if constexpr (requires { op.PlainRow(0, run.args.source, run.args.destination); }) {
+    if (!run.empty && !run.blend && run.policy.split == MP_BandSplit::Rows) {
+      MP_detail::FrameTaskJob<Op> t{&run.job, &op};
+      MP_FrameDispatch(run, &MP_detail::TexturePlainRows<Op>, &t);
+      return;
+    }
+  }
+  MP_FrameRunPasses(run, op);
+}
+
 template <class Op>
 int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
                        const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
@@ -203,7 +229,7 @@ int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
   if (rc != MP_SUCCESS) return rc;
   if (!userMethod) run.job.layerMethod = 0;
   if (!userOpacity) run.job.opacity = 1.0f;
-  MP_FrameRunPasses(run, op);
+  MP_RunOverlayPasses(run, op);
   return MP_SUCCESS;
 }
 
@@ -212,14 +238,32 @@ inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, T
                          TexCol&& texCol, bool columnTest) {
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
+  // A texture column depends on the image column only: its taps and weight
+  // (those of MP_SampleRGB48BilinearU16) are worked out once per band.
+  struct Column {
+    int32_t x, a0, a1, wx;  // image column; value offsets of the two texture columns
+  };
+  thread_local std::vector<Column> columns;
+  columns.clear();
+  for (int x = r.x0c; x < r.x1c; ++x) {
+    const float tx = texCol(x);
+    if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
+    const MP_detail::Axis a = MP_detail::ClampAxis(tx, job.tw);
+    columns.push_back({x, 3 * a.i0, 3 * a.i1, MP_detail::Weight14(a.frac)});
+  }
   for (uint32_t y = y0; y < y1; ++y) {
     const float ty = texRow(int(y));
     if (!(ty >= 0.0f && ty < th - 1.0f)) continue;
-    for (int x = r.x0c; x < r.x1c; ++x) {
-      const float tx = texCol(x);
-      if (columnTest && !(tx > 0.0f && tx < tw - 1.0f)) continue;
-      uint16_t* d = MP_PlacementPixel(job, x, int(y));
-      MP_SampleRGB48BilinearU16(tx, ty, job.tw, job.th, job.texture, &d[0], &d[1], &d[2]);
+    const MP_detail::Axis a = MP_detail::ClampAxis(ty, job.th);
+    const uint16_t* row0 = job.texture + 3 * (int64_t(a.i0) * job.tw);
+    const uint16_t* row1 = job.texture + 3 * (int64_t(a.i1) * job.tw);
+    const int32_t wy = MP_detail::Weight14(a.frac);
+    uint16_t* out = MP_PlacementPixel(job, 0, int(y));
+    for (const Column& c : columns) {
+      const uint16_t *p00 = row0 + c.a0, *p01 = row1 + c.a0, *p10 = row0 + c.a1, *p11 = row1 + c.a1;
+      uint16_t* d = out + 3 * size_t(uint32_t(c.x));
+      for (int ch = 0; ch < 3; ++ch)
+        d[ch] = uint16_t(MP_detail::Bilinear16(p00[ch], p01[ch], p10[ch], p11[ch], c.wx, wy));
     }
   }
 }

@@ -89,7 +89,7 @@ TEST(PencilPaint, BothOperatorsEqualTheirPixelByPixelRules) {
   const Image src = Textured(w, h, 3, 6000);
   for (bool colour : {false, true})
     for (int panorama : {0, 1})
-      for (int r : {2, 4}) {
+      for (int r : {2, 4, 12}) {  // 12: every sixteen-pixel block meets an edge
         SCOPED_TRACE(::testing::Message() << "colour " << colour << " panorama " << panorama << " r " << r);
         MP_UI_SetPanoramaMode(panorama);
         auto p = PencilBlock(r, 0.8f);

@@ -160,6 +160,99 @@ TEST(LightTextureOp, AddsLightThroughThePowerTable) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(E[k], S[k]);
 }
 
+// The row form (sixteen pixels at a time where the processor allows) writes
+// bit for bit what the pixel loop writes: both tint forms, with and without
+// the curve and the darkening table, a table with an infinite power, hues
+// that wrap and saturation offsets on both sides, over texels that are black,
+// grey, tied in their largest channel or at full scale, on a row whose length
+// leaves a remainder.
+TEST(LightTextureOp, RowFormEqualsThePixelLoop) {
+  static float power[65536], power2[65536], curve[65536], infinite[65536];
+  for (int i = 0; i < 65536; ++i) {
+    const float v = float(i) * (1.0f / 65535.0f);
+    power[i] = std::pow(v, 1.7f);
+    power2[i] = std::pow(v, 1.3f);
+    curve[i] = 0.5f + 0.5f * std::sin(v * 7.0f);
+    infinite[i] = i == 40000 ? INFINITY : power[i];
+  }
+  const int w = 53;
+  std::vector<uint16_t> texels(size_t(w) * 3), src(size_t(w) * 3);
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int x = 0; x < w; ++x) {
+    uint16_t* t = &texels[size_t(x) * 3];
+    const uint32_t kind = next() % 6;
+    for (int c = 0; c < 3; ++c) t[c] = uint16_t(next() >> 16);
+    if (kind == 0) t[0] = t[1] = t[2] = 0;                     // black
+    if (kind == 1) t[1] = t[2] = t[0];                         // grey
+    if (kind == 2) t[1] = t[0];                                // tied largest channels
+    if (kind == 3) t[0] = 65535, t[1] = 0, t[2] = 65280;       // full scale
+    for (int c = 0; c < 3; ++c) src[size_t(x) * 3 + c] = uint16_t(next() >> 16);
+  }
+  src[size_t(7) * 3] = 40000;  // meets the infinite entry
+  src[size_t(8) * 3 + 1] = 65535;
+  src[size_t(9) * 3 + 2] = 0;
+  for (MP_TintForm form : {MP_TintForm::Classic, MP_TintForm::BranchFree})
+    for (const float* c : {static_cast<const float*>(nullptr), static_cast<const float*>(curve)})
+      for (const float* p2 : {static_cast<const float*>(nullptr), static_cast<const float*>(power2)})
+        for (bool finite : {true, false})
+          for (float hue : {-170.0f, 0.0f, 95.0f})
+            for (float offset : {-0.6f, 0.0f, 0.3f}) {
+              SCOPED_TRACE(::testing::Message() << "form " << int(form) << " curve " << (c != nullptr)
+                                                << " darkening " << (p2 != nullptr) << " finite " << finite
+                                                << " hue " << hue << " offset " << offset);
+              MP_LightTextureOp op;
+              op.placement = texels.data();
+              op.width = uint32_t(w);
+              op.intensity = 1.3f;
+              op.hue = hue;
+              op.offset = offset;
+              op.curve = c;
+              op.power = finite ? power : infinite;
+              op.powerFinite = finite;
+              op.power2 = p2;
+              op.lumr = 0.3f, op.lumg = 0.59f, op.lumb = 0.11f;
+              op.plainTint = form;
+              std::vector<uint16_t> pixels(src.size()), row(src.size(), 7), inPlace = src;
+              for (int x = 0; x < w; ++x)
+                op.Plain(op.Row(0), x, &src[size_t(x) * 3], &pixels[size_t(x) * 3]);
+              op.PlainRow(0, src.data(), row.data());
+              EXPECT_EQ(row, pixels);
+              op.PlainRow(0, inPlace.data(), inPlace.data());
+              EXPECT_EQ(inPlace, pixels);
+            }
+}
+
+// The light structure's row form equals its pixel loop, with sample places
+// inside the texture, clamped at either side and on its last row and column.
+TEST(LightStructureOp, RowFormEqualsThePixelLoop) {
+  static float curve[65536];
+  for (int i = 0; i < 65536; ++i) curve[i] = 0.5f + 0.5f * std::cos(float(i) * 1e-4f);
+  const int tw = 37, th = 23, w = 61, h = 9;
+  std::vector<uint16_t> texture(size_t(tw) * th * 3), src(size_t(w) * h * 3);
+  uint32_t seed = 777;
+  auto next = [&seed] { return uint16_t((seed = seed * 1664525u + 1013904223u) >> 16); };
+  for (auto& t : texture) t = next();
+  for (int i = 0; i < 20; ++i) texture[size_t(next() % (tw * th)) * 3 + 1] = 0;  // some texels grey or black
+  for (auto& v : src) v = next();
+  for (float qx : {-0.7f, 0.3f, 1.9f})
+    for (float qy : {-0.4f, 0.5f, 2.0f})
+      for (float offset : {-0.5f, 0.4f}) {
+        SCOPED_TRACE(::testing::Message() << "qx " << qx << " qy " << qy << " offset " << offset);
+        const MP_LightStructureOp op{texture.data(), tw, th, w, h, qx, qy, 0.8f, 35.0f, offset,
+                                     0.3f, 0.59f, 0.11f, curve};
+        for (int y = 0; y < h; ++y) {
+          const uint16_t* s = &src[size_t(y) * w * 3];
+          std::vector<uint16_t> pixels(size_t(w) * 3), row(size_t(w) * 3, 9), inPlace(s, s + size_t(w) * 3);
+          for (int x = 0; x < w; ++x) op.Plain(op.Row(y), x, s + size_t(x) * 3, &pixels[size_t(x) * 3]);
+          op.PlainRow(y, s, row.data());
+          ASSERT_EQ(row, pixels) << "row " << y;
+          op.PlainRow(y, inPlace.data(), inPlace.data());
+          ASSERT_EQ(inPlace, pixels) << "row " << y;
+        }
+      }
+}
+
 // Both tint forms agree on coloured texels and differ only for grey ones.
 TEST(TintTexel, BranchFreeFormAgreesWithTheClassicForm) {
   const float texels[][3] = {{0.9f, 0.2f, 0.1f}, {0.1f, 0.8f, 0.3f}, {0.2f, 0.3f, 0.7f},
