@@ -113,6 +113,34 @@ void BM_KirlianStreaks(benchmark::State& state) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
 }
 
+// The machine's share: a fixed amount of arithmetic with no memory traffic
+// cut into as many tasks as threads, so its speed-up from one thread to all
+// is what the load of the machine leaves to a perfectly parallel job. The
+// streak walks' speed-up is read against it.
+void BM_MachineShare(benchmark::State& state) {
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  MP_SetEngineThreadCount(threads);
+  constexpr uint32_t kSlices = 64;
+  std::vector<double> out(kSlices);
+  double cpu = 0;
+  for (auto _ : state) {
+    const double c0 = ProcessCpuMs();
+    MP_ParallelBands(kSlices, threads, [&](uint32_t a, uint32_t b, uint32_t) {
+      for (uint32_t i = a; i < b; ++i) {
+        double v = 1.0 + i;
+        for (int k = 0; k < 20000000; ++k) v = v * 0.9999999 + 1e-7;
+        out[i] = v;
+      }
+    });
+    cpu += ProcessCpuMs() - c0;
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+BENCHMARK(BM_MachineShare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Arguments: thread count (0: all), curved.
 BENCHMARK(BM_KirlianStreaks)
     ->Args({1, 0})
