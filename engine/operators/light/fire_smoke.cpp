@@ -33,6 +33,57 @@ int MaxSteps(float startWeight, float decay, int w) {
   return n;
 }
 
+// What flames and plumes share: where a streak starts and how long it is,
+// and the loop that walks it through a strip (operators/light/streak_strips.h).
+struct RisingWalk {
+  int width, height;
+  const uint16_t* field;
+  const MP_Params* params;  // areas of the geometry row
+  int maxSteps;
+  float lenScale;
+
+  RisingWalk(int w, int h, const uint16_t* f, const MP_Params* p, float startWeight, float decay)
+      : width(w), height(h), field(f), params(p), maxSteps(MaxSteps(startWeight, decay, w)),
+        lenScale(std::sqrt(std::sqrt(float(w) * float(h)))) {}
+
+  // The length of the streak at (x, y) from the field's contrast code less
+  // `floor`, shortened by the areas: false when it has no step, else its
+  // length (at most the step count) and its steps.
+  bool Length(uint32_t x, uint32_t y, float floor, float& len, int& steps) const {
+    const uint16_t* d0 = field + (size_t(y) * size_t(width) + x) * 3;
+    const float o = params->geometry_needed != 0
+                        ? MP_calcGeometryMethodOpacity(int(x), int(y), width, height, kGeometryRow, params)
+                        : 1.0f;
+    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+    len = (2.0f * MP_Fabs(c - 0.5f) - floor) * lenScale * float(width) * o;
+    if (!(len >= 1.0f)) return false;
+    len = MP_MinF(len, float(maxSteps));
+    steps = int(len);
+    return steps >= 1;
+  }
+
+  // Walks st while its pixels lie in rows [y0, y1): w.Cell(st, i, iy) gives
+  // the pixel under the position (false outside the picture), w.Step(st, i,
+  // sink) deposits there and moves on. -1 when the streak has ended, else
+  // the row it entered.
+  template <class W, class Sink>
+  static int Walk(const W& w, typename W::State& st, uint32_t y0, uint32_t y1, Sink& sink) {
+    int entered = -1;
+    for (; st.s < st.n; ++st.s) {
+      size_t i;
+      int iy;
+      if (!w.Cell(st, i, iy)) break;
+      if (uint32_t(iy) - y0 >= y1 - y0) {
+        entered = iy;
+        break;
+      }
+      w.Step(st, i, sink);
+    }
+    sink.Flush();
+    return entered;
+  }
+};
+
 struct FireFlames {
   int width = 0, height = 0;
   const uint16_t* picture = nullptr;  // colours the flames carry (the source)
@@ -44,15 +95,12 @@ struct FireFlames {
   bool rescaled = false;              // red and blue codes hold velocity steps
 };
 
-// The flame walk over strips (operators/light/streak_strips.h).
-struct FlameWalk {
+// The flame walk.
+struct FlameWalk : RisingWalk {
   const FireFlames& j;
-  int maxSteps;
-  float lenScale;
 
   explicit FlameWalk(const FireFlames& job)
-      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
-        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
     float px, py, vx, vy, wt;
@@ -61,18 +109,9 @@ struct FlameWalk {
   };
 
   bool Start(uint32_t x, uint32_t y, State& st) const {
-    const int w = j.width, h = j.height;
-    const size_t i0 = size_t(y) * size_t(w) + x;
-    const uint16_t* d0 = j.field + i0 * 3;
-    const float o = j.params->geometry_needed != 0
-                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
-                        : 1.0f;
-    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * float(w) * o;
-    if (!(len >= 1.0f)) return false;
-    len = MP_MinF(len, float(maxSteps));
-    st.n = int(len);
-    if (st.n < 1) return false;
+    float len;
+    if (!Length(x, y, 0.005f, len, st.n)) return false;
+    const size_t i0 = size_t(y) * size_t(width) + x;
     const uint16_t* a = j.picture + i0 * 3;
     for (int ch = 0; ch < 3; ++ch) {
       st.kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
@@ -81,42 +120,39 @@ struct FlameWalk {
     st.wt = j.startWeight;
     st.px = float(x), st.py = float(y);
     st.vy = -0.8f;
-    st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
+    st.vx = float(field[i0 * 3]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
     st.s = 0;
     return true;
   }
 
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    const int w = j.width, h = j.height;
-    const float k = j.turbulence;
-    MP_GlowSink<> sink{j.glow};
-    int entered = -1;
-    for (; st.s < st.n; ++st.s) {
-      // Without the rescaled field positions truncate: (-1, 0) lands on 0.
-      const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
-      const int iy = j.rescaled ? FloorI(st.py) : int(st.py);
-      if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
-      if (uint32_t(iy) - y0 >= y1 - y0) {
-        entered = iy;
-        break;
-      }
-      const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-      sink.Add(i * 3, st.kc, st.wt);
-      for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
-      st.wt *= j.decay;
-      const int red = int(j.field[i * 3]) - 32767, blue = int(j.field[i * 3 + 2]) - 32767;
-      if (j.rescaled) {
-        st.vx += float(red) / 32768.0f;
-        st.vy += float(blue) / 32768.0f;
-      } else {
-        st.vx += float(red) * k / 65535.0f;
-        st.vy += float(blue) * k / 65535.0f;
-      }
-      st.px += st.vx;
-      st.py += st.vy;
+  // Without the rescaled field positions truncate: (-1, 0) lands on 0.
+  bool Cell(const State& st, size_t& i, int& iy) const {
+    const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
+    iy = j.rescaled ? FloorI(st.py) : int(st.py);
+    if (uint32_t(ix) >= uint32_t(width) || uint32_t(iy) >= uint32_t(height)) return false;
+    i = size_t(iy) * size_t(width) + size_t(ix);
+    return true;
+  }
+
+  void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
+    sink.Add(i * 3, st.kc, st.wt);
+    for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
+    st.wt *= j.decay;
+    const int red = int(field[i * 3]) - 32767, blue = int(field[i * 3 + 2]) - 32767;
+    if (j.rescaled) {
+      st.vx += float(red) / 32768.0f;
+      st.vy += float(blue) / 32768.0f;
+    } else {
+      st.vx += float(red) * j.turbulence / 65535.0f;
+      st.vy += float(blue) * j.turbulence / 65535.0f;
     }
-    sink.Flush();
-    return entered;
+    st.px += st.vx;
+    st.py += st.vy;
+  }
+
+  int Run(State& st, uint32_t y0, uint32_t y1) const {
+    MP_GlowSink<> sink{j.glow};
+    return Walk(*this, st, y0, y1, sink);
   }
 };
 
@@ -200,16 +236,13 @@ struct SmokePlumes {
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f;
 };
 
-// The plume walk over strips. Plumes start at every second column and every
-// second row, from column and row 0, whatever the thread count.
-struct PlumeWalk {
+// The plume walk. Plumes start at every second column and every second
+// row, from column and row 0, whatever the thread count.
+struct PlumeWalk : RisingWalk {
   const SmokePlumes& j;
-  int maxSteps;
-  float lenScale;
 
   explicit PlumeWalk(const SmokePlumes& job)
-      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
-        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
     float px, py, vx, vy, tt, wt, dt;
@@ -218,18 +251,9 @@ struct PlumeWalk {
 
   bool Start(uint32_t x, uint32_t y, State& st) const {
     if ((x | y) & 1u) return false;
-    const int w = j.width, h = j.height;
-    const size_t i0 = size_t(y) * size_t(w) + x;
-    const uint16_t* d0 = j.field + i0 * 3;
-    const float o = j.params->geometry_needed != 0
-                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
-                        : 1.0f;
-    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.001f) * lenScale * float(w) * o;
-    if (!(len >= 1.0f)) return false;
-    len = MP_MinF(len, float(maxSteps));
-    st.n = int(len);
-    if (st.n < 1) return false;
+    float len;
+    if (!Length(x, y, 0.001f, len, st.n)) return false;
+    const uint16_t* d0 = field + (size_t(y) * size_t(width) + x) * 3;
     st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
     st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, st.vy = -0.8f;
     st.tt = 0.0f, st.wt = j.startWeight;
@@ -238,30 +262,28 @@ struct PlumeWalk {
     return true;
   }
 
+  bool Cell(const State& st, size_t& i, int& iy) const {
+    if (st.px < 0.0f || st.px >= float(width) || st.py < 0.0f || st.py >= float(height)) return false;
+    iy = FloorI(st.py);
+    i = size_t(iy) * size_t(width) + size_t(FloorI(st.px));
+    return true;
+  }
+
+  void Step(State& st, size_t i, MP_GlowSink<1>& sink) const {
+    sink.Add(i, &st.tt, st.wt);
+    st.wt *= j.decay;
+    const float u = st.tt * st.tt;
+    st.tt += st.dt;
+    const float* f = j.force + i * 4;
+    st.vx = (st.vx + f[0] + u * u * f[2]) * 0.998f;
+    st.vy = (st.vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
+    st.px += st.vx;
+    st.py += st.vy;
+  }
+
   int Run(State& st, uint32_t y0, uint32_t y1) const {
-    const int w = j.width, h = j.height;
     MP_GlowSink<1> sink{j.density};
-    int entered = -1;
-    for (; st.s < st.n; ++st.s) {
-      if (st.px < 0.0f || st.px >= float(w) || st.py < 0.0f || st.py >= float(h)) break;
-      const int iy = FloorI(st.py);
-      if (uint32_t(iy) - y0 >= y1 - y0) {
-        entered = iy;
-        break;
-      }
-      const size_t i = size_t(iy) * size_t(w) + size_t(FloorI(st.px));
-      sink.Add(i, &st.tt, st.wt);
-      st.wt *= j.decay;
-      const float u = st.tt * st.tt;
-      st.tt += st.dt;
-      const float* f = j.force + i * 4;
-      st.vx = (st.vx + f[0] + u * u * f[2]) * 0.998f;
-      st.vy = (st.vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
-      st.px += st.vx;
-      st.py += st.vy;
-    }
-    sink.Flush();
-    return entered;
+    return Walk(*this, st, y0, y1, sink);
   }
 };
 
