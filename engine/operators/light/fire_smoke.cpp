@@ -35,6 +35,8 @@ int MaxSteps(float startWeight, float decay, int w) {
 
 // What flames and plumes share: where a streak starts and how long it is,
 // and the loop that walks it through a strip (operators/light/streak_strips.h).
+constexpr float kAhead = 16.0f;
+
 struct RisingWalk {
   int width, height;
   const uint16_t* field;
@@ -65,7 +67,11 @@ struct RisingWalk {
   // Walks st while its pixels lie in rows [y0, y1): w.Cell(st, i, iy) gives
   // the pixel under the position (false outside the picture), w.Step(st, i,
   // sink) deposits there and moves on. -1 when the streak has ended, else
-  // the row it entered.
+  // the row it entered. Neighbouring streaks soon part, so the pixels a
+  // streak reaches are seldom cached: w.Fetch(q) fetches what a step at
+  // pixel q reads, for the pixel about kAhead steps on at the present
+  // speed (a guess, which is harmless), in the strip's own rows only,
+  // which no other core writes.
   template <class W, class Sink>
   static int Walk(const W& w, typename W::State& st, uint32_t y0, uint32_t y1, Sink& sink) {
     int entered = -1;
@@ -77,6 +83,9 @@ struct RisingWalk {
         entered = iy;
         break;
       }
+      const int jx = int(st.px + st.vx * kAhead), jy = int(st.py + st.vy * kAhead);
+      if (uint32_t(jx) < uint32_t(w.width) && uint32_t(jy) - y0 < y1 - y0)
+        w.Fetch(size_t(jy) * size_t(w.width) + size_t(jx));
       w.Step(st, i, sink);
     }
     sink.Flush();
@@ -132,6 +141,11 @@ struct FlameWalk : RisingWalk {
     if (uint32_t(ix) >= uint32_t(width) || uint32_t(iy) >= uint32_t(height)) return false;
     i = size_t(iy) * size_t(width) + size_t(ix);
     return true;
+  }
+
+  void Fetch(size_t q) const {
+    __builtin_prefetch(j.glow + q * 3, 1);
+    __builtin_prefetch(field + q * 3);
   }
 
   void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
@@ -267,6 +281,11 @@ struct PlumeWalk : RisingWalk {
     iy = FloorI(st.py);
     i = size_t(iy) * size_t(width) + size_t(FloorI(st.px));
     return true;
+  }
+
+  void Fetch(size_t q) const {
+    __builtin_prefetch(j.density + q, 1);
+    __builtin_prefetch(j.force + q * 4);
   }
 
   void Step(State& st, size_t i, MP_GlowSink<1>& sink) const {
