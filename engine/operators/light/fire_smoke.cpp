@@ -112,7 +112,10 @@ struct FlameWalk : RisingWalk {
       : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
-    float px, py, vx, vy, wt;
+    // ws: the weight times 2^32, the scale of the fixed-point deposits (a
+    // power-of-two scale changes no rounding: the deposits of the plain
+    // weight, with one multiplication less).
+    float px, py, vx, vy, ws;
     float kc[3], dk[3];
     int s, n;
   };
@@ -126,7 +129,7 @@ struct FlameWalk : RisingWalk {
       st.kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
       st.dk[ch] = (j.tint[ch] - st.kc[ch]) * (1.0f / len);
     }
-    st.wt = j.startWeight;
+    st.ws = j.startWeight * 4294967296.0f;
     st.px = float(x), st.py = float(y);
     st.vy = -0.8f;
     st.vx = float(field[i0 * 3]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
@@ -149,9 +152,9 @@ struct FlameWalk : RisingWalk {
   }
 
   void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
-    sink.Add(i * 3, st.kc, st.wt);
+    sink.AddScaled(i * 3, st.kc, st.ws);
     for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
-    st.wt *= j.decay;
+    st.ws *= j.decay;
     const int red = int(field[i * 3]) - 32767, blue = int(field[i * 3 + 2]) - 32767;
     if (j.rescaled) {
       st.vx += float(red) / 32768.0f;
@@ -259,7 +262,7 @@ struct PlumeWalk : RisingWalk {
       : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
-    float px, py, vx, vy, tt, wt, dt;
+    float px, py, vx, vy, tt, ws, dt;  // ws: the weight times 2^32
     int s, n;
   };
 
@@ -270,7 +273,7 @@ struct PlumeWalk : RisingWalk {
     const uint16_t* d0 = field + (size_t(y) * size_t(width) + x) * 3;
     st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
     st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, st.vy = -0.8f;
-    st.tt = 0.0f, st.wt = j.startWeight;
+    st.tt = 0.0f, st.ws = j.startWeight * 4294967296.0f;
     st.dt = 1.0f / len;
     st.s = 0;
     return true;
@@ -289,8 +292,8 @@ struct PlumeWalk : RisingWalk {
   }
 
   void Step(State& st, size_t i, MP_GlowSink<1>& sink) const {
-    sink.Add(i, &st.tt, st.wt);
-    st.wt *= j.decay;
+    sink.AddScaled(i, &st.tt, st.ws);
+    st.ws *= j.decay;
     const float u = st.tt * st.tt;
     st.tt += st.dt;
     const float* f = j.force + i * 4;
