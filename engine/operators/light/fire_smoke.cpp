@@ -97,7 +97,10 @@ struct FireFlames {
   int width = 0, height = 0;
   const uint16_t* picture = nullptr;  // colours the flames carry (the source)
   const uint16_t* field = nullptr;
-  int64_t* glow = nullptr;            // 32.32 sums, width x height x 3
+  // Four lanes a pixel, 32 bytes, never across two cache lines: three
+  // 32.32 sums, then the pixel's red and blue field codes (bits 0-15 and
+  // 16-31), which a flame step reads from the line it adds into.
+  int64_t* glow = nullptr;
   MP_Params* params = nullptr;        // areas of the geometry row
   float tint[3] = {1.0f, 1.0f, 1.0f};
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
@@ -147,15 +150,15 @@ struct FlameWalk : RisingWalk {
   }
 
   void Fetch(size_t q) const {
-    __builtin_prefetch(j.glow + q * 3, 1);
-    __builtin_prefetch(field + q * 3);
+    __builtin_prefetch(j.glow + q * 4, 1);
   }
 
   void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
-    sink.AddScaled(i * 3, st.kc, st.ws);
+    sink.AddScaled(i * 4, st.kc, st.ws);
     for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
     st.ws *= j.decay;
-    const int red = int(field[i * 3]) - 32767, blue = int(field[i * 3 + 2]) - 32767;
+    const uint64_t codes = uint64_t(j.glow[i * 4 + 3]);
+    const int red = int(codes & 0xFFFF) - 32767, blue = int((codes >> 16) & 0xFFFF) - 32767;
     if (j.rescaled) {
       st.vx += float(red) / 32768.0f;
       st.vy += float(blue) / 32768.0f;
@@ -362,7 +365,7 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   // 1.-2. Direction field D, glow sums and their float image.
   MP_LightBuffer<uint16_t> field(pixels * 3);
-  MP_LightBuffer<int64_t> sums(pixels * 3);
+  MP_LightBuffer<int64_t> sums(pixels * 4);
   MP_LightBuffer<float> glow(pixels * 3);
   if (!field || !sums || !glow) return MP_OUTOFMEMORY;
   const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
@@ -383,7 +386,16 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   }
 
   // 4. Flames.
-  MP_LightZero(sums.get(), pixels * 3, height);
+  {
+    int64_t* q = sums.get();
+    const uint16_t* f = field.get();
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [q, f, width](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
+        q[i * 4] = q[i * 4 + 1] = q[i * 4 + 2] = 0;
+        q[i * 4 + 3] = int64_t(uint64_t(f[i * 3]) | uint64_t(f[i * 3 + 2]) << 16);
+      }
+    });
+  }
   job.picture = src;
   job.field = field.get();
   job.glow = sums.get();
@@ -397,8 +409,8 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   float* g = glow.get();
   const int64_t* q = sums.get();
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, q, width](uint32_t a, uint32_t b, uint32_t) {
-    for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i)
-      g[i] = MP_GlowValue(q[i]);
+    for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+      for (int c = 0; c < 3; ++c) g[i * 3 + size_t(c)] = MP_GlowValue(q[i * 4 + size_t(c)]);
   });
   sums.reset();
   float m = 0.0f;
