@@ -164,7 +164,7 @@ template <bool Moves>
     if (uint32_t(jx) < uint32_t(w) && uint32_t(jy) - y0 < rows) {
       const size_t q = size_t(jy) * size_t(w) + size_t(jx);
       __builtin_prefetch(j.glow + q * 3, 1);
-      if (Moves) __builtin_prefetch(plan.moves + q * 4);
+      if constexpr (Moves) __builtin_prefetch(plan.moves + q * 4);
     }
     if constexpr (Moves) {
       const uint16_t* m = plan.moves + i * 4;
