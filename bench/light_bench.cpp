@@ -20,6 +20,7 @@
 #include "core/taskpool.h"
 #include "framework/kernel_shape.h"
 #include "mp_params.h"
+#include "operators/light/fire_smoke.h"
 #include "operators/light/glow_field.h"
 #include "operators/light/kirlian.h"
 #include "operators/light/light_common.h"
@@ -113,8 +114,80 @@ void BM_KirlianStreaks(benchmark::State& state) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
 }
 
+// The machine's share: a fixed amount of arithmetic with no memory traffic
+// cut into as many tasks as threads, so its speed-up from one thread to all
+// is what the load of the machine leaves to a perfectly parallel job. The
+// streak walks' speed-up is read against it.
+void BM_MachineShare(benchmark::State& state) {
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  MP_SetEngineThreadCount(threads);
+  constexpr uint32_t kSlices = 64;
+  std::vector<double> out(kSlices);
+  double cpu = 0;
+  for (auto _ : state) {
+    const double c0 = ProcessCpuMs();
+    MP_ParallelBands(kSlices, threads, [&](uint32_t a, uint32_t b, uint32_t) {
+      for (uint32_t i = a; i < b; ++i) {
+        double v = 1.0 + i;
+        for (int k = 0; k < 20000000; ++k) v = v * 0.9999999 + 1e-7;
+        out[i] = v;
+      }
+    });
+    cpu += ProcessCpuMs() - c0;
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+BENCHMARK(BM_MachineShare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Arguments: thread count (0: all), curved.
 BENCHMARK(BM_KirlianStreaks)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Fire and Smoke whole on the same picture, one thread and all threads: the
+// local-contrast stage, the direction field, the flame or plume walks over
+// strips and the composition (rows as in the operators' tests: field blur
+// 0.3 / 0.2, length 0.6, intensity or density 0.7 / 0.8, wind 0.7 / 0.3).
+void BM_FireSmoke(benchmark::State& state) {
+  MP_UI_SetLogging(0);
+  Scene& s = TheScene();
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  const bool smoke = state.range(1) != 0;
+  state.SetLabel(smoke ? "Smoke" : "Fire");
+  MP_SetEngineThreadCount(threads);
+  std::vector<uint16_t> out(s.picture.size());
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MP_Params p;
+    bench::DefaultBlock(p);
+    const float fire[6] = {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f};
+    const float plumes[7] = {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f};
+    for (int r = 0; r < (smoke ? 7 : 6); ++r) p.p[r][0] = smoke ? plumes[r] : fire[r];
+    p.p[7][2] = 1.0f, p.p[7][3] = 0.7f, p.p[7][4] = 0.3f;
+    p.p[8][0] = 0.0f, p.p[8][1] = 100.0f;
+    p.unit_kernel_multiplier = 0.12f;
+    p.kernel_exponent = 2.0f;
+    MP_CalcKernelGeometry(3, &p);
+    state.ResumeTiming();
+    const double c0 = ProcessCpuMs();
+    const int rc = (smoke ? &MP_calcPixelSmoke : &MP_calcPixelFire)(kW, kH, s.picture.data(), out.data(), 6, 6, &p);
+    cpu += ProcessCpuMs() - c0;
+    if (rc != 0) state.SkipWithError("operator failed");
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+BENCHMARK(BM_FireSmoke)
     ->Args({1, 0})
     ->Args({0, 0})
     ->Args({1, 1})

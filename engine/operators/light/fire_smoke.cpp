@@ -33,90 +33,146 @@ int MaxSteps(float startWeight, float decay, int w) {
   return n;
 }
 
+// What flames and plumes share: where a streak starts and how long it is,
+// and the loop that walks it through a strip (operators/light/streak_strips.h).
+constexpr float kAhead = 16.0f;
+
+struct RisingWalk {
+  int width, height;
+  const uint16_t* field;
+  const MP_Params* params;  // areas of the geometry row
+  int maxSteps;
+  float lenScale;
+
+  RisingWalk(int w, int h, const uint16_t* f, const MP_Params* p, float startWeight, float decay)
+      : width(w), height(h), field(f), params(p), maxSteps(MaxSteps(startWeight, decay, w)),
+        lenScale(std::sqrt(std::sqrt(float(w) * float(h)))) {}
+
+  // The length of the streak at (x, y) from the field's contrast code less
+  // `floor`, shortened by the areas: false when it has no step, else its
+  // length (at most the step count) and its steps.
+  bool Length(uint32_t x, uint32_t y, float floor, float& len, int& steps) const {
+    const uint16_t* d0 = field + (size_t(y) * size_t(width) + x) * 3;
+    const float o = params->geometry_needed != 0
+                        ? MP_calcGeometryMethodOpacity(int(x), int(y), width, height, kGeometryRow, params)
+                        : 1.0f;
+    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
+    len = (2.0f * MP_Fabs(c - 0.5f) - floor) * lenScale * float(width) * o;
+    if (!(len >= 1.0f)) return false;
+    len = MP_MinF(len, float(maxSteps));
+    steps = int(len);
+    return steps >= 1;
+  }
+
+  // Walks st while its pixels lie in rows [y0, y1): w.Cell(st, i, iy) gives
+  // the pixel under the position (false outside the picture), w.Step(st, i,
+  // sink) deposits there and moves on. -1 when the streak has ended, else
+  // the row it entered. Neighbouring streaks soon part, so the pixels a
+  // streak reaches are seldom cached: w.Fetch(q) fetches what a step at
+  // pixel q reads, for the pixel about kAhead steps on at the present
+  // speed (a guess, which is harmless), in the strip's own rows only,
+  // which no other core writes.
+  template <class W, class Sink>
+  static int Walk(const W& w, typename W::State& st, uint32_t y0, uint32_t y1, Sink& sink) {
+    int entered = -1;
+    for (; st.s < st.n; ++st.s) {
+      size_t i;
+      int iy;
+      if (!w.Cell(st, i, iy)) break;
+      if (uint32_t(iy) - y0 >= y1 - y0) {
+        entered = iy;
+        break;
+      }
+      const int jx = int(st.px + st.vx * kAhead), jy = int(st.py + st.vy * kAhead);
+      if (uint32_t(jx) < uint32_t(w.width) && uint32_t(jy) - y0 < y1 - y0)
+        w.Fetch(size_t(jy) * size_t(w.width) + size_t(jx));
+      w.Step(st, i, sink);
+    }
+    sink.Flush();
+    return entered;
+  }
+};
+
 struct FireFlames {
   int width = 0, height = 0;
   const uint16_t* picture = nullptr;  // colours the flames carry (the source)
   const uint16_t* field = nullptr;
-  int64_t* glow = nullptr;            // 32.32 sums, width x height x 3
+  // Four lanes a pixel, 32 bytes, never across two cache lines: three
+  // 32.32 sums, then the pixel's red and blue field codes (bits 0-15 and
+  // 16-31), which a flame step reads from the line it adds into.
+  int64_t* glow = nullptr;
   MP_Params* params = nullptr;        // areas of the geometry row
   float tint[3] = {1.0f, 1.0f, 1.0f};
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
   bool rescaled = false;              // red and blue codes hold velocity steps
 };
 
-// The flame walk over strips (operators/light/streak_strips.h).
-struct FlameWalk {
+// The flame walk.
+struct FlameWalk : RisingWalk {
   const FireFlames& j;
-  int maxSteps;
-  float lenScale;
 
   explicit FlameWalk(const FireFlames& job)
-      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
-        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
-    float px, py, vx, vy, wt;
+    // ws: the weight times 2^32, the scale of the fixed-point deposits (a
+    // power-of-two scale changes no rounding: the deposits of the plain
+    // weight, with one multiplication less).
+    float px, py, vx, vy, ws;
     float kc[3], dk[3];
     int s, n;
   };
 
   bool Start(uint32_t x, uint32_t y, State& st) const {
-    const int w = j.width, h = j.height;
-    const size_t i0 = size_t(y) * size_t(w) + x;
-    const uint16_t* d0 = j.field + i0 * 3;
-    const float o = j.params->geometry_needed != 0
-                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
-                        : 1.0f;
-    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.005f) * lenScale * float(w) * o;
-    if (!(len >= 1.0f)) return false;
-    len = MP_MinF(len, float(maxSteps));
-    st.n = int(len);
-    if (st.n < 1) return false;
+    float len;
+    if (!Length(x, y, 0.005f, len, st.n)) return false;
+    const size_t i0 = size_t(y) * size_t(width) + x;
     const uint16_t* a = j.picture + i0 * 3;
     for (int ch = 0; ch < 3; ++ch) {
       st.kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
       st.dk[ch] = (j.tint[ch] - st.kc[ch]) * (1.0f / len);
     }
-    st.wt = j.startWeight;
+    st.ws = j.startWeight * 4294967296.0f;
     st.px = float(x), st.py = float(y);
     st.vy = -0.8f;
-    st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
+    st.vx = float(field[i0 * 3]) * MP_U16_TO_FLOAT - 0.5f + j.wind;
     st.s = 0;
     return true;
   }
 
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    const int w = j.width, h = j.height;
-    const float k = j.turbulence;
-    MP_GlowSink<> sink{j.glow};
-    int entered = -1;
-    for (; st.s < st.n; ++st.s) {
-      // Without the rescaled field positions truncate: (-1, 0) lands on 0.
-      const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
-      const int iy = j.rescaled ? FloorI(st.py) : int(st.py);
-      if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
-      if (uint32_t(iy) - y0 >= y1 - y0) {
-        entered = iy;
-        break;
-      }
-      const size_t i = size_t(iy) * size_t(w) + size_t(ix);
-      sink.Add(i * 3, st.kc, st.wt);
-      for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
-      st.wt *= j.decay;
-      const int red = int(j.field[i * 3]) - 32767, blue = int(j.field[i * 3 + 2]) - 32767;
-      if (j.rescaled) {
-        st.vx += float(red) / 32768.0f;
-        st.vy += float(blue) / 32768.0f;
-      } else {
-        st.vx += float(red) * k / 65535.0f;
-        st.vy += float(blue) * k / 65535.0f;
-      }
-      st.px += st.vx;
-      st.py += st.vy;
+  // Without the rescaled field positions truncate: (-1, 0) lands on 0.
+  bool Cell(const State& st, size_t& i, int& iy) const {
+    const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
+    iy = j.rescaled ? FloorI(st.py) : int(st.py);
+    if (uint32_t(ix) >= uint32_t(width) || uint32_t(iy) >= uint32_t(height)) return false;
+    i = size_t(iy) * size_t(width) + size_t(ix);
+    return true;
+  }
+
+  void Fetch(size_t q) const {
+    __builtin_prefetch(j.glow + q * 4, 1);
+  }
+
+  void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
+    sink.AddScaled(i * 4, st.kc, st.ws);
+    for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
+    st.ws *= j.decay;
+    const uint64_t codes = uint64_t(j.glow[i * 4 + 3]);
+    const int red = int(codes & 0xFFFF) - 32767, blue = int((codes >> 16) & 0xFFFF) - 32767;
+    if (j.rescaled) {
+      st.vx += float(red) / 32768.0f;
+      st.vy += float(blue) / 32768.0f;
+    } else {
+      st.vx += float(red) * j.turbulence / 65535.0f;
+      st.vy += float(blue) * j.turbulence / 65535.0f;
     }
-    sink.Flush();
-    return entered;
+    st.px += st.vx;
+    st.py += st.vy;
+  }
+
+  int Run(State& st, uint32_t y0, uint32_t y1) const {
+    MP_GlowSink<> sink{j.glow};
+    return Walk(*this, st, y0, y1, sink);
   }
 };
 
@@ -200,68 +256,59 @@ struct SmokePlumes {
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f;
 };
 
-// The plume walk over strips. Plumes start at every second column and every
-// second row, from column and row 0, whatever the thread count.
-struct PlumeWalk {
+// The plume walk. Plumes start at every second column and every second
+// row, from column and row 0, whatever the thread count.
+struct PlumeWalk : RisingWalk {
   const SmokePlumes& j;
-  int maxSteps;
-  float lenScale;
 
   explicit PlumeWalk(const SmokePlumes& job)
-      : j(job), maxSteps(MaxSteps(job.startWeight, job.decay, job.width)),
-        lenScale(std::sqrt(std::sqrt(float(job.width) * float(job.height)))) {}
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
-    float px, py, vx, vy, tt, wt, dt;
+    float px, py, vx, vy, tt, ws, dt;  // ws: the weight times 2^32
     int s, n;
   };
 
   bool Start(uint32_t x, uint32_t y, State& st) const {
     if ((x | y) & 1u) return false;
-    const int w = j.width, h = j.height;
-    const size_t i0 = size_t(y) * size_t(w) + x;
-    const uint16_t* d0 = j.field + i0 * 3;
-    const float o = j.params->geometry_needed != 0
-                        ? MP_calcGeometryMethodOpacity(int(x), int(y), w, h, kGeometryRow, j.params)
-                        : 1.0f;
-    const float c = float(d0[1]) * MP_U16_TO_FLOAT;
-    float len = (2.0f * MP_Fabs(c - 0.5f) - 0.001f) * lenScale * float(w) * o;
-    if (!(len >= 1.0f)) return false;
-    len = MP_MinF(len, float(maxSteps));
-    st.n = int(len);
-    if (st.n < 1) return false;
+    float len;
+    if (!Length(x, y, 0.001f, len, st.n)) return false;
+    const uint16_t* d0 = field + (size_t(y) * size_t(width) + x) * 3;
     st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
     st.vx = float(d0[0]) * MP_U16_TO_FLOAT - 0.5f + j.wind, st.vy = -0.8f;
-    st.tt = 0.0f, st.wt = j.startWeight;
+    st.tt = 0.0f, st.ws = j.startWeight * 4294967296.0f;
     st.dt = 1.0f / len;
     st.s = 0;
     return true;
   }
 
+  bool Cell(const State& st, size_t& i, int& iy) const {
+    if (st.px < 0.0f || st.px >= float(width) || st.py < 0.0f || st.py >= float(height)) return false;
+    iy = FloorI(st.py);
+    i = size_t(iy) * size_t(width) + size_t(FloorI(st.px));
+    return true;
+  }
+
+  void Fetch(size_t q) const {
+    __builtin_prefetch(j.density + q, 1);
+    __builtin_prefetch(j.force + q * 4);
+  }
+
+  void Step(State& st, size_t i, MP_GlowSink<1>& sink) const {
+    sink.AddScaled(i, &st.tt, st.ws);
+    st.ws *= j.decay;
+    const float u = st.tt * st.tt;
+    st.tt += st.dt;
+    const float* f = j.force + i * 4;
+    st.vx = (st.vx + f[0] + u * u * f[2]) * 0.998f;
+    st.vy = (st.vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
+    st.px += st.vx;
+    st.py += st.vy;
+  }
+
   int Run(State& st, uint32_t y0, uint32_t y1) const {
-    const int w = j.width, h = j.height;
     MP_GlowSink<1> sink{j.density};
-    int entered = -1;
-    for (; st.s < st.n; ++st.s) {
-      if (st.px < 0.0f || st.px >= float(w) || st.py < 0.0f || st.py >= float(h)) break;
-      const int iy = FloorI(st.py);
-      if (uint32_t(iy) - y0 >= y1 - y0) {
-        entered = iy;
-        break;
-      }
-      const size_t i = size_t(iy) * size_t(w) + size_t(FloorI(st.px));
-      sink.Add(i, &st.tt, st.wt);
-      st.wt *= j.decay;
-      const float u = st.tt * st.tt;
-      st.tt += st.dt;
-      const float* f = j.force + i * 4;
-      st.vx = (st.vx + f[0] + u * u * f[2]) * 0.998f;
-      st.vy = (st.vy + f[1] + u * u * f[3]) * 0.998f - (1.0f - u) * 0.008f;
-      st.px += st.vx;
-      st.py += st.vy;
-    }
-    sink.Flush();
-    return entered;
+    return Walk(*this, st, y0, y1, sink);
   }
 };
 
@@ -318,7 +365,7 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   // 1.-2. Direction field D, glow sums and their float image.
   MP_LightBuffer<uint16_t> field(pixels * 3);
-  MP_LightBuffer<int64_t> sums(pixels * 3);
+  MP_LightBuffer<int64_t> sums(pixels * 4);
   MP_LightBuffer<float> glow(pixels * 3);
   if (!field || !sums || !glow) return MP_OUTOFMEMORY;
   const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
@@ -339,7 +386,16 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   }
 
   // 4. Flames.
-  MP_LightZero(sums.get(), pixels * 3, height);
+  {
+    int64_t* q = sums.get();
+    const uint16_t* f = field.get();
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [q, f, width](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
+        q[i * 4] = q[i * 4 + 1] = q[i * 4 + 2] = 0;
+        q[i * 4 + 3] = int64_t(uint64_t(f[i * 3]) | uint64_t(f[i * 3 + 2]) << 16);
+      }
+    });
+  }
   job.picture = src;
   job.field = field.get();
   job.glow = sums.get();
@@ -353,8 +409,8 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   float* g = glow.get();
   const int64_t* q = sums.get();
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, q, width](uint32_t a, uint32_t b, uint32_t) {
-    for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i)
-      g[i] = MP_GlowValue(q[i]);
+    for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+      for (int c = 0; c < 3; ++c) g[i * 3 + size_t(c)] = MP_GlowValue(q[i * 4 + size_t(c)]);
   });
   sums.reset();
   float m = 0.0f;

@@ -57,6 +57,9 @@ struct StreakPlan {
   bool small = true, bend = false, jitter = false;
   bool wide = false;  // the processor has AVX-512 (F, DQ, VL)
   float kNoise = 0.0f, kBend = 0.0f;
+  // Red and blue field codes and the noise pair of every pixel side by side
+  // (bending streaks only): one cache line a step instead of two.
+  const uint16_t* moves = nullptr;
   // The weight after s decays, times 2^32: the fixed-point deposit of a
   // colour k is k * scaled[s] (a power-of-two scale does not change rounding).
   float scaled[kMaxStreakSteps];
@@ -161,17 +164,17 @@ template <bool Moves>
     if (uint32_t(jx) < uint32_t(w) && uint32_t(jy) - y0 < rows) {
       const size_t q = size_t(jy) * size_t(w) + size_t(jx);
       __builtin_prefetch(j.glow + q * 3, 1);
-      if (plan.bend) __builtin_prefetch(j.field + q * 3);
-      if (plan.jitter) __builtin_prefetch(j.noise + q * 2);
+      if constexpr (Moves) __builtin_prefetch(plan.moves + q * 4);
     }
     if constexpr (Moves) {
+      const uint16_t* m = plan.moves + i * 4;
       if (plan.jitter) {
-        nx = float(j.noise[2 * i]) * plan.kNoise;
-        ny = float(j.noise[2 * i + 1]) * plan.kNoise;
+        nx = float(int16_t(m[2])) * plan.kNoise;
+        ny = float(int16_t(m[3])) * plan.kNoise;
       }
       if (plan.bend) {
-        bx = float(int(j.field[i * 3]) - 32767) * plan.kBend;
-        by = float(int(j.field[i * 3 + 2]) - 32767) * plan.kBend;
+        bx = float(int(m[0]) - 32767) * plan.kBend;
+        by = float(int(m[1]) - 32767) * plan.kBend;
       }
     }
     // The box of the pixel (exact: |ix|, |iy| < 32767), empty when positions
@@ -215,6 +218,21 @@ int KirlianWalk::Run(State& st, uint32_t y0, uint32_t y1) const {
 bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
   StreakPlan plan;
   PlanStreaks(job, plan);
+  MP_LightBuffer<uint16_t> moves(plan.bend || plan.jitter ? uint64_t(job.width) * uint64_t(job.height) * 4 : 0);
+  if (plan.bend || plan.jitter) {
+    if (!moves) return false;
+    uint16_t* m = moves.get();
+    const uint16_t* f = job.field;
+    const int16_t* nz = plan.jitter ? job.noise : nullptr;
+    const size_t w = size_t(job.width);
+    MP_ParallelBands(uint32_t(job.height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = a * w; i < b * w; ++i) {
+        m[4 * i] = f[3 * i], m[4 * i + 1] = f[3 * i + 2];
+        m[4 * i + 2] = nz ? uint16_t(nz[2 * i]) : 0, m[4 * i + 3] = nz ? uint16_t(nz[2 * i + 1]) : 0;
+      }
+    });
+    plan.moves = m;
+  }
   const KirlianWalk walk{job, plan};
   return MP_StreakStripWalk(walk, job.width, job.height, MP_UI_GetIdealThreadCount(),
                             [](uint32_t rows, uint32_t total) { MP_LightProgress(rows, total); });

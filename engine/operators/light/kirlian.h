@@ -37,8 +37,9 @@ struct MP_KirlianStreaks {
   float noiseStrength = 0.0f;
 };
 
-// Every streak of the job, progress after every round; false (the sums
-// incomplete) when there is no memory to hand streaks from strip to strip.
+// Every streak of the job, progress as start rows are taken; false (the
+// sums incomplete) when there is no memory to hand streaks from strip to
+// strip or for the packed field codes of bending streaks (8 bytes a pixel).
 bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job);
 
 // A fixed-point glow sum as a float.

@@ -3,11 +3,12 @@
 // only one task at a time adds into a strip's rows, so the sums need no
 // atomic additions and no cache line is written by two cores. A streak walks
 // in the strip it starts in until it crosses into another one; its whole
-// state is then handed to that strip, where the walk goes on in the next
-// round. Every round each strip also starts the streaks of its next start
-// row, so the states under way stay few (about a row's streaks per strip and
-// strip crossing). The walks add integers, so neither the order of the
-// additions nor the thread count changes a sum.
+// state is then put into that strip's in-box, and whichever task takes the
+// strip next walks it on. There are no rounds: every task takes any strip
+// that is free and has work (its in-box first, then its next start row),
+// walks it and puts it back, so a slow or preempted task holds up only the
+// strip it has, never the others. The walks add integers, so neither the
+// order of the additions nor the thread count changes a sum.
 //
 // A walk W provides
 //   struct State;                                      // a streak under way, trivially copyable
@@ -18,16 +19,17 @@
 // Run adds into rows [y0, y1) only.
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <type_traits>
 #include <vector>
 
 #include "core/taskpool.h"
 
-// Strips per engine thread: several, so that strips with many streaks and
-// strips with few even out within a round.
+// Strips per engine thread: several, so that a task always finds a free
+// strip with work while the others walk theirs.
 inline constexpr int MP_STREAK_STRIPS_PER_THREAD = 3;
 
 // The strip count for a picture of `height` rows and T threads: 1 for one
@@ -42,106 +44,185 @@ namespace MP_detail {
 template <class W>
 struct StreakStrips {
   using State = typename W::State;
+  struct Strip {
+    uint32_t y0 = 0, y1 = 0;  // rows [y0, y1)
+    uint32_t next = 0;        // the next start row
+    bool busy = false;        // a task walks in the strip
+    std::vector<State> inbox; // streaks handed to the strip
+  };
+
   const W* walk = nullptr;
   int width = 0, strips = 1;
-  std::vector<uint32_t> bounds;     // strip k holds rows [bounds[k], bounds[k + 1])
-  std::vector<uint16_t> stripOf;    // the strip of every row
-  std::vector<uint32_t> nextStart;  // the next start row of every strip
-  // Hand-over boxes: box[round & 1][from * strips + to].
-  std::vector<std::vector<State>> box[2];
-  std::vector<uint64_t> sent;       // states a strip handed on in this round
-  std::atomic<bool> failed{false};
-  int round = 0;
+  std::vector<uint16_t> stripOf;  // the strip of every row
+  // Everything below is guarded by `lock`.
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<Strip> strip;
+  int busy = 0;           // strips being walked
+  uint32_t started = 0;   // start rows taken
+  bool stop = false;      // cancelled, or no memory
+  bool failed = false;    // no memory: the sums are incomplete
 
-  void Continue(State& s, int k, std::vector<State>* out) const {
-    const int row = walk->Run(s, bounds[size_t(k)], bounds[size_t(k) + 1]);
-    if (row >= 0) out[stripOf[size_t(row)]].push_back(s);
+  // A free strip with work, in-boxes first (that keeps the streaks under
+  // way few), searched from `from` on so that tasks spread over the picture;
+  // -1 when there is none.
+  int Pick(int from) const {
+    int any = -1;
+    for (int i = 0; i < strips; ++i) {
+      const int k = (from + i) % strips;
+      const Strip& s = strip[size_t(k)];
+      if (s.busy) continue;
+      if (!s.inbox.empty()) return k;
+      if (any < 0 && s.next < s.y1) any = k;
+    }
+    return any;
   }
 
-  // Strip k's round: the states handed to it in the last round, then the
-  // streaks of its next start row.
-  void StripRound(int k) {
+  bool Done() const {
+    if (busy != 0) return false;
+    for (const Strip& s : strip)
+      if (!s.inbox.empty() || s.next < s.y1) return false;
+    return true;
+  }
+
+  // Takes strips until every streak has ended. `report` runs after every
+  // strip the task puts back and whenever it wakes (the caller's task
+  // reports progress there).
+  template <class Report>
+  void Work(int first, Report&& report) {
+    std::vector<State> mine;                        // the taken in-box
+    std::vector<std::vector<State>> out;            // hand-overs, by strip
+    std::unique_lock<std::mutex> g(lock);
     try {
-      std::vector<State>* out = box[round & 1].data() + size_t(k) * size_t(strips);
-      std::vector<State>* in = box[(round & 1) ^ 1].data();
-      for (int from = 0; from < strips; ++from) {
-        std::vector<State>& v = in[size_t(from) * size_t(strips) + size_t(k)];
-        for (State& s : v) Continue(s, k, out);
-        v.clear();
+      out.resize(size_t(strips));
+      int from = first;
+      for (;;) {
+        if (stop) break;
+        if (MP_UI_GetCancelRequest() != 0) {
+          stop = true;
+          changed.notify_all();
+          break;
+        }
+        const int k = Pick(from);
+        if (k < 0) {
+          if (Done()) {
+            changed.notify_all();
+            break;
+          }
+          changed.wait(g);
+          g.unlock();
+          report();
+          g.lock();
+          continue;
+        }
+        Strip& s = strip[size_t(k)];
+        s.busy = true;
+        ++busy;
+        mine.swap(s.inbox);
+        uint32_t y = s.y1;
+        if (mine.empty()) {
+          y = s.next++;
+          ++started;
+        }
+        const uint32_t y0 = s.y0, y1 = s.y1;
+        g.unlock();
+        bool ok = true;
+        try {
+          for (State& st : mine) Continue(st, y0, y1, out);
+          mine.clear();
+          if (y < y1) {
+            State st;
+            for (uint32_t x = 0; x < uint32_t(width); ++x)
+              if (walk->Start(x, y, st)) Continue(st, y0, y1, out);
+          }
+        } catch (const std::bad_alloc&) {
+          ok = false;
+        }
+        g.lock();
+        s.busy = false;
+        --busy;
+        try {
+          for (int t = 0; t < strips && ok; ++t) {
+            std::vector<State>& v = out[size_t(t)];
+            if (v.empty()) continue;
+            std::vector<State>& in = strip[size_t(t)].inbox;
+            in.insert(in.end(), v.begin(), v.end());
+            v.clear();
+          }
+        } catch (const std::bad_alloc&) {
+          ok = false;
+        }
+        if (!ok) failed = stop = true;
+        changed.notify_all();
+        from = k;
+        g.unlock();
+        report();
+        g.lock();
       }
-      const uint32_t y = nextStart[size_t(k)];
-      if (y < bounds[size_t(k) + 1]) {
-        State s;
-        for (uint32_t x = 0; x < uint32_t(width); ++x)
-          if (walk->Start(x, y, s)) Continue(s, k, out);
-      }
-      uint64_t n = 0;
-      for (int to = 0; to < strips; ++to) n += out[to].size();
-      sent[size_t(k)] = n;
     } catch (const std::bad_alloc&) {
-      failed.store(true, std::memory_order_relaxed);
+      failed = stop = true;
+      changed.notify_all();
     }
   }
 
-  static void Task(TaskFuncParams t) { static_cast<StreakStrips*>(t.pJob)->StripRound(int(t.iBand)); }
+  void Continue(State& st, uint32_t y0, uint32_t y1, std::vector<std::vector<State>>& out) const {
+    const int row = walk->Run(st, y0, y1);
+    if (row >= 0) out[stripOf[size_t(row)]].push_back(st);
+  }
+
+  static void Task(TaskFuncParams t) {
+    static_cast<StreakStrips*>(t.pJob)->Work(int(t.iBand), [] {});
+  }
 };
 
 }  // namespace MP_detail
 
 // Walks every streak of `walk` over a width x height picture with `threads`
-// tasks. progress(rowsStarted, height) after every round. False when the
-// hand-over boxes cannot grow (the sums are then incomplete). A cancel
+// tasks (the calling thread is one of them). progress(rowsStarted, height)
+// from the calling thread as start rows are taken, last with height. False
+// when the in-boxes cannot grow (the sums are then incomplete). A cancel
 // request ends the walk early (true: the caller's later passes start no
 // tasks either, as with every banded step).
 template <class W, class Progress>
 bool MP_StreakStripWalk(const W& walk, int width, int height, int threads, Progress&& progress) {
   static_assert(std::is_trivially_copyable_v<typename W::State>);
   if (width < 1 || height < 1) return true;
+  if (MP_UI_GetCancelRequest() != 0) return true;
   MP_detail::StreakStrips<W> job;
+  const int n = MP_StreakStripCount(height, threads);
   try {
     job.walk = &walk;
     job.width = width;
-    const int n = MP_StreakStripCount(height, threads);
     job.strips = n;
-    job.bounds.resize(size_t(n) + 1);
-    for (int k = 0; k <= n; ++k) job.bounds[size_t(k)] = uint32_t(uint64_t(height) * uint64_t(k) / uint64_t(n));
+    job.strip.resize(size_t(n));
     job.stripOf.resize(size_t(height));
-    for (int k = 0; k < n; ++k)
-      std::fill(job.stripOf.begin() + job.bounds[size_t(k)], job.stripOf.begin() + job.bounds[size_t(k) + 1],
-                uint16_t(k));
-    job.nextStart.assign(job.bounds.begin(), job.bounds.end() - 1);
-    job.box[0].resize(size_t(n) * size_t(n));
-    job.box[1].resize(size_t(n) * size_t(n));
-    job.sent.assign(size_t(n), 0);
+    for (int k = 0; k < n; ++k) {
+      auto& s = job.strip[size_t(k)];
+      s.y0 = s.next = uint32_t(uint64_t(height) * uint64_t(k) / uint64_t(n));
+      s.y1 = uint32_t(uint64_t(height) * uint64_t(k + 1) / uint64_t(n));
+      std::fill(job.stripOf.begin() + s.y0, job.stripOf.begin() + s.y1, uint16_t(k));
+    }
   } catch (const std::bad_alloc&) {
     return false;
   }
-  const uint32_t tallest = job.bounds[1] - job.bounds[0] + 1;  // strips differ by one row at most
+  const int tasks = n == 1 ? 1 : std::min(threads, n);
   TaskFuncParams t{};
   t.pJob = &job;
-  for (uint32_t r = 0;; ++r) {
-    bool any = r < tallest;
-    for (int k = 0; k < job.strips && !any; ++k) any = job.sent[size_t(k)] != 0;
-    if (!any) break;
-    if (MP_UI_GetCancelRequest() != 0) break;
-    if (job.strips == 1) {
-      job.StripRound(0);
-    } else {
-      for (int k = 0; k < job.strips; ++k) {
-        t.iBand = uint32_t(k);
-        MP_StartTask(&MP_detail::StreakStrips<W>::Task, &t);
-      }
-      MP_WaitForTasks();
-    }
-    if (job.failed.load(std::memory_order_relaxed)) return false;
-    uint32_t started = 0;
-    for (int k = 0; k < job.strips; ++k) {
-      uint32_t& y = job.nextStart[size_t(k)];
-      if (y < job.bounds[size_t(k) + 1]) ++y;
-      started += y - job.bounds[size_t(k)];
-    }
-    progress(started, uint32_t(height));
-    ++job.round;
+  for (int i = 1; i < tasks; ++i) {
+    t.iBand = uint32_t(i * n / tasks);
+    MP_StartTask(&MP_detail::StreakStrips<W>::Task, &t);
   }
+  uint32_t reported = 0;
+  job.Work(0, [&] {
+    uint32_t rows;
+    {
+      std::lock_guard<std::mutex> g(job.lock);
+      rows = job.started;
+    }
+    if (rows > reported) progress(reported = rows, uint32_t(height));
+  });
+  MP_WaitForTasks();
+  if (job.failed) return false;
+  if (!job.stop && reported < uint32_t(height)) progress(uint32_t(height), uint32_t(height));
   return true;
 }
