@@ -35,15 +35,17 @@ void MP_FillKernelWeights(int radius, float scale, int bands, const MP_Params* p
   MP_KernelWeightJob job{r, scale, columns};
   TaskFuncParams t{};
   t.pJob = &job;
+  // Bands of rows begin..end (both included); each row goes to one band only,
+  // so no two tasks write the same row.
   int begin = -r;
   for (int k = 1; k <= n; ++k) {
     const int e = int(float(k) * float(2 * r + 1) / float(n)) - r;
     const int end = e < r ? e : r;
-    if (end > begin) {
+    if (end >= begin) {
       t.iFirstRow = uint32_t(int32_t(begin));
       t.iEndRow = uint32_t(int32_t(end));
       MP_StartTask(&MP_MT_KernelWeightTableWorker, &t);
-      begin = end;
+      begin = end + 1;
     }
   }
   MP_WaitForTasks();
