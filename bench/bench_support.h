@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,19 @@ inline int MainWithEngine(int argc, char** argv) {
   const bool ran = RunBenchmarks(argc, argv);
   MP_UI_ReleaseEngine();
   return ran ? 0 : 1;
+}
+
+// FNV-1a over an operator's output, kept per benchmark name and printed by
+// the programs: a change that is meant to be only faster must leave these
+// unchanged.
+inline std::map<std::string, uint32_t>& Checksums() {
+  static std::map<std::string, uint32_t> sums;
+  return sums;
+}
+inline uint32_t Checksum(const std::vector<uint16_t>& v) {
+  uint32_t h = 2166136261u;
+  for (uint16_t x : v) h = (h ^ x) * 16777619u;
+  return h;
 }
 
 // Processor milliseconds of all threads of this process: on a shared machine

@@ -113,17 +113,8 @@ using Driver = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
 using bench::ProcessCpuMs;
 
-// FNV-1a over the output of every benchmark's last run, printed at the end: a
-// change that is meant to be only faster must leave these unchanged.
-std::map<std::string, uint32_t>& Checksums() {
-  static std::map<std::string, uint32_t> sums;
-  return sums;
-}
-uint32_t Checksum(const std::vector<uint16_t>& v) {
-  uint32_t h = 2166136261u;
-  for (uint16_t x : v) h = (h ^ x) * 16777619u;
-  return h;
-}
+using bench::Checksum;
+using bench::Checksums;
 
 void RunOurs(benchmark::State& state, const char* name, Driver driver, void (*block)(MP_Params&)) {
   Prepare();

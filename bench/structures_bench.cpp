@@ -57,17 +57,8 @@ using bench::ProcessCpuMs;
 
 using bench::ChildrenCpuMs;
 
-// FNV-1a over each operator's output of its last run, printed with the
-// ratios: a change that is meant to be only faster must leave it unchanged.
-std::map<std::string, uint32_t>& Checksums() {
-  static std::map<std::string, uint32_t> sums;
-  return sums;
-}
-uint32_t Checksum(const std::vector<uint16_t>& v) {
-  uint32_t h = 2166136261u;
-  for (uint16_t x : v) h = (h ^ x) * 16777619u;
-  return h;
-}
+using bench::Checksum;
+using bench::Checksums;
 
 // A soft disc of light on black with fine rings: a light, glow or material texture.
 void InstallTexture(int slot, int size, int bytesPerTexel) {
