@@ -448,15 +448,20 @@ __attribute__((target("avx2"))) inline __m256i EightSquareDistances(const uint16
   return _mm256_slli_epi32(h, 8);
 }
 
+// The smallest of the eight lanes.
+__attribute__((target("avx2"))) inline int32_t HorizontalMinAvx2(__m256i v) {
+  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(m);
+}
+
 __attribute__((target("avx2"))) int32_t SpanMinAvx2(const uint16_t* L, uint32_t n, const Search& S) {
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
   const uint32_t n8 = n & ~7u;
   __m256i vmin = _mm256_set1_epi32(INT32_MAX);
   for (uint32_t i = 0; i < n8; i += 8) vmin = _mm256_min_epi32(vmin, EightSquareDistances(L + size_t(i) * 4, U, false));
-  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(vmin), _mm256_extracti128_si256(vmin, 1));
-  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
-  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
-  const int32_t D = _mm_cvtsi128_si32(m);
+  const int32_t D = HorizontalMinAvx2(vmin);
   return n8 < n ? std::min(D, SpanMinSse2(L + size_t(n8) * 4, n - n8, S)) : D;
 }
 
@@ -499,10 +504,7 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t 
     for (; i < n8 + 8; ++i) D[i] = INT32_MAX;
     vmin = _mm256_min_epi32(vmin, _mm256_load_si256(reinterpret_cast<const __m256i*>(D + n8)));
   }
-  __m128i m = _mm_min_epi32(_mm256_castsi256_si128(vmin), _mm256_extracti128_si256(vmin, 1));
-  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(1, 0, 3, 2)));
-  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 3, 0, 1)));
-  const int32_t Dmin = _mm_cvtsi128_si32(m);
+  const int32_t Dmin = HorizontalMinAvx2(vmin);
   const __m256i V = _mm256_set1_epi32(Dmin > S.G ? Dmin : S.G);
   for (uint32_t i = 0; i < n; i += 8) {
     const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);

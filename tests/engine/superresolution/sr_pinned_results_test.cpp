@@ -69,23 +69,13 @@ void PrintTo(const PinnedCase& k, std::ostream* os) { *os << k.name; }
 class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
-  void SetUp() override {
-    logging = MP_UI_GetLogging();
-    MP_UI_SetLogging(0);
-    threads = MP_UI_GetIdealThreadCount();
-    MP_SetEngineThreadCount(4);
-    MP_SR_ResetSettings();
-  }
   void TearDown() override {
     MP_SR_SetMatchWideVectors(true);
     MP_SR_SetColorNormalizationWideVectors(true);
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
-    MP_SR_ResetSettings();
-    MP_SetEngineThreadCount(threads);
-    MP_UI_SetLogging(logging);
   }
-  int logging = 1, threads = 1;
+  srtest::EngineStateGuard engine;
 };
 
 }  // namespace

@@ -61,13 +61,6 @@ void CancelSink(int, float) {
 class SRRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
-  void SetUp() override {
-    logging = MP_UI_GetLogging();
-    MP_UI_SetLogging(0);
-    threads = MP_UI_GetIdealThreadCount();
-    MP_SetEngineThreadCount(4);
-    MP_SR_ResetSettings();
-  }
   void TearDown() override {
     MP_SetProgressSink(nullptr);
     MP_UI_SetCancelRequest(0);
@@ -75,9 +68,6 @@ class SRRenderTest : public ::testing::Test {
     MP_SR_FreePatchCache();
     MP_SR_FreeAllTrainImages();
     for (int k = 0; k < SR_MATERIAL_COUNT; ++k) MP_UI_ReleaseTexture(SR_MATERIAL_FIRST_SLOT + k);
-    MP_SR_ResetSettings();
-    MP_SetEngineThreadCount(threads);
-    MP_UI_SetLogging(logging);
   }
   std::string Logged(const SRZoomArgs& a, int* outcome) {
     MP_UI_SetLogging(1);
@@ -86,7 +76,7 @@ class SRRenderTest : public ::testing::Test {
     MP_UI_SetLogging(0);
     return ::testing::internal::GetCapturedStdout();
   }
-  int logging = 1, threads = 1;
+  srtest::EngineStateGuard engine;
 };
 
 double MeanAbsToSource(const Image& res, int W, int H, const Image& src, int w, int h) {

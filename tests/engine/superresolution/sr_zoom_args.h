@@ -5,9 +5,29 @@
 
 #include <cstdint>
 
+#include "core/taskpool.h"
 #include "superresolution/sr_settings.h"
 
 namespace srtest {
+
+// The engine as the render tests want it: no log, four threads, the render
+// settings at their defaults; the log switch and thread count come back and
+// the settings are reset when the guard goes.
+struct EngineStateGuard {
+  EngineStateGuard() : logging(MP_UI_GetLogging()), threads(MP_UI_GetIdealThreadCount()) {
+    MP_UI_SetLogging(0);
+    MP_SetEngineThreadCount(4);
+    MP_SR_ResetSettings();
+  }
+  ~EngineStateGuard() {
+    MP_SR_ResetSettings();
+    MP_SetEngineThreadCount(threads);
+    MP_UI_SetLogging(logging);
+  }
+  EngineStateGuard(const EngineStateGuard&) = delete;
+  EngineStateGuard& operator=(const EngineStateGuard&) = delete;
+  int logging, threads;
+};
 
 enum class Preset { Fast, Default, Heavy };
 
