@@ -189,11 +189,6 @@ inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
     MP_PassRule::Fixed, 1, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
     MP_FrameOutput::Direct};
 
-// One stage of a halo driver: restores and prepares the geometry row, takes
-// the blend decision from the operator's own layer row (the same in every
-// stage), then runs `op` from args.source into args.destination. A later
-// stage passes userMethod false (layer method 0) and, where it says so,
-// userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
 namespace MP_detail {
 // Plain rows of a stage whose operator writes whole rows itself.
 template <class Op>
@@ -219,6 +214,11 @@ void MP_RunOverlayPasses(const MP_FrameRun& run, const Op& op) {
   MP_FrameRunPasses(run, op);
 }
 
+// One stage of a halo driver: restores and prepares the geometry row, takes
+// the blend decision from the operator's own layer row (the same in every
+// stage), then runs `op` from args.source into args.destination. A later
+// stage passes userMethod false (layer method 0) and, where it says so,
+// userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
 template <class Op>
 int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
                        const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
