@@ -5,15 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <FreeImage.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/texture_group.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "exposure/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_types.h"
@@ -195,6 +197,26 @@ class CBufferShelf {
   std::vector<MP_GrowBlock> m_buffers;
 };
 
+// One file's decode as a job of the load's own pool. The pool hands jobs to
+// its threads inside Qt's library, out of the thread checker's sight, so the
+// hand-off is announced: the job acquires what its starter released, and
+// releases `done` for the waiter.
+class CTextureJob final : public QRunnable {
+ public:
+  CTextureJob(std::function<void()> work, const char* done) : m_work(std::move(work)), m_pDone(done) {
+    MP_TsanRelease(this);
+  }
+  void run() override {
+    MP_TsanAcquire(this);
+    m_work();
+    MP_TsanRelease(m_pDone);
+  }
+
+ private:
+  std::function<void()> m_work;
+  const char* m_pDone;
+};
+
 }  // namespace
 
 CStepProgress::CStepProgress(uint32_t step, const char* title, unsigned delayMs)
@@ -314,18 +336,24 @@ void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextur
   QSemaphore finished;
   QThreadPool pool;
   pool.setMaxThreadCount(MP_UI_GetMultiThreadCompression() ? std::max(1, QThread::idealThreadCount()) : 1);
-  // No slot occurs twice, so every job writes its own slot.
-  QFuture<void> run = QtConcurrent::map(&pool, jobs, [&](const STextureEntry& e) {
-    const unsigned w = unsigned(e.iWidth), h = unsigned(e.iHeight), bpp = unsigned(e.iBytesPerPixel);
-    if (grouped || MP_UI_AllocTexture(e.iSlot, e.iWidth, e.iHeight, narrow(e) ? 3 : e.iBytesPerPixel, e.iKind) ==
-                       MP_SUCCESS) {
-      MP_GrowBlock buffer = shelf.take();
-      FillBlock(FindTextureFile(folders, e.strFile), w, h, bpp, narrow(e), true,
-                static_cast<uint8_t*>(MP_UI_GetTexturePixels(e.iSlot)), buffer);
-      shelf.put(buffer);
-    }
-    finished.release();
-  });
+  // No slot occurs twice, so every job writes its own slot. The pool runs
+  // its jobs in the order they were started.
+  char decoded = 0;
+  for (const STextureEntry& entry : jobs) {
+    pool.start(new CTextureJob(
+        [&, e = &entry] {
+          const unsigned w = unsigned(e->iWidth), h = unsigned(e->iHeight), bpp = unsigned(e->iBytesPerPixel);
+          if (grouped || MP_UI_AllocTexture(e->iSlot, e->iWidth, e->iHeight, narrow(*e) ? 3 : e->iBytesPerPixel,
+                                            e->iKind) == MP_SUCCESS) {
+            MP_GrowBlock buffer = shelf.take();
+            FillBlock(FindTextureFile(folders, e->strFile), w, h, bpp, narrow(*e), true,
+                      static_cast<uint8_t*>(MP_UI_GetTexturePixels(e->iSlot)), buffer);
+            shelf.put(buffer);
+          }
+          finished.release();
+        },
+        &decoded));
+  }
   // The progress step follows the finished files.
   int shown = -1;
   for (size_t done = 0; done < jobs.size(); ++done) {
@@ -333,7 +361,8 @@ void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextur
     const int percent = int(100 * (done + 1) / jobs.size());
     if (percent != shown) progress.set(float(percent) / 100.0f), shown = percent;
   }
-  run.waitForFinished();
+  pool.waitForDone();
+  MP_TsanAcquire(&decoded);
   progress.set(LoadedTextureFraction());
 
   if (MP_UI_GetLogging() == 1)

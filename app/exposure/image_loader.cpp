@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
 #include "files/image_files.h"
@@ -16,6 +17,11 @@ CLoadThread::CLoadThread(const QString& path, bool loadPixels)
     : m_strPath(path), m_bLoadPixels(loadPixels) {}
 
 void CLoadThread::run() {
+  Load();
+  MP_TsanRelease(this);  // the result, for the caller after the wait
+}
+
+void CLoadThread::Load() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
@@ -81,6 +87,7 @@ void CImageLoader::LoadAll() {
     for (CLoadThread* t : m_vThreads) {
       if (!t->isRunning() && !t->isFinished()) continue;
       t->wait();
+      MP_TsanAcquire(t);
       UpdateProgress();
     }
     // The workers' messages, from the caller's thread after the wave.
@@ -99,7 +106,10 @@ void CImageLoader::LoadAll() {
 
 void CImageLoader::DeleteThreads() {
   for (CLoadThread* t : m_vThreads) {
-    if (t) t->wait();
+    if (t) {
+      t->wait();
+      MP_TsanAcquire(t);
+    }
     delete t;
   }
   m_vThreads.clear();

@@ -35,6 +35,9 @@ class CLoadThread : public QThread {
 
  protected:
   void run() override;
+
+ private:
+  void Load();
 };
 
 class CImageLoader {

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "core/parameters.h"
+#include "core/tsan_annotations.h"
 #include "image/box_blur.h"
 #include "operators/hdr/align_passes.h"
 #include "operators/hdr/deghost.h"
@@ -102,6 +103,7 @@ void CAlignmentThread::run() {
       // The texture jobs belong to the content subsystem.
       break;
   }
+  MP_TsanRelease(this);  // the results, for the starter after the wait
 }
 
 CAlignmentThreadPool::CAlignmentThreadPool()
@@ -110,6 +112,7 @@ CAlignmentThreadPool::CAlignmentThreadPool()
 CAlignmentThreadPool::~CAlignmentThreadPool() {
   for (CAlignmentThread* j : m_vJobs) {
     j->wait();
+    MP_TsanAcquire(j);
     delete j;
   }
 }
@@ -125,8 +128,10 @@ void CAlignmentThreadPool::RunAll() {
   if (m_vJobs.empty()) return;
   for (;;) {
     if (std::all_of(m_vJobs.begin(), m_vJobs.end(),
-                    [](const CAlignmentThread* j) { return j->isFinished(); }))
+                    [](const CAlignmentThread* j) { return j->isFinished(); })) {
+      for (const CAlignmentThread* j : m_vJobs) MP_TsanAcquire(j);
       return;
+    }
     int started = 0;
     for (CAlignmentThread* j : m_vJobs) {
       if (j->isRunning() || j->isFinished()) continue;

@@ -1,21 +1,21 @@
 #include "progress/progress_scope.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 
 namespace {
 ProgressWindowFactory g_progressWindowFactory = nullptr;
 double g_dLastProgressRepaint = 0.0;
 // The thread re-checks its flags at least this often while the window shows.
-constexpr unsigned long kWaitSliceMs = 250;
+constexpr std::chrono::milliseconds kWaitSlice{250};
 }  // namespace
 
 IProgressWindow::~IProgressWindow() = default;
@@ -63,15 +63,20 @@ HDRProgressThread::~HDRProgressThread() {
 }
 
 void HDRProgressThread::run() {
-  QMutexLocker lock(&m_mutex);
+  waitForClose();
+  MP_TsanRelease(this);  // for the destructor after the wait
+}
+
+void HDRProgressThread::waitForClose() {
+  std::unique_lock<std::mutex> lock(m_mutex);
   if (m_bFinished && !m_bErrorWait) return;
   // The delay; a close wakes the wait early.
-  const QDeadlineTimer deadline{qint64(m_iDelayMs)};
-  while (!m_bFinished && !deadline.hasExpired()) m_waitCondition.wait(&m_mutex, deadline);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_iDelayMs);
+  m_waitCondition.wait_until(lock, deadline, [this] { return m_bFinished; });
   if (m_bFinished && !m_bErrorWait) return;
   if (m_pWindow) emit showWindow();
-  while (!m_bFinished) m_waitCondition.wait(&m_mutex, kWaitSliceMs);
-  while (m_bErrorWait) m_waitCondition.wait(&m_mutex, kWaitSliceMs);
+  while (!m_bFinished) m_waitCondition.wait_for(lock, kWaitSlice);
+  while (m_bErrorWait) m_waitCondition.wait_for(lock, kWaitSlice);
 }
 
 void HDRProgressThread::Finish() {
@@ -84,10 +89,10 @@ void HDRProgressThread::Finish() {
     error = m_pWindow->maxLevel() >= unsigned(kProgressLevelError);
   }
   {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_bFinished = true;
     m_bErrorWait = error;
-    m_waitCondition.wakeAll();
+    m_waitCondition.notify_all();
   }
   if (error) {
     // Outside the lock: the notice is a report that processes events, and
@@ -96,12 +101,13 @@ void HDRProgressThread::Finish() {
     while (!wait(50)) QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
   wait();
+  MP_TsanAcquire(this);
 }
 
 void HDRProgressThread::continueClicked() {
-  QMutexLocker lock(&m_mutex);
+  const std::lock_guard<std::mutex> lock(m_mutex);
   m_bErrorWait = false;
-  m_waitCondition.wakeAll();
+  m_waitCondition.notify_all();
 }
 
 HDRProgressThread::SStep* HDRProgressThread::findStep(uint32_t stepId) {

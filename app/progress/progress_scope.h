@@ -9,10 +9,10 @@
 // The window comes from the factory the GUI installs; without one (tests,
 // tools) a scope works the same and shows nothing.
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "progress/progress.h"
@@ -84,15 +84,16 @@ class HDRProgressThread : public QThread, public IProgressScope {
 
  private:
   void createWindow(int expectedSteps, const QString& title, unsigned delayMs);
+  void waitForClose();
 
   std::vector<SStep> m_vSteps;
   int m_iExpectedSteps = 0;
   bool m_bStepsClosed = false;
-  QMutex m_mutex;
+  std::mutex m_mutex;
   bool m_bFinished = false;
   bool m_bErrorWait = false;
   unsigned m_iDelayMs = 0;
-  QWaitCondition m_waitCondition;
+  std::condition_variable m_waitCondition;
   IProgressWindow* m_pWindow = nullptr;
   bool m_bActive = false;
   bool m_bClosed = false;

@@ -12,21 +12,7 @@
 #include <cstdio>
 
 #include "core/platform.h"
-
-// Qt's thread pool and futures synchronise inside the uninstrumented Qt
-// library, which ThreadSanitizer cannot see: the hand-off of a job to a
-// worker and the wait for it are announced to it by hand.
-#if defined(__SANITIZE_THREAD__)
-#define MP_TSAN_ANNOTATE 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MP_TSAN_ANNOTATE 1
-#endif
-#endif
-#ifdef MP_TSAN_ANNOTATE
-extern "C" void __tsan_acquire(void* addr);
-extern "C" void __tsan_release(void* addr);
-#endif
+#include "core/tsan_annotations.h"
 
 namespace {
 
@@ -62,9 +48,9 @@ class AnnotatedJob final : public QRunnable {
   }
   QFuture<void> future() { return m_promise.future(); }
   void run() override {
-    __tsan_acquire(&g_tsanStart);  // first: before any member is read
+    MP_TsanAcquire(&g_tsanStart);  // first: before any member is read
     m_func(m_params);
-    __tsan_release(&g_tsanDone[m_group]);
+    MP_TsanRelease(&g_tsanDone[m_group]);
     m_promise.reportFinished();
   }
 
@@ -84,7 +70,7 @@ void StartIn(MP_TaskFunc func, const TaskFuncParams* params, int group) {
 #ifdef MP_TSAN_ANNOTATE
   auto* job = new AnnotatedJob(func, copy, group);
   tasks.append(job->future());
-  __tsan_release(&g_tsanStart);
+  MP_TsanRelease(&g_tsanStart);
   QThreadPool::globalInstance()->start(job);
 #else
   tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), func, copy));
@@ -95,7 +81,7 @@ void WaitFor(int group) {
   MP_TaskGroup& tasks = Group(group);
   for (auto& f : tasks) f.waitForFinished();
 #ifdef MP_TSAN_ANNOTATE
-  __tsan_acquire(&g_tsanDone[group]);
+  MP_TsanAcquire(&g_tsanDone[group]);
 #endif
   tasks.clear();  // keeps the capacity
 }

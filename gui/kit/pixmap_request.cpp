@@ -1,27 +1,64 @@
 #include "kit/pixmap_request.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
-#include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QObject>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 // Workers are served one at a time.
-QMutex g_requestLock;
-QMutex g_pixmapMutex;
-QWaitCondition g_pixmapWaitCondition;
+std::mutex g_requestLock;
+std::mutex g_pixmapMutex;
+std::condition_variable g_pixmapWaitCondition;
 SPixmapFromImage* g_pPixmapRequest = nullptr;
 bool g_bPixmapDone = false;
 
 void ServeRequest() {
-  QPixmap pixmap = g_pPixmapRequest->pImage ? QPixmap::fromImage(*g_pPixmapRequest->pImage) : QPixmap();
-  g_pPixmapRequest->pixmap = pixmap;
-  QMutexLocker lock(&g_pixmapMutex);
+  std::unique_lock<std::mutex> lock(g_pixmapMutex);
+  SPixmapFromImage* request = g_pPixmapRequest;
+  lock.unlock();
+  // The worker waits, so the request stays.
+  QPixmap pixmap = request->pImage ? QPixmap::fromImage(*request->pImage) : QPixmap();
+  lock.lock();
+  request->pixmap = pixmap;
   g_bPixmapDone = true;
-  g_pixmapWaitCondition.wakeAll();
+  g_pixmapWaitCondition.notify_all();
+}
+
+// The GUI thread's receiver of the requests. A request arrives as a plain
+// event that carries nothing: everything it needs is read under the lock,
+// which the worker held while it posted. (A queued call would carry a
+// functor that the worker builds and the GUI thread reads, handed over
+// inside Qt's event queue where no lock of ours orders the two.)
+class CPixmapServer final : public QObject {
+ public:
+  static QEvent::Type RequestType() {
+    static const int type = QEvent::registerEventType();
+    return QEvent::Type(type);
+  }
+  bool event(QEvent* e) override {
+    // Orders the event's creation before its reading.
+    { const std::lock_guard<std::mutex> lock(g_pixmapMutex); }
+    if (e->type() != RequestType()) return QObject::event(e);
+    ServeRequest();
+    return true;
+  }
+};
+
+// Created by the first worker that asks and handed to the GUI thread; it
+// lives as long as the process.
+CPixmapServer* Server(QCoreApplication* app) {
+  static CPixmapServer* server = nullptr;
+  if (!server) {
+    server = new CPixmapServer;
+    server->moveToThread(app->thread());
+  }
+  return server;
 }
 }  // namespace
 
@@ -38,11 +75,14 @@ void GUI::CreatePixmapThreadSafe(SPixmapFromImage& request) {
     request.pixmap = request.pImage ? QPixmap::fromImage(*request.pImage) : QPixmap();
     return;
   }
-  QMutexLocker requestLock(&g_requestLock);
-  QMutexLocker lock(&g_pixmapMutex);
+  const std::lock_guard<std::mutex> requestLock(g_requestLock);
+  // Before the lock: the server's move to the GUI thread sends it an event
+  // here, and its event handler takes the lock.
+  CPixmapServer* server = Server(app);
+  std::unique_lock<std::mutex> lock(g_pixmapMutex);
   g_pPixmapRequest = &request;
   g_bPixmapDone = false;
-  QMetaObject::invokeMethod(app, &ServeRequest, Qt::QueuedConnection);
-  while (!g_bPixmapDone) g_pixmapWaitCondition.wait(&g_pixmapMutex, 5);
+  QCoreApplication::postEvent(server, new QEvent(CPixmapServer::RequestType()));
+  while (!g_bPixmapDone) g_pixmapWaitCondition.wait_for(lock, std::chrono::milliseconds(5));
   g_pPixmapRequest = nullptr;
 }

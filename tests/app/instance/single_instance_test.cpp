@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include "instance/hdr_application.h"
 #include "instance/instance_message.h"
@@ -15,7 +17,8 @@ namespace {
 
 template <typename Future>
 void WaitWhileProcessingEvents(Future& future) {
-  while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ TEST(SingleInstance, SecondInstanceHandsItsListToTheFirst) {
   QObject::connect(&first, &CSingleInstance::messageAvailable, [&](const QString& t) { texts << t; });
 
   const QStringList paths{QStringLiteral("/p/one.png"), QStringLiteral("/p/folder with blank/two.png")};
-  auto sent = QtConcurrent::run([&] {
+  auto sent = std::async(std::launch::async, [&] {
     CSingleInstance second(SingleInstanceKey(), folder.path());
     if (!second.isRunning()) return -1;
     QElapsedTimer t;
@@ -70,7 +73,7 @@ TEST(SingleInstance, SecondInstanceHandsItsListToTheFirst) {
     return a && b ? int(t.elapsed()) : -2;
   });
   WaitWhileProcessingEvents(sent);
-  const int ms = sent.result();
+  const int ms = sent.get();
   ASSERT_GE(ms, 0);
   EXPECT_LT(ms, 1000);
   ASSERT_EQ(lists.size(), 2u);
@@ -83,7 +86,7 @@ TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
   QTemporaryDir folder;
   CSingleInstance first(SingleInstanceKey(), folder.path());
   EXPECT_FALSE(first.sendMessage({QStringLiteral("x")}));  // the first instance sends nothing
-  auto sent = QtConcurrent::run([&] {
+  auto sent = std::async(std::launch::async, [&] {
     CSingleInstance second(SingleInstanceKey(), folder.path());
     QElapsedTimer t;
     t.start();
@@ -91,7 +94,7 @@ TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
     const bool ok = second.sendMessage({QStringLiteral("x")}, 300);
     return ok ? -1 : int(t.elapsed());
   });
-  const int ms = sent.result();  // no event processing here
+  const int ms = sent.get();  // no event processing here
   EXPECT_GE(ms, 250);
   EXPECT_LT(ms, 1000);
 }

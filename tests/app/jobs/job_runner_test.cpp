@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/parameters.h"
+#include "core/tsan_annotations.h"
 #include "app/exposure/exposure_test_support.h"
 #include "jobs/job_runner.h"
 
@@ -56,11 +57,15 @@ TEST_F(JobRunnerTest, PoolsNestInsideJobs) {
       for (int i = 0; i < 8; ++i) inner.AddJob(6);
       inner.RunAll();
       batches = inner.m_vBatchSizes;
+      MP_TsanRelease(this);
     }
   };
   std::vector<std::unique_ptr<Starter>> starters;
   for (int i = 0; i < 4; ++i) starters.push_back(std::make_unique<Starter>());
   for (auto& s : starters) s->start();
-  for (auto& s : starters) s->wait();
+  for (auto& s : starters) {
+    s->wait();
+    MP_TsanAcquire(s.get());
+  }
   for (auto& s : starters) EXPECT_EQ(s->batches, std::vector<int>{8});
 }

@@ -1,10 +1,10 @@
 // Pixmaps requested from the GUI thread and from worker threads.
 #include <QCoreApplication>
 #include <QImage>
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "kit/pixmap_request.h"
@@ -21,15 +21,17 @@ TEST(PixmapRequest, ConvertsInTheGuiThreadForEveryRequester) {
 
   // Four workers at once; the GUI thread keeps processing events.
   std::vector<QPixmap> results(4);
-  QList<QFuture<void>> workers;
+  std::atomic<int> done{0};
+  std::vector<std::thread> workers;
   for (int i = 0; i < 4; ++i)
-    workers << QtConcurrent::run([&results, i] {
+    workers.emplace_back([&results, &done, i] {
       QImage own(3 + i, 2, QImage::Format_RGB32);
       own.fill(Qt::red);
       results[size_t(i)] = SPixmapFromImage(&own).pixmap;
+      ++done;
     });
-  for (QFuture<void>& w : workers)
-    while (!w.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (done < 4) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  for (std::thread& w : workers) w.join();
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(results[size_t(i)].size(), QSize(3 + i, 2));
     EXPECT_EQ(results[size_t(i)].toImage().pixelColor(0, 0), QColor(Qt::red));
