@@ -64,25 +64,15 @@ struct RisingWalk {
     return steps >= 1;
   }
 
-  // Walks st while its pixels lie in rows [y0, y1): w.Cell(st, i, iy) gives
-  // the pixel under the position (false outside the picture), w.Step(st, i,
-  // sink) deposits there and moves on. -1 when the streak has ended, else
-  // the row it entered. Neighbouring streaks soon part, so the pixels a
-  // streak reaches are seldom cached: w.Fetch(q) fetches what a step at
-  // pixel q reads, for the pixel about kAhead steps on at the present
-  // speed (a guess, which is harmless), in the strip's own rows only,
-  // which no other core writes.
+  // One step of a streak whose pixels lie in rows [y0, y1): w.Cell(st, i,
+  // iy) gives the pixel under the position (false outside the picture),
+  // w.Step(st, i, sink) deposits there and moves on. True while the streak
+  // goes on, else false with the sink flushed and `entered` -1 (ended) or
+  // the row it entered. The pixels a streak reaches are seldom cached:
+  // w.Fetch(q) fetches what a step at pixel q reads, here for the pixel of
+  // the next step, while the other streaks in turn take theirs; in the
+  // strip's own rows only, which no other core writes.
   template <class W, class Sink>
-  static int Walk(const W& w, typename W::State& st, uint32_t y0, uint32_t y1, Sink& sink) {
-    int entered;
-    while (Advance(w, st, y0, y1, sink, entered)) {
-    }
-    return entered;
-  }
-
-  // One step of Walk: true while the streak goes on, else false with the
-  // sink flushed and `entered` set.
-  template <bool InTurn = false, class W, class Sink>
   [[gnu::always_inline]] static bool Advance(const W& w, typename W::State& st, uint32_t y0, uint32_t y1,
                                              Sink& sink, int& entered) {
     entered = -1;
@@ -90,20 +80,11 @@ struct RisingWalk {
     int iy;
     if (st.s < st.n && w.Cell(st, i, iy)) {
       if (uint32_t(iy) - y0 < y1 - y0) {
-        if constexpr (!InTurn) {
-          const int jx = int(st.px + st.vx * kAhead), jy = int(st.py + st.vy * kAhead);
-          if (uint32_t(jx) < uint32_t(w.width) && uint32_t(jy) - y0 < y1 - y0)
-            w.Fetch(size_t(jy) * size_t(w.width) + size_t(jx));
-        }
         w.Step(st, i, sink);
         ++st.s;
-        if constexpr (InTurn) {
-          // The pixel of the next step, exact: the other streaks' steps
-          // run while it is fetched.
-          size_t q;
-          int qy;
-          if (w.Cell(st, q, qy) && uint32_t(qy) - y0 < y1 - y0) w.Fetch(q);
-        }
+        size_t q;
+        int qy;
+        if (w.Cell(st, q, qy) && uint32_t(qy) - y0 < y1 - y0) w.Fetch(q);
         return true;
       }
       entered = iy;
@@ -120,9 +101,10 @@ struct RisingWalk {
                        Sink proto) {
     Sink sinks[kStreaksInTurn];
     for (Sink& k : sinks) k = proto;
-    MP_InterleaveStreaks<kStreaksInTurn>(st, count, rows, [&](int slot, typename W::State& s, int& row) {
-      return Advance<true>(w, s, y0, y1, sinks[slot], row);
-    });
+    MP_InterleaveStreaks<kStreaksInTurn>(st, count, rows,
+                                         [&](int slot, typename W::State& s, int& row) __attribute__((always_inline)) {
+                                           return Advance(w, s, y0, y1, sinks[slot], row);
+                                         });
   }
 };
 
@@ -194,7 +176,7 @@ struct FlameWalk : RisingWalk {
   }
 
   // A streak's deposits on its present pixel, summed before one addition
-  // (lane 3 stays zero: adding it leaves the pixel's steps as they are).
+  // (the integer sums are the same in any grouping).
   struct Sink {
     size_t at = SIZE_MAX;
     V4l sum;
@@ -213,7 +195,8 @@ struct FlameWalk : RisingWalk {
     const bool low = Floor ? px >= 0.0f && py >= 0.0f : px > -1.0f && py > -1.0f;
     if (st.s < st.n && low && px < float(width) && py < float(height)) {
       const int ix = int(px), iy = int(py);
-      if (uint32_t(iy) - y0 < y1 - y0) {
+      // Exact also where float(width) is not (above 2^24).
+      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height) && uint32_t(iy) - y0 < y1 - y0) {
         const int jx = int(px + st.vx * kAhead), jy = int(py + st.vy * kAhead);
         if (uint32_t(jx) < uint32_t(width) && uint32_t(jy) - y0 < y1 - y0)
           __builtin_prefetch(j.glow + (size_t(jy) * size_t(width) + size_t(jx)) * 4, 1);
@@ -235,7 +218,7 @@ struct FlameWalk : RisingWalk {
         ++st.s;
         return true;
       }
-      entered = iy;
+      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height)) entered = iy;
     }
     Flush(sink);
     return false;
@@ -252,22 +235,9 @@ struct FlameWalk : RisingWalk {
   [[gnu::always_inline]] void Many(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
     Sink sinks[RisingWalk::kStreaksInTurn];
     MP_InterleaveStreaks<RisingWalk::kStreaksInTurn>(
-        st, count, rows, [&](int slot, State& s, int& row) [[gnu::always_inline]] {
+        st, count, rows, [&](int slot, State& s, int& row) __attribute__((always_inline)) {
           return Advance<Floor>(s, sinks[slot], y0, y1, row);
         });
-  }
-
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    Sink sink;
-    int entered;
-    if (j.rescaled) {
-      while (Advance<true>(st, sink, y0, y1, entered)) {
-      }
-    } else {
-      while (Advance<false>(st, sink, y0, y1, entered)) {
-      }
-    }
-    return entered;
   }
 
   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
@@ -408,10 +378,6 @@ struct PlumeWalk : RisingWalk {
     st.py += st.vy;
   }
 
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    MP_GlowSink<1> sink{j.density};
-    return Walk(*this, st, y0, y1, sink);
-  }
   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
     WalkMany(*this, st, count, y0, y1, rows, MP_GlowSink<1>{j.density});
   }

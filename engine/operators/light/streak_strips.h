@@ -16,7 +16,7 @@
 //   int Run(State&, uint32_t y0, uint32_t y1) const;   // walks it while its pixels lie in rows
 //                                                      // [y0, y1): -1 when it has ended, else
 //                                                      // the row (below height) it entered
-// Run adds into rows [y0, y1) only. A walk may also provide
+// Run adds into rows [y0, y1) only. Instead of Run a walk may provide
 //   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const;
 // which walks st[0..count) as Run would, rows[k] being Run's result for
 // st[k]; the strips then hand it every streak of a start row or an in-box
