@@ -36,6 +36,8 @@ int MaxSteps(float startWeight, float decay, int w) {
 // What flames and plumes share: where a streak starts and how long it is,
 // and the loop that walks it through a strip (operators/light/streak_strips.h).
 constexpr float kAhead = 16.0f;
+// Streaks stepped in turn (measured best on a 6-megapixel picture).
+constexpr int kFlamesInTurn = 8, kPlumesInTurn = 16;
 
 struct RisingWalk {
   int width, height;
@@ -93,15 +95,14 @@ struct RisingWalk {
     return false;
   }
 
-  // Walk over many streaks, kStreaksInTurn at a time, each with a sink of
-  // its own (operators/light/streak_strips.h).
-  static constexpr int kStreaksInTurn = 8;
-  template <class W, class Sink>
+  // Walk over many streaks, K at a time, each with a sink of its own
+  // (operators/light/streak_strips.h).
+  template <int K, class W, class Sink>
   static void WalkMany(const W& w, typename W::State* st, int count, uint32_t y0, uint32_t y1, int* rows,
                        Sink proto) {
-    Sink sinks[kStreaksInTurn];
+    Sink sinks[K];
     for (Sink& k : sinks) k = proto;
-    MP_InterleaveStreaks<kStreaksInTurn>(st, count, rows,
+    MP_InterleaveStreaks<K>(st, count, rows,
                                          [&](int slot, typename W::State& s, int& row) __attribute__((always_inline)) {
                                            return Advance(w, s, y0, y1, sinks[slot], row);
                                          });
@@ -233,8 +234,8 @@ struct FlameWalk : RisingWalk {
 
   template <bool Floor>
   [[gnu::always_inline]] void Many(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
-    Sink sinks[RisingWalk::kStreaksInTurn];
-    MP_InterleaveStreaks<RisingWalk::kStreaksInTurn>(
+    Sink sinks[kFlamesInTurn];
+    MP_InterleaveStreaks<kFlamesInTurn>(
         st, count, rows, [&](int slot, State& s, int& row) __attribute__((always_inline)) {
           return Advance<Floor>(s, sinks[slot], y0, y1, row);
         });
@@ -379,7 +380,7 @@ struct PlumeWalk : RisingWalk {
   }
 
   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
-    WalkMany(*this, st, count, y0, y1, rows, MP_GlowSink<1>{j.density});
+    WalkMany<kPlumesInTurn>(*this, st, count, y0, y1, rows, MP_GlowSink<1>{j.density});
   }
 };
 
