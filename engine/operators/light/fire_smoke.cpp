@@ -102,10 +102,10 @@ struct RisingWalk {
                        Sink proto) {
     Sink sinks[K];
     for (Sink& k : sinks) k = proto;
-    MP_InterleaveStreaks<K>(st, count, rows,
-                                         [&](int slot, typename W::State& s, int& row) __attribute__((always_inline)) {
-                                           return Advance(w, s, y0, y1, sinks[slot], row);
-                                         });
+    MP_InterleaveStreaks<K>(st, count, rows, [&](int slot, typename W::State& s, int& row)
+                                                 __attribute__((always_inline)) {
+                                                   return Advance(w, s, y0, y1, sinks[slot], row);
+                                                 });
   }
 };
 

@@ -204,8 +204,10 @@ template <bool Jitter, bool Bend>
 // The walk with the rules that are on.
 [[gnu::always_inline]] inline int StreakRunOf(const MP_KirlianStreaks& j, const StreakPlan& plan,
                                               KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
-  if (plan.jitter) return plan.bend ? StreakRun<true, true>(j, plan, st, y0, y1) : StreakRun<true, false>(j, plan, st, y0, y1);
-  return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1) : StreakRun<false, false>(j, plan, st, y0, y1);
+  if (plan.jitter)
+    return plan.bend ? StreakRun<true, true>(j, plan, st, y0, y1) : StreakRun<true, false>(j, plan, st, y0, y1);
+  return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1)
+                   : StreakRun<false, false>(j, plan, st, y0, y1);
 }
 
 int RunPlain(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::State& st, uint32_t y0,
