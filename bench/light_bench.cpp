@@ -1,7 +1,8 @@
 // The Kirlian streak walks on a 6-megapixel picture (3000 x 2000, a crop of
-// the benchmark picture), straight and curved, with one thread and with all
-// threads, side by side in one run: the speed-up of the walk over row strips.
-// The direction field is built once outside the timed loop. Besides the wall
+// the benchmark picture), straight, curved and at the operator's defaults,
+// with one thread and with all threads, side by side in one run: the
+// speed-up of the walk over row strips. The direction field is built once
+// outside the timed loop; the Kirlian, Fire and Smoke operators whole follow. Besides the wall
 // time each run gives the processor time of all threads of the process
 // (cpu_ms): on a shared machine the wall time of one thread and of eight
 // depends on what else runs, the processor time shows the work done.
@@ -74,9 +75,12 @@ Scene& TheScene() {
   return s;
 }
 
-// Rows of the defaults: length 0.5, glow 0.35, base 1; curved adds
-// cohesion 0.8 and noise 0.3.
-MP_KirlianStreaks Job(Scene& s, bool curved) {
+// Mode 0 and 1, the rows of the operator's reference table: length 0.5,
+// glow 0.35, base 1; curved (1) adds cohesion 0.8 and noise 0.3. Mode 2, the
+// defaults of its definition entry: every slider at 0.5, so that the base
+// gives no direction and no bend and only the noise (0.01) moves a streak.
+MP_KirlianStreaks Job(Scene& s, int mode) {
+  const bool curved = mode == 1;
   MP_KirlianStreaks j;
   j.width = kW;
   j.height = kH;
@@ -89,6 +93,12 @@ MP_KirlianStreaks Job(Scene& s, bool curved) {
   j.directionScale = -5.0f;
   j.curvature = curved ? -1.0f * (0.8f * 2.0f - 1.0f) * -0.01f * 5.0f : 0.0f;
   j.noiseStrength = curved ? 0.3f * 0.02f : 0.0f;
+  if (mode == 2) {
+    j.startWeight = 0.5f * 2.0f * 0.006f + 0.001f;
+    j.directionScale = 0.0f;
+    j.curvature = 0.0f;
+    j.noiseStrength = 0.5f * 0.02f;
+  }
   return j;
 }
 
@@ -98,7 +108,7 @@ void BM_KirlianStreaks(benchmark::State& state) {
   MP_UI_SetLogging(0);
   Scene& s = TheScene();
   const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-  const MP_KirlianStreaks job = Job(s, state.range(1) != 0);
+  const MP_KirlianStreaks job = Job(s, int(state.range(1)));
   MP_SetEngineThreadCount(threads);
   double cpu = 0;
   for (auto _ : state) {
@@ -142,8 +152,75 @@ void BM_MachineShare(benchmark::State& state) {
 }
 BENCHMARK(BM_MachineShare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Arguments: thread count (0: all), curved.
+// Arguments: thread count (0: all), 0 straight, 1 curved, 2 defaults.
 BENCHMARK(BM_KirlianStreaks)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 2})
+    ->Args({0, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The operators whole on the same picture, one thread and all threads: for
+// Fire and Smoke the local-contrast stage, the direction field, the flame or
+// plume walks over strips and the composition; for Kirlian the smoothing,
+// the field, the streaks and the composition.
+struct OperatorCase {
+  const char* label;
+  int (*driver)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
+  float rows[7];
+  float colour[3];
+  float unitKernel;  // the kernel radius is 25 x this
+};
+
+constexpr OperatorCase kOperatorCases[] = {
+    // Rows as in the operators' tests: field blur 0.3 / 0.2, length 0.6,
+    // intensity or density 0.7 / 0.8, wind 0.7 / 0.3; kernel radius 3.
+    {"Fire", &MP_calcPixelFire, {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f, 0.0f}, {1.0f, 0.7f, 0.3f}, 0.12f},
+    {"Smoke", &MP_calcPixelSmoke, {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f}, {1.0f, 0.7f, 0.3f}, 0.12f},
+    // What a user gets: Kirlian at the defaults of its definition entry
+    // (every slider at 0.5, so no direction and no bend, noise 0.01; tint
+    // grey), Fire (which has no definition entry) with every row at its
+    // middle; the engine's default unit kernel multiplier 0.5 (radius 12).
+    {"Kirlian defaults", &MP_calcPixelKirlian, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 0.5f},
+    {"Fire middle rows", &MP_calcPixelFire, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 0.5f},
+};
+
+void RunOperator(benchmark::State& state, const OperatorCase& c) {
+  MP_UI_SetLogging(0);
+  Scene& s = TheScene();
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  state.SetLabel(c.label);
+  MP_SetEngineThreadCount(threads);
+  std::vector<uint16_t> out(s.picture.size());
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MP_Params p;
+    bench::DefaultBlock(p);
+    for (int r = 0; r < 7; ++r) p.p[r][0] = c.rows[r];
+    p.p[7][2] = c.colour[0], p.p[7][3] = c.colour[1], p.p[7][4] = c.colour[2];
+    p.p[8][0] = 0.0f, p.p[8][1] = 100.0f;
+    p.unit_kernel_multiplier = c.unitKernel;
+    p.kernel_exponent = 2.0f;
+    MP_CalcKernelGeometry(int(25.0f * c.unitKernel), &p);
+    state.ResumeTiming();
+    const double c0 = ProcessCpuMs();
+    const int rc = c.driver(kW, kH, s.picture.data(), out.data(), 6, 6, &p);
+    cpu += ProcessCpuMs() - c0;
+    if (rc != 0) state.SkipWithError("operator failed");
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+
+// Arguments: thread count (0: all), 0 Fire, 1 Smoke.
+void BM_FireSmoke(benchmark::State& state) { RunOperator(state, kOperatorCases[state.range(1)]); }
+BENCHMARK(BM_FireSmoke)
     ->Args({1, 0})
     ->Args({0, 0})
     ->Args({1, 1})
@@ -152,42 +229,9 @@ BENCHMARK(BM_KirlianStreaks)
     ->UseRealTime()
     ->Iterations(1);
 
-// Fire and Smoke whole on the same picture, one thread and all threads: the
-// local-contrast stage, the direction field, the flame or plume walks over
-// strips and the composition (rows as in the operators' tests: field blur
-// 0.3 / 0.2, length 0.6, intensity or density 0.7 / 0.8, wind 0.7 / 0.3).
-void BM_FireSmoke(benchmark::State& state) {
-  MP_UI_SetLogging(0);
-  Scene& s = TheScene();
-  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-  const bool smoke = state.range(1) != 0;
-  state.SetLabel(smoke ? "Smoke" : "Fire");
-  MP_SetEngineThreadCount(threads);
-  std::vector<uint16_t> out(s.picture.size());
-  double cpu = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    MP_Params p;
-    bench::DefaultBlock(p);
-    const float fire[6] = {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f};
-    const float plumes[7] = {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f};
-    for (int r = 0; r < (smoke ? 7 : 6); ++r) p.p[r][0] = smoke ? plumes[r] : fire[r];
-    p.p[7][2] = 1.0f, p.p[7][3] = 0.7f, p.p[7][4] = 0.3f;
-    p.p[8][0] = 0.0f, p.p[8][1] = 100.0f;
-    p.unit_kernel_multiplier = 0.12f;
-    p.kernel_exponent = 2.0f;
-    MP_CalcKernelGeometry(3, &p);
-    state.ResumeTiming();
-    const double c0 = ProcessCpuMs();
-    const int rc = (smoke ? &MP_calcPixelSmoke : &MP_calcPixelFire)(kW, kH, s.picture.data(), out.data(), 6, 6, &p);
-    cpu += ProcessCpuMs() - c0;
-    if (rc != 0) state.SkipWithError("operator failed");
-  }
-  state.counters["threads"] = threads;
-  state.counters["cpu_ms"] = cpu / double(state.iterations());
-  MP_SetEngineThreadCount(QThread::idealThreadCount());
-}
-BENCHMARK(BM_FireSmoke)
+// Arguments: thread count (0: all), 0 Kirlian, 1 Fire.
+void BM_LightDefaults(benchmark::State& state) { RunOperator(state, kOperatorCases[2 + state.range(1)]); }
+BENCHMARK(BM_LightDefaults)
     ->Args({1, 0})
     ->Args({0, 0})
     ->Args({1, 1})

@@ -36,6 +36,8 @@ int MaxSteps(float startWeight, float decay, int w) {
 // What flames and plumes share: where a streak starts and how long it is,
 // and the loop that walks it through a strip (operators/light/streak_strips.h).
 constexpr float kAhead = 16.0f;
+// Streaks stepped in turn (measured best on a 6-megapixel picture).
+constexpr int kFlamesInTurn = 8, kPlumesInTurn = 16;
 
 struct RisingWalk {
   int width, height;
@@ -64,32 +66,46 @@ struct RisingWalk {
     return steps >= 1;
   }
 
-  // Walks st while its pixels lie in rows [y0, y1): w.Cell(st, i, iy) gives
-  // the pixel under the position (false outside the picture), w.Step(st, i,
-  // sink) deposits there and moves on. -1 when the streak has ended, else
-  // the row it entered. Neighbouring streaks soon part, so the pixels a
-  // streak reaches are seldom cached: w.Fetch(q) fetches what a step at
-  // pixel q reads, for the pixel about kAhead steps on at the present
-  // speed (a guess, which is harmless), in the strip's own rows only,
-  // which no other core writes.
+  // One step of a streak whose pixels lie in rows [y0, y1): w.Cell(st, i,
+  // iy) gives the pixel under the position (false outside the picture),
+  // w.Step(st, i, sink) deposits there and moves on. True while the streak
+  // goes on, else false with the sink flushed and `entered` -1 (ended) or
+  // the row it entered. The pixels a streak reaches are seldom cached:
+  // w.Fetch(q) fetches what a step at pixel q reads, here for the pixel of
+  // the next step, while the other streaks in turn take theirs; in the
+  // strip's own rows only, which no other core writes.
   template <class W, class Sink>
-  static int Walk(const W& w, typename W::State& st, uint32_t y0, uint32_t y1, Sink& sink) {
-    int entered = -1;
-    for (; st.s < st.n; ++st.s) {
-      size_t i;
-      int iy;
-      if (!w.Cell(st, i, iy)) break;
-      if (uint32_t(iy) - y0 >= y1 - y0) {
-        entered = iy;
-        break;
+  [[gnu::always_inline]] static bool Advance(const W& w, typename W::State& st, uint32_t y0, uint32_t y1,
+                                             Sink& sink, int& entered) {
+    entered = -1;
+    size_t i;
+    int iy;
+    if (st.s < st.n && w.Cell(st, i, iy)) {
+      if (uint32_t(iy) - y0 < y1 - y0) {
+        w.Step(st, i, sink);
+        ++st.s;
+        size_t q;
+        int qy;
+        if (w.Cell(st, q, qy) && uint32_t(qy) - y0 < y1 - y0) w.Fetch(q);
+        return true;
       }
-      const int jx = int(st.px + st.vx * kAhead), jy = int(st.py + st.vy * kAhead);
-      if (uint32_t(jx) < uint32_t(w.width) && uint32_t(jy) - y0 < y1 - y0)
-        w.Fetch(size_t(jy) * size_t(w.width) + size_t(jx));
-      w.Step(st, i, sink);
+      entered = iy;
     }
     sink.Flush();
-    return entered;
+    return false;
+  }
+
+  // Walk over many streaks, K at a time, each with a sink of its own
+  // (operators/light/streak_strips.h).
+  template <int K, class W, class Sink>
+  static void WalkMany(const W& w, typename W::State* st, int count, uint32_t y0, uint32_t y1, int* rows,
+                       Sink proto) {
+    Sink sinks[K];
+    for (Sink& k : sinks) k = proto;
+    MP_InterleaveStreaks<K>(st, count, rows, [&](int slot, typename W::State& s, int& row)
+                                                 __attribute__((always_inline)) {
+                                                   return Advance(w, s, y0, y1, sinks[slot], row);
+                                                 });
   }
 };
 
@@ -98,14 +114,31 @@ struct FireFlames {
   const uint16_t* picture = nullptr;  // colours the flames carry (the source)
   const uint16_t* field = nullptr;
   // Four lanes a pixel, 32 bytes, never across two cache lines: three
-  // 32.32 sums, then the pixel's red and blue field codes (bits 0-15 and
-  // 16-31), which a flame step reads from the line it adds into.
+  // 32.32 sums, then the velocity steps a flame takes at the pixel (x in
+  // bits 0-31, y in bits 32-63, two floats), which a flame step reads from
+  // the line it adds into.
   int64_t* glow = nullptr;
   MP_Params* params = nullptr;        // areas of the geometry row
   float tint[3] = {1.0f, 1.0f, 1.0f};
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
   bool rescaled = false;              // red and blue codes hold velocity steps
 };
+
+using V4f = float __attribute__((vector_size(16)));
+using V4l = int64_t __attribute__((vector_size(32)));
+
+// The fourth lane of a flame pixel from its red and blue field codes: the
+// velocity steps as the walk adds them, float(red - 32767) / 32768 with the
+// rescaled codes, else float(red - 32767) * turbulence / 65535.
+inline int64_t FlameSteps(uint16_t red, uint16_t blue, bool rescaled, float turbulence) {
+  const int r = int(red) - 32767, b = int(blue) - 32767;
+  const float sx = rescaled ? float(r) / 32768.0f : float(r) * turbulence / 65535.0f;
+  const float sy = rescaled ? float(b) / 32768.0f : float(b) * turbulence / 65535.0f;
+  uint32_t ux, uy;
+  std::memcpy(&ux, &sx, 4);
+  std::memcpy(&uy, &sy, 4);
+  return int64_t(uint64_t(ux) | uint64_t(uy) << 32);
+}
 
 // The flame walk.
 struct FlameWalk : RisingWalk {
@@ -115,11 +148,12 @@ struct FlameWalk : RisingWalk {
       : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
 
   struct State {
-    // ws: the weight times 2^32, the scale of the fixed-point deposits (a
+    // kc, dk: the colour and its step (a fourth lane of zeroes). ws: the
+    // weight times 2^32, the scale of the fixed-point deposits (a
     // power-of-two scale changes no rounding: the deposits of the plain
     // weight, with one multiplication less).
+    V4f kc, dk;
     float px, py, vx, vy, ws;
-    float kc[3], dk[3];
     int s, n;
   };
 
@@ -128,6 +162,8 @@ struct FlameWalk : RisingWalk {
     if (!Length(x, y, 0.005f, len, st.n)) return false;
     const size_t i0 = size_t(y) * size_t(width) + x;
     const uint16_t* a = j.picture + i0 * 3;
+    st.kc = V4f{0.0f, 0.0f, 0.0f, 0.0f};
+    st.dk = st.kc;
     for (int ch = 0; ch < 3; ++ch) {
       st.kc[ch] = float(a[ch]) * MP_U16_TO_FLOAT;
       st.dk[ch] = (j.tint[ch] - st.kc[ch]) * (1.0f / len);
@@ -140,39 +176,76 @@ struct FlameWalk : RisingWalk {
     return true;
   }
 
-  // Without the rescaled field positions truncate: (-1, 0) lands on 0.
-  bool Cell(const State& st, size_t& i, int& iy) const {
-    const int ix = j.rescaled ? FloorI(st.px) : int(st.px);
-    iy = j.rescaled ? FloorI(st.py) : int(st.py);
-    if (uint32_t(ix) >= uint32_t(width) || uint32_t(iy) >= uint32_t(height)) return false;
-    i = size_t(iy) * size_t(width) + size_t(ix);
-    return true;
-  }
+  // A streak's deposits on its present pixel, summed before one addition
+  // (the integer sums are the same in any grouping).
+  struct Sink {
+    size_t at = SIZE_MAX;
+    V4l sum;
+  };
 
-  void Fetch(size_t q) const {
-    __builtin_prefetch(j.glow + q * 4, 1);
-  }
-
-  void Step(State& st, size_t i, MP_GlowSink<>& sink) const {
-    sink.AddScaled(i * 4, st.kc, st.ws);
-    for (int ch = 0; ch < 3; ++ch) st.kc[ch] += st.dk[ch];
-    st.ws *= j.decay;
-    const uint64_t codes = uint64_t(j.glow[i * 4 + 3]);
-    const int red = int(codes & 0xFFFF) - 32767, blue = int((codes >> 16) & 0xFFFF) - 32767;
-    if (j.rescaled) {
-      st.vx += float(red) / 32768.0f;
-      st.vy += float(blue) / 32768.0f;
-    } else {
-      st.vx += float(red) * j.turbulence / 65535.0f;
-      st.vy += float(blue) * j.turbulence / 65535.0f;
+  // One step: the pixel under the position (floored with the rescaled
+  // field; else truncated, so that (-1, 0) lands on 0), then the deposit,
+  // the colour, weight, velocity and position. The tests on the position
+  // pick the same pixels as flooring or truncating and testing the pixel
+  // would. True while the flame goes on, else false with the sink flushed
+  // and `entered` -1 or the row it entered.
+  template <bool Floor>
+  [[gnu::always_inline]] bool Advance(State& st, Sink& sink, uint32_t y0, uint32_t y1, int& entered) const {
+    entered = -1;
+    const float px = st.px, py = st.py;
+    const bool low = Floor ? px >= 0.0f && py >= 0.0f : px > -1.0f && py > -1.0f;
+    if (st.s < st.n && low && px < float(width) && py < float(height)) {
+      const int ix = int(px), iy = int(py);
+      // Exact also where float(width) is not (above 2^24).
+      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height) && uint32_t(iy) - y0 < y1 - y0) {
+        const int jx = int(px + st.vx * kAhead), jy = int(py + st.vy * kAhead);
+        if (uint32_t(jx) < uint32_t(width) && uint32_t(jy) - y0 < y1 - y0)
+          __builtin_prefetch(j.glow + (size_t(jy) * size_t(width) + size_t(jx)) * 4, 1);
+        const size_t i = (size_t(iy) * size_t(width) + size_t(ix)) * 4;
+        if (i != sink.at) {
+          Flush(sink);
+          sink.at = i;
+          sink.sum = V4l{0, 0, 0, 0};
+        }
+        sink.sum += __builtin_convertvector(st.kc * st.ws, V4l);
+        st.kc += st.dk;
+        st.ws *= j.decay;
+        float steps[2];
+        std::memcpy(steps, j.glow + i + 3, 8);
+        st.vx += steps[0];
+        st.vy += steps[1];
+        st.px += st.vx;
+        st.py += st.vy;
+        ++st.s;
+        return true;
+      }
+      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height)) entered = iy;
     }
-    st.px += st.vx;
-    st.py += st.vy;
+    Flush(sink);
+    return false;
   }
 
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    MP_GlowSink<> sink{j.glow};
-    return Walk(*this, st, y0, y1, sink);
+  void Flush(Sink& sink) const {
+    if (sink.at == SIZE_MAX) return;
+    int64_t* g = j.glow + sink.at;
+    g[0] += sink.sum[0], g[1] += sink.sum[1], g[2] += sink.sum[2];
+    sink.at = SIZE_MAX;
+  }
+
+  template <bool Floor>
+  [[gnu::always_inline]] void Many(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
+    Sink sinks[kFlamesInTurn];
+    MP_InterleaveStreaks<kFlamesInTurn>(
+        st, count, rows, [&](int slot, State& s, int& row) __attribute__((always_inline)) {
+          return Advance<Floor>(s, sinks[slot], y0, y1, row);
+        });
+  }
+
+  void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
+    if (j.rescaled)
+      Many<true>(st, count, y0, y1, rows);
+    else
+      Many<false>(st, count, y0, y1, rows);
   }
 };
 
@@ -306,9 +379,8 @@ struct PlumeWalk : RisingWalk {
     st.py += st.vy;
   }
 
-  int Run(State& st, uint32_t y0, uint32_t y1) const {
-    MP_GlowSink<1> sink{j.density};
-    return Walk(*this, st, y0, y1, sink);
+  void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
+    WalkMany<kPlumesInTurn>(*this, st, count, y0, y1, rows, MP_GlowSink<1>{j.density});
   }
 };
 
@@ -389,10 +461,12 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   {
     int64_t* q = sums.get();
     const uint16_t* f = field.get();
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [q, f, width](uint32_t a, uint32_t b, uint32_t) {
+    const bool rescaled = job.rescaled;
+    const float turbulence = job.turbulence;
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
       for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
         q[i * 4] = q[i * 4 + 1] = q[i * 4 + 2] = 0;
-        q[i * 4 + 3] = int64_t(uint64_t(f[i * 3]) | uint64_t(f[i * 3 + 2]) << 16);
+        q[i * 4 + 3] = FlameSteps(f[i * 3], f[i * 3 + 2], rescaled, turbulence);
       }
     });
   }

@@ -134,9 +134,10 @@ using V4l = int64_t __attribute__((vector_size(32)));
 // are one instruction, elsewhere they are taken one by one; the values are
 // the same. Pictures of 32767 pixels or more truncate positions, so that
 // (-1, 0) still lands on 0, and take the test of every step.
-template <bool Moves>
+template <bool Jitter, bool Bend>
 [[gnu::always_inline]] inline int StreakRun(const MP_KirlianStreaks& j, const StreakPlan& plan,
                                             KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
+  constexpr bool Moves = Jitter || Bend;
   const int w = j.width, h = j.height;
   const uint32_t rows = y1 - y0;
   float px = st.px, py = st.py, dx = st.dx, dy = st.dy;
@@ -168,11 +169,11 @@ template <bool Moves>
     }
     if constexpr (Moves) {
       const uint16_t* m = plan.moves + i * 4;
-      if (plan.jitter) {
+      if constexpr (Jitter) {
         nx = float(int16_t(m[2])) * plan.kNoise;
         ny = float(int16_t(m[3])) * plan.kNoise;
       }
-      if (plan.bend) {
+      if constexpr (Bend) {
         bx = float(int(m[0]) - 32767) * plan.kBend;
         by = float(int(m[1]) - 32767) * plan.kBend;
       }
@@ -185,8 +186,11 @@ template <bool Moves>
     do {
       sum += __builtin_convertvector(kc * scaled[s], V4l);
       kc += dk;
-      // A term of a rule that is off is zero: adding it changes nothing.
-      if constexpr (Moves) dx += nx, dx += bx, dy += ny, dy += by;
+      // A rule that is off adds no term (adding its +0 could only turn a
+      // zero step's sign, which no position sees): one addition fewer in
+      // the chain of dependent additions of a step.
+      if constexpr (Jitter) dx += nx, dy += ny;
+      if constexpr (Bend) dx += bx, dy += by;
       px += dx;
       py += dy;
       ++s;
@@ -197,16 +201,25 @@ template <bool Moves>
   return -1;
 }
 
+// The walk with the rules that are on.
+[[gnu::always_inline]] inline int StreakRunOf(const MP_KirlianStreaks& j, const StreakPlan& plan,
+                                              KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
+  if (plan.jitter)
+    return plan.bend ? StreakRun<true, true>(j, plan, st, y0, y1) : StreakRun<true, false>(j, plan, st, y0, y1);
+  return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1)
+                   : StreakRun<false, false>(j, plan, st, y0, y1);
+}
+
 int RunPlain(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::State& st, uint32_t y0,
              uint32_t y1) {
-  return plan.bend || plan.jitter ? StreakRun<true>(j, plan, st, y0, y1) : StreakRun<false>(j, plan, st, y0, y1);
+  return StreakRunOf(j, plan, st, y0, y1);
 }
 
 __attribute__((target("avx512f,avx512dq,avx512vl"))) int RunWide(const MP_KirlianStreaks& j,
                                                                    const StreakPlan& plan,
                                                                    KirlianWalk::State& st, uint32_t y0,
                                                                    uint32_t y1) {
-  return plan.bend || plan.jitter ? StreakRun<true>(j, plan, st, y0, y1) : StreakRun<false>(j, plan, st, y0, y1);
+  return StreakRunOf(j, plan, st, y0, y1);
 }
 
 int KirlianWalk::Run(State& st, uint32_t y0, uint32_t y1) const {

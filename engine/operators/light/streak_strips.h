@@ -16,7 +16,12 @@
 //   int Run(State&, uint32_t y0, uint32_t y1) const;   // walks it while its pixels lie in rows
 //                                                      // [y0, y1): -1 when it has ended, else
 //                                                      // the row (below height) it entered
-// Run adds into rows [y0, y1) only.
+// Run adds into rows [y0, y1) only. Instead of Run a walk may provide
+//   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const;
+// which walks st[0..count) as Run would, rows[k] being Run's result for
+// st[k]; the strips then hand it every streak of a start row or an in-box
+// at once, so that it can step several streaks in turn (see
+// MP_InterleaveStreaks).
 
 #include <algorithm>
 #include <condition_variable>
@@ -27,6 +32,36 @@
 #include <vector>
 
 #include "core/taskpool.h"
+
+// Steps count streaks st[0..count) K at a time, in turn: the step of one
+// streak mostly waits for the memory its position leads to, and the steps
+// of the others, which depend on nothing of it, run in that time. step(slot,
+// st, row) advances a streak by one unit of its walk and returns true while
+// it goes on, else false with row set (Run's result); slot (0..K-1) names
+// the streak's place among the K, kept from its first step to its last, so
+// that a walk may keep state of its own per place. Each streak is advanced
+// exactly as when walked alone; only the order in which different streaks
+// add into the sums changes, which integer sums do not see.
+template <int K, class State, class Step>
+[[gnu::always_inline]] inline void MP_InterleaveStreaks(State* st, int count, int* rows, Step&& step) {
+  int at[K];
+  int live = 0, next = 0;
+  for (int l = 0; l < K; ++l) {
+    at[l] = next < count ? next++ : -1;
+    live += at[l] >= 0 ? 1 : 0;
+  }
+  while (live > 0) {
+    for (int l = 0; l < K; ++l) {
+      const int k = at[l];
+      if (k < 0) continue;
+      int row;
+      if (step(l, st[k], row)) continue;
+      rows[k] = row;
+      at[l] = next < count ? next++ : -1;
+      if (at[l] < 0) --live;
+    }
+  }
+}
 
 // Strips per engine thread: several, so that a task always finds a free
 // strip with work while the others walk theirs.
@@ -91,6 +126,8 @@ struct StreakStrips {
   template <class Report>
   void Work(int first, Report&& report) {
     std::vector<State> mine;                        // the taken in-box
+    std::vector<State> fresh;                       // the streaks of a start row
+    std::vector<int> rows;                          // RunMany's results
     std::vector<std::vector<State>> out;            // hand-overs, by strip
     std::unique_lock<std::mutex> g(lock);
     try {
@@ -128,12 +165,19 @@ struct StreakStrips {
         g.unlock();
         bool ok = true;
         try {
-          for (State& st : mine) Continue(st, y0, y1, out);
+          ContinueAll(mine, rows, y0, y1, out);
           mine.clear();
           if (y < y1) {
             State st;
-            for (uint32_t x = 0; x < uint32_t(width); ++x)
-              if (walk->Start(x, y, st)) Continue(st, y0, y1, out);
+            if constexpr (kMany) {
+              fresh.clear();
+              for (uint32_t x = 0; x < uint32_t(width); ++x)
+                if (walk->Start(x, y, st)) fresh.push_back(st);
+              ContinueAll(fresh, rows, y0, y1, out);
+            } else {
+              for (uint32_t x = 0; x < uint32_t(width); ++x)
+                if (walk->Start(x, y, st)) Continue(st, y0, y1, out);
+            }
           }
         } catch (const std::bad_alloc&) {
           ok = false;
@@ -168,6 +212,21 @@ struct StreakStrips {
   void Continue(State& st, uint32_t y0, uint32_t y1, std::vector<std::vector<State>>& out) const {
     const int row = walk->Run(st, y0, y1);
     if (row >= 0) out[stripOf[size_t(row)]].push_back(st);
+  }
+
+  static constexpr bool kMany = requires(const W& w, State* s, int* r) { w.RunMany(s, 1, 0u, 1u, r); };
+
+  void ContinueAll(std::vector<State>& v, std::vector<int>& rows, uint32_t y0, uint32_t y1,
+                   std::vector<std::vector<State>>& out) const {
+    if constexpr (kMany) {
+      if (v.empty()) return;
+      rows.resize(v.size());
+      walk->RunMany(v.data(), int(v.size()), y0, y1, rows.data());
+      for (size_t k = 0; k < v.size(); ++k)
+        if (rows[k] >= 0) out[stripOf[size_t(rows[k])]].push_back(v[k]);
+    } else {
+      for (State& st : v) Continue(st, y0, y1, out);
+    }
   }
 
   static void Task(TaskFuncParams t) {

@@ -116,7 +116,7 @@ TEST(Kirlian, StreakStageAddsTheWalkRuleForAnyThreadCount) {
   struct Case {
     float curvature, noise;
   };
-  for (const Case c : {Case{0.0f, 0.0f}, Case{0.02f, 0.0f}, Case{0.02f, 0.006f}}) {
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.02f, 0.0f}, Case{0.0f, 0.006f}, Case{0.02f, 0.006f}}) {
     MP_KirlianStreaks j;
     j.width = W, j.height = H;
     j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();

@@ -84,7 +84,8 @@ TEST(StreakResults, KirlianSumsArePinnedForEveryThreadCount) {
     float curvature, noise;
     uint64_t want;
   };
-  for (const Case c : {Case{0.0f, 0.0f, 0x29b082bae9d85b6eull}, Case{0.03f, 0.0f, 0x23977540fe1a245eull}, Case{-0.03f, 0.006f, 0xcf4373b6233825c8ull}}) {
+  for (const Case c : {Case{0.0f, 0.0f, 0x29b082bae9d85b6eull}, Case{0.03f, 0.0f, 0x23977540fe1a245eull}, Case{-0.03f, 0.006f, 0xcf4373b6233825c8ull},
+                       Case{0.0f, 0.006f, 0x14e02c54f080e26cull}}) {
     MP_KirlianStreaks j;
     j.width = W, j.height = H;
     j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();

@@ -41,9 +41,35 @@ struct ZigzagWalk {
   }
 };
 
+// The same walk handed whole start rows and in-boxes, stepping three
+// streaks in turn, one step at a time; a place must hold one streak from
+// its first step to its last.
+struct ZigzagManyWalk : ZigzagWalk {
+  void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
+    int held[3] = {0, 0, 0};
+    MP_InterleaveStreaks<3>(st, count, rows, [&](int slot, State& s, int& row) {
+      if (held[slot] == 0) held[slot] = s.id;
+      EXPECT_EQ(held[slot], s.id);
+      State one = s;
+      if (one.n > one.s + 1) one.n = one.s + 1;  // at most one step
+      row = Run(one, y0, y1);
+      const bool stepped = one.s > s.s;
+      one.n = s.n;
+      s = one;
+      if (stepped && s.s < s.n) return true;
+      if (stepped) row = -1;
+      held[slot] = 0;
+      return false;
+    });
+    EXPECT_EQ(held[0] + held[1] + held[2], 0);
+  }
+};
+
+template <class W = ZigzagWalk>
 std::vector<int64_t> Walk(int w, int h, int threads, std::vector<uint32_t>* progress = nullptr) {
   std::vector<int64_t> sums(size_t(w) * size_t(h), 0);
-  const ZigzagWalk walk{w, h, sums.data()};
+  W walk;
+  static_cast<ZigzagWalk&>(walk) = ZigzagWalk{w, h, sums.data()};
   EXPECT_TRUE(MP_StreakStripWalk(walk, w, h, threads, [&](uint32_t rows, uint32_t total) {
     EXPECT_EQ(total, uint32_t(h));
     if (progress) progress->push_back(rows);
@@ -77,6 +103,7 @@ TEST(StreakStrips, EveryStepIsAddedOnceForAnyThreadAndStripCount) {
                                         << MP_StreakStripCount(c.h, threads) << " strips");
       std::vector<uint32_t> progress;
       EXPECT_EQ(Walk(c.w, c.h, threads, &progress), want);
+      EXPECT_EQ(Walk<ZigzagManyWalk>(c.w, c.h, threads), want) << "streaks in turn";
       // Reported once a round, never backwards, all rows started at the end.
       ASSERT_FALSE(progress.empty());
       for (size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1], progress[i]);
