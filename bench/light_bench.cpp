@@ -152,17 +152,15 @@ void BM_MachineShare(benchmark::State& state) {
 }
 BENCHMARK(BM_MachineShare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Every case at one thread and at all threads, one timed run each.
+template <int Cases>
+void OneAndAllThreads(benchmark::internal::Benchmark* b) {
+  for (int c = 0; c < Cases; ++c) b->Args({1, c})->Args({0, c});
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+
 // Arguments: thread count (0: all), 0 straight, 1 curved, 2 defaults.
-BENCHMARK(BM_KirlianStreaks)
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 2})
-    ->Args({0, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_KirlianStreaks)->Apply(OneAndAllThreads<3>);
 
 // The operators whole on the same picture, one thread and all threads: for
 // Fire and Smoke the local-contrast stage, the direction field, the flame or
@@ -220,25 +218,11 @@ void RunOperator(benchmark::State& state, const OperatorCase& c) {
 
 // Arguments: thread count (0: all), 0 Fire, 1 Smoke.
 void BM_FireSmoke(benchmark::State& state) { RunOperator(state, kOperatorCases[state.range(1)]); }
-BENCHMARK(BM_FireSmoke)
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_FireSmoke)->Apply(OneAndAllThreads<2>);
 
 // Arguments: thread count (0: all), 0 Kirlian, 1 Fire.
 void BM_LightDefaults(benchmark::State& state) { RunOperator(state, kOperatorCases[2 + state.range(1)]); }
-BENCHMARK(BM_LightDefaults)
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_LightDefaults)->Apply(OneAndAllThreads<2>);
 
 }  // namespace
 
