@@ -102,6 +102,9 @@ bool CExposure::AllocateBuffers() {
     ReportOutOfMemory();
     return false;
   }
+  // No weight until the series' calculation gives one.
+  std::memset(m_pWeightMap, 0, size_t(m_iWidth) * size_t(m_iHeight) * 2);
+  std::memset(m_pPreviewWeightMap, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2);
   return IExposure::AllocateBuffers();
 }
 

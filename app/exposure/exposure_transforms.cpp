@@ -138,6 +138,7 @@ bool CExposure::CropBuffers(int x0, int y0, int x1, int y1, bool rebuildPreview)
   m_iPreviewWidth = pw;
   m_iPreviewHeight = ph;
   if (m_pPreviewWeightAdjust) std::memset(m_pPreviewWeightAdjust, 0, size_t(pw) * size_t(ph) * 2);
+  if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, size_t(pw) * size_t(ph) * 2);
   if (rebuildPreview) RebuildPreview();
   return true;
 }

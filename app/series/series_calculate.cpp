@@ -2,6 +2,7 @@
 // buffers, the preview additionally sharpened, with the fusion's progress
 // steps and timing lines around it.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -44,6 +45,18 @@ const CExposure* Reference(const std::vector<CExposure*>& exposures, const CExpo
   for (const CExposure* e : active)
     if (e->AvgLuminance < 0.5f) dark = e;
   return dark ? dark : active[active.size() / 2];
+}
+
+// The weight maps of a pass: the result is the reference's image alone, so
+// the reference carries the full weight and every other exposure none. The
+// weight view and the weight-based significance check read them.
+void StoreWeightMaps(const std::vector<CExposure*>& exposures, const CExposure* reference, int pass) {
+  for (CExposure* e : exposures) {
+    uint16_t* map = pass == 0 ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+    const int w = pass == 0 ? e->m_iPreviewWidth : e->m_iWidth;
+    const int h = pass == 0 ? e->m_iPreviewHeight : e->m_iHeight;
+    if (map && w > 0 && h > 0) std::fill_n(map, size_t(w) * size_t(h), e == reference ? uint16_t(65535) : uint16_t(0));
+  }
 }
 
 }  // namespace
@@ -122,6 +135,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
       const double start = MP_GetTicks();
       MP_StartTimer();
       MP_ClearBuffer();
+      StoreWeightMaps(m_vExposures, reference, pass);
       MP_MT_CopyImage(image, destination, w, h);
       MP_Log("%11.4f ms copy image to HDR\n", MP_GetTimerMs());
       if (pass == 0) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <tuple>
 
 #include <cstring>
@@ -196,12 +197,24 @@ TEST_F(SeriesTest, TheReferenceIsTheActiveMasterOrTheLastDarkOne) {
   series.AppendExposure(bright);
   series.AppendExposure(dark);
   EXPECT_EQ(series.GetExposure(0), dark);  // sorted darkest first
+  // The weight maps of both sizes: the reference's full, every other one's
+  // empty, so the weight-based significance check reads what the result took.
+  auto weights = [](const CExposure* e, uint16_t value) {
+    const bool full = std::all_of(e->m_pWeightMap, e->m_pWeightMap + 40 * 40,
+                                  [&](uint16_t v) { return v == value; });
+    const int n = e->m_iPreviewWidth * e->m_iPreviewHeight;
+    return full && n > 0 &&
+           std::all_of(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + n, [&](uint16_t v) { return v == value; });
+  };
+  EXPECT_TRUE(weights(dark, 0) && weights(bright, 0));  // none before a calculation
   ASSERT_TRUE(series.CalculateHDR(true, true));
   EXPECT_EQ(series.m_pRGB48[0], 111);  // no master: the last one below 0.5
+  EXPECT_TRUE(weights(dark, 65535) && weights(bright, 0));
   bright->Master = true;
   series.m_pMaster = bright;
   ASSERT_TRUE(series.CalculateHDR(true, true));
   EXPECT_EQ(series.m_pRGB48[0], 222);
+  EXPECT_TRUE(weights(dark, 0) && weights(bright, 65535));
   bright->Active = false;
   ASSERT_TRUE(series.CalculateHDR(true, true));
   EXPECT_EQ(series.m_pRGB48[0], 111);

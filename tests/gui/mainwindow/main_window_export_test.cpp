@@ -464,7 +464,9 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
   w.removeUnusedExposures();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[1].strTitle, QStringLiteral("Keine ungenutzten Bilder gefunden"));
-  EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - "))).size() == 1) << log.join('\n').toStdString();
+  // The only image is the result's reference: its weight map is full.
+  EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - 65535.00 \\| 65535.00 - 65535.00/  655.35 - "))).size() == 1)
+      << log.join('\n').toStdString();
   EXPECT_EQ(w.series()->exposureCount(), 1);
   // Cancelling the method question measures nothing.
   log.clear();
