@@ -46,8 +46,9 @@ TEST(StreakResults, OperatorsGiveThePinnedPictureForEveryThreadCount) {
     uint64_t want;
   };
   const Case cases[] = {
-      {"kirlian straight", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f}, 0xebf4945b182b080full},
-      {"kirlian curved", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}, 0x70ef1fb3f0d3a83ull},
+      // Kirlian re-pinned when its walk took fixed-point positions and steps.
+      {"kirlian straight", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f}, 0xe072961733c2e360ull},
+      {"kirlian curved", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}, 0x218c0568c8b7cf35ull},
       {"fire", &MP_calcPixelFire, {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f}, 0xad9d9b90c1e879c9ull},
       {"smoke", &MP_calcPixelSmoke, {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f}, 0x61aebc1987f538efull},
   };
@@ -125,8 +126,9 @@ TEST(StreakResults, KirlianSumsArePinnedForEveryThreadCount) {
     float curvature, noise;
     uint64_t want;
   };
-  for (const Case c : {Case{0.0f, 0.0f, 0x29b082bae9d85b6eull}, Case{0.03f, 0.0f, 0x23977540fe1a245eull}, Case{-0.03f, 0.006f, 0xcf4373b6233825c8ull},
-                       Case{0.0f, 0.006f, 0x14e02c54f080e26cull}}) {
+  // Re-pinned when the walk took fixed-point positions and steps.
+  for (const Case c : {Case{0.0f, 0.0f, 0x26c48f0848ee928ull}, Case{0.03f, 0.0f, 0x3fea6f5caaf45099ull},
+                       Case{-0.03f, 0.006f, 0x227444076b61a499ull}, Case{0.0f, 0.006f, 0x49065f2f02617e58ull}}) {
     MP_KirlianStreaks j;
     j.width = W, j.height = H;
     j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();
