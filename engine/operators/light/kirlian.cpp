@@ -26,11 +26,6 @@ constexpr int kLayerRow = 8;
 constexpr int kGeometryRow = 9;
 constexpr int kMaxStreakSteps = 5000;
 
-inline int FloorI(float v) {
-  const int i = int(v);
-  return i - (float(i) > v ? 1 : 0);
-}
-
 // res = min(1, A * factor + G) per channel, blended by the frame.
 struct KirlianComposeOp {
   const uint16_t* base;
@@ -58,8 +53,12 @@ struct StreakPlan {
   bool wide = false;  // the processor has AVX-512 (F, DQ, VL)
   float kNoise = 0.0f, kBend = 0.0f;
   // Red and blue field codes and the noise pair of every pixel side by side
-  // (bending streaks only): one cache line a step instead of two.
+  // (bending streaks on pictures of 32767 pixels or more): one cache line a
+  // step instead of two.
   const uint16_t* moves = nullptr;
+  // The fixed-point turn of a bending streak's step at every pixel, x and
+  // y (smaller pictures).
+  const int32_t* turns = nullptr;
   // The weight after s decays, times 2^32: the fixed-point deposit of a
   // colour k is k * scaled[s] (a power-of-two scale does not change rounding).
   float scaled[kMaxStreakSteps];
@@ -88,13 +87,36 @@ void PlanStreaks(const MP_KirlianStreaks& j, StreakPlan& plan) {
 
 constexpr float kAhead = 24.0f;
 
+// Pictures below 32767 pixels both ways keep a streak's position and step in
+// fixed point, 1/32768 pixel a unit (kOne), in 32-bit unsigned integers: the
+// pixel is the position shifted right by 15 bits, the floor of the position,
+// and a step is one integer addition. They wrap, so that a position off
+// either side of the picture gives a column or row of 32768 or more. A step
+// never reaches 2^30 units while its streak stays in the picture, and a turn
+// is below 2^25, so no addition loses a streak that goes on.
+constexpr int kFix = 15;
+constexpr float kOne = 32768.0f;
+constexpr float kMaxTurn = 33554432.0f;  // 2^25
+
+// v pixels in fixed point, rounded, limited to +-2^25 units.
+inline uint32_t FixedOf(float v) {
+  return uint32_t(int32_t(std::lrint(MP_LightFinite(v * kOne, -kMaxTurn, kMaxTurn))));
+}
+
 // The streak walk over strips (operators/light/streak_strips.h).
 struct KirlianWalk {
   const MP_KirlianStreaks& j;
   const StreakPlan& plan;
 
   struct State {
-    float px, py, dx, dy;
+    union {
+      struct {
+        float px, py, dx, dy;
+      } f;  // pictures of 32767 pixels or more
+      struct {
+        uint32_t px, py, dx, dy;
+      } q;  // smaller ones, fixed point
+    };
     float kc[3], dk[3];
     int s, n;
   };
@@ -109,9 +131,15 @@ struct KirlianWalk {
     st.n = int(len);
     if (st.n < 1) return false;
     st.s = 0;
-    st.px = float(x), st.py = float(y);
-    st.dx = (float(d0[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
-    st.dy = (float(d0[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+    const float dx = (float(d0[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+    const float dy = (float(d0[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+    if (plan.small) {
+      st.q.px = x << kFix, st.q.py = y << kFix;
+      st.q.dx = FixedOf(dx), st.q.dy = FixedOf(dy);
+    } else {
+      st.f.px = float(x), st.f.py = float(y);
+      st.f.dx = dx, st.f.dy = dy;
+    }
     const uint16_t* a = j.picture + i0 * 3;
     for (int k = 0; k < 3; ++k) {
       st.kc[k] = float(a[k]) * MP_U16_TO_FLOAT;
@@ -126,21 +154,70 @@ struct KirlianWalk {
 using V4f = float __attribute__((vector_size(16)));
 using V4l = int64_t __attribute__((vector_size(32)));
 
-// A streak often stays on one pixel for many steps: the checks, the
-// prefetch and the field and noise terms are taken when it reaches a new
-// pixel, then its steps run while the position stays in that pixel's box,
-// their deposits summed before one addition. The three channels are one
+// A streak often stays on one pixel for many steps: in fixed point the
+// checks, the prefetch and the turn are taken when it reaches a new pixel,
+// then its steps run while the position stays in that pixel's box, their
+// deposits summed before one addition. The three channels are one
 // vector (a fourth lane of zeroes): with AVX-512 the truncations of a step
 // are one instruction, elsewhere they are taken one by one; the values are
-// the same. Pictures of 32767 pixels or more truncate positions, so that
-// (-1, 0) still lands on 0, and take the test of every step.
+// the same.
+//
+// The walk in fixed point (pictures below 32767 pixels both ways); Turn:
+// the streak bends or jitters, adding the turn of its pixel to its step.
+template <bool Turn>
+[[gnu::always_inline]] inline int StreakRunFixed(const MP_KirlianStreaks& j, const StreakPlan& plan,
+                                                 KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
+  const uint32_t w = uint32_t(j.width), h = uint32_t(j.height);
+  const uint32_t rows = y1 - y0;
+  uint32_t px = st.q.px, py = st.q.py, dx = st.q.dx, dy = st.q.dy;
+  V4f kc = {st.kc[0], st.kc[1], st.kc[2], 0.0f};
+  const V4f dk = {st.dk[0], st.dk[1], st.dk[2], 0.0f};
+  const float* scaled = plan.scaled;
+  const int n = st.n;
+  int s = st.s;
+  uint32_t tx = 0, ty = 0;  // the pixel's turn
+  while (s < n) {
+    const uint32_t ix = px >> kFix, iy = py >> kFix;
+    if (ix >= w || iy >= h) break;
+    if (iy - y0 >= rows) {
+      st.q.px = px, st.q.py = py, st.q.dx = dx, st.q.dy = dy, st.s = s;
+      for (int k = 0; k < 3; ++k) st.kc[k] = kc[k];
+      return int(iy);
+    }
+    const size_t i = size_t(iy) * w + ix;
+    // As in the float walk below: fetch the glow pixel about kAhead steps on.
+    const uint32_t jx = (px + dx * uint32_t(kAhead)) >> kFix, jy = (py + dy * uint32_t(kAhead)) >> kFix;
+    if (jx < w && jy - y0 < rows) {
+      const size_t q = size_t(jy) * w + jx;
+      __builtin_prefetch(j.glow + q * 3, 1);
+      if constexpr (Turn) __builtin_prefetch(plan.turns + q * 2);
+    }
+    if constexpr (Turn) tx = uint32_t(plan.turns[2 * i]), ty = uint32_t(plan.turns[2 * i + 1]);
+    const uint32_t bx0 = ix << kFix, by0 = iy << kFix;
+    V4l sum = {0, 0, 0, 0};
+    do {
+      sum += __builtin_convertvector(kc * scaled[s], V4l);
+      kc += dk;
+      if constexpr (Turn) dx += tx, dy += ty;
+      px += dx;
+      py += dy;
+      ++s;
+    } while (s < n && px - bx0 < (1u << kFix) && py - by0 < (1u << kFix));
+    int64_t* g = j.glow + i * 3;
+    g[0] += sum[0], g[1] += sum[1], g[2] += sum[2];
+  }
+  return -1;
+}
+
+// The walk in float, for pictures of 32767 pixels or more: positions
+// truncate, so that (-1, 0) still lands on 0, and every step is tested.
 template <bool Jitter, bool Bend>
 [[gnu::always_inline]] inline int StreakRun(const MP_KirlianStreaks& j, const StreakPlan& plan,
                                             KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
   constexpr bool Moves = Jitter || Bend;
   const int w = j.width, h = j.height;
   const uint32_t rows = y1 - y0;
-  float px = st.px, py = st.py, dx = st.dx, dy = st.dy;
+  float px = st.f.px, py = st.f.py, dx = st.f.dx, dy = st.f.dy;
   V4f kc = {st.kc[0], st.kc[1], st.kc[2], 0.0f};
   const V4f dk = {st.dk[0], st.dk[1], st.dk[2], 0.0f};
   const float* scaled = plan.scaled;
@@ -148,11 +225,10 @@ template <bool Jitter, bool Bend>
   int s = st.s;
   float nx = 0.0f, ny = 0.0f, bx = 0.0f, by = 0.0f;  // the pixel's noise and bend terms
   while (s < n) {
-    const int ix = plan.small ? FloorI(px) : int(px);
-    const int iy = plan.small ? FloorI(py) : int(py);
+    const int ix = int(px), iy = int(py);
     if (uint32_t(ix) >= uint32_t(w) || uint32_t(iy) >= uint32_t(h)) break;
     if (uint32_t(iy) - y0 >= rows) {
-      st.px = px, st.py = py, st.dx = dx, st.dy = dy, st.s = s;
+      st.f.px = px, st.f.py = py, st.f.dx = dx, st.f.dy = dy, st.s = s;
       for (int k = 0; k < 3; ++k) st.kc[k] = kc[k];
       return iy;
     }
@@ -178,23 +254,16 @@ template <bool Jitter, bool Bend>
         by = float(int(m[1]) - 32767) * plan.kBend;
       }
     }
-    // The box of the pixel (exact: |ix|, |iy| < 32767), empty when positions
-    // truncate, so that every step is tested as above.
-    const float bx0 = float(ix), by0 = float(iy);
-    const float bx1 = plan.small ? bx0 + 1.0f : bx0, by1 = plan.small ? by0 + 1.0f : by0;
-    V4l sum = {0, 0, 0, 0};
-    do {
-      sum += __builtin_convertvector(kc * scaled[s], V4l);
-      kc += dk;
-      // A rule that is off adds no term (adding its +0 could only turn a
-      // zero step's sign, which no position sees): one addition fewer in
-      // the chain of dependent additions of a step.
-      if constexpr (Jitter) dx += nx, dy += ny;
-      if constexpr (Bend) dx += bx, dy += by;
-      px += dx;
-      py += dy;
-      ++s;
-    } while (s < n && px >= bx0 && px < bx1 && py >= by0 && py < by1);
+    // One step, tested as above before the next.
+    const V4l sum = __builtin_convertvector(kc * scaled[s], V4l);
+    kc += dk;
+    // A rule that is off adds no term (adding its +0 could only turn a
+    // zero step's sign, which no position sees).
+    if constexpr (Jitter) dx += nx, dy += ny;
+    if constexpr (Bend) dx += bx, dy += by;
+    px += dx;
+    py += dy;
+    ++s;
     int64_t* g = j.glow + i * 3;
     g[0] += sum[0], g[1] += sum[1], g[2] += sum[2];
   }
@@ -204,6 +273,8 @@ template <bool Jitter, bool Bend>
 // The walk with the rules that are on.
 [[gnu::always_inline]] inline int StreakRunOf(const MP_KirlianStreaks& j, const StreakPlan& plan,
                                               KirlianWalk::State& st, uint32_t y0, uint32_t y1) {
+  if (plan.small)
+    return plan.turns ? StreakRunFixed<true>(j, plan, st, y0, y1) : StreakRunFixed<false>(j, plan, st, y0, y1);
   if (plan.jitter)
     return plan.bend ? StreakRun<true, true>(j, plan, st, y0, y1) : StreakRun<true, false>(j, plan, st, y0, y1);
   return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1)
@@ -231,8 +302,28 @@ int KirlianWalk::Run(State& st, uint32_t y0, uint32_t y1) const {
 bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
   StreakPlan plan;
   PlanStreaks(job, plan);
-  MP_LightBuffer<uint16_t> moves(plan.bend || plan.jitter ? uint64_t(job.width) * uint64_t(job.height) * 4 : 0);
-  if (plan.bend || plan.jitter) {
+  const bool turning = plan.bend || plan.jitter;
+  const uint64_t pixels = uint64_t(job.width) * uint64_t(job.height);
+  MP_LightBuffer<uint16_t> moves(turning && !plan.small ? pixels * 4 : 0);
+  MP_LightBuffer<int32_t> turns(turning && plan.small ? pixels * 2 : 0);
+  if (turning && plan.small) {
+    // Each pixel's turn: the noise and bend terms of a step there, summed in
+    // float as the float walk adds them, then rounded to fixed point once.
+    if (!turns) return false;
+    int32_t* t = turns.get();
+    const uint16_t* f = job.field;
+    const int16_t* nz = plan.jitter ? job.noise : nullptr;
+    const float kn = plan.kNoise, kb = plan.bend ? plan.kBend : 0.0f;
+    const size_t w = size_t(job.width);
+    MP_ParallelBands(uint32_t(job.height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = a * w; i < b * w; ++i) {
+        const float nx = nz ? float(nz[2 * i]) * kn : 0.0f, ny = nz ? float(nz[2 * i + 1]) * kn : 0.0f;
+        const float bx = float(int(f[3 * i]) - 32767) * kb, by = float(int(f[3 * i + 2]) - 32767) * kb;
+        t[2 * i] = int32_t(FixedOf(nx + bx)), t[2 * i + 1] = int32_t(FixedOf(ny + by));
+      }
+    });
+    plan.turns = t;
+  } else if (turning) {
     if (!moves) return false;
     uint16_t* m = moves.get();
     const uint16_t* f = job.field;

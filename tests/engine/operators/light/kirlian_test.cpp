@@ -102,72 +102,91 @@ TEST(Kirlian, DirectionCodesPointAcrossAnEdge) {
 // The streak stage against the walk rule written out here: every step adds
 // trunc(colour * weight * 2^32) at the pixel under the position, the weight
 // decaying by the job's factor, the direction bending by the field and the
-// noise. Strong codes make the streaks cross each other and leave the image.
+// noise. Below 32767 pixels both ways the position and step are fixed point
+// (1/32768 pixel), the pixel is their floor and a step at a pixel adds that
+// pixel's noise and bend terms, rounded to fixed point once; wider pictures
+// walk in float and truncate. Strong codes make the streaks cross each other
+// and leave the image.
 TEST(Kirlian, StreakStageAddsTheWalkRuleForAnyThreadCount) {
-  constexpr int W = 70, H = 50;
-  const size_t n = size_t(W) * H;
-  Image picture(n * 3), field(n * 3);
-  std::vector<int16_t> noise(n * 2);
-  uint32_t r = 12345;
-  auto next = [&] { return r = r * 1664525u + 1013904223u; };
-  for (size_t i = 0; i < n * 3; ++i) picture[i] = uint16_t(next() >> 16);
-  for (size_t i = 0; i < n * 3; ++i) field[i] = uint16_t(next() >> 16);
-  for (size_t i = 0; i < n * 2; ++i) noise[i] = int16_t(int(next() >> 17) * 2 - 0x7FFF);
-  struct Case {
-    float curvature, noise;
+  struct Shape {
+    int w, h;
+    bool fixed;
   };
-  for (const Case c : {Case{0.0f, 0.0f}, Case{0.02f, 0.0f}, Case{0.0f, 0.006f}, Case{0.02f, 0.006f}}) {
-    MP_KirlianStreaks j;
-    j.width = W, j.height = H;
-    j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();
-    j.target[0] = 0.9f, j.target[1] = -0.3f, j.target[2] = 0.2f;
-    j.decay = 0.995f, j.startWeight = 0.005f, j.directionScale = -5.0f;
-    j.curvature = c.curvature, j.noiseStrength = c.noise;
+  for (const Shape shape : {Shape{70, 50, true}, Shape{32767, 3, false}, Shape{3, 32767, false}}) {
+    const int W = shape.w, H = shape.h;
+    const size_t n = size_t(W) * H;
+    Image picture(n * 3), field(n * 3);
+    std::vector<int16_t> noise(n * 2);
+    uint32_t r = 12345;
+    auto next = [&] { return r = r * 1664525u + 1013904223u; };
+    for (size_t i = 0; i < n * 3; ++i) picture[i] = uint16_t(next() >> 16);
+    for (size_t i = 0; i < n * 3; ++i) field[i] = uint16_t(next() >> 16);
+    for (size_t i = 0; i < n * 2; ++i) noise[i] = int16_t(int(next() >> 17) * 2 - 0x7FFF);
+    struct Case {
+      float curvature, noise;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{0.02f, 0.0f}, Case{0.0f, 0.006f}, Case{0.02f, 0.006f}}) {
+      MP_KirlianStreaks j;
+      j.width = W, j.height = H;
+      j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();
+      j.target[0] = 0.9f, j.target[1] = -0.3f, j.target[2] = 0.2f;
+      j.decay = 0.995f, j.startWeight = 0.005f, j.directionScale = -5.0f;
+      j.curvature = c.curvature, j.noiseStrength = c.noise;
+      const float kn = j.noiseStrength * MP_U16_TO_FLOAT, kb = j.curvature * MP_U16_TO_FLOAT;
+      auto fix = [](float v) { return uint32_t(int32_t(std::lrint(v * 32768.0f))); };
 
-    std::vector<int64_t> want(n * 3, 0);
-    int steps = 0;
-    for (float m = j.startWeight; m >= 0.0001f && steps < 5000; m *= j.decay) ++steps;
-    const float lenScale = 0.5f * std::sqrt(std::sqrt(float(H) * float(W)));
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const size_t i0 = size_t(y) * W + x;
-        const uint16_t* d = &field[i0 * 3];
-        float len = (2.0f * std::fabs(float(d[1]) * MP_U16_TO_FLOAT - 0.5f) - 0.005f) * lenScale * 5000.0f;
-        if (!(len >= 1.0f)) continue;
-        len = std::min(len, float(steps));
-        float px = float(x), py = float(y);
-        float dx = (float(d[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
-        float dy = (float(d[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
-        float kc[3], dk[3], wt = j.startWeight;
-        for (int k = 0; k < 3; ++k) {
-          kc[k] = float(picture[i0 * 3 + k]) * MP_U16_TO_FLOAT;
-          dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
-        }
-        for (int s = 0; s < int(len); ++s) {
-          const int ix = int(std::floor(px)), iy = int(std::floor(py));
-          if (ix < 0 || iy < 0 || ix >= W || iy >= H) break;
-          const size_t i = size_t(iy) * W + ix;
-          for (int k = 0; k < 3; ++k) want[i * 3 + k] += int64_t(kc[k] * wt * 4294967296.0f);
-          for (int k = 0; k < 3; ++k) kc[k] += dk[k];
-          wt *= j.decay;
-          if (c.noise > 0.0f) {
-            dx += float(noise[2 * i]) * (j.noiseStrength * MP_U16_TO_FLOAT);
-            dy += float(noise[2 * i + 1]) * (j.noiseStrength * MP_U16_TO_FLOAT);
+      std::vector<int64_t> want(n * 3, 0);
+      int steps = 0;
+      for (float m = j.startWeight; m >= 0.0001f && steps < 5000; m *= j.decay) ++steps;
+      const float lenScale = 0.5f * std::sqrt(std::sqrt(float(H) * float(W)));
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const size_t i0 = size_t(y) * W + x;
+          const uint16_t* d = &field[i0 * 3];
+          float len = (2.0f * std::fabs(float(d[1]) * MP_U16_TO_FLOAT - 0.5f) - 0.005f) * lenScale * 5000.0f;
+          if (!(len >= 1.0f)) continue;
+          len = std::min(len, float(steps));
+          float px = float(x), py = float(y);
+          float dx = (float(d[0]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+          float dy = (float(d[2]) * MP_U16_TO_FLOAT - 0.5f) * j.directionScale;
+          uint32_t qx = uint32_t(x) << 15, qy = uint32_t(y) << 15, ex = fix(dx), ey = fix(dy);
+          float kc[3], dk[3], wt = j.startWeight;
+          for (int k = 0; k < 3; ++k) {
+            kc[k] = float(picture[i0 * 3 + k]) * MP_U16_TO_FLOAT;
+            dk[k] = (j.target[k] - kc[k]) * (1.0f / len);
           }
-          if (c.curvature > 0.0f) {
-            dx += float(int(field[i * 3]) - 32767) * (j.curvature * MP_U16_TO_FLOAT);
-            dy += float(int(field[i * 3 + 2]) - 32767) * (j.curvature * MP_U16_TO_FLOAT);
+          for (int s = 0; s < int(len); ++s) {
+            // Off the picture on the left or top the fixed-point position
+            // wraps to a column or row far beyond it.
+            const int ix = shape.fixed ? int(qx >> 15) : int(px), iy = shape.fixed ? int(qy >> 15) : int(py);
+            if (ix < 0 || iy < 0 || ix >= W || iy >= H) break;
+            const size_t i = size_t(iy) * W + ix;
+            for (int k = 0; k < 3; ++k) want[i * 3 + k] += int64_t(kc[k] * wt * 4294967296.0f);
+            for (int k = 0; k < 3; ++k) kc[k] += dk[k];
+            wt *= j.decay;
+            const float nx = c.noise > 0.0f ? float(noise[2 * i]) * kn : 0.0f;
+            const float ny = c.noise > 0.0f ? float(noise[2 * i + 1]) * kn : 0.0f;
+            const float bx = c.curvature > 0.0f ? float(int(field[i * 3]) - 32767) * kb : 0.0f;
+            const float by = c.curvature > 0.0f ? float(int(field[i * 3 + 2]) - 32767) * kb : 0.0f;
+            if (shape.fixed) {
+              ex += fix(nx + bx), ey += fix(ny + by);
+              qx += ex, qy += ey;
+            } else {
+              if (c.noise > 0.0f) dx += nx, dy += ny;
+              if (c.curvature > 0.0f) dx += bx, dy += by;
+              px += dx;
+              py += dy;
+            }
           }
-          px += dx;
-          py += dy;
         }
+      for (int threads : {1, 3, 8}) {
+        std::vector<int64_t> glow(n * 3, 0);
+        j.glow = glow.data();
+        MP_SetEngineThreadCount(threads);
+        ASSERT_TRUE(MP_KirlianStreakPasses(j));
+        ASSERT_EQ(glow, want) << W << " x " << H << ", curvature " << c.curvature << " noise " << c.noise
+                              << " threads " << threads;
       }
-    for (int threads : {1, 3, 8}) {
-      std::vector<int64_t> glow(n * 3, 0);
-      j.glow = glow.data();
-      MP_SetEngineThreadCount(threads);
-      MP_KirlianStreakPasses(j);
-      ASSERT_EQ(glow, want) << "curvature " << c.curvature << " noise " << c.noise << " threads " << threads;
     }
   }
 }

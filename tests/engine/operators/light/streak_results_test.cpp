@@ -46,8 +46,9 @@ TEST(StreakResults, OperatorsGiveThePinnedPictureForEveryThreadCount) {
     uint64_t want;
   };
   const Case cases[] = {
-      {"kirlian straight", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f}, 0xebf4945b182b080full},
-      {"kirlian curved", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}, 0x70ef1fb3f0d3a83ull},
+      // Kirlian re-pinned when its walk took fixed-point positions and steps.
+      {"kirlian straight", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f}, 0xe072961733c2e360ull},
+      {"kirlian curved", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}, 0x218c0568c8b7cf35ull},
       {"fire", &MP_calcPixelFire, {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f}, 0xad9d9b90c1e879c9ull},
       {"smoke", &MP_calcPixelSmoke, {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f}, 0x61aebc1987f538efull},
   };
@@ -62,6 +63,47 @@ TEST(StreakResults, OperatorsGiveThePinnedPictureForEveryThreadCount) {
         return p;
       }, threads);
       EXPECT_EQ(Fnv(out), c.want) << c.name << ", " << threads << " threads";
+    }
+  }
+}
+
+// Fire and Smoke on narrow, flat and odd-sized pictures, down to one column
+// and one row: the flame and plume pixels are laid out apart from the
+// picture's rows, and every shape must give the pinned picture, the same for
+// every thread count, with the source untouched.
+TEST(StreakResults, FireAndSmokeOnEveryShapeGiveThePinnedPicture) {
+  using Fn = int (*)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
+  struct Case {
+    const char* name;
+    Fn driver;
+    int w, h;
+    uint64_t want;
+  };
+  const std::vector<float> fire = {0.3f, 0.6f, 0.7f, 0.4f, 0.5f, 0.4f};
+  const std::vector<float> smoke = {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f};
+  const Case cases[] = {
+      {"fire", &MP_calcPixelFire, 1, 97, 0xb5c1f76db339482aull}, {"fire", &MP_calcPixelFire, 97, 1, 0xe01e49d2b123521dull},
+      {"fire", &MP_calcPixelFire, 2, 131, 0xbf98983f27d673efull}, {"fire", &MP_calcPixelFire, 131, 3, 0xb49e8e9eeb3b3edull},
+      {"fire", &MP_calcPixelFire, 33, 64, 0xb488743feb19e9e0ull}, {"fire", &MP_calcPixelFire, 70, 129, 0x76c8a56fa31d4d5full},
+      {"smoke", &MP_calcPixelSmoke, 1, 97, 0xfa4fd5e624da124dull}, {"smoke", &MP_calcPixelSmoke, 97, 1, 0x57d952c9bffaf0a5ull},
+      {"smoke", &MP_calcPixelSmoke, 2, 131, 0xfd8e807e82c0ef2ull}, {"smoke", &MP_calcPixelSmoke, 4, 300, 0x1e187a2ce7538118ull},
+      {"smoke", &MP_calcPixelSmoke, 9, 157, 0x3bae8606d4756f49ull}, {"smoke", &MP_calcPixelSmoke, 131, 3, 0xa194feeb800bb6e3ull},
+      {"smoke", &MP_calcPixelSmoke, 33, 64, 0xcdfbe4f0b8e6d5f7ull}, {"smoke", &MP_calcPixelSmoke, 70, 129, 0x691a40591bed6b8cull},
+  };
+  for (const Case& c : cases) {
+    const Image src = Textured(c.w, c.h, 3, 6000);
+    const std::vector<float>& rows = c.driver == &MP_calcPixelFire ? fire : smoke;
+    for (int threads : {1, 3, 8}) {
+      MP_SetEngineThreadCount(threads);
+      Image s = src, out(src.size(), 0);
+      auto p = Block();
+      for (size_t k = 0; k < rows.size(); ++k) p->p[k][0] = rows[k];
+      p->p[7][2] = 1.0f, p->p[7][3] = 0.7f, p->p[7][4] = 0.3f;
+      Layer(p.get(), 8, 0, 100);
+      Kernel(p.get());
+      ASSERT_EQ(c.driver(c.w, c.h, s.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+      EXPECT_EQ(s, src) << c.name << " " << c.w << " x " << c.h << ": the source is only read";
+      EXPECT_EQ(Fnv(out), c.want) << c.name << " " << c.w << " x " << c.h << ", " << threads << " threads";
     }
   }
 }
@@ -84,8 +126,9 @@ TEST(StreakResults, KirlianSumsArePinnedForEveryThreadCount) {
     float curvature, noise;
     uint64_t want;
   };
-  for (const Case c : {Case{0.0f, 0.0f, 0x29b082bae9d85b6eull}, Case{0.03f, 0.0f, 0x23977540fe1a245eull}, Case{-0.03f, 0.006f, 0xcf4373b6233825c8ull},
-                       Case{0.0f, 0.006f, 0x14e02c54f080e26cull}}) {
+  // Re-pinned when the walk took fixed-point positions and steps.
+  for (const Case c : {Case{0.0f, 0.0f, 0x26c48f0848ee928ull}, Case{0.03f, 0.0f, 0x3fea6f5caaf45099ull},
+                       Case{-0.03f, 0.006f, 0x227444076b61a499ull}, Case{0.0f, 0.006f, 0x49065f2f02617e58ull}}) {
     MP_KirlianStreaks j;
     j.width = W, j.height = H;
     j.picture = picture.data(), j.field = field.data(), j.noise = noise.data();
