@@ -35,7 +35,11 @@ int MaxSteps(float startWeight, float decay, int w) {
 
 // What flames and plumes share: where a streak starts and how long it is,
 // and the loop that walks it through a strip (operators/light/streak_strips.h).
-constexpr float kAhead = 16.0f;
+// A flame fetches the pixel it would reach kAhead steps on at its present
+// velocity. Measured best on a 6-megapixel picture: farther on, the straight
+// line misses the flame as it bends and blows sideways, nearer the pixel
+// comes too late; 4 steps take about a sixth less processor time than 16.
+constexpr float kAhead = 4.0f;
 // Streaks stepped in turn (measured best on a 6-megapixel picture).
 constexpr int kFlamesInTurn = 8, kPlumesInTurn = 16;
 
