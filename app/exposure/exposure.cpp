@@ -102,13 +102,13 @@ bool CExposure::AllocateBuffers() {
     ReportOutOfMemory();
     return false;
   }
-  // No weight until the series' calculation gives one.
-  std::memset(m_pWeightMap, 0, size_t(m_iWidth) * size_t(m_iHeight) * 2);
-  std::memset(m_pPreviewWeightMap, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2);
   return IExposure::AllocateBuffers();
 }
 
 void CExposure::InitBuffers() {
+  // No weight until the series' calculation gives one.
+  if (m_pWeightMap) std::memset(m_pWeightMap, 0, size_t(m_iWidth) * m_iHeight * 2);
+  if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, size_t(m_iPreviewWidth) * m_iPreviewHeight * 2);
   if (m_bAdjustMapsInitialised == 0) {
     if (m_pWeightAdjust) std::memset(m_pWeightAdjust, 0, size_t(m_iWidth) * m_iHeight * 2);
     if (m_pPreviewWeightAdjust)

@@ -64,7 +64,7 @@ HDRProgressThread::~HDRProgressThread() {
 
 void HDRProgressThread::run() {
   waitForClose();
-  MP_TsanRelease(this);  // for the destructor after the wait
+  MP_TsanRelease(this);  // for Finish() after the wait
 }
 
 void HDRProgressThread::waitForClose() {

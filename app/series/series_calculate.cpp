@@ -132,10 +132,10 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
     }
     // Without an active exposure there is no reference: the result stays.
     if (image && destination && w > 0 && h > 0) {
+      StoreWeightMaps(m_vExposures, reference, pass);
       const double start = MP_GetTicks();
       MP_StartTimer();
       MP_ClearBuffer();
-      StoreWeightMaps(m_vExposures, reference, pass);
       MP_MT_CopyImage(image, destination, w, h);
       MP_Log("%11.4f ms copy image to HDR\n", MP_GetTimerMs());
       if (pass == 0) {
