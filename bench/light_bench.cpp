@@ -1,8 +1,9 @@
 // The Kirlian streak walks on a 6-megapixel picture (3000 x 2000, a crop of
 // the benchmark picture), straight, curved and at the operator's defaults,
 // with one thread and with all threads, side by side in one run: the
-// speed-up of the walk over row strips. The direction field is built once
-// outside the timed loop; the Kirlian, Fire and Smoke operators whole follow. Besides the wall
+// speed-up of the walk over row strips, then Fire's flame walk. The
+// direction field is built once outside the timed loop; the Kirlian, Fire
+// and Smoke operators whole follow. Besides the wall
 // time each run gives the processor time of all threads of the process
 // (cpu_ms): on a shared machine the wall time of one thread and of eight
 // depends on what else runs, the processor time shows the work done.
@@ -10,6 +11,7 @@
 
 #include <QThread>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -124,6 +126,48 @@ void BM_KirlianStreaks(benchmark::State& state) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
 }
 
+// Fire's flame walk alone on the same direction field, with the rows of the
+// operator case below (length 0.6, intensity 0.7, wind 0.7, turbulence 0.4,
+// tint 1, 0.7, 0.3). The walk rescales the field in place, so each run
+// starts from a copy.
+void BM_FireFlames(benchmark::State& state) {
+  MP_UI_SetLogging(0);
+  Scene& s = TheScene();
+  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+  MP_SetEngineThreadCount(threads);
+  Plane<uint16_t> field;
+  Plane<int64_t> glow;
+  field.resize(s.field.size());
+  glow.resize(size_t(kW) * kH * 4);
+  MP_Params p;
+  bench::DefaultBlock(p);
+  MP_FireFlames job;
+  job.width = kW;
+  job.height = kH;
+  job.picture = s.picture.data();
+  job.field = field.data();
+  job.glow = glow.data();
+  job.params = &p;
+  const float tint[3] = {1.0f, 0.7f, 0.3f};
+  MP_LightUnitColour(tint, job.tint);
+  job.decay = std::sqrt(0.6f) * 0.01f + 0.989f;
+  job.startWeight = 0.7f * 2.0f * 0.006f + 0.001f;
+  job.wind = (0.7f * 2.0f - 1.0f) * 1.5f;
+  job.turbulence = (0.4f + 0.1f) * 0.1f;
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(field.data(), s.field.data(), s.field.size() * sizeof(uint16_t));
+    state.ResumeTiming();
+    const double c0 = ProcessCpuMs();
+    if (!MP_FireFlamePasses(job)) state.SkipWithError("out of memory");
+    cpu += ProcessCpuMs() - c0;
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_ms"] = cpu / double(state.iterations());
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+}
+
 // The machine's share: a fixed amount of arithmetic with no memory traffic
 // cut into as many tasks as threads, so its speed-up from one thread to all
 // is what the load of the machine leaves to a perfectly parallel job. The
@@ -161,6 +205,7 @@ void OneAndAllThreads(benchmark::internal::Benchmark* b) {
 
 // Arguments: thread count (0: all), 0 straight, 1 curved, 2 defaults.
 BENCHMARK(BM_KirlianStreaks)->Apply(OneAndAllThreads<3>);
+BENCHMARK(BM_FireFlames)->Apply(OneAndAllThreads<1>);
 
 // The operators whole on the same picture, one thread and all threads: for
 // Fire and Smoke the local-contrast stage, the direction field, the flame or

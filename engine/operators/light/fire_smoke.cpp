@@ -113,23 +113,9 @@ struct RisingWalk {
   }
 };
 
-struct FireFlames {
-  int width = 0, height = 0;
-  const uint16_t* picture = nullptr;  // colours the flames carry (the source)
-  const uint16_t* field = nullptr;
-  // Four lanes a pixel, 32 bytes, never across two cache lines: three
-  // 32.32 sums, then the velocity steps a flame takes at the pixel (x in
-  // bits 0-31, y in bits 32-63, two floats), which a flame step reads from
-  // the line it adds into.
-  int64_t* glow = nullptr;
-  MP_Params* params = nullptr;        // areas of the geometry row
-  float tint[3] = {1.0f, 1.0f, 1.0f};
-  float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
-  bool rescaled = false;              // red and blue codes hold velocity steps
-};
-
 using V4f = float __attribute__((vector_size(16)));
 using V4l = int64_t __attribute__((vector_size(32)));
+using V4lUnaligned = int64_t __attribute__((vector_size(32), aligned(8)));  // small buffers align to 16 bytes
 
 // The fourth lane of a flame pixel from its red and blue field codes: the
 // velocity steps as the walk adds them, float(red - 32767) / 32768 with the
@@ -144,12 +130,18 @@ inline int64_t FlameSteps(uint16_t red, uint16_t blue, bool rescaled, float turb
   return int64_t(uint64_t(ux) | uint64_t(uy) << 32);
 }
 
-// The flame walk.
+// The flame walk. The glow image G holds four lanes a pixel, 32 bytes, never
+// across two cache lines in a large buffer: three 32.32 sums, then the
+// velocity steps a flame takes at the pixel (x in bits 0-31, y in bits
+// 32-63, two floats), which a flame step reads from the line it adds into.
 struct FlameWalk : RisingWalk {
-  const FireFlames& j;
+  const MP_FireFlames& j;
+  bool rescaled;  // red and blue codes hold velocity steps
+  bool wide;      // the processor has AVX-512 (F, DQ, VL)
 
-  explicit FlameWalk(const FireFlames& job)
-      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job) {}
+  FlameWalk(const MP_FireFlames& job, bool rescaledField)
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job),
+        rescaled(rescaledField), wide(MP_LightWideVectors()) {}
 
   struct State {
     // kc, dk: the colour and its step (a fourth lane of zeroes). ws: the
@@ -180,42 +172,42 @@ struct FlameWalk : RisingWalk {
     return true;
   }
 
-  // A streak's deposits on its present pixel, summed before one addition
-  // (the integer sums are the same in any grouping).
-  struct Sink {
-    size_t at = SIZE_MAX;
-    V4l sum;
+  // What every step reads, held apart from the job so that it stays in
+  // registers while the glow is written.
+  struct Frame {
+    int64_t* glow;
+    uint32_t width, height, y0, rows;
+    float fw, fh, decay;
   };
 
   // One step: the pixel under the position (floored with the rescaled
   // field; else truncated, so that (-1, 0) lands on 0), then the deposit,
   // the colour, weight, velocity and position. The tests on the position
   // pick the same pixels as flooring or truncating and testing the pixel
-  // would. True while the flame goes on, else false with the sink flushed
-  // and `entered` -1 or the row it entered.
+  // would. True while the flame goes on, else false with `entered` -1 or
+  // the row it entered. The pixel's four lanes are read and written whole:
+  // the deposit's fourth lane is 0 (the colour's is), so the velocity steps
+  // stay as they are.
   template <bool Floor>
-  [[gnu::always_inline]] bool Advance(State& st, Sink& sink, uint32_t y0, uint32_t y1, int& entered) const {
+  [[gnu::always_inline]] static bool Advance(const Frame& f, State& st, int& entered) {
     entered = -1;
     const float px = st.px, py = st.py;
     const bool low = Floor ? px >= 0.0f && py >= 0.0f : px > -1.0f && py > -1.0f;
-    if (st.s < st.n && low && px < float(width) && py < float(height)) {
+    if (st.s < st.n && low && px < f.fw && py < f.fh) {
       const int ix = int(px), iy = int(py);
       // Exact also where float(width) is not (above 2^24).
-      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height) && uint32_t(iy) - y0 < y1 - y0) {
+      if (uint32_t(ix) < f.width && uint32_t(iy) < f.height && uint32_t(iy) - f.y0 < f.rows) {
         const int jx = int(px + st.vx * kAhead), jy = int(py + st.vy * kAhead);
-        if (uint32_t(jx) < uint32_t(width) && uint32_t(jy) - y0 < y1 - y0)
-          __builtin_prefetch(j.glow + (size_t(jy) * size_t(width) + size_t(jx)) * 4, 1);
-        const size_t i = (size_t(iy) * size_t(width) + size_t(ix)) * 4;
-        if (i != sink.at) {
-          Flush(sink);
-          sink.at = i;
-          sink.sum = V4l{0, 0, 0, 0};
-        }
-        sink.sum += __builtin_convertvector(st.kc * st.ws, V4l);
+        if (uint32_t(jx) < f.width && uint32_t(jy) - f.y0 < f.rows)
+          __builtin_prefetch(f.glow + (size_t(uint32_t(jy)) * f.width + uint32_t(jx)) * 4, 1);
+        V4lUnaligned* g = reinterpret_cast<V4lUnaligned*>(f.glow + (size_t(uint32_t(iy)) * f.width + uint32_t(ix)) * 4);
+        V4lUnaligned lanes = *g;
+        lanes += __builtin_convertvector(st.kc * st.ws, V4l);
+        *g = lanes;
         st.kc += st.dk;
-        st.ws *= j.decay;
+        st.ws *= f.decay;
         float steps[2];
-        std::memcpy(steps, j.glow + i + 3, 8);
+        std::memcpy(steps, &lanes[3], 8);
         st.vx += steps[0];
         st.vy += steps[1];
         st.px += st.vx;
@@ -223,33 +215,34 @@ struct FlameWalk : RisingWalk {
         ++st.s;
         return true;
       }
-      if (uint32_t(ix) < uint32_t(width) && uint32_t(iy) < uint32_t(height)) entered = iy;
+      if (uint32_t(ix) < f.width && uint32_t(iy) < f.height) entered = iy;
     }
-    Flush(sink);
     return false;
-  }
-
-  void Flush(Sink& sink) const {
-    if (sink.at == SIZE_MAX) return;
-    int64_t* g = j.glow + sink.at;
-    g[0] += sink.sum[0], g[1] += sink.sum[1], g[2] += sink.sum[2];
-    sink.at = SIZE_MAX;
   }
 
   template <bool Floor>
   [[gnu::always_inline]] void Many(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
-    Sink sinks[kFlamesInTurn];
-    MP_InterleaveStreaks<kFlamesInTurn>(
-        st, count, rows, [&](int slot, State& s, int& row) __attribute__((always_inline)) {
-          return Advance<Floor>(s, sinks[slot], y0, y1, row);
-        });
+    const Frame f{j.glow, uint32_t(width), uint32_t(height), y0, y1 - y0, float(width), float(height), j.decay};
+    MP_InterleaveStreaks<kFlamesInTurn>(st, count, rows, [&f](int, State& s, int& row) __attribute__((always_inline)) {
+      return Advance<Floor>(f, s, row);
+    });
+  }
+
+  template <bool Floor>
+  void ManyPlain(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
+    Many<Floor>(st, count, y0, y1, rows);
+  }
+  template <bool Floor>
+  __attribute__((target("avx512f,avx512dq,avx512vl"))) void ManyWide(State* st, int count, uint32_t y0,
+                                                                      uint32_t y1, int* rows) const {
+    Many<Floor>(st, count, y0, y1, rows);
   }
 
   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
-    if (j.rescaled)
-      Many<true>(st, count, y0, y1, rows);
+    if (wide)
+      rescaled ? ManyWide<true>(st, count, y0, y1, rows) : ManyWide<false>(st, count, y0, y1, rows);
     else
-      Many<false>(st, count, y0, y1, rows);
+      rescaled ? ManyPlain<true>(st, count, y0, y1, rows) : ManyPlain<false>(st, count, y0, y1, rows);
   }
 };
 
@@ -420,13 +413,40 @@ void SwirlFrequencies(int width, int height, float q, int rounds, float* f) {
 
 }  // namespace
 
+bool MP_FireFlamePasses(const MP_FireFlames& job) {
+  const int width = job.width, height = job.height;
+  if (width < 1 || height < 1) return true;
+  // 3. Field rescale: the red and blue codes become velocity steps.
+  const bool rescaled = width < 32767 && height < 32767;
+  const float turbulence = job.turbulence;
+  uint16_t* f = job.field;
+  if (rescaled) {
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [f, turbulence, width](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+        for (int c : {0, 2}) {
+          const float v = float(int(f[i * 3 + size_t(c)]) - 32767) * turbulence * (1.0f / 65535.0f) * 32767.0f;
+          f[i * 3 + size_t(c)] = uint16_t(32769 + MP_TruncToRange(v, -32769, 32766));
+        }
+    });
+  }
+  // 4. Flames, into zeroed sums beside each pixel's velocity steps.
+  int64_t* q = job.glow;
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
+    for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
+      q[i * 4] = q[i * 4 + 1] = q[i * 4 + 2] = 0;
+      q[i * 4 + 3] = FlameSteps(f[i * 3], f[i * 3 + 2], rescaled, turbulence);
+    }
+  });
+  return MP_StreakStripWalk(FlameWalk(job, rescaled), width, height, MP_UI_GetIdealThreadCount(), &WalkProgress);
+}
+
 int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
   if (!src || !dst || !params) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_SUCCESS;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
-  FireFlames job;
+  MP_FireFlames job;
   job.width = width;
   job.height = height;
   job.decay = MP_LightFinite(std::sqrt(MP_MaxF(params->p[1][0], 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
@@ -447,40 +467,13 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
   if (prepared != MP_SUCCESS) return prepared;
 
-  // 3. Field rescale: the red and blue codes become velocity steps.
-  job.rescaled = width < 32767 && height < 32767;
-  if (job.rescaled) {
-    uint16_t* f = field.get();
-    const float k = job.turbulence;
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [f, k, width](uint32_t a, uint32_t b, uint32_t) {
-      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
-        for (int c : {0, 2}) {
-          const float v = float(int(f[i * 3 + size_t(c)]) - 32767) * k * (1.0f / 65535.0f) * 32767.0f;
-          f[i * 3 + size_t(c)] = uint16_t(32769 + MP_TruncToRange(v, -32769, 32766));
-        }
-    });
-  }
-
-  // 4. Flames.
-  {
-    int64_t* q = sums.get();
-    const uint16_t* f = field.get();
-    const bool rescaled = job.rescaled;
-    const float turbulence = job.turbulence;
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
-      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
-        q[i * 4] = q[i * 4 + 1] = q[i * 4 + 2] = 0;
-        q[i * 4 + 3] = FlameSteps(f[i * 3], f[i * 3 + 2], rescaled, turbulence);
-      }
-    });
-  }
+  // 3.-4. Field rescale and flames.
   job.picture = src;
   job.field = field.get();
   job.glow = sums.get();
   job.params = params;
   // An incomplete glow (no room to hand flames from strip to strip) composes nothing.
-  if (!MP_StreakStripWalk(FlameWalk(job), width, height, MP_UI_GetIdealThreadCount(), &WalkProgress))
-    return MP_OUTOFMEMORY;
+  if (!MP_FireFlamePasses(job)) return MP_OUTOFMEMORY;
   field.reset();
 
   // 5. Glow level: the largest value becomes the level.

@@ -25,4 +25,22 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
 int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params);
 
+// Fire's flame walk on its own, the operator's steps between the direction
+// field and the glow level: on pictures below 32767 pixels both ways the red
+// and blue codes of `field` become velocity steps in place; then every flame
+// walks over row strips. `glow` (width x height x 4, written here) gets three
+// 32.32 sums a pixel and, fourth, the pixel's velocity steps. False when
+// there is no memory to hand flames from strip to strip (the sums
+// incomplete).
+struct MP_FireFlames {
+  int width = 0, height = 0;
+  const uint16_t* picture = nullptr;  // colours the flames carry (the source)
+  uint16_t* field = nullptr;          // direction field
+  int64_t* glow = nullptr;
+  const MP_Params* params = nullptr;  // areas of the geometry row
+  float tint[3] = {1.0f, 1.0f, 1.0f};
+  float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
+};
+bool MP_FireFlamePasses(const MP_FireFlames& job);
+
 void MP_RegisterFireSmoke();

@@ -81,8 +81,7 @@ void PlanStreaks(const MP_KirlianStreaks& j, StreakPlan& plan) {
   plan.jitter = j.noiseStrength >= 0.001f && j.noise != nullptr;
   plan.kNoise = j.noiseStrength * MP_U16_TO_FLOAT;
   plan.kBend = j.curvature * MP_U16_TO_FLOAT;
-  plan.wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-              __builtin_cpu_supports("avx512vl");
+  plan.wide = MP_LightWideVectors();
 }
 
 constexpr float kAhead = 24.0f;

@@ -28,6 +28,13 @@ struct MP_LightBuffer : std::unique_ptr<T[], MP_LightFree> {
       : std::unique_ptr<T[], MP_LightFree>(MP_AllocLargeArray<T>(count)) {}
 };
 
+// True when the processor has the AVX-512 parts (F, DQ, VL) that the streak
+// walks' wide variants are compiled for.
+inline bool MP_LightWideVectors() {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+         __builtin_cpu_supports("avx512vl");
+}
+
 // v limited to [lo, hi]; NaN gives lo.
 inline float MP_LightFinite(float v, float lo, float hi) {
   if (!(v > lo)) return lo;

@@ -5,7 +5,7 @@
 // in the strip it starts in until it crosses into another one; its whole
 // state is then put into that strip's in-box, and whichever task takes the
 // strip next walks it on. There are no rounds: every task takes any strip
-// that is free and has work (its in-box first, then its next start row),
+// that is free and has work (its in-box first, then its next start rows),
 // walks it and puts it back, so a slow or preempted task holds up only the
 // strip it has, never the others. The walks add integers, so neither the
 // order of the additions nor the thread count changes a sum.
@@ -19,7 +19,7 @@
 // Run adds into rows [y0, y1) only. Instead of Run a walk may provide
 //   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const;
 // which walks st[0..count) as Run would, rows[k] being Run's result for
-// st[k]; the strips then hand it every streak of a start row or an in-box
+// st[k]; the strips then hand it every streak of a start tile or an in-box
 // at once, so that it can step several streaks in turn (see
 // MP_InterleaveStreaks).
 
@@ -66,6 +66,14 @@ template <int K, class State, class Step>
 // Strips per engine thread: several, so that a task always finds a free
 // strip with work while the others walk theirs.
 inline constexpr int MP_STREAK_STRIPS_PER_THREAD = 3;
+
+// A task takes up to MP_STREAK_START_ROWS start rows of a strip at once and
+// starts their streaks in tiles of that many rows and MP_STREAK_START_COLUMNS
+// columns. On a 6-megapixel picture this took curved Kirlian streaks from
+// 2.0 s to 1.4-1.6 s at 8 threads against one row at a time; 8 to 64 rows
+// and 32 to 128 columns were within the noise of each other.
+inline constexpr int MP_STREAK_START_ROWS = 16;
+inline constexpr int MP_STREAK_START_COLUMNS = 64;
 
 // The strip count for a picture of `height` rows and T threads: 1 for one
 // thread, else T x MP_STREAK_STRIPS_PER_THREAD with strips of at least 8 rows.
@@ -126,7 +134,7 @@ struct StreakStrips {
   template <class Report>
   void Work(int first, Report&& report) {
     std::vector<State> mine;                        // the taken in-box
-    std::vector<State> fresh;                       // the streaks of a start row
+    std::vector<State> fresh;                       // the streaks of a start tile
     std::vector<int> rows;                          // RunMany's results
     std::vector<std::vector<State>> out;            // hand-overs, by strip
     std::unique_lock<std::mutex> g(lock);
@@ -156,10 +164,12 @@ struct StreakStrips {
         s.busy = true;
         ++busy;
         mine.swap(s.inbox);
-        uint32_t y = s.y1;
+        uint32_t ya = s.y1, yb = s.y1;  // the start rows taken
         if (mine.empty()) {
-          y = s.next++;
-          ++started;
+          ya = s.next;
+          yb = std::min(s.y1, ya + uint32_t(MP_STREAK_START_ROWS));
+          s.next = yb;
+          started += yb - ya;
         }
         const uint32_t y0 = s.y0, y1 = s.y1;
         g.unlock();
@@ -167,17 +177,16 @@ struct StreakStrips {
         try {
           ContinueAll(mine, rows, y0, y1, out);
           mine.clear();
-          if (y < y1) {
+          // Streaks of neighbouring start pixels take neighbouring paths:
+          // walked tile by tile they find most of their pixels cached.
+          for (uint32_t x0 = 0; ya < yb && x0 < uint32_t(width); x0 += MP_STREAK_START_COLUMNS) {
+            const uint32_t x1 = std::min(uint32_t(width), x0 + uint32_t(MP_STREAK_START_COLUMNS));
             State st;
-            if constexpr (kMany) {
-              fresh.clear();
-              for (uint32_t x = 0; x < uint32_t(width); ++x)
+            fresh.clear();
+            for (uint32_t y = ya; y < yb; ++y)
+              for (uint32_t x = x0; x < x1; ++x)
                 if (walk->Start(x, y, st)) fresh.push_back(st);
-              ContinueAll(fresh, rows, y0, y1, out);
-            } else {
-              for (uint32_t x = 0; x < uint32_t(width); ++x)
-                if (walk->Start(x, y, st)) Continue(st, y0, y1, out);
-            }
+            ContinueAll(fresh, rows, y0, y1, out);
           }
         } catch (const std::bad_alloc&) {
           ok = false;

@@ -96,7 +96,8 @@ TEST(StreakStrips, EveryStepIsAddedOnceForAnyThreadAndStripCount) {
   struct Case {
     int w, h;
   };
-  for (const Case c : {Case{9, 7}, Case{13, 16}, Case{31, 50}, Case{20, 97}}) {
+  // 150 columns: start tiles of 64, 64 and 22 columns.
+  for (const Case c : {Case{9, 7}, Case{13, 16}, Case{31, 50}, Case{20, 97}, Case{150, 41}}) {
     const std::vector<int64_t> want = Serial(c.w, c.h);
     for (int threads : {1, 2, 5, 8}) {
       SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << ", " << threads << " threads, "
