@@ -106,19 +106,20 @@ MP_KirlianStreaks Job(Scene& s, int mode) {
 
 using bench::ProcessCpuMs;
 
-void BM_KirlianStreaks(benchmark::State& state) {
+// Runs a walk at the thread count of the first argument (0: all): before
+// each timed run `prepare` (untimed), then `walk`, false when out of memory.
+template <class Prepare, class Walk>
+void TimeWalk(benchmark::State& state, Prepare&& prepare, Walk&& walk) {
   MP_UI_SetLogging(0);
-  Scene& s = TheScene();
   const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-  const MP_KirlianStreaks job = Job(s, int(state.range(1)));
   MP_SetEngineThreadCount(threads);
   double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::memset(s.glow.data(), 0, s.glow.size() * sizeof(int64_t));
+    prepare();
     state.ResumeTiming();
     const double c0 = ProcessCpuMs();
-    if (!MP_KirlianStreakPasses(job)) state.SkipWithError("out of memory");
+    if (!walk()) state.SkipWithError("out of memory");
     cpu += ProcessCpuMs() - c0;
   }
   state.counters["threads"] = threads;
@@ -126,15 +127,20 @@ void BM_KirlianStreaks(benchmark::State& state) {
   MP_SetEngineThreadCount(QThread::idealThreadCount());
 }
 
+void BM_KirlianStreaks(benchmark::State& state) {
+  Scene& s = TheScene();
+  const MP_KirlianStreaks job = Job(s, int(state.range(1)));
+  TimeWalk(
+      state, [&] { std::memset(s.glow.data(), 0, s.glow.size() * sizeof(int64_t)); },
+      [&] { return MP_KirlianStreakPasses(job); });
+}
+
 // Fire's flame walk alone on the same direction field, with the rows of the
 // operator case below (length 0.6, intensity 0.7, wind 0.7, turbulence 0.4,
 // tint 1, 0.7, 0.3). The walk rescales the field in place, so each run
 // starts from a copy.
 void BM_FireFlames(benchmark::State& state) {
-  MP_UI_SetLogging(0);
   Scene& s = TheScene();
-  const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-  MP_SetEngineThreadCount(threads);
   Plane<uint16_t> field;
   Plane<int64_t> glow;
   field.resize(s.field.size());
@@ -154,18 +160,9 @@ void BM_FireFlames(benchmark::State& state) {
   job.startWeight = 0.7f * 2.0f * 0.006f + 0.001f;
   job.wind = (0.7f * 2.0f - 1.0f) * 1.5f;
   job.turbulence = (0.4f + 0.1f) * 0.1f;
-  double cpu = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memcpy(field.data(), s.field.data(), s.field.size() * sizeof(uint16_t));
-    state.ResumeTiming();
-    const double c0 = ProcessCpuMs();
-    if (!MP_FireFlamePasses(job)) state.SkipWithError("out of memory");
-    cpu += ProcessCpuMs() - c0;
-  }
-  state.counters["threads"] = threads;
-  state.counters["cpu_ms"] = cpu / double(state.iterations());
-  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  TimeWalk(
+      state, [&] { std::memcpy(field.data(), s.field.data(), s.field.size() * sizeof(uint16_t)); },
+      [&] { return MP_FireFlamePasses(job); });
 }
 
 // The machine's share: a fixed amount of arithmetic with no memory traffic

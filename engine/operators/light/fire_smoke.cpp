@@ -206,8 +206,9 @@ struct FlameWalk : RisingWalk {
         *g = lanes;
         st.kc += st.dk;
         st.ws *= f.decay;
+        const int64_t packed = lanes[3];
         float steps[2];
-        std::memcpy(steps, &lanes[3], 8);
+        std::memcpy(steps, &packed, 8);
         st.vx += steps[0];
         st.vy += steps[1];
         st.px += st.vx;
