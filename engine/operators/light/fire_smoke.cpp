@@ -40,8 +40,9 @@ int MaxSteps(float startWeight, float decay, int w) {
 // line misses the flame as it bends and blows sideways, nearer the pixel
 // comes too late; 4 steps take about a sixth less processor time than 16.
 constexpr float kAhead = 4.0f;
-// Streaks stepped in turn (measured best on a 6-megapixel picture).
-constexpr int kFlamesInTurn = 8, kPlumesInTurn = 16;
+// Streaks stepped in turn (measured best on a 6-megapixel picture; since a
+// flame step no longer merges deposits, 16 flames beat 8 and match 24 or 32).
+constexpr int kFlamesInTurn = 16, kPlumesInTurn = 16;
 
 struct RisingWalk {
   int width, height;
