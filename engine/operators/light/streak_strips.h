@@ -108,15 +108,17 @@ struct StreakStrips {
 
   // A free strip with work, in-boxes first (that keeps the streaks under
   // way few), searched from `from` on so that tasks spread over the picture;
-  // -1 when there is none.
+  // else the free strip with the most start rows left, so that no strip's
+  // streaks start late and walk on alone at the end; -1 when there is none.
   int Pick(int from) const {
     int any = -1;
+    uint32_t most = 0;
     for (int i = 0; i < strips; ++i) {
       const int k = (from + i) % strips;
       const Strip& s = strip[size_t(k)];
       if (s.busy) continue;
       if (!s.inbox.empty()) return k;
-      if (any < 0 && s.next < s.y1) any = k;
+      if (s.y1 - s.next > most) any = k, most = s.y1 - s.next;
     }
     return any;
   }
