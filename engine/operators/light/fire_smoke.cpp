@@ -418,7 +418,7 @@ void SwirlFrequencies(int width, int height, float q, int rounds, float* f) {
 bool MP_FireFlamePasses(const MP_FireFlames& job) {
   const int width = job.width, height = job.height;
   if (width < 1 || height < 1) return true;
-  // 3. Field rescale: the red and blue codes become velocity steps.
+  // The field rescale: the red and blue codes become velocity steps.
   const bool rescaled = width < 32767 && height < 32767;
   const float turbulence = job.turbulence;
   uint16_t* f = job.field;
@@ -431,7 +431,7 @@ bool MP_FireFlamePasses(const MP_FireFlames& job) {
         }
     });
   }
-  // 4. Flames, into zeroed sums beside each pixel's velocity steps.
+  // The flames, into zeroed sums beside each pixel's velocity steps.
   int64_t* q = job.glow;
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t a, uint32_t b, uint32_t) {
     for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) {
