@@ -33,8 +33,6 @@ int MaxSteps(float startWeight, float decay, int w) {
   return n;
 }
 
-// What flames and plumes share: where a streak starts and how long it is,
-// and the loop that walks it through a strip (operators/light/streak_strips.h).
 // A flame fetches the pixel it would reach kAhead steps on at its present
 // velocity. Measured best on a 6-megapixel picture: farther on, the straight
 // line misses the flame as it bends and blows sideways, nearer the pixel
@@ -44,6 +42,9 @@ constexpr float kAhead = 4.0f;
 // flame step no longer merges deposits, 16 flames beat 8 and match 24 or 32).
 constexpr int kFlamesInTurn = 16, kPlumesInTurn = 16;
 
+// What flames and plumes share: where a streak starts and how long it is;
+// and the loop that walks streaks with a sink each through a strip
+// (operators/light/streak_strips.h), which the plumes take.
 struct RisingWalk {
   int width, height;
   const uint16_t* field;
@@ -235,8 +236,7 @@ struct FlameWalk : RisingWalk {
     Many<Floor>(st, count, y0, y1, rows);
   }
   template <bool Floor>
-  __attribute__((target("avx512f,avx512dq,avx512vl"))) void ManyWide(State* st, int count, uint32_t y0,
-                                                                      uint32_t y1, int* rows) const {
+  MP_LIGHT_WIDE_TARGET void ManyWide(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
     Many<Floor>(st, count, y0, y1, rows);
   }
 

@@ -285,10 +285,8 @@ int RunPlain(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::St
   return StreakRunOf(j, plan, st, y0, y1);
 }
 
-__attribute__((target("avx512f,avx512dq,avx512vl"))) int RunWide(const MP_KirlianStreaks& j,
-                                                                   const StreakPlan& plan,
-                                                                   KirlianWalk::State& st, uint32_t y0,
-                                                                   uint32_t y1) {
+MP_LIGHT_WIDE_TARGET int RunWide(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::State& st,
+                                 uint32_t y0, uint32_t y1) {
   return StreakRunOf(j, plan, st, y0, y1);
 }
 

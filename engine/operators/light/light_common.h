@@ -28,8 +28,9 @@ struct MP_LightBuffer : std::unique_ptr<T[], MP_LightFree> {
       : std::unique_ptr<T[], MP_LightFree>(MP_AllocLargeArray<T>(count)) {}
 };
 
-// True when the processor has the AVX-512 parts (F, DQ, VL) that the streak
-// walks' wide variants are compiled for.
+// The AVX-512 parts (F, DQ, VL) that the streak walks' wide variants are
+// compiled for, and whether the processor has them.
+#define MP_LIGHT_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl")))
 inline bool MP_LightWideVectors() {
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
          __builtin_cpu_supports("avx512vl");

@@ -200,11 +200,11 @@ TEST_F(SeriesTest, TheReferenceIsTheActiveMasterOrTheLastDarkOne) {
   // The weight maps of both sizes: the reference's full, every other one's
   // empty, so the weight-based significance check reads what the result took.
   auto weights = [](const CExposure* e, uint16_t value) {
-    const bool full = std::all_of(e->m_pWeightMap, e->m_pWeightMap + 40 * 40,
-                                  [&](uint16_t v) { return v == value; });
-    const int n = e->m_iPreviewWidth * e->m_iPreviewHeight;
-    return full && n > 0 &&
-           std::all_of(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + n, [&](uint16_t v) { return v == value; });
+    auto all = [value](const uint16_t* map, int n) {
+      return n > 0 && std::all_of(map, map + n, [value](uint16_t v) { return v == value; });
+    };
+    return all(e->m_pWeightMap, e->m_iWidth * e->m_iHeight) &&
+           all(e->m_pPreviewWeightMap, e->m_iPreviewWidth * e->m_iPreviewHeight);
   };
   EXPECT_TRUE(weights(dark, 0) && weights(bright, 0));  // none before a calculation
   ASSERT_TRUE(series.CalculateHDR(true, true));
