@@ -51,7 +51,13 @@ void ShowError(const QString& title, const QString& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The whole-path user test builds this same start under another entry name
+// (VEXO_PROGRAM_ENTRY) and drives it through its windows.
+#ifndef VEXO_PROGRAM_ENTRY
+#define VEXO_PROGRAM_ENTRY main
+#endif
+
+int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const double startMark = MP_GetTicks();
   const QString key = SingleInstanceKey();
   HDRApplication app(argc, argv, key, UserFolderPath());

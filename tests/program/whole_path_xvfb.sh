@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A user's whole path through the program on a virtual X server: the driver
+# build of the program (whole_path_test.cpp) runs twice in one throw-away
+# home, the second start finding what the first one saved. Screenshots of
+# every step go to the output folder.
+# Usage: whole_path_xvfb.sh <vexo_whole_path_test> <output folder>
+# Skips (exit 77) only when no X server can be started.
+set -uo pipefail
+if [ "${1:-}" = "--session" ]; then
+  program="$2" out="$3" work="$4"
+  for session in 1 2; do
+    echo "== session $session"
+    timeout 240 "$program" "$session" "$out" "$work" || { echo "session $session failed"; exit 1; }
+  done
+  exit 0
+fi
+program="$1" out="$2"
+command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"; exit 77; }
+command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
+screen="-screen 0 1600x900x24"
+xvfb-run -a -s "$screen" true >/dev/null 2>&1 || { echo "SKIP: no X server can be started"; exit 77; }
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" OCL_ICD_VENDORS="$home/no-vendors"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$home/work"
+rm -rf "$out"
+mkdir -p "$out"
+export QT_QPA_PLATFORM=xcb
+xvfb-run -a -s "$screen" bash "$0" --session "$program" "$out" "$home/work"
