@@ -112,17 +112,23 @@ bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int
   return ok;
 }
 
-void ReportOutcome(bool ok, const QString& path) {
-  if (ok) ProgressSendMessage(kStep, Tr("Speichern erfolgreich"), kProgressLevelNormal, 1.0f);
-  else
-    ProgressSetText(kStep,
-                    Tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") +
-                        Tr("konnte nicht erstellt werden"),
-                    kProgressLevelError);
+// Each report returns what it told the progress interface at the error
+// level, so that a caller can hand the same text to the user.
+SResultWriteOutcome ReportOutcome(bool ok, const QString& path) {
+  if (ok) {
+    ProgressSendMessage(kStep, Tr("Speichern erfolgreich"), kProgressLevelNormal, 1.0f);
+    return {true, QString()};
+  }
+  const QString text =
+      Tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") + Tr("konnte nicht erstellt werden");
+  ProgressSetText(kStep, text, kProgressLevelError);
+  return {false, text};
 }
 
-void ReportNoMemory() {
-  ProgressSendMessage(kStep, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), kProgressLevelError, 1.0f);
+SResultWriteOutcome ReportNoMemory() {
+  const QString text = Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+  ProgressSendMessage(kStep, text, kProgressLevelError, 1.0f);
+  return {false, text};
 }
 
 bool EndsWith(const QString& lower, const char* end) { return lower.endsWith(QLatin1String(end)); }
@@ -405,18 +411,24 @@ void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterH
 bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
                       const float* floatImage, int width, int height, const QString& masterPath,
                       const SCropData* crop, const IResultWriterHost& host) {
+  return writeResultImageOutcome(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host)
+      .bWritten;
+}
+
+SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                                            const float* floatImage, int width, int height,
+                                            const QString& masterPath, const SCropData* crop,
+                                            const IResultWriterHost& host) {
   MP_ClearBuffer();
   const SResultFormat* format = ResultFormatOf(path);
   if (!format) {
     // Nothing is written for an ending the writer does not know, and the
     // user is told so instead of finding no file.
-    ProgressSetText(kStep, Tr("Unbekanntes Dateiformat:") + QStringLiteral(" ") + path, kProgressLevelError);
-    return false;
+    const QString text = Tr("Unbekanntes Dateiformat:") + QStringLiteral(" ") + path;
+    ProgressSetText(kStep, text, kProgressLevelError);
+    return {false, text};
   }
-  if (!image || width < 1 || height < 1) {
-    ReportNoMemory();
-    return false;
-  }
+  if (!image || width < 1 || height < 1) return ReportNoMemory();
   std::vector<uint16_t> cropped;
   int w = width, h = height;
   const uint16_t* src = image;
@@ -438,8 +450,7 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
   if (format->format == FIF_TIFF && format->bits != 32) {
     Bitmap carrier(format->bits == 8 ? FreeImage_Allocate(1, 1, 24) : FreeImage_AllocateT(FIT_RGB16, 1, 1));
     if (!carrier) {
-      ReportNoMemory();
-      return false;
+      return ReportNoMemory();
     }
     STiffPixels pixels;
     pixels.width = w;
@@ -466,16 +477,14 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
       }
     }
     const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags);
-    ReportOutcome(ok, path);
-    return ok;
+    return ReportOutcome(ok, path);
   }
 
   Bitmap bitmap;
   if (format->bits == 8 || format->bits == 16) {
     bitmap.reset(format->bits == 8 ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(FIT_RGB16, w, h));
     if (!bitmap) {
-      ReportNoMemory();
-      return false;
+      return ReportNoMemory();
     }
     const int k = h / 10 + 1;
     for (int y = 0; y < h; ++y) {
@@ -500,8 +509,7 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
     const int bw = fuse ? record.iWidth : w, bh = fuse ? record.iHeight : h;
     bitmap.reset(FreeImage_AllocateT(FIT_RGBF, bw, bh));
     if (!bitmap) {
-      ReportNoMemory();
-      return false;
+      return ReportNoMemory();
     }
     if (!crop && hdrSource && floatImage) {
       Print(QStringLiteral("--> 32bit image from prepared buffer \r"));
@@ -510,8 +518,7 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
       Print(QStringLiteral("--> 32bit image from HDR fusion \r"));
       record.pOutput = bitmap.get();
       if (MP_ConvertRGB48ToFloatImage(&record, 0, record.iHeight, kStep) != MP_SUCCESS) {
-        ReportOutcome(false, path);
-        return false;
+        return ReportOutcome(false, path);
       }
     } else {
       Print(QStringLiteral("--> 32bit image from 16bit image"));
@@ -528,8 +535,7 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
   }
   const bool ok = format->format == FIF_TIFF ? SaveTiff(diskPath, FloatBitmapRows(bitmap.get()), bitmap.get(), flags)
                                              : SaveReplacing(format->format, bitmap.get(), diskPath, flags);
-  ReportOutcome(ok, path);
-  return ok;
+  return ReportOutcome(ok, path);
 }
 
 bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) {
@@ -544,18 +550,14 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   else if (EndsWith(lower, ".pfm")) format = FIF_PFM, message = "wird als 32-Bit .pfm gespeichert.";
   else if (EndsWith(lower, ".tif32")) format = FIF_TIFF, flags = TIFF_LZW, message = "wird als 32-Bit .tif32 gespeichert.";
   if (format < 0) return false;
-  if (!bitmap) {
-    ReportNoMemory();
-    return false;
-  }
+  if (!bitmap) return ReportNoMemory().bWritten;
   Print(QStringLiteral("Saving ") + path);
   ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);
   // No metadata and no thumbnail for the fused bitmap.
   const bool ok = format == FIF_TIFF && FreeImage_GetImageType(bitmap) == FIT_RGBF
                       ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags)
                       : SaveReplacing(format, bitmap, ResultDiskPath(path), flags);
-  ReportOutcome(ok, path);
-  return ok;
+  return ReportOutcome(ok, path).bWritten;
 }
 
 bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,

@@ -81,11 +81,24 @@ int ResultSaveFlags(const SResultFormat& format, const SFileFormatOptions& optio
 int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2, int* y1, int* y2, int* cropWidth,
                  int* cropHeight);
 
+// What a write came to: written, or not and the error text the progress
+// interface was given (empty when nothing was reported).
+struct SResultWriteOutcome {
+  bool bWritten = false;
+  QString strError;
+};
+
 // Writes the image; true when a file was written. An unknown ending is
-// reported as an error and writes nothing.
+// reported as an error and writes nothing. A failed write leaves whatever
+// was at the target before untouched.
 bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
                       const float* floatImage, int width, int height, const QString& masterPath,
                       const SCropData* crop, const IResultWriterHost& host);
+// The same, with the error text of a failure for the caller to show.
+SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                                            const float* floatImage, int width, int height,
+                                            const QString& masterPath, const SCropData* crop,
+                                            const IResultWriterHost& host);
 
 // Metadata, profile and resolution of the source into the destination.
 void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host);

@@ -125,6 +125,7 @@ IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   return new IGeometryPainter(parent);
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) { return new IRawModule(parent); }
+ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
                                                          const QString& userFolder) {
   return new HDRWelcomeWindow(text, userFolder, parent);

@@ -24,6 +24,7 @@
 #include "postprocessing/pp_dock_interface.h"
 #include "statistics/statistic.h"
 #include "windows/child_window.h"
+#include "windows/sr_compare_window.h"
 
 class CPostProcessing;
 class HDRPresetGroupBox;
@@ -286,6 +287,8 @@ class CMainWindowChildren {
   virtual ICropWindow* createCropWindow(QWidget* parent);
   virtual IGeometryPainter* createGeometryPainter(QWidget* parent);
   virtual IRawModule* createRawModule(QWidget* parent);
+  // The window that compares the source with its enlargement before a save.
+  virtual ISRCompareWindow* createSRCompareWindow(QWidget* parent);
   // userFolder ends in "/" and holds welcome.ini.
   virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
                                               const QString& userFolder);

@@ -340,7 +340,7 @@ void HDRMainWindow::createToolWindows() {
   });
   timed("createRAWModule", [this] { m_pRawModule = m_pChildren->createRawModule(this); });
   tool("createColorModule", &m_pColorModule, "color_adjust_window");
-  m_pSRCompareWindow = m_pChildren->createToolWindow(this, QStringLiteral("super_resolution_compare_window"));
+  m_pSRCompareWindow = m_pChildren->createSRCompareWindow(this);
   tool("createTextureSelector", &m_pTextureSelector, "texture_selector_window");
   tool("createStatisticWindow", &m_pStatisticWindow, "statistic_window");
   tool("createBenchmarkWindow", &m_pBenchmarkWindow, "benchmark_window");

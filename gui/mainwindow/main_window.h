@@ -61,6 +61,7 @@ class IBatchWindow;
 class ICropWindow;
 class IGeometryPainter;
 class IRawModule;
+class ISRCompareWindow;
 class IWelcomeWindow;
 class IUsageStatistic;
 class IProgressLink;
@@ -286,7 +287,8 @@ class HDRMainWindow : public QMainWindow,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
                *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
                *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr, *m_pSRCompareWindow = nullptr;
+               *m_pColorModule = nullptr;
+  ISRCompareWindow* m_pSRCompareWindow = nullptr;
   ICropWindow* m_pCropWindow = nullptr;
   ICompareDock* m_pCompareDock = nullptr;
   IGeometryPainter* m_pGeometryPainter = nullptr;

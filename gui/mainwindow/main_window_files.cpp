@@ -19,6 +19,7 @@
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
+#include "mainwindow/image_preview.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "mp_types.h"
@@ -446,7 +447,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     return;
   }
 
-  if (!MP_UI_GetCancelRequest() && fileName.isEmpty() && m_pSRCompareWindow) {
+  if (!MP_UI_GetCancelRequest() && fileName.isEmpty() && m_pSRCompareWindow && result) {
     const QString title =
         Tr("SR Vergleichsansicht") + QStringLiteral(" --- ") + Tr("SR Qualität") + QStringLiteral(":") +
         superResolutionOptions().presetName() + QStringLiteral(" --- ") + Tr("SR Zeit") +
@@ -456,8 +457,25 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
         QString::asprintf(": %d x %d (%.1f MB - %.2f ", int(rw), int(rh), double(rw) * 3.0 / 1024.0 * double(rh) / 1024.0,
                           double(rw) * double(rh) / 1000000.0) +
         Tr("SR Megapixel") + QStringLiteral(")");
-    m_pSRCompareWindow->setWindowTitle(title);
-    if (m_pSRCompareWindow->Show() != GUI::eACCEPTED) MP_UI_SetCancelRequest(1);
+    // The window reads the caller's buffers only while it runs.
+    const std::u16string title16 = title.toStdU16String();
+    SSRCompareData data;
+    data.pTitle = title16.c_str();
+    data.request.pImage1 = source;
+    data.request.iWidth1 = sw;
+    data.request.iHeight1 = sh;
+    data.request.pImage2 = result;
+    data.request.iWidth2 = int32_t(rw);
+    data.request.iHeight2 = int32_t(rh);
+    data.fCenterX = data.fCenterY = 0.5f;
+    if (m_pImagePreview) m_pImagePreview->getViewCenter(&data.fCenterX, &data.fCenterY);
+    if (m_pSRCompareWindow->Show(data) != GUI::eACCEPTED) {
+      // The enlargement is dropped here; finishing frees it and clears the
+      // cancel request at once, so that it stops no later engine job.
+      MP_UI_SetCancelRequest(1);
+      finish();
+      return;
+    }
   }
 
   const QString formatFile = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
@@ -487,14 +505,17 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   }
   stopPreviews();
   addToCounter(QStringLiteral("m_iImagesSaved"), 1);
+  SResultWriteOutcome written{true, QString()};
   if (!MP_UI_GetCancelRequest() && result) {
     CProgressScope scope(*this, 1, 0);
     m_pProgress->addStep(4, false);
     m_pProgress->setText(4, Tr("Speichern wird vorbereitet."), 0);
     m_pProgress->setTitle(TrTitle("Bild speichern"));
     const QString master = m_pExposureSeries->master() ? m_pExposureSeries->master()->GetFilePath() : QString();
-    writeResultImage(fileName, result, 100, hdrSource, nullptr, int(rw), int(rh), master, nullptr,
-                     CWindowResultWriterHost(*this));
+    written = writeResultImageOutcome(fileName, result, 100, hdrSource, nullptr, int(rw), int(rh), master, nullptr,
+                                      CWindowResultWriterHost(*this));
   }
   finish();
+  // A failed write is told once, after the progress window has closed.
+  if (!written.bWritten && !written.strError.isEmpty()) showCriticalError(Tr("Fehler"), written.strError);
 }

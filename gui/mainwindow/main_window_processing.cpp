@@ -704,7 +704,7 @@ bool HDRMainWindow::resetProject() {
   for (IChildWindow* w : {static_cast<IChildWindow*>(m_pBenchmarkWindow), static_cast<IChildWindow*>(m_pOptionsWindow),
                           m_pAlgorithmBrowser})
     if (w && w->isVisible()) w->CloseControlled();
-  for (IChildWindow* w : {static_cast<IChildWindow*>(m_pRawModule), m_pSequencePlayer, m_pSRCompareWindow,
+  for (IChildWindow* w : {static_cast<IChildWindow*>(m_pRawModule), m_pSequencePlayer, static_cast<IChildWindow*>(m_pSRCompareWindow),
                           static_cast<IChildWindow*>(m_pCropWindow), m_pStencilPainter,
                           static_cast<IChildWindow*>(m_pGeometryPainter)})
     if (w) w->CloseControlled();
@@ -771,7 +771,7 @@ bool HDRMainWindow::resetProject() {
   m_pExifDock->resetSections();
   m_pCropWindow->Reset(true, false);
   m_pCompareDock->Reset();
-  for (IChildWindow* w : {m_pPanoramaView, m_pStencilPainter, m_pSRCompareWindow, m_pSequencePlayer, m_pColorModule,
+  for (IChildWindow* w : {m_pPanoramaView, m_pStencilPainter, static_cast<IChildWindow*>(m_pSRCompareWindow), m_pSequencePlayer, m_pColorModule,
                           static_cast<IChildWindow*>(m_pRawModule)})
     if (w) w->Reset();
   m_pTimelineDock->clear();

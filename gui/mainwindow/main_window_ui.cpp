@@ -370,6 +370,10 @@ void HDRMainWindow::createShortCuts() {
     CShortcutManager manager(CShortcutManager::DefaultPath());
     history->setShortcuts(&manager);
   }
+  if (m_pSRCompareWindow) {
+    CShortcutManager manager(CShortcutManager::DefaultPath());
+    m_pSRCompareWindow->SetShortcuts(&manager);
+  }
   const CShortcutTable table(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
   if (!table.isValid()) return;
   QAction* const menu[] = {newProjectAct,        loadImageAct,          saveResultImageAct,

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,11 +19,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "app/exposure/exposure_test_support.h"
 #include "app/project/write_limit.h"
 #include "core/parameters.h"
 #include "files/result_writer.h"
+#include "progress/progress.h"
 
 using namespace extest;
 
@@ -440,4 +443,61 @@ TEST_F(ResultWriter, AFailedSaveKeepsTheEarlierFile) {
   EXPECT_TRUE(scope.Has(QStringLiteral("konnte nicht erstellt werden")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), before);
+}
+
+// Every failure the writer can report comes back to the caller with the one
+// error text the progress interface received, and nothing lands at the target.
+TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
+  ASSERT_TRUE(QFile(Path(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+  const std::vector<uint16_t> big = Picture(400, 300);
+  struct SCase {
+    const char* name;
+    const char* target;
+    const uint16_t* image;
+    int width, height;
+    rlim_t limit;  // 0: no file-size limit
+    QString expected;
+  };
+  const QString fileError = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden");
+  const SCase cases[] = {
+      {"unknown ending", "x.bmp", m_image.data(), 40, 30, 0, QStringLiteral("Unbekanntes Dateiformat: %1")},
+      {"no image", "x.tiff", nullptr, 40, 30, 0, QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
+      {"empty image", "x.jpg", m_image.data(), 0, 30, 0,
+       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
+      {"below a file, TIFF", "plain/x.tif", m_image.data(), 40, 30, 0, fileError},
+      {"below a file, encoder", "plain/x.png", m_image.data(), 40, 30, 0, fileError},
+      {"below a file, float", "plain/x.exr", m_image.data(), 40, 30, 0, fileError},
+      {"full disk, TIFF", "full.tiff", big.data(), 400, 300, 8192, fileError},
+      {"full disk, encoder", "full.ppm", big.data(), 400, 300, 8192, fileError},
+  };
+  for (const SCase& c : cases) {
+    const QString path = Path(QLatin1String(c.target));
+    const QString expected = c.expected.contains(QLatin1String("%1")) ? c.expected.arg(path) : c.expected;
+    scope.messages.clear();
+    SResultWriteOutcome outcome;
+    {
+      std::unique_ptr<CFileSizeLimit> full;
+      if (c.limit) full = std::make_unique<CFileSizeLimit>(c.limit);
+      outcome = writeResultImageOutcome(path, c.image, 100, false, nullptr, c.width, c.height, QString(), nullptr, m_host);
+    }
+    EXPECT_FALSE(outcome.bWritten) << c.name;
+    EXPECT_EQ(outcome.strError, expected) << c.name;
+    int errors = 0;
+    for (const SMessage& m : scope.messages)
+      if (m.iLevel == kProgressLevelError) {
+        ++errors;
+        EXPECT_EQ(m.strText, expected) << c.name;
+      }
+    EXPECT_EQ(errors, 1) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+  }
+  for (const QString& f : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(f.startsWith(QLatin1Char('.')) || f.startsWith(QLatin1String("full"))) << f.toStdString();
+  // A success reports no error.
+  scope.messages.clear();
+  const SResultWriteOutcome ok =
+      writeResultImageOutcome(Path(QStringLiteral("ok.tiff")), m_image.data(), 100, false, nullptr, 40, 30, QString(),
+                              nullptr, m_host);
+  EXPECT_TRUE(ok.bWritten);
+  EXPECT_TRUE(ok.strError.isEmpty());
 }

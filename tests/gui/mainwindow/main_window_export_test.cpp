@@ -215,10 +215,13 @@ TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   useStubEditor();
-  // An ending the writer does not know writes nothing.
+  // An ending the writer does not know writes nothing, and the user is told.
+  prompt.queueYes();
   w.saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false, QStringLiteral(".bmp"));
   QThread::msleep(300);
   EXPECT_TRUE(ReadStarts(m_record).isEmpty());
+  ASSERT_FALSE(prompt.asked().empty());
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
 }
 
 TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolder) {

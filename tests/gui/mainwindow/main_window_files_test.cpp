@@ -149,8 +149,11 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   w.saveResultImage();
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
-  // A name the writer does not know writes nothing and leaves the format.
+  // A name the writer does not know writes nothing, leaves the format and
+  // tells the user why.
+  prompt.queueYes();
   w.saveResultImage(workPath(QStringLiteral("x.bmp")));
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("x.bmp"))));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
 }
