@@ -24,9 +24,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -199,17 +201,19 @@ void ClickToolButton(HDRMainWindow& w, const char* actionName) {
   Fail(QStringLiteral("no visible tool button for ") + actionName);
 }
 
-// Presses the action's shortcut as configured, on the focused widget.
-void PressShortcut(HDRMainWindow& w, const char* actionName) {
+// Presses the action's shortcut as configured, on the focused widget; false
+// when the action has none.
+bool PressShortcut(HDRMainWindow& w, const char* actionName) {
   auto* action = w.findChild<QAction*>(QLatin1String(actionName));
-  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return false;
   const QKeySequence keys = action->shortcut();
-  if (!Check(!keys.isEmpty(), QStringLiteral("no shortcut for ") + actionName)) return;
+  if (!Check(!keys.isEmpty(), QStringLiteral("no shortcut for ") + actionName)) return false;
   Check(action->isEnabled(), QStringLiteral("the shortcut's action is disabled: ") + actionName);
   w.activateWindow();
   (void)QTest::qWaitForWindowActive(&w);
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
   QTest::keySequence(target, keys);
+  return true;
 }
 
 // Scrolls the widget into view in its scroll area, then clicks it.
@@ -317,11 +321,13 @@ CUser::Step AcceptCompare(bool drag) {
     }
     (void)QTest::qWaitForWindowExposed(modal);
     QTest::qWait(300);
-    QWidget* view = modal->findChild<QWidget*>(QStringLiteral("super_resolution_compare_view"));
-    if (!view) {
-      for (QWidget* c : modal->findChildren<QWidget*>())
-        if (c->inherits("CSuRe_Image")) view = c;
-    }
+    QWidget* view = modal->findChild<QWidget*>(QStringLiteral("sr_compare_view"));
+    auto* left = modal->findChild<QLabel*>(QStringLiteral("sr_compare_left_caption"));
+    auto* right = modal->findChild<QLabel*>(QStringLiteral("sr_compare_right_caption"));
+    if (Check(left && right, QStringLiteral("the compare window has no captions")))
+      Check(!left->text().isEmpty() && !right->text().isEmpty() && left->text() != right->text() &&
+                !left->text().contains(QLatin1String("EMPTY")) && !right->text().contains(QLatin1String("EMPTY")),
+            QStringLiteral("the compare captions read \"%1\" and \"%2\"").arg(left->text(), right->text()));
     if (Check(view != nullptr && view->isVisible(), QStringLiteral("the compare window has no view"))) {
       const QImage before = view->grab().toImage();
       Check(Part(before, true) != Part(before, false), QStringLiteral("the compare view shows one picture twice"));
@@ -338,16 +344,32 @@ CUser::Step AcceptCompare(bool drag) {
         Shot(QStringLiteral("compare_dragged"));
       }
     }
-    QAbstractButton* accept = nullptr;
-    for (QWidget* c : modal->findChildren<QWidget*>())
-      if (c->inherits("CSuRe_PageControls"))
-        for (QAbstractButton* b : c->findChildren<QAbstractButton*>())
-          if (b->isVisible()) accept = b;  // Discard, then Accept
+    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
     if (!Check(accept != nullptr, QStringLiteral("the compare window has no Accept button"))) {
       modal->close();
       return;
     }
     QTest::mouseClick(accept, Qt::LeftButton);
+  };
+}
+
+// Clicks the accepting button of a question.
+CUser::Step AnswerYes() {
+  return [](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!Check(box != nullptr, QStringLiteral("a question expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    for (QAbstractButton* b : box->buttons()) {
+      const QMessageBox::ButtonRole role = box->buttonRole(b);
+      if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    Fail(QStringLiteral("the question \"%1\" has no accepting button").arg(box->text()));
+    box->reject();
   };
 }
 
@@ -527,8 +549,9 @@ void Drive() {
   // Quit: the first session by its shortcut, the second through Datei › Beenden.
   user.checkDone(QStringLiteral("the session"));
   Shot(QStringLiteral("before_quit"));
-  if (g_run.session == 1) PressShortcut(*w, "exitAct");
-  else ClickMenu(*w, "exitAct");
+  // With unsaved changes the program asks first; the user discards them.
+  if (w->saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+  if (g_run.session != 1 || !PressShortcut(*w, "exitAct")) ClickMenu(*w, "exitAct");
   QTimer::singleShot(30000, [] {
     Fail(QStringLiteral("Beenden did not end the program"));
     QCoreApplication::exit(1);
@@ -557,8 +580,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_run.session = QString::fromLocal8Bit(argv[1]).toInt();
-  g_run.out = QString::fromLocal8Bit(argv[2]);
-  g_run.work = QString::fromLocal8Bit(argv[3]);
+  // The program makes its own folder the working folder.
+  g_run.out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+  g_run.work = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
   QDir().mkpath(g_run.out);
   FreeImage_Initialise();
   qAddPreRoutine(&StartDriver);

@@ -14,7 +14,7 @@ if [ "${1:-}" = "--session" ]; then
   done
   exit 0
 fi
-program="$1" out="$2"
+program="$(realpath "$1")" out="$(realpath -m "$2")"
 command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"; exit 77; }
 command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
 screen="-screen 0 1600x900x24"
