@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -26,6 +28,13 @@
 #include "windows/sr_compare_window.h"
 
 namespace {
+
+// Processor milliseconds of all threads of this process.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 constexpr int kW = 12000, kH = 8000;        // 96 MP
 constexpr int kSW = 3000, kSH = 2000;       // its source at a quarter
@@ -85,10 +94,15 @@ void BM_CompareViewRender(benchmark::State& state) {
     return;
   }
   view.Update(eUPD_MAIN);  // buffers are grown once, as in the window
+  const double cpu0 = ProcessCpuMs();
   for (auto _ : state) {
     view.Update(eUPD_MAIN);
     benchmark::DoNotOptimize(view.m_MainImage.constBits());
   }
+  // Processor time of all threads per render: on a loaded machine the
+  // steadier figure; divided by the band count it is the unloaded wall time.
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpu0) / double(state.iterations());
+  state.counters["bands"] = MP_UI_GetIdealThreadCount();
   if (view.m_iMainRenders < 2) state.SkipWithError("the engine refused the render");
   state.counters["MP/s"] =
       benchmark::Counter(double(kViewW) * kViewH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
@@ -102,6 +116,7 @@ void BM_QtDrawImagePeer(benchmark::State& state) {
   SImages& images = SImages::Get();
   QImage target(kViewW, kViewH, QImage::Format_ARGB32);
   const QRectF from(4000.0, 3000.0, smooth ? kViewW - 1 : kViewW, smooth ? kViewH - 1 : kViewH);
+  const double cpu0 = ProcessCpuMs();
   for (auto _ : state) {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -110,6 +125,7 @@ void BM_QtDrawImagePeer(benchmark::State& state) {
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
   }
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpu0) / double(state.iterations());
   state.counters["MP/s"] =
       benchmark::Counter(double(kViewW) * kViewH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel(smooth ? "Qt smooth" : "Qt plain");

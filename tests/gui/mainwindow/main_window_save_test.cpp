@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/project/write_limit.h"
 #include "mw_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
     prompt.queueWindow([&](QDialog&) {
       CSRCompareWindow& window = compare(w);
       if (QLatin1String(how) == QLatin1String("discard")) window.m_pPageControls->m_pDiscardButton->click();
-      else if (QLatin1String(how) == QLatin1String("escape")) window.reject();
+      else if (QLatin1String(how) == QLatin1String("escape")) QTest::keyClick(&window, Qt::Key_Escape);
       else window.close();
     }, QDialog::Accepted);
     const size_t before = prompt.asked().size();

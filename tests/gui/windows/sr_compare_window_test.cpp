@@ -155,7 +155,7 @@ TEST_F(SRCompareWindowTest, MagnifierIsOffAtEveryOpeningWhileDisplayAndStrengthS
     top().m_pZoomStrengthBox->setCurrentIndex(0);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(top().m_iLoupeStrength, 2);
-  });
+  }, QDialog::Rejected);
   EXPECT_EQ(window.Show(d), GUI::eREJECTED);
   // Reset returns the defaults.
   window.Reset();
