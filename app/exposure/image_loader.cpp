@@ -66,7 +66,9 @@ void CImageLoader::UpdateProgress() {
 }
 
 void CImageLoader::LoadAll() {
+  ProgressAddStep(1, false);
   ExposureReport(1, ExposureTr("CImageLoader", "Ladevorgang"), 0);
+  ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Bilder laden"));
   for (;;) {
     const bool allFinished = std::all_of(m_vThreads.begin(), m_vThreads.end(),
                                          [](const CLoadThread* t) { return t->isFinished(); });

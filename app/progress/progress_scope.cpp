@@ -155,6 +155,7 @@ void HDRProgressThread::Message(const SMessage& message) {
   for (SStep& s : m_vSteps)
     if (s.uiStepId == message.uiStepId) step = &s;
   if (!step) return;
+  m_iMaxLevel = std::max(m_iMaxLevel, message.iLevel);
   // Values only grow; a text-only report (-1) leaves the value.
   if (message.fValue >= 0.0f && message.fValue >= step->fValue) step->fValue = message.fValue;
   emit sendMessage(message, overallProgress());

@@ -58,6 +58,9 @@ class HDRProgressThread : public QThread, public IProgressScope {
   // The overall fraction of the registered steps' values (0..1).
   float overallProgress() const;
   IProgressWindow* window() const { return m_pWindow; }
+  // The highest level of the messages the scope passed on (an error level
+  // makes its closing wait for "Continue").
+  int maxLevel() const { return m_iMaxLevel; }
 
   // The record of a step id of the active scope, or null.
   static SStep* findStep(uint32_t stepId);
@@ -97,4 +100,5 @@ class HDRProgressThread : public QThread, public IProgressScope {
   IProgressWindow* m_pWindow = nullptr;
   bool m_bActive = false;
   bool m_bClosed = false;
+  int m_iMaxLevel = kProgressLevelNormal;
 };

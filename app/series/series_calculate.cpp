@@ -77,7 +77,11 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
   MP_UI_SetHDRFloatFlag(0);
   const bool keep = MP_UI_GetKeepBuffers() != 0;
   if (!keep) host.onSeriesCalculation();
-  if (!keep) MP_CalcHDRCurveLUT(host.rawDevelopmentOptions().deGhostBlend);
+  if (!keep) {
+    ProgressAddStep(3, false);
+    ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Bildvorbereitung"));
+    MP_CalcHDRCurveLUT(host.rawDevelopmentOptions().deGhostBlend);
+  }
 
   int first = 0, last = 1;
   if (ExposurePreviewMode())

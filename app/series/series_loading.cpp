@@ -107,6 +107,10 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
     LoadDarkFrame();
     LoadFlatFrame();
   }
+  ProgressAddStep(1, false);
+  ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Ladevorgang"));
+  // Registered before the reserve, whose failure it reports.
+  ProgressAddStep(2, false);
   if (!AcquireMemoryReserve()) return;
   const size_t before = m_vExposures.size();
 
@@ -129,6 +133,7 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
         decoded.push_back(end);
       }
     loader.LoadAll();
+    ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Bildvorbereitung"));
     for (size_t k = 0; k < decoded.size() && k < loader.m_vBitmaps.size(); ++k) {
       files[decoded[k]].pBitmap = loader.m_vBitmaps[k];
       files[decoded[k]].fPreviewLuminance = loader.m_vPreviewLuminances[k];

@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
+#include "mainwindow/progress_link.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -176,7 +177,7 @@ std::unique_ptr<IUsageStatistic> CMainWindowChildren::createStatistic(const QStr
   return statistic;
 }
 std::unique_ptr<IProgressLink> CMainWindowChildren::createProgress() {
-  return std::make_unique<IProgressLink>();
+  return std::make_unique<CProgressWindowLink>();
 }
 std::unique_ptr<IProjectFiles> CMainWindowChildren::createProjectFiles() { return nullptr; }
 std::unique_ptr<IDownloads> CMainWindowChildren::createDownloads(QObject*) {

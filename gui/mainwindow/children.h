@@ -239,6 +239,9 @@ class IProgressLink {
   virtual void finish() {}
   // True while a scope is open somewhere in the program.
   virtual bool isActive() const { return false; }
+  // True when the scope closed last showed an error to the user in its
+  // progress window's log (so the caller need not report it again).
+  virtual bool errorReported() const { return false; }
 };
 
 // The process-wide preview-mode and real-time flags and the locale.

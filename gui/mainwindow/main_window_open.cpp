@@ -181,7 +181,9 @@ bool HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bFor
         files.push_back(record);
       }
   }
+  // A failure the progress window's log showed is not reported twice.
   if (files.empty()) {
+    if (m_pProgress->errorReported()) return false;
     showCriticalError(Tr("Fehler beim Laden"),
                       QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))) + QStringLiteral("\n") +
                           Tr("Die Datei kann nicht als Bild gelesen werden."));
@@ -219,6 +221,7 @@ bool HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewPr
     ok = loaded->openExposures(vSExp, &error);
   }
   if (!ok) {
+    if (m_pProgress->errorReported()) return false;
     QStringList names;
     for (const SExp& f : vSExp) names << QDir::toNativeSeparators(f.strPath);
     showCriticalError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "instance/hdr_application.h"
 #include "kit/gui_services.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
@@ -125,6 +127,7 @@ SProgressTimes FormatProgressTimes(float elapsedMs, float fraction) {
 HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
   setWindowModality(Qt::ApplicationModal);
+  setObjectName(QStringLiteral("progress_window"));
   const bool large = GUI::IsLargeScreen();
 
   auto* layout = new QVBoxLayout(this);
@@ -133,6 +136,7 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr) {
   auto* logRow = new QHBoxLayout;
   logRow->setContentsMargins(0, 0, 0, 0);
   m_pLog = new QTextEdit(this);
+  m_pLog->setObjectName(QStringLiteral("progress_log"));
   m_pLog->setReadOnly(true);
   m_pLog->setFixedHeight(large ? 300 : 200);
   m_pLog->hide();
@@ -153,11 +157,14 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr) {
   };
   timeRow("Time elapsed: ", m_pElapsedCaption, m_pElapsedLabel);
   timeRow("Estimated time left: ", m_pRemainingCaption, m_pRemainingLabel);
+  m_pElapsedLabel->setObjectName(QStringLiteral("progress_elapsed"));
+  m_pRemainingLabel->setObjectName(QStringLiteral("progress_remaining"));
   m_dStart = MP_GetTicks();
 
   auto* barRow = new QHBoxLayout;
   barRow->setContentsMargins(0, 0, 0, 0);
   m_pProgressBar = new QProgressBar(this);
+  m_pProgressBar->setObjectName(QStringLiteral("progress_bar"));
   m_pProgressBar->setRange(0, 100);
   m_pProgressBar->setTextVisible(true);
   m_pProgressBar->setFixedSize(large ? 600 : 400, large ? 32 : 24);
@@ -165,14 +172,17 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr) {
   const int square = large ? 42 : 34;
   m_pWaitIcon = new QLabel(this);
   m_pWaitIcon->setPixmap(QIcon::fromTheme(QStringLiteral("ProgressWait")).pixmap(32));
+  m_pWaitIcon->setObjectName(QStringLiteral("progress_wait"));
   m_pWaitIcon->setAlignment(Qt::AlignCenter);
   m_pWaitIcon->setScaledContents(false);
   m_pWaitIcon->setFixedSize(square, square);
   m_pContinueButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("ProgressContinue")), QString(), this);
+  m_pContinueButton->setObjectName(QStringLiteral("progress_continue"));
   m_pContinueButton->setFixedSize(square, square);
   m_pContinueButton->setToolTip(ToolTip("Fortfahren"));
   m_pContinueButton->hide();
   m_pStopButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("ProgressStop")), QString(), this);
+  m_pStopButton->setObjectName(QStringLiteral("progress_stop"));
   m_pStopButton->setFixedSize(square, square);
   m_pStopButton->setToolTip(ToolTip("Abbrechen"));
   m_pStopButton->setEnabled(false);
@@ -311,3 +321,14 @@ void HDRProgressWindow::moveEvent(QMoveEvent* event) {
 }
 
 void HDRProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void HDRProgressWindow::keyPressEvent(QKeyEvent* event) {
+  // The program's application object turns Escape into the engine's cancel
+  // request before any window sees it; without it (a plain application)
+  // the window applies the same rule to the keys it receives.
+  if (FilterEngineEvent(event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}

@@ -3,7 +3,12 @@
 // fraction, the elapsed and the estimated remaining time, a wait icon and,
 // on demand, a coloured message log with a continue button (after errors)
 // or a stop button (batch processing). Where the user last moved a progress
-// window is remembered for the rest of the run.
+// window is remembered for the rest of the run. Escape in the window while
+// the engine calculates cancels the calculation.
+//
+// Object names: the window "progress_window"; its bar "progress_bar", log
+// "progress_log", time labels "progress_elapsed" and "progress_remaining",
+// wait icon "progress_wait", buttons "progress_continue" and "progress_stop".
 
 #include <QRect>
 #include <QString>
@@ -71,6 +76,8 @@ class HDRProgressWindow : public QWidget, public IProgressWindow {
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Escape while the engine calculates: the engine's cancel request.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void updateTimeTexts();

@@ -8,6 +8,7 @@
 #include "app/exposure/exposure_test_support.h"
 #include "exposure/exposure.h"
 #include "exposure/image_loader.h"
+#include "progress/progress_scope.h"
 
 using namespace extest;
 
@@ -77,4 +78,31 @@ TEST_F(ImageLoaderTest, BatchExposuresKeepOnlyTheCurrentModesBuffers) {
   FreeImage_Unload(tiny);  // the batch leaves the bitmap to the caller
   FreeImage_Unload(b);
   SetExposurePreviewMode(false);
+}
+
+// In a real progress scope (which drops the texts of steps nobody
+// registered) the loader's steps and its failure text come through, under
+// the loader's title.
+TEST_F(ImageLoaderTest, InARealScopeTheLoadersTextsAndTitleComeThrough) {
+  QFile junk(Path("readme.zzz"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("text");
+  junk.close();
+  SetActiveProgressScope(nullptr);
+  QStringList texts, titles;
+  {
+    HDRProgressThread real(1, 10000);
+    ASSERT_TRUE(real.isActive());
+    QObject::connect(&real, &HDRProgressThread::sendMessage, [&](const SMessage& m, f32) { texts << m.strText; });
+    QObject::connect(&real, &HDRProgressThread::updateWindowTitle, [&](const QString& t) { titles << t; });
+    CImageLoader loader;
+    loader.AddFile(Path("readme.zzz"), false);
+    loader.LoadAll();
+    ASSERT_NE(HDRProgressThread::findStep(1), nullptr);
+    EXPECT_FLOAT_EQ(HDRProgressThread::findStep(1)->fValue, 1.0f);
+    EXPECT_EQ(real.maxLevel(), kProgressLevelError);
+  }
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Bilder laden")});
+  EXPECT_TRUE(texts.contains(QStringLiteral("Prüfe Datei: readme.zzz")));
+  EXPECT_EQ(texts.count(QStringLiteral("readme.zzz: Datei ist kein Bild")), 1);
 }

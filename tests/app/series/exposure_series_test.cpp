@@ -14,6 +14,7 @@
 #include "core/parameters.h"
 #include "app/exposure/exposure_test_support.h"
 #include "image/image_stats.h"
+#include "progress/progress_scope.h"
 #include "series/exposure_series.h"
 #include "series/series_display.h"
 
@@ -186,6 +187,31 @@ TEST_F(SeriesTest, CalculationSkipsUnchangedAndRestoresThePanoramaMode) {
   EXPECT_TRUE(ExposurePreviewMode());
   EXPECT_EQ(series.m_pRGB48[100], 0);
   SetExposurePreviewMode(false);
+}
+
+// The calculation registers its step and names itself, so that a real
+// scope (which drops the texts of unregistered steps) shows its texts.
+TEST_F(SeriesTest, TheCalculationsStepsReachARealScope) {
+  CExposureSeries series;
+  series.AppendExposure(Made(64, 48, 0.4f));
+  series.UpdateMaster();
+  SetActiveProgressScope(nullptr);
+  QStringList texts, titles;
+  {
+    HDRProgressThread real(2, 10000);
+    ASSERT_TRUE(real.isActive());
+    QObject::connect(&real, &HDRProgressThread::sendMessage, [&](const SMessage& m, f32) { texts << m.strText; });
+    QObject::connect(&real, &HDRProgressThread::updateWindowTitle, [&](const QString& t) { titles << t; });
+    ASSERT_TRUE(series.CalculateHDR(true, false));
+    ASSERT_NE(HDRProgressThread::findStep(3), nullptr);
+    EXPECT_FLOAT_EQ(HDRProgressThread::findStep(3)->fValue, 1.0f);
+    // Step 3 weighs 0.5 beside the other announced step.
+    EXPECT_FLOAT_EQ(real.overallProgress(), 0.5f / 1.5f);
+  }
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Bildvorbereitung")});
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Berechne HDR-Bild"), QStringLiteral("Erzeuge Gewichtungsmaps"),
+                                QStringLiteral("Fusioniere Belichtungsreihe"),
+                                QStringLiteral("HDR-Berechnung abgeschlossen")}));
 }
 
 TEST_F(SeriesTest, TheReferenceIsTheActiveMasterOrTheLastDarkOne) {
