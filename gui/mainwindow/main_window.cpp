@@ -157,6 +157,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
   });
   timed("createShortCuts", [this] { createShortCuts(); });
+  disableWindowsNotBuilt();
   buildFileFilters();
   updateWindowTitle();
   setAcceptDrops(true);

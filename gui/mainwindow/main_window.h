@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "exposure/exposure_services.h"
 #include "exposure/image_loader.h"
@@ -383,6 +384,8 @@ class HDRMainWindow : public QMainWindow,
   // Restores level i (the current project path stays).
   void loadUndoLevel(int i);
   void ensureUndoSpace(bool ask);
+  // The undo levels stored in a project's data folder, restored after it loads.
+  void recoverUndoLevels(const QString& dataFolder);
   void updateUndoMenu(int level);
   // ITimelineHost
   QString timelineUserFolder() const override;
@@ -533,6 +536,12 @@ class HDRMainWindow : public QMainWindow,
   void sendResultImageToLumora();
   void SelectedLumoraComboBoxChanged(int);
  public:
+  // The menu actions that take their shortcut from the table's "Menu" category.
+  std::vector<QAction*> menuShortcutActions() const;
+  // Disables the actions and buttons of the windows not built yet.
+  void disableWindowsNotBuilt();
+  // Their tool tip: not available yet.
+  static QString notAvailableToolTip();
   void LoadAllProductSeriesIniInformation();
   void loadSelectedExternalProgram();
   void updateSendToActionTexts();
@@ -597,6 +606,8 @@ class HDRMainWindow : public QMainWindow,
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The first show brings the welcome window when its switch is on.
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -615,7 +626,6 @@ class HDRMainWindow : public QMainWindow,
   void createMenus();
   void createToolBars();
   void createShortCuts();
-  void createShortcutPage();
   void createDocks();
   void createToolWindows();
   void buildFileFilters();

@@ -587,8 +587,13 @@ void HDRMainWindow::printResultImage() {
   if (m_fnChoosePrinter) {
     accepted = m_fnChoosePrinter(printer);
   } else {
-    QPrintDialog dialog(&printer);
-    accepted = dialog.exec() == QDialog::Accepted;
+    QPrintDialog dialog(&printer, this);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = this;
+    p.strTitle = Tr("Ergebnisbild drucken...");
+    p.pDialog = &dialog;
+    accepted = GUI::GuiServices().prompt().ask(p).iResult == QDialog::Accepted;
   }
   if (accepted && (!argb || !result)) {
     GUI::SPrompt p;

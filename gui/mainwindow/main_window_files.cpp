@@ -258,6 +258,7 @@ void HDRMainWindow::loadProjectFile() {
   m_bStartHandled = true;
   updateActionsAfterLoad(true, keys.bPostProcessing);
   saveProjectAct->setEnabled(false);
+  recoverUndoLevels(paths.dataFolder);
   m_sProjectPath.replace(QLatin1String(kProjectSecondEnding), QLatin1String(kProjectExtension));
   updateWindowTitle();
 }

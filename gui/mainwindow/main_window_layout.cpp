@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QToolBar>
@@ -155,6 +156,13 @@ void HDRMainWindow::restoreDefaultWindowState() {
 void HDRMainWindow::resetWindowState() {
   restoreDefaultWindowState();
   if (m_pWelcomeWindow) m_pWelcomeWindow->resetShowAlways();
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // After the window itself is on screen, so the welcome window lies above it.
+  if (!m_bWelcomeShown && m_pWelcomeWindow && m_pWelcomeWindow->isShowAlwaysChecked() && !MP_UI_GetBatchMode())
+    QTimer::singleShot(0, this, &HDRMainWindow::showWelcomeWindow);
 }
 
 void HDRMainWindow::showWelcomeWindow() {

@@ -1,7 +1,9 @@
 // The main window's actions, menus, tool bars, keyboard shortcuts and file
 // filters.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +17,14 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/shortcut_table.h"
+#include "postprocessing/panel_tools.h"
+#include "postprocessing/pp_dock.h"
 #include "windows/history_view.h"
 #include "windows/shortcut_manager.h"
 #include "windows/shortcut_window.h"
 #include "windows/style_window.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -205,8 +211,82 @@ void HDRMainWindow::createUI() {
   connectExportActions();
 }
 
+namespace {
+
+// True while the child is only its interface's own fresh-program form: the
+// window behind it is not built yet.
+template <class Interface>
+bool IsStandIn(const Interface* child) {
+  return !child || typeid(*child) == typeid(Interface);
+}
+
+// Keeps a button disabled whatever later enables it.
+class CKeepDisabled : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange)
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled()) w->setEnabled(false);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+QString HDRMainWindow::notAvailableToolTip() {
+  return QStringLiteral("<H4><p>") + Tr("Diese Funktion ist in dieser Version noch nicht verfügbar.") +
+         QStringLiteral("</p></H4><p></p>");
+}
+
+// A window that is not built yet never opens empty: its action and buttons
+// stay disabled and say why, however the stage enables the others.
+void HDRMainWindow::disableWindowsNotBuilt() {
+  const QString tip = notAvailableToolTip();
+  auto hold = [&](QAction* act) {
+    if (!act) return;
+    act->setChecked(false);
+    act->setEnabled(false);
+    act->setToolTip(tip);
+    act->setStatusTip(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
+    connect(act, &QAction::changed, act, [act] {
+      if (act->isEnabled()) act->setEnabled(false);
+      if (act->isChecked()) act->setChecked(false);
+    });
+  };
+  auto holdButton = [&](QAbstractButton* button) {
+    if (!button) return;
+    button->setEnabled(false);
+    button->setToolTip(tip);
+    button->installEventFilter(new CKeepDisabled(button));
+  };
+  if (IsStandIn(m_pExifDock)) hold(showExifAct);
+  if (IsStandIn(m_pCompareDock)) hold(compareWindowAct);
+  if (IsStandIn(m_pBatchWindow)) {
+    hold(batchProcessingAct);
+    hold(imageBrowserAct);
+  }
+  if (IsStandIn(m_pRawModule)) hold(rawModuleAct);
+  if (IsStandIn(m_pRAWDevelopmentWindow)) hold(rawDevelopmentAct);
+  if (IsStandIn(m_pPanoramaView)) hold(panoramaViewAct);
+  if (IsStandIn(m_pSequencePlayer)) hold(sequencePlayerAct);
+  if (IsStandIn(m_pRawformatWindow)) hold(rawformatWindowAct);
+  if (IsStandIn(m_pBenchmarkWindow)) hold(benchmarkAct);
+  if (IsStandIn(m_pCropWindow) && m_pImagePreview) holdButton(m_pImagePreview->m_pCropButton);
+  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget)) {
+    if (CToolWindowPanels* tools = dock->toolWindowPanels()) {
+      if (IsStandIn(m_pColorModule)) holdButton(tools->m_pColorModuleOpenButton);
+      if (IsStandIn(m_pStencilPainter)) holdButton(tools->m_pStencilOpenButton);
+    }
+    // The LUT and network areas are not built: their tool-bar switches would
+    // show nothing.
+    holdButton(dock->toolbarButton("m_pToolbarLUTButton"));
+    holdButton(dock->toolbarButton("m_pToolbarNeuralNetworkButton"));
+  }
+}
+
 void HDRMainWindow::createMenus() {
   m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
+  m_pFileMenu->setToolTipsVisible(true);
   m_pFileMenu->addAction(newProjectAct);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(loadImageAct);
@@ -221,10 +301,12 @@ void HDRMainWindow::createMenus() {
   m_pFileMenu->addAction(exitAct);
 
   m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
+  m_pEditMenu->setToolTipsVisible(true);
   m_pEditMenu->addAction(rawModuleAct);
   m_pEditMenu->addAction(postProcessingAct);
 
   m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
+  m_pViewMenu->setToolTipsVisible(true);
   m_pViewMenu->addAction(showExifAct);
   m_pViewMenu->addAction(showHistogramMenuAct);
   m_pViewMenu->addAction(showFullscreenAct);
@@ -262,6 +344,7 @@ void HDRMainWindow::createMenus() {
   m_pViewMenu->addAction(restoreDefaultWindowStateAct);
 
   m_pExtrasMenu = menuBar()->addMenu(Tr("Extras"));
+  m_pExtrasMenu->setToolTipsVisible(true);
   m_pExtrasMenu->addAction(batchProcessingAct);
   m_pExtrasMenu->addAction(rawDevelopmentAct);
   m_pExtrasMenu->addSeparator();
@@ -273,6 +356,7 @@ void HDRMainWindow::createMenus() {
   m_pResetMenu->addAction(resetCalcSettingsAct);
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
+  m_pInformationMenu->setToolTipsVisible(true);
   for (QAction* a : {homepageAct, youtubeManualAct, videoManualAct, newsletterAct, shortcutWindowAct,
                      rawformatWindowAct})
     m_pInformationMenu->addAction(a);
@@ -364,63 +448,59 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
   setFocus();
 }
 
-void HDRMainWindow::createShortCuts() {
-  createShortcutPage();
-  if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) {
-    CShortcutManager manager(CShortcutManager::DefaultPath());
-    history->setShortcuts(&manager);
-  }
-  if (m_pSRCompareWindow) {
-    CShortcutManager manager(CShortcutManager::DefaultPath());
-    m_pSRCompareWindow->SetShortcuts(&manager);
-  }
-  const CShortcutTable table(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
-  if (!table.isValid()) return;
-  QAction* const menu[] = {newProjectAct,        loadImageAct,          saveResultImageAct,
-                           sendResultImageToAct, printResultImageAct,   exitAct,
-                           rawModuleAct,         postProcessingAct,     rawDevelopmentAct,
-                           restoreDefaultWindowStateAct, propertiesAct, batchProcessingAct,
-                           homepageAct,          aboutAct,              showExifAct,
-                           showHistogramMenuAct, showFullscreenAct,     frameColorAct};
-  for (QAction* a : menu) {
-    const QKeySequence seq = table.sequence(QStringLiteral("Menu"), a->objectName());
-    if (!seq.isEmpty()) a->setShortcut(seq);
-  }
-  struct SOther {
-    const char* key;
-    void (HDRImagePreview::*slot)();
-  };
-  const SOther other[] = {{"zoomIn", &HDRImagePreview::zoomInClicked},
-                          {"zoomOut", &HDRImagePreview::zoomOutClicked},
-                          {"zoomFitToScreen", &HDRImagePreview::fitToScreenClicked},
-                          {"zoomActualSize", &HDRImagePreview::actualSizeClicked}};
-  for (size_t i = 0; i < 4; ++i) {
-    const QKeySequence seq = table.sequence(QStringLiteral("Other"), QLatin1String(other[i].key));
-    if (seq.isEmpty()) continue;
-    auto* shortcut = new QShortcut(seq, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    shortcut->setObjectName(QLatin1String(other[i].key));
-    connect(shortcut, &QShortcut::activated, m_pImagePreview, other[i].slot);
-    m_pZoomShortcuts[i] = shortcut;
-  }
+// The menu actions that take their shortcut from the table's "Menu"
+// category, in table order; the project and undo commands are in no menu, so
+// their shortcuts are their only keyboard path.
+std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
+  return {newProjectAct,        openProjectAct,      saveProjectAct,     saveProjectAsAct,
+          loadImageAct,         saveResultImageAct,  sendResultImageToAct, printResultImageAct,
+          setUndoAct,           getUndoAct,          exitAct,            rawModuleAct,
+          postProcessingAct,    rawDevelopmentAct,   restoreDefaultWindowStateAct, propertiesAct,
+          batchProcessingAct,   homepageAct,         aboutAct,           showExifAct,
+          showHistogramMenuAct, showFullscreenAct,   frameColorAct};
 }
 
-// The shortcut page lists what the shipped table gives the main window's
-// menu actions and preview zoom.
-void HDRMainWindow::createShortcutPage() {
-  auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow);
-  if (!window) return;
-  CShortcutManager manager(CShortcutManager::DefaultPath());
+void HDRMainWindow::createShortCuts() {
+  const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini");
+  const CShortcutTable table(path);
+  if (table.isValid()) {
+    for (QAction* a : menuShortcutActions()) {
+      const QKeySequence seq = table.sequence(QStringLiteral("Menu"), a->objectName());
+      if (seq.isEmpty()) continue;
+      a->setShortcut(seq);
+      // A shortcut works only through a widget that holds its action; the
+      // window holds them all, also those in no menu or tool bar.
+      addAction(a);
+    }
+    struct SOther {
+      const char* key;
+      void (HDRImagePreview::*slot)();
+    };
+    const SOther other[] = {{"zoomIn", &HDRImagePreview::zoomInClicked},
+                            {"zoomOut", &HDRImagePreview::zoomOutClicked},
+                            {"zoomFitToScreen", &HDRImagePreview::fitToScreenClicked},
+                            {"zoomActualSize", &HDRImagePreview::actualSizeClicked}};
+    for (size_t i = 0; i < 4; ++i) {
+      const QKeySequence seq = table.sequence(QStringLiteral("Other"), QLatin1String(other[i].key));
+      if (seq.isEmpty()) continue;
+      auto* shortcut = new QShortcut(seq, this);
+      shortcut->setContext(Qt::WindowShortcut);
+      shortcut->setObjectName(QLatin1String(other[i].key));
+      connect(shortcut, &QShortcut::activated, m_pImagePreview, other[i].slot);
+      m_pZoomShortcuts[i] = shortcut;
+    }
+  }
+  // One manager hands the table to the windows with categories of their own
+  // and then holds everything they received for the shortcut page.
+  CShortcutManager manager(path);
   manager.SetCategory(QStringLiteral("Menu"));
-  for (QAction* a : {newProjectAct, loadImageAct, saveResultImageAct, sendResultImageToAct, printResultImageAct,
-                     exitAct, rawModuleAct, postProcessingAct, rawDevelopmentAct, restoreDefaultWindowStateAct,
-                     propertiesAct, batchProcessingAct, homepageAct, aboutAct, showExifAct, showHistogramMenuAct,
-                     showFullscreenAct, frameColorAct})
-    manager.GetKeySequence(a->objectName(), 0);
+  for (QAction* a : menuShortcutActions()) manager.GetKeySequence(a->objectName(), 0);
   manager.SetCategory(QStringLiteral("Other"));
   for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
     manager.GetKeySequence(QLatin1String(name), 0);
-  window->createShortcutPage(&manager);
+  if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) history->setShortcuts(&manager);
+  if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
+  if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
 }
 
 void HDRMainWindow::buildFileFilters() {

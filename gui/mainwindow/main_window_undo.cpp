@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
@@ -32,6 +33,8 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 constexpr int kThumbWidth = 160, kThumbHeight = 120;
+// Levels a project's data folder may hold (the save's stale-level bound).
+constexpr int kMaxStoredUndoLevels = 50000;
 
 QString NowText() {
   const QDateTime now = QDateTime::currentDateTime();
@@ -176,6 +179,9 @@ void HDRMainWindow::loadUndoLevel(int i) {
   m_sPluginType = handOver[3];
   m_sImportPath = handOver[4];
   m_sExportPath = handOver[5];
+  // The reset handed the window back to the plain mode; the hand-over
+  // buttons of a filter plug-in must show again.
+  setImportApplication(m_sImportApplication, m_sPluginType);
   openProject(path);
   m_pTimelineDock->m_iLastIndex = keptLast;
   m_iUndoLevel = keptLevel;
@@ -187,6 +193,54 @@ void HDRMainWindow::loadUndoLevel(int i) {
   m_sProjectPath = keptPath;
   updateWindowTitle();
   m_pTimelineDock->updateHeader();
+}
+
+// The undo levels a project's data folder brings ("timeline.ini" names the
+// last one): copied back into the user folder and listed in the timeline.
+void HDRMainWindow::recoverUndoLevels(const QString& dataFolder) {
+  const QString timeline = dataFolder + QStringLiteral("/timeline.ini");
+  if (!QFileInfo(timeline).isFile()) return;
+  const bool previews = postProcessingAct->isChecked() && m_pPresetsDockWidget;
+  if (previews) m_pPresetsDockWidget->stopPreviewTimer();
+  // The file is outside input: at most as many levels as a save keeps.
+  const int last = std::min(QSettings(timeline, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toInt(),
+                            kMaxStoredUndoLevels - 1);
+  updateUndoMenu(last);
+  {
+    CProgressScope scope(*this, 1, 0);
+    m_pProgress->addStep(16, false);
+    m_pProgress->setTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo recovery"));
+    m_pProgress->setValue(16, 0.0f);
+    const float levels = float(last + 1);
+    for (int i = 0; i <= last; ++i) {
+      const QString source = dataFolder + QStringLiteral("/temp%1").arg(i);
+      const QString target = m_sUserFolder + QStringLiteral("temp%1").arg(i);
+      MainWindowLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + target);
+      removeDir(target);
+      copyDir(source, target, true);
+      m_pProgress->setValue(16, float(i + 1) / levels * 0.8f);
+    }
+    m_pTimelineDock->clear();
+    // A level without "undo.dat" shows the thumbnail before it (blank for the first).
+    std::vector<uint16_t> thumb(size_t(kThumbWidth) * kThumbHeight * 3, 0);
+    for (int i = 0; i <= last; ++i) {
+      const QString folder = dataFolder + QStringLiteral("/temp%1/").arg(i);
+      QFile dat(folder + QStringLiteral("undo.dat"));
+      if (dat.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = dat.read(qint64(thumb.size() * 2));
+        for (size_t k = 0; k + 1 < size_t(bytes.size()) && k / 2 < thumb.size(); k += 2)
+          thumb[k / 2] = uint16_t(uint8_t(bytes[qsizetype(k)]) | (uint16_t(uint8_t(bytes[qsizetype(k + 1)])) << 8));
+      }
+      const QString date = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
+                               .value(QStringLiteral("datetime"))
+                               .toString();
+      m_pTimelineDock->addEntry(thumb.data(), i, date, i == last);
+      m_pProgress->setValue(16, float(i + 1) / levels * 0.2f + 0.8f);
+    }
+    m_pProgress->setValue(16, 1.0f);
+  }
+  ensureUndoSpace(false);
+  if (previews) m_pPresetsDockWidget->updatePreviews(true);
 }
 
 void HDRMainWindow::clearUndo() {

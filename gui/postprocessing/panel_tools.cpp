@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/parameters.h"
+#include "kit/collapsible.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
@@ -70,8 +71,30 @@ void CToolWindowPanels::InitializeColorModule() {
 void CToolWindowPanels::InitializeStencilPainter() {
   m_pStencilOpenButton = new QPushButton(Tr("Korrekturfenster "), &m_dock);
   m_pStencilOpenButton->setToolTip(TipKey("tooltip Korrekturfenster "));
-  m_pStencilGroupBox = ToolSection("Kratzer/Sensorverunreinigungen", "tooltip Kratzer & Sensorfehler",
-                                   m_pStencilOpenButton, m_pStencilActiveButton, "tooltip Stencil an/aus");
+  const int L = Large();
+  auto* section = new HDRCollapsible(&m_dock);
+  section->setTitle(Tr("Kratzer/Sensorverunreinigungen"));
+  section->setToolTip(TipKey("tooltip Kratzer & Sensorfehler"));
+  section->transferToolTip();
+  const int w = 254 + GUI::ScreenWidthStep();
+  section->setMinimumWidth(w);
+  section->setMaximumWidth(w);
+  m_dock.m_pContentLayout->addWidget(section);
+  // The buttons sit in one row widget, which closing the section hides.
+  auto* buttons = new QWidget(section);
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  m_pStencilOpenButton->setFixedHeight(32 + 8 * L);
+  row->addWidget(m_pStencilOpenButton);
+  m_pStencilActiveButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
+  m_pStencilActiveButton->setToolTip(TipKey("tooltip Stencil an/aus"));
+  m_pStencilActiveButton->setFixedSize(22 + 6 * L, 22 + 6 * L);
+  m_pStencilActiveButton->setCheckable(true);
+  m_pStencilActiveButton->setChecked(true);
+  row->addWidget(m_pStencilActiveButton);
+  section->addWidget(buttons, true, true);
+  m_pStencilCollapsible = section;
+  m_pStencilGroupBox = section;
   connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilOpenButtonClicked);
   connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilActiveButtonClicked);
 }

@@ -5,6 +5,7 @@
 
 #include "postprocessing/panel_common.h"
 
+class HDRCollapsible;
 class HDRSlider;
 class QGroupBox;
 class QPushButton;
@@ -27,7 +28,9 @@ class CToolWindowPanels : public CDockPanel {
   // The export quality of the slider position: 10..100.
   static int WebAnimQuality(float relative);
 
-  QGroupBox* m_pStencilGroupBox = nullptr;
+  // The stencil-painter section opens and closes; the dock keeps its state.
+  HDRCollapsible* m_pStencilCollapsible = nullptr;
+  QGroupBox* m_pStencilGroupBox = nullptr;  // the same section
   QPushButton* m_pStencilOpenButton = nullptr;
   GUI::CPushButton* m_pStencilActiveButton = nullptr;
   QGroupBox* m_pColorModuleGroupBox = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_filmtypes.h"
 #include "postprocessing/panel_tones.h"
+#include "postprocessing/panel_tools.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "services/app_services.h"
@@ -103,7 +105,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   t = MP_GetTicks();
   InitializeExportArea();
   LogStep(t, "InitializeExportArea");
+  // No video-split widgets are built; the step keeps its place in the log.
+  t = MP_GetTicks();
+  LogStep(t, "InitializeVideoSplitArea");
   InitializeSRArea();
+  t = MP_GetTicks();
+  LogStep(t, "InitializeExpertInfoArea");
   t = MP_GetTicks();
   InitializeTonemappingPostprocessList(parent);
   LogStep(t, "InitializeTonemappingPostprocessList");
@@ -116,9 +123,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   AddEffectsToListWidgets();
   LogStep(t, "AddEffectsToListWidgets");
   t = MP_GetTicks();
+  LogStep(t, "RecalcExpertInfoArea");
+  t = MP_GetTicks();
   updateListHeader();
   LogStep(t, "updateListHeader");
   updateFilterTMList();
+  t = MP_GetTicks();
+  UpdateAreaStyleSheets();
+  LogStep(t, "SetDynamicStyleSheets");
   t = MP_GetTicks();
   ClickFilterAllButton();
   LogStep(t, "ResetAllFilterButtons");
@@ -126,7 +138,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
   SetupDockWidgetByMode();
   LogStep(t, "SetupDockWidgetByMode");
   LoadToolBarButtonsFromIni();
-  UpdateAreaStyleSheets();
   connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this,
           &HDRPostProcessingDockWidget::UpdateAreaStyleSheets);
   // The main window (the parent) receives the highlight request and the
@@ -209,6 +220,24 @@ void HDRPostProcessingDockWidget::dockTitle(QString& text) {
 void HDRPostProcessingDockWidget::SetSettingsFolder(const QString& folder) {
   IPostProcessingDockWidget::SetSettingsFolder(folder);
   PositionPickerContext().strUserFolder = folder;
+}
+
+namespace {
+const QString kStencilSectionKey = QStringLiteral("PostProcessingDock/StencilPainter");
+}
+
+void HDRPostProcessingDockWidget::LoadStencilPainterSettings() {
+  HDRCollapsible* section = m_pToolWindowPanels ? m_pToolWindowPanels->m_pStencilCollapsible : nullptr;
+  if (!section || m_strSettingsFolder.isEmpty()) return;
+  const QSettings ini(m_strSettingsFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  if (ini.contains(kStencilSectionKey)) section->setCollapsed(ini.value(kStencilSectionKey).toBool());
+}
+
+void HDRPostProcessingDockWidget::SaveStencilPainterSettings() {
+  HDRCollapsible* section = m_pToolWindowPanels ? m_pToolWindowPanels->m_pStencilCollapsible : nullptr;
+  if (!section || m_strSettingsFolder.isEmpty()) return;
+  QSettings ini(m_strSettingsFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  ini.setValue(kStencilSectionKey, section->IsOpened());
 }
 
 bool HDRPostProcessingDockWidget::HasOperatorKernel(const QString& kernel) const {

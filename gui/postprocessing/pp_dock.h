@@ -125,6 +125,11 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void dockTitle(QString& text) override;
   void SetPostProcessing(CPostProcessing* pp) override;
   void SetSettingsFolder(const QString& folder) override;
+  // The stencil-painter section's open state in "collapsibles.ini" of the
+  // settings folder (key "PostProcessingDock/StencilPainter"); without a
+  // stored state the section stays as built.
+  void LoadStencilPainterSettings() override;
+  void SaveStencilPainterSettings() override;
   void ClickFilterAllButton() override;
 
   // --- IPostProcessingDockState -----------------------------------------------------

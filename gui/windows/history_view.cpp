@@ -1,5 +1,8 @@
 #include "windows/history_view.h"
 
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
@@ -24,8 +27,10 @@
 #include "core/taskpool.h"
 #include "kit/combobox.h"
 #include "kit/crop_presets.h"
+#include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/pixmap_request.h"
+#include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "project/history_store.h"
@@ -528,7 +533,13 @@ void HDRHistoryView::clearClicked() {
     box.setAcceptDefault();
     box.setStyleSheet(GUI::IsLargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                                            : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
-    box.exec();
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = this;
+    p.strTitle = Tr("History löschen?");
+    p.strText = Tr("Wollen Sie alle History Einträge endgültig löschen?");
+    p.pDialog = &box;
+    GUI::GuiServices().prompt().ask(p);
     if (!box.isAccepted()) return;
   }
   if (m_links.clearHistory) m_links.clearHistory();

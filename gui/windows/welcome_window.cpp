@@ -36,12 +36,14 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& pageText, const QString& setti
   column->addLayout(row);
   m_pShowAlwaysCheckBox = new QCheckBox(Tr("Fenster immer anzeigen"), this);
   m_pShowAlwaysCheckBox->setToolTip(Tip("tooltip Checkbox immer anzeigen"));
+  m_pShowAlwaysCheckBox->setObjectName(QStringLiteral("m_pShowAlwaysCheckBox"));
   row->addWidget(m_pShowAlwaysCheckBox);
   loadSettings();
   connect(m_pShowAlwaysCheckBox, &QCheckBox::clicked, this, &HDRWelcomeWindow::showAlwaysClicked);
   m_pCloseButton = new QPushButton(Tr("Schließen"), this);
   m_pCloseButton->setFixedSize(76, 34);
   m_pCloseButton->setToolTip(Tip("Welcome verlassen"));
+  m_pCloseButton->setObjectName(QStringLiteral("m_pCloseButton"));
   m_pCloseButton->setAutoDefault(false);
   row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRWelcomeWindow::confirmClicked);

@@ -4,6 +4,10 @@
 <context>
     <name>Program</name>
     <message>
+        <source>VEXO VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
         <source>VERSION_NAME VEXO</source>
         <translation>Vexo</translation>
     </message>
@@ -143,6 +147,272 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre cet aperçu dans le navigateur web.</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur d’algorithmes</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>Category [ColorModule]</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer l’image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ouvrir le résultat dans un éditeur externe</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer l’image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point d’annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Restaurer le point d’annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Afficher/masquer l’interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajuster à l’écran</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Affiche cette fenêtre à chaque démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>SR Vergleichsansicht</source>
@@ -171,6 +441,14 @@
     <message>
         <source>SR Megapixel</source>
         <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Vexo Lumora Start</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Bienvenue dans Vexo&lt;/h2&gt;&lt;p&gt;Ouvrez une photo avec « Fichier › Charger une image… » ou déposez-la dans la fenêtre. Ouvrez les projets avec Ctrl+O et enregistrez-les avec Ctrl+Maj+S ; « Information › Shortcut Window… » liste tous les raccourcis.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
+        <translation>Cette fonction n’est pas encore disponible dans cette version.</translation>
     </message>
 </context>
 </TS>

@@ -57,8 +57,29 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_TRUE(window->m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
 }
 
+// EXIF and compare docks that exist, so their actions can be checked.
+class BuiltDocksChildren : public TestChildren {
+ public:
+  class Exif : public IExifDock {
+   public:
+    using IExifDock::IExifDock;
+  };
+  class Compare : public ICompareDock {
+   public:
+    using ICompareDock::ICompareDock;
+  };
+  IExifDock* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
+  ICompareDock* createCompareDock(QWidget* parent) override { return new Compare(parent); }
+};
+
 TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
-  HDRMainWindow& w = build();
+  auto buildWithDocks = [this]() -> HDRMainWindow& {
+    auto children = std::make_unique<BuiltDocksChildren>();
+    kids = children.get();
+    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    return *window;
+  };
+  HDRMainWindow& w = buildWithDocks();
   w.showExifAct->setChecked(true);
   w.showHistogramAct->setChecked(true);
   w.compareWindowAct->setChecked(true);
@@ -75,7 +96,7 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
       EXPECT_TRUE(s.contains(QLatin1String(key))) << key;
   }
   window.reset();
-  HDRMainWindow& again = build();
+  HDRMainWindow& again = buildWithDocks();
   EXPECT_TRUE(again.showExifAct->isChecked());
   EXPECT_TRUE(again.showHistogramAct->isChecked());
   EXPECT_TRUE(again.showHistogramMenuAct->isChecked());  // from the one stored value

@@ -14,6 +14,8 @@
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "kit/pushbutton.h"
+#include "postprocessing/pp_dock.h"
 #include "project/project_file.h"
 
 using namespace mwtest;
@@ -98,6 +100,54 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   EXPECT_EQ(w.m_pExposureSeries->width(), 64);
   EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("kept.vexoProject")));
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
+}
+
+TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  ASSERT_NE(dock, nullptr);
+  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setImportApplication(QStringLiteral("Photoshop"), w.m_sPluginType);
+  w.setUndo();
+  w.loadUndoLevel(0);
+  EXPECT_EQ(w.m_sImportApplication, QStringLiteral("Photoshop"));
+  EXPECT_EQ(w.m_sPluginType, QStringLiteral("FILTER"));
+  EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
+  EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
+  EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
+}
+
+TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.setUndo();
+  w.setUndo();
+  const QString project = workPath(QStringLiteral("levels.vexoProject"));
+  w.m_sProjectPath = project;
+  ASSERT_TRUE(w.saveProjectFile());
+  // The data folder holds the levels and names the last one.
+  const QString data = workPath(QStringLiteral("levels.vexodata"));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(copyDir(w.undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
+  QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
+  QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.undoFolder(i)));
+  w.newProject();
+  ASSERT_EQ(w.m_iUndoLevel, -1);
+  w.openProject(project);
+  ASSERT_NE(w.m_pExposureSeries, nullptr);
+  EXPECT_EQ(w.m_iUndoLevel, 1);
+  EXPECT_TRUE(w.getUndoAct->isEnabled());
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(QFileInfo(w.undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(w.m_pTimelineDock);
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
+  EXPECT_EQ(timeline->m_iLastIndex, 1);
+  // The levels restore as if set in this run.
+  w.getUndo();
+  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.m_pExposureSeries->width(), 64);
 }
 
 TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,8 +115,12 @@ class MainWindowTest : public ::testing::Test {
     m_gui.services.pPrompt = &prompt;
     MP_UI_SetSaveProjectQuery(0);
     SetMainWindowLogSink([this](const QString& line) { log << line; });
-    // A fresh user folder for every test.
+    // A fresh user folder for every test; its welcome window stays closed,
+    // or it would cover the window the tests drive.
     QDir(QDir::homePath() + QStringLiteral("/Vexo")).removeRecursively();
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+    QSettings(QDir::homePath() + QStringLiteral("/Vexo/welcome.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("ShowAlways"), false);
   }
 
   void TearDown() override {

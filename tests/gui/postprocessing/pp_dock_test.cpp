@@ -14,7 +14,9 @@
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <set>
 
 #include "core/parameters.h"
@@ -27,6 +29,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_area_styles.h"
 #include "postprocessing/pp_definitions.h"
+#include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
 #include "postprocessing/sr_panel.h"
@@ -111,18 +114,18 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
     EXPECT_EQ(dock->HasOperatorKernel(op.strKernel.toLower()), op.bLoadable) << op.strKernel.toStdString();
   }
   EXPECT_EQ(dock->m_slOperatorKernels, loaded);
-  EXPECT_EQ(loaded.size(), 54);
+  EXPECT_EQ(loaded.size(), 56);
   EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 4}, {"mask", 15}, {"enhance", 10},
-                                               {"geometry", 3}, {"exposure", 15}, {"color", 7}}));
+                                               {"geometry", 3}, {"exposure", 16}, {"color", 8}}));
   EXPECT_EQ(dock->m_slOperatorTypes,
             (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color"}));
   // The four per-definition containers stay index-parallel.
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 54);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 54);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 54);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 54);
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 56);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 56);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 56);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 56);
   EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 4);
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 50);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 52);
   EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(), QStringLiteral("Tonemapping (4/4)"));
   EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (0/0)"));
   // Catalogue: masks first, each group alphabetical.
@@ -132,16 +135,18 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   for (const QString& line : dock->startupLog())
     if (line.contains(QLatin1String(" ms - "))) steps << line.section(QStringLiteral(" ms - "), 1);
   EXPECT_EQ(steps, (QStringList{"Clear Data", "InitializeEditingMode", "InitializeToolbarArea",
-                                "InitializeExportArea", "InitializeTonemappingPostprocessList",
+                                "InitializeExportArea", "InitializeVideoSplitArea", "InitializeExpertInfoArea",
+                                "InitializeTonemappingPostprocessList",
                                 "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
                                 "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
                                 "InitializeVirtualDetailArea", "InitializeColorModule", "InitializeStencilPainter",
                                 "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
-                                "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "updateListHeader",
-                                "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
-  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (54)").arg(0)) ||
+                                "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "RecalcExpertInfoArea",
+                                "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",
+                                "SetupDockWidgetByMode"}));
+  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (56)").arg(0)) ||
               std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
-                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (54)"); }));
+                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (56)"); }));
 }
 
 TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
@@ -200,16 +205,16 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
   host.addons = {{0, QStringLiteral("dup.xml")}, {3, QStringLiteral("broken.xml")}, {5, QStringLiteral("missing.xml")},
                  {7, QStringLiteral("../dup.xml")}};
   auto dock = MakeDock(folder.path() + QStringLiteral("/"));
-  EXPECT_EQ(dock->m_slOperatorKernels.size(), 56);
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 56);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 56);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 56);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 56);
-  EXPECT_EQ(dock->m_slOperatorKernels.mid(54), (QStringList{"MP_calcPixelOilpaint", "MP_calcPixelEnhance"}));
+  EXPECT_EQ(dock->m_slOperatorKernels.size(), 58);
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 58);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 58);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 58);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 58);
+  EXPECT_EQ(dock->m_slOperatorKernels.mid(56), (QStringList{"MP_calcPixelOilpaint", "MP_calcPixelEnhance"}));
   // The unknown type has the colourless category, listed in a group of its own.
-  EXPECT_EQ(dock->m_vOperatorDefinitions[55].op.eType, PP_UNKNOWN_TYPE);
+  EXPECT_EQ(dock->m_vOperatorDefinitions[57].op.eType, PP_UNKNOWN_TYPE);
   EXPECT_EQ(dock->m_slOperatorTypes.last(), QStringLiteral("glitter"));
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 52);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 54);
   const QStringList& log = dock->startupLog();
   EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() + QStringLiteral("/Addons/xml/dup.xml successful")));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
@@ -450,7 +455,7 @@ TEST_F(DockTest, StackButtonsAndCategoryFilters) {
   }
   dock->m_pFilterNoneButton->click();
   EXPECT_FALSE(dock->m_pFilterExposureButton->isChecked());
-  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/50)")));
+  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/52)")));
 }
 
 TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
@@ -700,4 +705,102 @@ TEST_F(DockTest, AreaStylesColourThePanelsOnlyOnceTheMainWindowExists) {
   EXPECT_EQ(lutImage.styleSheet(), QStringLiteral("border: 2px solid rgb(111, 143, 111);"));
   // A super-sampling button the scheme does not name keeps its own sheet.
   EXPECT_EQ(sr.m_pSRSubPixelButton[3]->styleSheet(), subPixel64);
+}
+
+// The program loads its shipped presets with the dock in place, so every
+// operator of every preset must be one the dock defines.
+TEST_F(DockTest, EveryShippedPresetLoadsWithTheDocksOwnDefinitions) {
+  auto dock = MakeDock();
+  ASSERT_EQ(AppServices().pPostProcessingDock, dock.get());
+  const QDir folder(QStringLiteral(VEXO_PRESETS_SOURCE_DIR));
+  const QStringList files = folder.entryList({QStringLiteral("vexopp_v3_*.ini")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(files.size(), 8);
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    const QSettings raw(folder.filePath(name), QSettings::IniFormat);
+    int written = 0;
+    for (const QString& group : raw.childGroups()) {
+      if (!group.startsWith(QLatin1String("Operator_"))) continue;
+      ++written;
+      EXPECT_TRUE(dock->HasOperatorKernel(raw.value(group + QStringLiteral("/Kernel")).toString()));
+    }
+    CPostProcessing preset;
+    preset.SetFilePath(folder.filePath(name));
+    testing::internal::CaptureStdout();
+    const bool loaded = preset.LoadPreset();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(out.find("Missing Effect"), std::string::npos) << out;
+    EXPECT_TRUE(preset.GetLoadProblems().isEmpty()) << preset.GetLoadProblems().join('\n').toStdString();
+    EXPECT_EQ(preset.m_vOperators.size(), written);
+  }
+}
+
+TEST_F(DockTest, TheStencilSectionKeepsItsOpenStateInCollapsiblesIni) {
+  QTemporaryDir folder;
+  const QString ini = folder.path() + QStringLiteral("/collapsibles.ini");
+  const QString key = QStringLiteral("PostProcessingDock/StencilPainter");
+  auto dock = MakeDock();
+  dock->SetSettingsFolder(folder.path() + QStringLiteral("/"));
+  HDRCollapsible* section = dock->toolWindowPanels()->m_pStencilCollapsible;
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(static_cast<QGroupBox*>(section), dock->toolWindowPanels()->m_pStencilGroupBox);
+  // Nothing stored: the section stays as built.
+  dock->LoadStencilPainterSettings();
+  EXPECT_TRUE(section->IsOpened());
+  EXPECT_FALSE(QFile::exists(ini));
+  QSettings(ini, QSettings::IniFormat).setValue(key, false);
+  dock->LoadStencilPainterSettings();
+  EXPECT_FALSE(section->IsOpened());
+  EXPECT_FALSE(dock->toolWindowPanels()->m_pStencilOpenButton->isVisibleTo(dock.get()));
+  section->collapseClicked();
+  dock->SaveStencilPainterSettings();
+  EXPECT_TRUE(QSettings(ini, QSettings::IniFormat).value(key).toBool());
+  // Without a settings folder nothing is read or written.
+  auto other = MakeDock();
+  other->SaveStencilPainterSettings();
+  other->LoadStencilPainterSettings();
+  EXPECT_TRUE(other->toolWindowPanels()->m_pStencilCollapsible->IsOpened());
+}
+
+// The grain and time-of-day operators of two shipped presets: their controls
+// give the rows the kernels read (sliders, then the masking curve).
+TEST_F(DockTest, TheGrainAndDaytimeDefinitionsMatchTheirKernelsRows) {
+  const SPPDefinitionFile file = ShippedFile();
+  struct SSlider {
+    const char* name;
+    int min, max;
+    double relativeDefault;
+  };
+  struct SCase {
+    const char* kernel;
+    std::vector<SSlider> sliders;
+    uint splineCategory, splinePreset;
+  } cases[] = {{"MP_calcPixelAddGrain", {{"Körnung", 0, 100, 0.50}, {"Glättung", 0, 100, 0.10}}, 1, 1},
+               {"MP_calcPixelDaytime", {{"Uhrzeit", 0, 24, 0.65}}, 1, 10}};
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.kernel);
+    const auto it = std::find_if(file.operators.begin(), file.operators.end(),
+                                 [&](const SPPOperatorDefinition& d) { return d.strKernel == QLatin1String(c.kernel); });
+    ASSERT_NE(it, file.operators.end());
+    EXPECT_TRUE(it->bLoadable);
+    ASSERT_EQ(it->count(EPPControl::eSlider), int(c.sliders.size()));
+    EXPECT_EQ(it->count(EPPControl::eSpline), 1);
+    EXPECT_EQ(it->count(EPPControl::eCombo), 1);
+    EXPECT_EQ(it->count(EPPControl::eGeometry), 1);
+    size_t s = 0;
+    for (const SPPControlDefinition& control : it->controls) {
+      if (control.eKind == EPPControl::eSpline) {
+        EXPECT_EQ(control.uiCategory, c.splineCategory);
+        EXPECT_EQ(control.uiPreset, c.splinePreset);
+      }
+      if (control.eKind != EPPControl::eSlider) continue;
+      EXPECT_EQ(control.strName, QString::fromUtf8(c.sliders[s].name));
+      EXPECT_EQ(control.iMin, c.sliders[s].min);
+      EXPECT_EQ(control.iMax, c.sliders[s].max);
+      EXPECT_DOUBLE_EQ(control.dDefault, c.sliders[s].relativeDefault);
+      EXPECT_TRUE(control.bShown);
+      ++s;
+    }
+  }
 }

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/combobox.h"
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
+#include "kit/gui_services.h"
 #include "windows/history_view.h"
 
 namespace {
@@ -173,6 +176,33 @@ TEST_F(HistoryViewTest, ClearingWithoutTheQueryDeletesAndClosesWithNothingChosen
   EXPECT_EQ(clears, 1);
   EXPECT_FALSE(view.isVisible());
   EXPECT_TRUE(view.getSelectedEntry().isEmpty());
+}
+
+TEST_F(HistoryViewTest, TheClearQuestionGoesThroughThePromptAndNoKeepsTheHistory) {
+  imageEntries = {writeEntry(1, {0, 1, {QStringLiteral("/p/a.jpg")}})};
+  SHistoryViewLinks l = links();
+  l.askBeforeClearing = [] { return true; };
+  HDRHistoryView view(nullptr, std::move(l));
+  GUI::CScopedGuiServices scoped;
+  GUI::CScriptedPrompt prompt;
+  scoped.services.pPrompt = &prompt;
+  auto answer = [&](bool yes) {
+    prompt.queueWindow([yes](QDialog& d) {
+      auto& box = static_cast<HDRMessageBox&>(d);
+      (yes ? box.m_pAcceptButton : box.m_pRejectButton)->click();
+    });
+  };
+  view.show();
+  answer(false);
+  view.m_pClearButton->click();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
+  EXPECT_EQ(clears, 0);
+  EXPECT_TRUE(view.isVisible());
+  answer(true);
+  view.m_pClearButton->click();
+  EXPECT_EQ(clears, 1);
+  EXPECT_FALSE(view.isVisible());
 }
 
 TEST(HistoryViewTitle, LongTitlesKeepBothEnds) {

@@ -1,0 +1,191 @@
+// The shipped program's main path: the keyboard-shortcut table on the real
+// window and its shortcut page, the windows not built yet (their actions stay
+// disabled and say why), the welcome window at start, and the start page.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTest>
+
+#include "kit/pushbutton.h"
+#include "mainwindow/side_docks.h"
+#include "mw_fixture.h"
+#include "postprocessing/panel_tools.h"
+#include "postprocessing/pp_dock.h"
+#include "windows/options_window.h"
+#include "windows/shortcut_window.h"
+
+namespace mwtest {
+namespace {
+
+class MainWindowShipped : public MainWindowTest {
+ protected:
+  // The table the build copies beside the program.
+  static QString ShippedTable() { return QStringLiteral(VEXO_PRESETS_SOURCE_DIR "/shortcuts.ini"); }
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    QFile::remove(QStringLiteral("settings/shortcuts.ini"));
+    ASSERT_TRUE(QFile::copy(ShippedTable(), QStringLiteral("settings/shortcuts.ini")));
+  }
+
+  static void setWelcome(bool showAlways) {
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+    QSettings(QDir::homePath() + QStringLiteral("/Vexo/welcome.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("ShowAlways"), showAlways);
+  }
+
+  // The program as shipped: its children and its presets beside it.
+  HDRMainWindow& buildProduction() {
+    const QDir shipped(QStringLiteral(VEXO_PRESETS_SOURCE_DIR));
+    for (const QString& name : shipped.entryList({QStringLiteral("vexopp_v3_*.ini")}, QDir::Files))
+      QFile::copy(shipped.filePath(name), QStringLiteral("settings/") + name);
+    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"),
+                                             std::make_unique<CMainWindowChildren>());
+    return *window;
+  }
+};
+
+TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt) {
+  HDRMainWindow& w = build();
+  struct SKey {
+    QAction* action;
+    const char* keys;
+  };
+  // The usual desktop keys where one fits.
+  const SKey usual[] = {{w.openProjectAct, "Ctrl+O"},      {w.saveProjectAct, "Ctrl+S"},
+                        {w.saveProjectAsAct, "Ctrl+Shift+S"}, {w.saveResultImageAct, "Ctrl+E"},
+                        {w.printResultImageAct, "Ctrl+P"},  {w.getUndoAct, "Ctrl+Z"},
+                        {w.setUndoAct, "Ctrl+Alt+Z"},       {w.showFullscreenAct, "F11"},
+                        {w.exitAct, "Ctrl+Q"}};
+  for (const SKey& k : usual)
+    EXPECT_EQ(k.action->shortcut(), QKeySequence(QLatin1String(k.keys))) << k.action->objectName().toStdString();
+  // Every action of the table has one, no two share one, and nothing else
+  // in the table names an action the window does not have.
+  const QSettings table(ShippedTable(), QSettings::IniFormat);
+  QStringList names;
+  QList<QKeySequence> seen;
+  for (QAction* a : w.menuShortcutActions()) {
+    names << a->objectName();
+    EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    EXPECT_FALSE(seen.contains(a->shortcut())) << a->objectName().toStdString();
+    seen << a->shortcut();
+  }
+  for (const QString& key : table.allKeys())
+    if (key.startsWith(QLatin1String("Menu/"))) EXPECT_TRUE(names.contains(key.mid(5))) << key.toStdString();
+  for (QShortcut* zoom : w.m_pZoomShortcuts) {
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_FALSE(seen.contains(zoom->key())) << zoom->objectName().toStdString();
+  }
+
+  // The shortcut page lists the project commands with their keys.
+  auto* page = qobject_cast<HDRShortcutWindow*>(w.m_pShortcutWindow);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+S")))));
+  EXPECT_TRUE(page->m_strPage.contains(QStringLiteral("F11")));
+  // The history viewer's keys reach the page through the same table.
+  EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("PgUp")))));
+}
+
+TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
+  HDRMainWindow& w = build();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  const QString project = workPath(QStringLiteral("keys.vexoProject"));
+  prompt.queueText(project);
+  QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  EXPECT_TRUE(QFileInfo(project).isFile());
+  EXPECT_EQ(w.m_sProjectPath, project);
+  QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_TRUE(QFileInfo(w.undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
+  QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
+  EXPECT_EQ(w.m_iUndoLevel, -1);
+  EXPECT_EQ(w.m_sProjectPath, project);
+}
+
+TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
+  HDRMainWindow& w = buildProduction();
+  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
+                           w.rawModuleAct,      w.rawDevelopmentAct, w.panoramaViewAct,    w.sequencePlayerAct,
+                           w.rawformatWindowAct, w.benchmarkAct};
+  auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  ASSERT_NE(dock, nullptr);
+  ASSERT_NE(dock->toolWindowPanels(), nullptr);
+  QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
+                                      dock->toolWindowPanels()->m_pColorModuleOpenButton,
+                                      dock->toolWindowPanels()->m_pStencilOpenButton,
+                                      dock->toolbarButton("m_pToolbarLUTButton"),
+                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
+  auto check = [&](const char* when) {
+    for (QAction* a : held) {
+      EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
+      EXPECT_FALSE(a->isChecked()) << when << " " << a->objectName().toStdString();
+      EXPECT_EQ(a->toolTip(), HDRMainWindow::notAvailableToolTip()) << a->objectName().toStdString();
+    }
+    for (QAbstractButton* b : buttons) {
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(b->isEnabled()) << when << " " << b->objectName().toStdString();
+      EXPECT_EQ(b->toolTip(), HDRMainWindow::notAvailableToolTip());
+    }
+  };
+  check("at start");
+  EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
+  // Loading a photo enables the stage's actions, but not these.
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  check("after loading");
+  // The built windows' actions are untouched.
+  EXPECT_TRUE(w.historyAct->isEnabled());
+  EXPECT_TRUE(w.aboutAct->isEnabled());
+  EXPECT_TRUE(w.setUndoAct->isEnabled());
+}
+
+TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    window.reset();
+    QFile::remove(QDir::homePath() + QStringLiteral("/Vexo/welcome.ini"));
+    if (!on) setWelcome(false);  // no file: the switch is on
+    testing::internal::CaptureStdout();
+    HDRMainWindow& w = build();
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(w.m_pWelcomeWindow, nullptr);
+    EXPECT_FALSE(w.m_pWelcomeWindow->isVisible());  // the constructor shows nothing
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.m_pWelcomeWindow->isVisible(), on);
+    EXPECT_FALSE(w.m_pWelcomeWindow->isModal());
+    // At most once per run.
+    w.m_pWelcomeWindow->close();
+    w.hide();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.m_pWelcomeWindow->isVisible());
+  }
+}
+
+TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
+  HDRMainWindow& w = build();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  EXPECT_TRUE(w.m_pInfoDockWidgetStart->isHidden());
+  ASSERT_TRUE(w.m_pFileMenu->actions().contains(w.newProjectAct));
+  EXPECT_EQ(w.newProjectAct->text(), QStringLiteral("Startseite"));
+  w.newProjectAct->trigger();
+  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+  const QString colour = QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  EXPECT_TRUE(w.m_pInfoDockWidgetStart->m_strInfoText.contains(colour));
+  EXPECT_TRUE(w.m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+}
+
+}  // namespace
+}  // namespace mwtest
