@@ -50,6 +50,7 @@
 #include "mainwindow/series_link.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/sr_panel.h"
+#include "windows/history_view.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -473,25 +474,36 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
 // click.
 CUser::Step OpenFromHistory() {
   return [](QWidget* modal) {
-    auto* area = modal->findChild<QScrollArea*>();
-    QAbstractButton* projects = nullptr;
-    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-      if (b->objectName().contains(QLatin1String("roject"))) projects = b;
-    if (projects) QTest::mouseClick(projects, Qt::LeftButton);
-    if (!Check(area != nullptr, QStringLiteral("the history window has no carousel"))) {
+    auto* history = qobject_cast<HDRHistoryView*>(modal);
+    if (!Check(history != nullptr, QStringLiteral("the history window expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
-    QTest::qWait(1500);
+    (void)QTest::qWaitForWindowExposed(history);
+    QTest::mouseClick(history->m_pProjectButton, Qt::LeftButton);
+    QScrollArea* area = history->m_pScrollArea;
     QWidget* target = area->widget() ? area->widget() : area->viewport();
-    const QPoint centre(target->width() / 2, target->height() * 11 / 20);
-    for (int dy = -40; dy <= 40; dy += 20) QTest::mouseMove(target, centre + QPoint(0, dy), 50);
-    QTest::mouseMove(target, centre, 100);
-    QTest::qWait(500);
+    // The carousel glides to its entry; the user moves the mouse onto the
+    // picture in the middle.
+    QPoint at(target->width() / 2, target->height() / 2);
+    (void)QTest::qWaitFor(
+        [&] {
+          for (int percent = 30; percent <= 80; percent += 5) {
+            at = QPoint(target->width() / 2, target->height() * percent / 100);
+            QTest::mouseMove(target, at, 20);
+            QTest::qWait(120);
+            if (!history->hoveredEntry().isEmpty()) return true;
+          }
+          return false;
+        },
+        15000);
     Shot(QStringLiteral("history_hover"));
+    const QPoint centre = at;
     QTest::mouseDClick(target, Qt::LeftButton, {}, centre);
     QTest::qWait(200);
-    if (!Check(!modal->isVisible(), QStringLiteral("the double click on the history entry opened nothing"))) modal->close();
+    if (!Check(!modal->isVisible(), QStringLiteral("the double click on the history entry chose nothing (hovered \"%1\")")
+                                          .arg(history->hoveredEntry())))
+      modal->close();
   };
 }
 
@@ -543,6 +555,16 @@ void Drive() {
   (void)QTest::qWaitForWindowActive(w);
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
+  // The welcome window may come with the first show; the user closes it.
+  if (QTest::qWaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr; }, 3000)) {
+    QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
+    (void)QTest::qWaitForWindowExposed(welcome);
+    Shot(QStringLiteral("welcome"));
+    if (auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton")))
+      QTest::mouseClick(close, Qt::LeftButton);
+    WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; }, QStringLiteral("the welcome window closes"),
+            10000);
+  }
   CUser user;
   if (g_run.session == 1) SessionOne(*w, user);
   else SessionTwo(*w, user);
