@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <deque>
@@ -293,11 +294,15 @@ class CProgressWatch : public QObject {
  private:
   void look() {
     QWidget* window = VisibleTopLevel("HDRProgressWindow");
-    if (!window || m_bSeen) return;
+    if (!window || m_bEscaped) return;
+    // The render's own window, painted on the screen.
+    const QString render = QCoreApplication::translate("ProgressWindowTitle", "Super-Resolution berechnen");
+    if (!window->windowTitle().contains(render) || !window->windowHandle() || !window->windowHandle()->isExposed())
+      return;
+    if (!m_bSeen) Shot(QStringLiteral("progress_window"));
     m_bSeen = true;
-    Shot(QStringLiteral("progress_window"));
     if (!m_bEscape) return;
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
     m_bEscaped = true;
   }
   bool m_bEscape;
