@@ -46,6 +46,19 @@ void BM_ProgressReports_WindowShown(benchmark::State& state) { Reports(state, tr
 BENCHMARK(BM_ProgressReports_NoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgressReports_WindowShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The fixed part: a scope opened with its window shown at once, one report,
+// closed (the window deleted).
+void BM_ProgressScopeWithWindowOpenReportClose(benchmark::State& state) {
+  SetProgressWindowFactory(&HDRProgressWindow::create);
+  for (auto _ : state) {
+    HDRProgressThread scope(1, 0);
+    ProgressAddStep(4);
+    ProgressSetValue(4, 0.5f);
+  }
+  SetProgressWindowFactory(nullptr);
+}
+BENCHMARK(BM_ProgressScopeWithWindowOpenReportClose)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 std::string LoadLabel() {
   QFile f(QStringLiteral("/proc/loadavg"));
   if (!f.open(QIODevice::ReadOnly)) return {};
