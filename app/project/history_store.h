@@ -58,7 +58,8 @@ class CHistoryStore {
   // as entry n (their previews stay).
   void removeDuplicates(int n) const;
   // Removes the oldest valid entries beyond the limits, entry and preview.
-  // log receives the lines the Part prints when logging is on (or null).
+  // log (may be null) receives the clean-up's report: the entry counts found,
+  // the limits and every file removed; callers pass it only while logging is on.
   void cleanup(const std::function<void(const QString&)>& log) const;
   // Appends the valid entry files, oldest first. progress (may be null) gets
   // values in 0..1.

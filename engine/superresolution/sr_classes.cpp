@@ -59,8 +59,8 @@ void StartFieldParts(ClassJob& job, uint32_t parts) {
   MP_DispatchBands(&MP_SR_SolidPatchesWorker, tp, parts, int(parts));
 }
 
-// Part t of `parts` owns the classes [(t * C) / parts, ((t + 1) * C) / parts);
-// every part is started, empty ones too.
+// Task t of `parts` owns the classes [(t * C) / parts, ((t + 1) * C) / parts);
+// every task is started, empty ones too.
 void StartClassParts(MP_TaskFunc worker, ClassJob& job, uint32_t parts) {
   job.parts = parts;
   TaskFuncParams tp{};

@@ -91,15 +91,15 @@ SDuration Split(float ms) {
   return {part(86400000.0), part(3600000.0) % 24, part(60000.0) % 60, part(1000.0) % 60};
 }
 
-QString Part(int n, const char* one, const char* many) {
+QString Counted(int n, const char* one, const char* many) {
   return QString::asprintf("%d", n) + QLatin1Char(' ') + Tr(n == 1 ? one : many);
 }
 
 QString Join(const SDuration& d, bool days, bool hours) {
   QStringList parts;
-  if (days) parts << Part(d.iDays, "Tag", "Tage");
-  if (hours) parts << Part(d.iHours, "Stunde", "Stunden");
-  parts << Part(d.iMinutes, "Minute", "Minuten") << Part(d.iSeconds, "Sekunde", "Sekunden");
+  if (days) parts << Counted(d.iDays, "Tag", "Tage");
+  if (hours) parts << Counted(d.iHours, "Stunde", "Stunden");
+  parts << Counted(d.iMinutes, "Minute", "Minuten") << Counted(d.iSeconds, "Sekunde", "Sekunden");
   return parts.join(QLatin1Char(' '));
 }
 

@@ -4,7 +4,8 @@
 // parse warning of Qt into a test failure, and a strict prompt: a question,
 // message box, text input, file dialog or modal window that a test did not
 // script fails that test at once and is answered as closed, so no test ever
-// waits on a modal dialog.
+// waits on a modal dialog. The engine state is put back after every test and
+// every suite.
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
+#include "support/engine_state_guard.h"
 
 #include <cstdio>
 
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   g_previousHandler = qInstallMessageHandler(FailOnStyleSheetWarning);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  InstallEngineStateListener();
 
   // Tests that script prompts install their own in a copy of this context.
   GUI::CScriptedPrompt strict;

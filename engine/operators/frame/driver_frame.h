@@ -20,9 +20,9 @@
 // that order, "exact" ones floor(h*(p*B + k) / (B*P)) in integers; either way
 // the last band of the last pass ends at the height, so every row is computed
 // exactly once. A "work buffer" is the engine scratch buffer, copied into the
-// destination after the last pass. An operator Part's own departures (another
-// pass factor or cadence, a single pass, interleaved column bands, the blending
-// worker always) are further policy values.
+// destination after the last pass. Where a family departs from its row
+// (another pass factor or cadence, a single pass, interleaved column bands,
+// the blending worker always), that is one more policy value.
 //
 // A family's job record is its operator object `Op`: its own derived values,
 // next to the frame's common fields (MP_FrameJob). The per-pixel work is

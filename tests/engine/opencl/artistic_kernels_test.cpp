@@ -98,6 +98,7 @@ TEST_F(ArtisticKernels, PlasticsStripesOverlapByTheRadius) {
   kCases[2].setup(p);
   p.unit_kernel_multiplier = 1.0f;
   MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * w * h / 0.9 - 1.0);
+  MP_UI_SetLogging(1);  // the split is read from the log
   auto run = [&](int mode, std::string* log) {
     MP_UI_SetCalcMode(mode);
     Image img = src;

@@ -27,6 +27,11 @@
 #include "engine/operators/structures/synthetic_textures.h"
 #include "engine/operators/light/light_textures.h"
 #include "network/ai_operators.h"
+#include "network/nn_files.h"
+#include "network/nn_model.h"
+#include "engine/network/nn_test_support.h"
+
+#include <QTemporaryDir>
 
 using namespace optest;
 
@@ -44,6 +49,10 @@ struct Profile {
   bool allocates = false;              // work memory grows with the image: an impossible one fails
   bool shiftedSource = false;          // normalises the source into 0.001..1 first
   bool mayStopShort = false;           // may skip its last progress report
+  int slot = -1;                       // the model slot its network runs from (the fill loads one)
+  bool sourceWithoutNetwork = true;    // with the slot empty the source comes back
+  // Where the operator's work is not on the image: true when it did it.
+  bool (*effect)(const std::vector<uint16_t>& src, const std::vector<uint16_t>& out) = nullptr;
 };
 
 void NLMBlock(MP_Params* p) {
@@ -1378,6 +1387,65 @@ void ArtisticPlasmaBlock(MP_Params* p) {
   Layer(p, 9, 0, 100);
 }
 
+// Iterative tone mapping: radius, intensity, light compression, macro and
+// micro detail, a flat mask curve. Its steps (soft contrast or detail and the
+// local tone mapping) are the registry's.
+void TMiterBlock(MP_Params* p) {
+  MP_RegisterAllOperators();
+  Rows(p, {0.5f, 0.8f, 0.5f, 0.5f, 0.5f});
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+// Removing the mask: planes to free. The image is not its work.
+void MaskRemoveBlock(MP_Params*) { FreshMaskPlanes(); }
+bool FreesTheMaskPlanes(const Image& src, const Image& out) {
+  return MP_UI_GetOperatorMaskRGB() == nullptr && MP_UI_GetOperatorMaskGrey1() == nullptr && out == src;
+}
+
+// A small network of the test's own: a 2 x 2 colour patch to one pixel,
+// written as a network file once and loaded into a model slot on demand.
+const QString& NetworkFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    nntest::MakeNetwork(2, 2, 1, 1, 3, 3, -3, 0, 0, 11);
+    const QString file = dir.filePath(QStringLiteral("invariants.xai"));
+    EXPECT_TRUE(MP_NN_ExportToPath(file, true, nullptr));
+    MP_NN_Reset();  // the engine's own network stays empty
+    return file;
+  }();
+  return path;
+}
+void LoadNetwork(int slot) {
+  if (MP_UI_IsAIBufferLoaded(slot)) return;
+  QString error;
+  EXPECT_TRUE(MP_NN_ImportToAIBuffer(NetworkFile(), slot, &error)) << error.toStdString();
+}
+// An AI operator: strength row, blend curve row (-1: none), layer row, and
+// its network in the slot.
+template <int Slot, int StrengthRow, int CurveRow, int LayerRow, int Strength100 = 80>
+void AIBlock(MP_Params* p) {
+  LoadNetwork(Slot);
+  p->p[StrengthRow][0] = float(Strength100) / 100.0f;
+  if (CurveRow >= 0) FlatCurve(p, CurveRow, 1.0f);
+  Layer(p, LayerRow, 0, 100);
+}
+// The network step of the iterative tone mapping; the classic steps are
+// not registered, so without the network the source comes back.
+template <int Slot>
+void TMiterAIBlock(MP_Params* p) {
+  LoadNetwork(Slot);
+  Rows(p, {0.5f, 0.8f, 0.5f, 0.5f, 0.5f});
+  FlatCurve(p, 5, 1.0f);
+  Layer(p, 6, 0, 100);
+}
+// The network's HDR fusion weights: weight factor and exponent.
+template <int Slot>
+void AIHDRBlock(MP_Params* p) {
+  LoadNetwork(Slot);
+  p->p[2][0] = 0.5f;
+  p->p[3][0] = 0.5f;
+}
+
 const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
     {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
@@ -1731,6 +1799,57 @@ const Profile kProfiles[] = {
     {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},
     {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},
     {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},
+    // Iterative tone mapping and the mask removal.
+    {"MP_calcPixelTMitercontrast", &TMiterBlock, 6, 7, true},
+    {"MP_calcPixelTMiterbrillance", &TMiterBlock, 6, 7, true},
+    {"MP_calcPixelMaskRemove", &MaskRemoveBlock, -1, -1, false, false, false, -1, true, &FreesTheMaskPlanes},
+    // AI operators and network steps, each with the test's network in its slot.
+    {"MP_calcPixelAIJpgArtifacts", &AIBlock<30, 0, 1, 2>, 2, 3, false, false, false, 30},
+    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},
+    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},
+    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},
+    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},
+    {"MP_calcPixelAIMicrodetails", &AIBlock<35, 0, 1, 2>, 2, 3, false, false, false, 35},
+    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},
+    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},
+    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},
+    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},
+    {"MP_calcPixelAIColorBalance", &AIBlock<40, 0, 1, 2>, 2, 3, false, false, false, 40},
+    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},
+    // Micro-detail sharpening and the HDR weights below: the network reports
+    // over half the operator's share of progress.
+    {"MP_calcPixelAIMDSharpen", &AIBlock<50, 1, 2, 3>, 3, 4, false, false, true, 50},
+    // Denoise below strength 0.25 mixes the source with the first model's result.
+    {"MP_calcPixelDeNoiseAIQ1", &AIBlock<0, 0, 1, 2, 20>, 2, 3, false, false, false, 0},
+    {"MP_calcPixelDeNoiseAIQ2", &AIBlock<1, 0, 1, 2, 20>, 2, 3, false, false, false, 1},
+    {"MP_calcPixelDeNoiseAIQ3", &AIBlock<2, 0, 1, 2, 20>, 2, 3, false, false, false, 2},
+    {"MP_calcPixelDeNoiseAIQ4", &AIBlock<3, 0, 1, 2, 20>, 2, 3, false, false, false, 3},
+    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},
+    // Dehaze runs its black and white point step, the looks their classic
+    // steps, with or without the network.
+    {"MP_calcPixelAIDeHaze", &AIBlock<43, 0, 1, 2>, 2, 3, false, false, false, 43, false},
+    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},
+    {"MP_calcPixelAILandscapeAutumn", &AIBlock<90, 0, 4, 5>, 5, 6, false, false, false, 90, false},
+    {"MP_calcPixelAILandscapeBW2Col", &AIBlock<91, 0, 4, 5>, 5, 6, false, false, false, 91, false},
+    {"MP_calcPixelAILandscapeIRPurple", &AIBlock<92, 0, 4, 5>, 5, 6, false, false, false, 92, false},
+    {"MP_calcPixelAILandscapeSunset", &AIBlock<93, 0, 4, 5>, 5, 6, false, false, false, 93, false},
+    {"MP_calcPixelAILandscapeWinter", &AIBlock<94, 0, 4, 5>, 5, 6, false, false, false, 94, false},
+    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150, false},
+    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151, false},
+    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152, false},
+    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153, false},
+    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154, false},
+    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},
+    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},
+    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},
+    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},
+    {"MP_calcPixelTMiterAIU01", &TMiterAIBlock<70>, 6, 7, true, false, false, 70},
+    {"MP_calcPixelTMiterAIU02", &TMiterAIBlock<71>, 6, 7, true, false, false, 71},
+    {"MP_calcPixelTMiterAIU03", &TMiterAIBlock<72>, 6, 7, true, false, false, 72},
+    {"MP_calcPixelTMiterAIU04", &TMiterAIBlock<73>, 6, 7, true, false, false, 73},
+    // The weights go to a Grey16 plane: without the network it is left alone.
+    {"MP_calcPixelAIHDR01", &AIHDRBlock<80>, -1, -1, false, false, true, 80, false},
+    {"MP_calcPixelAIHDR02", &AIHDRBlock<81>, -1, -1, false, false, true, 81, false},
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1945,8 +2064,30 @@ TEST_P(OperatorInvariants, ChangesTheImageAndIgnoresTheThreadCount) {
   const Image one = RunSep(c.driver, src, W, H, Maker(c), 1);
   const Image many = RunSep(c.driver, src, W, H, Maker(c), 7);
   EXPECT_EQ(one, many);
-  if (c.known) {
+  if (c.known && c.profile.effect) {
+    EXPECT_TRUE(c.profile.effect(src, one)) << "the chosen parameters must do something";
+  } else if (c.known) {
     EXPECT_GT(MeanAbsDiff(one, src), 1.0) << "the chosen parameters must do something";
+  }
+}
+
+// An operator that runs a network changes the image with the network in its
+// slot and, where nothing else runs, returns the source without it.
+TEST_P(OperatorInvariants, ItsNetworkChangesTheImageAndWithoutItTheSourceComesBack) {
+  const Case& c = GetParam();
+  if (c.profile.slot < 0) GTEST_SKIP() << "runs no network";
+  const Image src = Textured(W, H, 71);
+  const Image with = RunSep(c.driver, src, W, H, Maker(c), 3);
+  auto empty = [&c] {
+    auto p = Maker(c)();
+    MP_UI_ReleaseAIBuffer(c.profile.slot);
+    return p;
+  };
+  const Image without = RunSep(c.driver, src, W, H, empty, 3);
+  EXPECT_NE(with, without) << "the network must change the result";
+  if (c.profile.sourceWithoutNetwork) {
+    for (size_t i = 0; i < src.size(); ++i)
+      ASSERT_NEAR(int(without[i]), int(Untouched(c, src[i])), 1) << c.name << " at " << i;
   }
 }
 

@@ -5,7 +5,6 @@
 // empty sibling list and a missing decoder.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,10 +15,17 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTransform>
 #include <QSettings>
 #include <QtEndian>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "files/sr_render_options.h"
 #include "kit/combobox.h"
@@ -49,12 +55,33 @@ QList<QStringList> ReadStarts(const QString& record) {
   return starts;
 }
 
-QList<QStringList> WaitForStarts(const QString& record, int count) {
-  QElapsedTimer t;
-  t.start();
-  QList<QStringList> starts;
-  while ((starts = ReadStarts(record)).size() < count && t.elapsed() < 20000) QThread::msleep(20);
-  return starts;
+// The window starts the editor detached: its child starts the editor and
+// ends at once. The fixture makes the test process the subreaper of its
+// descendants, so every editor it started is a child of the test process by
+// the time the start returns, and the test can wait for its end.
+void WaitForEditors() {
+  const QString comm = QFileInfo(QStringLiteral(VEXO_RECORD_ARGUMENTS)).fileName().left(15);
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const pid_t pid = pid_t(entry.toInt(&number));
+    if (!number) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // "pid (comm) state ppid ...": the name may hold spaces, the last ')' ends it.
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (open < 0 || close < open) continue;
+    const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+    if (rest.size() < 2 || rest[1].toInt() != int(getpid())) continue;
+    if (QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)) != comm) continue;
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+// The editor starts so far, each one finished.
+QList<QStringList> FinishedStarts(const QString& record) {
+  WaitForEditors();
+  return ReadStarts(record);
 }
 
 // Every content stream of a PDF, inflated.
@@ -95,11 +122,21 @@ class MainWindowExport : public MainWindowTest {
     MainWindowTest::SetUp();
     m_record = workPath(QStringLiteral("starts.txt"));
     qputenv("VEXO_RECORD_ARGUMENTS", QFile::encodeName(m_record));
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
+    // The program's own export folder lies in the system temporary folder:
+    // every test gets one of its own.
+    m_previousTemp = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("tmp"))));
+    qputenv("TMPDIR", QFile::encodeName(workPath(QStringLiteral("tmp"))));
+    ASSERT_EQ(QDir::tempPath(), workPath(QStringLiteral("tmp")));
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
   }
   void TearDown() override {
+    WaitForEditors();
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
-    QDir(SendFolder()).removeRecursively();
+    if (m_previousTemp.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", m_previousTemp);
     qunsetenv("VEXO_RECORD_ARGUMENTS");
     MainWindowTest::TearDown();
   }
@@ -123,6 +160,7 @@ class MainWindowExport : public MainWindowTest {
     options().setExternalEditorIndex(0);
   }
   QString m_record;
+  QByteArray m_previousTemp;
 };
 
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
@@ -195,14 +233,14 @@ TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   useStubEditor();
   w.sendResultImageToNo(0);
-  QList<QStringList> starts = WaitForStarts(m_record, 1);
+  QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   // Beside the source, with the options' suffix and export format.
   const QString first = QDir::toNativeSeparators(workPath(QStringLiteral("photo_VEXO.jpg")));
   EXPECT_EQ(starts[0], QStringList{first});
   EXPECT_TRUE(QFile::exists(first));
   w.sendResultImageToNo(0);
-  starts = WaitForStarts(m_record, 2);
+  starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 2);
   ASSERT_EQ(starts[1].size(), 1);
   EXPECT_TRUE(QRegularExpression(QStringLiteral("photo_VEXO_\\d{8}_\\d{6}\\.jpg$")).match(starts[1][0]).hasMatch())
@@ -218,8 +256,7 @@ TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
   // An ending the writer does not know writes nothing, and the user is told.
   prompt.queueYes();
   w.saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false, QStringLiteral(".bmp"));
-  QThread::msleep(300);
-  EXPECT_TRUE(ReadStarts(m_record).isEmpty());
+  EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
 }
@@ -281,7 +318,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   EXPECT_EQ(w.m_pLumoraComboBox->count(), 1);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.sendResultImageToLumora();
-  const QList<QStringList> starts = WaitForStarts(m_record, 1);
+  const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   ASSERT_EQ(starts[0].size(), 1);
   EXPECT_TRUE(QFile::exists(starts[0][0]));
@@ -309,7 +346,7 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     expected << QDir::toNativeSeparators(file);
   }
-  const QList<QStringList> starts = WaitForStarts(m_record, 1);
+  const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   EXPECT_EQ(starts[0], expected);
   // Cancelling the first question changes nothing.
@@ -443,7 +480,7 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   w.exportExposureSeries(workPath(QStringLiteral("export.tiff")));
   const QString first = workPath(QStringLiteral("export_01.tiff"));
   ASSERT_TRUE(QFile::exists(first));
-  const QList<QStringList> starts = WaitForStarts(m_record, 1);
+  const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(first)});
   // A name the saver does not write: nothing exists, so no editor starts.
@@ -452,11 +489,12 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("export_01.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
-  EXPECT_EQ(ReadStarts(m_record).size(), 1);
+  EXPECT_EQ(FinishedStarts(m_record).size(), 1);
   w.m_sPluginType = QStringLiteral("FILTER");
   prompt.queueYes();
   w.exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));
+  EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
 
 TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {

@@ -141,6 +141,87 @@ TEST(SRPanelMath, EffortFigure) {
   EXPECT_NEAR(EffortFigure(in) / e1, 0.9f * 0.65f, 1e-5);
 }
 
+// Every factor of the figure on its own: one setting changed from a neutral
+// enlargement (zoom class 1, 1280 x 256 pixels, one thread) multiplies the
+// figure by the row's factor.
+TEST(SRPanelMath, EffortFigureFactors) {
+  SEffortInput base;
+  base.bSeries = true;
+  base.fZoom = 2.0f;
+  base.iWidth = 1280;
+  base.iHeight = 256;
+  const float P = 1280.0f * 256.0f;
+  // t = P^0.95 / P x 4^0.65 (class 1), precision slider at 0 (x 0.8), then the
+  // size factor P / 2,500,000.
+  const float e0 = EffortFigure(base);
+  EXPECT_NEAR(e0, std::pow(P, 0.95f) / P * std::pow(4.0f, 0.65f) * 0.8f * P / 2500000.0f, 1e-5f * e0);
+  using Set = void (*)(SEffortInput&);
+  const struct {
+    const char* what;
+    Set set;
+    double factor;
+  } rows[] = {
+      {"zoom 1.0005: above 1, below class 1", [](SEffortInput& e) { e.fZoom = 1.0005f; }, std::pow(4.0, -0.65)},
+      {"zoom 2.001: class 2", [](SEffortInput& e) { e.fZoom = 2.001f; }, std::pow(4.0, 0.65)},
+      {"zoom 8.001: class 4", [](SEffortInput& e) { e.fZoom = 8.001f; }, std::pow(4.0, 3 * 0.65)},
+      {"zoom 600: class 10", [](SEffortInput& e) { e.fZoom = 600.0f; }, std::pow(4.0, 9 * 0.65)},
+      {"zoom 1.0: no enlargement factors", [](SEffortInput& e) { e.fZoom = 1.0f; }, 1.0 / (std::pow(P, -0.05) * std::pow(4.0, 0.65) * 0.8)},
+      {"sub-pixel 2", [](SEffortInput& e) { e.iSubPixel = 2; }, 1.8 * 1.8},
+      {"sub-pixel -1 counts as 0", [](SEffortInput& e) { e.iSubPixel = -1; }, 1.0},
+      {"alias 3", [](SEffortInput& e) { e.iAlias = 3; }, 1.4 * 1.4 * 1.4},
+      {"24-bit patch mask", [](SEffortInput& e) { e.iPatchMask = 0xFC00; }, 4.0},
+      {"patch type 2", [](SEffortInput& e) { e.iPatchType = 2; }, 3.0},
+      {"patch type -5 counts as 1", [](SEffortInput& e) { e.iPatchType = -5; }, 1.0},
+      {"3 reflections", [](SEffortInput& e) { e.iReflections = 3; }, 1.3},
+      {"contour slider 1", [](SEffortInput& e) { e.fContour = 1.0f; }, 1.3},
+      {"precision slider 1", [](SEffortInput& e) { e.fPrecision = 1.0f; }, 1.2 / 0.8},
+      {"smoothing slider 1", [](SEffortInput& e) { e.fSmoothing = 1.0f; }, 0.67},
+      {"patch metric 4", [](SEffortInput& e) { e.iPatchMetric = 4; }, 1.25},
+      {"patch stepping 3", [](SEffortInput& e) { e.fPatchStepping = 3.0f; }, 1.5},
+      {"3 materials", [](SEffortInput& e) { e.uMaterials = 0x10005u; }, 1.0 + 0.18 * 3},
+      {"training pixels P", [](SEffortInput& e) { e.iTrainPixels = 1280 * 256; }, 1.18},
+      {"deep search", [](SEffortInput& e) { e.iDeepSearch = 1; }, 1.13},
+      {"multi-exponent 2", [](SEffortInput& e) { e.iMultiExponent = 2; }, 1.0 + 4 * 0.6 * 0.0625},
+      {"per-reflection 1", [](SEffortInput& e) { e.iAllowPerReflection = 1; }, 1.02},
+      {"per-reflection 2: no factor", [](SEffortInput& e) { e.iAllowPerReflection = 2; }, 1.0},
+      {"Gauss pyramid 1", [](SEffortInput& e) { e.iGaussPyramid = 1; }, 1.18},
+      {"Gauss pyramid 2", [](SEffortInput& e) { e.iGaussPyramid = 2; }, 1.24},
+      {"Gauss pyramid 3: no factor", [](SEffortInput& e) { e.iGaussPyramid = 3; }, 1.0},
+      {"gamma 3, step 1", [](SEffortInput& e) { e.iGammaAlias = 3; }, 2.0},
+      {"gamma 3, step 2", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 2; }, 1.5},
+      {"gamma 3, step 99", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 99; }, 1.0 + 0.5 * std::pow(2.0, 0.75)},
+      {"gamma 3, step 5: no factor", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 5; }, 1.0},
+      {"quality alias 1", [](SEffortInput& e) { e.iQualityAlias = 1; }, 1.58},
+      {"quality alias 5", [](SEffortInput& e) { e.iQualityAlias = 5; }, 25.32},
+      {"quality alias 6: no factor", [](SEffortInput& e) { e.iQualityAlias = 6; }, 1.0},
+      {"denoise alias 2", [](SEffortInput& e) { e.iDenoiseAlias = 2; }, 3.14},
+      {"denoise alias 6", [](SEffortInput& e) { e.iDenoiseAlias = 6; }, 50.64},
+      {"denoise alias 7: no factor", [](SEffortInput& e) { e.iDenoiseAlias = 7; }, 1.0},
+      {"method-metric alias 3", [](SEffortInput& e) { e.iMethodMetricAlias = 3; }, 6.36},
+      {"method-metric alias 4: no factor", [](SEffortInput& e) { e.iMethodMetricAlias = 4; }, 1.0},
+      {"cache 5 bits, precision 240", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 5, e.iPatchCachePrecision = 240; }, 0.85 * 0.9},
+      {"cache 7 bits, precision 120", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 7, e.iPatchCachePrecision = 120; }, 0.95 * 0.5},
+      {"cache 8 bits, precision 105", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 8, e.iPatchCachePrecision = 105; }, 0.45},
+      {"cache 6 bits, precision 104", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 6, e.iPatchCachePrecision = 104; }, 0.9 * 0.42},
+      // Mono: deep search always, gamma 1 taken as 2, stepping s as s^0.333.
+      {"mono", [](SEffortInput& e) { e.iMode = 1; }, 1.13 * 1.5},
+      {"mono, gamma 3 stays", [](SEffortInput& e) { e.iMode = 1, e.iGammaAlias = 3; }, 1.13 * 2.0},
+      {"mono, gamma 4 taken as 8", [](SEffortInput& e) { e.iMode = 1, e.iGammaAlias = 4; }, 1.13 * 4.5},
+      {"mono, stepping 8", [](SEffortInput& e) { e.iMode = 1, e.fPatchStepping = 8.0f; }, 1.13 * 1.5 * (0.75 + 0.25 * std::pow(8.0, 0.333))},
+      // The size and thread factor: P / 2,500,000 / trunc(log2(n) + 1).
+      {"twice the pixels", [](SEffortInput& e) { e.iWidth = 2560; }, 2.0 * std::pow(2.0, -0.05)},
+      {"3 threads", [](SEffortInput& e) { e.iThreads = 3; }, 0.5},
+      {"4 threads", [](SEffortInput& e) { e.iThreads = 4; }, 1.0 / 3},
+      {"64 threads", [](SEffortInput& e) { e.iThreads = 64; }, 1.0 / 7},
+      {"0 threads count as 1", [](SEffortInput& e) { e.iThreads = 0; }, 1.0},
+  };
+  for (const auto& r : rows) {
+    SEffortInput in = base;
+    r.set(in);
+    EXPECT_NEAR(EffortFigure(in) / e0, r.factor, 2e-5 * r.factor) << r.what;
+  }
+}
+
 TEST(SRPanelMath, LightThresholds) {
   const struct {
     float effort;

@@ -9,6 +9,7 @@
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/kernel_shape.h"
+#include "framework/kernel_weights.h"
 #include "operators/hdr/weights.h"
 
 using namespace optest;
@@ -165,13 +166,25 @@ TEST(HDRWeights, LogLinearBlackCountsAsTheSmallestValue) {
 }
 
 TEST(HDRWeights, HugeRadiiAreHeldToTheTables) {
+  // A radius of 1000 is held to the tables' 500: the weights are those of
+  // radius 500 exactly, valid everywhere, and the window is not read past
+  // the shape table (the address sanitiser sees it).
   const Image src = Textured(20, 16, 6);
-  for (const Named& op : kWeights) {
+  auto block = [](float unit) {
     auto p = WBlock(1.0f, 0.5f, 0.5f, 0.5f, 1.0f);
-    p->unit_kernel_multiplier = 20.0f;  // r0 = 1000: held to the tables' 500
+    p->unit_kernel_multiplier = unit;  // r0 = 1.0 x 50 x unit
     p->cpu_loopstep_mulitplier = 50.0f;
     MP_CalcKernelGeometry(1000, p.get());
-    Weights(op.fn, src, 20, 16, p.get());
+    return p;
+  };
+  for (const Named& op : kWeights) {
+    auto huge = block(20.0f), held = block(10.0f);
+    ASSERT_EQ(MP_GridRadiusOf(huge.get(), 50.0f).r0, 500) << op.name;
+    ASSERT_EQ(MP_GridRadiusOf(held.get(), 50.0f).r0, 500) << op.name;
+    const std::vector<uint16_t> w = Weights(op.fn, src, 20, 16, huge.get());
+    EXPECT_EQ(w, Weights(op.fn, src, 20, 16, held.get())) << op.name;
+    EXPECT_EQ(w, Weights(op.fn, src, 20, 16, huge.get(), 1)) << op.name << ": one thread";
+    for (uint16_t x : w) ASSERT_GE(x, 1) << op.name;
   }
 }
 
