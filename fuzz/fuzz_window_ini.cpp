@@ -25,6 +25,15 @@
 
 namespace {
 
+// The presets dock without the system presets beside the program (the real
+// one ends the program without them); everything else as the program has it.
+class CFuzzChildren : public CMainWindowChildren {
+ public:
+  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
+    return new IPresetsDock(title, parent);
+  }
+};
+
 struct SWindow {
   SWindow() {
     static int argc = 1;
@@ -37,7 +46,7 @@ struct SWindow {
     // Reading these files never asks the user anything.
     prompt.onUnscripted = [](const GUI::SPrompt&) { __builtin_trap(); };
     gui.services.pPrompt = &prompt;
-    window = std::make_unique<HDRMainWindow>(0, QStringList(), QStringLiteral("fuzz"));
+    window = std::make_unique<HDRMainWindow>(0, QStringList(), QStringLiteral("fuzz"), std::make_unique<CFuzzChildren>());
   }
   std::unique_ptr<QApplication> app;
   CScopedAppServices services;
