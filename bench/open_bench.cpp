@@ -4,7 +4,10 @@
 // installed); the JPEG decoding alone, by the JPEG reader straight into a
 // warm RGB48 buffer beside the image library's decode and conversion; and
 // the bitmap conversion into RGB48 beside a plain memcpy of the bitmap's
-// bytes and of the converted bytes. Report the ratios of the pairs.
+// bytes and of the converted bytes; the size check every open runs before it
+// decodes (what the series' open adds to the JPEG reader's header, and a
+// file's header read once more as the library path reads it) beside the
+// open to the first preview. Report the ratios of the pairs.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -23,6 +26,8 @@
 #include "core/taskpool.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
+#include "core/platform.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 #include "series/exposure_series.h"
@@ -101,6 +106,33 @@ void BM_LibraryJpegDecode(benchmark::State& state) {
   }
 }
 
+// What the series' open adds: the JPEG reader's header (read for the
+// decoding anyway, so outside the loop) against the engine's limit and the
+// free memory.
+void BM_SizeCheckOfTheOpen(benchmark::State& state) {
+  const QString path = Photo();
+  SJpegHeader header;
+  if (!ReadJpegFileHeader(path, &header, nullptr)) state.SkipWithError("no header");
+  for (auto _ : state) {
+    QString message;
+    const bool allowed = ImageSizeAllowed(SImageHeaderSize{header.width, header.height, 0}, MaxDecodePixels(),
+                                          MP_OS_AvailableMemoryBytes(), &message);
+    if (!allowed) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(allowed);
+  }
+}
+
+// The check of the library path: the file's own header read once more.
+void BM_SizeCheckOfAFile(benchmark::State& state) {
+  const QString path = Photo();
+  for (auto _ : state) {
+    QString message;
+    const bool allowed = ImageFileSizeAllowed(FIF_JPEG, path, &message);
+    if (!allowed) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(allowed);
+  }
+}
+
 FIBITMAP* Bitmap() {
   static FIBITMAP* b = nullptr;
   if (!b) {
@@ -146,6 +178,8 @@ void BM_MemcpyConvertedBytes(benchmark::State& state) {
 
 BENCHMARK(BM_OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_VipsCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SizeCheckOfTheOpen)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SizeCheckOfAFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_JpegReaderDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LibraryJpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiBitmapToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();

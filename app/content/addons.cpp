@@ -212,6 +212,13 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
   QDir().mkpath(addons);
   QDir().mkpath(addons + QStringLiteral("xml/"));
 
+  // The description names its files relative to the package folder; a name
+  // that leads out of it ("../", an absolute path) would copy files of the
+  // user's into the add-on and is passed over.
+  const QString packageRoot = QDir::cleanPath(QFileInfo(packageFolder).absoluteFilePath()) + QLatin1Char('/');
+  auto insidePackage = [&](const QString& source) {
+    return (QDir::cleanPath(QFileInfo(source).absoluteFilePath()) + QLatin1Char('/')).startsWith(packageRoot);
+  };
   QStringList installed;
   auto install = [&](const QString& source, const QString& target) {
     // A package that already lies where it installs to is its own target:
@@ -225,11 +232,13 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
     installed.append(target);
   };
   install(path, addons + packageFile);
-  install(packageFolder + info.xml + QStringLiteral("/") + info.ppxml,
+  const QString definition = packageFolder + info.xml + QStringLiteral("/") + info.ppxml;
+  install(insidePackage(definition) ? definition : QString(),
           addons + QStringLiteral("xml/") + QFileInfo(info.ppxml).fileName());
   const int presetsStart = int(installed.size());
   auto installGroup = [&](const QString& sub, const char* pattern, const QString& targetFolder) {
     const QString source = packageFolder + sub;
+    if (!insidePackage(source)) return;
     const QDir dir(source);
     const QStringList files = dir.entryList({QLatin1String(pattern)}, QDir::Files, QDir::Name);
     QDir().mkpath(addons + targetFolder);

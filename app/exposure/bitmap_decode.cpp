@@ -143,9 +143,16 @@ inline uint16_t ScaleFloat(float v) {
 }
 
 // Min (from 1e8) and max (from 0) of the colour values, negatives as 0.
+// Values more than 2^20 times above the octave of the 99.9th percentile of
+// the positive values are outliers (a stray 1e30 in a float file would
+// otherwise map every other value to black): they take no part in the
+// maximum and come out white, as +Inf does. Pictures without such values
+// keep their plain maximum.
 void FloatRange(int width, int height, const uint8_t* bits, int pitch, int channels, int colours,
                 float* minOut, float* maxOut) {
   float mn = 1e8f, mx = 0.0f;
+  uint64_t octaves[256] = {};  // positive normal values by binary exponent
+  uint64_t counted = 0;
   for (int y = 0; y < height; ++y) {
     const float* s = reinterpret_cast<const float*>(bits + size_t(y) * size_t(pitch));
     for (int x = 0; x < width; ++x, s += channels)
@@ -154,7 +161,36 @@ void FloatRange(int width, int height, const uint8_t* bits, int pitch, int chann
         const float v = s[c] > 0.0f ? s[c] : 0.0f;
         if (v < mn) mn = v;
         if (v > mx) mx = v;
+        uint32_t b;
+        std::memcpy(&b, &v, 4);
+        if (b >> 23 == 0) continue;  // black (and denormal) values say nothing of the bright end
+        ++octaves[b >> 23];
+        ++counted;
       }
+  }
+  uint32_t top;
+  std::memcpy(&top, &mx, 4);
+  top >>= 23;
+  // The octave below which all but 0.1 % of the values lie.
+  const uint64_t tail = counted / 1000;
+  uint64_t above = 0;
+  int quantile = 255;
+  while (quantile > 0 && above + octaves[quantile] <= tail) above += octaves[quantile--];
+  constexpr int kOutlierOctaves = 20;
+  if (int(top) > quantile + kOutlierOctaves) {
+    const int limitBits = quantile + kOutlierOctaves + 1;  // first octave of the outliers
+    mx = 0.0f;
+    for (int y = 0; y < height; ++y) {
+      const float* s = reinterpret_cast<const float*>(bits + size_t(y) * size_t(pitch));
+      for (int x = 0; x < width; ++x, s += channels)
+        for (int c = 0; c < colours; ++c) {
+          if (!std::isfinite(s[c])) continue;
+          const float v = s[c] > 0.0f ? s[c] : 0.0f;
+          uint32_t b;
+          std::memcpy(&b, &v, 4);
+          if (int(b >> 23) < limitBits && v > mx) mx = v;
+        }
+    }
   }
   *minOut = mn;
   *maxOut = mx;

@@ -38,7 +38,8 @@ void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch
                            uint16_t* destination);
 // Float RGB (`channels` floats a pixel, 3 or 4, alpha ignored) to RGB48:
 // negatives count as 0; min (from 1e8) and max (from 0) over the colour
-// values; add = ln(ln(range) + 1), 0 where that has no real value (a range
+// values, leaving out outliers more than 2^20 times above the octave of the
+// 99.9th percentile (they come out white); add = ln(ln(range) + 1), 0 where that has no real value (a range
 // up to 1/e); each value ((v - min) / range)^(1 / (view gamma + add)) x 65535,
 // clamped and truncated. Prints "Min: %f | Max: %f -> add: %f".
 void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pitch, int channels,

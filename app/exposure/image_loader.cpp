@@ -34,7 +34,9 @@ void CLoadThread::Load() {
     return;
   }
   const double start = MP_GetTicks();
-  FIBITMAP* bitmap = LoadImageForExposure(m_strPath, &m_fPreviewLuminance);
+  QString refusal;
+  FIBITMAP* bitmap = LoadImageForExposure(m_strPath, &m_fPreviewLuminance, &refusal);
+  if (!refusal.isEmpty()) m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
   if (MP_UI_GetLogging())
     std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start),
                 m_strPath.toLocal8Bit().constData());

@@ -29,7 +29,8 @@ class CLoadThread : public QThread {
   bool m_bLoadPixels;
   FIBITMAP* m_pResult = nullptr;
   float m_fPreviewLuminance = -1.0f;
-  // "Datei ist kein Bild" for the caller to report once the thread is done
+  // "Datei ist kein Bild", or why a picture too large for the engine or the
+  // memory was not decoded, for the caller to report once the thread is done
   // (a worker never reports while the caller reports).
   QString m_strMessage;
 

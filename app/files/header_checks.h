@@ -11,3 +11,46 @@
 // and the image-ID field and colour map it declares lie within the file.
 bool TargaHeaderIsSound(const QByteArray& head, qint64 fileSize);
 bool TargaFileIsSound(const QString& path);
+
+// --- Picture size before decoding --------------------------------------------------------
+// A small file can declare a huge picture (a PNG of 40000 x 40000 pixels
+// compresses to a few megabytes and decodes into gigabytes). The loaders read
+// the size a file declares first and refuse what the engine cannot work on
+// or what the memory cannot hold.
+
+#include <cstddef>
+#include <cstdint>
+
+struct SImageHeaderSize {
+  int width = 0;
+  int height = 0;
+  // Bytes of the library's bitmap for the picture (rows padded as it pads).
+  uint64_t bitmapBytes = 0;
+};
+
+// The largest picture the loaders accept, in pixels: the engine's maximum
+// picture size (the largest over its calculation modes; the start-up CPU
+// limit while none is set).
+uint64_t MaxDecodePixels();
+// Bytes the decoding holds at once: the library's bitmap and the RGB48
+// buffer it is converted into.
+uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);
+
+// Whether a picture of this size may be decoded with `maxPixels` and
+// `availableBytes` of memory (0: unknown, not checked). False with a message
+// naming the size and the limit it exceeds.
+bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes,
+                      QString* message);
+
+// The size a file of the library's format declares, read without its pixels
+// (the library's header-only load; JPEG from its frame header). False when
+// the header cannot be read (the decoder then reports the file itself) or
+// the format has no header-only load.
+bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
+bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// The frame size of a JPEG (any SOF marker) from its bytes.
+bool ReadJpegFrameSize(const uint8_t* data, size_t bytes, int* width, int* height, int* components);
+
+// ImageSizeAllowed for the file with the engine's limit and the memory
+// available now; true when its size cannot be read.
+bool ImageFileSizeAllowed(int format, const QString& path, QString* message);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/buffers.h"
+#include "core/platform.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/exposure_services.h"
 #include "files/header_checks.h"
@@ -221,11 +222,15 @@ int freeImageGetFIFFromFilename(const QString& path) {
   return int(FreeImage_GetFIFFromFilename(native.constData()));
 }
 
-FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
   const int fif = FormatOf(path);
-  if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
+  QString tooLarge;
+  if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif)) &&
+      !ImageFileSizeAllowed(fif, path, &tooLarge)) {
+    if (refusal) *refusal = tooLarge;
+  } else if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     if (fif == FIF_JPEG) {
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
       if (result) markOrientationUpright(result);
@@ -252,10 +257,18 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance) {
   return result;
 }
 
-FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance) {
+FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal) {
   if (FormatOf(path) == FIF_JPEG) {
     SJpegHeader header;
     if (ReadJpegFileHeader(path, &header, nullptr)) {
+      // Decoded straight into the exposure's RGB48 buffer: no bitmap.
+      QString tooLarge;
+      if (!ImageSizeAllowed(SImageHeaderSize{header.width, header.height, 0}, MaxDecodePixels(),
+                            MP_OS_AvailableMemoryBytes(), &tooLarge)) {
+        if (previewLuminance) *previewLuminance = -1.0f;
+        if (refusal) *refusal = tooLarge;
+        return nullptr;
+      }
       FIBITMAP* info = freeImageLoad(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
       if (info && !FreeImage_HasPixels(info) && int(FreeImage_GetWidth(info)) == header.width &&
           int(FreeImage_GetHeight(info)) == header.height && StoredUpright(info)) {
@@ -266,7 +279,7 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance) {
       if (info) FreeImage_Unload(info);
     }
   }
-  return LoadImageToFiBitmap(path, previewLuminance);
+  return LoadImageToFiBitmap(path, previewLuminance, refusal);
 }
 
 QString DeferredJpegPath(FIBITMAP* bitmap) {

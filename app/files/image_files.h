@@ -19,20 +19,23 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
 int freeImageGetFileType(const QString& path);
 int freeImageGetFIFFromFilename(const QString& path);
 
-// The decoding rule for one file: format by content, else by name; JPEG with
+// The decoding rule for one file: format by content, else by name; a file
+// whose declared picture is too large for the engine or the free memory is
+// not decoded (null, with the reason in `refusal` when given; see
+// ImageFileSizeAllowed); JPEG with
 // accurate decoding and EXIF rotation; RAW measured on its embedded preview
 // first when the option is on and `previewLuminance` is given. Writes the
 // preview luminance (-1 when not measured). Null for anything unreadable.
 // The pixels of a rotated JPEG are upright, so its orientation tag is set to
 // "top, left side" and a later orientation step does not turn it again.
-FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal = nullptr);
 
 // The decoding rule for an exposure of a series: a JPEG that the JPEG reader
 // decodes and whose pixels stand upright comes back as the library's
 // header-only bitmap (size and metadata, no pixels), marked so that its
 // pixels are decoded later straight into the exposure's buffer; every other
 // file as LoadImageToFiBitmap gives it.
-FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance);
+FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal = nullptr);
 // Whether the bitmap is such a header-only JPEG, and the file it names.
 bool IsDeferredJpeg(FIBITMAP* bitmap);
 QString DeferredJpegPath(FIBITMAP* bitmap);

@@ -73,6 +73,9 @@ class CPostProcessing {
   // value in it was accepted; refused operators (names that are no operator
   // of this program, or that the post-processing dock does not define) and
   // malformed values are dropped, each with a line in GetLoadProblems().
+  // A value beyond its control's range (fractions 0..1; the layer row's
+  // blend mode up to 83 and opacity up to 100; an area kind up to 2) is held
+  // to the range's end with a line there too, and the load still succeeds.
   // A missing or unreadable file gives false with an empty stack.
   bool LoadPreset();
   // What the last load refused ("file: problem" lines).

@@ -30,6 +30,8 @@ constexpr int kVersionFamily = 13;
 // Values a parameter row of each control kind keeps (index = kind).
 constexpr int kValuesPerKind[] = {1, 2, 12, 5, 4, 2, 256};
 constexpr int kParameterKeys = 16;
+// The highest blend-mode number of the engine's table.
+constexpr int kHighestBlendMode = 83;
 
 const QString kUserCategory = QStringLiteral("user");
 
@@ -76,6 +78,16 @@ uint EncodeValue(float v) {
   if (!(scaled > 0.0f)) return 0;
   if (scaled >= 4294967295.0f) return 4294967295u;
   return uint(scaled);
+}
+
+// The range of value j of a row of the control kind: every value is a
+// fraction 0..1 except the layer row's blend-mode number and opacity (in
+// percent) and the kind of a local-adjustment area (0 none, 1 positive,
+// 2 negative). A preset value beyond it is held to its end.
+float ControlRangeMax(int kind, int j) {
+  if (kind == ePP_LAYER) return j == 0 ? float(kHighestBlendMode) : (j == 1 ? 100.0f : 1.0f);
+  if (kind == ePP_GEO && j % 8 == 0) return 2.0f;
+  return 1.0f;
 }
 
 bool IsKnownOperator(const QString& kernel) {
@@ -250,7 +262,15 @@ bool CPostProcessing::LoadPreset() {
           problem(QStringLiteral("malformed value %1/%2/%3 read as 0").arg(groups.at(i), rows.at(k), key));
           continue;
         }
-        row.pfValues[size_t(j)] = float(v) * 0.001f;
+        // Compared as stored: 100000 reads as a float a hair above 100.
+        const float top = ControlRangeMax(row.eType, j);
+        const uint topStored = uint(top * 1000.0f + 0.5f);
+        if (v > topStored)
+          m_loadProblems << m_strFilePath + QStringLiteral(": value %1/%2/%3 = %4 beyond the control's range, held to %5")
+                                                .arg(groups.at(i), rows.at(k), key)
+                                                .arg(double(v) * 0.001)
+                                                .arg(double(top));
+        row.pfValues[size_t(j)] = v > topStored ? top : float(v) * 0.001f;
       }
       hasGeometry |= row.eType == ePP_GEO;
       op.vParameters.append(row);

@@ -193,8 +193,12 @@ void MP_MT_StretchMask(uint16_t* mask, int width, int height, const MP_Params*) 
     for (uint32_t& v : MP_MaskStretchTable) v = 65535;
     return;
   }
-  for (int v = 0; v < 65536; ++v)
-    MP_MaskStretchTable[v] = uint32_t(MP_ClampI(4 * ((v - lo) * 16383 / (hi - lo)), 0, 65535));
+  // In 64 bits: a narrow range (hi - lo of a few steps) makes 4 x the
+  // stretched value overflow 32.
+  for (int v = 0; v < 65536; ++v) {
+    const int64_t stretched = 4 * (int64_t(v - lo) * 16383 / (hi - lo));
+    MP_MaskStretchTable[v] = uint32_t(stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched));
+  }
   MP_ParallelBands(uint32_t(height), bands, [&](uint32_t f, uint32_t e, uint32_t) {
     uint16_t* m = job.mask + size_t(f) * size_t(job.width);
     const size_t n = size_t(e - f) * size_t(job.width);

@@ -3,6 +3,7 @@
 // iterative tone mapping.
 #include "network/ai_operators.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/blend_modes.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
@@ -50,6 +52,11 @@ constexpr SimpleMember kSimple[] = {
     {"MP_calcPixelAIColorAge", 41, 1.0f, {0.5f, 0.9f, 1, 1, 0.9f, 0.5f}},
 };
 
+// A colour value to its 16-bit store: truncated and wrapped as an int would
+// be; a NaN (the strength of a row at -1 raised to a fractional power) or a
+// value beyond the int range gives no undefined conversion.
+inline uint16_t Store(float v) { return uint16_t(MP_TruncToRange(v * 65535.0f, INT_MIN + 1, INT_MAX)); }
+
 template <class Body>
 void ForPixels(const MP_AIBlendJob& j, int first, int end, Body&& body) {
   for (int y = first; y < end; ++y)
@@ -77,7 +84,7 @@ void BlendBand(void* job, int first, int end) {
     } else {
       for (int c = 0; c < 3; ++c) m[c] = c0[c];
     }
-    for (int c = 0; c < 3; ++c) j.destination[at + c] = uint16_t(int32_t(m[c] * 65535.0f));
+    for (int c = 0; c < 3; ++c) j.destination[at + c] = Store(m[c]);
   });
 }
 
@@ -87,7 +94,7 @@ void MixBand(void* job, int first, int end) {
     for (int c = 0; c < 3; ++c) {
       const float v = float(j.result[at + c]) * kK * j.strength +
                       (1.0f - j.strength) * (float(j.source[at + c]) * kK);
-      j.destination[at + c] = uint16_t(int32_t(v * 65535.0f));
+      j.destination[at + c] = Store(v);
     }
   });
 }
@@ -101,7 +108,7 @@ void MapBand(void* job, int first, int end) {
       n[c] = float(j.result[at + c]) * kK;
     }
     j.pixelMap(c0, n, out);
-    for (int c = 0; c < 3; ++c) j.destination[at + c] = uint16_t(int32_t(out[c] * 65535.0f));
+    for (int c = 0; c < 3; ++c) j.destination[at + c] = Store(out[c]);
   });
 }
 

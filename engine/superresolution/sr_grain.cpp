@@ -47,7 +47,8 @@ inline void ApplyMaskedGrain(uint16_t* px, float g, float I, float lo) {
   const float weight = MidtoneWeight(m, 0.99f, 0.01f);
   for (int c = 0; c < 3; ++c) {
     const float cv = float(px[c]);
-    px[c] = uint16_t(ClampF((1.0f - weight) * cv + weight * factor * cv, lo, 65535.0f));
+    const float v = (1.0f - weight) * cv + weight * factor * cv;  // NaN for an infinite intensity on black
+    px[c] = uint16_t(v > lo ? (v < 65535.0f ? v : 65535.0f) : lo);
   }
 }
 

@@ -6,11 +6,13 @@
 
 #include <immintrin.h>
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "core/taskpool.h"
+#include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
@@ -470,7 +472,7 @@ struct NLMOp {
   }
   void Effect(const RowEst& row, int x, const uint16_t*, const float* c0, float* out) const {
     const float lum0 = c0[1] * lg + c0[0] * lr + c0[2] * lb;
-    const float v = curve[uint32_t(int(lum0 * 65535.0f)) & 0xFFFFu];
+    const float v = curve[uint32_t(MP_TruncToRange(lum0 * 65535.0f, INT_MIN + 1, INT_MAX)) & 0xFFFFu];
     for (int c = 0; c < 3; ++c) {
       const float e = row.est[size_t(c) * size_t(row.w) + size_t(x)];
       if constexpr (Sharpen) {
@@ -487,8 +489,8 @@ struct NLMOp {
     for (int c = 0; c < 3; ++c) c0[c] = float(s[c]) * MP_U16_TO_FLOAT;
     Effect(row, x, s, c0, out);
     for (int c = 0; c < 3; ++c) {
-      const float o = out[c] < 0.0f ? 0.0f : (out[c] > 1.0f ? 1.0f : out[c]);
-      d[c] = uint16_t(int(o * 65535.0f));
+      // Held to 0..1, a NaN estimate (an infinite strength) to 0.
+      d[c] = uint16_t(MP_TruncToRange(out[c] * 65535.0f, 0, 65535));
     }
   }
 };
@@ -514,7 +516,7 @@ struct NLMLumOp {
     return {buffer->rows, buffer->rows + 4 * w, L, job->width};
   }
   void Effect(const RowSums& r, int x, const uint16_t*, const float* c0, float* out) const {
-    const float v = curve[uint32_t(int(r.L[x] * 65535.0f)) & 0xFFFFu];
+    const float v = curve[uint32_t(MP_TruncToRange(r.L[x] * 65535.0f, INT_MIN + 1, INT_MAX)) & 0xFFFFu];
     const float sw = r.WS[x];
     for (int c = 0; c < 3; ++c) {
       const float s = r.S[size_t(c) * size_t(r.w) + size_t(x)];

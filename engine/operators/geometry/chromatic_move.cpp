@@ -20,8 +20,10 @@ struct ChromaticMoveOp {
 
   int Row(int y) const { return y; }
 
-  // One channel, bilinear with 14-bit weights; 0 outside the picture.
+  // One channel, bilinear with 14-bit weights; 0 outside the picture (and
+  // for the NaN position of a block whose exponent has no real value).
   uint32_t Channel(float sx, float sy, int c) const {
+    if (sx != sx || sy != sy) return 0;
     const int x0 = MP_detail::SaturatingTrunc(sx);
     const int y0 = MP_detail::SaturatingTrunc(sy);
     if (x0 < 0 || x0 >= width || y0 < 0 || y0 >= height) return 0;

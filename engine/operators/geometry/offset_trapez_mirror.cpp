@@ -287,8 +287,10 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
   // written, and no endless run for a stray row value.
   const int n = MP_detail::SaturatingTrunc(p[0][0] * 49.0f * params->previewscalingfactor + 1.0f);
   const int iterations = n < 1 ? 1 : (n > 50 ? 50 : n);
-  const int randomness = MP_detail::SaturatingTrunc(p[1][0] * 100.0f);
-  const float smoothing = p[2][0] * 0.25f;
+  // The slider range 0..1: beyond it the draws per band (100 at the top) and
+  // the own-colour share (64/256) would only cost time or leave the blend.
+  const int randomness = MP_ClampI(MP_detail::SaturatingTrunc(p[1][0] * 100.0f), 0, 100);
+  const float smoothing = MP_ClampF(p[2][0], 0.0f, 1.0f) * 0.25f;
 
   // Two images A and B in one scratch block.
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);

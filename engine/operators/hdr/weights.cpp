@@ -5,6 +5,7 @@
 
 #include "operators/hdr/weights.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/buffers.h"
@@ -14,7 +15,10 @@
 using namespace MP_hdr;
 
 void MP_hdr::CurveRange(int32_t* U, float globalev, uint32_t first, uint32_t end) {
-  for (uint32_t i = first; i < end; ++i) U[i] = int32_t(MP_Pow(float(i) * kU, globalev) * 65535.0f);
+  // Saturating: a negative exponent (a stray row value) makes x = 0 infinite.
+  // The readers keep the low 16 bits.
+  for (uint32_t i = first; i < end; ++i)
+    U[i] = MP_TruncToRange(MP_Pow(float(i) * kU, globalev) * 65535.0f, INT_MIN + 1, INT_MAX);
 }
 
 namespace {
@@ -105,7 +109,7 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
     for (uint32_t i = f; i < e; ++i) {
       const float x = float(i) * kU;
       if constexpr (RGB)
-        g_T3[i] = int32_t(MP_Pow(x, MP_Pow(ge, 1.5f)) * 65535.0f);
+        g_T3[i] = MP_TruncToRange(MP_Pow(x, MP_Pow(ge, 1.5f)) * 65535.0f, 0, 65535);  // NaN for ge < 0: 0
       else
         g_T1[i] = MP_Pow(x, sqrtf(ge)) * 65535.0f;
       g_D[i] = (1.0f - MP_Fabs(rw.daynight - x)) * 0.2f * rw.g;
@@ -229,7 +233,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t* src, uint16_t* ds
       const uint16_t* s = src + i * 3;
       const int32_t R = s[0], G = s[1], B = s[2];
       const int32_t rg = R > G ? R - G : G - R, rb = R > B ? R - B : B - R, gb = G > B ? G - B : B - G;
-      const int d = int(((rg * L.b + rb * L.g + gb * L.r) >> 14) & 0xFFFF);
+      const int d = int(((int64_t(rg) * L.b + int64_t(rb) * L.g + int64_t(gb) * L.r) >> 14) & 0xFFFF);
       dst[i] = Encode(MP_MinF(g_P[d] * g_D[L(s)], 1.0f));
     }
   });

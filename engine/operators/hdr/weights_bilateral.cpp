@@ -5,6 +5,7 @@
 // R = 1 over the four direct neighbours. W is the reciprocal table
 // 1 / (d / 65535 + 0.001) of a signed difference d, with W[-k] = W[k - 1].
 
+#include <climits>
 #include <cmath>
 
 #include "core/buffers.h"
@@ -145,7 +146,7 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
   const size_t w = size_t(width);
   EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(L(src + i * 3)); });
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
-    MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_Pow(float(i) * kU, st.b) * 65535.0f); });
+    MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_TruncToRange(MP_Pow(float(i) * kU, st.b) * 65535.0f, 0, 65535)); });
     CurveRange(g_U, st.globalev, f, e);
     for (uint32_t i = f; i < e; ++i)
       g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
@@ -206,7 +207,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
           const float a = W(l0 - pairs[q].l);
           const float j = rho * pairs[q].e;
           sa += a;
-          sm += a * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+          sm += a * g_Pow[j >= 65535.0f ? 65535 : (j > 0.0f ? int(j) : 0)];
         }
         return Encode(MP_MinF(g_Day[l0] / sa * sm, 1.0f));
       },
@@ -215,14 +216,14 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
         const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
                           float(s[2]) * kU * params->lumb;
         const float rho = 1.0f / (lam + 0.001f);
-        const int c = MP_ClampI(int(lam * 65535.0f), 0, 65535);
+        const int c = MP_TruncToRange(lam * 65535.0f, 0, 65535);
         float sk = 0.0f, sm = 0.0f;
         walk([&](int col, int dy, int dx) {
           const PairIF& q = pairs[size_t(y + dy) * w + size_t(col)];
           const float j = rho * q.e;
           const float k = W(c - q.l) * K(dy, dx);
           sk += k;
-          sm += k * g_Pow[j >= 65535.0f ? 65535 : int(j)];
+          sm += k * g_Pow[j >= 65535.0f ? 65535 : (j > 0.0f ? int(j) : 0)];
         });
         return Encode(MP_ClampF((1.0f - MP_Fabs(st.daynight - lam)) * sm / sk * st.g, 0.0f, 1.0f));
       });
@@ -275,7 +276,7 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
           const float d = MP_Fabs(pairs[q].lam - L0);
           const float a = 1.0f / (d + 0.001f);
           sa += a;
-          sq += a * Q[uint32_t(int(d * 524287.0f)) & (kQ - 1)];
+          sq += a * Q[uint32_t(MP_TruncToRange(d * 524287.0f, INT_MIN + 1, INT_MAX)) & (kQ - 1)];
         }
         const float t = MP_MaxF(st.daynight - V0, 0.0f);
         return Encode(sqrtf(sqrtf(MP_MinF(sq * (1.0f - t) * g150 / sa, 1.0f))));
@@ -287,7 +288,7 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
           const float diff = pairs[size_t(y + dy) * w + size_t(col)].lam - L0;
           const float k = K(dy, dx) / (MP_Fabs(diff) + 0.001f);
           sk += k;
-          sq += k * Q[uint32_t(std::abs(int(diff * 524287.0f))) & (kQ - 1)];
+          sq += k * Q[uint32_t(std::abs(MP_TruncToRange(diff * 524287.0f, INT_MIN + 1, INT_MAX))) & (kQ - 1)];
         });
         return Encode(sqrtf(sqrtf(MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f))));
       });
@@ -418,11 +419,11 @@ int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* ds
   EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(g_U[L(src + i * 3)]); });
   const int R = st.R();
   FillK(R, params);
-  const int e = MP_ClampI(int(st.daynight * 65535.0f), 0, 65535);
+  const int e = MP_TruncToRange(st.daynight * 65535.0f, 0, 65535);
   // The entropy measure of a value u seen from the centre value c.
   auto measure = [](int c, int u) {
     const float t = MP_ClampF(g_H[u] + g_Two[Z + c - u], 0.0f, 2.0f);
-    return g_Pow[int(t * 32767.5f) & 0xFFFF];
+    return g_Pow[MP_TruncToRange(t * 32767.5f, INT_MIN + 1, INT_MAX) & 0xFFFF];
   };
   WeightStep(
       st, width, height, dst,

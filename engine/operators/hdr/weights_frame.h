@@ -16,6 +16,7 @@
 #include "core/buffers.h"
 #include "core/mathutil.h"
 #include "core/taskpool.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "mp_params.h"
 #include "mp_types.h"
@@ -42,13 +43,17 @@ inline float BilateralExponent(const MP_Params* p, float span = 1.99f) {
 inline MP_GridRadius Radius(const MP_Params* p) { return MP_GridRadiusOf(p, 50.0f); }
 
 // Integer luminance (R * cr + G * cg + B * cb) >> 14 with c = trunc(lum * scale),
-// scale 16383 (L) or 16384 (L').
+// scale 16383 (L) or 16384 (L'), the low 16 bits kept. The sum is formed in
+// 64 bits: weights far above 1 (the engine accepts up to 1e4) overflow 32;
+// for every sum that fits 32 bits the result is the same.
 struct Luma {
   int32_t r, g, b;
   Luma(const MP_Params* p, float scale)
-      : r(int32_t(p->lumr * scale)), g(int32_t(p->lumg * scale)), b(int32_t(p->lumb * scale)) {}
+      : r(MP_TruncToRange(p->lumr * scale, -INT32_MAX, INT32_MAX)),
+        g(MP_TruncToRange(p->lumg * scale, -INT32_MAX, INT32_MAX)),
+        b(MP_TruncToRange(p->lumb * scale, -INT32_MAX, INT32_MAX)) {}
   int operator()(const uint16_t* s) const {
-    return int(((int32_t(s[0]) * r + int32_t(s[1]) * g + int32_t(s[2]) * b) >> 14) & 0xFFFF);
+    return int(((int64_t(s[0]) * r + int64_t(s[1]) * g + int64_t(s[2]) * b) >> 14) & 0xFFFF);
   }
 };
 

@@ -109,12 +109,16 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!strokes) return MP_OUTOFMEMORY;
   std::memcpy(canvas, src, size_t(bytes));
 
-  const float q = params->p[0][0];
+  // The stroke count and length grow with rows 0 and 1: held to the slider
+  // range 0..1, so a stray value cannot make the painting run for minutes.
+  const float q = MP_ClampF(params->p[0][0], 0.0f, 1.0f);
   const float total = float(height + width) * 250.0f * (q * 0.99f + 0.01f);
   const int n = MP_TruncToRange(total, 0, INT_MAX - kChunk);
-  const float ls = std::pow(float(height), 0.6f) * (params->p[1][0] * 0.99f + 0.01f) *
+  const float ls = std::pow(float(height), 0.6f) * (MP_ClampF(params->p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f) *
                    std::sqrt(params->previewscalingfactor);
-  const float strength = params->p[3][0];
+  // Stroke opacity up to 0.4 at the slider's top: beyond 0..1 the 14-bit
+  // blend weights would leave the int range.
+  const float strength = MP_ClampF(params->p[3][0], 0.0f, 1.0f);
   StrokeJob job{strokes.get(), 0, (params->p[2][0] - 0.5f) * 4.0f, width, height, canvas};
 
   MP_SetRandomSeed(0x12345678);

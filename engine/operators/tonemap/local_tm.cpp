@@ -13,12 +13,14 @@
 
 #include <immintrin.h>
 
+#include <climits>
 #include <cmath>
 
 #include "core/buffers.h"
 #include "core/lookup_tables.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
+#include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
@@ -222,11 +224,11 @@ template <Tone T, Kind K>
   } else if constexpr (T == Tone::MeanLog || T == Tone::IterStep) {
     int idx;
     if constexpr (T == Tone::IterStep && K != Kind::Radius1)
-      idx = int(lumsum * 65535.0f) & 0xFFFF;
+      idx = MP_TruncToRange(lumsum * 65535.0f, INT_MIN + 1, INT_MAX) & 0xFFFF;
     else if constexpr (T == Tone::MeanLog && K == Kind::Blend)
-      idx = int(lumsum * 65535.0f);
+      idx = MP_TruncToRange(lumsum * 65535.0f, 0, 65535);
     else
-      idx = int(S.l / S.d);
+      idx = MP_TruncToRange(S.l / S.d, 0, 65535);
     f = g_Own[MP_ClampI(idx, 0, 65535)];
   } else if constexpr (T == Tone::MeanLin) {
     const float det = S.det / S.d;
@@ -257,9 +259,9 @@ template <Tone T, Kind K>
     const float delta = S.sgn * k;
     float g = 1.0f / (lumsum + 0.01f);
     if (delta >= 0.0f)
-      g = g + g_Own[MP_ClampI(int(delta * 65535.0f), 0, 65535)];
+      g = g + g_Own[MP_TruncToRange(delta * 65535.0f, 0, 65535)];
     else
-      g = g - g_Own[MP_ClampI(int(-delta * 65535.0f), 0, 65535)];
+      g = g - g_Own[MP_TruncToRange(-delta * 65535.0f, 0, 65535)];
     f = (1.0f - s) + s * g;
   }
   for (int c = 0; c < 3; ++c) e[c] = b[c] * f;
@@ -294,7 +296,7 @@ template <Tone T, Kind K>
     const float eps = MP_EdgeProtectTable[x >= 65535.0f ? 65535 : (x > 0.0f ? int(x) : 0)];
     for (int c = 0; c < 3; ++c) e[c] = eps * e[c] + (1.0f - eps) * b[c];
   }
-  const int gi = GradationFromL0(T, K) ? int(l0 * 65535.0f) : L;
+  const int gi = GradationFromL0(T, K) ? MP_TruncToRange(l0 * 65535.0f, 0, 65535) : L;
   const float g = g_S[MP_ClampI(gi, 0, 65535)];
   for (int c = 0; c < 3; ++c) out[c] = g * e[c] + (1.0f - g) * c0[c];
 }
@@ -318,7 +320,7 @@ struct LocalOp {
         v = j->lumr * c0[0] + j->lumg * c0[1] + j->lumb * c0[2];
       }
       *l0 = v;
-      *L = MP_ClampI(int(v * 65535.0f), 0, 65535);
+      *L = MP_TruncToRange(v * 65535.0f, 0, 65535);
     } else {
       *L = j->plane[i];
       *l0 = float(*L) * kU;
@@ -372,7 +374,7 @@ struct LocalOp {
       d[0] = s[0], d[1] = s[1], d[2] = s[2];
       return;
     }
-    for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(MP_ClampF(out[c], 0.0f, 1.0f) * 65535.0f));
+    for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(out[c] * 65535.0f, 0, 65535));
   }
 
   // Plain for the eight pixels x .. x + 7 of row y, whose kernel rows all lie
@@ -399,7 +401,7 @@ struct LocalOp {
       }
       float out[3];
       Tail<T, K>(*j, S, c0[k], L[k], l0[k], out);
-      for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(MP_ClampF(out[c], 0.0f, 1.0f) * 65535.0f));
+      for (int c = 0; c < 3; ++c) o[c] = uint16_t(MP_TruncToRange(out[c] * 65535.0f, 0, 65535));
     }
   }
 
@@ -457,7 +459,7 @@ void TableRange(const MP_Params* p, float s, uint32_t first, uint32_t end) {
   MP_CurveTableRange(p, 5, g_S, first, end);
   if constexpr (T == Tone::MeanLog) {
     const float sp = s * 0.999f;
-    const float a = MP_Pow(MP_Log2Table[MP_ClampI(int(sp * 65535.0f), 0, 65535)], sp);
+    const float a = MP_Pow(MP_Log2Table[MP_TruncToRange(sp * 65535.0f, 0, 65535)], sp);
     for (uint32_t i = first; i < end; ++i) g_Own[i] = a / MP_Pow(MP_Log2Table[i], sp);
   } else if constexpr (T == Tone::LumMeanGrad) {
     const float e = 1.0f - 0.5f * s;

@@ -113,6 +113,34 @@ TEST_F(Addons, AnEmptySettingsFolderTakesThePresetsFromThePackageFolder) {
   EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("Addons/settings/Looks_a.ini")));
 }
 
+// A description whose folders lead out of the package ("../", absolute
+// paths) installs nothing from there: the user's own files stay where they are.
+TEST_F(Addons, DescriptionPathsOutsideThePackageInstallNothingFromThere) {
+  WriteFile(dir.path() + QStringLiteral("/private/secret.ini"), "secret");
+  WriteFile(dir.path() + QStringLiteral("/private/secret.dat"), "secret");
+  WriteFile(dir.path() + QStringLiteral("/private/looks.xml"), "secret");
+  const struct {
+    const char* key;
+    QString value;
+  } cases[] = {{"Addon/settings", QStringLiteral("../private")},
+               {"Addon/textures", dir.path() + QStringLiteral("/private")},
+               {"Addon/xml", QStringLiteral("../private")}};
+  for (const auto& c : cases) {
+    const QString desc = MakePackage();
+    QSettings(desc, QSettings::IniFormat).setValue(QLatin1String(c.key), c.value);
+    CAddonManager m = Manager();
+    EXPECT_EQ(m.importAddon(desc).title, QStringLiteral("Addon importiert")) << c.key;
+    const QString addons = user + QStringLiteral("Addons/");
+    EXPECT_FALSE(QFileInfo::exists(addons + QStringLiteral("settings/secret.ini"))) << c.key;
+    EXPECT_FALSE(QFileInfo::exists(addons + QStringLiteral("textures/secret.dat"))) << c.key;
+    QFile xml(addons + QStringLiteral("xml/looks.xml"));
+    if (xml.open(QIODevice::ReadOnly)) {
+      EXPECT_NE(xml.readAll(), QByteArray("secret")) << c.key;
+    }
+    QDir(addons).removeRecursively();
+  }
+}
+
 TEST_F(Addons, IncompatibleOrNewerPackagesAreRefusedWithoutWritingAnything) {
   struct Case {
     int build, family, hash;

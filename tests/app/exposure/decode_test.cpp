@@ -146,6 +146,31 @@ TEST_F(DecodeTest, FloatFilesMapTheirRangeThroughTheViewGamma) {
   }
 }
 
+// One stray pixel of 1e30 in a float TIFF (or a value far beyond the rest)
+// opened the picture all black: it is left out of the range and comes out
+// white, and every other pixel maps as without it.
+TEST_F(DecodeTest, AnOutlierInAFloatFileLeavesTheRangeOfTheRest) {
+  for (const float outlier : {1.0e30f, 3.0e8f}) {
+    SCOPED_TRACE(outlier);
+    FIBITMAP* b = MakeBitmap(FIT_RGBF, 96, 9, 400, Ramp4);
+    auto* stray = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, 200)) + 4;
+    stray->red = stray->green = stray->blue = outlier;
+    ASSERT_TRUE(Save(b, FIF_TIFF, Path("stray.tif")));
+    FreeImage_Unload(b);
+    FIBITMAP* loaded = LoadImageToFiBitmap(Path("stray.tif"), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(int(FreeImage_GetImageType(loaded)), FIT_RGBF);
+    testing::internal::CaptureStdout();
+    const std::vector<uint16_t> img = ToRGB48(loaded, true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    FreeImage_Unload(loaded);
+    EXPECT_NE(out.find("Min: 0.000000 | Max: 4.000000"), std::string::npos) << out;
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(Px(img, 9, x, 0, 1), FloatExpected(float(x) * 0.5f, 0.0f, 4.0f)) << x;
+    const int row = 400 - 1 - 200;  // library rows run bottom up
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Px(img, 9, 4, row, c), 65535);
+  }
+}
+
 TEST_F(DecodeTest, RadianceFilesConvertUnnormalisedWithoutThreads) {
   FIBITMAP* b = MakeBitmap(FIT_RGBF, 96, 4, 1, RgbeExact);
   ASSERT_TRUE(Save(b, FIF_HDR, Path("sky.hdr")));

@@ -1,5 +1,6 @@
 // Targa headers that declare more than the file holds are refused before the
-// image library reads them; sound files still open.
+// image library reads them; sound files still open. Pictures whose declared
+// size is beyond the engine or the memory are refused before decoding.
 
 #include <FreeImage.h>
 
@@ -8,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "exposure/image_loader.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
 
@@ -110,4 +115,212 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
     if (make) EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam");
     FreeImage_Unload(read);
   }
+}
+
+// --- Picture size before decoding --------------------------------------------------------
+
+namespace {
+
+using Bytes = QByteArray;
+
+quint32 Crc32(const char* d, int n) {
+  quint32 c = 0xFFFFFFFFu;
+  for (int i = 0; i < n; ++i) {
+    c ^= uchar(d[i]);
+    for (int k = 0; k < 8; ++k) c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+  }
+  return ~c;
+}
+
+void Be32(Bytes& b, qsizetype at, quint32 v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (24 - 8 * i));
+}
+void Le32(Bytes& b, qsizetype at, quint32 v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
+}
+
+Bytes Encode(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, int flags) {
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  FreeImage_SaveToMemory(format, bitmap, memory, flags);
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &data, &size);
+  Bytes bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  FreeImage_CloseMemory(memory);
+  return bytes;
+}
+
+// A small file of each format whose header declares a huge picture: an 8 x 8
+// picture encoded by the library with its size fields rewritten (JPEG, PNG,
+// TIFF, WebP, EXR), a text header (HDR, PFM) or a 16-bit CFA DNG whose strip
+// holds a few bytes (RAW).
+struct Bomb {
+  const char* name;
+  Bytes bytes;
+  int width, height;
+};
+
+std::vector<Bomb> Bombs() {
+  std::vector<Bomb> bombs;
+  FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
+  {
+    Bytes b = Encode(FIF_PNG, rgb, 0);
+    const qsizetype o = b.indexOf("IHDR");
+    Be32(b, o + 4, 40000);
+    Be32(b, o + 8, 40000);
+    Be32(b, o + 17, Crc32(b.constData() + o, 17));
+    bombs.push_back({"bomb.png", b, 40000, 40000});
+  }
+  {
+    Bytes b = Encode(FIF_JPEG, rgb, 90);
+    const qsizetype o = b.indexOf(QByteArray::fromHex("ffc0"));
+    for (int at : {5, 7}) {
+      b[o + at] = char(40000 >> 8);
+      b[o + at + 1] = char(40000 & 0xFF);
+    }
+    bombs.push_back({"bomb.jpg", b, 40000, 40000});
+  }
+  {
+    Bytes b = Encode(FIF_TIFF, rgb, TIFF_NONE);
+    const auto u16 = [&](qsizetype at) { return uint(uchar(b[at])) | uint(uchar(b[at + 1])) << 8; };
+    const qsizetype ifd = qsizetype(u16(4) | u16(6) << 16);
+    for (uint i = 0; i < u16(ifd); ++i) {
+      const qsizetype e = ifd + 2 + qsizetype(i) * 12;
+      if (u16(e) == 256 || u16(e) == 257) Le32(b, e + 8, 40000);
+    }
+    bombs.push_back({"bomb.tif", b, 40000, 40000});
+  }
+  {
+    Bytes b = Encode(FIF_WEBP, rgb, 0);
+    const qsizetype o = b.indexOf("VP8 ");
+    if (o >= 0) {  // 14-bit width and height after the frame tag and start code
+      b[o + 14] = char(0xFF), b[o + 15] = char(0x3F);
+      b[o + 16] = char(0xFF), b[o + 17] = char(0x3F);
+    }
+    bombs.push_back({"bomb.webp", b, 16383, 16383});
+  }
+  {
+    FIBITMAP* f = FreeImage_AllocateT(FIT_RGBF, 8, 8);
+    Bytes b = Encode(FIF_EXR, f, EXR_NONE);
+    FreeImage_Unload(f);
+    for (const char* window : {"dataWindow", "displayWindow"}) {
+      const qsizetype o = b.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;  // name, "box2i", size
+      Le32(b, o + 8, 39999);
+      Le32(b, o + 12, 39999);
+    }
+    bombs.push_back({"bomb.exr", b, 40000, 40000});
+  }
+  bombs.push_back({"bomb.hdr", Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 40000 +X 40000\n") + Bytes(16, '\x80'),
+                   40000, 40000});
+  bombs.push_back({"bomb.pfm", Bytes("PF\n40000 40000\n-1.0\n") + Bytes(24, '\0'), 40000, 40000});
+  {
+    // Little-endian TIFF, one directory: a 16-bit CFA picture with a DNG version.
+    struct Entry {
+      quint16 tag, type;
+      quint32 count, value;
+    };
+    const quint32 n = 40000;
+    std::vector<Entry> e = {{254, 4, 1, 0},          {256, 4, 1, n},        {257, 4, 1, n},
+                            {258, 3, 1, 16},         {259, 3, 1, 1},        {262, 3, 1, 32803},
+                            {271, 2, 6, 0},          {273, 4, 1, 0},        {277, 3, 1, 1},
+                            {278, 4, 1, n},          {279, 4, 1, n * 2u * n}, {33421, 3, 2, 0x00020002},
+                            {33422, 1, 4, 0x02010100}, {50706, 1, 4, 0x00000401}, {50708, 2, 6, 0}};
+    const quint32 extra = 8 + 2 + quint32(e.size()) * 12 + 4;
+    for (Entry& x : e) {
+      if (x.tag == 271) x.value = extra;
+      if (x.tag == 50708) x.value = extra + 8;
+      if (x.tag == 273) x.value = extra + 16;
+    }
+    Bytes b("II\x2a\0\x08\0\0\0", 8);
+    auto u16 = [&](quint32 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto u32 = [&](quint32 v) { u16(v & 0xFFFF), u16(v >> 16); };
+    u16(quint32(e.size()));
+    for (const Entry& x : e) u16(x.tag), u16(x.type), u32(x.count), u32(x.value);
+    u32(0);
+    b.append(Bytes("Canon\0\0\0", 8)).append(Bytes("Test\0\0\0\0", 8)).append(Bytes(256, '\x10'));
+    bombs.push_back({"bomb.dng", b, int(n), int(n)});
+  }
+  FreeImage_Unload(rgb);
+  return bombs;
+}
+
+QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+  return path;
+}
+
+}  // namespace
+
+// Every reader is asked for the declared size before it decodes: the bomb of
+// each format is refused at once, without its gigabytes, with a message that
+// names the size; the same header read from memory (the fuzzed path) agrees.
+TEST(ImageSizeLimit, BombsOfEveryFormatAreRefusedBeforeDecoding) {
+  QTemporaryDir dir;
+  for (const Bomb& bomb : Bombs()) {
+    const QString path = Write(dir, bomb.name, bomb.bytes);
+    const QString size = QStringLiteral("%1 x %2").arg(bomb.width).arg(bomb.height);
+    SImageHeaderSize header;
+    const int format = freeImageGetFileType(path);
+    ASSERT_TRUE(ReadImageHeaderSize(format, path, &header)) << bomb.name;
+    EXPECT_EQ(header.width, bomb.width) << bomb.name;
+    EXPECT_EQ(header.height, bomb.height) << bomb.name;
+    SImageHeaderSize fromMemory;
+    ASSERT_TRUE(ReadImageHeaderSize(format, reinterpret_cast<const uint8_t*>(bomb.bytes.constData()),
+                                    size_t(bomb.bytes.size()), &fromMemory))
+        << bomb.name;
+    EXPECT_EQ(fromMemory.bitmapBytes, header.bitmapBytes) << bomb.name;
+
+    QString refusal;
+    EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr) << bomb.name;
+    EXPECT_TRUE(refusal.contains(size)) << bomb.name << ": " << refusal.toStdString();
+    refusal.clear();
+    EXPECT_EQ(LoadImageForExposure(path, nullptr, &refusal), nullptr) << bomb.name;
+    EXPECT_TRUE(refusal.contains(size)) << bomb.name << ": " << refusal.toStdString();
+  }
+}
+
+// The open of a series reports the refusal with the file's name.
+TEST(ImageSizeLimit, TheLoadThreadReportsTheRefusal) {
+  QTemporaryDir dir;
+  const Bomb bomb = Bombs().front();
+  CLoadThread thread(Write(dir, bomb.name, bomb.bytes), true);
+  thread.start();
+  thread.wait();
+  EXPECT_EQ(thread.m_pResult, nullptr);
+  EXPECT_TRUE(thread.m_strMessage.startsWith(QStringLiteral("bomb.png: "))) << thread.m_strMessage.toStdString();
+  EXPECT_TRUE(thread.m_strMessage.contains(QStringLiteral("40000 x 40000")));
+}
+
+// The limits themselves: the engine's maximum picture size and the memory a
+// decode needs; a picture within both passes, and an ordinary photo opens.
+TEST(ImageSizeLimit, ThePixelAndMemoryLimitsNameTheSizeAndTheLimit) {
+  EXPECT_EQ(MaxDecodePixels(), uint64_t(1073741824.0 / 12.0));  // no engine limit set: the CPU start-up limit
+  const SImageHeaderSize photo{6000, 4000, uint64_t(18000) * 4000};
+  QString message;
+  EXPECT_TRUE(ImageSizeAllowed(photo, MaxDecodePixels(), 0, &message));
+  EXPECT_TRUE(ImageSizeAllowed(photo, MaxDecodePixels(), uint64_t(1) << 30, &message));
+  EXPECT_TRUE(message.isEmpty());
+  EXPECT_EQ(DecodeBytesNeeded(photo), uint64_t(18000) * 4000 + uint64_t(24000000) * 6);
+
+  EXPECT_FALSE(ImageSizeAllowed(photo, 20000000, 0, &message));
+  EXPECT_TRUE(message.contains(QStringLiteral("6000 x 4000"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("24.0 Megapixel")));
+  EXPECT_TRUE(message.contains(QStringLiteral("20.0 Megapixel")));
+  EXPECT_FALSE(ImageSizeAllowed(photo, MaxDecodePixels(), uint64_t(100) << 20, &message));
+  EXPECT_TRUE(message.contains(QStringLiteral("6000 x 4000"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("100 MB"))) << message.toStdString();
+
+  QTemporaryDir dir;
+  FIBITMAP* picture = FreeImage_Allocate(640, 480, 24);
+  const QString path = dir.filePath(QStringLiteral("photo.png"));
+  ASSERT_TRUE(freeImageSave(FIF_PNG, picture, path, 0));
+  FreeImage_Unload(picture);
+  QString refusal;
+  FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(refusal.isEmpty());
+  FreeImage_Unload(read);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "postprocessing/post_processing.h"
 #include "services/app_services.h"
@@ -231,6 +232,62 @@ TEST_F(PresetTest, RefusesMalformedValuesAndReportsThem) {
     // The operator stays; the refused value is 0.
     ASSERT_EQ(pp.m_vOperators.size(), 1) << body;
     EXPECT_EQ(pp.m_vOperators.at(0).vParameters.at(0).pfValues[0], 0.0f) << body;
+  }
+}
+
+// A hostile preset (one Hatching row at 1e9/1000 made a pipeline run take
+// minutes) loads with every value held to its control's range: fractions
+// 0..1, the layer row's blend mode up to 83 and opacity up to 100, an area's
+// kind up to 2. The load succeeds and reports each held value; values within
+// the ranges are kept exactly through load and save.
+TEST_F(PresetTest, HoldsEveryValueToItsControlsRangeAndKeepsLegalOnesExactly) {
+  struct Case {
+    int kind, index;
+    uint stored;
+    float loaded;
+    uint saved;
+  } cases[] = {
+      {ePP_SLIDER, 0, 1000000000u, 1.0f, 1000},   {ePP_SLIDER, 0, 608888880u, 1.0f, 1000},
+      {ePP_SLIDER, 0, 1000, 1.0f, 1000},          {ePP_SLIDER, 0, 457, 0.457f, 457},
+      {ePP_POSITION, 1, 5000, 1.0f, 1000},        {ePP_SPLINE, 11, 4294967295u, 1.0f, 1000},
+      {ePP_COLOR, 4, 1001, 1.0f, 1000},           {ePP_LINE, 3, 999, 0.999f, 999},
+      {ePP_LAYER, 0, 99000, 83.0f, 83000},        {ePP_LAYER, 0, 38000, 38.0f, 38000},
+      {ePP_LAYER, 1, 250000, 100.0f, 100000},     {ePP_LAYER, 1, 100000, 100.0f, 100000},
+      {ePP_GEO, 0, 7000, 2.0f, 2000},             {ePP_GEO, 8, 1000, 1.0f, 1000},
+      {ePP_GEO, 1, 3000, 1.0f, 1000},             {ePP_GEO, 15, 123, 0.123f, 123},
+  };
+  QString text = QStringLiteral("[Operator_000000]\nKernel=MP_calcPixelHatching\n");
+  int k = 0;
+  for (const Case& c : cases) {
+    const QString key = CPostProcessing::GetParameterKey(k++);
+    text += QStringLiteral("%1\\eType=%2\n%1\\pfValues\\size=%3\n%1\\pfValues\\%3\\uiValue=%4\n")
+                .arg(key)
+                .arg(c.kind)
+                .arg(c.index + 1)
+                .arg(c.stored);
+  }
+  WriteText(Path("hostile.ini"), text.toLatin1().constData());
+  CPostProcessing pp;
+  pp.SetFilePath(Path("hostile.ini"));
+  EXPECT_TRUE(pp.LoadPreset());
+  int held = 0;
+  for (const Case& c : cases) held += c.stored > c.saved ? 1 : 0;
+  EXPECT_EQ(pp.GetLoadProblems().size(), held) << pp.GetLoadProblems().join(QStringLiteral("\n")).toStdString();
+  for (const QString& line : pp.GetLoadProblems()) EXPECT_TRUE(line.contains(QStringLiteral("range"))) << line.toStdString();
+  ASSERT_EQ(pp.m_vOperators.size(), 1);
+  const QVector<SPPParameter>& rows = pp.m_vOperators.at(0).vParameters;
+  ASSERT_GE(rows.size(), int(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_FLOAT_EQ(rows.at(int(i)).pfValues[size_t(cases[i].index)], cases[i].loaded) << i;
+
+  ASSERT_TRUE(pp.SavePresetToPath(Path("saved.ini"), false));
+  QSettings saved(Path("saved.ini"), QSettings::IniFormat);
+  k = 0;
+  for (const Case& c : cases) {
+    const QString key = QStringLiteral("Operator_000000/%1/pfValues/%2/uiValue")
+                            .arg(CPostProcessing::GetParameterKey(k++))
+                            .arg(c.index + 1);
+    EXPECT_EQ(saved.value(key).toString(), QString::number(c.saved)) << key.toStdString();
   }
 }
 

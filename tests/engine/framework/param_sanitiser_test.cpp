@@ -39,6 +39,9 @@ const Extreme kExtremes[] = {
     {"NaN", kNaN},         {"-NaN", -kNaN},       {"+inf", kInf},       {"-inf", -kInf},
     {"FLT_MAX", kMax},     {"-FLT_MAX", -kMax},   {"3e9", 3.0e9f},      {"-3e9", -3.0e9f},
     {"1e5", 1.0e5f},       {"-1e5", -1.0e5f},     {"denormal", 1.0e-40f},
+    // Legal for the block but beyond every control: luminance weights of 2,
+    // a row at -1.
+    {"2", 2.0f},           {"-1", -1.0f},
 };
 
 // The scalar floats of the block with their start values and ranges.

@@ -237,6 +237,30 @@ TEST_F(SRRenderTest, ReductionSharpensForReductionsAndGrainsTwice) {
   EXPECT_EQ(count("CopySplitScreen"), 0);
 }
 
+// Infinite or huge strengths from a caller reach the micro-detail pass and
+// the masked grain: the enlargement ends with a defined picture (the
+// sanitizer build checks every conversion on the way).
+TEST_F(SRRenderTest, ExtremeStrengthsEndInADefinedPicture) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float contrast, maskedgrain, grain;
+  } cases[] = {{-inf, 0.0f, 0.0f}, {inf, 0.0f, 0.0f}, {0.0f, inf, 0.0f}, {0.0f, -inf, 0.0f},
+               {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, {0.0f, 0.0f, inf}};
+  const int w = 24, h = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.contrast << " " << c.maskedgrain << " " << c.grain);
+    Image src = Scene(w, h);
+    SRZoomArgs a = srtest::ZoomArgs(src.data(), w, h, 2.0f);
+    a.contrast = c.contrast;
+    a.maskedgrain = c.maskedgrain;
+    a.grain = c.grain;
+    EXPECT_LE(MP_SR_ZoomWith(a), MP_SUCCESS);
+    int W = 0, H = 0;
+    Result(&W, &H);
+    EXPECT_EQ(W, 48);
+  }
+}
+
 // Flat blocks (interpolated) and textured blocks (patches) must put the
 // picture at the same place: the enlargement of an area-shrunk photo-like
 // picture matches the original best without a shift, in smooth regions and in

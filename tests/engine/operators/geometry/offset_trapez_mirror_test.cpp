@@ -122,6 +122,15 @@ TEST(Dissolve, WithoutSmoothingOnlyNearbySourceColoursAppear) {
   }
 }
 
+// The draws per band and the smoothing share stop at the slider's top: a
+// row far beyond it (1e4 draws a hundredfold the top's) gives the top's
+// picture with the top's work.
+TEST(Dissolve, RowsBeyondTheSliderRangeDissolveAsAtItsTop) {
+  const Image src = Textured(W, H);
+  const Image top = RunSep(&MP_calcPixelDissolve, src, W, H, RowsThenLayer({0.1f, 1.0f, 1.0f}, 3));
+  EXPECT_EQ(RunSep(&MP_calcPixelDissolve, src, W, H, RowsThenLayer({0.1f, 1.0e4f, 1.0e4f}, 3)), top);
+}
+
 TEST(Dissolve, RepeatsForEqualFramesAndChangesFromFrameToFrame) {
   const Image src = Textured(W, H);
   const auto rows = RowsThenLayer({0.05f, 0.2f, 0.25f}, 3);

@@ -49,4 +49,20 @@ TEST(Hatching, EqualParametersGiveEqualPictures) {
   EXPECT_EQ(a, b);
 }
 
+// Rows beyond the slider range (a preset at 1e9/1000 made one run take
+// minutes): the stroke count, length and opacity stop at the range's top, so
+// the picture is the one of the top and the work no more than there.
+TEST(Hatching, RowsBeyondTheSliderRangePaintAsAtItsTop) {
+  const Image src = Textured(40, 30);
+  Image s = src, top(src.size()), beyond(src.size());
+  auto p = HatchBlock(1.0f);
+  p->p[1][0] = 1.0f;
+  auto q = HatchBlock(1.0e4f);
+  q->p[1][0] = 1.0e4f;
+  q->p[3][0] = 1.0e4f;
+  ASSERT_EQ(MP_calcPixelHatching(40, 30, s.data(), top.data(), 6, 6, p.get()), MP_SUCCESS);
+  ASSERT_EQ(MP_calcPixelHatching(40, 30, s.data(), beyond.data(), 6, 6, q.get()), MP_SUCCESS);
+  EXPECT_EQ(beyond, top);
+}
+
 }  // namespace

@@ -1,0 +1,40 @@
+// The size check every reader runs before it decodes: the first byte picks
+// the format the bytes are read as (a file's name can force any of them),
+// the rest is the file. The header is read from memory and from the file,
+// and the limit decides; nothing is decoded.
+#include <FreeImage.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "files/header_checks.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const int kFormats[] = {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR, FIF_HDR, FIF_PFM};
+  if (size < 1) return 0;
+  vexo_fuzz::EnsureCoreApplication();
+  const int format = kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];
+  const uint8_t* file = data + 1;
+  const size_t bytes = size - 1;
+
+  int w = 0, h = 0, components = 0;
+  if (ReadJpegFrameSize(file, bytes, &w, &h, &components) && (w < 0 || h < 0 || w > 65535 || h > 65535))
+    __builtin_trap();
+
+  SImageHeaderSize fromMemory;
+  if (ReadImageHeaderSize(format, file, bytes, &fromMemory)) {
+    if (fromMemory.width < 0 || fromMemory.height < 0) __builtin_trap();
+    QString message;
+    const uint64_t limit = MaxDecodePixels();
+    const bool allowed = ImageSizeAllowed(fromMemory, limit, uint64_t(1) << 32, &message);
+    // A refusal always says why; what passes lies within the limit.
+    if (allowed != message.isEmpty()) __builtin_trap();
+    if (allowed && uint64_t(fromMemory.width) * uint64_t(fromMemory.height) > limit) __builtin_trap();
+  }
+  const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_header.img");
+  if (!vexo_fuzz::WriteFile(path, file, bytes)) return 0;
+  QString message;
+  (void)ImageFileSizeAllowed(format, path, &message);
+  return 0;
+}
