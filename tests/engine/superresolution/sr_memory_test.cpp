@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -433,6 +434,8 @@ TEST_F(SRMemoryTest, RenderSucceedsUnderALimitJustAboveItsPeak) {
   const double estimate = MP_SR_EstimateMemory(2.0f, pic.w, pic.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
                                                 a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
                                                 a.symalias, a.multiexp);
+  RecordProperty("peak_MiB", std::to_string(need));
+  RecordProperty("estimate_MiB", std::to_string(estimate));
   ASSERT_GT(need, 100.0);  // the patch lists alone take more
   EXPECT_LT(need * 1.3, estimate);
 
