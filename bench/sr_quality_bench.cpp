@@ -23,6 +23,14 @@
 //   sr_quality_bench stages [size] the "back" consistency after every stage
 //       boundary of the render, for the defaults and with the optional
 //       stages turned on.
+//   sr_quality_bench photos [name] the real photographs of sr_photos.h
+//       (scripts/setup-bench installs them), shrunk by 2 and 4: per stage of
+//       the render at the engine's defaults and with the panel's first
+//       settings switched on stage by stage (deblur, overdrive, masked grain),
+//       next to Lanczos4: PSNR, the edge colour error (mean |dCb|, |dCr| within
+//       3 px of the strongest 5 % of edges), the fine-band energy against the
+//       truth's, the mean error per channel (a global colour shift) and the
+//       sub-step shift of the textured regions.
 //   sr_quality_bench time [w h [n]] one cold and one warm render x2 of a
 //       photo-like w x h picture (default 3000 x 2000) at the defaults on all
 //       engine threads: seconds, processor seconds, peak resident memory, the
@@ -51,6 +59,7 @@
 #include "../tests/engine/superresolution/sr_photo_pictures.h"
 #include "../tests/engine/superresolution/sr_zoom_args.h"
 #include "bench_support.h"
+#include "sr_photos.h"
 #include "core/taskpool.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "mp_types.h"
@@ -274,38 +283,13 @@ void FineShift(const Picture& out, const Picture& truth, int k, bool textured, d
   std::vector<double> sorted(dev);
   std::sort(sorted.begin(), sorted.end());
   const double lo = sorted[sorted.size() / 4], mid = sorted[sorted.size() / 2], hi = sorted[sorted.size() * 3 / 4];
-  const srtest::Plane t = srtest::SmoothLuma(truth), o = srtest::SmoothLuma(out);
-  double E[3][3];
-  const int border = 4 * k;
-  for (int iy = -1; iy <= 1; ++iy)
-    for (int ix = -1; ix <= 1; ++ix) {
-      double e = 0;
-      for (int y = border; y < o.h - border; ++y)
-        for (int x = border; x < o.w - border; ++x) {
-          const double d0 = dev[size_t(y) * truth.w + x];
-          if (textured ? d0 < hi : (d0 < lo || d0 > mid)) continue;
-          const double d = o.at(x, y) - srtest::CubicAt(t, x + ix * 0.125, y + iy * 0.125);
-          e += d * d;
-        }
-      E[iy + 1][ix + 1] = e;
-    }
-  // Least-squares quadratic e = a + b x + c y + dxx x^2 + dyy y^2 + fxy x y over the 3 x 3 samples.
-  double b = 0, c = 0, fxy = 0;
-  for (int iy = -1; iy <= 1; ++iy)
-    for (int ix = -1; ix <= 1; ++ix) {
-      const double v = E[iy + 1][ix + 1];
-      b += ix * v / 6.0;
-      c += iy * v / 6.0;
-      fxy += ix * iy * v / 4.0;
-    }
-  const double dxx =
-      (E[0][0] + E[1][0] + E[2][0] + E[0][2] + E[1][2] + E[2][2] - 2 * (E[0][1] + E[1][1] + E[2][1])) / 6.0;
-  const double dyy =
-      (E[0][0] + E[0][1] + E[0][2] + E[2][0] + E[2][1] + E[2][2] - 2 * (E[1][0] + E[1][1] + E[1][2])) / 6.0;
-  // Its minimum: b + 2 dxx x + fxy y = 0, c + fxy x + 2 dyy y = 0.
-  const double det = 4 * dxx * dyy - fxy * fxy;
-  *fx = 0.125 * (-b * 2 * dyy + c * fxy) / det;
-  *fy = 0.125 * (-2 * dxx * c + fxy * b) / det;
+  const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(out), srtest::SmoothLuma(truth), 4 * k,
+                                            [&](int x, int y) {
+                                              const double d0 = dev[size_t(y) * truth.w + x];
+                                              return textured ? d0 >= hi : (d0 >= lo && d0 <= mid);
+                                            });
+  *fx = s.dx;
+  *fy = s.dy;
 }
 
 int FineShifts(int size) {
@@ -429,6 +413,254 @@ int Stages(int size) {
   return 0;
 }
 
+// ---- Real photographs: where each decibel goes ----
+
+// BT.601 chroma of an RGB48 pixel, in 8-bit units.
+void Chroma(const uint16_t* q, double* cb, double* cr) {
+  const double r = q[0] / 257.0, g = q[1] / 257.0, b = q[2] / 257.0;
+  *cb = -0.168736 * r - 0.331264 * g + 0.5 * b;
+  *cr = 0.5 * r - 0.418688 * g - 0.081312 * b;
+}
+
+// The pixels within 3 pixels (Chebyshev) of the strongest 5 % of the truth's
+// luminance edges (Sobel magnitude), away from the border.
+std::vector<uint8_t> EdgeMask(const Picture& truth, int border) {
+  const int w = truth.w, h = truth.h;
+  const std::vector<double> Y = Luma(truth);
+  std::vector<double> g(size_t(w) * h, 0.0);
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      auto L = [&](int dx, int dy) { return Y[size_t(y + dy) * w + x + dx]; };
+      const double gx = L(1, -1) + 2 * L(1, 0) + L(1, 1) - L(-1, -1) - 2 * L(-1, 0) - L(-1, 1);
+      const double gy = L(-1, 1) + 2 * L(0, 1) + L(1, 1) - L(-1, -1) - 2 * L(0, -1) - L(1, -1);
+      g[size_t(y) * w + x] = std::hypot(gx, gy);
+    }
+  std::vector<double> sorted(g);
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() * 95 / 100, sorted.end());
+  const double thr = sorted[sorted.size() * 95 / 100];
+  std::vector<uint8_t> m(size_t(w) * h, 0);
+  for (int y = border; y < h - border; ++y)
+    for (int x = border; x < w - border; ++x) {
+      if (!(g[size_t(y) * w + x] > thr)) continue;
+      for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+          const int yy = y + dy, xx = x + dx;
+          if (yy >= border && yy < h - border && xx >= border && xx < w - border) m[size_t(yy) * w + xx] = 1;
+        }
+    }
+  return m;
+}
+
+// Mean |dCb| and |dCr| (their average, 8-bit units) over the edge mask.
+double EdgeColourError(const Picture& out, const Picture& truth, const std::vector<uint8_t>& mask) {
+  double s = 0;
+  size_t n = 0;
+  for (size_t i = 0; i < mask.size(); ++i) {
+    if (!mask[i]) continue;
+    double cb0, cr0, cb1, cr1;
+    Chroma(&out.px[i * 3], &cb0, &cr0);
+    Chroma(&truth.px[i * 3], &cb1, &cr1);
+    s += 0.5 * (std::fabs(cb0 - cb1) + std::fabs(cr0 - cr1));
+    ++n;
+  }
+  return n ? s / double(n) : 0.0;
+}
+
+// Energy of the luminance's finest band (the picture minus its Gaussian of
+// sigma 1) in percent of the truth's.
+double FineBand(const Picture& out, const Picture& truth, int border) {
+  auto energy = [border](const Picture& p) {
+    const srtest::Plane s = srtest::SmoothLuma(p);
+    double e = 0;
+    for (int y = border; y < p.h - border; ++y)
+      for (int x = border; x < p.w - border; ++x) {
+        const uint16_t* q = p.at(x, y);
+        const double d = 0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2] - s.at(x, y);
+        e += d * d;
+      }
+    return e;
+  };
+  const double t = energy(truth);
+  return t > 0 ? 100.0 * energy(out) / t : 0.0;
+}
+
+struct PhotoRow {
+  std::string stage;
+  int w = 0, h = 0;
+  double psnr = 0, ece = 0, fine = 0, mean[3] = {0, 0, 0}, sx = 0, sy = 0;
+};
+
+PhotoRow Measure(const std::string& stage, const Picture& out, const Picture& truth, int k) {
+  PhotoRow r;
+  r.stage = stage;
+  r.w = out.w;
+  r.h = out.h;
+  const int border = std::max(4, 2 * k);
+  r.psnr = srtest::Psnr(out, truth, border);
+  r.ece = EdgeColourError(out, truth, EdgeMask(truth, border));
+  r.fine = FineBand(out, truth, border);
+  size_t n = 0;
+  for (int y = border; y < out.h - border; ++y)
+    for (int x = border; x < out.w - border; ++x, ++n)
+      for (int c = 0; c < 3; ++c) r.mean[c] += double(out.at(x, y)[c]) - double(truth.at(x, y)[c]);
+  for (double& m : r.mean) m /= double(n ? n : 1);
+  FineShift(out, truth, std::max(1, k), true, &r.sx, &r.sy);
+  return r;
+}
+
+void PrintRow(const PhotoRow& r) {
+  std::printf("  %-28s %4dx%-4d %7.3f %6.2f %6.1f %+7.1f %+7.1f %+7.1f %+6.3f %+6.3f\n", r.stage.c_str(), r.w, r.h,
+              r.psnr, r.ece, r.fine, r.mean[0], r.mean[1], r.mean[2], r.sx, r.sy);
+}
+
+struct PhotoLog {
+  const Picture* truth = nullptr;  // at the output size
+  int k = 1;
+  std::vector<PhotoRow> rows;
+};
+
+// Every stage image whose size divides the truth's by a power of two is
+// measured against the truth shrunk to its size (the input of a doubling
+// against the input, a first doubling of x4 against the truth shrunk by 2).
+void OnPhotoStage(void* user, const char* stage, const uint16_t* image, int w, int h) {
+  PhotoLog& log = *static_cast<PhotoLog*>(user);
+  if (w <= 0 || log.truth->w % w != 0 || log.truth->w / w != log.truth->h / h) return;
+  const int f = log.truth->w / w;
+  const Picture out{w, h, std::vector<uint16_t>(image, image + size_t(w) * h * 3)};
+  const Picture t = f == 1 ? *log.truth : srtest::AreaShrink(*log.truth, f);
+  log.rows.push_back(Measure(std::string(stage) + " (/" + std::to_string(f) + ")", out, t, log.k / f));
+}
+
+// The colour normalisation's own share of a colour shift: the truth's own
+// brightness (channel sum) given the colour direction of the doubling's
+// source as the normalisation samples it (3 : 1 taps a quarter pixel in, per
+// axis), without and with the cap at 65535 per channel; the mean R G B error
+// of both and the share of pixels the cap cuts.
+void NormalisationBias(const Picture& small, const Picture& truth, int k) {
+  if (k != 2) return;
+  double e[2][3] = {}, capped = 0;
+  size_t n = 0;
+  auto tap = [](int X, int N, int* a, int* b) {
+    *a = X >> 1;
+    *b = std::clamp((X & 1) ? *a + 1 : *a - 1, 0, N - 1);
+  };
+  for (int y = 0; y < truth.h; ++y)
+    for (int x = 0; x < truth.w; ++x, ++n) {
+      int xa, xb, ya, yb;
+      tap(x, small.w, &xa, &xb);
+      tap(y, small.h, &ya, &yb);
+      double sv[3], q = 0;
+      for (int c = 0; c < 3; ++c) {
+        sv[c] = (9.0 * small.at(xa, ya)[c] + 3.0 * small.at(xb, ya)[c] + 3.0 * small.at(xa, yb)[c] +
+                 small.at(xb, yb)[c]) / 16.0;
+        q += sv[c];
+      }
+      const uint16_t* t = truth.at(x, y);
+      const double T = double(t[0]) + t[1] + t[2];
+      bool cut = false;
+      for (int c = 0; c < 3; ++c) {
+        const double v = q > 0 ? T * sv[c] / q : 0.0;
+        e[0][c] += v - t[c];
+        e[1][c] += std::floor(std::min(v, 65535.0)) - t[c];
+        cut = cut || v > 65535.0;
+      }
+      capped += cut ? 1 : 0;
+    }
+  std::printf("  colour normalisation of the truth's brightness: mean R G B error %+.1f %+.1f %+.1f uncapped, "
+              "%+.1f %+.1f %+.1f capped and truncated (%.2f %% of pixels capped)\n",
+              e[0][0] / n, e[0][1] / n, e[0][2] / n, e[1][0] / n, e[1][1] / n, e[1][2] / n, 100.0 * capped / n);
+}
+
+// The engine's defaults and the stages of the panel's first settings
+// (sharpen 0.35, overdrive 1, masked grain 0.25) switched on one by one.
+struct PhotoConfig {
+  const char* name;
+  float sharpen;
+  int overdrive;
+  float maskedgrain;
+};
+constexpr PhotoConfig kPhotoConfigs[] = {
+    {"engine defaults", 0.0f, 0, 0.0f},
+    {"+ deblur (sharpen 0.35)", 0.35f, 0, 0.0f},
+    {"+ overdrive 1", 0.35f, 1, 0.0f},
+    {"panel's first settings (+ masked grain 0.25)", 0.35f, 1, 0.25f},
+};
+
+int PhotoStages(const std::string& only) {
+  const std::vector<srphotos::Named>& photos = srphotos::Photos();
+  if (photos.empty()) {
+    std::printf("no photographs installed (scripts/setup-bench installs python3-skimage and "
+                "python-matplotlib-data)\n");
+    return 1;
+  }
+  std::printf("columns: stage, size, PSNR dB, edge colour error (mean |dCb|,|dCr| within 3 px of the strongest 5 %% "
+              "of edges, 8-bit units), fine-band energy %% of the truth's, mean R G B error (of 65535), shift x y "
+              "(textured, output px)\n\n");
+  // Means over the photographs per factor and configuration: PSNR, edge colour error.
+  std::map<std::string, std::vector<double>> means;
+  for (const srphotos::Named& p : photos) {
+    if (!only.empty() && p.name != only) continue;
+    for (int k : {2, 4}) {
+      const Picture small = srtest::AreaShrink(p.pic, k);
+      const Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
+      std::printf("%s %dx%d, x%d\n", p.name.c_str(), truth.w, truth.h, k);
+      const PhotoRow lz = Measure(kPeerNames[1], Peer(small, truth.w, truth.h, 1), truth, k);
+      PrintRow(lz);
+      NormalisationBias(small, truth, k);
+      auto& lm = means[std::string("x") + std::to_string(k) + " " + kPeerNames[1]];
+      lm.push_back(lz.psnr);
+      lm.push_back(lz.ece);
+      for (const PhotoConfig& c : kPhotoConfigs) {
+        Picture in = small;
+        SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, float(k));
+        a.sharpen = c.sharpen;
+        a.sharpenodrv = c.overdrive;
+        a.maskedgrain = c.maskedgrain;
+        PhotoLog log;
+        log.truth = &truth;
+        log.k = k;
+        MP_SR_SetStageObserver(&OnPhotoStage, &log);
+        Picture out;
+        const bool ok = Enlarge(a, &out);
+        MP_SR_SetStageObserver(nullptr, nullptr);
+        std::printf(" %s%s\n", c.name, ok ? "" : " (render failed)");
+        for (const PhotoRow& r : log.rows) PrintRow(r);
+        if (ok && out.w == truth.w) {
+          const PhotoRow f = Measure("final", out, truth, k);
+          auto& m = means[std::string("x") + std::to_string(k) + " " + c.name];
+          m.push_back(f.psnr);
+          m.push_back(f.ece);
+        }
+      }
+      std::printf("\n");
+    }
+  }
+  // A level the render loses or gains: flat and gently graded pictures
+  // enlarged at the defaults, the mean error per channel against the
+  // picture's own level (an exact enlargement keeps it).
+  for (int k : {2, 4}) {
+    const Picture ramp = srtest::Render(256, 192, 2, [](double u, double v, double, double* c) {
+      c[0] = 0.2 + 0.6 * u;
+      c[1] = 0.45 + 0.1 * v;
+      c[2] = 0.7 - 0.4 * u * v;
+    });
+    const Picture small = srtest::AreaShrink(ramp, k);
+    Picture out;
+    if (!Enlarge(small, k, &out)) continue;
+    const PhotoRow r = Measure("graded picture", out, srtest::Crop(ramp, out.w, out.h), k);
+    std::printf("graded picture x%d: mean R G B error %+.1f %+.1f %+.1f (of 65535), PSNR %.2f dB\n", k, r.mean[0],
+                r.mean[1], r.mean[2], r.psnr);
+  }
+  std::printf("means over the photographs (PSNR dB, edge colour error):\n");
+  for (const auto& [name, v] : means) {
+    double ps = 0, ec = 0;
+    for (size_t i = 0; i + 1 < v.size(); i += 2) ps += v[i], ec += v[i + 1];
+    const double n = double(v.size() / 2);
+    std::printf("  %-52s %7.3f %6.3f\n", name.c_str(), ps / n, ec / n);
+  }
+  return 0;
+}
+
 // ---- Time and memory ----
 
 double Seconds(const std::chrono::steady_clock::time_point& t0) {
@@ -500,7 +732,9 @@ int main(int argc, char** argv) {
 #endif
   const std::string mode = argc > 1 ? argv[1] : "";
   int rc = 0;
-  if (mode == "shifts") {
+  if (mode == "photos") {
+    rc = PhotoStages(argc > 2 ? argv[2] : "");
+  } else if (mode == "shifts") {
     rc = FineShifts(argc > 2 ? std::max(64, std::atoi(argv[2])) : 384);
   } else if (mode == "stages") {
     rc = Stages(argc > 2 ? std::max(64, std::atoi(argv[2])) : 192);

@@ -22,6 +22,12 @@
 // checksum on standard error (speed work must leave the checksum as it is),
 // and count the processor time of all threads per render (cpu_ms, the
 // steadier figure on a shared machine) with the load average in the label.
+// BM_ZoomCollage is the same x2 render on real photographs (sr_photos.h: six
+// sample photographs of the Debian packages scripts/setup-bench installs,
+// mirror-tiled to 3000 x 2000 without resampling), argument 0 the engine's
+// defaults, 1 the panel's first settings (sharpen 0.35, overdrive 1, masked
+// grain 0.25), argument 1 the engine threads (1 .. 8, 0 = all);
+// BM_Lanczos4Collage OpenCV's Lanczos4 x2 of the collage for the ratio.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -40,6 +46,7 @@
 #include "../tests/engine/superresolution/sr_photo_pictures.h"
 #include "../tests/engine/superresolution/sr_zoom_args.h"
 #include "bench_support.h"
+#include "sr_photos.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "mp_types.h"
@@ -200,6 +207,58 @@ void BM_ZoomPhotoWarm(benchmark::State& state) {
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+const srtest::Picture& CollagePicture() {
+  static const srtest::Picture p = srphotos::Collage(3000, 2000);
+  return p;
+}
+
+void BM_ZoomCollage(benchmark::State& state) {
+  const srtest::Picture& pic = CollagePicture();
+  if (pic.w == 0) {
+    state.SkipWithError("no photographs installed (scripts/setup-bench)");
+    return;
+  }
+  const int threads = state.range(1) == 0 ? QThread::idealThreadCount() : int(state.range(1));
+  MP_SetEngineThreadCount(threads);
+  srtest::Picture in = pic;
+  SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, 2.0f);
+  if (state.range(0) == 1) {  // the panel's first settings
+    a.sharpen = 0.35f;
+    a.sharpenodrv = 1;
+    a.maskedgrain = 0.25f;
+  }
+  const double estimate = MP_SR_EstimateMemory(2.0f, in.w, in.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
+                                                a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
+                                                a.symalias, a.multiexp);
+  uint32_t W = 0, H = 0;
+  double cpuMs = 0.0;
+  const double peak = Renders(state, a, false, &W, &H, &cpuMs);
+  std::fprintf(stderr, "BM_ZoomCollage/%d/%d (%s), step timers of the last render:\n%s", int(state.range(0)),
+               threads, srphotos::CollageNames().c_str(), MP_SR_FormatTimingTable().c_str());
+  if (const uint16_t* r = MP_SR_GetResultImage(&W, &H)) {
+    uint64_t sum = 1469598103934665603ull;
+    for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
+    std::fprintf(stderr, "result %ux%u, checksum %016llx\n", W, H, static_cast<unsigned long long>(sum));
+  }
+  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rss_MiB"] = peak;
+  state.counters["est_MiB"] = estimate;
+  state.counters["cpu_ms"] = cpuMs;
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  state.SetLabel(std::string(state.range(0) == 1 ? "panel" : "defaults") + ", " + std::to_string(threads) +
+                 " threads, " + LoadLabel());
+}
+BENCHMARK(BM_ZoomCollage)
+    ->ArgsProduct({{0, 1}, {8}})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({0, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
 #ifdef VEXO_HAVE_OPENCV
 void BM_Lanczos4Photo(benchmark::State& state) {
   const srtest::Picture& pic = Photo();
@@ -212,6 +271,22 @@ void BM_Lanczos4Photo(benchmark::State& state) {
   state.SetLabel(LoadLabel());
 }
 BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_Lanczos4Collage(benchmark::State& state) {
+  const srtest::Picture& pic = CollagePicture();
+  if (pic.w == 0) {
+    state.SkipWithError("no photographs installed (scripts/setup-bench)");
+    return;
+  }
+  cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
+  cv::Mat dst;
+  const double c0 = bench::ProcessCpuMs();
+  for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - c0) / double(state.iterations());
+  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.SetLabel(LoadLabel());
+}
+BENCHMARK(BM_Lanczos4Collage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 #endif
 
 BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

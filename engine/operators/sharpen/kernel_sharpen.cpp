@@ -220,6 +220,18 @@ void MP_KS_EstimateKernel(bool byEntries) {
   tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
   tmpl.pJob = &j;
   MP_DispatchBands(&MP_MT_KernelEstimateRangeWorker, tmpl, uint32_t(n * n), n < T ? n : T);
+  // The de-blur's kernel is point-symmetric: the estimate samples its
+  // reference pixels on a grid, and on an even grid step over an enlarged
+  // picture (whose pixels 2x and 2x + 1 share one source pixel) the offsets
+  // +d and -d see different pairs, which tilts the kernel and moves the
+  // sharpened picture by a fraction of a pixel.
+  for (int dy = -R; dy <= 0; ++dy)
+    for (int dx = -R; dx <= R; ++dx) {
+      if (dy == 0 && dx >= 0) break;
+      float& a = j.fkernel[KIndex(dy, dx)];
+      float& b = j.fkernel[KIndex(-dy, -dx)];
+      a = b = 0.5f * (a + b);
+    }
 }
 
 int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,

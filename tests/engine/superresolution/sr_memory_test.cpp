@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/lookup_tables.h"
@@ -378,4 +385,72 @@ TEST_F(SRMemoryTest, RepeatedRendersGiveTheirWorkingMemoryBack) {
     EXPECT_GT(rendering, released + 30.0);  // the render's images, patch lists and scaled copies
     EXPECT_LT(released, base + 16.0);
   }
+}
+
+// The estimate is the sum the panel and the save warn by, and it counts more
+// than a render takes (patch lists for 32 patch threads, all list entries
+// touched): a render runs under an address-space limit just above its own
+// measured peak, which lies well below the estimate, and gives the full
+// result.
+TEST_F(SRMemoryTest, RenderSucceedsUnderALimitJustAboveItsPeak) {
+  if (!kOwnHeap) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+  auto vmMiB = [] {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1.0;
+    char line[256];
+    double v = -1.0;
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, "VmSize:", 7) == 0) v = std::atof(line + 7) / 1024.0;
+    std::fclose(f);
+    return v;
+  };
+  if (vmMiB() < 0) GTEST_SKIP() << "no address-space figure";
+  MP_BuildLookupTables();
+  MP_SetEngineThreadCount(4);
+  srtest::Picture pic = srtest::Scene(600, 400, 1);
+  const SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
+  // The peak: the address space sampled while a render runs (after one
+  // render that gave the pool's threads their heaps).
+  std::atomic<bool> run{true};
+  std::atomic<double> peak{0.0};
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  std::thread sampler([&] {
+    while (run.load()) {
+      const double v = vmMiB();
+      if (v > peak.load()) peak.store(v);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  const double before = vmMiB();
+  peak.store(before);
+  ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  run.store(false);
+  sampler.join();
+  const double need = peak.load() - before;
+  const double estimate = MP_SR_EstimateMemory(2.0f, pic.w, pic.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
+                                                a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
+                                                a.symalias, a.multiexp);
+  RecordProperty("peak_MiB", std::to_string(need));
+  RecordProperty("estimate_MiB", std::to_string(estimate));
+  ASSERT_GT(need, 100.0);  // the patch lists alone take more
+  EXPECT_LT(need * 1.3, estimate);
+
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+  rlimit lim = old;
+  lim.rlim_cur = rlim_t((vmMiB() + need * 1.05 + 32.0) * 1048576.0);
+  if (old.rlim_cur != RLIM_INFINITY && old.rlim_cur < lim.rlim_cur) GTEST_SKIP() << "a tighter limit is set";
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &lim), 0);
+  const int rc = MP_SR_ZoomWith(a);
+  uint32_t W = 0, H = 0;
+  const bool full = MP_SR_GetResultImage(&W, &H) != nullptr && W == 1200u && H == 800u;
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &old), 0);
+  EXPECT_EQ(rc, MP_SUCCESS);
+  EXPECT_TRUE(full);
 }

@@ -345,4 +345,40 @@ Shift BestShift(const Picture& out, const Picture& truth, int border, Mask mask)
   return BestShift(SmoothLuma(out), SmoothLuma(truth), border, mask);
 }
 
+// The shift of `out` against the truth below the quarter step, over the
+// pixels that `mask` selects: the squared error at shifts of -1/8, 0 and 1/8
+// output pixel on both axes, fitted by a quadratic surface whose minimum is
+// returned (same sign as BestShift).
+template <class Mask>
+Shift FineShift(const Plane& o, const Plane& t, int border, Mask mask) {
+  double E[3][3];
+  for (int iy = -1; iy <= 1; ++iy)
+    for (int ix = -1; ix <= 1; ++ix) {
+      double e = 0;
+      for (int y = border; y < o.h - border; ++y)
+        for (int x = border; x < o.w - border; ++x) {
+          if (!mask(x, y)) continue;
+          const double d = o.at(x, y) - CubicAt(t, x + ix * 0.125, y + iy * 0.125);
+          e += d * d;
+        }
+      E[iy + 1][ix + 1] = e;
+    }
+  // Least squares e = a + b x + c y + dxx x^2 + dyy y^2 + fxy x y over the 3 x 3 samples.
+  double b = 0, c = 0, fxy = 0;
+  for (int iy = -1; iy <= 1; ++iy)
+    for (int ix = -1; ix <= 1; ++ix) {
+      const double v = E[iy + 1][ix + 1];
+      b += ix * v / 6.0;
+      c += iy * v / 6.0;
+      fxy += ix * iy * v / 4.0;
+    }
+  const double dxx =
+      (E[0][0] + E[1][0] + E[2][0] + E[0][2] + E[1][2] + E[2][2] - 2 * (E[0][1] + E[1][1] + E[2][1])) / 6.0;
+  const double dyy =
+      (E[0][0] + E[0][1] + E[0][2] + E[2][0] + E[2][1] + E[2][2] - 2 * (E[1][0] + E[1][1] + E[1][2])) / 6.0;
+  // Its minimum: b + 2 dxx x + fxy y = 0, c + fxy x + 2 dyy y = 0.
+  const double det = 4 * dxx * dyy - fxy * fxy;
+  return {0.125 * (-b * 2 * dyy + c * fxy) / det, 0.125 * (-2 * dxx * c + fxy * b) / det};
+}
+
 }  // namespace srtest

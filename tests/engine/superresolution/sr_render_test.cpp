@@ -298,6 +298,60 @@ TEST_F(SRRenderTest, FlatAndTexturedRegionsShareOneGeometry) {
   }
 }
 
+// Sharpening keeps the geometry, below the quarter step: the de-blur runs
+// on the input of every doubling, at x4 also on the enlarged first level,
+// whose pixel pairs (2x, 2x + 1) come from one source pixel; the kernel it
+// estimated from them leaned to one side and moved the x4 result by 0.1 to
+// 0.25 output pixels. With the panel's sharpening (0.35, overdrive 1), the
+// sub-step best shift of the textured quarter (where the sharpening acts)
+// stays within 0.05 pixels of plain bicubic resampling of the same input,
+// which shows the picture's own pull (a small picture's content pulls any
+// enlargement by a few hundredths), at x2 and x4, on the generated scene and
+// on a photograph-like texture study (leaves and veins at pixel scale).
+TEST_F(SRRenderTest, SharpenedEnlargementsStayInPlace) {
+  MP_SetEngineThreadCount(8);
+  const struct {
+    const char* name;
+    srtest::Picture pic;
+  } pictures[] = {{"scene", srtest::Scene(512, 384, 3)}, {"foliage", srtest::Foliage(384)}};
+  for (const auto& p : pictures)
+    for (int k : {2, 4}) {
+      SCOPED_TRACE(testing::Message() << p.name << " x" << k);
+      srtest::Picture small = srtest::AreaShrink(p.pic, k);
+      const srtest::Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
+      SRZoomArgs a = srtest::ZoomArgs(small.px.data(), small.w, small.h, float(k));
+      a.sharpen = 0.35f;
+      a.sharpenodrv = 1;
+      ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+      int W = 0, H = 0;
+      const srtest::Picture res{0, 0, Result(&W, &H)};
+      ASSERT_EQ(W, truth.w);
+      ASSERT_EQ(H, truth.h);
+      // Bicubic resampling of the input's luminance, pixel centres aligned.
+      srtest::Plane in{small.w, small.h, std::vector<double>(size_t(small.w) * small.h)};
+      for (size_t i = 0; i < in.v.size(); ++i) {
+        const uint16_t* q = &small.px[i * 3];
+        in.v[i] = 0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2];
+      }
+      srtest::Picture cubic{W, H, std::vector<uint16_t>(size_t(W) * H * 3)};
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const double v = srtest::CubicAt(in, (x + 0.5) / k - 0.5, (y + 0.5) / k - 0.5);
+          for (int c = 0; c < 3; ++c) cubic.at(x, y)[c] = srtest::To16(v / 65535.0);
+        }
+      const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
+      std::vector<double> sorted(dev);
+      std::sort(sorted.begin(), sorted.end());
+      const double hi = sorted[sorted.size() * 3 / 4];
+      auto textured = [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; };
+      const srtest::Plane t = srtest::SmoothLuma(truth);
+      const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(srtest::Picture{W, H, res.px}), t, 4 * k, textured);
+      const srtest::Shift b = srtest::FineShift(srtest::SmoothLuma(cubic), t, 4 * k, textured);
+      EXPECT_NEAR(s.dx, b.dx, 0.05);
+      EXPECT_NEAR(s.dy, b.dy, 0.05);
+    }
+}
+
 // A sharp white-on-orange edge keeps its colours where its brightness is:
 // the colours of the x4 result are not shifted against the edge (which shows
 // as an orange or red fringe on the white side), and no pixel gets redder
