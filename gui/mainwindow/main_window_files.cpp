@@ -507,6 +507,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   stopPreviews();
   addToCounter(QStringLiteral("m_iImagesSaved"), 1);
   SResultWriteOutcome written{true, QString()};
+  bool toldInProgress = false;
   if (!MP_UI_GetCancelRequest() && result) {
     CProgressScope scope(*this, 1, 0);
     m_pProgress->addStep(4, false);
@@ -516,7 +517,11 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     written = writeResultImageOutcome(fileName, result, 100, hdrSource, nullptr, int(rw), int(rh), master, nullptr,
                                       CWindowResultWriterHost(*this));
   }
+  // The scope has closed: a progress window that stopped on the writer's
+  // error has told the user already.
+  if (!written.bWritten) toldInProgress = m_pProgress->errorReported();
   finish();
   // A failed write is told once, after the progress window has closed.
-  if (!written.bWritten && !written.strError.isEmpty()) showCriticalError(Tr("Fehler"), written.strError);
+  if (!written.bWritten && !written.strError.isEmpty() && !toldInProgress)
+    showCriticalError(Tr("Fehler"), written.strError);
 }

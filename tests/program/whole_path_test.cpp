@@ -34,6 +34,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+
+#include "support/camera_jpeg.h"
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -236,19 +238,10 @@ bool WriteCameraJpeg(const QString& path) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 16 + y / 16) % 2) * 80));
-  if (!image.save(path, "JPG", 92)) return false;
-  return QProcess::execute(QStringLiteral("exiftool"),
-                           {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                            QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-Model=Model 7"),
-                            QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-ISO=400"), path}) == 0;
+  return testsupport::WriteCameraJpeg(image, path, 92);
 }
 
-QString ExifTag(const QString& path, const QString& tag) {
-  QProcess p;
-  p.start(QStringLiteral("exiftool"), {QStringLiteral("-s3"), QStringLiteral("-") + tag, path});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using testsupport::ExifTag;
 
 // The written file reads back at the size with the photo's EXIF.
 void CheckWritten(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE type, unsigned w, unsigned h) {

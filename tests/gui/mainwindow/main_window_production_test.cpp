@@ -168,6 +168,27 @@ struct SBadFile {
   const char* reason;
 };
 
+// A write that fails on the program's own progress window is told once:
+// the window's log stops on the writer's text, and no box repeats it.
+TEST_F(ProductionMainWindowTest, AFailedSaveIsToldOnceAndLeavesNoFile) {
+  prompt.onUnscripted = [](const GUI::SPrompt& p) {
+    if (p.eKind != GUI::EPromptKind::eError && p.eKind != GUI::EPromptKind::eInformation)
+      ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
+  };
+  HDRMainWindow& w = buildProduction();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(QFile(workPath(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+  const QString target = workPath(QStringLiteral("plain/result.tiff"));
+  const size_t before = prompt.asked().size();
+  watcher->forget();
+  w.saveResultImage(target);
+  const QStringList seen = notices(before);
+  ASSERT_EQ(seen.size(), 1) << seen.join("\n---\n").toStdString();
+  EXPECT_TRUE(seen[0].contains(QStringLiteral("konnte nicht erstellt werden"))) << seen[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(watcher->alive(), 0);
+}
+
 TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
   const auto text = [](const char* t) { return [t](const QString& p) { return WriteBytes(p, t); }; };
   std::vector<SBadFile> cases = {

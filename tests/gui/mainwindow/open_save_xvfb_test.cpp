@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "files/sr_render_options.h"
+#include "support/camera_jpeg.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/presets_dock.h"
@@ -117,19 +118,10 @@ bool WriteCameraJpeg(const QString& path, int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + (x + y) % 60));
-  if (!image.save(path, "JPG", 95)) return false;
-  return QProcess::execute(QStringLiteral("exiftool"),
-                           {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                            QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-Model=Model 7"),
-                            QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-ISO=400"), path}) == 0;
+  return testsupport::WriteCameraJpeg(image, path, 95);
 }
 
-QString ExifTag(const QString& path, const QString& tag) {
-  QProcess p;
-  p.start(QStringLiteral("exiftool"), {QStringLiteral("-s3"), QStringLiteral("-") + tag, path});
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using testsupport::ExifTag;
 
 std::vector<uint16_t> PostProcessingPixels(int* w, int* h) {
   CPostProcessing::GetImageBufferSize(w, h);
