@@ -247,6 +247,9 @@ void HDRMainWindow::loadProjectFile() {
   m_pHDROperatorDock->getOperatorParameters(rows);
   m_pExposureSeries->SetFusionOperator(m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
   if (m_pExposureSeries->exposureCount() == 0) {
+    // Sections that give no picture never leave an empty window without a
+    // word; the progress window's log may have told why already.
+    if (!m_pProgress->errorReported()) refuse(Tr("Projektdateien unvollständig."));
     newProject();
     return;
   }

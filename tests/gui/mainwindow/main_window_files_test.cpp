@@ -231,3 +231,22 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
   EXPECT_TRUE(w.m_sProjectPath.isEmpty());
 }
+
+// A project whose sections hold no picture is told, not opened empty.
+TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
+  HDRMainWindow& w = buildOwn();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  const QString path = workPath(QStringLiteral("q.vexoProject"));
+  ASSERT_TRUE(w.saveProjectIfEnabled(path));
+  {
+    QSettings s(path, QSettings::IniFormat);
+    for (const QString& group : s.childGroups())
+      if (group.startsWith(QLatin1String("Exposure"))) s.remove(group);
+  }
+  const size_t before = prompt.asked().size();
+  prompt.queueYes();
+  w.openProject(path);
+  ASSERT_EQ(prompt.asked().size(), before + 1);
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(w.series(), nullptr);
+}
