@@ -159,13 +159,19 @@ CUser::Step TypeFileName(const QString& path) {
       return;
     }
     Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the file dialog never became active"));
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, path);
-    for (int press = 0; press < 3 && dialog->isVisible(); ++press) {
+    // The dialog lists its folder while it opens; a name typed meanwhile can
+    // be cleared by the list arriving, so a user who sees the field empty
+    // types it again.
+    QTest::qWait(300);
+    for (int attempt = 0; attempt < 4 && dialog->isVisible(); ++attempt) {
+      if (edit->text() != path) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, path);
+      }
       if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
       QTest::keyClick(edit, Qt::Key_Return);
-      QTest::qWait(50);
+      QTest::qWait(200);
     }
     if (!Check(!dialog->isVisible(), QStringLiteral("the file dialog did not take ") + path)) dialog->reject();
   };
