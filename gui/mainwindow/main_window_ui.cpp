@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -259,6 +261,24 @@ void HDRMainWindow::disableWindowsNotBuilt() {
     button->setToolTip(tip);
     button->installEventFilter(new CKeepDisabled(button));
   };
+  // The fusion dock still shows with the exposure stage, which needs its
+  // place; it says why it is empty and cannot be toggled on its own.
+  if (IsStandIn(m_pHDROperatorDock)) {
+    QAction* toggle = m_pHDROperatorDock->toggleViewAction();
+    toggle->setEnabled(false);
+    toggle->setToolTip(tip);
+    connect(toggle, &QAction::changed, toggle, [toggle] {
+      if (toggle->isEnabled()) toggle->setEnabled(false);
+    });
+    auto* body = new QLabel(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
+    body->setObjectName(QStringLiteral("notAvailableLabel"));
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignCenter);
+    QWidget* inner = m_pHDROperatorDock->widget();
+    if (inner && inner->layout()) inner->layout()->addWidget(body);
+    else if (!inner) m_pHDROperatorDock->setWidget(body);
+    else body->setParent(inner);
+  }
   if (IsStandIn(m_pExifDock)) hold(showExifAct);
   if (IsStandIn(m_pCompareDock)) hold(compareWindowAct);
   if (IsStandIn(m_pBatchWindow)) {

@@ -3,6 +3,7 @@
 // disabled and say why), the welcome window at start, and the start page.
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,14 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   };
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
+  // The fusion dock keeps its place in the exposure stage but says why it is
+  // empty, and its own toggle stays off.
+  QAction* fusionToggle = w.m_pHDROperatorDock->toggleViewAction();
+  EXPECT_FALSE(fusionToggle->isEnabled());
+  EXPECT_EQ(fusionToggle->toolTip(), HDRMainWindow::notAvailableToolTip());
+  auto* body = w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->text().isEmpty());
   // Loading a photo enables the stage's actions, but not these.
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   check("after loading");
