@@ -260,8 +260,8 @@ BENCHMARK(BM_ZoomCollage)
     ->Iterations(2);
 
 #ifdef VEXO_HAVE_OPENCV
-void BM_Lanczos4Photo(benchmark::State& state) {
-  const srtest::Picture& pic = Photo();
+// The peer's x2 of the same picture, timed as the renders are.
+void TimeLanczos4(benchmark::State& state, const srtest::Picture& pic) {
   cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
   cv::Mat dst;
   const double c0 = bench::ProcessCpuMs();
@@ -270,6 +270,8 @@ void BM_Lanczos4Photo(benchmark::State& state) {
   state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel(LoadLabel());
 }
+
+void BM_Lanczos4Photo(benchmark::State& state) { TimeLanczos4(state, Photo()); }
 BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Lanczos4Collage(benchmark::State& state) {
@@ -278,13 +280,7 @@ void BM_Lanczos4Collage(benchmark::State& state) {
     state.SkipWithError("no photographs installed (scripts/setup-bench)");
     return;
   }
-  cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
-  cv::Mat dst;
-  const double c0 = bench::ProcessCpuMs();
-  for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
-  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - c0) / double(state.iterations());
-  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
-  state.SetLabel(LoadLabel());
+  TimeLanczos4(state, pic);
 }
 BENCHMARK(BM_Lanczos4Collage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 #endif
