@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -14,6 +13,7 @@
 #include <climits>
 #include <iostream>
 
+#include "core/settings_file.h"
 #include "framework/catalogue.h"
 #include "postprocessing/post_processing.h"
 #include "services/app_services.h"
@@ -308,14 +308,7 @@ bool CPostProcessing::SavePresetToPath(const QString& path, bool asUser) {
 
 bool CPostProcessing::WritePresetFile(const QString& path, bool asUser) const {
   if (path.isEmpty()) return false;
-  // The settings class writes into a private temporary file; the target is
-  // replaced only once that file is complete.
-  QTemporaryDir dir;
-  if (!dir.isValid()) return false;
-  const QString tmpPath = dir.filePath(QStringLiteral("preset.ini"));
-  {
-    QSettings settings(tmpPath, QSettings::IniFormat);
-    settings.clear();
+  return WriteSettingsFile(path, [&](QSettings& settings) {
     const bool newUser = asUser && m_strCategory != kUserCategory;
     const uint stamp =
         newUser ? uint(std::clamp<qint64>(QDateTime::currentSecsSinceEpoch(), 0, qint64(UINT_MAX)))
@@ -359,20 +352,7 @@ bool CPostProcessing::WritePresetFile(const QString& path, bool asUser) const {
       }
       settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return false;
-  }
-  QFile written(tmpPath);
-  if (!written.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = written.readAll();
-  written.close();
-  QSaveFile target(path);
-  if (!target.open(QIODevice::WriteOnly)) return false;
-  if (target.write(bytes) != bytes.size()) {
-    target.cancelWriting();
-    return false;
-  }
-  return target.commit();
+  });
 }
 
 int CPostProcessing::GetOperatorLayerMode(int k) const {

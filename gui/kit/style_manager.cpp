@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/screen.h"
 #include "kit/style_tables.h"
@@ -168,14 +169,13 @@ bool CStyleManager::saveStyleSettings(int code, int colour, bool rounded, int fo
   const QString path = StyleSettingsPath();
   bool written = QDir().mkpath(QFileInfo(path).absolutePath());
   if (written) {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("stylecode"), code);
-    settings.setValue(QStringLiteral("stylecolor"), colour);
-    settings.setValue(QStringLiteral("styleborder"), rounded);
-    settings.setValue(QStringLiteral("stylefontsize"), fontSizeLevel);
-    settings.setValue(QStringLiteral("stylefontfamily"), fontFamily);
-    settings.sync();
-    written = settings.status() == QSettings::NoError;
+    written = WriteSettingsFile(path, [&](QSettings& settings) {
+      settings.setValue(QStringLiteral("stylecode"), code);
+      settings.setValue(QStringLiteral("stylecolor"), colour);
+      settings.setValue(QStringLiteral("styleborder"), rounded);
+      settings.setValue(QStringLiteral("stylefontsize"), fontSizeLevel);
+      settings.setValue(QStringLiteral("stylefontfamily"), fontFamily);
+    });
   }
   if (!written) LogLine("GUI::CStyleManager::saveStyleSettings() -> Cannot write " + path.toLocal8Bit());
   m_settings = SStyleSettings{code, colour, rounded, fontSizeLevel, fontFamily};

@@ -114,6 +114,11 @@ TEST_F(StyleSettings, AnUnwritableFileIsReportedAndTheMembersStillChange) {
   EXPECT_FALSE(StyleManager().saveStyleSettings(4, 0x010203, false, 1, QString()));
   EXPECT_EQ(StyleManager().settings().iCode, 4);
   QDir(CStyleManager::StyleSettingsPath()).removeRecursively();
+  // What was not written is not read back later as if it had been.
+  EXPECT_EQ(StyleManager().storedSettings().iCode, 99);
+  WriteRaw("[General]\nstylecode=3\n");
+  EXPECT_EQ(StyleManager().storedSettings().iCode, 3);
+  EXPECT_EQ(StyleManager().storedSettings().iColor, 0);
 }
 
 TEST_F(StyleSettings, ResetDeletesTheFileAndTakesTheDefaults) {

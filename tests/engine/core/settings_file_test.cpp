@@ -1,0 +1,32 @@
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/settings_file.h"
+
+TEST(SettingsFile, WritesWholeAndAFailedWriteLeavesNoTrace) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("a.ini"));
+  ASSERT_TRUE(WriteSettingsFile(path, [](QSettings& s) { s.setValue("key", 1); }));
+  EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("key").toInt(), 1);
+
+  // Keys not given again are gone: the file is replaced, not merged.
+  ASSERT_TRUE(WriteSettingsFile(path, [](QSettings& s) { s.setValue("other", 2); }));
+  {
+    QSettings read(path, QSettings::IniFormat);
+    EXPECT_FALSE(read.contains("key"));
+    EXPECT_EQ(read.value("other").toInt(), 2);
+  }
+
+  // A folder in the file's place makes the write fail; nothing of it may be
+  // read back later in the same process as if it had been stored.
+  const QString blocked = dir.filePath(QStringLiteral("b.ini"));
+  ASSERT_TRUE(QDir().mkpath(blocked));
+  EXPECT_FALSE(WriteSettingsFile(blocked, [](QSettings& s) { s.setValue("key", 3); }));
+  ASSERT_TRUE(QDir(blocked).removeRecursively());
+  EXPECT_FALSE(QSettings(blocked, QSettings::IniFormat).contains("key"));
+  EXPECT_FALSE(WriteSettingsFile(QString(), [](QSettings&) {}));
+}
