@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -139,11 +141,19 @@ SProjectSaveResult LegacySaveProjectFiles(const QString& projectPath, const SPro
   return result;
 }
 
+// Milliseconds the sections took in the saves so far: the rest of a save's
+// time is its commit (temporaries, syncs, renames, clean-up).
+double g_sectionsMs = 0.0;
+
 bool SaveProject(bool crashSafe = true) {
   SProjectKeys keys;
   keys.iSaveMode = 8;
   auto sections = [](QSettings& settings, const QString& dataFolder) {
-    return IProject::SaveAllProjects(settings, dataFolder);
+    QElapsedTimer t;
+    t.start();
+    const bool ok = IProject::SaveAllProjects(settings, dataFolder);
+    g_sectionsMs += double(t.nsecsElapsed()) / 1e6;
+    return ok;
   };
   return (crashSafe ? SaveProjectFiles(kProject, keys, sections) : LegacySaveProjectFiles(kProject, keys, sections))
       .ok();
@@ -173,8 +183,15 @@ void ProjectSave(benchmark::State& state, bool crashSafe) {
       if (e->m_pWeightAdjust) raw.write(reinterpret_cast<const char*>(e->m_pWeightAdjust), qint64(pixels * 2));
     }
   }
+  g_sectionsMs = 0.0;
+  QElapsedTimer total;
+  total.start();
   for (auto _ : state)
     if (!SaveProject(crashSafe)) state.SkipWithError("the project was not written");
+  // The commit's own share, apart from the compression that dominates (and
+  // scatters) the whole save.
+  state.counters["commit_ms"] =
+      (double(total.nsecsElapsed()) / 1e6 - g_sectionsMs) / double(std::max<int64_t>(state.iterations(), 1));
   state.SetLabel(QStringLiteral("compress %1, parallel %2, ")
                      .arg(MP_UI_GetCompressData())
                      .arg(MP_UI_GetMultiThreadCompression())
