@@ -20,6 +20,7 @@
 #include "core/taskpool.h"
 #include "instance/hdr_application.h"
 #include "instance/instance_message.h"
+#include "instance/single_instance.h"
 #include "kit/gui_services.h"
 #include "kit/helpers_file.h"
 #include "kit/prompt.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/main_window_factory.h"
 #include "opencl/opencl_manager.h"
 #include "progress/progress_scope.h"
+#include "project/project_file.h"
 #include "runtime/runtime_settings.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
@@ -47,6 +49,21 @@ void ShowError(const QString& title, const QString& text) {
   prompt.strTitle = title;
   prompt.strText = text;
   GUI::GuiServices().prompt().ask(prompt);
+}
+
+// The running instance did not take a second start's list in time (it hangs,
+// or its lock outlived it): the user decides whether this start goes on.
+bool AskStartAnyway() {
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eQuestion;
+  prompt.strTitle = QCoreApplication::translate("HDRApplication", "Vexo läuft bereits");
+  prompt.strText = QCoreApplication::translate(
+      "HDRApplication",
+      "Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. "
+      "Trotzdem ein weiteres Vexo starten?");
+  prompt.strAccept = QCoreApplication::translate("HDRApplication", "Trotzdem starten");
+  prompt.strReject = QCoreApplication::translate("HDRApplication", "Beenden");
+  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
 }
 
 }  // namespace
@@ -86,12 +103,26 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   if (app.isRunning()) {
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
-    if (!app.sendMessage(arguments)) std::cout << "SendMessage: not taken by the running instance" << std::endl;
-    RestoreStdoutFromStartupLog();
-    return 0;
+    if (app.sendMessage(arguments)) {
+      RestoreStdoutFromStartupLog();
+      return 0;
+    }
+    std::cout << "SendMessage: not taken by the running instance" << std::endl;
+    if (!AskStartAnyway()) {
+      RestoreStdoutFromStartupLog();
+      return 0;
+    }
+    const bool listening = app.instance().takeOver();
+    std::cout << "Starting anyway" << (listening ? "" : " without the single-instance channel") << std::endl;
   }
 
   QDir().mkpath(UserFolderPath());
+  // Temporaries of project saves that were killed (the emergency project
+  // and the undo levels live here; a project elsewhere is cleaned when it is
+  // opened or saved again).
+  RemoveProjectSaveLeftovers(UserFolderPath());
+  for (const QString& level : QDir(UserFolderPath()).entryList({QStringLiteral("temp*")}, QDir::Dirs))
+    RemoveProjectSaveLeftovers(UserFolderPath() + QLatin1Char('/') + level);
   QDir::setCurrent(programFolder);
   const QUrl page = CountStartAndGetFirstStartPage(programFolder);
   if (page.isValid()) QDesktopServices::openUrl(page);

@@ -15,12 +15,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,12 +96,67 @@ void RunPeer(benchmark::State& state, const char* name, Arguments arguments) {
 
 const QString kProject = Temp("series.vexoProject");
 
-bool SaveProject() {
+// The commit as it was before saves became crash-safe (three renames, the
+// new project file last), kept here to measure what the single-rename
+// commit costs beside it in the same run.
+SProjectSaveResult LegacySaveProjectFiles(const QString& projectPath, const SProjectKeys& keys,
+                                          const std::function<bool(QSettings&, const QString&)>& sections) {
+  const SProjectPaths p = SplitProjectPath(projectPath);
+  const QString dataFolder = p.folder + QLatin1Char('/') + p.baseName + QLatin1String(kProjectDataExtension);
+  const QString newFile = p.folder + QStringLiteral("/.") + p.fileName + QStringLiteral(".saving");
+  const QString newData = dataFolder + QStringLiteral(".saving");
+  const QString oldData = dataFolder + QStringLiteral(".previous");
+  SProjectSaveResult result;
+  auto fail = [&](SProjectSaveResult::EFailure f) {
+    QFile::remove(newFile);
+    removeDir(newData);
+    result.failure = f;
+    return result;
+  };
+  if (!QDir().mkpath(p.folder)) return fail(SProjectSaveResult::eFileNotWritable);
+  QFile::remove(newFile);
+  removeDir(newData);
+  {
+    QFile probe(newFile);
+    if (!probe.open(QIODevice::WriteOnly)) return fail(SProjectSaveResult::eFileNotWritable);
+  }
+  if (!QDir().mkdir(newData)) return fail(SProjectSaveResult::eDataFolderNotCreatable);
+  bool written = false;
+  {
+    QSettings settings(newFile, QSettings::IniFormat);
+    settings.clear();
+    WriteProjectKeys(settings, keys);
+    written = sections(settings, newData);
+    settings.sync();
+    written = written && settings.status() == QSettings::NoError;
+  }
+  if (!written) return fail(SProjectSaveResult::eSectionFailed);
+  removeDir(oldData);
+  const bool hadData = QFileInfo::exists(dataFolder);
+  if (hadData && !QDir().rename(dataFolder, oldData)) return fail(SProjectSaveResult::eSwapFailed);
+  if (!QDir().rename(newData, dataFolder)) return fail(SProjectSaveResult::eSwapFailed);
+  if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(projectPath).constData()) != 0)
+    return fail(SProjectSaveResult::eSwapFailed);
+  if (hadData) removeDir(oldData);
+  return result;
+}
+
+// Milliseconds the sections took in the saves so far: the rest of a save's
+// time is its commit (temporaries, syncs, renames, clean-up).
+double g_sectionsMs = 0.0;
+
+bool SaveProject(bool crashSafe = true) {
   SProjectKeys keys;
   keys.iSaveMode = 8;
-  return SaveProjectFiles(kProject, keys, [](QSettings& settings, const QString& dataFolder) {
-           return IProject::SaveAllProjects(settings, dataFolder);
-         }).ok();
+  auto sections = [](QSettings& settings, const QString& dataFolder) {
+    QElapsedTimer t;
+    t.start();
+    const bool ok = IProject::SaveAllProjects(settings, dataFolder);
+    g_sectionsMs += double(t.nsecsElapsed()) / 1e6;
+    return ok;
+  };
+  return (crashSafe ? SaveProjectFiles(kProject, keys, sections) : LegacySaveProjectFiles(kProject, keys, sections))
+      .ok();
 }
 
 // The series of the picture; the raw bytes of its side files for the peer.
@@ -107,7 +167,7 @@ std::unique_ptr<CExposureSeries> OpenSeries() {
   return series;
 }
 
-void BM_ProjectSave(benchmark::State& state) {
+void ProjectSave(benchmark::State& state, bool crashSafe) {
   std::unique_ptr<CExposureSeries> series = OpenSeries();
   if (series->Count() != 1) {
     state.SkipWithError("the picture did not open");
@@ -123,14 +183,27 @@ void BM_ProjectSave(benchmark::State& state) {
       if (e->m_pWeightAdjust) raw.write(reinterpret_cast<const char*>(e->m_pWeightAdjust), qint64(pixels * 2));
     }
   }
+  g_sectionsMs = 0.0;
+  QElapsedTimer total;
+  total.start();
   for (auto _ : state)
-    if (!SaveProject()) state.SkipWithError("the project was not written");
+    if (!SaveProject(crashSafe)) state.SkipWithError("the project was not written");
+  // The commit's own share, apart from the compression that dominates (and
+  // scatters) the whole save.
+  state.counters["commit_ms"] =
+      (double(total.nsecsElapsed()) / 1e6 - g_sectionsMs) / double(std::max<int64_t>(state.iterations(), 1));
   state.SetLabel(QStringLiteral("compress %1, parallel %2, ")
                      .arg(MP_UI_GetCompressData())
                      .arg(MP_UI_GetMultiThreadCompression())
                      .toStdString() +
                  LoadLabel());
 }
+
+// The crash-safe commit, and the earlier one beside it (for a ratio, run
+// both with repetitions and --benchmark_enable_random_interleaving=true, so
+// that the machine's load drifts alike for both).
+void BM_ProjectSave(benchmark::State& state) { ProjectSave(state, true); }
+void BM_ProjectSaveEarlierCommit(benchmark::State& state) { ProjectSave(state, false); }
 
 void BM_ProjectLoad(benchmark::State& state) {
   const SProjectPaths paths = SplitProjectPath(kProject);
@@ -207,6 +280,7 @@ void Timed(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)
 
 // Each program beside its peer, in this order.
 BENCHMARK(BM_ProjectSave)->Apply(Timed);
+BENCHMARK(BM_ProjectSaveEarlierCommit)->Apply(Timed);
 BENCHMARK(BM_ZstdCompress)->Apply(Timed);
 BENCHMARK(BM_ProjectLoad)->Apply(Timed);
 BENCHMARK(BM_ZstdDecompress)->Apply(Timed);

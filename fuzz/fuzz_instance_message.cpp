@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "instance/instance_message.h"
+#include "instance/message_interpreter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -17,5 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (valid) __builtin_trap();
   }
   for (qsizetype n = 0; n < bytes.size(); n += 7) (void)DecodeInstanceMessage(bytes.left(n), nullptr);
+  // The joined text of a list is split again by the files that exist (none
+  // do in the fuzzer's folder but a few system paths): nothing is lost but
+  // the separating blanks.
+  const QString joined = whole == EInstanceMessage::eComplete ? JoinArguments(arguments) : QString::fromUtf8(bytes);
+  const QStringList paths = SplitMessageByFiles(joined);
+  qsizetype characters = 0;
+  for (const QString& p : paths) characters += p.size();
+  if (characters > joined.size()) __builtin_trap();
   return 0;
 }

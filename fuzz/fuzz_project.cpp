@@ -4,6 +4,7 @@
 // side file is the same bytes. Sizes that pass the checks but exceed a small
 // picture are not read (the run would measure the allocator, not the reader).
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstddef>
@@ -34,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)CheckProjectVersion(settings);
   (void)ReadProjectKeys(settings);
   (void)ProjectFilesExist(SplitProjectPath(project));
+  // The generation key names the folder to read: never one outside the
+  // project's folder, and recovery leaves the project's own files in place.
+  const QString resolved = RecoverProjectFiles(project);
+  if (!resolved.isEmpty() && resolved != folder && !resolved.startsWith(folder + QLatin1Char('.'))) __builtin_trap();
+  if (!QFileInfo::exists(project)) __builtin_trap();
+  if (!resolved.isEmpty()) (void)CheckSeriesProjectFiles(settings, resolved);
   const qulonglong w = settings.value(QStringLiteral("ExposureSeries/Width")).toULongLong();
   const qulonglong h = settings.value(QStringLiteral("ExposureSeries/Height")).toULongLong();
   if (w <= (1u << 20) && h <= (1u << 20) && w * h <= (1u << 16)) {

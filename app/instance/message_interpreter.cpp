@@ -1,5 +1,9 @@
 #include "instance/message_interpreter.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/parameters.h"
 #include "core/taskpool.h"
 
@@ -43,23 +47,81 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart) {
 
 }  // namespace
 
-QStringList SplitMessagePaths(QString message, QString lower, const QString& ending) {
-  QStringList paths;
-  const qsizetype n = lower.count(ending);
-  for (qsizetype k = 0; k < n; ++k) {
-    const qsizetype i = lower.indexOf(ending);
-    if (i < 0) break;
-    paths << message.left(i + ending.size());
-    const qsizetype keep = message.size() - i - ending.size() - 1;
-    if (keep >= 0) {
-      message = message.right(keep);
-      lower = lower.right(keep);
+namespace {
+
+bool HasImageEnding(const QString& path, size_t* position = nullptr) {
+  const QString lower = path.toLower();
+  for (size_t e = 0; e < kMessageImageEndings.size(); ++e)
+    if (lower.endsWith(QLatin1String(kMessageImageEndings[e]))) {
+      if (position) *position = e;
+      return true;
     }
+  return false;
+}
+
+bool HasKnownEnding(const QString& path) {
+  return HasImageEnding(path) || path.endsWith(QLatin1String(".vexoProject")) ||
+         path.endsWith(QLatin1String("UNUSED_STRING")) || path.endsWith(QLatin1String(".lif"));
+}
+
+QString TrWindow(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+}  // namespace
+
+QStringList SplitMessageByFiles(const QString& messageIn) {
+  QString message = messageIn;
+  message.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QList<qsizetype> blanks;
+  for (qsizetype i = 0; i < message.size(); ++i)
+    if (message[i] == QLatin1Char(' ')) blanks << i;
+  // A path is at most this long, and a message asks the file system at most
+  // this often (a long message of many words must not stall the program).
+  constexpr qsizetype kLongestPath = 4096;
+  int lookUps = 20000;
+  QStringList paths;
+  qsizetype pos = 0, nextBlank = 0;
+  while (pos < message.size()) {
+    while (nextBlank < blanks.size() && blanks[nextBlank] < pos) ++nextBlank;
+    qsizetype end = -1;
+    // Longest first: the whole rest, then shorter runs ending before a blank.
+    for (qsizetype b = blanks.size(); b >= nextBlank && lookUps > 0; --b) {
+      const qsizetype candidate = b == blanks.size() ? message.size() : blanks[b];
+      if (candidate - pos > kLongestPath || candidate == pos) continue;
+      --lookUps;
+      if (QFileInfo::exists(message.mid(pos, candidate - pos))) {
+        end = candidate;
+        break;
+      }
+    }
+    if (end < 0) {
+      // Nothing there exists: cut after the next known ending that a blank
+      // or the end of the message follows.
+      end = message.size();
+      for (qsizetype b = nextBlank; b < blanks.size(); ++b)
+        if (blanks[b] > pos && HasKnownEnding(message.mid(pos, blanks[b] - pos))) {
+          end = blanks[b];
+          break;
+        }
+    }
+    if (end > pos) paths << message.mid(pos, end - pos);
+    pos = end + 1;
   }
   return paths;
 }
 
-void InterpretReceivedMessage(IMessageTarget& target, QString message, bool fromStart) {
+QString ImageOpenProblem(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return TrWindow("Die Datei wurde nicht gefunden.");
+  if (info.isDir()) return TrWindow("Ein Ordner kann nicht als Bild geöffnet werden.");
+  if (!info.isReadable() || !QFile(path).open(QIODevice::ReadOnly))
+    return TrWindow("Die Datei kann nicht gelesen werden: keine Leseberechtigung.");
+  if (!HasKnownEnding(path)) return TrWindow("Das Dateiformat wird nicht unterstützt.");
+  return TrWindow("Die Datei kann nicht als Bild gelesen werden.");
+}
+
+namespace {
+
+void Interpret(IMessageTarget& target, QString message, bool fromStart, const QStringList* arguments) {
   const double start = MP_GetTicks();
   if (target.batchWindowVisible()) {
     target.refuse(QStringLiteral("Ladevorgang abgelehnt"),
@@ -110,26 +172,46 @@ void InterpretReceivedMessage(IMessageTarget& target, QString message, bool from
     target.log(QStringLiteral("Command Line Load:") + message);
     const QString lower = message.toLower();
     target.log(QStringLiteral("Command Line Lower:") + lower);
-    if (message.endsWith(QLatin1String(".lif"))) ReadHandOver(target, message, fromStart);
-    for (size_t e = 0; e < kMessageImageEndings.size() && !message.isEmpty(); ++e) {
-      const QString ending = QLatin1String(kMessageImageEndings[e]);
-      const qsizetype count = lower.count(ending);
-      if (lower.endsWith(ending) && count == 1) {
-        message.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        target.activateAndRaise();
-        target.setStartHandled();
-        target.loadImage(message);
-        message.clear();
-        if (e <= 1) target.addToCounter(QStringLiteral("m_iImagesFromPlugin"), 1);
-      } else if (count >= 2) {
-        message.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!autoRaw) target.restoreRawGroupStates();
-        const QStringList paths = SplitMessagePaths(message, lower, ending);
-        target.activateAndRaise();
-        target.setStartHandled();
-        target.loadExposureLatitude(paths);
-        message.clear();
+    if (message.endsWith(QLatin1String(".lif"))) {
+      ReadHandOver(target, message, fromStart);
+      message.clear();  // taken or refused with its own box: nothing else to open
+    }
+    if (!message.isEmpty()) {
+      // The paths as given, or found again in the joined text by the files
+      // that exist. A path with an image ending goes to the loaders (which
+      // tell why one does not open); for the others the user is told here.
+      QStringList given;
+      if (arguments) {
+        for (const QString& a : *arguments)
+          if (a != kRawSwitch.trimmed() && !a.isEmpty()) given << QString(a).replace(QLatin1Char('\\'), QLatin1Char('/'));
+      } else {
+        given = SplitMessageByFiles(message);
       }
+      QStringList images;
+      QStringList unopened;
+      for (const QString& path : given) {
+        if (HasImageEnding(path) && !QFileInfo(path).isDir()) images << path;
+        else unopened << path;
+      }
+      if (!images.isEmpty()) {
+        if (!autoRaw && images.size() > 1) target.restoreRawGroupStates();
+        target.activateAndRaise();
+        target.setStartHandled();
+        size_t position = 0;
+        if (images.size() == 1) {
+          target.loadImage(images.front());
+          if (HasImageEnding(images.front(), &position) && position <= 1)
+            target.addToCounter(QStringLiteral("m_iImagesFromPlugin"), 1);
+        } else {
+          target.loadExposureLatitude(images);
+        }
+      }
+      if (!unopened.isEmpty()) {
+        QStringList lines;
+        for (const QString& path : unopened) lines << path + QLatin1Char('\n') + ImageOpenProblem(path);
+        target.refuse(QStringLiteral("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
+      }
+      message.clear();
     }
     MP_UI_SetExternalOpenActive(externalOpen);
     if (!autoRaw && restoreGroups) target.restoreRawGroupStates();
@@ -138,4 +220,14 @@ void InterpretReceivedMessage(IMessageTarget& target, QString message, bool from
   MP_UI_SetRawDevelopmentOnLoad(rawOnLoad);
   target.log(QStringLiteral("InterpretReceivedMessage: ") + QString::number(MP_GetElapsedMs(start)) +
              QStringLiteral(" ms"));
+}
+
+}  // namespace
+
+void InterpretReceivedMessage(IMessageTarget& target, QString message, bool fromStart) {
+  Interpret(target, std::move(message), fromStart, nullptr);
+}
+
+void InterpretReceivedArguments(IMessageTarget& target, const QStringList& arguments, bool fromStart) {
+  Interpret(target, arguments.join(QLatin1Char(' ')), fromStart, &arguments);
 }

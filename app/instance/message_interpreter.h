@@ -54,9 +54,23 @@ inline constexpr std::array<const char*, 47> kMessageImageEndings{
     ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw",
     ".sr2", ".srf", ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
 
-// `fromStart` is true only for the message the window is built with.
+// `fromStart` is true only for the message the window is built with. A
+// message is one text (the paths joined by blanks); the paths in it are
+// found again by the files that exist (SplitMessageByFiles).
 void InterpretReceivedMessage(IMessageTarget& target, QString message, bool fromStart);
+// The same for an argument list whose items are the paths as they were
+// given (the program's own command line, a second start's list): the joined
+// text is what the interpreter logs and tests for a project or a hand-over
+// file, the items are what it opens.
+void InterpretReceivedArguments(IMessageTarget& target, const QStringList& arguments, bool fromStart);
 
-// The paths a message with several occurrences of `ending` holds, cut at
-// the endings (`lower` is the message in lower case).
-QStringList SplitMessagePaths(QString message, QString lower, const QString& ending);
+// The paths a joined message holds: from each place, the longest run of
+// blank-separated words that names an existing file or folder; where none
+// exists, the text up to the next known ending that a blank or the end
+// follows. Backslashes count as "/".
+QStringList SplitMessageByFiles(const QString& message);
+
+// Why a path from outside does not open as an image, in the window's
+// translation context: missing, a folder, not readable, a format the
+// program does not open, or (none of these) not readable as a picture.
+QString ImageOpenProblem(const QString& path);

@@ -1,7 +1,10 @@
 #include "instance/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -9,7 +12,10 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -20,6 +26,20 @@ namespace {
 constexpr qsizetype kMaxSocketPath = 100;
 constexpr char kAck = '1';
 const char* const kBufferProperty = "vexoInstanceBuffer";
+
+// True when the lock names a process on this host that runs.
+bool OwnerRunsHere(const QLockFile& lock) {
+  qint64 pid = 0;
+  QString host, application;
+  if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0) return false;
+  if (host != QSysInfo::machineHostName()) return false;
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+qint64 AgeMs(const QString& path) {
+  const QDateTime modified = QFileInfo(path).lastModified();
+  return modified.isValid() ? qAbs(modified.msecsTo(QDateTime::currentDateTime())) : 0;
+}
 
 QString ServerName(const QString& key, const QString& userFolder) {
   const QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
@@ -38,16 +58,34 @@ CSingleInstance::CSingleInstance(const QString& key, const QString& userFolder, 
   m_strServerName = ServerName(key, userFolder);
   m_strLockPath = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".lock"));
   m_pLock = std::make_unique<QLockFile>(m_strLockPath);
-  // Only a lock whose owner still runs counts; its age never does.
+  // The lock library judges only a lock of this host whose process has
+  // died; the age of a lock whose owner runs here never counts.
   m_pLock->setStaleLockTime(0);
   if (!m_pLock->tryLock(0)) {
-    if (m_pLock->error() == QLockFile::LockFailedError) {
+    if (m_pLock->error() != QLockFile::LockFailedError) {
+      qDebug("Unable to create single instance.");
+      return;
+    }
+    // An owner that cannot be shown to run here: stale after a short time.
+    // Removing it fails while any process still holds the lock file.
+    const bool stale = !OwnerRunsHere(*m_pLock) && AgeMs(m_strLockPath) > kStaleLockMs &&
+                       m_pLock->removeStaleLockFile() && m_pLock->tryLock(0);
+    if (!stale) {
       m_bIsRunning = true;
       return;
     }
-    qDebug("Unable to create single instance.");
-    return;
   }
+  listen();
+}
+
+bool CSingleInstance::takeOver() {
+  if (!m_bIsRunning) return isListening();
+  m_bIsRunning = false;
+  if (m_pLock->removeStaleLockFile() && m_pLock->tryLock(0)) listen();
+  return isListening();
+}
+
+void CSingleInstance::listen() {
   // The lock is ours, so a socket file left behind is a crashed owner's.
   QLocalServer::removeServer(m_strServerName);
   m_pServer = new QLocalServer(this);

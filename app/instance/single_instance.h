@@ -2,11 +2,17 @@
 // Keeps the program a single instance per user folder and hands the
 // argument list of a second start to the first one.
 //
-// The first instance holds a lock file in the user folder (a lock whose
-// owner process has died counts as free, so a crashed instance never blocks
-// later starts) and listens on a local socket that only this user may open.
-// A second start finds the lock taken, connects, sends its argument list and
-// waits until the first instance confirms that it took it.
+// The first instance holds a lock file in the user folder and listens on a
+// local socket that only this user may open. A second start finds the lock
+// taken, connects, sends its argument list and waits until the first
+// instance confirms that it took it.
+//
+// A lock never locks a user out: one whose owner process has died on this
+// host counts as free at once; one whose owner cannot be shown to run on
+// this host (an empty lock left by a crash between creating and writing it,
+// unreadable text, another host's name) counts as free once it is older than
+// kStaleLockMs. When the owner does not answer on the socket, the caller may
+// start anyway (takeOver).
 
 #include <QObject>
 #include <QStringList>
@@ -16,6 +22,11 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+
+// Age after which a lock whose owner cannot be shown to run here is stale.
+inline constexpr int kStaleLockMs = 5000;
+// How long a second start waits for the first instance to take its list.
+inline constexpr int kHandOverWaitMs = 1000;
 
 class CSingleInstance : public QObject {
   Q_OBJECT
@@ -33,7 +44,11 @@ class CSingleInstance : public QObject {
   // Second instance: sends the list and waits at most `timeoutMs` for the
   // first instance to take it. False when this is the first instance or
   // nobody took the message in time.
-  bool sendMessage(const QStringList& arguments, int timeoutMs = 1000);
+  bool sendMessage(const QStringList& arguments, int timeoutMs = kHandOverWaitMs);
+  // A second instance whose first one did not answer goes on as a program
+  // of its own: it takes the lock when no process holds it any more (and
+  // then listens), else it runs without the channel. True when it listens.
+  bool takeOver();
 
   QString serverName() const { return m_strServerName; }
   QString lockPath() const { return m_strLockPath; }
@@ -45,6 +60,7 @@ class CSingleInstance : public QObject {
   void messageAvailable(const QString& text);
 
  private:
+  void listen();
   void acceptConnection();
   void readClient(QLocalSocket* socket);
 

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 SProjectPaths SplitProjectPath(const QString& projectPath) {
@@ -66,74 +69,208 @@ void WriteProjectKeys(QSettings& settings, const SProjectKeys& keys) {
 
 namespace {
 
+std::function<bool(int)>& StepHook() {
+  static std::function<bool(int)> hook;
+  return hook;
+}
+
+// Counts the file-system steps of one save and asks the test seam before each.
+class CSaveSteps {
+ public:
+  bool next() { return !StepHook() || StepHook()(m_iStep++); }
+
+ private:
+  int m_iStep = 0;
+};
+
 // Replaces `to` by `from` in one step (the POSIX rename replaces a file).
 bool ReplaceFile(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Flushes a file's or a folder's entries to the disk.
+bool SyncPath(const QString& path, bool folder) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// The generation folder a project file names; 0 when it names none.
+qint64 NamedGeneration(const QString& projectFile) {
+  if (!QFileInfo(projectFile).isFile()) return 0;
+  const QSettings settings(projectFile, QSettings::IniFormat);
+  bool ok = false;
+  const qint64 g = settings.value(QLatin1String(kProjectDataGenerationKey)).toLongLong(&ok);
+  return ok && g > 0 && g < (qint64(1) << 40) ? g : 0;
+}
+
+QString GenerationFolder(const QString& dataFolder, qint64 generation) {
+  return dataFolder + QLatin1Char('.') + QString::number(generation);
+}
+
+QString PreviousFolder(const QString& dataFolder) { return dataFolder + QStringLiteral(".previous"); }
+
+// The hidden temporary a save writes the project file into.
+QString TemporaryProjectFile(const QString& folder, const QString& fileName) {
+  return folder + QStringLiteral("/.") + fileName + QStringLiteral(".saving");
+}
+
+// Removes the temporaries of uncommitted saves beside the project: the hidden
+// project file, generation folders the project file does not name, and the
+// ".saving" folder of earlier versions.
+void RemoveUncommitted(const QString& folder, const QString& fileName, const QString& dataFolder,
+                       qint64 named) {
+  QFile::remove(TemporaryProjectFile(folder, fileName));
+  removeDir(dataFolder + QStringLiteral(".saving"));
+  const QString prefix = QFileInfo(dataFolder).fileName() + QLatin1Char('.');
+  for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (!name.startsWith(prefix)) continue;
+    bool isNumber = false;
+    const qint64 g = name.mid(prefix.size()).toLongLong(&isNumber);
+    if (isNumber && g != named && name.mid(prefix.size()) == QString::number(g))
+      removeDir(folder + QLatin1Char('/') + name);
+  }
+}
+
+// The committed generation folder takes the data folder's name: the old data
+// folder steps aside and is removed. Returns the folder that holds the data
+// afterwards; false from `steps` stops it where it is.
+QString RollForward(const QString& dataFolder, const QString& generation, CSaveSteps* steps) {
+  const QString previous = PreviousFolder(dataFolder);
+  removeDir(previous);
+  if (steps && !steps->next()) return generation;
+  if (QFileInfo::exists(dataFolder) && !QDir().rename(dataFolder, previous)) return generation;
+  if (steps && !steps->next()) return generation;
+  if (!QDir().rename(generation, dataFolder)) return generation;
+  if (steps && !steps->next()) return dataFolder;
+  removeDir(previous);
+  return dataFolder;
+}
+
+QString Recover(const QString& projectFile, const QString& folder, const QString& fileName,
+                const QString& dataFolder) {
+  const qint64 named = NamedGeneration(projectFile);
+  RemoveUncommitted(folder, fileName, dataFolder, named);
+  if (!QFileInfo(projectFile).isFile()) return QString();
+  if (named > 0) {
+    const QString generation = GenerationFolder(dataFolder, named);
+    if (QFileInfo(generation).isDir()) return RollForward(dataFolder, generation, nullptr);
+  }
+  removeDir(PreviousFolder(dataFolder));
+  return QFileInfo::exists(dataFolder) ? dataFolder : QString();
+}
+
+// Gives `dst` the files of `src` without copying their bytes where the file
+// system allows it (hard links: saves replace files, never write into them).
+bool LinkTree(const QString& src, const QString& dst) {
+  if (!QDir().mkpath(dst)) return false;
+  const QDir source(src);
+  bool ok = true;
+  for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    ok = LinkTree(src + QLatin1Char('/') + name, dst + QLatin1Char('/') + name) && ok;
+  for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString from = src + QLatin1Char('/') + name, to = dst + QLatin1Char('/') + name;
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+      ok = QFile::copy(from, to) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
+
+void SetProjectSaveStepHook(std::function<bool(int step)> hook) { StepHook() = std::move(hook); }
+
+QString RecoverProjectFiles(const QString& projectPath) {
+  const SProjectPaths p = SplitProjectPath(projectPath);
+  return Recover(p.folder + QLatin1Char('/') + p.fileName, p.folder, p.fileName, p.dataFolder);
+}
+
+void RemoveProjectSaveLeftovers(const QString& folderIn) {
+  const QString folder = QDir(folderIn).absolutePath();
+  const QString data = QLatin1String(kProjectDataExtension);
+  QStringList projects;
+  for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    QString project;
+    if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".saving")))
+      project = name.mid(1, name.size() - 8);
+    const qsizetype at = name.lastIndexOf(data + QLatin1Char('.'));
+    if (project.isEmpty() && at > 0) project = name.left(at) + QLatin1String(kProjectExtension);
+    if (project.endsWith(QLatin1String(kProjectExtension)) && !projects.contains(project)) projects << project;
+  }
+  for (const QString& project : projects) RecoverProjectFiles(folder + QLatin1Char('/') + project);
+}
 
 SProjectSaveResult SaveProjectFiles(const QString& projectPath, const SProjectKeys& keys,
                                     const std::function<bool(QSettings&, const QString&)>& sections) {
   const SProjectPaths p = SplitProjectPath(projectPath);
   // The saved form always uses the current data extension.
   const QString dataFolder = p.folder + QLatin1Char('/') + p.baseName + QLatin1String(kProjectDataExtension);
-  const QString newFile = p.folder + QStringLiteral("/.") + p.fileName + QStringLiteral(".saving");
-  const QString newData = dataFolder + QStringLiteral(".saving");
-  const QString oldData = dataFolder + QStringLiteral(".previous");
+  const QString newFile = TemporaryProjectFile(p.folder, p.fileName);
   SProjectSaveResult result;
+  CSaveSteps steps;
+  auto stopped = [&] {
+    result.failure = SProjectSaveResult::eStopped;
+    result.path = projectPath;
+    return result;
+  };
+  QString newData;
   auto fail = [&](SProjectSaveResult::EFailure f, const QString& path) {
     QFile::remove(newFile);
-    removeDir(newData);
+    if (!newData.isEmpty()) removeDir(newData);
     result.failure = f;
     result.path = path;
     return result;
   };
   if (!QDir().mkpath(p.folder)) return fail(SProjectSaveResult::eFileNotWritable, projectPath);
-  QFile::remove(newFile);
-  removeDir(newData);
+  // What an earlier save left is finished or removed first, so the data
+  // folder holds the project as it is now.
+  Recover(projectPath, p.folder, p.fileName, dataFolder);
+  qint64 generation = NamedGeneration(projectPath) + 1;
+  while (QFileInfo::exists(GenerationFolder(dataFolder, generation))) ++generation;
+  if (!steps.next()) return stopped();
   {
     QFile probe(newFile);
     if (!probe.open(QIODevice::WriteOnly)) return fail(SProjectSaveResult::eFileNotWritable, projectPath);
   }
-  if (!QDir().mkdir(newData)) return fail(SProjectSaveResult::eDataFolderNotCreatable, p.folder);
+  if (!steps.next()) return stopped();
+  if (!QDir().mkdir(GenerationFolder(dataFolder, generation)))
+    return fail(SProjectSaveResult::eDataFolderNotCreatable, p.folder);
+  newData = GenerationFolder(dataFolder, generation);
+  if (!steps.next()) return stopped();
   bool written = false;
   {
     QSettings settings(newFile, QSettings::IniFormat);
     settings.clear();
     WriteProjectKeys(settings, keys);
+    settings.setValue(QLatin1String(kProjectDataGenerationKey), generation);
     written = sections(settings, newData);
     settings.sync();
     written = written && settings.status() == QSettings::NoError;
   }
   if (!written) return fail(SProjectSaveResult::eSectionFailed, projectPath);
-
-  // Swap: the old data folder steps aside, the new one takes its name, the
-  // new file replaces the old one; only then is the old folder removed.
-  removeDir(oldData);
-  const bool hadData = QFileInfo::exists(dataFolder);
-  if (hadData && !QDir().rename(dataFolder, oldData)) return fail(SProjectSaveResult::eSwapFailed, projectPath);
-  if (!QDir().rename(newData, dataFolder)) {
-    if (hadData) QDir().rename(oldData, dataFolder);
-    return fail(SProjectSaveResult::eSwapFailed, projectPath);
+  if (!steps.next()) return stopped();
+  // Sub-folders of the previous data folder (stored undo levels) stay unless
+  // this save wrote folders of the same names.
+  const QDir old(dataFolder);
+  for (const QString& name : old.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    const QString target = newData + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(target) && !LinkTree(dataFolder + QLatin1Char('/') + name, target))
+      return fail(SProjectSaveResult::eSectionFailed, projectPath);
   }
-  if (!ReplaceFile(newFile, projectPath)) {
-    removeDir(dataFolder);
-    if (hadData) QDir().rename(oldData, dataFolder);
-    return fail(SProjectSaveResult::eSwapFailed, projectPath);
-  }
-  if (hadData) {
-    // Sub-folders of the previous data folder (stored undo levels) stay
-    // unless this save wrote folders of the same names.
-    const QDir old(oldData);
-    for (const QString& name : old.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-      const QString target = dataFolder + QLatin1Char('/') + name;
-      if (QFileInfo::exists(target)) continue;
-      if (!QDir().rename(oldData + QLatin1Char('/') + name, target))
-        copyDir(oldData + QLatin1Char('/') + name, target, true);
-    }
-    removeDir(oldData);
-  }
+  if (!steps.next()) return stopped();
+  if (!SyncPath(newFile, false) || !SyncPath(newData, true))
+    return fail(SProjectSaveResult::eSectionFailed, projectPath);
+  if (!steps.next()) return stopped();
+  // The commit.
+  if (!ReplaceFile(newFile, projectPath)) return fail(SProjectSaveResult::eSwapFailed, projectPath);
+  SyncPath(p.folder, true);
+  if (!steps.next()) return stopped();
+  // A failed rename here leaves the data in the generation folder the
+  // project file names; the next open or save finishes it.
+  RollForward(dataFolder, newData, &steps);
+  if (StepHook() && !steps.next()) return stopped();
   return result;
 }
 

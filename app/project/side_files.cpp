@@ -210,3 +210,8 @@ uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& nam
   if (read < size) std::memset(out + read, 0, size - read);
   return read;
 }
+
+uint32_t SideFileBytes(uint32_t size, const QString& name) {
+  const std::vector<SPieceSpan> pieces = SurveyPieces(size, name, MP_UI_GetCompressData() != 0);
+  return pieces.empty() ? 0 : pieces.back().offset + pieces.back().length;
+}

@@ -41,3 +41,8 @@ int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, con
 // missing, empty or undecodable piece ends the reading; the bytes not read
 // are zero-filled, never left as they were.
 uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name);
+
+// How many of `size` bytes the pieces of side file `name` hold by their own
+// lengths (the file sizes, or the compressed pieces' headers), without
+// decoding them.
+uint32_t SideFileBytes(uint32_t size, const QString& name);

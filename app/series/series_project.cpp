@@ -51,6 +51,23 @@ bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth
   return uint64_t(width) * uint64_t(height) * 6u <= uint64_t(UINT32_MAX);
 }
 
+ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder) {
+  const int64_t size = ReadSize(settings, QStringLiteral("ExposureSeries/Size"));
+  if (size == 0) return ESeriesProjectFiles::eNoExposure;
+  const int64_t width = ReadSize(settings, QStringLiteral("ExposureSeries/Width"));
+  const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
+  if (size < 0 || !ValidSeriesProjectSizes(width, height, ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev")),
+                                           ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"))))
+    return ESeriesProjectFiles::eDamaged;
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  const bool synthetic = settings.value(ExposureKey(0, "Synthetic"), false).toBool();
+  if (!synthetic && SideFileBytes(uint32_t(pixels * 6), SidePath(dataFolder, "CMap%04i.dat", 0)) < pixels * 6)
+    return ESeriesProjectFiles::eDamaged;
+  if (SideFileBytes(uint32_t(pixels * 2), SidePath(dataFolder, "MWMap%04i.dat", 0)) < pixels * 2)
+    return ESeriesProjectFiles::eDamaged;
+  return ESeriesProjectFiles::eComplete;
+}
+
 int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile) {
   const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
   int result = 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CExposure;
+class QSettings;
 
 // The sizes a project may hold: both sides at least 1, the preview within
 // the full size, and the full image's bytes (w x h x 6) within the side
@@ -21,3 +22,11 @@ bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth
 // otherwise non-zero (the bytes not read are zero).
 int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile);
 int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile);
+
+// Before a project is opened (and the current work reset): whether its
+// series section names an exposure (with sizes it can have) whose side files
+// are there with at least the bytes it needs, by their lengths as the files
+// or their headers give them (damage inside a compressed piece shows only
+// when it is read).
+enum class ESeriesProjectFiles { eComplete, eNoExposure, eDamaged };
+ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder);

@@ -361,7 +361,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
                    Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"), true);
     if (yes) message << project;
   }
-  if (!message.isEmpty()) InterpretReceivedMessage(JoinArguments(message), true);
+  if (!message.isEmpty()) InterpretReceivedArguments(message, true);
   updateWindowTitle();
   if (asked && QFileInfo(project).isFile()) {
     QFile::remove(project);
@@ -540,15 +540,16 @@ void HDRMainWindow::dropUrls(const QList<QUrl>& urls) {
   }
 }
 
+// A message as one text: the interpreter finds the paths in it again.
 void HDRMainWindow::receiveMessage(const QString& message) {
   MainWindowLog(QStringLiteral("Message received: ") + message);
-  receiveMessages(QStringList{message});
+  InterpretReceivedMessage(message, false);
 }
 
-// A second start's argument list, as the one text the interpreter reads.
+// A second start's argument list: each item is one path.
 void HDRMainWindow::receiveMessages(const QStringList& paths) {
   if (sender()) MainWindowLog(QStringLiteral("Message received: ") + JoinArguments(paths));
-  InterpretReceivedMessage(JoinArguments(paths), false);
+  InterpretReceivedArguments(paths, false);
 }
 
 void HDRMainWindow::OnImageCrop() {

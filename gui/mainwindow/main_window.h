@@ -418,6 +418,9 @@ class HDRMainWindow : public QMainWindow,
   // One message from outside (command line, second start, dropped hand-over
   // file); `fromStart` only for the window's own start message.
   void InterpretReceivedMessage(const QString& message, bool fromStart);
+  // The same for paths given as a list (the program's own command line, a
+  // second start's arguments): each item is one path.
+  void InterpretReceivedArguments(const QStringList& arguments, bool fromStart);
   void receiveMessage(const QString& message);
   void showResultImage();
   void weightSliderUpdated() { showResultImage(); }

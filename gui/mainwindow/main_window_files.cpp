@@ -26,6 +26,7 @@
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
 #include "project/project_registry.h"
+#include "series/series_project.h"
 #include "services/app_services.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -35,6 +36,12 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+// The series section's words for a side file it cannot read, with the project.
+QString ProjectReadError(const QString& path) {
+  return path + QStringLiteral("\n") + QCoreApplication::translate("CExposureSeries", "Dateifehler:") +
+         QStringLiteral(" ") + QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
+}
 
 class CWindowProjectFiles : public IProjectFiles {
  public:
@@ -169,7 +176,51 @@ void HDRMainWindow::connectFileActions() {
 
 // --- Projects ---------------------------------------------------------------------------
 
+namespace {
+
+// Why a project does not open, in the words the user is told; empty when its
+// files are there and pass the checks. Finishes a save that was cut off
+// after its commit; otherwise changes nothing on the disk.
+QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
+  const QString data = RecoverProjectFiles(path);
+  if (data.isEmpty()) return Tr("Projektdateien unvollständig.");
+  const QSettings settings(path, QSettings::IniFormat);
+  switch (CheckProjectVersion(settings)) {
+    case EProjectCheck::eIncompatible:
+      return Tr("Projektdateien sind nicht kompatibel.");
+    case EProjectCheck::eVersionIncompatible:
+      return Tr("Projektversion ist nicht kompatibel.");
+    default:
+      break;
+  }
+  switch (CheckSeriesProjectFiles(settings, data)) {
+    case ESeriesProjectFiles::eNoExposure:
+      return Tr("Projektdateien unvollständig.");
+    case ESeriesProjectFiles::eDamaged:
+      return ProjectReadError(path);
+    default:
+      break;
+  }
+  if (dataFolder) *dataFolder = data;
+  return QString();
+}
+
+}  // namespace
+
 void HDRMainWindow::openProject(const QString& pathIn) {
+  // A project that cannot open is refused before the current work is reset.
+  if (!pathIn.isEmpty()) {
+    if (const QString refusal = ProjectRefusal(pathIn); !refusal.isEmpty()) {
+      GUI::SPrompt p;
+      p.eKind = GUI::EPromptKind::eInformation;
+      p.pParent = this;
+      p.strTitle = Tr("Warnung");
+      p.strText = refusal;
+      p.strReject = Tr("Ok");
+      GUI::GuiServices().prompt().ask(p);
+      return;
+    }
+  }
   if (m_pExposureSeries) {
     m_pCompareDock->SetUpdateLocked(true, false);
     const bool reset = resetProject();
@@ -197,7 +248,6 @@ void HDRMainWindow::openProjectFromAction(const QString& path) {
 }
 
 void HDRMainWindow::loadProjectFile() {
-  const SProjectPaths paths = SplitProjectPath(m_sProjectPath);
   auto refuse = [this](const QString& text) {
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eInformation;
@@ -208,8 +258,9 @@ void HDRMainWindow::loadProjectFile() {
     GUI::GuiServices().prompt().ask(p);
     m_sProjectPath.clear();
   };
-  if (!ProjectFilesExist(paths)) {
-    refuse(Tr("Projektdateien unvollständig."));
+  QString dataFolder;
+  if (const QString refusal = ProjectRefusal(m_sProjectPath, &dataFolder); !refusal.isEmpty()) {
+    refuse(refusal);
     updateWindowTitle();
     return;
   }
@@ -217,16 +268,6 @@ void HDRMainWindow::loadProjectFile() {
   const SProjectKeys keys = ReadProjectKeys(settings);
   m_iSaveMode = keys.iSaveMode;
   MainWindowLog(QStringLiteral("Loading with Mode: %1").arg(m_iSaveMode));
-  switch (CheckProjectVersion(settings)) {
-    case EProjectCheck::eIncompatible:
-      refuse(Tr("Projektdateien sind nicht kompatibel."));
-      return;
-    case EProjectCheck::eVersionIncompatible:
-      refuse(Tr("Projektversion ist nicht kompatibel."));
-      return;
-    default:
-      break;
-  }
   m_bVideoIsLoaded = keys.bVideoIsLoaded;
   m_sVideoFilePath = keys.sVideoFilePath;
   MP_UI_SetVideoFrameNr(keys.iVideoFrameNr);
@@ -241,15 +282,16 @@ void HDRMainWindow::loadProjectFile() {
     m_pProgress->addStep(10, false);
     m_pProgress->setTitle(TrTitle("Projekt laden"));
     m_pProgress->setValue(10, 0.001f);
-    IProject::LoadAllProjects(settings, paths.dataFolder);
+    IProject::LoadAllProjects(settings, dataFolder);
   }
   float rows[11 * 256];
   m_pHDROperatorDock->getOperatorParameters(rows);
   m_pExposureSeries->SetFusionOperator(m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
   if (m_pExposureSeries->exposureCount() == 0) {
-    // Sections that give no picture never leave an empty window without a
-    // word; the progress window's log may have told why already.
-    if (!m_pProgress->errorReported()) refuse(Tr("Projektdateien unvollständig."));
+    // Damage the checks before the load cannot see (inside a compressed
+    // piece): the user is told, unless the progress window's log told why
+    // already, and the project stays closed.
+    if (!m_pProgress->errorReported()) refuse(ProjectReadError(m_sProjectPath));
     newProject();
     return;
   }

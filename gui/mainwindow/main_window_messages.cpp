@@ -66,3 +66,8 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromSt
   CWindowMessageTarget target(*this);
   ::InterpretReceivedMessage(target, message, fromStart);
 }
+
+void HDRMainWindow::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
+  CWindowMessageTarget target(*this);
+  ::InterpretReceivedArguments(target, arguments, fromStart);
+}

@@ -18,6 +18,7 @@
 #include "core/parameters.h"
 #include "exposure/exposure_services.h"
 #include "files/image_files.h"
+#include "instance/message_interpreter.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
@@ -184,9 +185,11 @@ bool HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bFor
   // A failure the progress window's log showed is not reported twice.
   if (files.empty()) {
     if (m_pProgress->errorReported()) return false;
-    showCriticalError(Tr("Fehler beim Laden"),
-                      QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))) + QStringLiteral("\n") +
-                          Tr("Die Datei kann nicht als Bild gelesen werden."));
+    // Each file with its cause: missing, a folder, no read permission, or
+    // not a picture the program reads.
+    QStringList lines;
+    for (const QString& path : paths) lines << QDir::toNativeSeparators(path) + QStringLiteral("\n") + ImageOpenProblem(path);
+    showCriticalError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
     return false;
   }
   return loadExposureLatitudeVecSExp(files, bForceNewProject);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "instance/message_interpreter.h"
 #include "series/exposure_series.h"
 
 ISeriesLink::~ISeriesLink() = default;
@@ -31,7 +32,11 @@ class CSeriesLink : public ISeriesLink {
     };
     const bool any = std::any_of(files.begin(), files.end(),
                                  [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
-    if (!any) return fail("Die Datei wurde nicht gefunden.");
+    if (!any) {
+      // Missing or a folder: the cause of the first file is told.
+      if (error) *error = ImageOpenProblem(files.empty() ? QString() : files.front().strPath);
+      return false;
+    }
     // The new series is the current one while it loads; files that give no
     // exposure leave the previous series current.
     CExposureSeries* previous = g_pCurrentExposureSeries;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 
@@ -58,16 +59,20 @@ TEST(MessageInterpreter, OpensWhatTheMessageNames) {
       {"", {}},
       {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 0]"}},
       {"C:\\p\\x.vexoProject", {"project C:/p/x.vexoProject"}},
-      {"/p/x.VEXOPROJECT", {}},
+      // Not taken for a project (the ending is case-sensitive): told.
+      {"/p/x.VEXOPROJECT", {"refuse Fehler beim Laden: /p/x.VEXOPROJECT\nDie Datei wurde nicht gefunden."}},
       {"/a/B.JPG", {"image /a/B.JPG" + f}},
       {"/a/x.jpg /b/y y.JPG", {"series /a/x.jpg|/b/y y.JPG" + f}},
-      {"/a.jpg /b.tif", {"image /a.jpg /b.tif" + f}},
+      // Two missing files with different endings are two paths (each
+      // reported by the loader), not one.
+      {"/a.jpg /b.tif", {"series /a.jpg|/b.tif" + f}},
       {"/a.tiff", {"image /a.tiff" + f}},
       {"/x.tif32", {"image /x.tif32" + f}},
       {"/x.srw", {"image /x.srw" + f}},
-      {"/f.jpg/g.jpg", {"series /f.jpg|g.jpg" + f}},
+      // An ending inside a path cuts nothing.
+      {"/f.jpg/g.jpg", {"image /f.jpg/g.jpg" + f}},
       {"/e/Vexo.ppm", {"image /e/Vexo.ppm" + f, "count m_iImagesFromPlugin 1"}},
-      {"/a/readme.txt", {}},
+      {"/a/readme.txt", {"refuse Fehler beim Laden: /a/readme.txt\nDie Datei wurde nicht gefunden."}},
   };
   MP_UI_SetRawDevelopmentOnLoad(0);
   MP_UI_SetExternalOpenActive(0);
@@ -75,13 +80,96 @@ TEST(MessageInterpreter, OpensWhatTheMessageNames) {
   for (const SMessageCase& c : cases) {
     CRecordingTarget target;
     InterpretReceivedMessage(target, QString::fromUtf8(c.message), false);
-    EXPECT_EQ(target.calls, c.calls) << c.message;
+    EXPECT_EQ(target.calls.join('\n').toStdString(), c.calls.join('\n').toStdString()) << c.message;
     EXPECT_TRUE(target.lines.last().startsWith(QStringLiteral("InterpretReceivedMessage: "))) << c.message;
     // The flags are the caller's again.
     EXPECT_EQ(MP_UI_GetRawDevelopmentOnLoad(), 0);
     EXPECT_EQ(MP_UI_GetExternalOpenActive(), 0);
     EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
   }
+}
+
+// Paths with blanks, endings inside names, several files and non-Latin
+// names: a joined message is split again by the files that exist (longest
+// first), and a list opens as the paths it holds.
+TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
+  QTemporaryDir dir;
+  const QString d = dir.path();
+  auto make = [&](const QString& name) {
+    QDir().mkpath(QFileInfo(d + "/" + name).path());
+    QFile f(d + "/" + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    return d + "/" + name;
+  };
+  const QString trip = make(QStringLiteral("trip.jpg"));
+  const QString copy = make(QStringLiteral("trip.jpg copies/photo.jpg"));
+  const QString urlaub = make(QStringLiteral("Urlaub.jpg.jpg"));
+  const QString umlaut = make(QStringLiteral("Übersee Bilder/Straße am Meer.JPG"));
+  const QString cjk = make(QStringLiteral("写真 フォルダ/東京 夜景.tif"));
+  const QString blanks = make(QStringLiteral("a  b/ c .png"));
+  struct SCase {
+    QStringList given;
+    QStringList paths;
+  };
+  const SCase cases[] = {
+      {{copy}, {copy}},
+      {{trip, copy}, {trip, copy}},
+      {{urlaub}, {urlaub}},
+      {{urlaub, trip}, {urlaub, trip}},
+      {{umlaut, cjk}, {umlaut, cjk}},
+      {{blanks, cjk, trip}, {blanks, cjk, trip}},
+      // A missing file is cut after its ending; the existing one is found.
+      {{d + "/gone one.jpg", copy}, {d + "/gone one.jpg", copy}},
+  };
+  for (const SCase& c : cases) {
+    const QString joined = c.given.join(' ');
+    EXPECT_EQ(SplitMessageByFiles(joined).join('|').toStdString(), c.paths.join('|').toStdString());
+    CRecordingTarget text, list;
+    InterpretReceivedMessage(text, joined, false);
+    InterpretReceivedArguments(list, c.given, false);
+    const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+    const QStringList expected{c.paths.size() == 1 ? "image " + c.paths[0] + f : "series " + c.paths.join('|') + f};
+    EXPECT_EQ(text.calls.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(list.calls.join('\n').toStdString(), expected.join('\n').toStdString());
+  }
+  // Backslashes are separators.
+  EXPECT_EQ(SplitMessageByFiles(QString(copy).replace('/', '\\')), QStringList{copy});
+}
+
+// What a message cannot open is told, each with its cause; nothing is
+// silently dropped.
+TEST(MessageInterpreter, TellsWhyAPathDoesNotOpen) {
+  QTemporaryDir dir;
+  const QString gif = dir.filePath(QStringLiteral("anim.gif"));
+  QFile g(gif);
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.write("GIF89a");
+  g.close();
+  const QString folder = dir.filePath(QStringLiteral("Ordner mit Bildern"));
+  QDir().mkpath(folder);
+  const QString locked = dir.filePath(QStringLiteral("locked.jpg"));
+  QFile l(locked);
+  ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+  l.write("x");
+  l.close();
+  QFile::setPermissions(locked, QFileDevice::Permissions());
+  struct SCase {
+    QString path, reason;
+  };
+  const SCase cases[] = {
+      {gif, QStringLiteral("Das Dateiformat wird nicht unterstützt.")},
+      {folder, QStringLiteral("Ein Ordner kann nicht als Bild geöffnet werden.")},
+      {dir.filePath(QStringLiteral("missing.jpg")), QStringLiteral("Die Datei wurde nicht gefunden.")},
+      {locked, QStringLiteral("Die Datei kann nicht gelesen werden: keine Leseberechtigung.")},
+  };
+  for (const SCase& c : cases) {
+    if (c.path == locked && ::geteuid() == 0) continue;  // root reads every file
+    EXPECT_EQ(ImageOpenProblem(c.path), c.reason) << c.path.toStdString();
+  }
+  CRecordingTarget target;
+  InterpretReceivedArguments(target, {gif, folder}, false);
+  EXPECT_EQ(target.calls, QStringList{"refuse Fehler beim Laden: " + gif + "\n" + cases[0].reason + "\n\n" + folder +
+                                      "\n" + cases[1].reason});
 }
 
 TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {

@@ -1,7 +1,9 @@
 // The single-instance channel: the message frame, a second instance handing
 // its list to the first, and what a crashed first instance leaves behind.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -97,4 +99,68 @@ TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
   const int ms = sent.get();  // no event processing here
   EXPECT_GE(ms, 250);
   EXPECT_LT(ms, 1000);
+}
+
+namespace {
+
+void WriteLock(const QString& path, const QByteArray& text, qint64 ageMs) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+// A lock whose owner cannot be shown to run on this host (empty, unreadable
+// text, another host's process) is stale after a short time; while young it
+// counts as taken, and the start that finds nobody answering can take over.
+TEST(SingleInstance, ALockWithoutAProvenOwnerNeverLocksOut) {
+  const QByteArray otherHost = "4242\nVexo\nsome-other-host\n";
+  const QByteArray locks[] = {QByteArray(), QByteArray("\xff\xfe garbage \x01\x02", 14), otherHost};
+  for (const QByteArray& text : locks) {
+    SCOPED_TRACE(text.toStdString());
+    QTemporaryDir folder;
+    const QString lock = folder.filePath(SingleInstanceKey() + QStringLiteral(".lock"));
+    WriteLock(lock, text, kStaleLockMs + 2000);
+    {
+      CSingleInstance old(SingleInstanceKey(), folder.path());
+      EXPECT_FALSE(old.isRunning());
+      EXPECT_TRUE(old.isListening());
+    }
+    WriteLock(lock, text, 0);
+    CSingleInstance young(SingleInstanceKey(), folder.path());
+    ASSERT_TRUE(young.isRunning());
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(young.sendMessage({QStringLiteral("/p/a.png")}));
+    EXPECT_LT(t.elapsed(), kHandOverWaitMs + 500);
+    EXPECT_TRUE(young.takeOver());
+    EXPECT_FALSE(young.isRunning());
+  }
+}
+
+// An owner that runs but never answers: the second start's list is not
+// taken within the wait (the caller then asks whether to start anyway), and
+// taking over cannot steal the lock from the running owner.
+TEST(SingleInstance, AnOwnerThatNeverAnswersIsReportedAndKeepsItsLock) {
+  QTemporaryDir folder;
+  QLockFile held(folder.filePath(SingleInstanceKey() + QStringLiteral(".lock")));
+  ASSERT_TRUE(held.tryLock(0));  // this process owns it and does not listen
+  WriteLock(held.fileName(), [&] {
+    QFile f(held.fileName());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }(), kStaleLockMs + 2000);
+  CSingleInstance second(SingleInstanceKey(), folder.path());
+  ASSERT_TRUE(second.isRunning());  // an old lock of a running owner stays taken
+  QElapsedTimer t;
+  t.start();
+  EXPECT_FALSE(second.sendMessage({QStringLiteral("/p/a.png")}));
+  EXPECT_GE(t.elapsed(), kHandOverWaitMs - 50);
+  EXPECT_LT(t.elapsed(), kHandOverWaitMs + 500);
+  EXPECT_FALSE(second.takeOver());  // it runs on without the channel
+  EXPECT_TRUE(QFile::exists(held.fileName()));
+  held.unlock();
 }

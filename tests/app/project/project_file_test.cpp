@@ -37,6 +37,13 @@ std::map<QString, QByteArray> Tree(const QString& root) {
   return out;
 }
 
+// The entries of a folder, hidden ones too, sorted.
+QStringList Entries(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
 class ProjectFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,6 +158,102 @@ TEST_F(ProjectFile, AFailedSaveKeepsThePreviousProjectWhole) {
     EXPECT_FALSE(diskFull.ok());
   }
   EXPECT_EQ(Tree(m_dir.path()), before);
+}
+
+// What an open reads: the project file's keys, the section's key and every
+// file of the folder that recovery names.
+struct SOpened {
+  SProjectKeys keys;
+  int sectionKey = -1;
+  std::map<QString, QByteArray> data;
+  bool operator==(const SOpened& o) const {
+    return keys.iVideoFrameNr == o.keys.iVideoFrameNr && keys.sVideoFilePath == o.keys.sVideoFilePath &&
+           sectionKey == o.sectionKey && data == o.data;
+  }
+};
+
+SOpened Open(const QString& project) {
+  SOpened o;
+  const QString data = RecoverProjectFiles(project);
+  if (data.isEmpty()) return o;
+  QSettings s(project, QSettings::IniFormat);
+  o.keys = ReadProjectKeys(s);
+  o.sectionKey = s.value(QStringLiteral("Section/Key"), -1).toInt();
+  o.data = Tree(data);
+  return o;
+}
+
+// A save stopped before each of its file-system steps in turn (as a killed
+// process would stop, nothing cleaned up) opens as the old project or the
+// new one, bit for bit, every time; the first open also removes every
+// temporary, and the next save runs clean.
+TEST_F(ProjectFile, ASaveStoppedAtAnyStepOpensAsTheOldOrTheNewProject) {
+  const SProjectPaths p = SplitProjectPath(m_path);
+  m_keys.iVideoFrameNr = 1;
+  m_keys.sVideoFilePath = QStringLiteral("/v/äöü 写真.mp4");
+  ASSERT_TRUE(SaveWith(QByteArray(5000, 'a')).ok());
+  WriteFile(p.dataFolder + QStringLiteral("/temp0/undo.dat"), "level");
+  const SOpened oldProject = Open(m_path);
+  ASSERT_EQ(oldProject.data.size(), 2u);
+  m_keys.iVideoFrameNr = 2;
+  ASSERT_TRUE(SaveWith(QByteArray(7000, 'b')).ok());
+  const SOpened newProject = Open(m_path);
+  ASSERT_FALSE(newProject == oldProject);
+  ASSERT_EQ(newProject.data.at(QStringLiteral("temp0/undo.dat")), "level");
+
+  bool sawOld = false, sawNew = false;
+  for (int n = 0;; ++n) {
+    SCOPED_TRACE(n);
+    // The old project again, written by a save of the same program.
+    m_keys.iVideoFrameNr = 1;
+    SetProjectSaveStepHook(nullptr);
+    ASSERT_TRUE(SaveWith(QByteArray(5000, 'a')).ok());
+    ASSERT_EQ(Open(m_path), oldProject);
+    m_keys.iVideoFrameNr = 2;
+    SetProjectSaveStepHook([n](int step) { return step < n; });
+    const SProjectSaveResult r = SaveWith(QByteArray(7000, 'b'));
+    SetProjectSaveStepHook(nullptr);
+    const SOpened opened = Open(m_path);
+    EXPECT_TRUE(opened == oldProject || opened == newProject);
+    sawOld = sawOld || opened == oldProject;
+    sawNew = sawNew || opened == newProject;
+    EXPECT_EQ(Entries(m_dir.path()).join('|').toStdString(), "my.photo.vexoProject|my.photo.vexodata");
+    if (r.ok()) break;
+    ASSERT_LT(n, 50);
+  }
+  EXPECT_TRUE(sawOld);
+  EXPECT_TRUE(sawNew);
+}
+
+// Projects without a generation key (earlier saves) open from the data
+// folder; the data folder of a saved project holds the current data, so
+// earlier versions of the program read it too. A start removes what killed
+// saves left in a folder.
+TEST_F(ProjectFile, EarlierProjectsOpenAndLeftOversAreRemovedAtStart) {
+  const SProjectPaths p = SplitProjectPath(m_path);
+  WriteFile(m_path, "[General]\nVersion=300\nVideoFrameNr=5\n");
+  WriteFile(p.dataFolder + QStringLiteral("/CMap0000.dat"), "old form");
+  // What a save of the earlier writer left when it was killed.
+  WriteFile(m_dir.filePath(QStringLiteral(".my.photo.vexoProject.saving")), "half");
+  WriteFile(p.dataFolder + QStringLiteral(".saving/CMap0000.dat"), "half");
+  WriteFile(p.dataFolder + QStringLiteral(".7/CMap0000.dat"), "uncommitted");
+  // A committed save of another project that was cut off before its rename.
+  const QString other = m_dir.filePath(QStringLiteral("other.vexoProject"));
+  WriteFile(other, "[General]\nVersion=300\nDataGeneration=3\n");
+  WriteFile(m_dir.filePath(QStringLiteral("other.vexodata/CMap0000.dat")), "stale");
+  WriteFile(m_dir.filePath(QStringLiteral("other.vexodata.3/CMap0000.dat")), "committed");
+  RemoveProjectSaveLeftovers(m_dir.path());
+  EXPECT_EQ(Entries(m_dir.path()).join('|').toStdString(),
+            "my.photo.vexoProject|my.photo.vexodata|other.vexoProject|other.vexodata");
+  const SOpened opened = Open(m_path);
+  EXPECT_EQ(opened.keys.iVideoFrameNr, 5);
+  EXPECT_EQ(opened.data.at(QStringLiteral("CMap0000.dat")), "old form");
+  EXPECT_EQ(Tree(m_dir.filePath(QStringLiteral("other.vexodata"))).at(QStringLiteral("CMap0000.dat")), "committed");
+  // A generation that is gone, or a hostile value, reads the data folder.
+  WriteFile(other, "[General]\nDataGeneration=../../x\n");
+  EXPECT_EQ(RecoverProjectFiles(other), m_dir.filePath(QStringLiteral("other.vexodata")));
+  QDir(m_dir.filePath(QStringLiteral("other.vexodata"))).removeRecursively();
+  EXPECT_TRUE(RecoverProjectFiles(other).isEmpty());
 }
 
 TEST_F(ProjectFile, AnUnwritableFolderIsReportedWithItsPath) {

@@ -6,11 +6,14 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "files/sr_render_options.h"
@@ -217,19 +220,111 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   EXPECT_TRUE(QFileInfo(workPath(QStringLiteral("p.vexodata"))).isDir());
   EXPECT_FALSE(w.saveProjectAct->isEnabled());
 
-  // A newer version is refused with its message and leaves no project path.
+  // A newer version is refused with its message before the current work is
+  // reset: the open picture and its project stay.
   QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("VersionBuild"), 4133);
   prompt.queueYes();
   w.openProject(path);
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
-  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+  EXPECT_EQ(w.m_sProjectPath, path);
+  EXPECT_TRUE(w.m_pExposureSeries);
   // Without its data folder the project is incomplete.
   QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
   prompt.queueYes();
   w.openProject(path);
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
-  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+  EXPECT_TRUE(w.m_pExposureSeries);
+}
+
+namespace {
+
+std::map<QString, QByteArray> FilesBelow(const QString& root) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    f.open(QIODevice::ReadOnly);
+    out[f.fileName()] = f.readAll();
+  }
+  return out;
+}
+
+void Overwrite(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A damaged project never opens an empty window without a word: the user is
+// told why, in the project's or the series section's words, and the files
+// stay as they were. Damage the checks see before the load (everything but
+// a compressed piece cut inside) keeps the open picture.
+TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
+  const QString readError = QStringLiteral("\nDateifehler: Eine Datei konnte nicht gelesen werden");
+  struct SCase {
+    const char* name;
+    std::function<void(const QString& project, const QString& data)> damage;
+    QString text;  // the message after the project path ("" for the message alone)
+  };
+  const SCase cases[] = {
+      {"truncated project file",
+       [](const QString& project, const QString&) {
+         const QByteArray bytes = Bytes(project);
+         const qsizetype at = bytes.indexOf("Size=");
+         ASSERT_GT(at, 0);
+         Overwrite(project, bytes.left(bytes.indexOf('\n', at) + 1));
+       },
+       readError},
+      {"random bytes",
+       [](const QString& project, const QString&) {
+         QByteArray noise(4000, '\0');
+         for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+         Overwrite(project, noise);
+       },
+       QStringLiteral("Projektdateien unvollständig.")},
+      {"missing image file", [](const QString&, const QString& data) { QFile::remove(data + "/CMap0000.dat"); },
+       readError},
+      {"image piece cut in half",
+       [](const QString&, const QString& data) {
+         const QByteArray bytes = Bytes(data + "/CMap0000.dat");
+         Overwrite(data + "/CMap0000.dat", bytes.left(bytes.size() / 2));
+       },
+       readError},
+  };
+  HDRMainWindow& w = buildOwn();
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
+    const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
+    ASSERT_TRUE(w.saveProjectIfEnabled(project));
+    const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
+    c.damage(project, data);
+    const auto before = FilesBelow(workPath(QString()));
+    prompt.queueYes();
+    w.openProject(project);
+    ASSERT_FALSE(prompt.asked().empty());
+    const QString expected = c.text.startsWith('\n') ? project + c.text : c.text;
+    EXPECT_EQ(prompt.asked().back().strText, expected);
+    EXPECT_EQ(prompt.pending(), 0u);
+    EXPECT_EQ(FilesBelow(workPath(QString())), before);
+    // The pre-checks read a compressed piece's length only, so a cut inside
+    // it shows when the project loads, after the reset.
+    const bool seenBefore = !(MP_UI_GetCompressData() && QString::fromLatin1(c.name).contains("cut"));
+    if (seenBefore) {
+      EXPECT_TRUE(w.m_pExposureSeries);
+      EXPECT_EQ(w.m_sProjectPath, project);
+    } else {
+      EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+    }
+  }
 }
 
 // A project whose sections hold no picture is told, not opened empty.

@@ -209,7 +209,7 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
        "IExposure", "Datei konnte nicht geladen werden."},
       {"gone.png", nullptr, "HDRMainWindow", "Die Datei wurde nicht gefunden."},
       {"folder.png", [](const QString& p) { return QDir().mkpath(p); }, "HDRMainWindow",
-       "Die Datei wurde nicht gefunden."},
+       "Ein Ordner kann nicht als Bild geöffnet werden."},
   };
   if (geteuid() != 0)
     cases.push_back({"locked.png",
