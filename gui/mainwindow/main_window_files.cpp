@@ -303,7 +303,7 @@ void HDRMainWindow::loadProjectFile() {
   m_bStartHandled = true;
   updateActionsAfterLoad(true, keys.bPostProcessing);
   saveProjectAct->setEnabled(false);
-  recoverUndoLevels(paths.dataFolder);
+  recoverUndoLevels(dataFolder);
   m_sProjectPath.replace(QLatin1String(kProjectSecondEnding), QLatin1String(kProjectExtension));
   updateWindowTitle();
 }
