@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSplashScreen>
@@ -160,9 +161,10 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
 
   CXdgFileTypeRegistry registry;
   registry.error = &ShowError;
-  const QString icon = QFileInfo(programFolder + QStringLiteral("/images/vexo.png")).absoluteFilePath();
-  RegisterProjectFileType(registry, QCoreApplication::applicationFilePath(),
-                          QFileInfo::exists(icon) ? icon : QString());
+  RegisterProjectFileType(registry, QCoreApplication::applicationFilePath());
+  QIcon programIcon;
+  for (int size : {16, 32, 48, 64, 128, 256}) programIcon.addFile(QStringLiteral(":/program/vexo_%1.png").arg(size));
+  QApplication::setWindowIcon(programIcon);
 
   int result = 0;
   {

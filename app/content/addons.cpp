@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "util/indexed_keys.h"
+#include "runtime/product_info.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ QString AddonFileListPath(const QString& path) {
 }
 
 QString ProgramDisplayName() {
-  return QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO"),
-                                     QCoreApplication::translate("Program", "VEXO VERSION_PRO"));
+  return QStringLiteral("%1 %2").arg(ProductName(), ProductEdition());
 }
 
 CAddonManager::CAddonManager(QString userFolder, std::function<void(const QString&)> log)

@@ -170,8 +170,11 @@ QByteArray WebAnimationHtml(const SWebPageTexts& t) {
   line(preload + "</div>");
   line(" <font size=\"4\" color=\"#cfcfcf\">" + Html(t.when.date().toString()) + ", " +
        Html(t.when.time().toString()) + "</font></br></br>");
-  line(" <font size=\"5\" color=\"#cfcfcf\">" + Html(t.createdWith) + " <a href=\"http://" + Html(t.homepage) +
-       "\">" + title + "</a></font></br>");
+  if (t.homepage.isEmpty())  // no homepage set: the name without a link
+    line(" <font size=\"5\" color=\"#cfcfcf\">" + Html(t.createdWith) + " " + title + "</font></br>");
+  else
+    line(" <font size=\"5\" color=\"#cfcfcf\">" + Html(t.createdWith) + " <a href=\"http://" + Html(t.homepage) +
+         "\">" + title + "</a></font></br>");
   for (const char* l : kEnd) line(l);
   return page;
 }

@@ -25,6 +25,7 @@
 #include "image/float_image.h"
 #include "progress/progress.h"
 #include "views/result_preview.h"
+#include "runtime/product_info.h"
 
 namespace {
 
@@ -390,9 +391,9 @@ void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination) {
 }
 
 void setProgramMetadata(FIBITMAP* bitmap) {
-  const QString name = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO");
-  const QString edition = QCoreApplication::translate("Program", "VEXO VERSION_PRO");
-  const QString version = QCoreApplication::translate("Program", "V3.31.04132");
+  const QString name = ProductName();
+  const QString edition = ProductEdition();
+  const QString version = ProductVersionText();
   setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("OriginatingProgram"),
                  QString::fromLatin1(QStringLiteral("%1").arg(name).toLatin1()));
   setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("ProgramVersion"),

@@ -9,9 +9,26 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <array>
+
+#include "runtime/product_info.h"
+
+static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
+
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("WindowsRegistryHelper", text); }
+
+constexpr std::array<const char*, 27> kOpenedImageTypes{
+    "image/jpeg", "image/tiff", "image/png", "image/webp", "image/bmp", "image/vnd.adobe.photoshop",
+    "image/vnd.zbrush.pcx", "image/x-tga", "image/x-exr", "image/x-portable-pixmap",
+    // RAW, through the image library's RAW reader
+    "image/x-adobe-dng", "image/x-canon-cr2", "image/x-canon-cr3", "image/x-canon-crw", "image/x-fuji-raf",
+    "image/x-kodak-dcr", "image/x-kodak-kdc", "image/x-minolta-mrw", "image/x-nikon-nef", "image/x-nikon-nrw",
+    "image/x-olympus-orf", "image/x-panasonic-rw", "image/x-panasonic-rw2", "image/x-pentax-pef", "image/x-sony-arw",
+    "image/x-sony-sr2", "image/x-sony-srf"};
+
+constexpr std::array<int, 6> kIconSizes{16, 32, 48, 64, 128, 256};
 
 QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -84,13 +101,12 @@ QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mim
 
 CXdgFileTypeRegistry::CXdgFileTypeRegistry(QString dataHome, QString configHome)
     : m_strDataHome(std::move(dataHome)), m_strConfigHome(std::move(configHome)) {
-  if (m_strDataHome.isEmpty())
-    m_strDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (m_strDataHome.isEmpty()) m_strDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (m_strConfigHome.isEmpty())
     m_strConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   ownerOfExtension = [](const QString& extension) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + extension,
-                                                            QMimeDatabase::MatchExtension);
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + extension, QMimeDatabase::MatchExtension);
     return type.isDefault() ? QString() : type.name();
   };
   runTool = &RunIfInstalled;
@@ -103,6 +119,26 @@ QString CXdgFileTypeRegistry::desktopEntryPath() const {
   return m_strDataHome + QStringLiteral("/applications/") + DesktopEntryName();
 }
 QString CXdgFileTypeRegistry::mimeAppsPath() const { return m_strConfigHome + QStringLiteral("/mimeapps.list"); }
+QString CXdgFileTypeRegistry::iconPath(int size, const QString& name) const {
+  return m_strDataHome + QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size) + name + QStringLiteral(".png");
+}
+
+QByteArray CXdgFileTypeRegistry::DesktopEntry(const SFileTypeRegistration& type) {
+  // The program's entry: shown in the menus, with its icon, the command that
+  // opens one file and every type it opens.
+  QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") +
+                  DesktopValue(type.strName.isEmpty() ? QStringLiteral("Vexo") : type.strName) + QLatin1Char('\n');
+  if (!type.strComment.isEmpty())
+    entry += QStringLiteral("Comment=") + DesktopValue(type.strComment) + QLatin1Char('\n');
+  entry += QStringLiteral("Exec=") + ExecQuoted(type.strExecutable) + QStringLiteral(" %f\n");
+  if (!type.strIconName.isEmpty())
+    entry += QStringLiteral("Icon=") + DesktopValue(type.strIconName) + QLatin1Char('\n');
+  entry += QStringLiteral("Terminal=false\nCategories=Graphics;2DGraphics;RasterGraphics;Photography;\n");
+  entry += QStringLiteral("MimeType=") + type.strMimeType + QLatin1Char(';');
+  for (const QString& t : type.openedTypes) entry += t + QLatin1Char(';');
+  entry += QLatin1Char('\n');
+  return entry.toUtf8();
+}
 
 bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray& contents, bool* changed) {
   QFile existing(path);
@@ -120,14 +156,15 @@ bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray&
 }
 
 bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
-  // The program's entry: name, icon and the command that opens one file.
-  QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Vexo\n");
-  entry += QStringLiteral("Comment=") + DesktopValue(type.strDescription) + QLatin1Char('\n');
-  entry += QStringLiteral("Exec=") + ExecQuoted(type.strExecutable) + QStringLiteral(" %f\n");
-  if (!type.strIcon.isEmpty()) entry += QStringLiteral("Icon=") + DesktopValue(type.strIcon) + QLatin1Char('\n');
-  entry += QStringLiteral("MimeType=") + type.strMimeType + QStringLiteral(";\nTerminal=false\nNoDisplay=true\n");
+  // The icon first, so the entry never names one that is missing. Its name
+  // is the program's own, never a path from outside.
+  for (const SIconImage& icon : type.icons) {
+    if (type.strIconName.isEmpty() || icon.png.isEmpty()) continue;
+    bool iconChanged = false;
+    if (!writeIfChanged(iconPath(icon.iSize, type.strIconName), icon.png, &iconChanged)) return false;
+  }
   bool entryChanged = false;
-  if (!writeIfChanged(desktopEntryPath(), entry.toUtf8(), &entryChanged)) return false;
+  if (!writeIfChanged(desktopEntryPath(), DesktopEntry(type), &entryChanged)) return false;
   if (entryChanged) runTool(QStringLiteral("update-desktop-database"), {QFileInfo(desktopEntryPath()).absolutePath()});
 
   // An ending that the system gives another type stays that program's.
@@ -135,15 +172,15 @@ bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
   if (!owner.isEmpty() && owner != type.strMimeType) return true;
 
   const QString glob = QStringLiteral("*") + type.strExtension;
-  const QString package =
-      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                     "  <mime-type type=\"%1\">\n"
-                     "    <comment>%2</comment>\n"
-                     "    <glob pattern=\"%3\"/>\n"
-                     "  </mime-type>\n"
-                     "</mime-info>\n")
-          .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
+  const QString package = QStringLiteral(
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                              "  <mime-type type=\"%1\">\n"
+                              "    <comment>%2</comment>\n"
+                              "    <glob pattern=\"%3\"/>\n"
+                              "  </mime-type>\n"
+                              "</mime-info>\n")
+                              .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
   bool packageChanged = false;
   if (!writeIfChanged(mimePackagePath(), package.toUtf8(), &packageChanged)) return false;
   if (packageChanged) runTool(QStringLiteral("update-mime-database"), {m_strDataHome + QStringLiteral("/mime")});
@@ -157,16 +194,30 @@ bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
   return updated == apps || writeIfChanged(mimeAppsPath(), updated, &appsChanged);
 }
 
-SFileTypeRegistration ProjectFileType(const QString& executable, const QString& icon) {
+QStringList OpenedImageTypes() {
+  QStringList types;
+  for (const char* t : kOpenedImageTypes) types << QLatin1String(t);
+  return types;
+}
+
+SFileTypeRegistration ProjectFileType(const QString& executable) {
+  InitProgramIconResource();
   SFileTypeRegistration t;
   t.strMimeType = QStringLiteral("application/x-vexo-project");
   t.strDescription = Tr("Vexo Lumora Projektdatei");
   t.strExtension = QStringLiteral(".vexoProject");
   t.strExecutable = QDir::toNativeSeparators(executable);
-  t.strIcon = icon;
+  t.strName = ProductName();
+  t.strComment = QCoreApplication::translate("DesktopEntry", "Fotos vergrößern und verbessern");
+  t.openedTypes = OpenedImageTypes();
+  t.strIconName = QStringLiteral("vexo");
+  for (int size : kIconSizes) {
+    QFile file(QStringLiteral(":/program/vexo_%1.png").arg(size));
+    if (file.open(QIODevice::ReadOnly)) t.icons.push_back({size, file.readAll()});
+  }
   return t;
 }
 
-bool RegisterProjectFileType(IFileTypeRegistry& registry, const QString& executable, const QString& icon) {
-  return registry.registerFileType(ProjectFileType(executable, icon));
+bool RegisterProjectFileType(IFileTypeRegistry& registry, const QString& executable) {
+  return registry.registerFileType(ProjectFileType(executable));
 }

@@ -1,24 +1,42 @@
 #pragma once
-// Registers the project file type for the current user, so that project
-// files open in the program: on this system a shared-MIME-info package
-// (the glob of the project ending), a desktop entry and the user's default
-// application, all below the user's XDG folders. An ending another program
+// Registers the program and its project file type for the current user:
+// on this system a desktop entry shown in the application menus, which
+// offers the program for the project type and the image types it opens, the
+// program's icon in the user's hicolor theme, a shared-MIME-info package
+// (the glob of the project ending) and the user's default application of the
+// project type, all below the user's XDG folders. An ending another program
 // already owns, or a type whose default another program holds, is left to
-// that program.
+// that program; the image types get no default.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
+
+// One size of the program's icon as PNG bytes.
+struct SIconImage {
+  int iSize = 0;
+  QByteArray png;
+};
 
 struct SFileTypeRegistration {
   QString strMimeType;     // "application/x-vexo-project"
   QString strDescription;  // the translated description
   QString strExtension;    // ".vexoProject"
   QString strExecutable;   // the running program's full path
-  QString strIcon;         // an icon file, or empty
+  QString strName;         // the entry's name, "Vexo"
+  QString strComment;      // the entry's comment
+  QStringList openedTypes;  // further MIME types the program opens (no default is claimed)
+  QString strIconName;     // the icon's theme name ("vexo"), or empty
+  std::vector<SIconImage> icons;  // installed as <size>x<size>/apps/<name>.png
 };
+
+// The image types the program's loader opens (the endings its command line
+// takes): JPEG, TIFF, PNG, WebP, BMP, PSD, PCX, TGA, EXR, PPM and the RAW
+// types of the cameras that the image library reads.
+QStringList OpenedImageTypes();
 
 class IFileTypeRegistry {
  public:
@@ -46,7 +64,11 @@ class CXdgFileTypeRegistry : public IFileTypeRegistry {
   QString mimePackagePath() const;
   QString desktopEntryPath() const;
   QString mimeAppsPath() const;
+  // <data>/icons/hicolor/<size>x<size>/apps/<name>.png
+  QString iconPath(int size, const QString& name) const;
   static QString DesktopEntryName() { return QStringLiteral("vexo.desktop"); }
+  // The entry's text for the type.
+  static QByteArray DesktopEntry(const SFileTypeRegistration& type);
 
  private:
   bool writeIfChanged(const QString& path, const QByteArray& contents, bool* changed);
@@ -58,7 +80,8 @@ class CXdgFileTypeRegistry : public IFileTypeRegistry {
 // when no default is set for it; unchanged otherwise.
 QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType, const QString& desktopEntry);
 
-// The program's project type with its translated description.
-SFileTypeRegistration ProjectFileType(const QString& executable, const QString& icon);
+// The program's project type with its translated description, the image
+// types and the program's icon (from the program's resources).
+SFileTypeRegistration ProjectFileType(const QString& executable);
 // Registers it (on every normal start, before the main window exists).
-bool RegisterProjectFileType(IFileTypeRegistry& registry, const QString& executable, const QString& icon);
+bool RegisterProjectFileType(IFileTypeRegistry& registry, const QString& executable);

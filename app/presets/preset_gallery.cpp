@@ -85,10 +85,15 @@ QString GalleryPageHtml(const SGalleryPage& page) {
   line(QStringLiteral("    </body>"));
   line(QString());
   line(QStringLiteral("    <hr>"));
-  line(QStringLiteral("    <p align=\"center\">") + Tr("created with").toHtmlEscaped() + QStringLiteral(" <a href=\"") +
-       QUrl(page.strSiteUrl).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") + title +
-       QStringLiteral(" ") + QStringLiteral("V3.31.04132") + QStringLiteral("</a>") + QStringLiteral(" - ") +
-       page.strDate.toHtmlEscaped() + QStringLiteral("</p>"));
+  // Without a site address the name stands without a link.
+  const QString name = title + QStringLiteral(" ") + QStringLiteral("V3.31.04132");
+  const QString named = page.strSiteUrl.isEmpty()
+                            ? name
+                            : QStringLiteral("<a href=\"") +
+                                  QUrl(page.strSiteUrl).toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                                  QStringLiteral("\">") + name + QStringLiteral("</a>");
+  line(QStringLiteral("    <p align=\"center\">") + Tr("created with").toHtmlEscaped() + QStringLiteral(" ") + named +
+       QStringLiteral(" - ") + page.strDate.toHtmlEscaped() + QStringLiteral("</p>"));
   line(QString());
   line(QStringLiteral("</font>"));
   line(QStringLiteral("</html>"));

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "runtime/product_info.h"
+
 namespace {
 
 constexpr std::array<const char*, HDRStatistic::kCounterCount> kKeys = {
@@ -181,9 +183,8 @@ void HDRStatistic::save() {
 const QString& HDRStatistic::createPage() {
   m_strHtml.clear();
   m_strHtml += QStringLiteral("<center><font size=\"5\">");
-  m_strHtml += QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') +
-               QCoreApplication::translate("Program", "VEXO VERSION_PRO") + QStringLiteral(" - ") +
-               QStringLiteral("V3.31.04132") + QStringLiteral(" - ") + Tr("Statistik") +
+  m_strHtml += ProductName() + QLatin1Char(' ') + ProductEdition() + QStringLiteral(" - ") + ProductVersionText() +
+               QStringLiteral(" - ") + Tr("Statistik") +
                QStringLiteral("<br/><br/></font><font size=\"4\">");
   char number[64];
   for (const SPageItem& item : kPage) {

@@ -155,7 +155,10 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     return new HDRHistoryView(parent, std::move(links));
   }
   if (objectName == QLatin1String("about_window"))
-    return new HDRAboutWindow(parent, QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
+  {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    return new HDRAboutWindow(parent, window ? window->getHomepageUrl() : QString());
+  }
   if (objectName == QLatin1String("preset_combine_window")) {
     auto* window = qobject_cast<HDRMainWindow*>(parent);
     auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "mainwindow/series_link.h"
 #include "mainwindow/side_docks.h"
 #include "postprocessing/post_processing.h"
+#include "runtime/product_info.h"
 #include "services/app_services.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
@@ -275,6 +277,12 @@ void HDRMainWindow::createDocks() {
     m_sStartPage = QCoreApplication::translate("HDRMainWindow", "Vexo Lumora Start");
     m_sStartPage.prepend(m_strOrderLink);
     m_sStartPage.replace(QStringLiteral("startup.png"), QStringLiteral("vexostartuppro.png"), Qt::CaseInsensitive);
+    if (m_strHomepageUrl.isEmpty()) {  // no homepage: no link to it
+      static const QRegularExpression link(QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+      m_sStartPage.remove(link);
+    }
     m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
     m_sWelcomeText = m_sStartPage;
     m_pWelcomeWindow = m_pChildren->createWelcomeWindow(this, m_sWelcomeText, m_sUserFolder);
@@ -376,10 +384,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
 
 void HDRMainWindow::startDownloads() {
   m_pDownloads = m_pChildren->createDownloads(this);
-  const QString prefix =
-      QString(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') +
-              QCoreApplication::translate("Program", "VEXO VERSION_PRO"))
-          .remove(QLatin1Char('#'));
+  const QString prefix = QString(ProductName() + QLatin1Char(' ') + ProductEdition()).remove(QLatin1Char('#'));
   QString version = (QStringLiteral("/products/int/") + QStringLiteral("versions") + QStringLiteral(".ini"));
   version.remove(QLatin1Char('#'));
   if (m_pDownloads->start(version, this, SLOT(getDownloadedVersionText(QByteArray))))
@@ -684,7 +689,8 @@ void HDRMainWindow::rawDevelopment() {
 
 void HDRMainWindow::OpenHomepage() {
   addToCounter(QStringLiteral("m_iHomepageOpened"), 1);
-  QString text = Tr("Homepage URL");
+  if (m_strHomepageUrl.isEmpty()) return;
+  QString text = TranslatedOr("HDRMainWindow", "Homepage URL", QStringLiteral("CODE_HOMEPAGEURL"));
   text.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl);
   MainWindowLog(QStringLiteral("Homepage: ") + text);
   openUrl(text);

@@ -37,6 +37,7 @@ class QUrl;
 class QMenu;
 class QShortcut;
 class QToolBar;
+class FileDownloader;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class HDRExposureDockWidget;
@@ -134,6 +135,13 @@ class HDRMainWindow : public QMainWindow,
   void buildStartPageHtml();
   void LoadAllLinkIniInformation();
   void showUpdateInformation(bool force);
+  // The version file: kept in the user folder, then read into the update
+  // text, the news and the links.
+  void storeVersionFile(const QByteArray& data);
+  void readVersionFile();
+  // The homepage entry is on only with a homepage set.
+  void applyHomepageLink();
+  QString getHomepageUrl() const { return m_strHomepageUrl; }
   void showForcedNews();
 
   // Dialog memory and small file dialogs.
@@ -324,6 +332,9 @@ class HDRMainWindow : public QMainWindow,
   QString m_sStartPage, m_sWelcomeText;
   QString m_sOperatingSystem, m_sOpenCLDevice, m_sVideoFilePath;
   QString m_strOrderLink, m_strCaptionText, m_strHomepageUrl, m_strOrderCode;
+  QString m_strVersionUrl;        // the version file's address; empty: none set
+  bool m_bVersionKnown = false;   // the last version file read named the newest version
+  FileDownloader* m_pUpdateDownloader = nullptr;  // the menu's check under way
   QString m_strUpdateText, m_strNewsText, m_strForcedNewsText;
   QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;
   int m_iForcedNewsHours = 24;
@@ -507,7 +518,9 @@ class HDRMainWindow : public QMainWindow,
   void about();
   void shortcut();
   void rawformat();
-  void updateCheckOnMenu() { showUpdateInformation(true); }
+  // With an update known, or no version address set, the box at once;
+  // otherwise the version file is fetched first.
+  void updateCheckOnMenu();
   void getDownloadedVersionText(const QByteArray& data);
   void getDownloadedStatText(const QByteArray& data);
   // The welcome page: shown once per run; a downloaded page is due when it

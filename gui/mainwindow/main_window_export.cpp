@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QDesktopServices>
 
@@ -52,6 +53,7 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "windows/options_window.h"
+#include "runtime/product_info.h"
 
 namespace {
 
@@ -652,7 +654,7 @@ struct SAnimationSources {
   int width = 0, height = 0;
 };
 
-QString ProgramName() { return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO"); }
+QString ProgramName() { return ProductName(); }
 
 }  // namespace
 
@@ -695,9 +697,9 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
     }
     SWebPageTexts texts;
     texts.programName = ProgramName();
-    texts.proName = QCoreApplication::translate("Program", "VEXO VERSION_PRO");
+    texts.proName = ProductEdition();
     texts.createdWith = Tr("Erstellt mit");
-    texts.homepage = m_strHomepageUrl;
+    texts.homepage = QString(m_strHomepageUrl).remove(QRegularExpression(QStringLiteral("^https?://")));
     texts.caption = AnimationCaption(title, author);
     texts.when = now;
     pageWritten = WriteWebAnimationHtml(folder + QStringLiteral("/Web.html"), texts);

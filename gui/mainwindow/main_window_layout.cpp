@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -29,16 +30,18 @@
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/side_docks.h"
+#include "links/file_downloader.h"
+#include "links/version_file.h"
+#include "runtime/product_info.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-QString TrProgram(const char* text) { return QCoreApplication::translate("Program", text); }
 
 int Height(const QWidget* w) { return w->geometry().bottom() - w->geometry().top() + 1; }
 int Width(const QWidget* w) { return w->geometry().right() - w->geometry().left() + 1; }
 
-constexpr int kOwnVersion = 303104132;  // (3 x 1000 + 31) x 100000 + 4132
+constexpr qint64 kOwnVersion = kVersionNumber;  // 303104132 for 3.31.04132
 
 }  // namespace
 
@@ -332,9 +335,9 @@ void HDRMainWindow::updateWindowTitle() {
         project += QStringLiteral(" (+%1)").arg(m_pExposureSeries->exposureCount() - 1);
     }
   }
-  QString title = TrProgram("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO") +
-                  QLatin1Char(' ') + QStringLiteral("(") + Tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") +
-                  QStringLiteral("V3.31.04132") + m_strCaptionText + project;
+  QString title = ProductName() + QLatin1Char(' ') + ProductEdition() + QLatin1Char(' ') + QStringLiteral("(") +
+                  Tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") + ProductVersionText() +
+                  m_strCaptionText + project;
   for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
   setWindowTitle(title);
 }
@@ -344,15 +347,30 @@ void HDRMainWindow::updateWindowTitle() {
 void HDRMainWindow::LoadAllLinkIniInformation() {
   m_strOrderLink.clear();
   m_strCaptionText.clear();
+  m_strHomepageUrl.clear();
+  m_strVersionUrl.clear();
   const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("link_vexo.ini");
   if (QFileInfo(path).isFile()) {
     QSettings ini(path, QSettings::IniFormat);
     m_strOrderLink = ini.value(QStringLiteral("orderlink%1").arg(3)).toString();
     const QString caption = ini.value(QStringLiteral("captiontext")).toString();
     if (!caption.isEmpty()) m_strCaptionText = QStringLiteral(" - ") + caption;
+    // The homepage and the version file's address are the packager's to
+    // set; without them the homepage entry is off and no update is looked up.
+    m_strHomepageUrl = WebAddressOrEmpty(ini.value(QStringLiteral("homepage")).toString());
+    m_strVersionUrl = WebAddressOrEmpty(ini.value(QStringLiteral("versionurl")).toString());
   }
-  m_strHomepageUrl = Tr("HomepageURL NEUTRAL");
   m_strOrderCode.clear();
+  applyHomepageLink();
+}
+
+void HDRMainWindow::applyHomepageLink() {
+  if (!homepageAct) return;
+  const bool set = !m_strHomepageUrl.isEmpty();
+  homepageAct->setEnabled(set);
+  homepageAct->setToolTip(set ? m_strHomepageUrl
+                              : QStringLiteral("<H4><p>") + Tr("Für diese Ausgabe ist keine Homepage eingestellt.") +
+                                    QStringLiteral("</p></H4><p></p>"));
 }
 
 void HDRMainWindow::buildStartPageHtml() {
@@ -363,8 +381,8 @@ void HDRMainWindow::buildStartPageHtml() {
 
 void HDRMainWindow::hollertLogo() {
   if (m_strNewsText.isEmpty()) {
-    // The maker's home page: the translation of the homepage key.
-    openUrl(m_strHomepageUrl);
+    // The homepage, when one is set.
+    if (!m_strHomepageUrl.isEmpty()) openUrl(m_strHomepageUrl);
     return;
   }
   information(Tr("Neuigkeiten"), m_strNewsText, Tr("Ok"));
@@ -381,53 +399,47 @@ void HDRMainWindow::orderpage() {
 }
 
 void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) {
-  const QString prefix =
-      QString(TrProgram("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO"))
-          .remove(QLatin1Char('#'));
-  const QString file = m_sUserFolder + QStringLiteral("versiondownload.ini");
-  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
-    MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
+  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
+  else storeVersionFile(data);
+  readVersionFile();
+  QSettings timer(m_sUserFolder + QStringLiteral("updatetimer.ini"), QSettings::IniFormat);
+  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
+  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
+  if (uint32_t(now - stored) >= 86400u) {
+    showUpdateInformation(false);
+    timer.setValue(QStringLiteral("Time"), now);
   } else {
-    if (QFileInfo::exists(file)) {
-      if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
-      QFile::remove(file);
-    }
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-      if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
-      out.write(QString::fromLatin1(data).toUtf8());
-      out.write("\n");
-    }
+    showForcedNews();
   }
+}
+
+void HDRMainWindow::storeVersionFile(const QByteArray& data) {
+  const QString file = m_sUserFolder + QStringLiteral("versiondownload.ini");
+  if (QFileInfo::exists(file) && MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
+  // Through a temporary: a failed write keeps the previous copy.
+  QSaveFile out(file);
+  if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
+    out.write(QString::fromLatin1(data).toUtf8());
+    out.write("\n");
+    out.commit();
+  }
+}
+
+void HDRMainWindow::readVersionFile() {
+  const QString prefix = QString(ProductName() + QLatin1Char(' ') + ProductEdition()).remove(QLatin1Char('#'));
+  const SVersionFile v = ReadVersionFile(m_sUserFolder + QStringLiteral("versiondownload.ini"), prefix,
+                                         m_pRuntime->m_strLocale);
+  m_bVersionKnown = v.bNamesVersion;
   m_strUpdateText.clear();
-  m_strNewsText.clear();
-  m_strForcedNewsText.clear();
-  m_iForcedNewsHours = 24;
-  m_strYoutubeLink.clear();
-  m_strVideoLink.clear();
-  m_strNewsletterLink.clear();
-  int major = 0, minor = 0, build = 0;
-  QString page;
-  if (QFileInfo::exists(file)) {
-    QSettings ini(file, QSettings::IniFormat);
-    const QString locale = m_pRuntime->m_strLocale;
-    const QString L = locale == QLatin1String("de_DE")   ? QStringLiteral("_de_DE")
-                      : locale == QLatin1String("fr_FR") ? QStringLiteral("_fr_FR")
-                                                         : QStringLiteral("_en_GB");
-    major = ini.value(prefix + QStringLiteral("_major"), 0).toInt();
-    minor = ini.value(prefix + QStringLiteral("_minor"), 0).toInt();
-    build = ini.value(prefix + QStringLiteral("_build"), 0).toInt();
-    page = ini.value(prefix + QStringLiteral("_win_url")).toString();
-    m_strNewsText = ini.value(prefix + L).toString();
-    m_strForcedNewsText = ini.value(prefix + QStringLiteral("_forced") + L).toString();
-    if (ini.contains(prefix + QStringLiteral("_forced_hours")))
-      m_iForcedNewsHours = ini.value(prefix + QStringLiteral("_forced_hours")).toInt();
-    const QString youtube = QStringLiteral("Youtubelink") +
-                            (locale == QLatin1String("de_DE") ? QStringLiteral("_de_DE") : QStringLiteral("_en_GB"));
-    m_strYoutubeLink = ini.value(youtube).toString();
-    m_strVideoLink = ini.value(prefix + QStringLiteral("_videolink") + L).toString();
-    m_strNewsletterLink = ini.value(prefix + QStringLiteral("_newsletter") + L).toString();
-  }
+  m_strNewsText = v.strNews;
+  m_strForcedNewsText = v.strForcedNews;
+  m_iForcedNewsHours = v.iForcedNewsHours;
+  m_strYoutubeLink = v.strYoutubeLink;
+  m_strVideoLink = v.strVideoLink;
+  m_strNewsletterLink = v.strNewsletterLink;
+  const int major = v.iMajor, minor = v.iMinor, build = v.iBuild;
+  const QString page = v.strPage.toHtmlEscaped();
   const struct {
     const QString* link;
     QAction* action;
@@ -439,27 +451,18 @@ void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) {
     if (!l.link->isEmpty() && l.action) l.action->setVisible(true);
     MainWindowLog(QLatin1String(l.label) + *l.link);
   }
-  const qint64 D = (qint64(major) * 1000 + minor) * 100000 + build;
+  const qint64 D = v.number();
   MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
-  QSettings timer(m_sUserFolder + QStringLiteral("updatetimer.ini"), QSettings::IniFormat);
-  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
   if (D > kOwnVersion) {
-    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + TrProgram("VERSION_NAME_NEUTRAL VEXO") +
-                      QLatin1Char(' ') + TrProgram("VEXO VERSION_PRO") + QStringLiteral("<br/><br/><b>") +
+    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + ProductName() +
+                      QLatin1Char(' ') + ProductEdition() + QStringLiteral("<br/><br/><b>") +
                       Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
-                      QString::asprintf(" V%d.%02d.%05d", 3, 31, 4132) + QStringLiteral("<br/>") + Tr("Neue Version: ") +
-                      QString::asprintf(" V%d.%02d.%05d", major, minor, build) + QStringLiteral("<br/><br/>") +
+                      VersionText(kVersionMajor, kVersionMinor, kVersionBuild) + QStringLiteral("<br/>") +
+                      Tr("Neue Version: ") + VersionText(major, minor, build) + QStringLiteral("<br/><br/>") +
                       Tr("Erfahren Sie mehr über die neue Version:") +
                       QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") + page +
                       QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
                       QStringLiteral("</a></font><br/></p></center>");
-  }
-  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
-  if (uint32_t(now - stored) >= 86400u) {
-    showUpdateInformation(false);
-    timer.setValue(QStringLiteral("Time"), now);
-  } else {
-    showForcedNews();
   }
   if (m_pLogoButton)
     m_pLogoButton->setIcon(QIcon::fromTheme(m_strNewsText.isEmpty() ? QStringLiteral("NeutralLogo")
@@ -478,11 +481,38 @@ void HDRMainWindow::getDownloadedStatText(const QByteArray& data) {
 
 void HDRMainWindow::showUpdateInformation(bool force) {
   if (m_strUpdateText.isEmpty() && !force) return;
-  const QString text = m_strUpdateText.isEmpty()
+  // "current" only after a version file was read; without one the check
+  // could not be made and the box says so.
+  const QString text = !m_strUpdateText.isEmpty() ? m_strUpdateText
+                       : m_bVersionKnown
                            ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
                                  Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
-                           : m_strUpdateText;
+                           : QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                                 Tr("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.") +
+                                 QStringLiteral("</font></center>");
   information(Tr("Update-Information"), text, Tr("Ok"));
+}
+
+void HDRMainWindow::updateCheckOnMenu() {
+  if (!m_strUpdateText.isEmpty() || m_strVersionUrl.isEmpty()) {
+    showUpdateInformation(true);
+    return;
+  }
+  if (m_pUpdateDownloader) return;  // a check is under way
+  m_pUpdateDownloader = new FileDownloader(QUrl(m_strVersionUrl), this, 15000);
+  connect(m_pUpdateDownloader, &FileDownloader::downloaded, this, [this] {
+    const QByteArray data = m_pUpdateDownloader->downloadedData();
+    m_pUpdateDownloader->deleteLater();
+    m_pUpdateDownloader = nullptr;
+    // No answer (no network, a wrong address) leaves the last copy as it is.
+    if (!data.isEmpty()) {
+      storeVersionFile(data);
+      readVersionFile();
+    } else {
+      m_bVersionKnown = false;
+    }
+    showUpdateInformation(true);
+  });
 }
 
 void HDRMainWindow::showForcedNews() {

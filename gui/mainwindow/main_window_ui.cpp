@@ -112,7 +112,7 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::resetGfxCalcSettings},
       {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
        &HDRMainWindow::batchProcessing},
-      {&homepageAct, "homepageAct", "Web", "Neutral Homepage", true, 0, &HDRMainWindow::homepage},
+      {&homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::homepage},
       {&youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0, &HDRMainWindow::youtubemanual},
       {&videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, &HDRMainWindow::videomanual},
       {&newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
@@ -147,6 +147,7 @@ void HDRMainWindow::createUI() {
     if (a.slot) connect(act, &QAction::triggered, this, a.slot);
     *a.member = act;
   }
+  applyHomepageLink();
   // The project, example, save, print, clipboard, undo and add-on commands
   // are the file workflows' own; until they exist their actions do nothing.
   connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);

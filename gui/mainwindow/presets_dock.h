@@ -69,6 +69,8 @@ class IPresetsHost : public IPresetTileHost {
   }
   virtual const uint16_t* masterImage(int* width, int* height) const { return currentImage(width, height); }
   virtual QString cameraModel() const { return QString(); }
+  // The program's homepage (empty when none is set).
+  virtual QString homepageUrl() const { return QString(); }
   virtual int cameraIso() const { return 0; }
   virtual bool isPreviewMode() const { return false; }
   virtual void togglePreviewMode() {}

@@ -22,10 +22,10 @@
 #include "presets/preset_gallery.h"
 #include "windows/preset_browser.h"
 #include "windows/preset_gallery.h"
+#include "runtime/product_info.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetsDockWidget", key); }
-QString Program(const char* key) { return QCoreApplication::translate("Program", key); }
 
 bool SecurityQueries() {
   const GUI::IOptionsLink* options = GUI::GuiServices().pOptions;
@@ -127,7 +127,7 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
     if (m_pHost->isPreviewMode() != previewMode) m_pHost->togglePreviewMode();
     return;
   }
-  const QString programName = Program("VERSION_NAME_NEUTRAL VEXO");
+  const QString programName = ProductName();
   const QString galleryFolder =
       folder.strText + QStringLiteral("/") + Presets::GalleryFolderName(programName, QDateTime::currentDateTime());
   stopPreviewTimer();
@@ -178,12 +178,12 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
   updatePreviews(true);
 
   Presets::SGalleryPage page;
-  page.strTitle = QStringLiteral("%1 %2").arg(programName, Program("VEXO VERSION_PRO"));
+  page.strTitle = QStringLiteral("%1 %2").arg(programName, ProductEdition());
   page.strLabel = label;
   page.strCameraModel = m_pHost->cameraModel();
   page.iIso = m_pHost->cameraIso();
   page.imageNames = names;
-  page.strSiteUrl = QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL");
+  page.strSiteUrl = m_pHost->homepageUrl();
   page.strDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
   const QString pagePath = galleryFolder + QStringLiteral("/") + label + QStringLiteral(".html");
   QFile file(pagePath);

@@ -62,6 +62,8 @@ QString CMainWindowPresetsHost::cameraModel() const {
   return series && series->master() ? series->master()->GetModel() : QString();
 }
 
+QString CMainWindowPresetsHost::homepageUrl() const { return m_window.getHomepageUrl(); }
+
 int CMainWindowPresetsHost::cameraIso() const {
   ISeriesLink* series = m_window.series();
   return series && series->master() ? int(series->master()->m_iISO) : 0;

@@ -21,6 +21,7 @@ class CMainWindowPresetsHost : public IPresetsHost {
   const uint16_t* currentImage(int* width, int* height) const override;
   const uint16_t* masterImage(int* width, int* height) const override;
   QString cameraModel() const override;
+  QString homepageUrl() const override;
   int cameraIso() const override;
   bool isPreviewMode() const override;
   void togglePreviewMode() override;

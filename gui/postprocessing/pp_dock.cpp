@@ -37,6 +37,7 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
+#include "runtime/product_info.h"
 #include "services/app_services.h"
 
 IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidget* parent)
@@ -213,7 +214,9 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
 }
 
 void HDRPostProcessingDockWidget::dockTitle(QString& text) {
-  m_strDockTitle = Tr("HDRPostProcessingDockWidget vexo VERSION_PRO") + QStringLiteral("</br>");
+  m_strDockTitle = TranslatedOr("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget vexo VERSION_PRO",
+                                ProductName() + QLatin1Char(' ') + ProductEdition()) +
+                   QStringLiteral("</br>");
   text = m_strDockTitle;
 }
 

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "runtime/product_info.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRAboutWindow", key); }
@@ -27,8 +29,8 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
   const GUI::EScreenClass screen = GUI::ScreenClass();
   const bool large = screen == GUI::eSCREEN_LARGE;
   const int width = 680 + (large ? 250 + 200 : screen == GUI::eSCREEN_MEDIUM ? 150 : 80);
-  auto box = [&](const char* title, const QString& html) {
-    auto* group = new QGroupBox(Tr(title), this);
+  auto box = [&](const char* title, const char* shown, const QString& html) {
+    auto* group = new QGroupBox(TranslatedOr("HDRAboutWindow", title, Tr(shown)), this);
     group->setFixedWidth(width);
     auto* layout = new QVBoxLayout(group);
     auto* browser = new QTextBrowser(group);
@@ -41,12 +43,23 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
     column->addWidget(group);
     return browser;
   };
-  QString version = QStringLiteral("<H4>") + QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") +
-                    QStringLiteral(" - V3.31.04132 - </H4>") + Tr("NEUTRAL About copyright text & links");
+  QString version =
+      QStringLiteral("<H4>") + ProductName() + QStringLiteral(" - ") + ProductVersionText() +
+      QStringLiteral(" - </H4>") +
+      TranslatedOr("HDRAboutWindow", "NEUTRAL About copyright text & links", BuiltInCopyrightHtml(homepageUrl));
+  // Without a homepage a link would lead nowhere: the link element goes.
+  if (homepageUrl.isEmpty()) {
+    static const QRegularExpression link(QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    version.remove(link);
+  }
   version.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl, Qt::CaseInsensitive);
-  m_pVersionBrowser = box("About Groupbox Version", version);
-  m_pCreditsBrowser = box("About Groupbox Credits", Tr("About credits Liste NEUTRAL"));
-  m_pLicenseBrowser = box("About Groupbox License", Tr("About License Liste"));
+  m_pVersionBrowser = box("About Groupbox Version", "Version", version);
+  m_pCreditsBrowser = box("About Groupbox Credits", "Danksagungen",
+                          TranslatedOr("HDRAboutWindow", "About credits Liste NEUTRAL", BuiltInCreditsHtml()));
+  m_pLicenseBrowser = box("About Groupbox License", "Lizenzen",
+                          TranslatedOr("HDRAboutWindow", "About License Liste", BuiltInLicenceHtml()));
   auto* row = new QHBoxLayout();
   column->addLayout(row);
   m_pOkButton = new QPushButton(Tr("OK"), this);

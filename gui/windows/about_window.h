@@ -1,6 +1,7 @@
 #pragma once
 // The about window: version, copyright and links, credits and the licences of
-// the components, all from the translation files.
+// the components, from the translation files where they hold them, else the
+// program's own list of the components it uses.
 
 #include "windows/child_window.h"
 
@@ -11,7 +12,8 @@ class HDRAboutWindow : public IChildWindow {
   Q_OBJECT
 
  public:
-  // `homepageUrl` replaces the link placeholder of the copyright text.
+  // `homepageUrl` replaces the link placeholder of the copyright text; with
+  // none set the text keeps no link.
   HDRAboutWindow(QWidget* parent, const QString& homepageUrl);
   ~HDRAboutWindow() override;
 

@@ -1397,6 +1397,16 @@ void HDROptionsWindow::selectRenameExternalClicked() {
   Q_EMIT externalEditorNamesChanged();
 }
 
+// The programs of this platform: ".exe" files on Windows; elsewhere a
+// program has no ending, so every file is offered.
+QString HDROptionsWindow::ExternalProgramFilter() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("EXE (*.exe)");
+#else
+  return Tr("Programme") + QStringLiteral(" (*)");
+#endif
+}
+
 void HDROptionsWindow::selectExternalClicked() {
   int s = SenderIndex(m_pExternalEditorSelectButton, sender());
   if (s < 0) {
@@ -1405,7 +1415,7 @@ void HDROptionsWindow::selectExternalClicked() {
       if (m_pExternalEditorCheckBox[i]->isChecked()) s = i;
   }
   const GUI::SPromptAnswer answer = AskFile(GUI::EPromptKind::eOpenFile, this, Tr("Programm auswählen"),
-                                            m_pExternalEditorEdit[s]->text(), QStringLiteral("EXE (*.exe);;* (*)"));
+                                            m_pExternalEditorEdit[s]->text(), ExternalProgramFilter());
   if (answer.bAccepted && !answer.strText.isEmpty())
     m_pExternalEditorEdit[s]->setText(QDir::toNativeSeparators(answer.strText));
 }

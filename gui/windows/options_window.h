@@ -57,6 +57,8 @@ class HDROptionsWindow : public IOptionsWindow {
   // Where the options file lies (the user folder's "options.ini" unless a
   // test gives another).
   static QString OptionsFilePath();
+  // The file-dialog filter of the external-editor program chooser.
+  static QString ExternalProgramFilter();
 
   // --- read-out -------------------------------------------------------------
   QString getStandardPath(int index) const;

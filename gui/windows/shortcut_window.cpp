@@ -16,6 +16,7 @@
 
 #include "kit/screen.h"
 #include "windows/shortcut_manager.h"
+#include "runtime/product_info.h"
 
 namespace {
 
@@ -128,9 +129,8 @@ void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
   m_strPage += QStringLiteral("<center><p><font size=6><b>") + Tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
   m_strPage += QStringLiteral("<center><p><font size=5>") +
-               QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') +
-               QCoreApplication::translate("Program", "VEXO VERSION_PRO") + QStringLiteral(" - ") +
-               QStringLiteral("V3.31.04132") + QStringLiteral("</font></p></center>");
+               ProductName() + QLatin1Char(' ') + ProductEdition() + QStringLiteral(" - ") + ProductVersionText() +
+               QStringLiteral("</font></p></center>");
   for (const SPageCategory& c : PageCategories()) {
     const QString category = QLatin1String(c.category);
     m_strPage += QStringLiteral("<br><center><p><font size=6><u>") + Tr(c.heading) +

@@ -1,8 +1,12 @@
-// Draws the kit's own icons (those the silk set has no counterpart for) into
-// the folders given on the command line. Run once by hand when an icon changes:
+// Draws the kit's own icons (those the silk set has no counterpart for) and
+// the program's icon (program/vexo_<size>.png, installed into the user's
+// hicolor theme at start-up) into the folders given on the command line.
+// Run once by hand when an icon changes:
 //   g++ -std=c++17 -fPIC make_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/make_icons resources/icons
+#include <QDir>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,10 +68,58 @@ static void Arrow(const QString& dir, const char* name, bool up, QColor colour) 
   Save(img, QString("%1/silk/16x16/%2.png").arg(dir, name));
 }
 
+// The program's icon: a photo (sun over two hills) on a rounded tile, with
+// an arrow out of its corner for the enlargement. Drawn as vectors, so each
+// size is sharp.
+static void ProgramIcon(const QString& dir, int size) {
+  QImage img = Canvas(size, size);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 256.0, size / 256.0);
+  QLinearGradient tile(0, 0, 0, 256);
+  tile.setColorAt(0, QColor(38, 70, 120));
+  tile.setColorAt(1, QColor(18, 32, 60));
+  p.setPen(Qt::NoPen);
+  p.setBrush(tile);
+  p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+  const QRectF photo(40, 64, 150, 128);
+  p.setBrush(QColor(235, 240, 245));
+  p.drawRoundedRect(photo.adjusted(-8, -8, 8, 8), 10, 10);
+  QLinearGradient sky(0, photo.top(), 0, photo.bottom());
+  sky.setColorAt(0, QColor(110, 180, 235));
+  sky.setColorAt(1, QColor(200, 230, 250));
+  p.setBrush(sky);
+  p.drawRect(photo);
+  p.setBrush(QColor(250, 200, 60));
+  p.drawEllipse(QPointF(150, 100), 16, 16);
+  QPainterPath hills;
+  hills.moveTo(photo.left(), photo.bottom());
+  hills.lineTo(photo.left(), 160);
+  hills.quadTo(80, 120, 120, 158);
+  hills.quadTo(150, 135, photo.right(), 150);
+  hills.lineTo(photo.right(), photo.bottom());
+  hills.closeSubpath();
+  p.setBrush(QColor(70, 150, 80));
+  p.drawPath(hills);
+  QPen arrow(QColor(250, 160, 40), 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(arrow);
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(160, 160), QPointF(214, 214));
+  QPainterPath head;
+  head.moveTo(178, 218);
+  head.lineTo(218, 218);
+  head.lineTo(218, 178);
+  p.drawPath(head);
+  p.end();
+  Save(img, QString("%1/program/vexo_%2.png").arg(dir).arg(size));
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   const QString silk = dir + "/silk/16x16";
+  QDir().mkpath(dir + "/program");
+  for (int size : {16, 32, 48, 64, 128, 256}) ProgramIcon(dir, size);
 
   // Check boxes: normal, hover, pressed, disabled.
   struct { const char* variant; QColor frame, face, tick; } boxes[] = {

@@ -450,5 +450,94 @@
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
         <translation>Diese Funktion ist in dieser Version noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <translation>Für diese Ausgabe ist keine Homepage eingestellt.</translation>
+    </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Danksagungen</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Die Entwickler von Vexo</source>
+        <translation>Die Entwickler von Vexo</translation>
+    </message>
+    <message>
+        <source>Dieses Programm verwendet:</source>
+        <translation>Dieses Programm verwendet:</translation>
+    </message>
+    <message>
+        <source>Die Komponenten stehen unter diesen Lizenzen:</source>
+        <translation>Die Komponenten stehen unter diesen Lizenzen:</translation>
+    </message>
+    <message>
+        <source>Bedienoberfläche, Bilder und Netzwerk</source>
+        <translation>Bedienoberfläche, Bilder und Netzwerk</translation>
+    </message>
+    <message>
+        <source>Lesen und Schreiben der Bilddateien</source>
+        <translation>Lesen und Schreiben der Bilddateien</translation>
+    </message>
+    <message>
+        <source>RAW-Dateien der Kameras (über FreeImage)</source>
+        <translation>RAW-Dateien der Kameras (über FreeImage)</translation>
+    </message>
+    <message>
+        <source>JPEG-Fotos</source>
+        <translation>JPEG-Fotos</translation>
+    </message>
+    <message>
+        <source>TIFF-Dateien und Texturen</source>
+        <translation>TIFF-Dateien und Texturen</translation>
+    </message>
+    <message>
+        <source>Komprimierte Projektdaten</source>
+        <translation>Komprimierte Projektdaten</translation>
+    </message>
+    <message>
+        <source>Berechnung auf der Grafikkarte, wenn eine OpenCL-Laufzeit installiert ist</source>
+        <translation>Berechnung auf der Grafikkarte, wenn eine OpenCL-Laufzeit installiert ist</translation>
+    </message>
+    <message>
+        <source>Umwandeln von Videos, als eigenes Programm aufgerufen, wenn installiert</source>
+        <translation>Umwandeln von Videos, als eigenes Programm aufgerufen, wenn installiert</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Fotos vergrößern und verbessern</source>
+        <translation>Fotos vergrößern und verbessern</translation>
+    </message>
 </context>
 </TS>

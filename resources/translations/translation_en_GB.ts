@@ -450,5 +450,94 @@
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
         <translation>This function is not available in this version yet.</translation>
     </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <translation>No homepage is set for this edition.</translation>
+    </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>Could not check whether a new version is available.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Danksagungen</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Die Entwickler von Vexo</source>
+        <translation>The Vexo developers</translation>
+    </message>
+    <message>
+        <source>Dieses Programm verwendet:</source>
+        <translation>This program uses:</translation>
+    </message>
+    <message>
+        <source>Die Komponenten stehen unter diesen Lizenzen:</source>
+        <translation>The components are licensed as follows:</translation>
+    </message>
+    <message>
+        <source>Bedienoberfläche, Bilder und Netzwerk</source>
+        <translation>User interface, images and network</translation>
+    </message>
+    <message>
+        <source>Lesen und Schreiben der Bilddateien</source>
+        <translation>Reading and writing image files</translation>
+    </message>
+    <message>
+        <source>RAW-Dateien der Kameras (über FreeImage)</source>
+        <translation>Camera RAW files (through FreeImage)</translation>
+    </message>
+    <message>
+        <source>JPEG-Fotos</source>
+        <translation>JPEG photos</translation>
+    </message>
+    <message>
+        <source>TIFF-Dateien und Texturen</source>
+        <translation>TIFF files and textures</translation>
+    </message>
+    <message>
+        <source>Komprimierte Projektdaten</source>
+        <translation>Compressed project data</translation>
+    </message>
+    <message>
+        <source>Berechnung auf der Grafikkarte, wenn eine OpenCL-Laufzeit installiert ist</source>
+        <translation>Computing on the graphics card when an OpenCL runtime is installed</translation>
+    </message>
+    <message>
+        <source>Umwandeln von Videos, als eigenes Programm aufgerufen, wenn installiert</source>
+        <translation>Converting videos, run as a separate program when installed</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Icons</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Programme</source>
+        <translation>Programs</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Fotos vergrößern und verbessern</source>
+        <translation>Enlarge and enhance photos</translation>
+    </message>
 </context>
 </TS>

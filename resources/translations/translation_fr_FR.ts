@@ -450,5 +450,94 @@
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
         <translation>Cette fonction n’est pas encore disponible dans cette version.</translation>
     </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <translation>Aucun site web n'est défini pour cette édition.</translation>
+    </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>Impossible de vérifier si une nouvelle version est disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Danksagungen</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Die Entwickler von Vexo</source>
+        <translation>Les développeurs de Vexo</translation>
+    </message>
+    <message>
+        <source>Dieses Programm verwendet:</source>
+        <translation>Ce programme utilise :</translation>
+    </message>
+    <message>
+        <source>Die Komponenten stehen unter diesen Lizenzen:</source>
+        <translation>Les composants sont soumis à ces licences :</translation>
+    </message>
+    <message>
+        <source>Bedienoberfläche, Bilder und Netzwerk</source>
+        <translation>Interface, images et réseau</translation>
+    </message>
+    <message>
+        <source>Lesen und Schreiben der Bilddateien</source>
+        <translation>Lecture et écriture des fichiers image</translation>
+    </message>
+    <message>
+        <source>RAW-Dateien der Kameras (über FreeImage)</source>
+        <translation>Fichiers RAW des appareils photo (via FreeImage)</translation>
+    </message>
+    <message>
+        <source>JPEG-Fotos</source>
+        <translation>Photos JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF-Dateien und Texturen</source>
+        <translation>Fichiers TIFF et textures</translation>
+    </message>
+    <message>
+        <source>Komprimierte Projektdaten</source>
+        <translation>Données de projet compressées</translation>
+    </message>
+    <message>
+        <source>Berechnung auf der Grafikkarte, wenn eine OpenCL-Laufzeit installiert ist</source>
+        <translation>Calcul sur la carte graphique si un environnement OpenCL est installé</translation>
+    </message>
+    <message>
+        <source>Umwandeln von Videos, als eigenes Programm aufgerufen, wenn installiert</source>
+        <translation>Conversion de vidéos, lancé comme programme séparé s'il est installé</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Icônes</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Programme</source>
+        <translation>Programmes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Fotos vergrößern und verbessern</source>
+        <translation>Agrandir et améliorer des photos</translation>
+    </message>
 </context>
 </TS>

@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -95,7 +97,6 @@ TEST(StartupProcess, InitializeAndExitWritesTheInstallerFiles) {
 }
 
 TEST_F(StartupWithFirstInstance, SecondStartHandsItsPathsToTheRunningInstance) {
-
   const QStringList paths{QStringLiteral("/photos/a.png"), QStringLiteral("/photos/folder with blank/b.png")};
   QProcess second;
   second.setProcessEnvironment(Environment(home.path()));
@@ -157,6 +158,28 @@ TEST_F(StartupWithFirstInstance, StartsNormallyAfterTheFirstInstanceWasKilled) {
   EXPECT_TRUE(text.contains(QStringLiteral("siErrorFlag: -1\nOpenCL init failed"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Selected Locale: ")));
   EXPECT_EQ(vexo.state(), QProcess::Running);
+
+  // The start registered the program for the user: an entry the menus show,
+  // with its icon in the user's theme and the image types beside the project.
+  const QString data = home.path() + QStringLiteral("/.local/share");
+  const QString entry = ReadAll(data + QStringLiteral("/applications/vexo.desktop"));
+  EXPECT_FALSE(entry.contains(QStringLiteral("NoDisplay"))) << entry.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=vexo\n")));
+  EXPECT_TRUE(entry.contains(
+      QStringLiteral("MimeType=application/x-vexo-project;image/jpeg;image/tiff;image/png;image/webp;")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("image/x-adobe-dng;")));
+  for (int size : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/icons/hicolor/%1x%1/apps/vexo.png").arg(size)).size() > 0) << size;
+  const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (validator.isEmpty()) {
+    std::cout << "desktop-file-validate is not installed (Debian: desktop-file-utils): the entry is not validated\n";
+  } else {
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {data + QStringLiteral("/applications/vexo.desktop")});
+    ASSERT_TRUE(validate.waitForFinished(30000));
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
+  }
   vexo.terminate();
   if (!vexo.waitForFinished(10000)) vexo.kill();
   vexo.waitForFinished();

@@ -253,7 +253,9 @@ TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
 
 TEST_F(MainWindowTest, WindowTitleCases) {
   HDRMainWindow& w = build();
-  const QString base = QStringLiteral("VERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO (64-Bit) - V3.31.04132");
+  // Without a loaded translation the name and edition are the program's
+  // own, never the keys.
+  const QString base = QStringLiteral("Vexo Pro (64-Bit) - V3.31.04132");
   EXPECT_EQ(w.windowTitle(), base);
   const QString path = photo();
   ASSERT_TRUE(w.loadImage(path));
@@ -528,8 +530,7 @@ TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
   HDRMainWindow& w = build();
   w.m_dInitDoneTicks = MP_GetTicks();
   const QByteArray file =
-      "[General]\nVERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO_major=3\nVERSION_NAME_NEUTRAL VEXO VEXO "
-      "VERSION_PRO_minor=31\nVERSION_NAME_NEUTRAL VEXO VEXO VERSION_PRO_build=4133\n";
+      "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n";
   prompt.queueNo();
   w.getDownloadedVersionText(file);
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -539,6 +540,89 @@ TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
   prompt.queueNo();
   w.updateCheckOnMenu();
   EXPECT_EQ(prompt.asked().size(), 2u);
+  EXPECT_TRUE(prompt.asked()[1].strText.contains(QStringLiteral("Eine neue Version ist verfügbar")));
+}
+
+// The update check says "current" only after a version file named the
+// newest version; without an address, or when the address does not answer,
+// it says it could not check.
+TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
+  const QString couldNot = QStringLiteral("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.");
+  const QString current = QStringLiteral("Sie benutze die aktuelle Version");
+  {
+    HDRMainWindow& w = build();
+    prompt.queueNo();
+    w.updateCheckOnMenu();  // no address set
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Update-Information"));
+    EXPECT_TRUE(prompt.asked()[0].strText.contains(couldNot)) << prompt.asked()[0].strText.toStdString();
+    EXPECT_FALSE(prompt.asked()[0].strText.contains(current));
+
+    // A version file naming this version: now it is known to be current.
+    w.m_dInitDoneTicks = MP_GetTicks();
+    prompt.queueNo();  // the start's box is not due (no update), the menu's is
+    w.getDownloadedVersionText("[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4132\n");
+    w.updateCheckOnMenu();
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_TRUE(prompt.asked()[1].strText.contains(current));
+    // A failed download in time leaves an empty file: unknown again.
+    w.m_dInitDoneTicks = MP_GetTicks();
+    w.getDownloadedVersionText(QByteArray());
+    prompt.queueNo();
+    w.updateCheckOnMenu();
+    ASSERT_EQ(prompt.asked().size(), 3u);
+    EXPECT_TRUE(prompt.asked()[2].strText.contains(couldNot));
+  }
+  window.reset();
+  // An address that does not answer (nothing listens on the port).
+  {
+    QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
+    links.setValue(QStringLiteral("versionurl"), QStringLiteral("http://127.0.0.1:9/versions.ini"));
+  }
+  HDRMainWindow& w = build();
+  EXPECT_EQ(w.m_strVersionUrl, QStringLiteral("http://127.0.0.1:9/versions.ini"));
+  const size_t before = prompt.asked().size();
+  prompt.queueNo();
+  w.updateCheckOnMenu();
+  w.updateCheckOnMenu();  // a second click while the first check runs asks nothing more
+  QTRY_COMPARE_WITH_TIMEOUT(prompt.asked().size(), before + 1, 20000);
+  EXPECT_TRUE(prompt.asked().back().strText.contains(couldNot));
+  EXPECT_FALSE(prompt.asked().back().strText.contains(current));
+}
+
+// The homepage is the link table's: without one the entry is off and says
+// why, the welcome text keeps no dead link and the logo opens nothing; only
+// web addresses are taken.
+TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
+  {
+    HDRMainWindow& w = build();
+    EXPECT_TRUE(w.getHomepageUrl().isEmpty());
+    EXPECT_EQ(w.homepageAct->text(), QStringLiteral("Homepage"));
+    EXPECT_FALSE(w.homepageAct->isEnabled());
+    EXPECT_TRUE(w.homepageAct->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
+    EXPECT_FALSE(w.m_sWelcomeText.contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
+    EXPECT_FALSE(w.m_sWelcomeText.contains(QStringLiteral("href=\"\"")));
+    w.hollertLogo();  // no news, no homepage: nothing to open, no box
+    EXPECT_TRUE(prompt.asked().empty());
+  }
+  window.reset();
+  const struct {
+    const char* value;
+    const char* kept;
+  } cases[] = {{"https://example.org/vexo", "https://example.org/vexo"},
+               {"file:///etc/passwd", ""},
+               {"javascript:alert(1)", ""},
+               {"www.example.org", ""}};
+  for (const auto& c : cases) {
+    {
+      QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
+      links.setValue(QStringLiteral("homepage"), QLatin1String(c.value));
+    }
+    window.reset();
+    HDRMainWindow& w = build();
+    EXPECT_EQ(w.getHomepageUrl(), QLatin1String(c.kept)) << c.value;
+    EXPECT_EQ(w.homepageAct->isEnabled(), *c.kept != 0) << c.value;
+  }
 }
 
 }  // namespace

@@ -243,6 +243,13 @@ TEST_F(OptionsWindow, EditorSlotsPathsAndNotices) {
   EXPECT_EQ(w.getExternalEditorPath(5), script.fileName());
   w.setExternalEditorIndex(5);
   EXPECT_EQ(w.externalEditorPath(), script.fileName());
+  // The program chooser lists this platform's programs: on Linux no "*.exe".
+  prompt.queueText(script.fileName());
+  w.m_pExternalEditorSelectButton[5]->click();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Programm auswählen"));
+  EXPECT_EQ(prompt.asked().back().strFilters, QStringLiteral("Programme (*)"));
+  EXPECT_FALSE(prompt.asked().back().strFilters.contains(QStringLiteral("exe")));
+  EXPECT_EQ(w.m_pExternalEditorEdit[5]->text(), script.fileName());
   w.setExternalEditorIndex(12);
   EXPECT_EQ(w.m_iExternalEditorIndex, 5);
   // Clicking the ticked box of the current slot keeps it ticked.
