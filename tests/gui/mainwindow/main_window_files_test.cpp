@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files/sr_render_options.h"
+#include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "kit/combobox.h"
 #include "kit/spinbox.h"
@@ -343,5 +344,7 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   w.openProject(path);
   ASSERT_EQ(prompt.asked().size(), before + 1);
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
-  EXPECT_EQ(w.series(), nullptr);
+  // Refused before the reset: the picture open before stays open.
+  ASSERT_NE(w.series(), nullptr);
+  EXPECT_EQ(w.series()->exposureCount(), 1);
 }
