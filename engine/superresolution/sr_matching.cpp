@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
 #include "superresolution/sr_settings.h"
 #include "superresolution/sr_slots.h"
@@ -35,8 +36,6 @@ inline const uint8_t* Arrangement(int a) {
   else return kPermuted[a];
 }
 
-// Whether the block search takes its AVX2 path.
-bool g_wideVectors = __builtin_cpu_supports("avx2");
 // Whether the AVX2 path keeps the distances of runs of up to 1024 records.
 bool g_keptDistances = true;
 
@@ -108,7 +107,7 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
   c.membersInOrder = g_patchList.membersInOrder;
-  c.wideVectors = g_wideVectors;
+  c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
   c.method = methodTable;
   c.powers = &Powers();
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
@@ -939,9 +938,4 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
   return kTasks[gammas ? 1 : 0][searchtype][deep ? 1 : 0];
 }
 
-bool MP_SR_MatchWideVectors() { return g_wideVectors; }
-
-void MP_SR_SetMatchWideVectors(bool allowed, bool keepDistances) {
-  g_wideVectors = allowed && __builtin_cpu_supports("avx2");
-  g_keptDistances = keepDistances;
-}
+void MP_SR_SetMatchKeptDistances(bool keep) { g_keptDistances = keep; }
