@@ -60,7 +60,8 @@ struct Ctx {
   const uint32_t* classCount;
   const uint32_t* members;
   bool membersInOrder;
-  bool wideVectors;
+  bool wideVectors;  // AVX2
+  bool sse2;         // else SSE2, else the plain loops
   const uint16_t* method;
   const SigmaPowers* powers;
   // Metrics whose distance table is the square one (exponent 2: entry
@@ -108,6 +109,7 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.members = g_patchList.patchClassMembers;
   c.membersInOrder = g_patchList.membersInOrder;
   c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
+  c.sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   c.method = methodTable;
   c.powers = &Powers();
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
@@ -336,7 +338,7 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
     const uint32_t n = c.classCount[cl];
     uint32_t i = 0;
     bool leave = false;
-    for (; i + 4 <= n; i += 4) {
+    for (; c.sse2 && i + 4 <= n; i += 4) {
       const __m128i d01 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i]), record(mem[i + 1])), U);
       const __m128i d23 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i + 2]), record(mem[i + 3])), U);
       // Per record two sums of two squares; then the four records' sums.
@@ -420,8 +422,21 @@ int32_t SpanMinSse2(const uint16_t* L, uint32_t n, const Search& S) {
   return D;
 }
 
+// The same without vectors.
+int32_t SpanMinPlain(const uint16_t* L, uint32_t n, const Search& S) {
+  int32_t D = INT32_MAX;
+  for (uint32_t i = 0; i < n; ++i) D = std::min(D, SquareDistance(L + size_t(i) * 4, S));
+  return D;
+}
+
 // Reports the records (places base + i) of the n at L whose distance is at
 // most limit, in ascending place.
+void SpanPickPlain(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
+  for (uint32_t i = 0; i < n; ++i)
+    if (SquareDistance(L + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
+}
+
+// The same four records at a time (SSE2).
 void SpanPickSse2(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
   const __m128i U = BlockTwice(S);
   const __m128i V = _mm_set1_epi32(limit);
@@ -537,9 +552,12 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
     SpanSearchAvx2(L, n, S, pick);
-  } else {
+  } else if (c.sse2) {
     const int32_t Dmin = SpanMinSse2(L, n, S);
     SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
+  } else {
+    const int32_t Dmin = SpanMinPlain(L, n, S);
+    SpanPickPlain(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
   }
   *bestRec = first + uint32_t(pick.best & 0xFFFFFFFFu);
   *bestArr = 0;

@@ -62,7 +62,7 @@ void MP_SR_MatchBlocksPermutedDeepGammas(TaskFuncParams p);
 MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas);
 
 // The block search uses AVX2 where the processor level allows it, else
-// SSE2; all paths give the same result. The AVX2 path keeps the distances of
+// SSE2, else plain loops; all paths give the same result. The AVX2 path keeps the distances of
 // short runs of records between its two passes, and recomputes them for long
 // runs (keep false: always). Tests pick a path to compare.
 void MP_SR_SetMatchKeptDistances(bool keep);

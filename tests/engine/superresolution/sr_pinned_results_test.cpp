@@ -93,7 +93,8 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
   // The processor's widest vector paths; the search's AVX2 path without its
-  // kept distances (as for long runs of records); SSE2 and scalar code alone.
+  // kept distances (as for long runs of records); SSE2 with the other paths
+  // portable; the portable paths alone.
   struct Path {
     MP_CpuLevel level;
     bool kept;
@@ -101,7 +102,8 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   };
   constexpr Path kPaths[] = {{MP_CpuLevel::Avx512, true, ""},
                              {MP_CpuLevel::Avx512, false, ", distances recomputed"},
-                             {MP_CpuLevel::Sse2, true, ", SSE2"}};
+                             {MP_CpuLevel::Sse2, true, ", SSE2"},
+                             {MP_CpuLevel::Portable, true, ", portable"}};
   for (const Path& path : kPaths) {
     MP_CPU_SetCap(path.level);
     MP_SR_SetMatchKeptDistances(path.kept);
