@@ -47,6 +47,7 @@
 #include "../tests/engine/superresolution/sr_zoom_args.h"
 #include "bench_support.h"
 #include "sr_photos.h"
+#include "core/cpu_features.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "mp_types.h"
@@ -198,11 +199,12 @@ void RunZoomPhoto(benchmark::State& state, bool warm) {
   state.SetLabel(LoadLabel());
 }
 void BM_ZoomPhoto(benchmark::State& state) { RunZoomPhoto(state, false); }
-// Argument 0: the block search on SSE2 alone, 1: its widest vector path.
+// Argument 0: the processor level capped at SSE2 (the block search on SSE2
+// alone, the other wide paths portable), 1: the widest vector paths.
 void BM_ZoomPhotoWarm(benchmark::State& state) {
-  MP_SR_SetMatchWideVectors(state.range(0) != 0);
+  if (state.range(0) == 0) MP_CPU_SetCap(MP_CpuLevel::Sse2);
   RunZoomPhoto(state, true);
-  MP_SR_SetMatchWideVectors(true);
+  MP_CPU_ResetCap();
 }
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 #endif
 
+#include "core/cpu_features.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
@@ -86,18 +87,13 @@ __attribute__((target("ssse3"))) void Copy24RowsShuffled(int width, int height, 
     }
   }
 }
-
-bool HasShuffles() {
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
-}
 #endif
 
 void Copy24(int width, int height, const uint8_t* bits, int pitch, int bpp, uint16_t* dst,
             bool threaded) {
   Rows(height, threaded, [&](int first, int end) {
 #if defined(__x86_64__) || defined(__i386__)
-    if (HasShuffles()) {
+    if (MP_CPU_Has(MP_CpuLevel::Ssse3)) {
       if (bpp == 4)
         Copy24RowsShuffled<4>(width, height, bits, pitch, dst, first, end);
       else

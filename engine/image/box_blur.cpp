@@ -11,8 +11,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/taskpool.h"
 #include "core/buffers.h"
+#include "core/cpu_features.h"
+#include "core/taskpool.h"
 #include "mp_params.h"
 
 namespace {
@@ -151,6 +152,7 @@ inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int wi
   const NormRound32 norm(r);
   const int64_t rowLen = int64_t(width) * 3;
   const int64_t count = rowLen;  // outputs per row
+  const bool sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   for (uint32_t y = first; y < end; ++y) {
     const uint16_t* in = src + int64_t(y) * rowLen;
     uint16_t* out = dst + int64_t(y) * rowLen;
@@ -176,7 +178,7 @@ inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int wi
     int64_t j = 0;
 #if defined(__SSE2__)
     const __m128i w = _mm_set1_epi32(int32_t(norm.w));
-    for (; j + 8 <= count; j += 8) {
+    for (; sse2 && j + 8 <= count; j += 8) {
       const __m128i s0 = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j)),
                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j)));
       const __m128i s1 =
@@ -300,9 +302,10 @@ void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width,
       int64_t j = 0;
 #if defined(__SSE2__)
       if constexpr (std::is_same_v<L, LayoutRGB48> && std::is_same_v<S, int32_t>) {
+        const bool sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
         const __m128i w = _mm_set1_epi32(int32_t(norm.w));
         const __m128i zero = _mm_setzero_si128();
-        for (; j + 8 <= n * NC; j += 8) {
+        for (; sse2 && j + 8 <= n * NC; j += 8) {
           __m128i* sp = reinterpret_cast<__m128i*>(sums + j);
           __m128i s0 = _mm_loadu_si128(sp), s1 = _mm_loadu_si128(sp + 1);
           _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/progress.h"
 #include "superresolution/sr_images.h"
@@ -138,19 +139,14 @@ __attribute__((target("avx2"))) void DoublingRowAvx2(uint16_t* out, int64_t W, i
   DoublingRowScalar(out, x0, W, srcW, S0, S1, wy0, wy1);
 }
 
-bool g_wideNormalisation = __builtin_cpu_supports("avx2");
-
 }  // namespace
-
-void MP_SR_SetColorNormalizationWideVectors(bool allowed) {
-  g_wideNormalisation = allowed && __builtin_cpu_supports("avx2");
-}
 
 void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p) {
   const NormJob& j = *static_cast<const NormJob*>(p.pJob);
   const float ry = float(j.srcH) / float(j.H);
   const float rx = float(j.srcW) / float(j.W);
   const bool doubling = j.W == 2 * j.srcW;
+  const bool wide = MP_CPU_Has(MP_CpuLevel::Avx2);
   for (int64_t y = p.iFirstRow; y < int64_t(p.iEndRow); ++y) {
     const Pos py = SourcePos(y, ry, j.srcH);
     const uint16_t* S0 = j.src + py.a * j.srcW * 3;
@@ -158,7 +154,7 @@ void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p) {
     const uint64_t wy0 = uint64_t(16384 - py.f), wy1 = uint64_t(py.f);
     uint16_t* out = j.dst + y * j.W * 3;
     if (doubling) {
-      if (g_wideNormalisation) DoublingRowAvx2(out, j.W, j.srcW, S0, S1, wy0, wy1);
+      if (wide) DoublingRowAvx2(out, j.W, j.srcW, S0, S1, wy0, wy1);
       else DoublingRowScalar(out, 0, j.W, j.srcW, S0, S1, wy0, wy1);
       continue;
     }

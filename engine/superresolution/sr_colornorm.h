@@ -21,8 +21,7 @@ void MP_SR_MT_ColorNormalization(const uint16_t* source, int srcW, int srcH, int
 void MP_SR_MT_ColorNormalizationWorker(TaskFuncParams p);
 
 // Doublings are normalised eight pixels at a time with AVX2 where the
-// processor has it; the result is the same. Tests turn it off to compare.
-void MP_SR_SetColorNormalizationWideVectors(bool allowed);
+// processor level allows it; the result is the same.
 
 // Task count for a result of `pixels` pixels.
 int MP_SR_ColorNormalizationTaskCount(int threads, int64_t pixels);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
 #include "superresolution/sr_settings.h"
 #include "superresolution/sr_slots.h"
@@ -35,8 +36,6 @@ inline const uint8_t* Arrangement(int a) {
   else return kPermuted[a];
 }
 
-// Whether the block search takes its AVX2 path.
-bool g_wideVectors = __builtin_cpu_supports("avx2");
 // Whether the AVX2 path keeps the distances of runs of up to 1024 records.
 bool g_keptDistances = true;
 
@@ -61,7 +60,8 @@ struct Ctx {
   const uint32_t* classCount;
   const uint32_t* members;
   bool membersInOrder;
-  bool wideVectors;
+  bool wideVectors;  // AVX2
+  bool sse2;         // else SSE2, else the plain loops
   const uint16_t* method;
   const SigmaPowers* powers;
   // Metrics whose distance table is the square one (exponent 2: entry
@@ -108,7 +108,8 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
   c.membersInOrder = g_patchList.membersInOrder;
-  c.wideVectors = g_wideVectors;
+  c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
+  c.sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   c.method = methodTable;
   c.powers = &Powers();
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
@@ -337,7 +338,7 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
     const uint32_t n = c.classCount[cl];
     uint32_t i = 0;
     bool leave = false;
-    for (; i + 4 <= n; i += 4) {
+    for (; c.sse2 && i + 4 <= n; i += 4) {
       const __m128i d01 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i]), record(mem[i + 1])), U);
       const __m128i d23 = _mm_sub_epi16(_mm_unpacklo_epi64(record(mem[i + 2]), record(mem[i + 3])), U);
       // Per record two sums of two squares; then the four records' sums.
@@ -421,8 +422,21 @@ int32_t SpanMinSse2(const uint16_t* L, uint32_t n, const Search& S) {
   return D;
 }
 
+// The same without vectors.
+int32_t SpanMinPlain(const uint16_t* L, uint32_t n, const Search& S) {
+  int32_t D = INT32_MAX;
+  for (uint32_t i = 0; i < n; ++i) D = std::min(D, SquareDistance(L + size_t(i) * 4, S));
+  return D;
+}
+
 // Reports the records (places base + i) of the n at L whose distance is at
 // most limit, in ascending place.
+void SpanPickPlain(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
+  for (uint32_t i = 0; i < n; ++i)
+    if (SquareDistance(L + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
+}
+
+// The same four records at a time (SSE2).
 void SpanPickSse2(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
   const __m128i U = BlockTwice(S);
   const __m128i V = _mm_set1_epi32(limit);
@@ -538,9 +552,12 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
     SpanSearchAvx2(L, n, S, pick);
-  } else {
+  } else if (c.sse2) {
     const int32_t Dmin = SpanMinSse2(L, n, S);
     SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
+  } else {
+    const int32_t Dmin = SpanMinPlain(L, n, S);
+    SpanPickPlain(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
   }
   *bestRec = first + uint32_t(pick.best & 0xFFFFFFFFu);
   *bestArr = 0;
@@ -939,9 +956,4 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
   return kTasks[gammas ? 1 : 0][searchtype][deep ? 1 : 0];
 }
 
-bool MP_SR_MatchWideVectors() { return g_wideVectors; }
-
-void MP_SR_SetMatchWideVectors(bool allowed, bool keepDistances) {
-  g_wideVectors = allowed && __builtin_cpu_supports("avx2");
-  g_keptDistances = keepDistances;
-}
+void MP_SR_SetMatchKeptDistances(bool keep) { g_keptDistances = keep; }

@@ -61,12 +61,11 @@ void MP_SR_MatchBlocksPermutedDeepGammas(TaskFuncParams p);
 // any other set.
 MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas);
 
-// The block search uses AVX2 where the processor has it, else SSE2; all
-// paths give the same result. The AVX2 path keeps the distances of short
-// runs of records between its two passes, and recomputes them for long runs
-// (keepDistances false: always). Tests and benchmarks pick a path to compare.
-bool MP_SR_MatchWideVectors();
-void MP_SR_SetMatchWideVectors(bool allowed, bool keepDistances = true);
+// The block search uses AVX2 where the processor level allows it, else
+// SSE2, else plain loops; all paths give the same result. The AVX2 path keeps the distances of
+// short runs of records between its two passes, and recomputes them for long
+// runs (keep false: always). Tests pick a path to compare.
+void MP_SR_SetMatchKeptDistances(bool keep);
 
 // Stamp of a cache entry while one task writes it.
 inline constexpr int32_t SR_CACHE_BUSY_STAMP = INT32_MIN;

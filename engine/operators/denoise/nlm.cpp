@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/cpu_features.h"
 #include "core/taskpool.h"
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
@@ -332,26 +333,18 @@ __attribute__((target("avx2"))) void PositionLumAvx2(const RowSweep& r, int sy, 
   }
 }
 
-// The AVX2 bodies where the processor has them, chosen once at first use
-// (no ifunc resolver: those run before a sanitizer's run time is up).
-struct PositionFns {
-  PositionSums rgb;
-  PositionSums lum;
-};
-const PositionFns& PositionFn() {
-  static const PositionFns fns = [] {
-    __builtin_cpu_init();
-    const bool avx2 = __builtin_cpu_supports("avx2");
-    return PositionFns{avx2 ? &PositionAvx2 : &PositionDefault,
-                       avx2 ? &PositionLumAvx2 : &PositionLumDefault};
-  }();
-  return fns;
+// The AVX2 bodies where the processor level allows them (no ifunc resolver:
+// those run before a sanitizer's run time is up).
+PositionSums PositionFn(bool lum) {
+  const bool avx2 = MP_CPU_Has(MP_CpuLevel::Avx2);
+  if (lum) return avx2 ? &PositionLumAvx2 : &PositionLumDefault;
+  return avx2 ? &PositionAvx2 : &PositionDefault;
 }
 
 // The luminance forms keep the raw sums S and WS; the per-channel form
 // leaves the estimates S / WS in S.
 void Sweep(const RowSweep& r) {
-  const PositionSums position = r.lum ? PositionFn().lum : PositionFn().rgb;
+  const PositionSums position = PositionFn(r.lum);
   const int w = r.w, L = r.L, y = r.y;
   for (int c = 0; c < 3; ++c)
     for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = 0.0f;

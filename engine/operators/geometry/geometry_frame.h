@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/cpu_features.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 
@@ -45,22 +46,6 @@ inline constexpr int kRemapRun = 64;
 inline constexpr int kRemapTileRows = 32;
 
 namespace MP_detail {
-
-// Whether the processor has AVX2.
-inline bool RemapHasAvx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
-}
-
-// Whether the remapping rows take their AVX2 forms: where the processor has
-// AVX2. Tests switch it off (between runs) to check the portable forms.
-inline bool& RemapUseAvx2() {
-  static bool use = RemapHasAvx2();
-  return use;
-}
 
 // The 14-bit bilinear samples of one interior point per 128-bit lane, the
 // same integers as Bilinear16: with p' = p - 32768 (signed 16 bits),
@@ -284,7 +269,7 @@ struct MP_RemapOp {
   // (row by row, a turned or swirled picture reads a new source line for
   // nearly every pixel).
   void PlainRows(int y0, int y1, uint16_t* dst) const {
-    if (MP_detail::RemapUseAvx2()) {
+    if (MP_CPU_Has(MP_CpuLevel::Avx2)) {
       PlainRowsAvx2(y0, y1, dst);
       return;
     }

@@ -8,6 +8,7 @@
 
 #include "core/align_params.h"
 #include "core/colormath.h"
+#include "core/cpu_features.h"
 #include "operators/hdr/hdr_rows.h"
 
 void MP_HDRIntegerLuminanceWeights(float scale, int32_t* wr, int32_t* wg, int32_t* wb) {
@@ -95,7 +96,8 @@ inline void Mean4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const ui
   size_t x = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  for (; x + 16 <= n; x += 16) {
+  const bool sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
+  for (; sse2 && x + 16 <= n; x += 16) {
     const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
     const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
     const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));

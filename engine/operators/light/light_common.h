@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/buffers.h"
+#include "core/cpu_features.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/progress.h"
@@ -29,12 +30,9 @@ struct MP_LightBuffer : std::unique_ptr<T[], MP_LightFree> {
 };
 
 // The AVX-512 parts (F, DQ, VL) that the streak walks' wide variants are
-// compiled for, and whether the processor has them.
+// compiled for, and whether the processor level allows them.
 #define MP_LIGHT_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl")))
-inline bool MP_LightWideVectors() {
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-         __builtin_cpu_supports("avx512vl");
-}
+inline bool MP_LightWideVectors() { return MP_CPU_Has(MP_CpuLevel::Avx512); }
 
 // v limited to [lo, hi]; NaN gives lo.
 inline float MP_LightFinite(float v, float lo, float hi) {

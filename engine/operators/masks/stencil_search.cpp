@@ -14,6 +14,7 @@
 #include "core/buffers.h"
 #include "core/colormath.h"
 #include "core/colorwheel.h"
+#include "core/cpu_features.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -73,9 +74,16 @@ void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f) {
   });
 }
 
-#if defined(__SSE2__)
 // Sum over the samples of one ray of the lane differences, 32-bit lanes.
-inline int RaySum(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
+inline int RaySumPlain(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
+  int sum = 0;
+  for (int k = 0; k < K; ++k)
+    for (int l = 0; l < kLanes; ++l) sum += std::abs(int(cand[off[k] + l]) - int(target[kLanes * k + l]));
+  return sum;
+}
+
+#if defined(__SSE2__)
+inline int RaySumSse2(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
   const __m128i zero = _mm_setzero_si128();
   __m128i acc = zero;
   for (int k = 0; k < K; ++k) {
@@ -88,14 +96,15 @@ inline int RaySum(const uint16_t* cand, const uint16_t* target, const ptrdiff_t*
   acc = _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(2, 3, 0, 1)));
   return _mm_cvtsi128_si32(acc);
 }
-#else
-inline int RaySum(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
-  int sum = 0;
-  for (int k = 0; k < K; ++k)
-    for (int l = 0; l < kLanes; ++l) sum += std::abs(int(cand[off[k] + l]) - int(target[kLanes * k + l]));
-  return sum;
-}
 #endif
+
+inline int RaySum(bool sse2, const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
+#if defined(__SSE2__)
+  if (sse2) return RaySumSse2(cand, target, off, K);
+#endif
+  (void)sse2;
+  return RaySumPlain(cand, target, off, K);
+}
 
 void SearchBand(const SearchJob& j, int band) {
   BandResult& out = j.results[band];
@@ -108,6 +117,7 @@ void SearchBand(const SearchJob& j, int band) {
   const int n = int(nf);
   const int tx = MP_MinI(int(float(w) * j.targetX), w - 1), ty = MP_MinI(int(float(h) * j.targetY), h - 1);
   auto inside = [w, h](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  const bool sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   // The rays whose outermost sample lies inside the picture around the
   // target, in ray order: their sample offsets (in feature values), their
   // outermost sample, and the target's features at their samples.
@@ -163,7 +173,7 @@ void SearchBand(const SearchJob& j, int band) {
       for (int k = 0; k < rays; ++k) {
         const int r = order[size_t(k)];
         if (!all && !inside(x + outerX[size_t(r)], y + outerY[size_t(r)])) continue;
-        sum += RaySum(cand, target.data() + size_t(r) * K * kLanes, off.data() + size_t(r) * K, K);
+        sum += RaySum(sse2, cand, target.data() + size_t(r) * K * kLanes, off.data() + size_t(r) * K, K);
         samples += K;
         if (sum >= best) {
           stopped = true;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cpu_features.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
 #include "framework/kernel_shape.h"
@@ -207,7 +208,7 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
                      c[5], c[7], c[9], c[11]);
     for (uint32_t i = first; i < end; ++i) MP_PaintTableB[i] = MP_PaintPower(i, strength);
   });
-  const bool wide = __builtin_cpu_supports("avx512f") != 0;
+  const bool wide = MP_CPU_Has(MP_CpuLevel::Avx512);
   const PencilOp<Colour> op{LineRow{grey, width, height, r, params->lx, MP_UI_GetPanoramaMode() != 0, wide}};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

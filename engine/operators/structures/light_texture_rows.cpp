@@ -12,6 +12,7 @@
 
 #include <immintrin.h>
 
+#include "core/cpu_features.h"
 #include "operators/structures/light_structure.h"
 #include "operators/structures/light_texture.h"
 
@@ -282,10 +283,7 @@ __attribute__((target("avx512f,avx512bw"))) int StructureWide(const MP_LightStru
   return x;
 }
 
-bool Wide() {
-  static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return wide;
-}
+bool Wide() { return MP_CPU_Has(MP_CpuLevel::Avx512); }
 
 }  // namespace
 

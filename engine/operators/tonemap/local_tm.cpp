@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/buffers.h"
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -198,13 +199,7 @@ __attribute__((target("avx2"))) void Gather8(const Job& j, int x, int y, const i
   _mm256_store_ps(out.sgn, sgn);
 }
 
-bool HaveAvx2() {
-  static const bool avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return avx2;
-}
+bool HaveAvx2() { return MP_CPU_Has(MP_CpuLevel::Avx2); }
 
 inline float Length(const float* c) { return sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2] + 0.001f); }
 

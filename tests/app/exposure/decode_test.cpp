@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/cpu_features.h"
 #include "core/parameters.h"
 #include "exposure/bitmap_decode.h"
 #include "exposure/image_loader.h"
@@ -16,6 +17,7 @@
 #include "files/image_files.h"
 #include "image/image_stats.h"
 #include "series/exposure_series.h"
+#include "support/cpu_cap.h"
 
 using namespace extest;
 
@@ -80,21 +82,25 @@ TEST_F(DecodeTest, EveryIntegerTypeDecodesToItsRGB48Values) {
 }
 
 // Rows long enough for the eight-pixel steps, with a remainder, in both
-// 8-bit layouts and on both paths.
+// 8-bit layouts, threaded or not, at the portable level and with the byte
+// shuffles (SSSE3) where the processor has them.
 TEST_F(DecodeTest, LongRowsConvertPixelForPixel) {
-  for (int bpp : {24, 32})
-    for (int width : {8, 16, 21, 203}) {
-      SCOPED_TRACE(testing::Message() << bpp << " bpp, width " << width);
-      FIBITMAP* b = MakeBitmap(FIT_BITMAP, bpp, width, 3, Rgb);
-      for (bool threaded : {false, true}) {
-        const std::vector<uint16_t> img = ToRGB48(b, threaded);
-        for (int y = 0; y < 3; ++y)
-          for (int x = 0; x < width; ++x)
-            for (int ch = 0; ch < 3; ++ch)
-              ASSERT_EQ(Px(img, width, x, y, ch), uint16_t(int(Rgb(x, y, ch)) << 8)) << x << "," << y << "," << ch;
+  for (MP_CpuLevel level : {MP_CpuLevel::Portable, MP_CPU_MachineLevel()}) {
+    testsupport::CpuCap cap(level);
+    for (int bpp : {24, 32})
+      for (int width : {8, 16, 21, 203}) {
+        SCOPED_TRACE(testing::Message() << MP_CPU_LevelName(level) << ", " << bpp << " bpp, width " << width);
+        FIBITMAP* b = MakeBitmap(FIT_BITMAP, bpp, width, 3, Rgb);
+        for (bool threaded : {false, true}) {
+          const std::vector<uint16_t> img = ToRGB48(b, threaded);
+          for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+              for (int ch = 0; ch < 3; ++ch)
+                ASSERT_EQ(Px(img, width, x, y, ch), uint16_t(int(Rgb(x, y, ch)) << 8)) << x << "," << y << "," << ch;
+        }
+        FreeImage_Unload(b);
       }
-      FreeImage_Unload(b);
-    }
+  }
 }
 
 TEST_F(DecodeTest, PaletteAndGreyImagesGoThroughTwentyFourBits) {

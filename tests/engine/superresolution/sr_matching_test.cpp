@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/cpu_features.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_patchlist.h"
 #include "superresolution/sr_settings.h"
@@ -481,9 +482,20 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
     return int((seed >> 8) % uint32_t(n));
   };
   struct Path {
-    bool wide, kept;
+    MP_CpuLevel level;
+    bool kept;
+    const char* name;
   };
-  constexpr Path kPaths[] = {{true, true}, {true, false}, {false, true}};
+  constexpr Path kPaths[] = {{MP_CpuLevel::Avx2, true, ", AVX2"},
+                             {MP_CpuLevel::Avx2, false, ", AVX2 recomputed"},
+                             {MP_CpuLevel::Sse2, true, ", SSE2"},
+                             {MP_CpuLevel::Portable, true, ", portable"}};
+  struct Restore {
+    ~Restore() {
+      MP_CPU_ResetCap();
+      MP_SR_SetMatchKeptDistances(true);
+    }
+  } restore;
   for (int count : {203, 1500}) {
     SCOPED_TRACE(count);
     std::vector<Rec> recs;
@@ -518,12 +530,14 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
         for (const Image& b : blocks) perClass.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
         g_patchList.membersInOrder = true;
         for (const Path& path : kPaths) {
-          MP_SR_SetMatchWideVectors(path.wide, path.kept);
+          MP_CPU_SetCap(path.level);
+          MP_SR_SetMatchKeptDistances(path.kept);
           for (size_t i = 0; i < blocks.size(); ++i)
             EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1))
-                << "block " << i << (path.wide ? (path.kept ? ", AVX2" : ", AVX2 recomputed") : ", SSE2");
+                << "block " << i << path.name;
         }
-        MP_SR_SetMatchWideVectors(true);
+        MP_CPU_ResetCap();
+        MP_SR_SetMatchKeptDistances(true);
       }
     }
   }

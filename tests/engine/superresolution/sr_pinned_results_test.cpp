@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/progress.h"
 #include "engine/superresolution/sr_photo_pictures.h"
@@ -70,8 +71,8 @@ class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
   void TearDown() override {
-    MP_SR_SetMatchWideVectors(true);
-    MP_SR_SetColorNormalizationWideVectors(true);
+    MP_SR_SetMatchKeptDistances(true);
+    MP_CPU_ResetCap();
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
   }
@@ -92,16 +93,20 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
   // The processor's widest vector paths; the search's AVX2 path without its
-  // kept distances (as for long runs of records); SSE2 and scalar code alone.
+  // kept distances (as for long runs of records); SSE2 with the other paths
+  // portable; the portable paths alone.
   struct Path {
-    bool wide, kept;
+    MP_CpuLevel level;
+    bool kept;
     const char* name;
   };
-  constexpr Path kPaths[] = {{true, true, ""}, {true, false, ", distances recomputed"}, {false, true, ", SSE2"}};
+  constexpr Path kPaths[] = {{MP_CpuLevel::Avx512, true, ""},
+                             {MP_CpuLevel::Avx512, false, ", distances recomputed"},
+                             {MP_CpuLevel::Sse2, true, ", SSE2"},
+                             {MP_CpuLevel::Portable, true, ", portable"}};
   for (const Path& path : kPaths) {
-    const bool wide = path.wide;
-    MP_SR_SetMatchWideVectors(wide, path.kept);
-    MP_SR_SetColorNormalizationWideVectors(wide);
+    MP_CPU_SetCap(path.level);
+    MP_SR_SetMatchKeptDistances(path.kept);
     ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
     uint32_t W = 0, H = 0;
     const uint16_t* r = MP_SR_GetResultImage(&W, &H);

@@ -15,6 +15,7 @@
 #include "operators/geometry/offset_trapez_mirror.h"
 #include "operators/geometry/plane_warps.h"
 #include "operators/geometry/rotate.h"
+#include "support/cpu_cap.h"
 
 using namespace optest;
 
@@ -31,7 +32,7 @@ Image Noise(int w, int h, unsigned seed) {
 // points on and next to every border, outside, not a number, and runs of
 // every length class; a run that ends a row writes nothing after it.
 TEST(RemapSampleRun, EqualsTheClampedSamplerAtEveryPoint) {
-  if (!MP_detail::RemapHasAvx2()) GTEST_SKIP() << "no AVX2";
+  if (MP_CPU_MachineLevel() < MP_CpuLevel::Avx2) GTEST_SKIP() << "no AVX2";
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (auto [w, h] : {std::pair{2, 2}, {3, 5}, {67, 9}}) {
     const Image src = Noise(w, h, unsigned(w * 31 + h));
@@ -73,7 +74,7 @@ __attribute__((target("avx2"))) void Atan2Lanes(float y, const float* x, float* 
 }
 
 TEST(Atan2Avx2, StaysWithinHalfItsBoundOfTheLibrary) {
-  if (!MP_detail::RemapHasAvx2()) GTEST_SKIP() << "no AVX2";
+  if (MP_CPU_MachineLevel() < MP_CpuLevel::Avx2) GTEST_SKIP() << "no AVX2";
   // Pixel offsets from centres on and off the pixel grid, up to far outside a
   // large picture, and the axes.
   std::vector<float> ys, xs;
@@ -243,15 +244,11 @@ void ExpectEveryPixelAtItsFormulasPoint(const char* rows) {
 }
 
 TEST(RemapOperators, EveryPixelIsTheSampleAtItsFormulasPoint) {
-  struct Restore {
-    bool use = MP_detail::RemapUseAvx2();
-    ~Restore() { MP_detail::RemapUseAvx2() = use; }
-  } restore;
-  if (MP_detail::RemapHasAvx2()) {
-    MP_detail::RemapUseAvx2() = true;
+  if (MP_CPU_MachineLevel() >= MP_CpuLevel::Avx2) {
+    testsupport::CpuCap cap(MP_CpuLevel::Avx2);
     ExpectEveryPixelAtItsFormulasPoint("AVX2");
   }
-  MP_detail::RemapUseAvx2() = false;
+  testsupport::CpuCap cap(MP_CpuLevel::Portable);
   ExpectEveryPixelAtItsFormulasPoint("portable");
 }
 
