@@ -1,7 +1,8 @@
 // Draws the kit's own icons (those the silk set has no counterpart for) and
 // the program's icon (program/vexo_<size>.png, installed into the user's
-// hicolor theme at start-up) into the folders given on the command line.
-// Run once by hand when an icon changes:
+// hicolor theme at start-up) and the pictograms of the program's buttons into
+// the folder given on the command line. Run once by hand when an icon changes
+// (then list any new file in resources/kit.qrc):
 //   g++ -std=c++17 -fPIC make_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/make_icons resources/icons
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+
+#include <cmath>
 
 static QImage Canvas(int w = 16, int h = 16) {
   QImage img(w, h, QImage::Format_ARGB32);
@@ -114,6 +117,771 @@ static void ProgramIcon(const QString& dir, int size) {
   Save(img, QString("%1/program/vexo_%2.png").arg(dir).arg(size));
 }
 
+// --- Pictograms of the program's buttons -------------------------------------
+// Each button icon is one simple shape on the 16x16 grid, in the colour its
+// table row gives; a short label (zoom factors, sizes, levels) is drawn as
+// text on a rounded tile.
+enum class EPicto {
+  eLabel, eReset, eBrowser, eMagnifier, eEye, eEyeOff, eCross, ePlus, eSwatch, eGrain, eArrowRight, eArrowUp,
+  eArrowDown, ePipette, eTarget, eFolder, eDisk, ePlay, eCheck, eBrush, eLayers, eFilm, eCrop, eGrid, ePerson,
+  eMountain, eGear, eClock, eChip, eCamera, eDocument, eFlower, eAnimal, eHouse, eList, eSliders, eDrop, eSun,
+  eWave, eDiamond, eHalf, eTriangle, eNetwork, eStamp, eCube, eText, eStar, eStack, eSplit, eBin
+};
+
+struct SPicto {
+  const char* name;
+  EPicto shape;
+  QRgb colour;
+  const char* label;  // eLabel: the text; others: an optional small badge
+};
+
+static QPen Outline(QColor c, qreal w = 1.2) { return QPen(c.darker(170), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+static void Tile(QPainter& p, QColor c) {
+  p.setPen(Outline(c, 1));
+  p.setBrush(c);
+  p.drawRoundedRect(QRectF(0.5, 2.5, 15, 11), 2.5, 2.5);
+}
+
+static void Badge(QPainter& p, const char* text, QColor c) {
+  if (!text || !*text) return;
+  QFont f;
+  f.setPixelSize(7);
+  f.setBold(true);
+  p.setFont(f);
+  const QRectF r(7, 8.5, 9, 7.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.drawRoundedRect(r, 1.5, 1.5);
+  p.setPen(c.darker(180));
+  p.drawText(r, Qt::AlignCenter, QString::fromLatin1(text));
+}
+
+static void DrawPicto(QPainter& p, const SPicto& s) {
+  const QColor c = QColor::fromRgb(s.colour);
+  const QColor dark = c.darker(170);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QPainterPath path;
+  switch (s.shape) {
+    case EPicto::eLabel: {
+      Tile(p, c);
+      QFont f;
+      const int n = int(qstrlen(s.label));
+      f.setPixelSize(n <= 2 ? 10 : n == 3 ? 8 : 7);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(c.lightness() > 150 ? QColor(20, 20, 20) : QColor(255, 255, 255));
+      p.drawText(QRectF(0, 2, 16, 12), Qt::AlignCenter, QString::fromLatin1(s.label));
+      return;
+    }
+    case EPicto::eReset:
+      p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawArc(QRectF(3, 3, 10, 10), 100 * 16, 270 * 16);
+      p.setPen(Qt::NoPen);
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(1.5, 4) << QPointF(7.5, 1) << QPointF(7, 7.5));
+      break;
+    case EPicto::eBrowser:
+      p.setPen(Outline(c, 1));
+      for (int i = 0; i < 4; ++i) {
+        p.setBrush(i % 3 == 0 ? c : c.lighter(135));
+        p.drawRect(QRectF(1.5 + 7 * (i % 2), 1.5 + 7 * (i / 2), 6, 6));
+      }
+      break;
+    case EPicto::eMagnifier:
+      p.setPen(QPen(dark, 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+      p.setPen(QPen(dark, 1.5));
+      p.setBrush(c.lighter(160));
+      p.drawEllipse(QRectF(1.5, 1.5, 9.5, 9.5));
+      break;
+    case EPicto::eEye:
+    case EPicto::eEyeOff:
+      path.moveTo(1, 8);
+      path.quadTo(8, 0.5, 15, 8);
+      path.quadTo(8, 15.5, 1, 8);
+      p.setPen(Outline(c));
+      p.setBrush(QColor(250, 250, 250));
+      p.drawPath(path);
+      p.setBrush(c);
+      p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+      if (s.shape == EPicto::eEyeOff) {
+        p.setPen(QPen(QColor(200, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+      }
+      break;
+    case EPicto::eCross:
+      p.setPen(QPen(c, 3.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(4, 4), QPointF(12, 12));
+      p.drawLine(QPointF(12, 4), QPointF(4, 12));
+      break;
+    case EPicto::ePlus:
+      p.setPen(QPen(c, 3.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(8, 3), QPointF(8, 13));
+      p.drawLine(QPointF(3, 8), QPointF(13, 8));
+      break;
+    case EPicto::eSwatch:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 2, 2);
+      p.setPen(Qt::NoPen);
+      p.setBrush(c.lighter(135));
+      p.drawRect(QRectF(4, 4, 8, 3));
+      break;
+    case EPicto::eGrain: {
+      p.setPen(Outline(c, 1));
+      p.setBrush(c.lighter(150));
+      p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+      // A fixed scatter of dots; the label's digit shifts it so levels differ.
+      unsigned seed = 7u + (s.label ? unsigned(s.label[0]) : 0u);
+      p.setPen(Qt::NoPen);
+      p.setBrush(dark);
+      for (int i = 0; i < 18; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const qreal x = 3 + (seed >> 16) % 10, y = 3 + (seed >> 8) % 10;
+        p.drawEllipse(QRectF(x, y, 1.6, 1.6));
+      }
+      return;
+    }
+    case EPicto::eArrowRight:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(2, 5.5) << QPointF(8, 5.5) << QPointF(8, 2) << QPointF(14.5, 8)
+                                << QPointF(8, 14) << QPointF(8, 10.5) << QPointF(2, 10.5));
+      break;
+    case EPicto::eArrowUp:
+    case EPicto::eArrowDown: {
+      QPolygonF a;
+      a << QPointF(5.5, 14) << QPointF(5.5, 8) << QPointF(2, 8) << QPointF(8, 1.5) << QPointF(14, 8)
+        << QPointF(10.5, 8) << QPointF(10.5, 14);
+      if (s.shape == EPicto::eArrowDown)
+        for (QPointF& q : a) q.setY(16 - q.y());
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(a);
+      break;
+    }
+    case EPicto::ePipette:
+      p.setPen(QPen(QColor(60, 60, 60), 1.2));
+      p.setBrush(QColor(230, 230, 230));
+      p.drawPolygon(QPolygonF() << QPointF(2, 14) << QPointF(3, 11) << QPointF(9, 5) << QPointF(11, 7)
+                                << QPointF(5, 13));
+      p.setBrush(c);
+      p.drawRoundedRect(QRectF(9, 1.5, 5.5, 5.5), 2, 2);
+      break;
+    case EPicto::eTarget:
+      p.setPen(QPen(c, 1.5));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+      p.drawLine(QPointF(8, 0.5), QPointF(8, 5.5));
+      p.drawLine(QPointF(8, 10.5), QPointF(8, 15.5));
+      p.drawLine(QPointF(0.5, 8), QPointF(5.5, 8));
+      p.drawLine(QPointF(10.5, 8), QPointF(15.5, 8));
+      break;
+    case EPicto::eFolder:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c.darker(115));
+      p.drawRect(QRectF(1.5, 3.5, 6, 3));
+      p.setBrush(c);
+      p.drawRect(QRectF(1.5, 5.5, 13, 8));
+      break;
+    case EPicto::eDisk:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+      p.setBrush(QColor(245, 245, 245));
+      p.drawRect(QRectF(4, 1.5, 8, 5));
+      p.setBrush(c.darker(140));
+      p.drawRect(QRectF(4, 9.5, 8, 5));
+      break;
+    case EPicto::ePlay:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(4, 2) << QPointF(14, 8) << QPointF(4, 14));
+      break;
+    case EPicto::eCheck:
+      p.setPen(QPen(c, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      path.moveTo(2.5, 8.5);
+      path.lineTo(6.5, 12.5);
+      path.lineTo(13.5, 3.5);
+      p.drawPath(path);
+      break;
+    case EPicto::eBrush:
+      p.setPen(QPen(QColor(120, 80, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(14, 2), QPointF(7.5, 8.5));
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      path.moveTo(7.5, 7);
+      path.cubicTo(11, 10, 7, 15, 1.5, 14.5);
+      path.cubicTo(4, 12, 3, 8, 7.5, 7);
+      p.drawPath(path);
+      break;
+    case EPicto::eLayers:
+      for (int i = 2; i >= 0; --i) {
+        QPolygonF d;
+        d << QPointF(8, 1.5 + 3 * i) << QPointF(15, 5 + 3 * i) << QPointF(8, 8.5 + 3 * i) << QPointF(1, 5 + 3 * i);
+        p.setPen(Outline(c, 1));
+        p.setBrush(i == 0 ? c : c.lighter(100 + 20 * i));
+        p.drawPolygon(d);
+      }
+      break;
+    case EPicto::eFilm:
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(50, 50, 50));
+      p.drawRect(QRectF(2, 1, 12, 14));
+      p.setBrush(c);
+      p.drawRect(QRectF(5, 3, 6, 4.5));
+      p.drawRect(QRectF(5, 8.5, 6, 4.5));
+      p.setBrush(QColor(240, 240, 240));
+      for (int y = 2; y < 15; y += 3) {
+        p.drawRect(QRectF(2.7, y, 1.3, 1.5));
+        p.drawRect(QRectF(12, y, 1.3, 1.5));
+      }
+      break;
+    case EPicto::eCrop:
+      p.setPen(QPen(c, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      path.moveTo(4, 1);
+      path.lineTo(4, 12);
+      path.lineTo(15, 12);
+      path.moveTo(1, 4);
+      path.lineTo(12, 4);
+      path.lineTo(12, 15);
+      p.drawPath(path);
+      break;
+    case EPicto::eGrid:
+      p.setPen(QPen(c, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(1.5, 1.5, 13, 13));
+      for (qreal t : {5.83, 10.17}) {
+        p.drawLine(QPointF(t, 1.5), QPointF(t, 14.5));
+        p.drawLine(QPointF(1.5, t), QPointF(14.5, t));
+      }
+      break;
+    case EPicto::ePerson:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawEllipse(QRectF(5, 1.5, 6, 6));
+      path.moveTo(2, 15);
+      path.cubicTo(2, 8, 14, 8, 14, 15);
+      path.closeSubpath();
+      p.drawPath(path);
+      break;
+    case EPicto::eMountain:
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(240, 200, 60));
+      p.drawEllipse(QRectF(10.5, 1.5, 4, 4));
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(0.5, 14.5) << QPointF(6, 4) << QPointF(9, 9) << QPointF(11, 7)
+                                << QPointF(15.5, 14.5));
+      break;
+    case EPicto::eGear: {
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      QPolygonF g;
+      for (int i = 0; i < 16; ++i) {
+        const qreal r = (i % 2) ? 5 : 7.2, a = i * M_PI / 8;
+        g << QPointF(8 + r * std::cos(a), 8 + r * std::sin(a));
+      }
+      p.drawPolygon(g);
+      p.setBrush(QColor(250, 250, 250));
+      p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+      break;
+    }
+    case EPicto::eClock:
+      p.setPen(Outline(c, 1.2));
+      p.setBrush(QColor(250, 250, 250));
+      p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+      p.setPen(QPen(c.darker(150), 1.6, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(8, 8), QPointF(8, 4));
+      p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+      break;
+    case EPicto::eChip:
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      for (int x = 3; x <= 13; x += 2) p.drawLine(QPointF(x, 2), QPointF(x, 14));
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRect(QRectF(1.5, 4.5, 13, 7));
+      break;
+    case EPicto::eCamera:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 1.5, 1.5);
+      p.drawRect(QRectF(5.5, 2.5, 5, 2));
+      p.setBrush(QColor(245, 245, 245));
+      p.drawEllipse(QRectF(5, 6, 6, 6));
+      break;
+    case EPicto::eDocument:
+      p.setPen(Outline(c, 1));
+      p.setBrush(QColor(252, 252, 252));
+      p.drawPolygon(QPolygonF() << QPointF(3.5, 1.5) << QPointF(10, 1.5) << QPointF(12.5, 4) << QPointF(12.5, 14.5)
+                                << QPointF(3.5, 14.5));
+      p.setPen(QPen(c, 1));
+      for (qreal y : {5.5, 8.0, 10.5, 13.0}) p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+      break;
+    case EPicto::eFlower:
+      p.setPen(Outline(c, 0.8));
+      p.setBrush(c);
+      for (int i = 0; i < 5; ++i) {
+        const qreal a = i * 2 * M_PI / 5 - M_PI / 2;
+        p.drawEllipse(QPointF(8 + 3.8 * std::cos(a), 7 + 3.8 * std::sin(a)), 2.8, 2.8);
+      }
+      p.setBrush(QColor(250, 210, 40));
+      p.drawEllipse(QPointF(8, 7), 2.2, 2.2);
+      p.setPen(QPen(QColor(60, 140, 40), 1.4));
+      p.drawLine(QPointF(8, 11), QPointF(8, 15.5));
+      break;
+    case EPicto::eAnimal:
+      p.setPen(Qt::NoPen);
+      p.setBrush(c);
+      p.drawEllipse(QRectF(4.5, 7.5, 7, 7));
+      for (const QPointF& q : {QPointF(3, 6), QPointF(6.3, 3.2), QPointF(9.7, 3.2), QPointF(13, 6)})
+        p.drawEllipse(q, 1.9, 2.3);
+      break;
+    case EPicto::eHouse:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c.lighter(130));
+      p.drawRect(QRectF(3.5, 7.5, 9, 7));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(1, 8) << QPointF(8, 1.5) << QPointF(15, 8));
+      p.setBrush(c.darker(140));
+      p.drawRect(QRectF(7, 10.5, 2.5, 4));
+      break;
+    case EPicto::eList:
+      p.setPen(Qt::NoPen);
+      for (int i = 0; i < 4; ++i) {
+        p.setBrush(c);
+        p.drawRect(QRectF(1.5, 2 + 3.5 * i, 2.5, 2.5));
+        p.setBrush(c.darker(130));
+        p.drawRect(QRectF(5.5, 2.5 + 3.5 * i, 9, 1.5));
+      }
+      break;
+    case EPicto::eSliders:
+      p.setPen(QPen(QColor(80, 80, 80), 1.2));
+      for (qreal y : {3.5, 8.0, 12.5}) p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRect(QRectF(9, 1.5, 3, 4));
+      p.drawRect(QRectF(3.5, 6, 3, 4));
+      p.drawRect(QRectF(7, 10.5, 3, 4));
+      break;
+    case EPicto::eDrop:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      path.moveTo(8, 1);
+      path.cubicTo(10, 5, 13, 7, 13, 10);
+      path.arcTo(QRectF(3, 5, 10, 10), 0, -180);
+      path.cubicTo(3, 7, 6, 5, 8, 1);
+      p.drawPath(path);
+      break;
+    case EPicto::eSun:
+      p.setPen(QPen(c.darker(120), 1.4, Qt::SolidLine, Qt::RoundCap));
+      for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        p.drawLine(QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)), QPointF(8 + 7 * std::cos(a), 8 + 7 * std::sin(a)));
+      }
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
+      break;
+    case EPicto::eWave:
+      p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
+      for (qreal y : {4.0, 8.0, 12.0}) {
+        QPainterPath w;
+        w.moveTo(1, y);
+        w.cubicTo(4, y - 3, 5, y + 3, 8, y);
+        w.cubicTo(11, y - 3, 12, y + 3, 15, y);
+        p.drawPath(w);
+      }
+      break;
+    case EPicto::eDiamond:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(8, 1) << QPointF(15, 8) << QPointF(8, 15) << QPointF(1, 8));
+      p.setBrush(c.lighter(150));
+      p.drawPolygon(QPolygonF() << QPointF(8, 1) << QPointF(15, 8) << QPointF(8, 8));
+      break;
+    case EPicto::eHalf:
+      p.setPen(Outline(QColor(60, 60, 60), 1));
+      p.setBrush(QColor(250, 250, 250));
+      p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+      p.setBrush(c);
+      p.drawPie(QRectF(1.5, 1.5, 13, 13), 90 * 16, 180 * 16);
+      break;
+    case EPicto::eTriangle:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(8, 1.5) << QPointF(15, 14.5) << QPointF(1, 14.5));
+      p.setPen(QPen(QColor(255, 255, 255), 1.8, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(8, 6), QPointF(8, 10));
+      p.drawPoint(QPointF(8, 12.5));
+      break;
+    case EPicto::eNetwork: {
+      const QPointF n[5] = {QPointF(3, 4), QPointF(3, 12), QPointF(8, 8), QPointF(13, 3.5), QPointF(13, 12.5)};
+      p.setPen(QPen(c.darker(140), 1));
+      for (int a : {0, 1})
+        for (int b : {3, 4}) {
+          p.drawLine(n[a], n[2]);
+          p.drawLine(n[2], n[b]);
+        }
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      for (const QPointF& q : n) p.drawEllipse(q, 2.2, 2.2);
+      break;
+    }
+    case EPicto::eStamp:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRect(QRectF(6, 2, 4, 6));
+      p.drawRoundedRect(QRectF(2, 8, 12, 4), 1, 1);
+      p.setBrush(c.darker(150));
+      p.drawRect(QRectF(2, 13, 12, 1.5));
+      break;
+    case EPicto::eCube:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c.lighter(140));
+      p.drawPolygon(QPolygonF() << QPointF(8, 1) << QPointF(14.5, 4.5) << QPointF(8, 8) << QPointF(1.5, 4.5));
+      p.setBrush(c);
+      p.drawPolygon(QPolygonF() << QPointF(1.5, 4.5) << QPointF(8, 8) << QPointF(8, 15) << QPointF(1.5, 11.5));
+      p.setBrush(c.darker(130));
+      p.drawPolygon(QPolygonF() << QPointF(14.5, 4.5) << QPointF(8, 8) << QPointF(8, 15) << QPointF(14.5, 11.5));
+      break;
+    case EPicto::eText: {
+      QFont f(QStringLiteral("serif"));
+      f.setPixelSize(14);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(c);
+      p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("T"));
+      break;
+    }
+    case EPicto::eStar: {
+      QPolygonF st;
+      for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2) ? 3 : 7, a = i * M_PI / 5 - M_PI / 2;
+        st << QPointF(8 + r * std::cos(a), 8.5 + r * std::sin(a));
+      }
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawPolygon(st);
+      break;
+    }
+    case EPicto::eStack:
+      p.setPen(Outline(c, 1));
+      for (int i = 2; i >= 0; --i) {
+        p.setBrush(i == 0 ? c : c.lighter(100 + 20 * i));
+        p.drawRect(QRectF(1.5 + 2.5 * i, 5.5 - 2 * i, 9, 9));
+      }
+      break;
+    case EPicto::eSplit:
+      p.setPen(Outline(QColor(70, 70, 70), 1));
+      p.setBrush(c.lighter(150));
+      p.drawRect(QRectF(1.5, 2.5, 13, 11));
+      p.setBrush(c);
+      p.drawRect(QRectF(8, 2.5, 6.5, 11));
+      break;
+    case EPicto::eBin:
+      p.setPen(Outline(c, 1));
+      p.setBrush(c);
+      p.drawRect(QRectF(3.5, 4.5, 9, 10));
+      p.drawRect(QRectF(2, 2.5, 12, 2));
+      p.drawRect(QRectF(6, 1, 4, 1.5));
+      p.setPen(QPen(c.darker(170), 1));
+      for (qreal x : {6.0, 8.0, 10.0}) p.drawLine(QPointF(x, 6.5), QPointF(x, 13));
+      break;
+  }
+  if (s.label) Badge(p, s.label, c);
+}
+
+static void Pictograms(const QString& silk) {
+  const QRgb kBlue = qRgb(60, 110, 190), kGreen = qRgb(70, 150, 60), kRed = qRgb(200, 60, 50),
+             kOrange = qRgb(230, 140, 40), kGrey = qRgb(120, 120, 120), kPurple = qRgb(140, 80, 170),
+             kTeal = qRgb(40, 150, 150), kYellow = qRgb(235, 195, 50), kBrown = qRgb(150, 100, 60);
+  (void)kBlue; (void)kGreen; (void)kRed; (void)kOrange; (void)kGrey; (void)kPurple; (void)kTeal; (void)kYellow; (void)kBrown;
+  const SPicto icons[] = {
+      // Main window tool bars and menus.
+      {"newProject", EPicto::eDocument, kGreen, "+"},
+      {"openProject", EPicto::eFolder, kYellow, nullptr},
+      {"saveProject", EPicto::eDisk, kBlue, nullptr},
+      {"saveProjectAs", EPicto::eDisk, kBlue, "..."},
+      {"loadImage", EPicto::eMountain, kGreen, nullptr},
+      {"batchbrowser", EPicto::eBrowser, kBlue, nullptr},
+      {"History", EPicto::eClock, kBlue, nullptr},
+      {"saveResultImage", EPicto::eDisk, kGreen, nullptr},
+      {"ErgebnisbildDrucken", EPicto::eDocument, kGrey, "P"},
+      {"Clipboard", EPicto::eStack, kGrey, nullptr},
+      {"sendResultImageTo_menu", EPicto::eArrowRight, kOrange, nullptr},
+      {"sendResultImageToLumora", EPicto::eArrowRight, kPurple, nullptr},
+      {"UndoSpeichern", EPicto::eDisk, kOrange, nullptr},
+      {"UndoLaden", EPicto::eReset, kOrange, nullptr},
+      {"UndoLaden10p", EPicto::eReset, kOrange, "10"},
+      {"Timeline", EPicto::eFilm, kBlue, nullptr},
+      {"SequencePlayer", EPicto::ePlay, kBlue, nullptr},
+      {"panorama", EPicto::eMountain, kTeal, nullptr},
+      {"CompareWindow", EPicto::eSplit, kBlue, nullptr},
+      {"ProgramQuit", EPicto::eCross, kRed, nullptr},
+      {"RAWadjust", EPicto::eLabel, kBrown, "RAW"},
+      {"postProcessing", EPicto::eSliders, kOrange, nullptr},
+      {"rawdevelopment", EPicto::eCamera, kBrown, nullptr},
+      {"ResetWindowPositions", EPicto::eReset, kBlue, nullptr},
+      {"properties", EPicto::eGear, kGrey, nullptr},
+      {"GlobalReset", EPicto::eReset, kRed, nullptr},
+      {"GlobalReset_Interface", EPicto::eReset, kBlue, nullptr},
+      {"GlobalReset_Calc", EPicto::eReset, kGrey, nullptr},
+      {"batch", EPicto::eStack, kBlue, nullptr},
+      {"Web", EPicto::eHouse, kBlue, nullptr},
+      {"YoutubeManual", EPicto::ePlay, kRed, nullptr},
+      {"VideoManual", EPicto::ePlay, kBlue, nullptr},
+      {"Newsletter", EPicto::eDocument, kBlue, nullptr},
+      {"Statistic", EPicto::eSliders, kBlue, nullptr},
+      {"Benchmark", EPicto::eClock, kRed, nullptr},
+      {"UpdateCheck", EPicto::eArrowDown, kGreen, nullptr},
+      {"ShortCutWindow", EPicto::eLabel, kGrey, "Ctrl"},
+      {"RawFormatWindow", EPicto::eList, kBrown, nullptr},
+      {"showExifInfo", EPicto::eCamera, kGrey, "i"},
+      {"histogramm", EPicto::eSliders, kGrey, nullptr},
+      {"HideInterface", EPicto::eEyeOff, kBlue, nullptr},
+      {"AddonMenu", EPicto::eCube, kPurple, nullptr},
+      {"AddonImport", EPicto::eCube, kPurple, "+"},
+      {"AddonRemove", EPicto::eCube, kPurple, "-"},
+      {"AddonInfo", EPicto::eCube, kPurple, "i"},
+      {"Example1", EPicto::eLabel, kGreen, "1"},
+      {"Example2", EPicto::eLabel, kGreen, "2"},
+      {"Example3", EPicto::eLabel, kGreen, "3"},
+      {"NeutralLogo", EPicto::eLabel, kBlue, "V"},
+      {"NeutralLogoNews", EPicto::eLabel, kOrange, "V"},
+      {"StyleMenu", EPicto::eSwatch, kPurple, nullptr},
+      {"FontMenu", EPicto::eText, kBlue, nullptr},
+      {"FontFamilyMenu", EPicto::eText, kGrey, nullptr},
+      {"FontFamilyMenu_Reset", EPicto::eReset, kGrey, nullptr},
+      {"FontFamilyMenu_Entry", EPicto::eText, kGrey, nullptr},
+      {"FrameColor", EPicto::eSwatch, kGrey, nullptr},
+      // Preview and its side docks.
+      {"Zoom1to1", EPicto::eLabel, kGrey, "1:1"},
+      {"ZoomFit2Screen", EPicto::eCrop, kGrey, nullptr},
+      {"ImageCrop", EPicto::eCrop, kOrange, nullptr},
+      {"Geometrie", EPicto::eCube, kTeal, nullptr},
+      {"Mirror", EPicto::eSplit, kBlue, nullptr},
+      {"Flip", EPicto::eHalf, kBlue, nullptr},
+      {"RotateLeft", EPicto::eReset, kBlue, nullptr},
+      {"RotateRight", EPicto::eReset, kTeal, nullptr},
+      {"BorderPixel", EPicto::eGrid, kRed, nullptr},
+      {"DisplayQuality", EPicto::eDiamond, kBlue, nullptr},
+      {"PreviewMode", EPicto::eEye, kBlue, nullptr},
+      {"PreviewMode_off", EPicto::eEyeOff, kGrey, nullptr},
+      {"ExposureDelete", EPicto::eBin, kRed, nullptr},
+      {"HDRBrowser", EPicto::eBrowser, kBlue, nullptr},
+      {"TimelineDelete", EPicto::eBin, kRed, nullptr},
+      {"TimelineLoad", EPicto::eFolder, kYellow, nullptr},
+      {"PresetCopy", EPicto::eStack, kBlue, nullptr},
+      {"PresetDelete", EPicto::eBin, kRed, nullptr},
+      {"PresetEdit", EPicto::eBrush, kOrange, nullptr},
+      {"PresetSave", EPicto::eDisk, kBlue, nullptr},
+      {"PresetToDefault", EPicto::eReset, kGrey, nullptr},
+      {"PresetCombine", EPicto::eLayers, kPurple, nullptr},
+      {"PresetCombineAdd", EPicto::ePlus, kGreen, nullptr},
+      // Post-processing dock: tool bar.
+      {"PPToolbar_Lupe", EPicto::eMagnifier, kBlue, nullptr},
+      {"PointOfInterest", EPicto::eTarget, kRed, nullptr},
+      {"PPToolbar_SuperSampling", EPicto::eGrid, kBlue, nullptr},
+      {"PPToolbar_HDRProfile", EPicto::eLabel, kOrange, "HDR"},
+      {"PPToolbar_HDRAlgorithmus", EPicto::eGear, kOrange, nullptr},
+      {"PPToolbar_SuperResolution", EPicto::eLabel, kGreen, "SR"},
+      {"PPToolbar_ExpertInfo", EPicto::eLabel, kBlue, "i"},
+      {"PPToolbar_SCA", EPicto::eSplit, kPurple, nullptr},
+      {"PPToolbar_Denoise", EPicto::eGrain, kTeal, nullptr},
+      {"PPToolbar_TonemappingList", EPicto::eList, kOrange, nullptr},
+      {"PPToolbar_BlackWhite", EPicto::eHalf, qRgb(40, 40, 40), nullptr},
+      {"PPToolbar_Filmtype", EPicto::eFilm, kOrange, nullptr},
+      {"TMmu", EPicto::eLayers, kOrange, nullptr},
+      {"Stru", EPicto::eGrid, kGreen, nullptr},
+      {"PPToolbar_Document", EPicto::eDocument, kGrey, nullptr},
+      {"PPToolbar_Emotion", EPicto::eStar, kYellow, nullptr},
+      {"PPToolbar_Weather", EPicto::eSun, kYellow, nullptr},
+      {"PPToolbar_Underwater", EPicto::eWave, kTeal, nullptr},
+      {"PPToolbar_Sharpen", EPicto::eTriangle, kBlue, nullptr},
+      {"PPToolbar_XColor", EPicto::eDrop, kPurple, nullptr},
+      {"PPToolbar_Optimize", EPicto::eCheck, kGreen, nullptr},
+      {"PPToolbar_Colortones", EPicto::eSwatch, kOrange, nullptr},
+      {"PPToolbar_VirtualDetail", EPicto::eDiamond, kTeal, nullptr},
+      {"PPToolbar_Grain", EPicto::eGrain, kBrown, nullptr},
+      {"SP_open", EPicto::eBrush, kBlue, nullptr},
+      {"CM_open", EPicto::eDrop, kRed, nullptr},
+      {"PPToolbar_LUT", EPicto::eCube, kOrange, nullptr},
+      {"PPToolbar_KI", EPicto::eNetwork, kPurple, nullptr},
+      {"PPToolbar_Sensorfehler", EPicto::eStamp, kGrey, nullptr},
+      {"FocusPeaking", EPicto::eTarget, kGreen, nullptr},
+      {"MM_Open", EPicto::eCrop, kBlue, nullptr},
+      {"AnimWeb", EPicto::ePlay, kGreen, nullptr},
+      {"PPToolbar_VRML", EPicto::eCube, kBlue, nullptr},
+      {"PPToolbar_Watermark", EPicto::eText, kGrey, nullptr},
+      {"PPToolbar_EffectList", EPicto::eList, kBlue, nullptr},
+      {"PPToolbar_ChoosenEffects", EPicto::eList, kGreen, nullptr},
+      {"PPToolbar_Parameter", EPicto::eSliders, kBlue, nullptr},
+      {"PaintPlus", EPicto::ePlus, kGreen, nullptr},
+      {"PaintMinus", EPicto::eCross, kRed, nullptr},
+      // Post-processing dock: filter lists, stack, pages.
+      {"FilterListAllActive", EPicto::eCheck, kGreen, nullptr},
+      {"FilterListAllInActive", EPicto::eCross, kGrey, nullptr},
+      {"StacklistAllActive", EPicto::eCheck, kGreen, nullptr},
+      {"StacklistUptothis", EPicto::eArrowDown, kGreen, nullptr},
+      {"StacklistOnlythis", EPicto::eArrowRight, kGreen, nullptr},
+      {"StacklistAllInActive", EPicto::eCross, kGrey, nullptr},
+      {"RadiusDisplay", EPicto::eTarget, kBlue, nullptr},
+      {"GeometryEdit", EPicto::eCrop, kBlue, nullptr},
+      {"GeometryCopy", EPicto::eStack, kBlue, nullptr},
+      {"GeometryPaste", EPicto::eArrowDown, kBlue, nullptr},
+      {"GeometryDelete", EPicto::eBin, kRed, nullptr},
+      {"TextureSelect_050", EPicto::eGrain, kBrown, "1"},
+      {"TextureSelect_100", EPicto::eGrain, kBrown, "2"},
+      {"TextureSelect_150", EPicto::eGrain, kBrown, "3"},
+      {"ExportLR", EPicto::eArrowRight, kBlue, nullptr},
+      {"ExportPS", EPicto::eArrowRight, kBlue, nullptr},
+      {"ExportPSE", EPicto::eArrowRight, kBlue, nullptr},
+      {"ExportCancel", EPicto::eCross, kRed, nullptr},
+      {"Pipette", EPicto::ePipette, kRed, nullptr},
+      {"PositionPicker", EPicto::eTarget, kRed, nullptr},
+      {"Spline_MirrorHir", EPicto::eSplit, kBlue, nullptr},
+      {"Spline_MirrorVer", EPicto::eSplit, kTeal, nullptr},
+      {"Spline_decrease", EPicto::eArrowDown, kBlue, nullptr},
+      {"Spline_increase", EPicto::eArrowUp, kBlue, nullptr},
+      {"Spline_load", EPicto::eFolder, kYellow, nullptr},
+      {"Spline_save", EPicto::eDisk, kBlue, nullptr},
+      {"Spline_toClipboard", EPicto::eStack, kGrey, nullptr},
+      {"Spline_fromClipboard", EPicto::eArrowDown, kGrey, nullptr},
+      // Panels: film types, structure, optimizer, colour tones, virtual detail,
+      // tool windows, LUT.
+      {"FilmTypeToDefault", EPicto::eReset, kGrey, nullptr},
+      {"FilmTypPre", EPicto::eFilm, kBlue, "1"},
+      {"FilmTypPost", EPicto::eFilm, kOrange, "2"},
+      {"StructureShowDetection", EPicto::eEye, kGreen, nullptr},
+      {"StrukturSetValue", EPicto::eCheck, kGreen, nullptr},
+      {"StrukturTyp_01_Wiese", EPicto::eWave, kGreen, nullptr},
+      {"StrukturTyp_02_Altstadt", EPicto::eHouse, kBrown, nullptr},
+      {"StrukturTyp_03_Strand", EPicto::eSun, kYellow, nullptr},
+      {"StrukturTyp_04_Blume", EPicto::eFlower, qRgb(220, 90, 150), nullptr},
+      {"StrukturTyp_05_Wald", EPicto::eTriangle, qRgb(40, 110, 50), nullptr},
+      {"StrukturTyp_06_Wuste", EPicto::eWave, qRgb(210, 170, 90), nullptr},
+      {"StrukturTyp_07_Schneeberg", EPicto::eMountain, qRgb(170, 190, 215), nullptr},
+      {"StrukturTyp_08_Sharpness", EPicto::eTriangle, kBlue, nullptr},
+      {"StrukturTyp_09_Luminanz", EPicto::eHalf, kGrey, nullptr},
+      {"StrukturTyp_10_Saturation", EPicto::eDrop, kRed, nullptr},
+      {"ResetOptimizer", EPicto::eReset, kGrey, nullptr},
+      {"OptimizerColor", EPicto::eDrop, kRed, nullptr},
+      {"OptimizerEntrauschen", EPicto::eGrain, kTeal, nullptr},
+      {"OptimizerKlarheity", EPicto::eDiamond, kBlue, nullptr},
+      {"OptimizerScharf", EPicto::eTriangle, kBlue, nullptr},
+      {"OptimizerTonwert", EPicto::eHalf, kGrey, nullptr},
+      {"FarbfilterToDefault", EPicto::eReset, kGrey, nullptr},
+      {"Farbfilter_rot", EPicto::eSwatch, qRgb(210, 50, 40), nullptr},
+      {"Farbfilter_orange", EPicto::eSwatch, qRgb(240, 140, 30), nullptr},
+      {"Farbfilter_gelb", EPicto::eSwatch, qRgb(240, 220, 50), nullptr},
+      {"Farbfilter_grun", EPicto::eSwatch, qRgb(60, 170, 60), nullptr},
+      {"Farbfilter_cyan", EPicto::eSwatch, qRgb(50, 190, 210), nullptr},
+      {"Farbfilter_blau", EPicto::eSwatch, qRgb(50, 80, 210), nullptr},
+      {"Farbfilter_violett", EPicto::eSwatch, qRgb(150, 60, 190), nullptr},
+      {"Farbfilter_weiss", EPicto::eSwatch, qRgb(245, 245, 245), nullptr},
+      {"Farbtonung1", EPicto::eSwatch, qRgb(112, 66, 20), nullptr},
+      {"Farbtonung2", EPicto::eSwatch, qRgb(160, 130, 80), nullptr},
+      {"Farbtonung3", EPicto::eSwatch, qRgb(70, 100, 150), nullptr},
+      {"Farbtonung4", EPicto::eSwatch, qRgb(80, 130, 90), nullptr},
+      {"Farbtonung5", EPicto::eSwatch, qRgb(170, 80, 80), nullptr},
+      {"Farbtonung6", EPicto::eSwatch, qRgb(130, 90, 150), nullptr},
+      {"Farbtonung7", EPicto::eSwatch, qRgb(200, 170, 60), nullptr},
+      {"Farbtonung8", EPicto::eSwatch, qRgb(90, 150, 160), nullptr},
+      {"ResetVirtualDetail", EPicto::eReset, kGrey, nullptr},
+      {"StencilView", EPicto::eEye, kGrey, nullptr},
+      {"StencilCopy", EPicto::eStack, kGrey, nullptr},
+      {"LUTView", EPicto::eEye, kOrange, nullptr},
+      {"LUTSize17", EPicto::eLabel, kOrange, "17"},
+      {"LUTSize25", EPicto::eLabel, kOrange, "25"},
+      {"LUTSize32", EPicto::eLabel, kOrange, "32"},
+      {"LUTSize64", EPicto::eLabel, kOrange, "64"},
+      {"LUTDatabasePath", EPicto::eFolder, kYellow, nullptr},
+      // Super-resolution panel.
+      {"SR_Defaults", EPicto::eReset, kGrey, nullptr},
+      {"ZOOM_050", EPicto::eLabel, kGreen, "0.5x"},
+      {"ZOOM_200", EPicto::eLabel, kGreen, "2x"},
+      {"ZOOM_300", EPicto::eLabel, kGreen, "3x"},
+      {"ZOOM_400", EPicto::eLabel, kGreen, "4x"},
+      {"ZOOM_600", EPicto::eLabel, kGreen, "6x"},
+      {"ZOOM_800", EPicto::eLabel, kGreen, "8x"},
+      {"SRga2x", EPicto::eLabel, kGreen, "2x"},
+      {"SRModeColor", EPicto::eDrop, kRed, nullptr},
+      {"SRModeMono", EPicto::eHalf, kGrey, nullptr},
+      {"SR_Assist_foto1", EPicto::eCamera, kGreen, "1"},
+      {"SR_Assist_foto2", EPicto::eCamera, kOrange, "2"},
+      {"SR_Assist_foto3", EPicto::eCamera, kRed, "3"},
+      {"SR_Assist_time1", EPicto::eClock, kGreen, nullptr},
+      {"SR_Assist_time2", EPicto::eClock, kOrange, nullptr},
+      {"SR_Assist_time3", EPicto::eClock, kRed, nullptr},
+      {"SR_Assist_ram1", EPicto::eChip, kGreen, nullptr},
+      {"SR_Assist_ram2", EPicto::eChip, kOrange, nullptr},
+      {"SR_Assist_ram3", EPicto::eChip, kRed, nullptr},
+      {"SR_LoadTrainImage", EPicto::eFolder, kYellow, nullptr},
+      {"SR_RemoveTrainImage", EPicto::eBin, kRed, nullptr},
+      {"SR_PatchCache_VerySmall", EPicto::eLabel, kTeal, "XS"},
+      {"SR_PatchCache_Small", EPicto::eLabel, kTeal, "S"},
+      {"SR_PatchCache_Big", EPicto::eLabel, kTeal, "L"},
+      {"SR_PatchCache_Precision1", EPicto::eLabel, kBlue, "1"},
+      {"SR_PatchCache_Precision2", EPicto::eLabel, kBlue, "2"},
+      {"SR_PatchCache_Precision3", EPicto::eLabel, kBlue, "3"},
+      {"SR_PatchCache_Precision4", EPicto::eLabel, kBlue, "4"},
+      {"SR_PatchCache_Precision5", EPicto::eLabel, kBlue, "5"},
+      {"SharpenLocalSize0", EPicto::eCross, kGrey, nullptr},
+      {"SharpenLocalSize1", EPicto::eLabel, kBlue, "1"},
+      {"SharpenLocalSize2", EPicto::eLabel, kBlue, "2"},
+      {"SharpenLocalSize3", EPicto::eLabel, kBlue, "3"},
+      {"Space_RGB", EPicto::eSwatch, kRed, nullptr},
+      {"Space_HSV", EPicto::eSwatch, kGreen, nullptr},
+      {"Space_HSL", EPicto::eSwatch, kBlue, nullptr},
+      {"SR_maskedgrain_texturemode", EPicto::eGrain, kBrown, nullptr},
+      {"SR_mat01_Portrait", EPicto::ePerson, qRgb(210, 150, 110), nullptr},
+      {"SR_mat02_landscape", EPicto::eMountain, qRgb(70, 150, 60), nullptr},
+      {"SR_mat03_technic", EPicto::eGear, qRgb(120, 120, 120), nullptr},
+      {"SR_mat04_animal", EPicto::eAnimal, qRgb(150, 100, 60), nullptr},
+      {"SR_mat05_architecture", EPicto::eHouse, qRgb(150, 100, 60), nullptr},
+      {"SR_mat06_flower", EPicto::eFlower, qRgb(220, 90, 150), nullptr},
+      {"SR_mat07_mountain", EPicto::eMountain, qRgb(120, 140, 170), nullptr},
+      {"SR_mat08_document", EPicto::eDocument, qRgb(60, 110, 190), nullptr},
+      {"VD_mat01_Portrait", EPicto::ePerson, qRgb(210, 150, 110), nullptr},
+      {"VD_mat02_landscape", EPicto::eMountain, qRgb(70, 150, 60), nullptr},
+      {"VD_mat03_technic", EPicto::eGear, qRgb(120, 120, 120), nullptr},
+      {"VD_mat04_animal", EPicto::eAnimal, qRgb(150, 100, 60), nullptr},
+      {"VD_mat05_architecture", EPicto::eHouse, qRgb(150, 100, 60), nullptr},
+      {"VD_mat06_flower", EPicto::eFlower, qRgb(220, 90, 150), nullptr},
+      {"VD_mat07_mountain", EPicto::eMountain, qRgb(120, 140, 170), nullptr},
+      {"VD_mat08_document", EPicto::eDocument, qRgb(60, 110, 190), nullptr},
+      // Windows: super-resolution compare, progress, options.
+      {"SRCompare_DisplayType_0", EPicto::eSplit, kBlue, "1"},
+      {"SRCompare_DisplayType_1", EPicto::eSplit, kBlue, "2"},
+      {"SRCompare_DisplayType_2", EPicto::eSplit, kBlue, "3"},
+      {"SRCompare_DisplayType_3", EPicto::eSplit, kBlue, "4"},
+      {"SRCompare_ZoomMode1", EPicto::eMagnifier, kBlue, "1"},
+      {"SRCompare_ZoomMode2", EPicto::eMagnifier, kBlue, "2"},
+      {"SRCompare_DisplayQuality", EPicto::eDiamond, kBlue, nullptr},
+      {"SRCompare_Radar", EPicto::eTarget, kGreen, nullptr},
+      {"SRCompare_Zoom", EPicto::eMagnifier, kGreen, nullptr},
+      {"ProgressContinue", EPicto::ePlay, kGreen, nullptr},
+      {"ProgressStop", EPicto::eCross, kRed, nullptr},
+      {"ProgressWait", EPicto::eClock, kOrange, nullptr},
+      {"PfeilRechts", EPicto::eArrowRight, kBlue, nullptr},
+      {"RenameExternalEditor", EPicto::eBrush, kBlue, nullptr},
+      {"RenameExternalEditorNo", EPicto::eCross, kGrey, nullptr},
+      {"SetDefault", EPicto::eReset, kGrey, nullptr},
+  };
+  for (const SPicto& s : icons) {
+    QImage img = Canvas();
+    QPainter p(&img);
+    DrawPicto(p, s);
+    p.end();
+    // The turn to the right is the left one mirrored.
+    if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right"))) img = img.mirrored(true, false);
+    Save(img, QString("%1/%2.png").arg(silk, QLatin1String(s.name)));
+  }
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -173,5 +941,7 @@ int main(int argc, char** argv) {
     p.end();
     Save(img, QString("%1/StyleSheet%2.png").arg(silk).arg(i + 1));
   }
+
+  Pictograms(silk);
   return 0;
 }
