@@ -1,7 +1,19 @@
 # Compiler settings shared by every target.
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+find_program(ENV_PROGRAM env)
+if(CCACHE_PROGRAM AND ENV_PROGRAM)
+  # The gui libraries use precompiled headers (CMake's -include of
+  # cmake_pch.hxx); ccache caches such compiles only when told to trust them.
+  # Nothing uses __DATE__ or __TIME__, and the header, included first, sees
+  # no #define of the source; a precompiled header just written would
+  # otherwise count as too new a header.
+  set(launcher ${ENV_PROGRAM}
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+elseif(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
@@ -14,6 +26,16 @@ if(VEXO_TSAN)
   add_compile_options(-fsanitize=thread -g)
   add_link_options(-fsanitize=thread)
 endif()
+
+# vexo_precompile(<target> <header>...) compiles the given headers once per
+# target instead of once per source. Clang stamps a precompiled header with
+# the time it was written, which ccache would take for a changed input.
+function(vexo_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
 
 # vexo_sources(<var> <dir>...) collects the sources below the given folders,
 # so adding a file needs no edit of a build file.

@@ -1,0 +1,166 @@
+# The program is built in layers: the engine's libraries, app above them, the
+# widget kit beside app, the windows and the main window above both, and the
+# program's composition root on top. A layer may include its own files and
+# those of every layer of a lower rank; the compiler alone would accept more
+# (layers share include roots, and "../" reaches anywhere), so every layer
+# runs check_layer_includes.cmake over its own sources before it compiles
+# (target <target>_includes), and an include of a higher layer or of a
+# sibling on the same rank fails the build.
+#
+# vexo_layer(<target> RANK <n> [FOLDERS <dir>...] [FILES <file>...] [ROOT <dir>])
+#   Puts the given folders and files of an existing target under the check.
+#   They are relative to ROOT (default: the calling directory), the include
+#   root the target's files are found from. Layers are declared bottom first.
+#
+# vexo_engine_layer(<target> RANK <n> [FOLDERS <dir>...] [FILES <file>...]
+#                   [LINKS <target>...] [ROOT <dir>])
+#   A static library over the folders and files, with ROOT as its include
+#   root, linking LINKS, checked as vexo_layer.
+#
+# vexo_layers_cover(<root>) fails the configure step when an entry of <root>
+# belongs to no layer, so that no new folder escapes the check.
+#
+# Every layer's check knows every layer of the project: the check's inputs are
+# written once all of them are declared, at the end of the top directory.
+
+function(vexo_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 L "" "RANK;ROOT" "FOLDERS;FILES")
+  if(NOT DEFINED L_RANK)
+    message(FATAL_ERROR "vexo_layer(${target}): RANK missing")
+  endif()
+  if(NOT L_ROOT)
+    set(L_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  cmake_path(ABSOLUTE_PATH L_ROOT NORMALIZE)
+  string(REGEX REPLACE "/$" "" L_ROOT "${L_ROOT}")
+
+  set(entries "")
+  foreach(entry IN LISTS L_FOLDERS L_FILES)
+    list(APPEND entries ${L_ROOT}/${entry})
+  endforeach()
+
+  get_property(declared GLOBAL PROPERTY VEXO_LAYERS)
+  set(below "")
+  set(allowed ${entries})
+  foreach(other IN LISTS declared)
+    get_property(rank GLOBAL PROPERTY VEXO_LAYER_RANK_${other})
+    if(rank GREATER L_RANK)
+      message(FATAL_ERROR "vexo_layer(${target}): declared after ${other} of the higher rank ${rank}")
+    endif()
+    if(rank LESS L_RANK)
+      get_property(other_entries GLOBAL PROPERTY VEXO_LAYER_ENTRIES_${other})
+      list(APPEND allowed ${other_entries})
+      list(APPEND below ${other})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VEXO_LAYERS ${target})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_RANK_${target} ${L_RANK})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_ROOT_${target} ${L_ROOT})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_ENTRIES_${target} ${entries})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_ALLOWED_${target} ${allowed})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_BELOW_${target} ${below})
+
+  set(sources "")
+  foreach(dir IN LISTS L_FOLDERS)
+    vexo_sources(found ${L_ROOT}/${dir})
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS L_FILES)
+    list(APPEND sources ${L_ROOT}/${file})
+  endforeach()
+  set_property(GLOBAL PROPERTY VEXO_LAYER_SOURCES_${target} ${sources})
+
+  set(config ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.cmake)
+  set_property(GLOBAL PROPERTY VEXO_LAYER_CONFIG_${target} ${config})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_layer_includes.cmake)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DCONFIG=${config} -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${sources} ${config} ${script}
+    COMMENT "Checking the includes of ${target}"
+    VERBATIM)
+  # A target of its own, so the check waits for nothing the layer links and
+  # runs before the layer's first compile.
+  add_custom_target(${target}_includes ALL DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+
+  get_property(deferred GLOBAL PROPERTY VEXO_LAYERS_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY VEXO_LAYERS_DEFERRED TRUE)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vexo_layers_write_checks)
+  endif()
+endfunction()
+
+function(vexo_engine_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 L "" "RANK;ROOT" "FOLDERS;FILES;LINKS")
+  if(NOT L_ROOT)
+    set(L_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(sources "")
+  foreach(dir IN LISTS L_FOLDERS)
+    vexo_sources(found ${L_ROOT}/${dir})
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS L_FILES)
+    list(APPEND sources ${L_ROOT}/${file})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${L_ROOT})
+  if(L_LINKS)
+    target_link_libraries(${target} PUBLIC ${L_LINKS})
+  endif()
+  vexo_layer(${target} RANK ${L_RANK} ROOT ${L_ROOT} FOLDERS ${L_FOLDERS} FILES ${L_FILES})
+endfunction()
+
+# The check's input per layer: its files, the include roots to resolve from
+# (its own first, as the compiler searches), what it may include, and which
+# layer owns each entry, for the message.
+function(_vexo_layers_write_checks)
+  get_property(declared GLOBAL PROPERTY VEXO_LAYERS)
+  set(all_roots "")
+  set(owned "")
+  foreach(layer IN LISTS declared)
+    get_property(root GLOBAL PROPERTY VEXO_LAYER_ROOT_${layer})
+    list(APPEND all_roots ${root})
+    get_property(entries GLOBAL PROPERTY VEXO_LAYER_ENTRIES_${layer})
+    foreach(entry IN LISTS entries)
+      list(APPEND owned "${entry}=${layer}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES all_roots)
+  foreach(layer IN LISTS declared)
+    get_property(root GLOBAL PROPERTY VEXO_LAYER_ROOT_${layer})
+    get_property(allowed GLOBAL PROPERTY VEXO_LAYER_ALLOWED_${layer})
+    get_property(below GLOBAL PROPERTY VEXO_LAYER_BELOW_${layer})
+    get_property(sources GLOBAL PROPERTY VEXO_LAYER_SOURCES_${layer})
+    get_property(config GLOBAL PROPERTY VEXO_LAYER_CONFIG_${layer})
+    set(roots ${root} ${all_roots})
+    list(REMOVE_DUPLICATES roots)
+    file(CONFIGURE OUTPUT ${config} CONTENT
+"set(LAYER_NAME [[${layer}]])
+set(LAYER_BELOW [[${below}]])
+set(LAYER_SOURCE_DIR [[${CMAKE_SOURCE_DIR}]])
+set(LAYER_ROOTS [[${roots}]])
+set(LAYER_ALLOWED [[${allowed}]])
+set(LAYER_OWNED [[${owned}]])
+set(LAYER_FILES [[${sources}]])
+")
+  endforeach()
+endfunction()
+
+function(vexo_layers_cover root)
+  cmake_path(ABSOLUTE_PATH root NORMALIZE)
+  string(REGEX REPLACE "/$" "" root "${root}")
+  get_property(declared GLOBAL PROPERTY VEXO_LAYERS)
+  set(covered ${root}/CMakeLists.txt)
+  foreach(layer IN LISTS declared)
+    get_property(entries GLOBAL PROPERTY VEXO_LAYER_ENTRIES_${layer})
+    list(APPEND covered ${entries})
+  endforeach()
+  file(GLOB present CONFIGURE_DEPENDS ${root}/*)
+  foreach(entry IN LISTS present)
+    if(NOT entry IN_LIST covered)
+      message(FATAL_ERROR "${entry} belongs to no layer: add it to a layer in ${root}/CMakeLists.txt")
+    endif()
+  endforeach()
+endfunction()
