@@ -205,19 +205,24 @@ QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
   return QString();
 }
 
+// Tells why a project does not open.
+void TellProjectRefusal(QWidget* parent, const QString& text) {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eInformation;
+  p.pParent = parent;
+  p.strTitle = Tr("Warnung");
+  p.strText = text;
+  p.strReject = Tr("Ok");
+  GUI::GuiServices().prompt().ask(p);
+}
+
 }  // namespace
 
 void HDRMainWindow::openProject(const QString& pathIn) {
   // A project that cannot open is refused before the current work is reset.
   if (!pathIn.isEmpty()) {
     if (const QString refusal = ProjectRefusal(pathIn); !refusal.isEmpty()) {
-      GUI::SPrompt p;
-      p.eKind = GUI::EPromptKind::eInformation;
-      p.pParent = this;
-      p.strTitle = Tr("Warnung");
-      p.strText = refusal;
-      p.strReject = Tr("Ok");
-      GUI::GuiServices().prompt().ask(p);
+      TellProjectRefusal(this, refusal);
       return;
     }
   }
@@ -249,13 +254,7 @@ void HDRMainWindow::openProjectFromAction(const QString& path) {
 
 void HDRMainWindow::loadProjectFile() {
   auto refuse = [this](const QString& text) {
-    GUI::SPrompt p;
-    p.eKind = GUI::EPromptKind::eInformation;
-    p.pParent = this;
-    p.strTitle = Tr("Warnung");
-    p.strText = text;
-    p.strReject = Tr("Ok");
-    GUI::GuiServices().prompt().ask(p);
+    TellProjectRefusal(this, text);
     m_sProjectPath.clear();
   };
   QString dataFolder;

@@ -15,6 +15,7 @@
 
 #include "core/colorwheel.h"
 #include "core/cpu_features.h"
+#include "engine/operators/op_blocks.h"
 #include "engine/operators/op_fixture.h"
 #include "engine/superresolution/sr_photo_pictures.h"
 #include "engine/superresolution/sr_zoom_args.h"
@@ -86,36 +87,10 @@ std::function<Bytes()> Warp(MP_OperatorDriver driver, Rows rows) {
   });
 }
 
-void NLMBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f, p->p[1][0] = 0.223f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
 void LumNLMBlock(MP_Params* p) {
   p->p[0][0] = 0.6f, p->p[1][0] = 0.223f;
   FlatCurve(p, 3, 1.0f);
   Layer(p, 4, 0, 100);
-}
-void LocalTMBlock(MP_Params* p) {
-  p->p[0][0] = 0.02f, p->p[1][0] = 0.6f, p->p[2][0] = 0.4f;
-  FlatCurve(p, 5, 1.0f);
-  Layer(p, 6, 0, 100);
-  p->unit_kernel_multiplier = 0.5f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 4.0f;
-  p->kernel_exponent = 2.0f;
-  p->tmedgeprotectexp = 1.0f;
-  p->tmedgeprotectmul = 0.5f;
-  MP_CalcKernelGeometry(10, p);
-}
-void PencilBlock(MP_Params* p) {
-  p->previewscalingfactor = 0.12f;  // radius 3
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-  p->p[0][0] = 0.3f, p->p[1][0] = 0.6f;
-  FlatCurve(p, 2, 0.8f);
-  Layer(p, 3, 0, 100);
 }
 // Kirlian and Fire: their rows, the colour in row 7, radius 3.
 std::function<void(MP_Params*)> StreakBlock(std::vector<float> rows) {
@@ -276,8 +251,8 @@ const std::vector<Routine>& Routines() {
       {"nlm: luminance", Operator(&MP_calcPixelDeNoiseLumIterHD, &LumNLMBlock)},
       {"local_tm: mean log", Operator(&MP_calcPixelTMmeanlog, &LocalTMBlock)},
       {"local_tm: mean difference", Operator(&MP_calcPixelTMmeandiff, &LocalTMBlock)},
-      {"pencil_paint: grey", Operator(&MP_calcPixelPencilPaint, &PencilBlock)},
-      {"pencil_paint: colour", Operator(&MP_calcPixelColorPencilPaint, &PencilBlock)},
+      {"pencil_paint: grey", Operator(&MP_calcPixelPencilPaint, &PaintPencilBlock)},
+      {"pencil_paint: colour", Operator(&MP_calcPixelColorPencilPaint, &PaintPencilBlock)},
       {"kirlian", Operator(&MP_calcPixelKirlian, StreakBlock({0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}), 97, 71)},
       {"fire_smoke: fire", Operator(&MP_calcPixelFire, StreakBlock({0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f}), 97, 71)},
       {"light_texture_rows: texture", &LightTextureRows},

@@ -15,6 +15,7 @@
 #include "core/parameters.h"
 #include "core/progress.h"
 #include "core/taskpool.h"
+#include "engine/operators/op_blocks.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/dispatcher.h"
 #include "framework/kernel_shape.h"
@@ -55,12 +56,6 @@ struct Profile {
   bool (*effect)(const std::vector<uint16_t>& src, const std::vector<uint16_t>& out) = nullptr;
 };
 
-void NLMBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  p->p[1][0] = 0.223f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
 void KernelBlock(MP_Params* p) {
   p->p[0][0] = 0.1f;
   p->p[1][0] = 0.0f;
@@ -703,15 +698,6 @@ void HatchingBlock(MP_Params* p) {
   Layer(p, 4, 0, 100);
 }
 // Painting looks: pencil, light, comic, regions, brushes and chalk.
-void PaintPencilBlock(MP_Params* p) {
-  p->previewscalingfactor = 0.12f;  // radius 3
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-  Rows(p, {0.3f, 0.6f});
-  FlatCurve(p, 2, 0.8f);
-  Layer(p, 3, 0, 100);
-}
 void PaintLightBlock(MP_Params* p) {
   p->previewscalingfactor = 0.2f;
   Rows(p, {0.8f, 0.1f, 0.4f, 0.5f, 0.6f});
@@ -963,21 +949,6 @@ void PolygonizeBlock(MP_Params* p) {
   MP_CalcKernelGeometry(2, p);
 }
 
-// Local tone mapping: radius 4 on a step of 2, edge protection on.
-void LocalTMBlock(MP_Params* p) {
-  p->p[0][0] = 0.02f;
-  p->p[1][0] = 0.6f;
-  p->p[2][0] = 0.4f;
-  FlatCurve(p, 5, 1.0f);
-  Layer(p, 6, 0, 100);
-  p->unit_kernel_multiplier = 0.5f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 4.0f;
-  p->kernel_exponent = 2.0f;
-  p->tmedgeprotectexp = 1.0f;
-  p->tmedgeprotectmul = 0.5f;
-  MP_CalcKernelGeometry(10, p);
-}
 // HDR weight maps and focus stacking: radius 2, step 1.
 void WeightBlock(MP_Params* p) {
   Rows(p, {0.1f, 0.5f, 0.6f, 0.5f, 0.0f, 1.0f});

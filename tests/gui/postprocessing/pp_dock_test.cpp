@@ -27,6 +27,7 @@
 #include "kit/position_picker.h"
 #include "kit/gui_services.h"
 #include "postprocessing/post_processing.h"
+#include "shipped_definitions.h"
 #include "postprocessing/pp_area_styles.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/panel_tools.h"
@@ -46,12 +47,6 @@ class FakeHost : public IPostProcessingDockHost {
   QString userFolderPath() const override { return folder; }
   QString folder = QStringLiteral("/nonexistent/");
 };
-
-SPPDefinitionFile ShippedFile() {
-  QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return ReadOperatorDefinitions(file.readAll());
-}
 
 class DockTest : public ::testing::Test {
  protected:

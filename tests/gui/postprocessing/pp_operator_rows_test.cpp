@@ -23,6 +23,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "postprocessing/post_processing.h"
+#include "shipped_definitions.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "services/app_services.h"
@@ -36,12 +37,6 @@ class NoAddons : public IPostProcessingDockHost {
   QString getAddonPPXml(int) const override { return QString(); }
   QString userFolderPath() const override { return QStringLiteral("/nonexistent/"); }
 };
-
-SPPDefinitionFile ShippedFile() {
-  QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return ReadOperatorDefinitions(file.readAll());
-}
 
 bool InUnit(double v) { return v >= 0.0 && v <= 1.0; }
 
