@@ -21,6 +21,7 @@
 #include "mainwindow/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 #include "windows/history_view.h"
 #include "windows/shortcut_manager.h"
 #include "windows/shortcut_window.h"
@@ -262,15 +263,19 @@ void HDRMainWindow::disableWindowsNotBuilt() {
     button->setToolTip(tip);
     button->installEventFilter(new CKeepDisabled(button));
   };
-  // The fusion dock still shows with the exposure stage, which needs its
-  // place; it says why it is empty and cannot be toggled on its own.
-  if (IsStandIn(m_pHDROperatorDock)) {
-    QAction* toggle = m_pHDROperatorDock->toggleViewAction();
+  // A dock's view toggle is also in the window's right-click menu.
+  auto holdToggle = [&](QDockWidget* dock) {
+    QAction* toggle = dock->toggleViewAction();
     toggle->setEnabled(false);
     toggle->setToolTip(tip);
     connect(toggle, &QAction::changed, toggle, [toggle] {
       if (toggle->isEnabled()) toggle->setEnabled(false);
     });
+  };
+  // The fusion dock still shows with the exposure stage, which needs its
+  // place; it says why it is empty and cannot be toggled on its own.
+  if (IsStandIn(m_pHDROperatorDock)) {
+    holdToggle(m_pHDROperatorDock);
     auto* body = new QLabel(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
     body->setObjectName(QStringLiteral("notAvailableLabel"));
     body->setWordWrap(true);
@@ -280,8 +285,14 @@ void HDRMainWindow::disableWindowsNotBuilt() {
     else if (!inner) m_pHDROperatorDock->setWidget(body);
     else body->setParent(inner);
   }
-  if (IsStandIn(m_pExifDock)) hold(showExifAct);
-  if (IsStandIn(m_pCompareDock)) hold(compareWindowAct);
+  if (IsStandIn(m_pExifDock)) {
+    hold(showExifAct);
+    if (m_pExifDock) holdToggle(m_pExifDock);
+  }
+  if (IsStandIn(m_pCompareDock)) {
+    hold(compareWindowAct);
+    if (m_pCompareDock) holdToggle(m_pCompareDock);
+  }
   if (IsStandIn(m_pBatchWindow)) {
     hold(batchProcessingAct);
     hold(imageBrowserAct);
@@ -294,6 +305,7 @@ void HDRMainWindow::disableWindowsNotBuilt() {
   if (IsStandIn(m_pBenchmarkWindow)) hold(benchmarkAct);
   if (IsStandIn(m_pCropWindow) && m_pImagePreview) holdButton(m_pImagePreview->m_pCropButton);
   if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget)) {
+    if (IsStandIn(m_pCropWindow) && dock->m_pSRPanel) holdButton(dock->m_pSRPanel->m_pSRCropButton);
     if (CToolWindowPanels* tools = dock->toolWindowPanels()) {
       if (IsStandIn(m_pColorModule)) holdButton(tools->m_pColorModuleOpenButton);
       if (IsStandIn(m_pStencilPainter)) holdButton(tools->m_pStencilOpenButton);

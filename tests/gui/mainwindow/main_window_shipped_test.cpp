@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -15,11 +16,14 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include <memory>
+
 #include "kit/pushbutton.h"
 #include "mainwindow/side_docks.h"
 #include "mw_fixture.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 #include "windows/options_window.h"
 #include "windows/shortcut_window.h"
 
@@ -126,7 +130,8 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
                                       dock->toolWindowPanels()->m_pColorModuleOpenButton,
                                       dock->toolWindowPanels()->m_pStencilOpenButton,
                                       dock->toolbarButton("m_pToolbarLUTButton"),
-                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
+                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton"),
+                                      dock->m_pSRPanel ? dock->m_pSRPanel->m_pSRCropButton : nullptr};
   auto check = [&](const char* when) {
     for (QAction* a : held) {
       EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
@@ -149,6 +154,13 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   auto* body = w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel"));
   ASSERT_NE(body, nullptr);
   EXPECT_FALSE(body->text().isEmpty());
+  // The docks' view toggles (also in the window's right-click menu) stay off.
+  for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
+    EXPECT_FALSE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
+    const std::unique_ptr<QMenu> menu(w.createPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
+  }
   // Loading a photo enables the stage's actions, but not these.
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   check("after loading");
