@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# A user's whole path through the program on a virtual X server: the driver
-# build of the program (whole_path_test.cpp) runs twice in one throw-away
-# home, the second start finding what the first one saved. Screenshots of
-# every step go to the output folder.
-# Usage: whole_path_xvfb.sh <vexo_whole_path_test> <output folder> <program folder>
+# One user path through the program on a virtual X server: the driver build
+# of the program (vexo_user_paths, see user_driver.h) runs the scenario's
+# sessions one after another in one throw-away home, each start finding what
+# the one before saved. Screenshots of every step go to the output folder.
+# Usage: user_path_xvfb.sh <vexo_user_paths> <scenario> <sessions> <output folder> <program folder>
 # The driver runs from a copy of the program folder (settings, textures,
 # translations, probe) with the driver in place of the program.
 # Skips (exit 77) only when no X server can be started.
 set -uo pipefail
-if [ "${1:-}" = "--session" ]; then
-  program="$2" out="$3" work="$4"
-  for session in 1 2; do
-    echo "== session $session"
-    timeout 240 "$program" "$session" "$out" "$work" || { echo "session $session failed"; exit 1; }
+if [ "${1:-}" = "--sessions" ]; then
+  program="$2" scenario="$3" sessions="$4" out="$5" work="$6"
+  for session in $(seq 1 "$sessions"); do
+    echo "== $scenario session $session"
+    timeout "${VEXO_SESSION_TIMEOUT:-240}" "$program" "$scenario" "$session" "$out" "$work" ||
+      { echo "$scenario session $session failed"; exit 1; }
   done
   exit 0
 fi
-driver="$(realpath "$1")" out="$(realpath -m "$2")" shipped="$(realpath "$3")"
+driver="$(realpath "$1")" scenario="$2" sessions="$3" out="$(realpath -m "$4")" shipped="$(realpath "$5")"
 command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"; exit 77; }
 command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
 screen="-screen 0 1600x900x24"
@@ -36,4 +37,4 @@ program="$home/program/$(basename "$driver")"
 rm -rf "$out"
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "$screen" bash "$0" --session "$program" "$out" "$home/work"
+xvfb-run -a -s "$screen" bash "$0" --sessions "$program" "$scenario" "$sessions" "$out" "$home/work"

@@ -1,0 +1,365 @@
+#include "program/user_driver.h"
+
+#include <FreeImage.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolBar>
+
+#include <cstdio>
+#include <map>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+
+int VexoProgramEntry(int argc, char** argv);
+
+namespace userpath {
+
+SRun& Run() {
+  static SRun run;
+  return run;
+}
+
+QString Work(const QString& name) { return Run().work + QLatin1Char('/') + name; }
+
+void Shot(const QString& step) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  SRun& run = Run();
+  const QString name = QStringLiteral("%1/session%2_%3_%4.png")
+                           .arg(run.out)
+                           .arg(run.session)
+                           .arg(++run.shots, 2, 10, QLatin1Char('0'))
+                           .arg(step);
+  screen->grabWindow(0).save(name);
+}
+
+void Fail(const QString& what) {
+  ++Run().failures;
+  std::fprintf(stderr, "FAILED (%s, session %d): %s\n", Run().scenario.toLocal8Bit().constData(), Run().session,
+               what.toLocal8Bit().constData());
+  Shot(QStringLiteral("failure"));
+}
+
+bool Check(bool condition, const QString& what) {
+  if (!condition) Fail(what);
+  return condition;
+}
+
+bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms) {
+  return Check(QTest::qWaitFor(condition, ms), QStringLiteral("timed out waiting: ") + what);
+}
+
+HDRMainWindow* MainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* main = qobject_cast<HDRMainWindow*>(w)) return main;
+  return nullptr;
+}
+
+QWidget* VisibleTopLevel(const char* className) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits(className) && w->isVisible()) return w;
+  return nullptr;
+}
+
+CUser::CUser() {
+  connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+  m_timer.start(100);
+}
+
+void CUser::expect(const QString& what, Step step) { m_steps.push_back({what, std::move(step)}); }
+
+void CUser::checkDone(const QString& after) {
+  for (const auto& s : m_steps) Fail(after + QStringLiteral(": the ") + s.first + QStringLiteral(" never opened"));
+  m_steps.clear();
+}
+
+void CUser::look() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == m_last || !modal->isVisible()) return;
+  // The progress window of a running job is modal too; it is the job's,
+  // not a question to the user.
+  if (modal->inherits("HDRProgressWindow")) return;
+  m_last = modal;
+  if (m_steps.empty()) {
+    Fail(QStringLiteral("an unexpected window \"%1\" (%2)").arg(modal->windowTitle(),
+                                                                QLatin1String(modal->metaObject()->className())));
+    if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+    else modal->close();
+    return;
+  }
+  auto step = std::move(m_steps.front());
+  m_steps.pop_front();
+  Shot(QString(step.first).replace(QLatin1Char(' '), QLatin1Char('_')));
+  step.second(modal);
+}
+
+// The dialog first becomes the active window; an open list of the name
+// completer takes a Return for itself, so Esc closes it, as a user does.
+CUser::Step TypeFileName(const QString& path) {
+  return [path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!Check(dialog != nullptr, QStringLiteral("a file dialog expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!Check(edit != nullptr, QStringLiteral("the file dialog has no name field"))) {
+      dialog->reject();
+      return;
+    }
+    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the file dialog never became active"));
+    // The dialog lists its folder while it opens; a name typed meanwhile can
+    // be cleared by the list arriving, so a user who sees the field empty
+    // types it again.
+    QTest::qWait(300);
+    for (int attempt = 0; attempt < 4 && dialog->isVisible(); ++attempt) {
+      if (edit->text() != path) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, path);
+      }
+      if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+      QTest::keyClick(edit, Qt::Key_Return);
+      QTest::qWait(200);
+    }
+    if (!Check(!dialog->isVisible(), QStringLiteral("the file dialog did not take ") + path)) dialog->reject();
+  };
+}
+
+namespace {
+
+QMessageBox* ExpectMessageBox(QWidget* modal) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (!Check(box != nullptr, QStringLiteral("a message box expected, got ") + modal->metaObject()->className()))
+    modal->close();
+  return box;
+}
+
+}  // namespace
+
+CUser::Step AnswerYes() {
+  return [](QWidget* modal) {
+    QMessageBox* box = ExpectMessageBox(modal);
+    if (!box) return;
+    for (QAbstractButton* b : box->buttons()) {
+      const QMessageBox::ButtonRole role = box->buttonRole(b);
+      if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    Fail(QStringLiteral("the question \"%1\" has no accepting button").arg(box->text()));
+    box->reject();
+  };
+}
+
+CUser::Step AnswerButton(const QString& text) {
+  return [text](QWidget* modal) {
+    QMessageBox* box = ExpectMessageBox(modal);
+    if (!box) return;
+    QStringList seen;
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text().remove(QLatin1Char('&')) == text) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+      seen << b->text();
+    }
+    Fail(QStringLiteral("the question \"%1\" has no button \"%2\" (it has %3)")
+             .arg(box->text(), text, seen.join(QStringLiteral(", "))));
+    box->reject();
+  };
+}
+
+void ClickMenu(HDRMainWindow& w, const char* actionName) {
+  auto* action = w.findChild<QAction*>(QLatin1String(actionName));
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;
+  QMenuBar* bar = w.menuBar();
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu || !menu->actions().contains(action)) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    if (!WaitFor([menu] { return menu->isVisible(); }, QStringLiteral("the menu ") + top->text())) return;
+    (void)QTest::qWaitForWindowExposed(menu);
+    Check(action->isEnabled(), QStringLiteral("the menu entry is disabled: ") + action->text());
+    Shot(QStringLiteral("menu_") + QLatin1String(actionName));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return;
+  }
+  Fail(QStringLiteral("no menu holds ") + actionName);
+}
+
+void ClickToolButton(HDRMainWindow& w, const char* actionName) {
+  auto* action = w.findChild<QAction*>(QLatin1String(actionName));
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;
+  for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+    if (!bar->isVisible() || !bar->actions().contains(action)) continue;
+    QWidget* button = bar->widgetForAction(action);
+    if (!button || !button->isVisible()) continue;
+    Check(action->isEnabled(), QStringLiteral("the tool button is disabled: ") + action->text());
+    QTest::mouseClick(button, Qt::LeftButton);
+    return;
+  }
+  Fail(QStringLiteral("no visible tool button for ") + actionName);
+}
+
+bool PressShortcut(HDRMainWindow& w, const char* actionName) {
+  auto* action = w.findChild<QAction*>(QLatin1String(actionName));
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return false;
+  const QKeySequence keys = action->shortcut();
+  if (!Check(!keys.isEmpty(), QStringLiteral("no shortcut for ") + actionName)) return false;
+  Check(action->isEnabled(), QStringLiteral("the shortcut's action is disabled: ") + actionName);
+  w.activateWindow();
+  (void)QTest::qWaitForWindowActive(&w);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+  QTest::keySequence(target, keys);
+  return true;
+}
+
+void ClickInScrollArea(QWidget* widget) {
+  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) {
+      area->ensureWidgetVisible(widget);
+      break;
+    }
+  QTest::qWait(100);
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+bool SeriesOpen(HDRMainWindow& w) { return w.series() && w.series()->master(); }
+
+bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
+  user.expect(QStringLiteral("open dialog"), TypeFileName(path));
+  ClickMenu(w, "loadImageAct");
+  user.checkDone(QStringLiteral("Datei › open"));
+  if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QFileInfo(path).fileName(); },
+               QStringLiteral("the photo opens: ") + path))
+    return false;
+  QTest::qWait(300);
+  Shot(QStringLiteral("opened"));
+  return true;
+}
+
+void QuitThroughMenu(HDRMainWindow& w, CUser& user) {
+  if (w.saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+  ClickMenu(w, "exitAct");
+}
+
+namespace {
+
+std::map<QString, SScenario>& Scenarios() {
+  static std::map<QString, SScenario> scenarios;
+  return scenarios;
+}
+
+const SScenario* g_pScenario = nullptr;
+
+void Drive() {
+  HDRMainWindow* w = MainWindow();
+  if (!w) {
+    Fail(QStringLiteral("no main window"));
+    QCoreApplication::exit(1);
+    return;
+  }
+  (void)QTest::qWaitForWindowActive(w);
+  QTest::qWait(300);
+  Shot(QStringLiteral("start"));
+  // The welcome window may come with the first show; the user closes it.
+  if (QTest::qWaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr; }, 3000)) {
+    QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
+    (void)QTest::qWaitForWindowExposed(welcome);
+    Shot(QStringLiteral("welcome"));
+    if (auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton")))
+      QTest::mouseClick(close, Qt::LeftButton);
+    WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; }, QStringLiteral("the welcome window closes"),
+            10000);
+  }
+  CUser user;
+  g_pScenario->drive(*w, user, Run().session);
+  user.checkDone(QStringLiteral("the session"));
+  Shot(QStringLiteral("before_quit"));
+  if (g_pScenario->quit) g_pScenario->quit(*w, user, Run().session);
+  else QuitThroughMenu(*w, user);
+  QTimer::singleShot(30000, [] {
+    Fail(QStringLiteral("the program did not end"));
+    QCoreApplication::exit(1);
+  });
+}
+
+// Started with the application object: waits without blocking until the
+// start has shown the main window, then drives it.
+void StartDriver() {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    HDRMainWindow* w = MainWindow();
+    if (!w || !w->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    QTimer::singleShot(0, &Drive);
+  });
+  poll->start(100);
+}
+
+}  // namespace
+
+bool RegisterScenario(SScenario scenario) {
+  const QString name = scenario.name;
+  return Scenarios().emplace(name, std::move(scenario)).second;
+}
+
+}  // namespace userpath
+
+int main(int argc, char** argv) {
+  using namespace userpath;
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <scenario> <session> <output folder> <work folder>\n", argv[0]);
+    return 2;
+  }
+  SRun& run = Run();
+  run.scenario = QString::fromLocal8Bit(argv[1]);
+  const auto found = Scenarios().find(run.scenario);
+  if (found == Scenarios().end()) {
+    std::fprintf(stderr, "no scenario \"%s\"\n", argv[1]);
+    return 2;
+  }
+  g_pScenario = &found->second;
+  run.session = QString::fromLocal8Bit(argv[2]).toInt();
+  // The program makes its own folder the working folder.
+  run.out = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
+  run.work = QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath();
+  QDir().mkpath(run.out);
+  QDir().mkpath(run.work);
+  FreeImage_Initialise();
+  QStringList arguments;
+  if (g_pScenario->arguments) arguments = g_pScenario->arguments(run.session);
+  qAddPreRoutine(&StartDriver);
+  std::vector<QByteArray> storage;
+  storage.push_back(QByteArray(argv[0]));
+  for (const QString& a : arguments) storage.push_back(QFile::encodeName(a));
+  std::vector<char*> programArgv;
+  for (QByteArray& s : storage) programArgv.push_back(s.data());
+  programArgv.push_back(nullptr);
+  int programArgc = static_cast<int>(storage.size());
+  const int code = VexoProgramEntry(programArgc, programArgv.data());
+  FreeImage_DeInitialise();
+  if (run.failures) {
+    std::fprintf(stderr, "%s session %d: %d check(s) failed\n", argv[1], run.session, run.failures);
+    return 1;
+  }
+  std::printf("%s session %d: ok (program exit %d)\n", argv[1], run.session, code);
+  return code == 0 ? 0 : 1;
+}

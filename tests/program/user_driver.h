@@ -1,0 +1,112 @@
+// Drives the program as shipped the way a user does: menus, tool-bar
+// buttons, shortcuts, clicks and typed keys on the real widgets, file names
+// typed into the real file dialogs. A path is a scenario registered here
+// (one source file tests/program/<name>_path.cpp); the executable
+// vexo_user_paths is app/main.cpp built under another entry name with every
+// scenario linked in, and user_path_xvfb.sh runs one scenario's sessions on
+// a virtual X server in one throw-away home, from a program folder of its
+// own. A scenario checks each step through the window's state and the files
+// it writes and keeps a screenshot of each step.
+//
+// Usage: vexo_user_paths <scenario> <session> <output folder> <work folder>
+// Exit 0 when every check held, 1 otherwise, 2 for a wrong call.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <utility>
+
+class HDRMainWindow;
+class QWidget;
+
+namespace userpath {
+
+// The run in progress: its scenario, session (from 1), folders and counts.
+struct SRun {
+  QString scenario;
+  int session = 0;
+  QString out, work;
+  int failures = 0;
+  int shots = 0;
+};
+SRun& Run();
+
+// A file of the work folder, which lasts over the sessions of one run.
+QString Work(const QString& name);
+// A screenshot of the whole screen into the output folder, numbered.
+void Shot(const QString& step);
+void Fail(const QString& what);
+bool Check(bool condition, const QString& what);
+// Waits on a condition, not on a time: the machine may be loaded.
+bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms = 60000);
+
+HDRMainWindow* MainWindow();
+// The visible top-level window of the class, or null.
+QWidget* VisibleTopLevel(const char* className);
+
+// The user in front of the screen answers the modal windows that open, in
+// the order expected. A modal window nobody expected fails the run and is
+// closed; the progress window of a running job is the job's and is left.
+class CUser : public QObject {
+ public:
+  using Step = std::function<void(QWidget*)>;
+  CUser();
+  void expect(const QString& what, Step step);
+  bool done() const { return m_steps.empty(); }
+  // Fails the run for every modal window still expected.
+  void checkDone(const QString& after);
+
+ private:
+  void look();
+  QTimer m_timer;
+  QPointer<QWidget> m_last;
+  std::deque<std::pair<QString, Step>> m_steps;
+};
+
+// Clicks into the file dialog's name field, types the path, presses Return.
+CUser::Step TypeFileName(const QString& path);
+// Clicks the accepting (Yes/OK) button of a message box.
+CUser::Step AnswerYes();
+// Clicks the message box's button whose text is the given one.
+CUser::Step AnswerButton(const QString& text);
+
+// Opens the menu bar's menu that holds the action and clicks the action.
+void ClickMenu(HDRMainWindow& w, const char* actionName);
+// Clicks the visible tool-bar button of the action.
+void ClickToolButton(HDRMainWindow& w, const char* actionName);
+// Presses the action's configured shortcut; false when it has none.
+bool PressShortcut(HDRMainWindow& w, const char* actionName);
+// Scrolls the widget into view in its scroll area, then clicks it.
+void ClickInScrollArea(QWidget* widget);
+// Opens a photo through Datei › open with the name typed, and waits for it.
+bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
+// True once the window shows an opened series.
+bool SeriesOpen(HDRMainWindow& w);
+
+// One user path. arguments (optional) writes what a session needs into the
+// work folder and returns the program's command-line arguments; drive acts;
+// quit (optional) ends the program, by default through Datei › Beenden
+// (answering the discard question when there are unsaved changes).
+struct SScenario {
+  QString name;
+  std::function<QStringList(int session)> arguments;
+  std::function<void(HDRMainWindow&, CUser&, int session)> drive;
+  std::function<void(HDRMainWindow&, CUser&, int session)> quit;
+};
+bool RegisterScenario(SScenario scenario);
+// The default end of a session: Datei › Beenden, discarding unsaved changes.
+void QuitThroughMenu(HDRMainWindow& w, CUser& user);
+
+}  // namespace userpath
+
+#define VEXO_USER_PATH_CONCAT2(a, b) a##b
+#define VEXO_USER_PATH_CONCAT(a, b) VEXO_USER_PATH_CONCAT2(a, b)
+// VEXO_USER_PATH({...SScenario...}); at namespace scope registers a scenario.
+#define VEXO_USER_PATH(...) \
+  static const bool VEXO_USER_PATH_CONCAT(g_userPathRegistered, __LINE__) = ::userpath::RegisterScenario(__VA_ARGS__)
