@@ -22,6 +22,12 @@ endif()
 # multiply-adds nor reorder floating-point arithmetic.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)
 
+# Programs keep their debug information compressed (a test suite's is about
+# 200 MB); debuggers read it as it is.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 if(VEXO_TSAN)
   add_compile_options(-fsanitize=thread -g)
   add_link_options(-fsanitize=thread)
