@@ -85,7 +85,12 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
   setDockOptions(QMainWindow::DockOptions());
-  setMinimumSize(1360, 750);
+  // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
+  // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
+  // and its docks off the screen even when it is maximised.
+  QSize minimum(1360, 750);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) minimum = minimum.boundedTo(screen->availableSize());
+  setMinimumSize(minimum);
   m_sOperatingSystem = operatingSystem;
   m_uiStartTime = CurrentUtcTime();
   m_bCenterPreviewPending = true;

@@ -20,7 +20,8 @@ fi
 driver="$(realpath "$1")" scenario="$2" sessions="$3" out="$(realpath -m "$4")" shipped="$(realpath "$5")"
 command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"; exit 77; }
 command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
-screen="-screen 0 1600x900x24"
+# VEXO_XVFB_SCREEN sets the screen (default 1600x900x24).
+screen="-screen 0 ${VEXO_XVFB_SCREEN:-1600x900x24}"
 xvfb-run -a -s "$screen" true >/dev/null 2>&1 || { echo "SKIP: no X server can be started"; exit 77; }
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
