@@ -330,6 +330,7 @@ void HDRPositionPicker::showEvent(QShowEvent* event) {
     m_bSizeAdjusted = true;
     adjustSize();
   }
+  if (m_bPreviewPending && m_pPreview) renderPreview();
   QWidget::showEvent(event);
 }
 
@@ -531,6 +532,18 @@ void HDRPositionPicker::updatePreview() {
   } else if (!image.isNull() && m_iMode == eCURVE) {
     m_pPreview->setFixedHeight(w);
   }
+  // A hidden picker renders when it is shown: the post-processing dock builds
+  // a hundred pickers on operator pages a user may never open.
+  if (!isVisible()) {
+    m_bPreviewPending = true;
+    return;
+  }
+  renderPreview();
+}
+
+void HDRPositionPicker::renderPreview() {
+  m_bPreviewPending = false;
+  const QImage& image = PositionPickerContext().currentImage;
   SPositionPickerScene scene;
   scene.iWidth = m_pPreview->width();
   scene.iHeight = m_pPreview->height();

@@ -149,6 +149,7 @@ class HDRPositionPicker : public QWidget {
   int handleCount() const;
   void curveEdited();
   void setCombosCustom();
+  void renderPreview();
   QString clipboardPath() const;
 
   int m_iMode = -1;
@@ -161,6 +162,8 @@ class HDRPositionPicker : public QWidget {
   int m_iHovered = -1;
   CPostProcessing* m_pPostProcessing = nullptr;
   bool m_bSizeAdjusted = false;
+  // The preview changed while the picker was hidden.
+  bool m_bPreviewPending = false;
 
   QLabel* m_pTitle = nullptr;
   QStackedWidget* m_pStack = nullptr;
