@@ -50,6 +50,9 @@ class IMainWindowLink {
   virtual void setInfoActionChecked(bool checked) { (void)checked; }
   // Hands the name of the slider being painted to the image preview.
   virtual void setActiveSliderName(const QString& name) { (void)name; }
+  // Hands the text of the slider the post-processing dock plays back to the
+  // image preview.
+  virtual void setPressedSliderButtonName(const QString& text) { (void)text; }
   // The own-colour choice of the style apply: starts from colour/rounded and
   // returns the values confirmed by the user (unchanged when discarded).
   virtual void runStyleSelectWindow(int& colour, bool& rounded) { (void)colour; (void)rounded; }

@@ -19,6 +19,7 @@
 #include "postprocessing/pp_dock.h"
 #include "statistics/statistic.h"
 #include "windows/about_window.h"
+#include "windows/benchmark_window.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
 #include "windows/preset_browser.h"
@@ -168,6 +169,15 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);
   if (objectName == QLatin1String("texture_selector_window")) return new CTextureSelector(parent);
   if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
+  if (objectName == QLatin1String("benchmark_window")) {
+    SBenchmarkLinks links;
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      links.operatingSystemText = [window] { return window->getOperatingSystemText(); };
+      links.deviceText = [window] { return window->getOpenCLDeviceText(); };
+      links.noteUsageCode = [window](const QString& code) { window->NoteUsageCode(code); };
+    }
+    return new HDRBenchmarkWindow(parent, std::move(links));
+  }
   return new IChildWindow(parent, objectName);
 }
 

@@ -114,6 +114,8 @@ class HDRImagePreview : public QWidget {
   void restoreZoomAndScroll();
   void showBorderPixelButton();
   void hideBorderPixelButton();
+  // The text of the slider the post-processing dock plays back ("Name 42%").
+  void setPressedSliderButtonName(const QString& text) { m_strPressedSliderButtonName = text; }
   void hidePreviewModeButton();
   void resetButtons();
   // Zoom as a factor (1 = 100 per cent).

@@ -462,6 +462,10 @@ void HDRMainWindow::setActiveSliderName(const QString& name) {
   if (m_pImagePreview) m_pImagePreview->m_strActiveSliderName = name;
 }
 
+void HDRMainWindow::setPressedSliderButtonName(const QString& text) {
+  if (m_pImagePreview) m_pImagePreview->setPressedSliderButtonName(text);
+}
+
 void HDRMainWindow::enableSaveAction() { saveProjectAct->setEnabled(true); }
 
 int HDRMainWindow::incrementChangeCounter() { return ++m_iUndoState; }

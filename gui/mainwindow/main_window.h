@@ -101,6 +101,9 @@ class HDRMainWindow : public QMainWindow,
   QString getHomePath() const { return m_sHomePath; }
   QString getOperatingSystemText() const { return m_sOperatingSystem; }
   QString getOpenCLDeviceText() const { return m_sOpenCLDevice; }
+  // The usage-code hook of user actions ("0581_BenchmarkFinished", ...): the
+  // codes are neither counted, stored nor sent.
+  void NoteUsageCode(QString code) const { (void)code; }
   QString getVideoFilePath() const { return m_sVideoFilePath; }
   bool isFilterMode() const { return m_sPluginType == QLatin1String("FILTER"); }
   QString getImportApplication() const { return m_sImportApplication; }
@@ -224,6 +227,7 @@ class HDRMainWindow : public QMainWindow,
   bool isInfoActionChecked() const override;
   void setInfoActionChecked(bool checked) override;
   void setActiveSliderName(const QString& name) override;
+  void setPressedSliderButtonName(const QString& text) override;
   void runStyleSelectWindow(int& colour, bool& rounded) override;
 
   // IPreviewOwner

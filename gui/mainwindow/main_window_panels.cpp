@@ -79,6 +79,11 @@ class CWindowPanelServices : public IPPPanelServices {
     m_window.saveWebAnimation(jpegQuality, author, title);
     return true;
   }
+  bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
+    if (!m_window.m_pExposureSeries) return false;
+    m_window.saveAnimationVideo(jpegQuality, author, title);
+    return true;
+  }
 
  private:
   HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }

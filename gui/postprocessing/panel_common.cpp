@@ -53,6 +53,13 @@ bool IPPPanelServices::saveWebAnimation(int jpegQuality, const QString& author, 
   return false;
 }
 
+bool IPPPanelServices::saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) {
+  (void)jpegQuality;
+  (void)author;
+  (void)title;
+  return false;
+}
+
 CDockPanel::CDockPanel(HDRPostProcessingDockWidget& dock) : QObject(&dock), m_dock(dock) {}
 
 IPostProcessingDockHost& CDockPanel::host() const { return m_dock.host(); }

@@ -84,6 +84,8 @@ class IPPPanelServices {
   virtual void recalculateHDR(bool force) { (void)force; }
   // The web animation of the current image; false when nothing was written.
   virtual bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title);
+  // The same animation as a video file; false when nothing was written.
+  virtual bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title);
 };
 
 // A panel of the dock: a QObject whose slots the panel's controls reach.

@@ -223,3 +223,8 @@ void CToolWindowPanels::webAnimSaveButtonClicked() {
   services().saveWebAnimation(WebAnimQuality(m_pWebAnimQualitySlider->relativeValue()),
                               m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
 }
+
+void CToolWindowPanels::webAnimVideoSaveButtonClicked() {
+  services().saveAnimationVideo(WebAnimQuality(m_pWebAnimQualitySlider->relativeValue()),
+                                m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
+}

@@ -49,6 +49,8 @@ class CToolWindowPanels : public CDockPanel {
   void stencilActiveButtonClicked();
   void colorModuleActiveButtonClicked();
   void webAnimSaveButtonClicked();
+  // The animation as a video, with the same quality, author and title.
+  void webAnimVideoSaveButtonClicked();
 
  private:
   QGroupBox* ToolSection(const char* title, const char* tip, QPushButton* open, GUI::CPushButton*& active,

@@ -27,6 +27,8 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/position_picker.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/spinbox.h"
@@ -46,6 +48,10 @@ IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidg
 IPostProcessingDockHost::~IPostProcessingDockHost() = default;
 
 QString IPostProcessingDockHost::userFolderPath() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
+
+void IPostProcessingDockHost::setPressedSliderName(const QString& text) {
+  if (GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow) link->setPressedSliderButtonName(text);
+}
 
 const QColor g_aOperatorTypeColors[10] = {
     QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
@@ -308,6 +314,24 @@ void HDRPostProcessingDockWidget::SetExportButtonsVisible(QString application, Q
 }
 
 void HDRPostProcessingDockWidget::exportCancelButtonClicked() { Q_EMIT exportCancelRequested(); }
+
+void HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked() {
+  QObject* from = sender();
+  QString text;
+  if (from && from == m_pCombinedRAWInfoButton) text = Tr("combinedRAWSelectiveStencil Info RAW Message Text");
+  else if (from && from == m_pCombinedSelectivePainterInfoButton)
+    text = Tr("combinedRAWSelectiveStencil Info SelectivePainter Message Text");
+  else if (from && from == m_pCombinedStencilPainterInfoButton)
+    text = Tr("combinedRAWSelectiveStencil Info StencilPainter Message Text");
+  if (text.isEmpty()) return;
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eInformation;
+  prompt.pParent = this;
+  prompt.strTitle = Tr("combinedRAWSelectiveStencil Info Message Box Title");
+  prompt.strText = text;
+  prompt.strReject = Tr("Ok");
+  GUI::GuiServices().prompt().ask(prompt);
+}
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* parent) {
   (void)parent;

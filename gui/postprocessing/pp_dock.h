@@ -74,7 +74,7 @@ class IPostProcessingDockHost {
   // One change of the image counted (save enabled, change counter, title).
   virtual void finishChange() {}
   // The preview's pressed-slider text during a real-time playback.
-  virtual void setPressedSliderName(const QString& text) { (void)text; }
+  virtual void setPressedSliderName(const QString& text);
   // The main window's texture selector: the chosen slot, or negative.
   virtual int selectTexture(HDRSlider* slider) { (void)slider; return -1; }
   // The geometry painter run modally on a picker; true when accepted.
@@ -243,6 +243,12 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   GUI::CPushButton* m_pExportPSButton = nullptr;
   GUI::CPushButton* m_pExportPSEButton = nullptr;
   GUI::CPushButton* m_pExportCancelButton = nullptr;
+  // Info buttons of the RAW, selective-painter and stencil-painter tools; the
+  // dock builds none of them, whoever places one sets the member and connects
+  // it to combinedRAWSelectiveStencilInfoButtonClicked.
+  QPushButton* m_pCombinedRAWInfoButton = nullptr;
+  QPushButton* m_pCombinedSelectivePainterInfoButton = nullptr;
+  QPushButton* m_pCombinedStencilPainterInfoButton = nullptr;
 
   // --- Panels: grey conversion, film types, multiple tone mapping, structure,
   // optimizer, colour tones, virtual detail, colour module, stencil painter,
@@ -367,6 +373,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void exportPSButtonClicked() { Q_EMIT exportToHostRequested(); }
   void exportPSEButtonClicked() { Q_EMIT exportToHostRequested(); }
   void exportCancelButtonClicked();
+  // The information box of the info button that sent it; nothing for any
+  // other sender.
+  void combinedRAWSelectiveStencilInfoButtonClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -122,7 +122,7 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   HDRMainWindow& w = buildProduction();
   QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
                            w.rawModuleAct,      w.rawDevelopmentAct, w.panoramaViewAct,    w.sequencePlayerAct,
-                           w.rawformatWindowAct, w.benchmarkAct};
+                           w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
