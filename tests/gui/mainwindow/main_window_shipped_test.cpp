@@ -17,8 +17,11 @@
 #include <QTest>
 
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 #include "kit/pushbutton.h"
+#include "mainwindow/children.h"
 #include "mainwindow/side_docks.h"
 #include "mw_fixture.h"
 #include "postprocessing/panel_tools.h"
@@ -168,6 +171,37 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_TRUE(w.historyAct->isEnabled());
   EXPECT_TRUE(w.aboutAct->isEnabled());
   EXPECT_TRUE(w.setUndoAct->isEnabled());
+}
+
+// The composition root builds a real window wherever one exists: every child
+// that is only its interface's fresh-program form (or a plain tool window) is
+// one of the windows still to be built, listed here. A window that lands
+// leaves the list; a stand-in the list does not name fails.
+TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
+  HDRMainWindow& w = buildProduction();
+  const std::type_index interfaces[] = {
+      typeid(IChildWindow),   typeid(IHDROperatorDock), typeid(IExifDock),          typeid(IPresetsDock),
+      typeid(ICompareDock),   typeid(ITimelineDock),    typeid(IRawDevelopmentWindow), typeid(IBatchWindow),
+      typeid(ICropWindow),    typeid(IGeometryPainter), typeid(IRawModule),         typeid(IHistoryView),
+      typeid(IWelcomeWindow), typeid(IOptionsWindow),   typeid(ISRCompareWindow)};
+  QStringList standIns;
+  for (QObject* child : w.findChildren<QObject*>()) {
+    const std::type_index type = typeid(*child);
+    for (const std::type_index& i : interfaces)
+      if (type == i) standIns << (child->objectName().isEmpty() ? QLatin1String(child->metaObject()->className())
+                                                                 : child->objectName());
+  }
+  standIns.sort();
+  QStringList expected = {
+      QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
+      QStringLiteral("batch_window"),           QStringLiteral("color_adjust_window"),
+      QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
+      QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
+      QStringLiteral("m_pHDROperatorDock"),     QStringLiteral("panorama_window"),
+      QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window"),
+      QStringLiteral("stencil_painter_window")};
+  expected.sort();
+  EXPECT_EQ(standIns, expected);
 }
 
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {
