@@ -121,7 +121,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
   QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
-                           w.rawModuleAct,      w.rawDevelopmentAct, w.panoramaViewAct,    w.sequencePlayerAct,
+                           w.rawModuleAct,      w.rawDevelopmentAct, w.sequencePlayerAct,
                            w.rawformatWindowAct, w.benchmarkAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
@@ -146,14 +146,10 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   };
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
-  // The fusion dock keeps its place in the exposure stage but says why it is
-  // empty, and its own toggle stays off.
-  QAction* fusionToggle = w.m_pHDROperatorDock->toggleViewAction();
-  EXPECT_FALSE(fusionToggle->isEnabled());
-  EXPECT_EQ(fusionToggle->toolTip(), HDRMainWindow::notAvailableToolTip());
-  auto* body = w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel"));
-  ASSERT_NE(body, nullptr);
-  EXPECT_FALSE(body->text().isEmpty());
+  // The fusion dock and the panorama viewer are built: no stand-in text.
+  EXPECT_EQ(w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
+  EXPECT_NE(w.m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_NE(w.panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
   // The docks' view toggles (also in the window's right-click menu) stay off.
   for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
     EXPECT_FALSE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
