@@ -6,22 +6,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "mainwindow/hdr_operator_dock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::unique_ptr<QApplication> app = [] {
+  // Kept to the end of the run: Qt's teardown at exit is not the reader's.
+  static QApplication* app = [] {
     static int argc = 1;
     static char name[] = "fuzz_hdr_operators";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)vexo_fuzz::Home();
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
+  (void)app;
   const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
   const SHDROperatorDefinitions defs = ParseHDROperatorDefinitions(bytes);
   if (!defs.ok && !defs.operators.empty()) __builtin_trap();
