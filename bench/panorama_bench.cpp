@@ -3,9 +3,10 @@
 // its own buffer, then the picture for its label), next to ffmpeg's v360
 // filter (equirectangular to flat) with the same yaw, pitch and field of view
 // on the same picture. ffmpeg's time per frame is the difference of a run of
-// 41 frames and a run of one frame (its start, the file read and the output
-// conversion cancel), divided by 40; the loop filter repeats the decoded
-// picture without reading it again. Both use every core. The ratio is
+// 41 frames and a run of one frame (its start, the file read and the
+// conversion cancel), divided by 40; the picture is converted once to the
+// planar layout v360 works on, and the loop filter repeats it without
+// reading or converting it again. Both use every core. The ratio is
 // printed at the end with the machine's load.
 #include <QApplication>
 #include <QProcess>
@@ -79,7 +80,7 @@ BENCHMARK(BM_ViewerFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 
 double RunFfmpeg(const QString& in, int frames) {
   const QString filter =
-      QStringLiteral("loop=loop=%1:size=1:start=0,v360=e:flat:yaw=%2:pitch=%3:h_fov=%4:v_fov=%5:w=%6:h=%7")
+      QStringLiteral("format=gbrp16le,loop=loop=%1:size=1:start=0,v360=e:flat:yaw=%2:pitch=%3:h_fov=%4:v_fov=%5:w=%6:h=%7")
           .arg(frames - 1)
           .arg(double(kYaw) * 180.0 / M_PI, 0, 'f', 3)
           .arg(double(kPitch) * 180.0 / M_PI, 0, 'f', 3)
