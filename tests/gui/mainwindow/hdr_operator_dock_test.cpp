@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -30,8 +31,25 @@ class CCountingHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { ++handOvers; }
   void exitProgram() override { ++exits; }
   SRawDevelopmentOptions rawDevelopmentOptions() const override { return raw; }
+  bool seriesDynamicRange(float* value) const override {
+    *value = dynamicRange;
+    return dynamicRange > 0.0f;
+  }
+  bool previewMode() const override { return preview; }
+  bool previewModeButtonVisible() const override { return true; }
+  // The HDR image: a grey level that each call may change.
+  const uint16_t* hdrImage(int* width, int* height) override {
+    *width = 4;
+    *height = 2;
+    image.assign(4 * 2 * 3, uint16_t(grey()));
+    return image.data();
+  }
   int deGhosting = 0, cleared = 0, recalculations = 0, handOvers = 0, exits = 0;
   SRawDevelopmentOptions raw;
+  float dynamicRange = 0.0f;
+  bool preview = true;
+  std::function<int()> grey = [] { return 30000; };
+  std::vector<uint16_t> image;
 };
 
 QByteArray Parameter(int order, const char* visible = "1", const char* type = "slider", const char* def = "0.5") {
@@ -405,6 +423,36 @@ TEST_F(HDROperatorDock, FusionButtonsAndExportButtons) {
   EXPECT_EQ(host->handOvers, 1);
   d.m_pExportCancelButton->click();
   EXPECT_EQ(host->exits, 1);
+}
+
+TEST_F(HDROperatorDock, DynamicsOptimisationAndDisplay) {
+  HDROperatorDockWidget& d = make();
+  // A settled luminance stops after the second pass (the first compares with -1).
+  d.sigmoidOptimalButtonClicked();
+  EXPECT_EQ(forced, 2);
+  // One that never settles stops after ten.
+  int calls = 0;
+  host->grey = [&calls] { return (calls++ % 2) ? 10000 : 50000; };
+  forced = 0;
+  d.sigmoidDarkButtonClicked();
+  EXPECT_EQ(forced, 10);
+  struct SCase {
+    float range;
+    bool preview;
+    const char* text;
+  } cases[] = {{1.0f, false, "Dynamik: 1:1 ( 1.00 EV)"},
+               {255.0f, false, "Dynamik: 255:1 ( 8.00 EV)"},
+               {255.0f, true, "Dynamik: nur im Vollbild-Modus"}};
+  for (const SCase& c : cases) {
+    host->dynamicRange = c.range;
+    host->preview = c.preview;
+    d.updateDynamicsLabel();
+    EXPECT_EQ(d.m_pDynamicsLabel->text(), QLatin1String(c.text));
+  }
+  // Without a series the text stays.
+  host->dynamicRange = 0.0f;
+  d.updateDynamicsLabel();
+  EXPECT_EQ(d.m_pDynamicsLabel->text(), QLatin1String("Dynamik: nur im Vollbild-Modus"));
 }
 
 TEST_F(HDROperatorDock, TheBatchThreadReadsTheLastCompletedChange) {
