@@ -201,6 +201,15 @@ void HDROperatorDockWidget::build(const QByteArray& definitions) {
   Silently(this, [this] { resetAllOperators(); });
   // The smoothing choices of the operator the dock starts with.
   updateSmoothingComboBox();
+  // Sheets of its own follow the program's style.
+  connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
+    updateParameterAreaStyle();
+    SetDynamicStyleSheets();
+    m_pDeGhostGradientLabel->setStyleSheet(GUI::ExpandStyleSheet(
+        QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; "
+                       "background: rgb(%1,%1,%1);")
+            .arg(46)));
+  });
   g_pHDROperatorDock = this;
   m_pContentWidget->adjustSize();
   takeSnapshot();

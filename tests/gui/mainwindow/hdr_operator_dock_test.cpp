@@ -19,6 +19,7 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
+#include "kit/style_manager.h"
 #include "mainwindow/hdr_operator_dock.h"
 
 namespace {
@@ -419,6 +420,12 @@ TEST_F(HDROperatorDock, FusionButtonsAndExportButtons) {
     EXPECT_EQ(!d.m_pExportPSEButton->isHidden(), c.pse);
     EXPECT_EQ(!d.m_pExportCancelButton->isHidden(), c.cancel);
   }
+  // A style change gives the buttons and the parameter pages their sheets anew.
+  d.m_pExportLRButton->setStyleSheet(QString());
+  d.m_pParameterStack->setStyleSheet(QString());
+  Q_EMIT GUI::StyleManager().styleChanged();
+  EXPECT_FALSE(d.m_pExportLRButton->styleSheet().isEmpty());
+  EXPECT_TRUE(d.m_pParameterStack->styleSheet().contains(QLatin1String("transparent")));
   d.m_pExportPSEButton->click();
   EXPECT_EQ(host->handOvers, 1);
   d.m_pExportCancelButton->click();
