@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "mainwindow/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
@@ -22,6 +23,7 @@
 #include "windows/benchmark_window.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
+#include "windows/panorama_view.h"
 #include "windows/preset_browser.h"
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
@@ -30,7 +32,8 @@
 #include "windows/texture_selector.h"
 #include "windows/welcome_window.h"
 
-IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
+IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags) {}
 
 void IHDROperatorDock::getOperatorParameters(float* rows) const {
   if (rows) std::memset(rows, 0, sizeof(float) * 11 * 256);
@@ -101,7 +104,9 @@ IDownloads::~IDownloads() = default;
 CMainWindowChildren::~CMainWindowChildren() = default;
 
 IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
-  return new IHDROperatorDock(title, parent);
+  auto* dock = new HDROperatorDockWidget(title, parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) dock->setHost(CreateWindowHDRDockHost(*window));
+  return dock;
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   return new IExifDock(title, parent);
@@ -177,6 +182,12 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       links.noteUsageCode = [window](const QString& code) { window->NoteUsageCode(code); };
     }
     return new HDRBenchmarkWindow(parent, std::move(links));
+  }
+  if (objectName == QLatin1String("panorama_window")) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    return new HDRPanoramaView(parent, [window](int* width, int* height) -> const uint16_t* {
+      return window ? window->getCurrentImageData(width, height) : nullptr;
+    });
   }
   return new IChildWindow(parent, objectName);
 }

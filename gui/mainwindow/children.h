@@ -38,7 +38,7 @@ class QByteArray;
 class IHDROperatorDock : public HDRDockWidget {
   Q_OBJECT
  public:
-  IHDROperatorDock(const QString& title, QWidget* parent);
+  IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
   void dockTitle(QString&) override {}
   virtual void resetAllOperators() {}
   virtual QString getCurrentOperatorKernel() const { return QString(); }
@@ -48,6 +48,12 @@ class IHDROperatorDock : public HDRDockWidget {
   virtual void updateDynamicsLabel() {}
   virtual void setDefaultHdrPreset() {}
   virtual void resetDepthMap() {}
+  // The export buttons of a hand-over naming its host application and mode.
+  virtual void setExportButtonsVisible(const QString& application, const QString& mode) {
+    (void)application; (void)mode;
+  }
+  // The dynamics slider's position, 0..1, that the HDR calculation reads.
+  virtual float sigmoidRelativeValue() const { return 0.5f; }
  Q_SIGNALS:
   void operatorUpdated();
   void operatorUpdatedForced();

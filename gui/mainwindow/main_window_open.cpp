@@ -339,6 +339,7 @@ void HDRMainWindow::setImportApplication(const QString& application, const QStri
   m_sImportApplication = application;
   if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
     dock->SetExportButtonsVisible(application, pluginType);
+  if (m_pHDROperatorDock) m_pHDROperatorDock->setExportButtonsVisible(application, pluginType);
   MainWindowLog(QStringLiteral("Set ImportApplication: ") + application);
 }
 

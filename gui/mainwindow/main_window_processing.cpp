@@ -242,7 +242,7 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
   const double t = MP_GetTicks();
   QAction* const actions[] = {rawModuleAct,         saveResultImageAct,   printResultImageAct,
                               clipboardResultImageAct, sendResultImageToLumoraAct, sendResultImageToAct,
-                              postProcessingAct,    showExifAct,          showHistogramAct,
+                              postProcessingAct,    editExposureLatitudeAct, showExifAct, showHistogramAct,
                               showHistogramMenuAct, showFullscreenAct};
   if (!m_pExposureSeries || m_pExposureSeries->exposureCount() == 0) {
     m_pImagePreview->clearImage();
@@ -292,6 +292,7 @@ void HDRMainWindow::updateDockWidgets(unsigned mode) {
   m_pPostProcessingDockWidget->setActiveTitle(mode == 4);
   if (mode == 4) m_pPostProcessingDockWidget->raise();
   postProcessingAct->setChecked(ppStage);
+  if (editExposureLatitudeAct) editExposureLatitudeAct->setChecked(exposureStage);
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
   m_pHDROperatorDock->updateDynamicsLabel();
   if (m_pImagePreview && m_pImagePreview->m_pStatusBarWidget)
@@ -858,6 +859,9 @@ class CWindowExposureHost : public IExposureHost {
     m_window.updateWindowTitle();
   }
   void refreshCompareDock() override { m_window.refreshCompareDock(); }
+  float sigmoidRelativeValue() const override {
+    return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->sigmoidRelativeValue() : 0.5f;
+  }
 
  private:
   HDRMainWindow& m_window;

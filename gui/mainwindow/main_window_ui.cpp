@@ -100,6 +100,8 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::OnCompareWindowAct},
       {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
       {&rawModuleAct, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0, &HDRMainWindow::rawModule},
+      {&editExposureLatitudeAct, "editExposureLatitudeAct", "editExposureLatitude", "Belichtungsreihe/HDR-Fusion",
+       false, 1, &HDRMainWindow::editExposureLatitude},
       {&postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
        &HDRMainWindow::postProcessing},
       {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
@@ -463,6 +465,7 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addAction(historyAct);
     toolBar->addSeparator();
     toolBar->addAction(rawModuleAct);
+    toolBar->addAction(editExposureLatitudeAct);
     toolBar->addAction(postProcessingAct);
     toolBar->addSeparator();
     toolBar->addAction(saveResultImageAct);
@@ -477,6 +480,7 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addAction(sendResultImageToAct);
     toolBar->addSeparator();
     toolBar->addAction(showHistogramAct);
+    toolBar->addAction(panoramaViewAct);
   }
   setFocus();
 }

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 static QImage Canvas(int w = 16, int h = 16) {
@@ -870,6 +871,22 @@ static void Pictograms(const QString& silk) {
       {"RenameExternalEditor", EPicto::eBrush, kBlue, nullptr},
       {"RenameExternalEditorNo", EPicto::eCross, kGrey, nullptr},
       {"SetDefault", EPicto::eReset, kGrey, nullptr},
+      // HDR operator dock and panorama viewer.
+      {"editExposureLatitude", EPicto::eLayers, kBlue, nullptr},
+      {"HDRMode1", EPicto::eLabel, kBlue, "32"},
+      {"HDRMode2", EPicto::eLabel, kPurple, "64"},
+      {"HDRFusionSum1", EPicto::eLabel, kTeal, "x3"},
+      {"HDRFusionSum2", EPicto::eLabel, kTeal, "x5"},
+      {"HDRFusionSum3", EPicto::eLabel, kTeal, "x7"},
+      {"HDRFusionSharp", EPicto::eDiamond, kTeal, nullptr},
+      {"Reset", EPicto::eReset, kBlue, nullptr},
+      {"KontextMenuToDefault", EPicto::eReset, kGrey, nullptr},
+      {"PluginSendTo", EPicto::eArrowRight, kGreen, nullptr},
+      {"PluginCancel", EPicto::eCross, kRed, nullptr},
+      {"ExposureSeriesInvertOrder", EPicto::eArrowDown, kBlue, nullptr},
+      {"TiefenkarteSpeichern", EPicto::eDisk, kGrey, nullptr},
+      {"MouseInvertVertikal", EPicto::eArrowUp, kOrange, nullptr},
+      {"MouseInvertHorizontal", EPicto::eArrowRight, kOrange, nullptr},
   };
   for (const SPicto& s : icons) {
     QImage img = Canvas();
@@ -879,6 +896,28 @@ static void Pictograms(const QString& silk) {
     // The turn to the right is the left one mirrored.
     if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right"))) img = img.mirrored(true, false);
     Save(img, QString("%1/%2.png").arg(silk, QLatin1String(s.name)));
+  }
+}
+
+// The de-ghosting gradient shapes: white where the correction works fully,
+// dark where it fades (top, bottom, left, right, centre, edges, vertical and
+// horizontal middle band).
+static void DeGhostGradients(const QString& silk) {
+  for (int k = 0; k < 8; ++k) {
+    QImage img = Canvas();
+    for (int y = 1; y < 15; ++y)
+      for (int x = 1; x < 15; ++x) {
+        const float u = (x - 1) / 13.0f, v = (y - 1) / 13.0f;
+        const float cx = std::fabs(u - 0.5f) * 2.0f, cy = std::fabs(v - 0.5f) * 2.0f;
+        const float w[8] = {1.0f - v, v, 1.0f - u, u, 1.0f - std::max(cx, cy), std::max(cx, cy), 1.0f - cx, 1.0f - cy};
+        const int g = 40 + int(200.0f * std::clamp(w[k], 0.0f, 1.0f));
+        img.setPixel(x, y, qRgba(g, g, g, 255));
+      }
+    QPainter p(&img);
+    p.setPen(QColor(30, 30, 30));
+    p.drawRect(0, 0, 15, 15);
+    p.end();
+    Save(img, QString("%1/DeGhostGradient%2.png").arg(silk).arg(k + 1, 2, 10, QLatin1Char('0')));
   }
 }
 
@@ -943,5 +982,6 @@ int main(int argc, char** argv) {
   }
 
   Pictograms(silk);
+  DeGhostGradients(silk);
   return 0;
 }

@@ -462,6 +462,10 @@
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
         <translation>Impossible de vérifier si une nouvelle version est disponible.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe/HDR-Fusion</source>
+        <translation>Série d'expositions/fusion HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -615,6 +619,994 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget vexo</source>
+        <translation>&lt;H3&gt;Algorithmes HDR&lt;/H3&gt;&lt;p&gt;Choisissez ici comment la série d'expositions devient une image : préréglages HDR avec l'opérateur de fusion et ses paramètres.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : photo de nuit</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation>Taille du dégradé</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation>Seuil du dégradé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en mode plein format seulement</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est conseillé d'optimiser la dynamique HDR en mode aperçu. L'activer pendant l'optimisation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Effacer vraiment les poids actuels et activer la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Effacer vraiment les poids actuels et désactiver la correction des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>Fusion HDR-Sums Groupbox</source>
+        <translation>Sommes HDR</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>bitmaps de seuil locales</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama (360°)</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Vollständig</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (intensiv)</source>
+        <translation>Partie inférieure (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (mittel)</source>
+        <translation>Partie inférieure (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (gering)</source>
+        <translation>Partie inférieure (léger)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (intensiv)</source>
+        <translation>Partie supérieure (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (mittel)</source>
+        <translation>Partie supérieure (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (gering)</source>
+        <translation>Partie supérieure (léger)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (intensiv)</source>
+        <translation>Partie gauche (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (mittel)</source>
+        <translation>Partie gauche (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (gering)</source>
+        <translation>Partie gauche (léger)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (intensiv)</source>
+        <translation>Partie droite (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (mittel)</source>
+        <translation>Partie droite (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (gering)</source>
+        <translation>Partie droite (léger)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (intensiv)</source>
+        <translation>Centre (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (mittel)</source>
+        <translation>Centre (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (gering)</source>
+        <translation>Centre (léger)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (intensiv)</source>
+        <translation>Bords (intense)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (mittel)</source>
+        <translation>Bords (moyen)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (gering)</source>
+        <translation>Bords (léger)</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 scharf</source>
+        <translation>AI01 net</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 normal</source>
+        <translation>AI01 normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 weich</source>
+        <translation>AI01 doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 sehr weich</source>
+        <translation>AI01 très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 scharf</source>
+        <translation>AI02 net</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 normal</source>
+        <translation>AI02 normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 weich</source>
+        <translation>AI02 doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 sehr weich</source>
+        <translation>AI02 très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>LumDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>LumDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>LumDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>LumDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>LumEntr net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>LumEntr doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>LumEntr très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>LumRGB net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>LumRGB doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>LumRGB très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>linLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>linLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>linLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>logLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>logLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>logLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>quadLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>quadLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>quadLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Sat net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Sat doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Sat très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>absDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>absDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>absDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Detail net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Detail doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Detail très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>rgbDetail net</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>rgbDetail doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>rgbDetail très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>RGBabsDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>RGBabsDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>RGBabsDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>MaxEntropie net</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>MaxEntropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>MaxEntropie doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>MaxEntropie très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>FocusStackMSE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>FocusStackMSE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>FocusStackMSE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>FocusStackMCE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>FocusStackMCE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>FocusStackMCE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>FocusStackPMSE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>FocusStackPMSE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>FocusStackPMSE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>FocusStackPMCE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>FocusStackPMCE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>FocusStackPMCE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>FocusStackRGB net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>FocusStackRGB doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>FocusStackRGB très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>FocusStackVar net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>FocusStackVar doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>FocusStackVar très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>FocusStackLin net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>FocusStackLin doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>FocusStackLin très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>FocusStackLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>FocusStackLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>FocusStackLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>DetailRemoveMedian net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>DetailRemoveMedian doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>DetailRevealLUM net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>DetailRevealLUM doux</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Un préréglage HDR choisit l'opérateur de fusion et ses paramètres en une étape.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Lissage de l'opérateur choisi.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>La méthode de fusion HDR.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>HDR 32 bits (fusion discrète)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Ultra HDR 64 bits (fusion intégrale)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>La métrique de la fusion intégrale selon le sujet.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion discrète ou intégrale.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation>Sommes HDR multiples.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation>Somme HDR x3</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation>Somme HDR x5</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
+        <translation>Somme HDR x7</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
+        <translation>Fusion HDR très nette</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Correction automatique des images fantômes des sujets en mouvement.</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bitmaps de seuil locales pour la correction.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Le type de sujet pour les bitmaps de seuil locales.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Force de la correction des images fantômes.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté de la correction des images fantômes.</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Les bords gauche et droit se rejoignent (panorama 360°).</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhostGradientResetButton</source>
+        <translation>Réinitialiser le dégradé</translation>
+    </message>
+    <message>
+        <source>DeGhost Gradient ComboBox</source>
+        <translation>Où la correction agit dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pDeGhostGradientLabel</source>
+        <translation>Aperçu du dégradé : clair là où la correction agit pleinement.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Taille du dégradé.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Limite inférieure du dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Lissage de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Érosion de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistrer la carte de profondeur comme image</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Optimiser la dynamique pour un contraste élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Régler la dynamique de façon optimale</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compresser fortement la dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Courbe de la compression de la dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Plage dynamique de l'image HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et transmettre à Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et transmettre à Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et transmettre à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Quitter sans transmettre</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Milieu vertical</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Milieu horizontal</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Ajustement contre les halos</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Réduction du bruit de l'image HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Nuit ou jour</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Lissage des poids</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Moyenne pondérée des expositions</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser le sens horizontal de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Visite automatique</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse de panorama</translation>
     </message>
 </context>
 </TS>

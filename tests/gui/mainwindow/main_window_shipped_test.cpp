@@ -124,7 +124,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
   QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
-                           w.rawModuleAct,      w.rawDevelopmentAct, w.panoramaViewAct,    w.sequencePlayerAct,
+                           w.rawModuleAct,      w.rawDevelopmentAct, w.sequencePlayerAct,
                            w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
@@ -149,14 +149,10 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   };
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
-  // The fusion dock keeps its place in the exposure stage but says why it is
-  // empty, and its own toggle stays off.
-  QAction* fusionToggle = w.m_pHDROperatorDock->toggleViewAction();
-  EXPECT_FALSE(fusionToggle->isEnabled());
-  EXPECT_EQ(fusionToggle->toolTip(), HDRMainWindow::notAvailableToolTip());
-  auto* body = w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel"));
-  ASSERT_NE(body, nullptr);
-  EXPECT_FALSE(body->text().isEmpty());
+  // The fusion dock and the panorama viewer are built: no stand-in text.
+  EXPECT_EQ(w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
+  EXPECT_NE(w.m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_NE(w.panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
   // The docks' view toggles (also in the window's right-click menu) stay off.
   for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
     EXPECT_FALSE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
@@ -197,7 +193,6 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
       QStringLiteral("batch_window"),           QStringLiteral("color_adjust_window"),
       QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
       QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
-      QStringLiteral("m_pHDROperatorDock"),     QStringLiteral("panorama_window"),
       QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window"),
       QStringLiteral("stencil_painter_window")};
   expected.sort();

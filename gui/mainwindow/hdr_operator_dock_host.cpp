@@ -1,0 +1,56 @@
+// The main window's side of the HDR operator dock.
+#include "mainwindow/hdr_operator_dock.h"
+
+#include "kit/pushbutton.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "series/exposure_series.h"
+#include "windows/child_window.h"
+
+namespace {
+
+class CWindowHDRDockHost : public IHDROperatorDockHost {
+ public:
+  explicit CWindowHDRDockHost(HDRMainWindow& window) : w(window) {}
+  void recalculateDeGhosting() override { w.recalculateDeGhosting(true); }
+  void clearWeightAdjustMaps() override { w.clearWeightAdjustMaps(true); }
+  void recalculateIfLoaded() override { w.recalculateIfLoaded(); }
+  void saveDepthMap() override { w.saveDepthMap(); }
+  void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
+  void exitProgram() override { w.exit(); }
+  SRawDevelopmentOptions rawDevelopmentOptions() const override { return ExposureHost().rawDevelopmentOptions(); }
+  bool securityQueries() const override {
+    return !w.m_pOptionsWindow || w.m_pOptionsWindow->isSecurityQueryChecked();
+  }
+  void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
+  bool seriesDynamicRange(float* value) const override {
+    if (!w.series()) return false;
+    *value = w.series()->exposureSeries().m_fDynamicRange;
+    return true;
+  }
+  bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
+  bool previewModeButtonVisible() const override {
+    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton &&
+           w.m_pImagePreview->m_pPreviewModeButton->isVisible();
+  }
+  void togglePreviewMode() override {
+    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton) w.m_pImagePreview->m_pPreviewModeButton->toggle();
+  }
+  void saveZoomAndScroll() override {
+    if (w.m_pImagePreview) w.m_pImagePreview->saveZoomAndScroll();
+  }
+  void restoreZoomAndScroll() override {
+    if (w.m_pImagePreview) w.m_pImagePreview->restoreZoomAndScroll();
+  }
+  const uint16_t* hdrImage(int* width, int* height) override { return w.getHDRImageData(width, height); }
+
+ private:
+  HDRMainWindow& w;
+};
+
+}  // namespace
+
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window) {
+  return std::make_unique<CWindowHDRDockHost>(window);
+}
