@@ -387,6 +387,20 @@ TEST_F(StencilPainterTest, DependantsWhoseSourceTouchesTheChangedDestinationAreM
   EXPECT_EQ(slot(1).m_Stencil.fPntSrcPosRel, QPointF(0.2, 0.2));
 }
 
+TEST_F(StencilPainterTest, RecalculatingAllMatchesAutomaticSourcesOnly) {
+  const SPicture pic(200, 150);
+  open(pic);
+  window.OnRecalcAll();  // nothing to do: only the refresh
+  EXPECT_EQ(window.GetStencilCount(), 0u);
+  // Automatic sources planted on their own destination, one placed by hand.
+  window.SetStencil(0, Make(0.3, 0.5, 0.03f, 0.3, 0.5));
+  window.SetStencil(1, Make(0.7, 0.5, 0.03f, 0.7, 0.5, false));
+  window.OnRecalcAll();
+  EXPECT_FALSE(Near(slot(0).m_Stencil.fPntSrcPosRel, QPointF(0.3, 0.5)));
+  EXPECT_TRUE(slot(0).m_Stencil.bFindBestMatch);
+  EXPECT_TRUE(Near(slot(1).m_Stencil.fPntSrcPosRel, QPointF(0.7, 0.5)));
+}
+
 TEST_F(StencilPainterTest, ResizingTheSelectionMatchesAndSortsOnlyWhenFinished) {
   const SPicture pic(200, 150);
   open(pic);
