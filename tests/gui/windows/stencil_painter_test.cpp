@@ -416,6 +416,14 @@ TEST_F(StencilPainterTest, ResizingTheSelectionMatchesAndSortsOnlyWhenFinished) 
   EXPECT_FLOAT_EQ(slot(0).m_Stencil.fRadiusRel, 0.05f);  // larger first
   EXPECT_NE(slot(0).m_Stencil.fPntSrcPosRel, QPointF(0.1, 0.1));
   EXPECT_EQ(view().GetSelectedIndex(), 0u);  // the selection travelled with it
+  // The size shortcuts step the selected stencil as a finished change.
+  view().SelectStencil(1);
+  window.OnUpdate();
+  const float before = slot(1).m_Stencil.fRadiusRel;
+  window.OnSizePlus();
+  EXPECT_GT(slot(1).m_Stencil.fRadiusRel, before);
+  EXPECT_TRUE(slot(1).m_Stencil.bFindBestMatch);
+  EXPECT_FALSE(Near(slot(1).m_Stencil.fPntSrcPosRel, QPointF(0.8, 0.8)));  // matched at once
 }
 
 TEST_F(StencilPainterTest, PreviewShowsTheSpotFilledExceptWhileComparing) {
