@@ -3,7 +3,8 @@
 // the same chain in OpenCV (luminance transform, normalise, cv::blur twice,
 // normalise, cv::min, normalise), and the stencil search at radius 0.03,
 // quality level 1 and scale 0.5 against cv::matchTemplate (TM_SQDIFF) of the
-// stencil's disc box on the same reduced picture.
+// stencil's disc box on the same reduced picture; and the painter's search on
+// the whole picture (scale 1) against matchTemplate on the whole picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,6 +109,42 @@ void BM_StencilSearchOpenCV(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StencilSearchOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+// The painter's search: the whole picture (scale 1), quality level 1, radius
+// 0.03 at the centre, against cv::matchTemplate of the disc box on the whole
+// picture.
+void BM_StencilSearchPainter(benchmark::State& state) {
+  const std::vector<uint16_t>& pic = bench::Picture24MP();
+  MP_SetStencilQuality(1);
+  const float tx = 0.5f, ty = 0.5f, r = 0.03f;
+  float sx = 0, sy = 0;
+  for (auto _ : state) {
+    MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy);
+    benchmark::DoNotOptimize(sx);
+  }
+}
+BENCHMARK(BM_StencilSearchPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef VEXO_HAVE_OPENCV
+void BM_StencilSearchPainterOpenCV(benchmark::State& state) {
+  cv::setNumThreads(QThread::idealThreadCount());
+  const std::vector<uint16_t>& pic = bench::Picture24MP();
+  cv::Mat full(H, W, CV_16UC3, const_cast<uint16_t*>(pic.data())), f32;
+  full.convertTo(f32, CV_32FC3);
+  const int R = int(0.03f * float(std::min(W, H)));
+  const cv::Rect box(W / 2 - R, H / 2 - R, 2 * R + 1, 2 * R + 1);
+  const cv::Mat templ = f32(box).clone();
+  cv::Mat result;
+  for (auto _ : state) {
+    cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
+    double mn;
+    cv::Point at;
+    cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
+    benchmark::DoNotOptimize(at);
+  }
+}
+BENCHMARK(BM_StencilSearchPainterOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/stencil_painter.h"
 #include "windows/style_window.h"
 #include "windows/texture_selector.h"
 #include "windows/welcome_window.h"
@@ -188,6 +189,16 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     return new HDRPanoramaView(parent, [window](int* width, int* height) -> const uint16_t* {
       return window ? window->getCurrentImageData(width, height) : nullptr;
     });
+  }
+  if (objectName == QLatin1String("stencil_painter_window")) {
+    SStencilPainterLinks links;
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      links.loadDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
+      links.saveDialogPath = [window](const QString& file) {
+        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+      };
+    }
+    return new CStencilPainter(parent, std::move(links));
   }
   return new IChildWindow(parent, objectName);
 }

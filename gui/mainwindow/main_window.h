@@ -219,6 +219,8 @@ class HDRMainWindow : public QMainWindow,
   void finishPreviewChange(bool changed) override;
   void setPreviewChangePending(bool pending) override;
   bool hasStatistics() const override { return m_pHDRStatistic != nullptr; }
+  // The stencil painter's list, null without the painter.
+  const SStencilList* getStencils() const override;
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 

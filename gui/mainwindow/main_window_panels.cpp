@@ -13,6 +13,7 @@
 #include "mainwindow/series_link.h"
 #include "postprocessing/panel_common.h"
 #include "windows/options_window.h"
+#include "windows/stencil_painter.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ class CWindowPanelServices : public IPPPanelServices {
   void restoreZoomAndScroll() override {
     if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
   }
+  bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
+  bool showStencilPainter(const uint16_t* image, int width, int height) override {
+    CStencilPainter* painter = stencilPainter();
+    return painter && painter->Show(image, width, height);
+  }
+  void clearStencilPainter() override {
+    if (CStencilPainter* painter = stencilPainter()) painter->Clear();
+  }
+  CStencilPainter* stencilPainter() const override { return qobject_cast<CStencilPainter*>(m_window.m_pStencilPainter); }
   bool isAutoUndoStencilChecked() const override {
     const HDROptionsWindow* o = options();
     return o && o->m_pAutoUndoStencilCheckBox && o->m_pAutoUndoStencilCheckBox->isChecked();
@@ -97,6 +107,11 @@ class CWindowPanelServices : public IPPPanelServices {
 void HDRMainWindow::installPanelServices() {
   if (m_pPostProcessingDockWidget)
     m_pPostProcessingDockWidget->SetPanelServices(std::make_unique<CWindowPanelServices>(*this));
+}
+
+const SStencilList* HDRMainWindow::getStencils() const {
+  auto* painter = qobject_cast<CStencilPainter*>(m_pStencilPainter);
+  return painter ? painter->GetStencils() : nullptr;
 }
 
 void HDRMainWindow::snapshotPanelState() {

@@ -25,6 +25,7 @@
 #include "windows/history_view.h"
 #include "windows/shortcut_manager.h"
 #include "windows/shortcut_window.h"
+#include "windows/stencil_painter.h"
 #include "windows/style_window.h"
 
 #include <typeinfo>
@@ -537,6 +538,7 @@ void HDRMainWindow::createShortCuts() {
     manager.GetKeySequence(QLatin1String(name), 0);
   if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) history->setShortcuts(&manager);
   if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
+  if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
   if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
 }
 

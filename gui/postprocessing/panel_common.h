@@ -18,6 +18,7 @@
 
 class CExposure;
 class CExposureSeries;
+class CStencilPainter;
 class HDRPostProcessingDockWidget;
 class HDRSlider;
 class IPostProcessingDockHost;
@@ -70,6 +71,8 @@ class IPPPanelServices {
   virtual bool hasStencilPainter() const { return false; }
   virtual bool showStencilPainter(const uint16_t* image, int width, int height);
   virtual void clearStencilPainter() {}
+  // The painter's stencil hooks for the project section; null without it.
+  virtual CStencilPainter* stencilPainter() const { return nullptr; }
   virtual bool hasColorModule() const { return false; }
   virtual bool showColorModule() { return false; }
   virtual void clearColorModule() {}

@@ -97,6 +97,13 @@ void CToolWindowPanels::InitializeStencilPainter() {
   m_pStencilGroupBox = section;
   connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilOpenButtonClicked);
   connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilActiveButtonClicked);
+  m_pStencilProject = std::make_unique<CStencilProjectSection>(
+      [this] { return services().stencilPainter(); },
+      [this] { return m_pStencilActiveButton->isChecked(); },
+      [this](bool on) {
+        m_pStencilActiveButton->setChecked(on);
+        MP_UI_SetStencilActive(on ? 1 : 0);
+      });
 }
 
 void CToolWindowPanels::ActivateColorModule() {
@@ -123,7 +130,9 @@ void CToolWindowPanels::FinishToolWindow(bool changed, bool previewModeBefore, G
       pp->m_bPanelChanged = true;
     }
     if (host().isPreviewMode() != previewModeBefore) host().togglePreviewMode();
-    else RequestUpdate();
+    // A host whose preview-mode switch computes nothing still shows the
+    // window's changes in the result.
+    RequestUpdate();
   }
   services().restoreZoomAndScroll();
   if (services().isPresetsDockVisible()) host().updatePreviews(true);
@@ -140,7 +149,9 @@ void CToolWindowPanels::stencilOpenButtonClicked() {
   const bool pm = host().isPreviewMode();
   services().saveZoomAndScroll();
   if (!pm) host().togglePreviewMode();
-  else RequestUpdate();
+  // The painter works on a result without the corrections it edits, also
+  // where the preview-mode switch computes nothing.
+  RequestUpdate();
   services().processEvents();
   if (services().isPresetsDockVisible()) host().stopPreviewTimer();
   modal.restore();
