@@ -19,6 +19,7 @@
 #include "postprocessing/pp_dock.h"
 #include "statistics/statistic.h"
 #include "windows/about_window.h"
+#include "windows/colormodule/color_module.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
 #include "windows/preset_browser.h"
@@ -168,6 +169,24 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);
   if (objectName == QLatin1String("texture_selector_window")) return new CTextureSelector(parent);
   if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
+  if (objectName == QLatin1String("color_adjust_window")) {
+    ColorModule::SColorModuleLinks links;
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      links.postProcessingImage = [window](int* w, int* h) -> const uint16_t* {
+        return window->getPostProcessingImageData(w, h);
+      };
+      links.saveMask = [window](int w, int h, const uint16_t* mask) { window->saveMaskImage(w, h, mask); };
+      links.dialogPath = [window] {
+        auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+        const QString folder = options ? options->getStandardPath(0) : QString();
+        return folder.isEmpty() ? window->loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
+      };
+      links.storeDialogPath = [window](const QString& file) {
+        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+      };
+    }
+    return new CColorModule(parent, std::move(links));
+  }
   return new IChildWindow(parent, objectName);
 }
 
