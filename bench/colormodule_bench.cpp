@@ -15,6 +15,7 @@
 #include "bench_support.h"
 #include "colormodule/cm_effects.h"
 #include "colormodule/cm_tables.h"
+#include "core/colormath.h"
 #include "core/taskpool.h"
 
 #ifdef VEXO_HAVE_OPENCV

@@ -892,4 +892,27 @@
         <translation>Farbmodul schließen und Ergebnis übernehmen</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Farbmodul öffnen: Farben des Bildes gezielt verändern</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Ausgewählte Farben mit Farbebenen verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Farbmodul ein- oder ausschalten</translation>
+    </message>
+</context>
 </TS>

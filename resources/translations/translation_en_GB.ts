@@ -892,4 +892,27 @@
         <translation>Close the colour module and keep the result</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Open the colour module: change chosen colours of the image</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Move chosen colours with colour layers</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Switch the colour module on or off</translation>
+    </message>
+</context>
 </TS>

@@ -892,4 +892,27 @@
         <translation>Fermer le module couleur et garder le résultat</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Ouvrir le module couleur : modifier des couleurs choisies de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Déplacer des couleurs choisies avec des calques de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Activer ou désactiver le module couleur</translation>
+    </message>
+</context>
 </TS>

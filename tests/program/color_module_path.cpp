@@ -7,10 +7,13 @@
 // preview again.
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
+#include "mainwindow/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
@@ -49,6 +52,23 @@ bool IsGreen(const QColor& c) { return c.green() > 2 * c.red() + 20 && c.green()
 bool IsRed(const QColor& c) { return c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20; }
 
 CColorModule* Module(HDRMainWindow& w) { return dynamic_cast<CColorModule*>(w.m_pColorModule); }
+
+// How many pixels of the preview on the screen are clearly red and green.
+std::pair<int, int> ScreenRedGreen(HDRMainWindow& w) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!w.m_pImagePreview || !screen) return {0, 0};
+  // What the X server shows, not what the widget would paint.
+  const QRect r(w.m_pImagePreview->mapToGlobal(QPoint(0, 0)), w.m_pImagePreview->size());
+  const QImage shown = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+  int red = 0, green = 0;
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); x += 2) {
+      const QColor c = shown.pixelColor(x, y);
+      red += IsRed(c);
+      green += IsGreen(c);
+    }
+  return {red, green};
+}
 
 QString Describe(const QColor& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
@@ -138,6 +158,14 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   WaitFor([&] { return PreviewAt(w, kInside, &inside) && IsGreen(inside); },
           QStringLiteral("the preview turns green where the red patch was"), 30000);
   Check(IsGreen(inside), QStringLiteral("the patch is %1, not green").arg(Describe(inside)));
+  const bool shown = WaitFor([&] {
+    const auto [red, green] = ScreenRedGreen(w);
+    return red == 0 && green > 1000;
+  }, QStringLiteral("the preview on the screen turns green where the red patch was"), 30000);
+  if (!shown) {
+    const auto [red, green] = ScreenRedGreen(w);
+    Fail(QStringLiteral("the preview on the screen shows %1 red and %2 green pixels").arg(red).arg(green));
+  }
   PreviewAt(w, kOutside, &outside);
   Check(outside == outsideBefore, QStringLiteral("away from the patch the preview changed from %1 to %2")
                                       .arg(Describe(outsideBefore), Describe(outside)));
@@ -162,6 +190,12 @@ void SessionTwo(HDRMainWindow& w, CUser&) {
   QColor inside;
   WaitFor([&] { return PreviewAt(w, kInside, &inside) && IsGreen(inside); },
           QStringLiteral("the reopened preview is green where the red patch was"), 30000);
+  // The welcome window of a fresh start covers the preview: closed first.
+  if (QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow")) welcome->close();
+  WaitFor([&] {
+    const auto [red, green] = ScreenRedGreen(w);
+    return red == 0 && green > 1000;
+  }, QStringLiteral("the reopened preview on the screen is green"), 30000);
   Shot(QStringLiteral("reopened_green"));
 }
 

@@ -192,6 +192,21 @@ TEST_F(ColorModuleWindow, WithoutAnImageTheWindowDoesNotOpen) {
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
 }
 
+TEST_F(ColorModuleWindow, AnImageBeyondTheBufferLimitIsRefusedBeforeAnyAllocation) {
+  // 200000 x 200000 pixels: 240 GB of RGB48, far beyond what a buffer may hold;
+  // its size formed in 32 bits would wrap to a small allocation.
+  links.postProcessingImage = [this](int* w, int* h) -> const uint16_t* {
+    *w = *h = 200000;
+    return image.data();
+  };
+  CColorModule huge(nullptr, links);
+  prompt.queue(GUI::SPromptAnswer{});
+  EXPECT_FALSE(huge.ShowModule());
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
+  EXPECT_EQ(huge.ResultBuffer().capacity(), 0u);
+}
+
 TEST_F(ColorModuleWindow, EscapeEndsAPickAndOtherwiseClosesTheWindow) {
   prompt.queueWindow([&](QDialog& dialog) {
     List().OnAddLayer();
