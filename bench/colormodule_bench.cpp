@@ -65,7 +65,9 @@ void Load(benchmark::State& state) {
   if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
 }
 
-// Layer k: a 0.1-turn hue window at k / 10, moved by a third of a turn.
+// Layer k: a 0.1-turn hue window at k / 10 whose colours keep their hue and
+// saturation and get brighter, so no later layer takes them up again: each
+// layer does the same work.
 SCMCalcParams Layers(int count, const uint16_t* src, uint16_t* dst) {
   SCMCalcParams p{};
   p.width = kW;
@@ -80,9 +82,8 @@ SCMCalcParams Layers(int count, const uint16_t* src, uint16_t* dst) {
     p.satMax[k] = 1.0f;
     p.srcVal[k] = 0.2f;
     p.softness[k] = 0.5f;
-    p.dstHue[k] = p.hueMin[k] + 0.05f + 1.0f / 3.0f;
-    if (p.dstHue[k] >= 1.0f) p.dstHue[k] -= 1.0f;
-    p.dstSat[k] = 0.7f;
+    p.dstHue[k] = p.hueMin[k] + 0.05f;
+    p.dstSat[k] = 0.7f;  // the centre of the saturation window
     p.dstVal[k] = 0.6f;
     p.dstSatContrast[k] = 0.5f;
     p.dstValContrast[k] = 0.5f;
@@ -105,7 +106,10 @@ void BM_Layers(benchmark::State& state) {
   const std::vector<uint16_t>& src = Picture();
   std::vector<uint16_t> dst(src.size());
   const SCMCalcParams p = Layers(int(state.range(0)), src.data(), dst.data());
+  const double cpu0 = bench::ProcessCpuMs();
   for (auto _ : state) benchmark::DoNotOptimize(MP_UI_CalcCMEffects(&p));
+  // Processor time of all threads per run: the steadier figure on a loaded machine.
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
   state.counters["MPix/s"] = benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
   Load(state);
 }
@@ -118,6 +122,7 @@ void BM_OpenCVHSVInRange(benchmark::State& state) {
   const std::vector<uint16_t>& src = Picture();
   const cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(src.data()));
   cv::Mat f, hsv, mask, back, out;
+  const double cpu0 = bench::ProcessCpuMs();
   for (auto _ : state) {
     in.convertTo(f, CV_32FC3, 1.0 / 65535.0);
     cv::cvtColor(f, hsv, cv::COLOR_RGB2HSV_FULL);
@@ -127,6 +132,7 @@ void BM_OpenCVHSVInRange(benchmark::State& state) {
     back.convertTo(out, CV_16UC3, 65535.0);
     benchmark::DoNotOptimize(out.data);
   }
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
   state.counters["MPix/s"] = benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
   Load(state);
 }
@@ -136,6 +142,6 @@ BENCHMARK(BM_OpenCVHSVInRange)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 }  // namespace
 
 BENCHMARK(BM_SelectionTable)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_Layers)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Layers)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -127,7 +127,6 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
-                                      dock->toolWindowPanels()->m_pColorModuleOpenButton,
                                       dock->toolWindowPanels()->m_pStencilOpenButton,
                                       dock->toolbarButton("m_pToolbarLUTButton"),
                                       dock->toolbarButton("m_pToolbarNeuralNetworkButton"),

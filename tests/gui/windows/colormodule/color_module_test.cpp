@@ -2,7 +2,11 @@
 // picking, the layers' effect on the preview and on the pipeline's record,
 // skipped calculations, the update flags, the project section, the layer
 // list's limits and clipboard, Escape while picking and the saved zoom.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QShortcut>
@@ -19,6 +23,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
+#include "kit/style_manager.h"
 #include "windows/colormodule/cm_controls.h"
 #include "windows/colormodule/cm_image.h"
 #include "windows/colormodule/cm_layer.h"
@@ -167,8 +172,12 @@ TEST_F(ColorModuleWindow, UpdatesRecomputeOnlyWhatTheirFlagsName) {
     AddRedLayer(0.5f);
     const int start = module->CalculationCount();
     module->OnUpdate(eUF_CALC_RESULT);
+    testing::internal::CaptureStdout();
     module->OnUpdate(eUF_CALC_RESULT);
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(module->CalculationCount(), start + 1) << "the second update is skipped";
+    EXPECT_NE(log.find("CColorModule::CalcImage() -> Calculation skipped since data haven't changed."), std::string::npos)
+        << log;
     module->OnUpdate(eUF_HISTOGRAM | eUF_DISPLAY_IMAGE | eUF_RADAR);
     EXPECT_EQ(module->CalculationCount(), start + 1);
     EXPECT_FALSE(module->HistogrammControls()->Histogram()->HistogramImage().isNull());
@@ -328,6 +337,26 @@ TEST_F(ColorModuleWindow, TheZoomBeforeADestinationPickReturnsAfterIt) {
     module->OnUpdate(eUF_DISPLAY_IMAGE);
     layer->StopPicking();
     EXPECT_FLOAT_EQ(view->Zoom(), zoomed);
+  }));
+}
+
+TEST_F(ColorModuleWindow, EveryVisibleButtonShowsATextOrAnIconOfTheProgram) {
+  GUI::InitIconTheme();
+  EXPECT_TRUE(Run([&] {
+    List().OnAddLayer();
+    List().Layers().front()->m_Data.m_bActive = true;
+    module->OnUpdate(251);
+    QApplication::processEvents();
+    QStringList blank;
+    for (QAbstractButton* b : module->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(module.get()) || qobject_cast<QCheckBox*>(b)) continue;
+      if (!b->text().trimmed().isEmpty()) continue;
+      const QIcon icon = b->icon();
+      const bool shipped = !icon.isNull() && (icon.name().isEmpty() ||
+                                              QFile::exists(QStringLiteral(":/icons/silk/16x16/") + icon.name() + ".png"));
+      if (!shipped) blank << b->toolTip() + QStringLiteral(" [") + icon.name() + QStringLiteral("]");
+    }
+    EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char('\n')).toStdString();
   }));
 }
 
