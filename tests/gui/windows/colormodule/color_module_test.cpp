@@ -360,6 +360,40 @@ TEST_F(ColorModuleWindow, EveryVisibleButtonShowsATextOrAnIconOfTheProgram) {
   }));
 }
 
+TEST_F(ColorModuleWindow, TheColourFieldKeepsTheWindowsWithinTheirWidths) {
+  ASSERT_TRUE(List().AddLayer());
+  CColorLayer* layer = List().Layers().front();
+  CColorImage* field = layer->ColorField();
+  SColorLayerData& d = layer->m_Data;
+  struct SCase {
+    const char* what;
+    float hueMin, hueMax, to;
+    bool min;
+    float expected;
+  } cases[] = {
+      {"min dragged onto max stops 0.05 below it", 0.2f, 0.3f, 0.29f, true, 0.25f},
+      {"min dragged far away stops 0.5 below max", 0.2f, 0.3f, 0.7f, true, 0.8f},
+      {"min within the widths", 0.2f, 0.3f, 0.1f, true, 0.1f},
+      {"max dragged across red wraps", 0.9f, 0.95f, 0.02f, false, 0.02f},
+      {"max dragged onto min stops 0.05 above it", 0.9f, 0.95f, 0.91f, false, 0.95f},
+  };
+  for (const SCase& c : cases) {
+    d.m_fSrcHueMin = c.hueMin;
+    d.m_fSrcHueMax = c.hueMax;
+    if (c.min) field->SetHueMin(c.to);
+    else field->SetHueMax(c.to);
+    EXPECT_NEAR(c.min ? d.m_fSrcHueMin : d.m_fSrcHueMax, c.expected, 1e-5f) << c.what;
+  }
+  d.m_fSrcSatMin = 0.3f;
+  d.m_fSrcSatMax = 0.6f;
+  field->SetSatMin(0.55f);
+  EXPECT_NEAR(d.m_fSrcSatMin, 0.4f, 1e-5f) << "the saturation window stays 0.2 wide";
+  field->MoveSelection(0.5f, 0.99f);
+  EXPECT_NEAR(d.m_fSrcSatMax, 1.0f, 1e-5f);
+  EXPECT_NEAR(d.m_fSrcSatMax - d.m_fSrcSatMin, 0.2f, 1e-5f) << "moving keeps the width";
+  EXPECT_NEAR(d.m_fSrcSat, 0.9f, 1e-5f);
+}
+
 TEST(ColorModulePages, TheWidthRuleFollowsTheScreenClass) {
   const int page = GetPageWidth();
   EXPECT_TRUE(page == 460 || page == 530 || page == 630) << page;
