@@ -117,17 +117,40 @@ CColorBaseControls::CColorBaseControls(int kind, QWidget* parent) : QWidget(pare
 
 // --- Colour field ---------------------------------------------------------------------
 
+namespace {
+// Shared by every colour field: only the open layer's field is rendered and
+// shown, so one ring, one backdrop, one grey picture and one field buffer
+// serve all ten layers; they go when the last initialised field is released.
+struct SSharedField {
+  int instances = 0;
+  int inits = 0;
+  QImage ring;
+  QImage background;
+  QImage grey;
+  Helper::CARGB32Buffer buffer;
+};
+SSharedField& Shared() {
+  static SSharedField s;
+  return s;
+}
+}  // namespace
+
 CColorImage::CColorImage(CColorLayer* layer) : GUI::CBaseLabel(layer), m_pLayer(layer) {
+  ++Shared().instances;
   setMouseTracking(true);
   Init();
 }
 
-CColorImage::~CColorImage() { Release(); }
+CColorImage::~CColorImage() {
+  Release();
+  Shared().instances = std::max(0, Shared().instances - 1);
+}
 
 SColorLayerData& CColorImage::Data() const { return m_pLayer->m_Data; }
 
 void CColorImage::Init() {
   if (m_bInitialised) return;
+  std::printf("ColorModule::CColorImage::CColorImage() - Init count: %d\n", ++Shared().inits);
   m_bMouseInside = m_bGreyReady = false;
   m_pntMouse = QPointF(0, 0);
   m_eHover = m_eDrag = eELEMENT_NONE;
@@ -137,13 +160,26 @@ void CColorImage::Init() {
 
 void CColorImage::Release() {
   if (!m_bInitialised) return;
+  Shared().inits = std::max(0, Shared().inits - 1);
+  std::printf("ColorModule::CColorImage::~CColorImage() - Init count: %d\n", Shared().inits);
   CleanUp();
   m_bInitialised = false;
 }
 
 void CColorImage::CleanUp() {
-  m_imgField = m_imgRing = m_imgBackground = m_imgGrey = QImage();
+  std::puts("ColorModule::CColorImage::CleanUp()");
+  m_imgField = QImage();
   m_bGreyReady = false;
+  SSharedField& sh = Shared();
+  if (sh.inits >= 1) return;
+  if (sh.buffer.capacity() > 0 || !sh.ring.isNull() || !sh.background.isNull() || !sh.grey.isNull()) {
+    sh.buffer.Destroy();
+    sh.ring = sh.background = sh.grey = QImage();
+    std::puts("ColorModule::CColorImage::CleanUp() -> Shared resources destroyed.");
+  } else {
+    std::puts("ColorModule::CColorImage::CleanUp() -> Didn't find any shared resources.");
+  }
+  std::fflush(stdout);
 }
 
 QPointF CColorImage::Centre() const { return QPointF(width() / 2, height() / 2); }
@@ -168,37 +204,47 @@ float CColorImage::RadiusToSat(float r) const {
 
 bool CColorImage::CreateImages() {
   const int side = std::min(width(), height());
-  if (side < 1) throw Helper::CExceptionInvalidParameter();
-  if (m_imgRing.isNull() || m_imgRing.size() != QSize(side, side)) {
-    m_imgRing = QImage(side, side, QImage::Format_ARGB32);
-    m_imgRing.fill(Qt::transparent);
-    if (!Helper::DrawColorWheel(m_imgRing, 6.0f, kInner, 1.0f, 0.1f, 1.0f, true, false)) {
-      m_imgRing = QImage();
+  SSharedField& sh = Shared();
+  if (sh.ring.isNull() || sh.ring.size() != QSize(side, side)) {
+    if (side < 1) throw Helper::CExceptionInvalidParameter();
+    sh.ring = QImage(side, side, QImage::Format_ARGB32);
+    sh.ring.fill(Qt::transparent);
+    if (!Helper::DrawColorWheel(sh.ring, 6.0f, kInner, 1.0f, 0.1f, 1.0f, true, false)) {
+      sh.ring = QImage();
       return false;
     }
+    std::puts("ColorModule::CColorImage(): Base color circle image generated.");
   }
-  if (m_imgField.size() != QSize(side, side)) {
-    m_imgField = QImage(side, side, QImage::Format_ARGB32);
-    m_imgField.fill(Qt::transparent);
+  if (sh.buffer.size() == QSize(side, side) && m_imgField.size() == QSize(side, side)) return RenderField();
+  if (sh.buffer.size() != QSize(side, side)) {
+    sh.buffer.Create(QSize(side, side), Helper::eCP_ON_CREATE);
+    std::puts("ColorModule::CColorImage(): Image buffer created.");
   }
+  m_imgField = QImage(reinterpret_cast<uchar*>(sh.buffer.HandleClearPolicy()), side, side, 4 * side,
+                      QImage::Format_ARGB32);
+  m_imgField.fill(Qt::transparent);
+  std::puts("ColorModule::CColorImage(): image object created.");
   return RenderField();
 }
 
 bool CColorImage::RenderField() {
   const int side = std::min(width(), height());
-  if (m_imgField.size() != QSize(side, side) || m_imgRing.size() != QSize(side, side)) return false;
+  const QImage& ring = Shared().ring;
+  if (m_imgField.size() != QSize(side, side) || ring.size() != QSize(side, side) ||
+      Shared().buffer.size() != QSize(side, side))
+    return false;
   const SColorLayerData& d = Data();
   const float b = Clamp(0.25f + 0.75f * d.m_fSrcVal, 0.25f, 1.0f);
   const float R = OuterRadius();
   const int cx = side / 2, cy = side / 2;
   const float outer2 = (R + 2.0f) * (R + 2.0f);
   for (int y = 0; y < side; ++y) {
-    const QRgb* ring = reinterpret_cast<const QRgb*>(m_imgRing.constScanLine(y));
+    const QRgb* rp = reinterpret_cast<const QRgb*>(ring.constScanLine(y));
     QRgb* out = reinterpret_cast<QRgb*>(m_imgField.scanLine(y));
     for (int x = 0; x < side; ++x) {
-      if (qAlpha(ring[x]) == 0) continue;
+      if (qAlpha(rp[x]) == 0) continue;
       const float d2 = float((x - cx) * (x - cx) + (y - cy) * (y - cy));
-      const int r = qRed(ring[x]), g = qGreen(ring[x]), bl = qBlue(ring[x]);
+      const int r = qRed(rp[x]), g = qGreen(rp[x]), bl = qBlue(rp[x]);
       if (d2 >= 2304.0f && d2 <= outer2) {
         const float rf = float(r) / 255.0f, gf = float(g) / 255.0f, bf = float(bl) / 255.0f;
         const float v = std::max(rf, std::max(gf, bf));
@@ -217,10 +263,11 @@ bool CColorImage::RenderField() {
 bool CColorImage::CreateBackground() {
   const int side = std::min(width(), height());
   if (side < 1) return false;
-  if (m_imgBackground.size() == QSize(side, side)) return false;
-  m_imgBackground = QImage(side, side, QImage::Format_ARGB32);
-  m_imgBackground.fill(Qt::black);
-  QPainter p(&m_imgBackground);
+  QImage& background = Shared().background;
+  if (background.size() == QSize(side, side)) return false;
+  background = QImage(side, side, QImage::Format_ARGB32);
+  background.fill(Qt::black);
+  QPainter p(&background);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(side / 2, side / 2);
   const float r0 = float(std::hypot(c.x(), c.y())), r1 = OuterRadius() + 10.0f;
@@ -462,12 +509,13 @@ void CColorImage::PaintField(QPainter& p, bool live) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   if (live) {
     p.fillRect(K, Qt::black);
-    if (m_imgBackground.size() == QSize(side, side)) p.drawImage(K.topLeft(), m_imgBackground);
+    if (Shared().background.size() == QSize(side, side)) p.drawImage(K.topLeft(), Shared().background);
   } else {
     p.fillRect(K, Qt::transparent);
   }
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (m_imgField.size() == QSize(side, side)) p.drawImage(K.topLeft(), m_imgField);
+  if (m_imgField.size() == QSize(side, side) && Shared().buffer.size() == QSize(side, side))
+    p.drawImage(K.topLeft(), m_imgField);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c = Centre();
   const float R = OuterRadius();
@@ -523,22 +571,24 @@ void CColorImage::paintEvent(QPaintEvent*) {
     m_bGreyReady = false;
     return;
   }
-  if (!m_bGreyReady || m_imgGrey.size() != K.size()) {
-    if (m_imgGrey.size() != K.size()) m_imgGrey = QImage(K.size(), QImage::Format_ARGB32);
+  QImage& grey = Shared().grey;
+  if (!m_bGreyReady || grey.size() != K.size()) {
+    if (grey.size() != K.size()) grey = QImage(K.size(), QImage::Format_ARGB32);
     {
-      QPainter g(&m_imgGrey);
+      QPainter g(&grey);
       g.translate(-K.topLeft());
       PaintField(g, false);
     }
-    Helper::ConvertToGray(m_imgGrey);
+    Helper::ConvertToGray(grey);
     m_bGreyReady = true;
+    std::puts("ColorModule::CColorImage::paintEvent(): Greyscale image generated.");
   }
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(K, Qt::black);
-  if (m_imgBackground.size() == QSize(side, side)) p.drawImage(K.topLeft(), m_imgBackground);
+  if (Shared().background.size() == QSize(side, side)) p.drawImage(K.topLeft(), Shared().background);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(K.topLeft(), m_imgGrey);
+  p.drawImage(K.topLeft(), grey);
 }
 
 // --- Layer panel ----------------------------------------------------------------------

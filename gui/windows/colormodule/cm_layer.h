@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "kit/baselabel.h"
+#include "kit/growing_buffer.h"
 #include "windows/colormodule/cm_layer_data.h"
 
 class QLabel;
@@ -110,10 +111,7 @@ class CColorImage : public GUI::CBaseLabel {
   EElement m_eHover = eELEMENT_NONE;
   EElement m_eDrag = eELEMENT_NONE;
   float m_afDragRef[4] = {};
-  QImage m_imgField;
-  QImage m_imgRing;
-  QImage m_imgBackground;
-  QImage m_imgGrey;
+  QImage m_imgField;  // a view of the field buffer all fields share
 };
 
 class CColorLayer : public QWidget {

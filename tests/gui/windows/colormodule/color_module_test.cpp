@@ -394,6 +394,26 @@ TEST_F(ColorModuleWindow, TheColourFieldKeepsTheWindowsWithinTheirWidths) {
   EXPECT_NEAR(d.m_fSrcSat, 0.9f, 1e-5f);
 }
 
+TEST_F(ColorModuleWindow, ClosingTheWindowReleasesTheColourFieldsSharedPictures) {
+  bool openRendered = false, oneBuffer = false;
+  testing::internal::CaptureStdout();
+  const bool shown = Run([&] {
+    List().OnAddLayer();
+    List().OnAddLayer();
+    List().Layers().back()->m_Data.m_bActive = true;
+    module->OnUpdate(251);
+    openRendered = !List().Layers().back()->ColorField()->FieldImage().isNull();
+    oneBuffer = List().Layers().front()->ColorField()->FieldImage().constBits() ==
+                List().Layers().back()->ColorField()->FieldImage().constBits();
+  });
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(openRendered);
+  EXPECT_TRUE(oneBuffer) << "the fields share one picture buffer";
+  EXPECT_NE(log.find("ColorModule::CColorImage(): Image buffer created."), std::string::npos);
+  EXPECT_NE(log.find("ColorModule::CColorImage::CleanUp() -> Shared resources destroyed."), std::string::npos);
+}
+
 TEST(ColorModulePages, TheWidthRuleFollowsTheScreenClass) {
   const int page = GetPageWidth();
   EXPECT_TRUE(page == 460 || page == 530 || page == 630) << page;
