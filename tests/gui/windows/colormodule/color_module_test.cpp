@@ -414,6 +414,37 @@ TEST_F(ColorModuleWindow, ClosingTheWindowReleasesTheColourFieldsSharedPictures)
   EXPECT_NE(log.find("ColorModule::CColorImage::CleanUp() -> Shared resources destroyed."), std::string::npos);
 }
 
+TEST_F(ColorModuleWindow, LayerFilesAreSavedAndLoadedThroughTheirDialogs) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("mine.cml"));
+  for (float hue : {0.1f, 0.4f, 0.7f}) AddRedLayer(hue);
+  List().Layers()[0]->OnCopy();
+  prompt.queueText(path);
+  List().OnSaveLayerSettings();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_EQ(prompt.asked()[0].strFilters, QStringLiteral("*.cml"));
+  const std::vector<SColorLayerData> saved = List().GetLayerData();
+
+  List().RemoveLayer(2);
+  prompt.queueYes();  // replace the existing layers
+  prompt.queueText(path);
+  List().OnLoadLayerSettings();
+  ASSERT_EQ(prompt.asked().size(), 3u);
+  EXPECT_EQ(prompt.asked()[1].eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_EQ(prompt.asked()[2].strFilters, QStringLiteral("Layer (*.cml)"));
+  ASSERT_EQ(List().Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(List().Layers()[size_t(i)]->m_Data.IsColorPartEqual(saved[size_t(i)])) << i;
+    EXPECT_FALSE(List().Layers()[size_t(i)]->m_bOpen) << i;
+  }
+  EXPECT_FALSE(List().m_bClipboardFilled) << "loading empties the clipboard";
+
+  prompt.queueNo();  // keep the layers
+  List().OnLoadLayerSettings();
+  EXPECT_EQ(List().Count(), 3);
+}
+
 TEST(ColorModulePages, TheWidthRuleFollowsTheScreenClass) {
   const int page = GetPageWidth();
   EXPECT_TRUE(page == 460 || page == 530 || page == 630) << page;
