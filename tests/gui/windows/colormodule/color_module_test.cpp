@@ -124,6 +124,20 @@ TEST_F(ColorModuleWindow, PickingRedInANewLayerActivatesItWithTheRedWindows) {
     QTest::mouseClick(view, Qt::LeftButton, {}, grey);
     EXPECT_TRUE(layer->m_bPickSrcColor);
     layer->StopPicking();
+
+    // The destination from the colour wheel: right of its centre is hue 0.25;
+    // the destination value stays.
+    layer->m_Data.m_fDstVal = 0.5f;
+    layer->OnPickDstColor(true);
+    const QRectF wheel = view->ImageRect();
+    ASSERT_GT(wheel.width(), 20);
+    const QPoint right(int(wheel.center().x() + wheel.width() * 0.3), int(wheel.center().y()));
+    QTest::mouseMove(view, right);
+    QTest::mouseClick(view, Qt::LeftButton, {}, right);
+    EXPECT_FALSE(layer->m_bPickDstColor);
+    EXPECT_FALSE(view->IsDstPicking());
+    EXPECT_NEAR(layer->m_Data.m_fDstHue, 0.25f, 0.03f);
+    EXPECT_FLOAT_EQ(layer->m_Data.m_fDstVal, 0.5f);
   }));
 }
 
