@@ -1,5 +1,6 @@
 #include "colormodule/cm_effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +22,14 @@ struct SelectionJob {
   float hueMin, hueMax, satMin, satMax, sm, hs, offset;
   int inverted;
 };
+
+// A weight stored as 0..65535; a weight outside 0..1 (a negative softness
+// gives one) or not a number is clamped first, so the store stays defined.
+inline uint16_t WeightToUnit16(float w) {
+  if (!(w > 0.0f)) return 0;
+  if (w >= 1.0f) return 65535;
+  return uint16_t(w * 65535.0f);
+}
 
 void SelectionRows(const SelectionJob& j, uint32_t firstRed, uint32_t endRed) {
   for (uint32_t r = firstRed; r < endRed; ++r) {
@@ -46,7 +55,7 @@ void SelectionRows(const SelectionJob& j, uint32_t firstRed, uint32_t endRed) {
         w = b * b * vw;
       }
       if (j.inverted) w = 1.0f - w;
-      MP_CM_SelectionTable[cell] = uint16_t(w * 65535.0f);
+      MP_CM_SelectionTable[cell] = WeightToUnit16(w);
     }
   }
 }
@@ -59,6 +68,49 @@ struct LayerJob {
 };
 
 inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Task i of a per-pixel job takes the rows i, i + T, i + 2T, ...
+struct MaskJob {
+  int width, height;
+  const uint16_t* source;
+  uint16_t* mask;
+  float satLow, satHigh, valLow, valHigh;
+  uint32_t tasks;
+};
+
+void MaskBySelectionRows(TaskFuncParams t) {
+  const MaskJob& j = *static_cast<const MaskJob*>(t.pJob);
+  const uint64_t w = uint64_t(j.width);
+  for (uint32_t y = t.iBand; y < uint32_t(j.height); y += j.tasks) {
+    const uint16_t* in = j.source + uint64_t(y) * w * 3;
+    uint16_t* out = j.mask + uint64_t(y) * w;
+    for (uint64_t x = 0; x < w; ++x)
+      out[x] = MP_CM_SelectionTable[(uint32_t(in[3 * x] >> 9) << 14) + (uint32_t(in[3 * x + 1] >> 9) << 7) +
+                                    (in[3 * x + 2] >> 9)];
+  }
+}
+
+void MaskByPickabilityRows(TaskFuncParams t) {
+  const MaskJob& j = *static_cast<const MaskJob*>(t.pJob);
+  const uint64_t w = uint64_t(j.width);
+  for (uint32_t y = t.iBand; y < uint32_t(j.height); y += j.tasks) {
+    const uint16_t* in = j.source + uint64_t(y) * w * 3;
+    uint16_t* out = j.mask + uint64_t(y) * w;
+    for (uint64_t x = 0; x < w; ++x) {
+      const float r = float(in[3 * x]) / 65535.0f, g = float(in[3 * x + 1]) / 65535.0f,
+                  b = float(in[3 * x + 2]) / 65535.0f;
+      const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+      float s = 0.0f, v = 0.0f;
+      if (mx != 0.0f) {
+        float chroma = mx - mn;
+        if (chroma <= 0.0f) chroma = 0.001f;
+        s = chroma / mx;
+        v = mx;
+      }
+      out[x] = (j.satLow <= s && s <= j.satHigh && j.valLow <= v && v <= j.valHigh) ? 0 : 65535;
+    }
+  }
+}
 
 void LayerRows(TaskFuncParams t) {
   const LayerJob& j = *static_cast<const LayerJob*>(t.pJob);
@@ -188,5 +240,82 @@ int MP_UI_CalcCMEffects(const SCMCalcParams* params) {
     std::memcpy(p.destination, p.source, uint64_t(p.width) * uint64_t(p.height) * 6);
   MP_Log("%6.2f ms - MP_UI_CalcCMEffects Full \r\n", MP_GetElapsedMs(t0));
   g_lastEffectsEnd = MP_GetTicks();
+  return MP_SUCCESS;
+}
+
+float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float hueMax, float satMin, float satMax,
+                                float threshold, float softness, int inverted, int debug) {
+  float h, s, v;
+  MP_RGBtoHSV(r, g, b, &h, &s, &v);
+  if (debug) {
+    MP_Log("-------------------------------------------------------------------- \r\n");
+    MP_Log("In -> h:(%f,%f), s:(%f,%f), v:%f - sm:%f \r\n", double(hueMin), double(hueMax), double(satMin),
+           double(satMax), double(v), double(softness));
+    MP_Log("   -> rgb(%f,%f,%f) -> hsv(%f,%f,%f) \r\n", double(r), double(g), double(b), double(h), double(s),
+           double(v));
+  }
+  if (hueMin > hueMax) {
+    const float d = 1.0f - hueMin;
+    h += d;
+    if (h >= 1.0f) h -= 1.0f;
+    hueMax += d;
+    hueMin = 0.0f;
+  }
+  float w = 0.0f;
+  if (hueMin <= h && h <= hueMax && satMin <= s && s <= satMax) {
+    w = 1.0f;
+  } else if (softness > 0.0f) {
+    const float sm = softness * 0.5f, hs = sm / 6.2831855f;
+    if (h > hueMax + hs) h -= 1.0f;
+    if (h < hueMin - hs) h += 1.0f;
+    if (h > hueMin - hs && h < hueMax + hs && s > satMin - sm && s < satMax + sm) {
+      float ws = 0.0f;
+      if (s < satMin) ws = 1.0f - (satMin - s) / sm;
+      else if (s > satMax) ws = 1.0f - (s - satMax) / sm;
+      float wh = 0.0f;
+      if (h < hueMin) wh = 1.0f - (hueMin - h) / hs;
+      else if (h > hueMax) wh = 1.0f - (h - hueMax) / hs;
+      const float bw = (wh > 0.0f && (ws <= 0.0f || ws > wh)) ? wh : ws;
+      w = bw * bw;
+    }
+  }
+  if (w > 0.0f && threshold > v) {
+    const float t = (threshold - v) / std::max(0.001f, threshold);
+    w *= 1.0f - t * t * t * t;
+  }
+  if (inverted) w = 1.0f - w;
+  return w;
+}
+
+int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, float satMax, float threshold,
+                                      float softness, int inverted, const uint16_t* source, uint16_t* destination,
+                                      int width, int height) {
+  if (!source || !destination) return MP_ZEROPOINTER;
+  const double t0 = MP_GetTicks();
+  MP_CM_CreateValueTable(threshold);
+  MP_CM_CreateRGBTable(hueMin, hueMax, satMin, satMax, threshold, softness, inverted);
+  if (width > 0 && height > 0) {
+    const uint32_t T = uint32_t(MP_UI_GetIdealThreadCount());
+    MaskJob job{width, height, source, destination, 0, 0, 0, 0, T};
+    TaskFuncParams tmpl{};
+    tmpl.pJob = &job;
+    MP_DispatchBands(&MaskBySelectionRows, tmpl, T, int(T));
+  }
+  MP_Log("%6.2f ms - MP_CM_CreateGrey16MaskBySelection \r\n", MP_GetElapsedMs(t0));
+  return MP_SUCCESS;
+}
+
+int MP_CM_CreateGrey16MaskByPickablilty(float satLow, float satHigh, float valLow, float valHigh,
+                                        const uint16_t* source, uint16_t* destination, int width, int height) {
+  if (!source || !destination) return MP_ZEROPOINTER;
+  const double t0 = MP_GetTicks();
+  if (width > 0 && height > 0) {
+    const uint32_t T = uint32_t(MP_UI_GetIdealThreadCount());
+    MaskJob job{width, height, source, destination, satLow, satHigh, valLow, valHigh, T};
+    TaskFuncParams tmpl{};
+    tmpl.pJob = &job;
+    MP_DispatchBands(&MaskByPickabilityRows, tmpl, T, int(T));
+  }
+  MP_Log(" %6.2f ms - MP_CM_CreateGrey16MaskByPickablilty \r\n", MP_GetElapsedMs(t0));
   return MP_SUCCESS;
 }

@@ -49,3 +49,19 @@ void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax
 // receives a copy of the source. 0, or MP_ZEROPOINTER (-2) when the record,
 // its source or its destination is null.
 int MP_UI_CalcCMEffects(const SCMCalcParams* params);
+
+// The weight 0..1 that a layer gives one colour, computed exactly without the
+// tables (the colour fields of the window). With `debug` the inputs are
+// logged.
+float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float hueMax, float satMin, float satMax,
+                                float threshold, float softness, int inverted, int debug);
+
+// The selection weight of every pixel of an RGB48 image as a 16-bit grey mask
+// (inversion included). 0, or MP_ZEROPOINTER for a null source or mask.
+int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, float satMax, float threshold,
+                                      float softness, int inverted, const uint16_t* source, uint16_t* destination,
+                                      int width, int height);
+// 0 where a pixel's saturation and value lie in the ranges (it can be
+// picked), 65535 elsewhere. 0, or MP_ZEROPOINTER for a null source or mask.
+int MP_CM_CreateGrey16MaskByPickablilty(float satLow, float satHigh, float valLow, float valHigh,
+                                        const uint16_t* source, uint16_t* destination, int width, int height);

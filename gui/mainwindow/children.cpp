@@ -21,6 +21,7 @@
 #include "statistics/statistic.h"
 #include "windows/about_window.h"
 #include "windows/benchmark_window.h"
+#include "windows/colormodule/color_module.h"
 #include "windows/history_view.h"
 #include "windows/options_window.h"
 #include "windows/panorama_view.h"
@@ -199,6 +200,24 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       };
     }
     return new CStencilPainter(parent, std::move(links));
+  }
+  if (objectName == QLatin1String("color_adjust_window")) {
+    ColorModule::SColorModuleLinks links;
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      links.postProcessingImage = [window](int* w, int* h) -> const uint16_t* {
+        return window->getPostProcessingImageData(w, h);
+      };
+      links.saveMask = [window](int w, int h, const uint16_t* mask) { window->saveMaskImage(w, h, mask); };
+      links.dialogPath = [window] {
+        auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+        const QString folder = options ? options->getStandardPath(0) : QString();
+        return folder.isEmpty() ? window->loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
+      };
+      links.storeDialogPath = [window](const QString& file) {
+        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+      };
+    }
+    return new CColorModule(parent, std::move(links));
   }
   return new IChildWindow(parent, objectName);
 }

@@ -212,6 +212,7 @@ class HDRMainWindow : public QMainWindow,
 
   // IPostProcessingMainWindow
   void centerPreviewOnce() override;
+  const SCMCalcParams* createExternalCalcParams() const override;
   void enableSaveAction() override;
   int incrementChangeCounter() override;
   void deselectTimeline() override;

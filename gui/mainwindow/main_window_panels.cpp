@@ -12,6 +12,7 @@
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/panel_common.h"
+#include "windows/colormodule/color_module.h"
 #include "windows/options_window.h"
 #include "windows/stencil_painter.h"
 
@@ -75,6 +76,11 @@ class CWindowPanelServices : public IPPPanelServices {
     const HDROptionsWindow* o = options();
     return o && o->m_pAutoUndoColorModuleCheckBox && o->m_pAutoUndoColorModuleCheckBox->isChecked();
   }
+  bool hasColorModule() const override { return colorModule() != nullptr; }
+  bool showColorModule() override { return colorModule() && colorModule()->ShowModule(); }
+  void clearColorModule() override {
+    if (CColorModule* m = colorModule()) m->Clear();
+  }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
     return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
@@ -96,6 +102,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
+  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
   HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
   const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow); }
 
@@ -103,6 +110,11 @@ class CWindowPanelServices : public IPPPanelServices {
 };
 
 }  // namespace
+
+const SCMCalcParams* HDRMainWindow::createExternalCalcParams() const {
+  auto* module = dynamic_cast<CColorModule*>(m_pColorModule);
+  return module ? module->CreateExternalCalcParams() : nullptr;
+}
 
 void HDRMainWindow::installPanelServices() {
   if (m_pPostProcessingDockWidget)

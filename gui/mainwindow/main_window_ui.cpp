@@ -18,6 +18,7 @@
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
+#include "windows/colormodule/color_module.h"
 #include "mainwindow/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
@@ -539,6 +540,7 @@ void HDRMainWindow::createShortCuts() {
   if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) history->setShortcuts(&manager);
   if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
   if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
+  if (auto* module = dynamic_cast<CColorModule*>(m_pColorModule)) module->SetShortcuts(&manager);
   if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
 }
 

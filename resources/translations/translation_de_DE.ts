@@ -1855,4 +1855,379 @@
         <translation>Neuberechnung</translation>
     </message>
 </context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Color Adjust Window</source>
+        <translation>Farbmodul</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quell-Farbton</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Ziel-Farbton</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quell-Sättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Ziel-Sättigung</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quell-Helligkeit</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Ziel-Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Mitte des Farbtonbereichs, den die Ebene auswählt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die ausgewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Mitte des Sättigungsbereichs, den die Ebene auswählt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung der ausgewählten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Dunklere Farben werden weniger stark ausgewählt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit der ausgewählten Farben</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameterbereich</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Quell-Parameter</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Ziel-Parameter</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Weichheit der Auswahl</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Sättigungskontrast</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Helligkeitskontrast</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Ebene einfügen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Soll diese Ebene wirklich durch die kopierten Daten ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Quellfarbe übernehmen</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Soll die Quellfarbe wirklich ins Ziel übernommen werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Ebene öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Ebene ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Quellfarbe im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Zielfarbe im Farbkreis aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Ebene nach oben schieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Ebene nach unten schieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Ebene kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Kopierte Ebene einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Maske der veränderten Bildbereiche zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Maske der veränderten Bildbereiche speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Auswahl im Farbkreis ziehen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Regler der Quellfarbe zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Weicher Übergang am Rand der Auswahl</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Quellfarbe als Zielfarbe übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Kontrast der Sättigung in der Auswahl</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Kontrast der Helligkeit in der Auswahl</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Farbeinstellungen der Ebene zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Ebenen speichern</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Ebenen laden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Neue Farbebene anlegen (höchstens 10)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Alle Ebenen in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Ebenen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Soll diese Ebene wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Ebenen speichern</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Meine Ebenen</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Ebenen laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Sollen die bestehenden Ebenen wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Ebenen laden</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Ebenen (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Klicken oder ziehen verschiebt den Bildausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Bild in Originalgröße zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogramm Title</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogramm des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (HSL)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>Einstellungen der Bildansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Ergebnis beim Ziehen im Farbkreis laufend berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Farbe der Maske veränderter Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Nicht auswählbare Bereiche weiß statt schwarz zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Farbmodul schließen und Ergebnis übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Farbmodul öffnen: Farben des Bildes gezielt verändern</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Ausgewählte Farben mit Farbebenen verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Farbmodul ein- oder ausschalten</translation>
+    </message>
+</context>
 </TS>

@@ -1855,4 +1855,379 @@
         <translation>Recalculation</translation>
     </message>
 </context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Color Adjust Window</source>
+        <translation>Colour module</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre of the hue range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Hue the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre of the saturation range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation of the selected colours</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Darker colours are selected less strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Brightness of the selected colours</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source parameters</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target parameters</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Selection softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Saturation contrast</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Brightness contrast</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Paste layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Replace this layer with the copied data?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Reset the colour settings of this layer?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Copy the source colour to the target?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Open or close the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Switch the layer on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the source colour in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the target colour on the colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Delete the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Move the layer up</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Move the layer down</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copy the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Paste the copied layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Show the mask of the changed areas</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Save the mask of the changed areas</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Drag the selection on the colour ring</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Show or hide the source colour sliders</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Soft transition at the edge of the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Use the source colour as target colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Saturation contrast within the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Brightness contrast within the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Reset the layer's colour settings</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Add layer</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Add a colour layer (at most 10)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Save every layer to a file</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Load layers from a file</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Delete this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>My layers</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Replace the existing layers?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layers (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Click or drag to move the visible part</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Show the image at actual size</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Magnification of the image view</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogramm Title</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogram of the result</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer (HSL)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>Settings of the image view</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Recompute the result while dragging on the colour ring</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Colour of the mask of changed areas</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Show areas that cannot be picked in white instead of black</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Close the colour module and keep the result</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Open the colour module: change chosen colours of the image</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Move chosen colours with colour layers</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Switch the colour module on or off</translation>
+    </message>
+</context>
 </TS>

@@ -1855,4 +1855,379 @@
         <translation>Nouveau calcul</translation>
     </message>
 </context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Color Adjust Window</source>
+        <translation>Module couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre de la plage de teintes que le calque sélectionne</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Teinte vers laquelle les couleurs sélectionnées sont déplacées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre de la plage de saturation que le calque sélectionne</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation des couleurs sélectionnées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Les couleurs plus sombres sont moins sélectionnées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité des couleurs sélectionnées</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Paramètres source</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Paramètres cible</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Douceur de la sélection</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Contraste de saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Contraste de luminosité</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Coller le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Remplacer ce calque par les données copiées ?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les couleurs</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser les réglages de couleur de ce calque ?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copier la couleur source</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Copier la couleur source vers la cible ?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Ouvrir ou fermer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Activer ou désactiver le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Prélever la couleur source dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Prélever la couleur cible sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Monter le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Descendre le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copier le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Coller le calque copié</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Afficher le masque des zones modifiées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Enregistrer le masque des zones modifiées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Faire glisser la sélection sur l'anneau de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Afficher ou masquer les curseurs de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Transition douce au bord de la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Utiliser la couleur source comme couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Contraste de saturation dans la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Contraste de luminosité dans la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Réinitialiser les couleurs du calque</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Ajouter un calque</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Enregistrer les calques</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Ajouter un calque de couleur (10 au plus)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Enregistrer tous les calques dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Charger des calques depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Supprimer ce calque ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Enregistrer les calques</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Mes calques</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Remplacer les calques existants ?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Calques (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Vue d'ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Cliquer ou faire glisser pour déplacer la partie visible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Afficher l'image en taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Agrandissement de la vue</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogramm Title</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogramme du résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur (RVB)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur (TSL)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>Réglages de la vue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Recalculer le résultat pendant le glissement sur l'anneau</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Couleur du masque des zones modifiées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Afficher en blanc plutôt qu'en noir les zones non prélevables</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Fermer le module couleur et garder le résultat</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>ColorModule </source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule </source>
+        <translation>Ouvrir le module couleur : modifier des couleurs choisies de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Déplacer des couleurs choisies avec des calques de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Activer ou désactiver le module couleur</translation>
+    </message>
+</context>
 </TS>

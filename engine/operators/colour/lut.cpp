@@ -53,26 +53,39 @@ struct LutOp {
 
 }  // namespace
 
+namespace {
+// The job of the two row workers: the frame job and the lookup.
+struct LutImageJob {
+  MP_FrameJob frame;
+  LutOp op;
+};
+}  // namespace
+
+void MP_MT_LUTToImageWorker1(TaskFuncParams p) {
+  const LutImageJob& j = *static_cast<const LutImageJob*>(p.pJob);
+  MP_detail::FrameRows<LutOp, true>(j.frame, j.op, p.iFirstRow, p.iEndRow, 0, 1);
+}
+
+void MP_MT_LUTToImageWorker2(TaskFuncParams p) {
+  const LutImageJob& j = *static_cast<const LutImageJob*>(p.pJob);
+  MP_detail::FrameRows<LutOp, false>(j.frame, j.op, p.iFirstRow, p.iEndRow, 0, 1);
+}
+
 void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
                        uint16_t* image) {
   const double t0 = MP_GetTicks();
   if (width < 1 || height < 1 || N < 1 || !lut || !image) return;
   // In place, no areas, no opacity: the frame's rows with the layer method.
-  MP_FrameJob job;
-  job.width = width;
-  job.height = height;
-  job.source = image;
-  job.destination = image;
-  job.layerMethod = layerMethod;
-  const LutOp op{N, lut};
-  const bool blend = layerMethod > 0;
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     if (blend)
-                       MP_detail::FrameRows<LutOp, true>(job, op, first, end, 0, 1);
-                     else
-                       MP_detail::FrameRows<LutOp, false>(job, op, first, end, 0, 1);
-                   });
+  LutImageJob job{MP_FrameJob(), LutOp{N, lut}};
+  job.frame.width = width;
+  job.frame.height = height;
+  job.frame.source = image;
+  job.frame.destination = image;
+  job.frame.layerMethod = layerMethod;
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &job;
+  MP_DispatchBands(layerMethod > 0 ? &MP_MT_LUTToImageWorker1 : &MP_MT_LUTToImageWorker2, tmpl, uint32_t(height),
+                   MP_UI_GetIdealThreadCount());
   MP_Log("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetElapsedMs(t0));
 }
 

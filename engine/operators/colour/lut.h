@@ -13,6 +13,11 @@
 // guarantees valid pointers, N >= 1 and N^3 entries.
 void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
                        uint16_t* image);
+// Its row workers over [iFirstRow, iEndRow): 1 blends by the layer method, 2
+// takes the looked-up colour as it is.
+struct TaskFuncParams;
+void MP_MT_LUTToImageWorker1(TaskFuncParams p);
+void MP_MT_LUTToImageWorker2(TaskFuncParams p);
 
 // The adjusted LUT: every entry blended with its lattice colour P by the
 // intensity, then the LUT panel's corrections in a fixed order (colour tone,

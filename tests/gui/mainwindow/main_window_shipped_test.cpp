@@ -130,7 +130,6 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
-                                      dock->toolWindowPanels()->m_pColorModuleOpenButton,
                                       dock->toolbarButton("m_pToolbarLUTButton"),
                                       dock->toolbarButton("m_pToolbarNeuralNetworkButton"),
                                       dock->m_pSRPanel ? dock->m_pSRPanel->m_pSRCropButton : nullptr};
@@ -189,7 +188,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   standIns.sort();
   QStringList expected = {
       QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
-      QStringLiteral("batch_window"),           QStringLiteral("color_adjust_window"),
+      QStringLiteral("batch_window"),
       QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
       QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
       QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window")};

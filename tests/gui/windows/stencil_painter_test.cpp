@@ -3,6 +3,7 @@
 // select, move, resize, matching and dependants), the preview pixmaps, the
 // view's geometry and zoom, hover precedence and the window's own state.
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -667,6 +668,8 @@ TEST_F(StencilPainterTest, ShortcutsActOnlyWhileTheMouseIsInsideAnEditableView) 
   QStringList names;
   for (const auto& [action, shortcut] : window.m_vShortcuts) names << shortcut->objectName();
   EXPECT_EQ(names, (QStringList{"zoomIn", "newStencil", "moveLeft", "moveLeft+Shift", "moveLeft+Ctrl"}));
+  // The pointer starts away from the window, wherever earlier tests left it.
+  QCursor::setPos(QPoint(-5000, -5000));
   const SPicture pic(200, 150);
   open(pic);
   auto blocked = [&](const char* name) {
