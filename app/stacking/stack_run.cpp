@@ -205,11 +205,11 @@ int EstimateThreads(const QString& first, int threads, int n, const QString& tem
   return reduced;
 }
 
-// One frame of a batch.
+// One frame of a batch; its buffer is the batch slot's.
 struct SFrame {
   Bitmap bitmap;
   float previewBrightness = -1.0f;
-  LargeArray<uint16_t> buffer;
+  uint16_t* buffer = nullptr;
 };
 
 class CStackRun {
@@ -222,7 +222,7 @@ class CStackRun {
   SStackSums run();
 
  private:
-  void handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner);
+  void handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner, LargeArray<uint16_t>& slot);
   void matchBrightness(const QString& path, uint16_t* frame);
   void buildBitmap(uint16_t* frame, uint8_t* bitmap);
   void reExpose(uint16_t* frame, float from, float to, bool onDevice);
@@ -236,6 +236,9 @@ class CStackRun {
   int m_slot = 0;
   float m_reference = 0.0f;
   LargeArray<uint16_t> m_scratch;
+  // The frame buffers of a batch, one per slot, kept from batch to batch:
+  // a fresh buffer's first touch costs more than the conversion into it.
+  std::vector<LargeArray<uint16_t>> m_buffers;
   LargeArray<uint8_t> m_planes[4];  // P1 re-exposed first frame, P2 first frame, P3 mask, P4 current
   MP_Params m_block[2];
   STimes m_times;
@@ -288,7 +291,7 @@ void CStackRun::matchBrightness(const QString& path, uint16_t* frame) {
   Console(line + QString::asprintf("-> %f (changed)", double(l)));
 }
 
-void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
+void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner, LargeArray<uint16_t>& slot) {
   const QString& path = m_list[j];
   {
     STimer t(m_times.exif);
@@ -311,17 +314,18 @@ void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
   if (m_out.sums && w == m_out.width && h == m_out.height && FiBitmapToRGB48Handles(f.bitmap.get())) {
     {
       STimer t(m_times.memory);
-      f.buffer = Allocate<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
+      if (!slot) slot = Allocate<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
+      f.buffer = slot.get();
     }
     if (!f.buffer) {
       ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für die Bildverrechnung"), kProgressLevelError, -1.0f);
     } else {
       Console(QStringLiteral("---------------------------- convert to buffer "));
       STimer t(m_times.convert);
-      FiBitmapToRGB48(f.bitmap.get(), f.buffer.get(), true);
+      FiBitmapToRGB48(f.bitmap.get(), f.buffer, true);
     }
   }
-  uint16_t* frame = f.buffer.get();
+  uint16_t* frame = f.buffer;
   if (frame && m_light) {
     if (m_s.previewBrightness && f.previewBrightness >= 0.0f) {
       STimer t(m_times.previewBrightness);
@@ -418,15 +422,16 @@ SStackSums CStackRun::run() {
     }
     {
       CAlignmentThreadPool aligner;
+      m_buffers.resize(size_t(m_threads));
       for (int j = i; j < end; ++j)
-        if (frames[size_t(j - i)].bitmap) handleFrame(j, frames[size_t(j - i)], aligner);
+        if (frames[size_t(j - i)].bitmap) handleFrame(j, frames[size_t(j - i)], aligner, m_buffers[size_t(j - i)]);
       {
         STimer t(m_times.align);
         aligner.RunAll();
       }
       if (m_out.sums) {
         for (int k = i + 1; k <= end; ++k) {
-          if (const uint16_t* frame = frames[size_t(k - 1 - i)].buffer.get()) {
+          if (const uint16_t* frame = frames[size_t(k - 1 - i)].buffer) {
             const double started = MP_GetTicks();
             MP_AddToStack(m_out.width, m_out.height, m_out.sums.get(), frame);
             Console(QString::asprintf("Add to Stack: %f ms", MP_GetElapsedMs(started)));
@@ -444,6 +449,7 @@ SStackSums CStackRun::run() {
   {
     STimer t(m_times.memory);
     m_scratch.reset();
+    m_buffers.clear();
     for (LargeArray<uint8_t>& plane : m_planes) plane.reset();
   }
   MP_ClearBuffer();
