@@ -12,14 +12,15 @@
 // Each side reads the same files and writes one averaged TIFF. Reported:
 // wall time, the ratio to the peer chain, the residual noise (RMS against
 // the clean frame on the inner flat field, in 16-bit units), the peak
-// resident memory beside the bound T x 2 frames + 12 bytes per pixel, and
-// the machine's load average.
+// resident memory beside the bound T x 2 frames + 12 bytes per pixel (the
+// peers': their largest process), and the machine's load average.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -83,29 +84,62 @@ void ParallelRows(int h, const std::function<void(int y0, int y1, unsigned seed)
   for (std::thread& t : threads) t.join();
 }
 
+// The frames, written once per run into a temporary folder, or kept in and
+// taken again from VEXO_STACK_BENCH_KEEP=folder (the sizes must match). The
+// folder also holds the peer's resource policy: the system's default caps
+// ImageMagick's memory and disk far below 20 frames of 24 MP.
 struct SFrames {
-  QTemporaryDir dir;
+  QTemporaryDir temporary;
+  QDir dir;
   QStringList paths;
+  QString filePath(const QString& name) const { return dir.filePath(name); }
 };
 SFrames& Frames() {
   static SFrames f = [] {
     SFrames s;
+    const QString keep = qEnvironmentVariable("VEXO_STACK_BENCH_KEEP");
+    if (!keep.isEmpty()) QDir().mkpath(keep);
+    s.dir = QDir(keep.isEmpty() ? s.temporary.path() : keep);
+    QFile policy(s.dir.filePath("policy.xml"));
+    if (policy.open(QIODevice::WriteOnly))
+      policy.write("<policymap>\n  <policy domain=\"resource\" name=\"memory\" value=\"12GiB\"/>\n"
+                   "  <policy domain=\"resource\" name=\"map\" value=\"16GiB\"/>\n"
+                   "  <policy domain=\"resource\" name=\"disk\" value=\"64GiB\"/>\n"
+                   "  <policy domain=\"resource\" name=\"area\" value=\"4GP\"/>\n</policymap>\n");
+    policy.close();
+    qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(s.dir.path()));
     const int w = Width(), h = Height();
-    std::vector<uint16_t> frame(size_t(w) * h * 3);
+    // Gaussian noise from a table of a million samples, picked at random.
+    std::vector<float> gauss(1u << 20);
+    std::mt19937 random{1u};
+    std::normal_distribution<float> normal(0.0f, float(kNoise));
+    for (float& g : gauss) g = normal(random);
+    std::vector<uint16_t> frame, clean;
+    const qint64 bytes = qint64(w) * h * 6;
     for (int i = 0; i < FrameCount(); ++i) {
+      s.paths << s.dir.filePath(QString::asprintf("frame%02d.tif", i));
+      if (QFileInfo(s.paths.back()).size() > bytes) continue;
+      frame.resize(size_t(w) * h * 3);
+      if (clean.empty()) {
+        clean.resize(frame.size());
+        ParallelRows(h, [&](int y0, int y1, unsigned) {
+          for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < w; ++x)
+              for (int c = 0; c < 3; ++c) clean[(size_t(y) * w + x) * 3 + c] = Clean(x, y, c);
+        });
+      }
       const auto [dx, dy] = Shift(i);
       ParallelRows(h, [&, dx = dx, dy = dy](int y0, int y1, unsigned seed) {
-        std::mt19937 random{seed * 7919u + unsigned(i) * 104729u};
-        std::normal_distribution<float> noise(0.0f, float(kNoise));
+        uint64_t state = 0x9E3779B97F4A7C15ull * (seed + 1) + uint64_t(i) * 0xD1B54A32D192ED03ull;
         for (int y = y0; y < y1; ++y)
           for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
+              state ^= state << 13, state ^= state >> 7, state ^= state << 17;
               const int sx = std::clamp(x - dx, 0, w - 1), sy = std::clamp(y - dy, 0, h - 1);
-              const float v = float(Clean(sx, sy, c)) + noise(random);
+              const float v = float(clean[(size_t(sy) * w + sx) * 3 + c]) + gauss[size_t(state >> 44)];
               frame[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(std::lround(v), 0L, 65535L));
             }
       });
-      s.paths << s.dir.filePath(QString::asprintf("frame%02d.tif", i));
       bench::SaveTiff16(s.paths.back(), frame.data(), w, h);
     }
     return s;

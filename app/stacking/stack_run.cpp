@@ -205,11 +205,11 @@ int EstimateThreads(const QString& first, int threads, int n, const QString& tem
   return reduced;
 }
 
-// One frame of a batch; its buffer is the batch slot's.
+// One frame of a batch; its buffer lives as long as the batch.
 struct SFrame {
   Bitmap bitmap;
   float previewBrightness = -1.0f;
-  uint16_t* buffer = nullptr;
+  LargeArray<uint16_t> buffer;
 };
 
 class CStackRun {
@@ -222,7 +222,7 @@ class CStackRun {
   SStackSums run();
 
  private:
-  void handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner, LargeArray<uint16_t>& slot);
+  void handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner);
   void matchBrightness(const QString& path, uint16_t* frame);
   void buildBitmap(uint16_t* frame, uint8_t* bitmap);
   void reExpose(uint16_t* frame, float from, float to, bool onDevice);
@@ -236,9 +236,6 @@ class CStackRun {
   int m_slot = 0;
   float m_reference = 0.0f;
   LargeArray<uint16_t> m_scratch;
-  // The frame buffers of a batch, one per slot, kept from batch to batch:
-  // a fresh buffer's first touch costs more than the conversion into it.
-  std::vector<LargeArray<uint16_t>> m_buffers;
   LargeArray<uint8_t> m_planes[4];  // P1 re-exposed first frame, P2 first frame, P3 mask, P4 current
   MP_Params m_block[2];
   STimes m_times;
@@ -291,7 +288,7 @@ void CStackRun::matchBrightness(const QString& path, uint16_t* frame) {
   Console(line + QString::asprintf("-> %f (changed)", double(l)));
 }
 
-void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner, LargeArray<uint16_t>& slot) {
+void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
   const QString& path = m_list[j];
   {
     STimer t(m_times.exif);
@@ -314,18 +311,17 @@ void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner, Lar
   if (m_out.sums && w == m_out.width && h == m_out.height && FiBitmapToRGB48Handles(f.bitmap.get())) {
     {
       STimer t(m_times.memory);
-      if (!slot) slot = Allocate<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
-      f.buffer = slot.get();
+      f.buffer = Allocate<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
     }
     if (!f.buffer) {
       ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für die Bildverrechnung"), kProgressLevelError, -1.0f);
     } else {
       Console(QStringLiteral("---------------------------- convert to buffer "));
       STimer t(m_times.convert);
-      FiBitmapToRGB48(f.bitmap.get(), f.buffer, true);
+      FiBitmapToRGB48(f.bitmap.get(), f.buffer.get(), true);
     }
   }
-  uint16_t* frame = f.buffer;
+  uint16_t* frame = f.buffer.get();
   if (frame && m_light) {
     if (m_s.previewBrightness && f.previewBrightness >= 0.0f) {
       STimer t(m_times.previewBrightness);
@@ -422,16 +418,19 @@ SStackSums CStackRun::run() {
     }
     {
       CAlignmentThreadPool aligner;
-      m_buffers.resize(size_t(m_threads));
       for (int j = i; j < end; ++j)
-        if (frames[size_t(j - i)].bitmap) handleFrame(j, frames[size_t(j - i)], aligner, m_buffers[size_t(j - i)]);
+        if (frames[size_t(j - i)].bitmap) handleFrame(j, frames[size_t(j - i)], aligner);
       {
+        // Each alignment takes a work area of 8 bytes a pixel besides its
+        // frame: half the batch at a time keeps the run within two frames
+        // per thread and the sums.
+        aligner.m_iMaxThreads = std::min(aligner.m_iMaxThreads, std::max(1, m_threads / 2));
         STimer t(m_times.align);
         aligner.RunAll();
       }
       if (m_out.sums) {
         for (int k = i + 1; k <= end; ++k) {
-          if (const uint16_t* frame = frames[size_t(k - 1 - i)].buffer) {
+          if (const uint16_t* frame = frames[size_t(k - 1 - i)].buffer.get()) {
             const double started = MP_GetTicks();
             MP_AddToStack(m_out.width, m_out.height, m_out.sums.get(), frame);
             Console(QString::asprintf("Add to Stack: %f ms", MP_GetElapsedMs(started)));
@@ -449,7 +448,6 @@ SStackSums CStackRun::run() {
   {
     STimer t(m_times.memory);
     m_scratch.reset();
-    m_buffers.clear();
     for (LargeArray<uint8_t>& plane : m_planes) plane.reset();
   }
   MP_ClearBuffer();

@@ -229,6 +229,15 @@ TEST_F(StackRunTest, TheBrightnessMatchBringsLightFramesToTheFirstAndStopsAfterT
   EXPECT_EQ(std::count(line.begin(), line.end(), '.'), 10) << line;
 }
 
+TEST_F(StackRunTest, LightFramesSmallerThanTheReducedCopyAreStacked) {
+  // The brightness match works on a copy of at least 32 x 32 pixels, more
+  // than such a frame holds.
+  const QStringList list = Frames(3, 20, 15, [](int i, int x, int y, int) { return 20000.0 + 900.0 * ((x + y + i) % 5); });
+  const SStackSums s = Stack(list, kStackLight, 2);
+  EXPECT_EQ(s.count, 3);
+  EXPECT_EQ(s.width, 20);
+}
+
 // OpenCV's measure: the variance of the 4-neighbour Laplacian of the grey image.
 double LaplacianVariance(const std::function<double(int, int)>& grey, int w, int h) {
   std::vector<double> l;
