@@ -3,6 +3,7 @@
 // shifted light frames in the real file dialog, has their sharpness checked
 // and keeps them all, saves the average as a 16-bit TIFF and loads it; the
 // preview then shows the stacked image, less noisy than a single frame.
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +31,10 @@ double Scene(double x, double y) {
   if (kFlat.contains(int(std::lround(x)), int(std::lround(y)))) return 120.0;
   return 110.0 + 60.0 * std::sin(x * 0.13) * std::cos(y * 0.09) + 40.0 * std::exp(-((x - 220) * (x - 220) + (y - 150) * (y - 150)) / 400.0);
 }
+
+// The buttons as the program's language shows them.
+QString Series(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString Window(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 QString Frame(int i) { return Work(QStringLiteral("light_%1.png").arg(i + 1)); }
 
@@ -70,7 +75,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   for (QAction* top : w.menuBar()->actions())
     if (QMenu* menu = top->menu())
       for (QAction* a : menu->actions())
-        Check(!a->text().contains(QLatin1String("stapeln"), Qt::CaseInsensitive),
+        Check(!a->text().contains(QLatin1String("stapeln"), Qt::CaseInsensitive) &&
+                  !a->text().contains(QLatin1String("stack"), Qt::CaseInsensitive),
               QStringLiteral("a menu entry offers stacking: ") + a->text());
 
   QStringList quoted;
@@ -78,17 +84,17 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   const QString result = Work(QStringLiteral("stacked.tiff"));
   user.expect(QStringLiteral("frame type question"), [](QWidget* modal) {
     Shot(QStringLiteral("frame_type"));
-    AnswerButton(QStringLiteral("Lightframes"))(modal);
+    AnswerButton(Series("Lightframes"))(modal);
   });
   user.expect(QStringLiteral("light frames dialog"), TypeFileName(quoted.join(QLatin1Char(' '))));
-  user.expect(QStringLiteral("sharpness question"), AnswerButton(QStringLiteral("Schärfe prüfen")));
+  user.expect(QStringLiteral("sharpness question"), AnswerButton(Series("Schärfe prüfen")));
   user.expect(QStringLiteral("sharpness limit question"), [](QWidget* modal) {
     Shot(QStringLiteral("sharpness_limit"));
-    AnswerButton(QStringLiteral("nicht entfernen"))(modal);
+    AnswerButton(Series("nicht entfernen"))(modal);
   });
   user.expect(QStringLiteral("save dialog"), TypeFileName(result));
-  user.expect(QStringLiteral("save again question"), AnswerButton(QStringLiteral("Nein")));
-  user.expect(QStringLiteral("load question"), AnswerButton(QStringLiteral("Ja")));
+  user.expect(QStringLiteral("save again question"), AnswerButton(Window("Nein")));
+  user.expect(QStringLiteral("load question"), AnswerButton(Window("Ja")));
   w.loadAndStackImages();
   user.checkDone(QStringLiteral("load and stack"));
   if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QStringLiteral("stacked.tiff"); },
