@@ -59,8 +59,25 @@ void CAlignmentThread::run() {
       m_iResult |= ReadCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
       break;
     case JOB_LOAD_BITMAP:
-      m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance);
+      m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance, &m_strRefusal);
       break;
+    case JOB_STACK_ALIGN: {
+      // Shift (twice unless the first found nothing), rotation and zoom,
+      // each starting from the rectangle the one before left.
+      m_iRect[0] = 0, m_iRect[1] = 0, m_iRect[2] = m_iWidth, m_iRect[3] = m_iHeight;
+      const auto scroll = [this] {
+        return AlignScroll(m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_fAlignParam1,
+                           m_fAlignParam2, &m_fResult1, &m_fResult2, &m_iRect[0], &m_iRect[1], &m_iRect[2],
+                           &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+      };
+      m_iResult = scroll();
+      if (m_iResult != MP_ALIGN_NO_IMPROVEMENT) m_iResult = scroll();
+      for (auto* search : {&AlignRotate, &AlignZoom})
+        m_iResult = search(m_iAlignMode2, m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight,
+                           m_iAlignMode1, m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2,
+                           &m_iRect[0], &m_iRect[1], &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+      break;
+    }
     case JOB_ALIGN_SCROLL:
       m_iRect[0] = 0, m_iRect[1] = 0, m_iRect[2] = m_iWidth, m_iRect[3] = m_iHeight;
       m_iResult = AlignScroll(m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_fAlignParam1,

@@ -37,6 +37,7 @@ enum EJob : int {
   JOB_CROP_REBUILD = 28,
   JOB_LOAD_BITMAP = 29,
   JOB_READ_CHUNK = 30,
+  JOB_STACK_ALIGN = 31,
 };
 
 class CAlignmentThread : public QThread {
@@ -70,6 +71,7 @@ class CAlignmentThread : public QThread {
   int m_iAlignMode1 = 0, m_iAlignMode2 = 0;
   float m_fLuminance = -1.0f;
   FIBITMAP* m_pBitmap = nullptr;  // job 29: the starter takes it
+  QString m_strRefusal;           // job 29: why the file was not decoded, for the starter to report
   QString m_strFile;
   int m_iTextureKind = 0, m_iTextureSlot = 0;
   int m_iTextureFlag1 = 0, m_iTextureFlag2 = 0, m_iTextureFlag3 = 0;

@@ -581,10 +581,9 @@ class HDRMainWindow : public QMainWindow,
   std::function<void(const QString&)> m_fnOpenLocalFile;
   bool m_bVideoWarningArmed = true;
   bool m_bReplaceWarningArmed = true;
-  // The stacking workflow: the stacked result image's path, or empty when
-  // nothing was stacked (no workflow installed: nothing is stacked).
+  // The image stacking workflow (image_stacking.cpp): the path of the last
+  // stacked image written, or empty when nothing was written.
   QString stackImages();
-  std::function<QString()> m_fnStackImages;
   bool m_bBatchInfoPending = true;
   // The small saves of other windows and the batch thread's render-and-save.
   void saveDepthMap();
@@ -637,6 +636,7 @@ class HDRMainWindow : public QMainWindow,
 
  private:
   friend class CWindowMessageTarget;
+  friend class CImageStacking;
   struct SHideInterfaceState {
     QRect geometry{0, 0, 0, 0};
     bool maximised = false;

@@ -79,6 +79,8 @@ constexpr SSaveFormat kSaveFormats[] = {
     {".webp", 5, "Webp 8-Bit (*.webp)"},
 };
 
+}  // namespace
+
 int SaveFormatIndexOf(const QString& name) {
   const QString lower = name.toLower();
   for (int i = 0; i < int(std::size(kSaveFormats)); ++i)
@@ -86,7 +88,9 @@ int SaveFormatIndexOf(const QString& name) {
   return -1;
 }
 
-}  // namespace
+QString SaveFormatFilter(unsigned index) {
+  return index < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[index].filter) : QString();
+}
 
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
                 const QString& filters, const QString& selectedFilter) {

@@ -23,6 +23,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
+#include "mainwindow/image_stacking.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
@@ -244,7 +245,7 @@ bool HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewPr
   return true;
 }
 
-QString HDRMainWindow::stackImages() { return m_fnStackImages ? m_fnStackImages() : QString(); }
+QString HDRMainWindow::stackImages() { return RunImageStacking(*this); }
 
 void HDRMainWindow::loadAndStackImages() {
   if (isFilterMode()) {

@@ -518,6 +518,50 @@
         <source>Belichtungsreihe/HDR-Fusion</source>
         <translation>Série d'expositions/fusion HDR</translation>
     </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images d&apos;offset</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images de noir</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images de lumière</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Enregistrer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Voulez-vous enregistrer le résultat de l&apos;empilement dans un autre format ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -1854,6 +1898,18 @@
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
     </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Vérification de la netteté de la séquence</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -2228,6 +2284,112 @@
     <message>
         <source>tooltip ColorModule an/aus</source>
         <translation>Activer ou désactiver le module couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Utiliser les derniers réglages</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Voulez-vous réutiliser les derniers réglages du module d&apos;empilement ?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Derniers réglages</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>Nouveaux réglages</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images d&apos;offset</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images de noir</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images de lumière</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Vérifier la netteté ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Voulez-vous faire vérifier la netteté des images ?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Vérifier la netteté</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>Pas de vérification</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Fixer la limite de netteté</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation>Quelle limite de netteté voulez-vous fixer ?
+
+Sigma : %1 images sur %2 sont gardées
+90% : %3 images sur %4 sont gardées
+50% : %5 images sur %6 sont gardées
+10% : %7 images sur %8 sont gardées
+
+La netteté de chaque image est listée dans %9</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>Tout garder</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // Opening images and series through the window: the skipped endings, the
 // readability check, the counters of the dialog and given paths, the reset
-// question, filter mode, the stacked image, replacing the current picture's
-// pixels and the plug-in host's application.
+// question, filter mode, replacing the current picture's pixels and the
+// plug-in host's application.
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -186,32 +186,6 @@ TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
   EXPECT_EQ(prompt.asked().size(), 5u);
   ASSERT_TRUE(w.loadExposureLatitude({path}));
   EXPECT_EQ(w.series()->exposureCount(), 1);
-}
-
-TEST_F(MainWindowOpen, StackingRestoresTheBitmapSizeAndOffersTheResult) {
-  HDRMainWindow& w = build();
-  w.show();
-  MP_UI_SetAlignMTBSize(2);
-  QString result;
-  w.m_fnStackImages = [&] {
-    MP_UI_SetAlignMTBSize(6);
-    return result;
-  };
-  w.loadAndStackImages();
-  EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
-  EXPECT_TRUE(prompt.asked().empty());
-  result = photo(64, 48, QStringLiteral("stacked.png"));
-  ClickLater(prompt, QStringLiteral("Nein"));
-  w.loadAndStackImages();
-  EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
-  ASSERT_EQ(prompt.asked().size(), 1u);
-  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"));
-  EXPECT_EQ(w.series(), nullptr);
-  ClickLater(prompt, QStringLiteral("Ja"));
-  w.loadAndStackImages();
-  ASSERT_NE(w.series(), nullptr);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("stacked.png"));
-  MP_UI_SetAlignMTBSize(4);
 }
 
 TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {

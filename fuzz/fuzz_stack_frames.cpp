@@ -1,0 +1,55 @@
+// A file's bytes as the frames of an image stack: the sharpness measurement
+// and the light-frame run (decoding, orientation, conversion, brightness
+// match, turn check, alignment and the sum) on the file and a second frame
+// of other bytes, as the stacking workflow reads the frames a user chose.
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/align_params.h"
+#include "core/buffers.h"
+#include "core/taskpool.h"
+#include "fuzz_support.h"
+#include "stacking/stack_run.h"
+#include "startup/engine_startup.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  vexo_fuzz::EnsureCoreApplication();
+  StartEngine(vexo_fuzz::Home(), 2, 800, 600);
+  MP_UI_SetLogging(0);
+  MP_UI_SetAlignQuality(0);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QString first = vexo_fuzz::Home() + QStringLiteral("/frame_a.img");
+  const QString second = vexo_fuzz::Home() + QStringLiteral("/frame_b.img");
+  if (!vexo_fuzz::WriteFile(first, data, size)) return 0;
+  // The second frame: the input with its second half reversed.
+  QByteArray other(reinterpret_cast<const char*>(data), qsizetype(size));
+  std::reverse(other.begin() + other.size() / 2, other.end());
+  if (!vexo_fuzz::WriteFile(second, reinterpret_cast<const uint8_t*>(other.constData()), size)) return 0;
+  // A few header bytes can declare a picture of gigabytes; the fuzzing
+  // budget keeps to small ones.
+  const QByteArray native = QFile::encodeName(first);
+  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
+  if (fif == FIF_UNKNOWN) return 0;
+  if (FIBITMAP* header = FreeImage_Load(fif, native.constData(), FIF_LOAD_NOPIXELS)) {
+    const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    if (declared > (1u << 18)) return 0;
+  }
+  const QStringList frames{first, second};
+  MeasureStackSharpness(frames, 2, QStringLiteral("fuzz"));
+  SStackRunSettings settings;
+  settings.frameType = kStackLight;
+  settings.threads = 2;
+  StackFrames(frames, settings, QStringLiteral("fuzz"));
+  return 0;
+}

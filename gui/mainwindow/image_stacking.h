@@ -1,0 +1,16 @@
+#pragma once
+// The main window's image stacking workflow: it asks which frames to stack
+// (bias, dark, flat or light frames), lets the user choose the files,
+// optionally measures the light frames' sharpness and drops the unsharp
+// ones, stacks the frames (brightness match, turn check and alignment for
+// light frames) and saves the average in as many formats as the user asks
+// for. The choices are remembered in "laststackingoptions.ini" in the user
+// folder.
+
+#include <QString>
+
+class HDRMainWindow;
+
+// The disk path of the last stacked image written, or empty when the user
+// cancelled, nothing could be stacked or nothing was written.
+QString RunImageStacking(HDRMainWindow& window);
