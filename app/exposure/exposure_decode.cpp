@@ -24,6 +24,8 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
+#include "series/exposure_series.h"
+#include "series/raw_profiles.h"
 
 namespace {
 
@@ -205,11 +207,35 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
   } else if (o.rawNormalize) {
     BalanceShadowLight(0.25f);
   }
-  // The RAW development profile belongs to the RAW module, which is not part
-  // of this program's app layer yet: a selected profile name has no module
-  // to develop with, and the step is passed over.
+  if (!o.rawProfileName.isEmpty()) DevelopWithProfile(o.rawProfileName);
   MP_UI_SetLogging(savedLog);
   MP_UI_SetCalcForceMode(savedForce);
+}
+
+void CExposure::DevelopWithProfile(const QString& key) {
+  // No controls decide here which values take part: a profile chosen for
+  // loading applies every value it holds.
+  const std::vector<uint32_t> floats = g_ActiveFloatValues, bools = g_ActiveBoolValues;
+  g_ActiveFloatValues.clear();
+  g_ActiveBoolValues.clear();
+  for (uint32_t id = 0; id < SRawModuleData::eVALUE_FLOAT_COUNT; ++id) g_ActiveFloatValues.push_back(id);
+  for (uint32_t id = 0; id < SRawModuleData::eVALUE_BOOL_COUNT; ++id) g_ActiveBoolValues.push_back(id);
+  SRawModuleData defaults;
+  defaults.Values = SRawModuleData::NeutralBlock();
+  CRawModuleProfiles profiles;
+  profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
+  g_ActiveFloatValues = floats;
+  g_ActiveBoolValues = bools;
+  // A key no profile has gives the reset values, which develop nothing
+  // useful: only a profile that exists is applied.
+  const QString wanted = MakeProfileKey(key);
+  for (const CRawModuleProfile& p : profiles.Profiles())
+    if (p.GetKey() == wanted) {
+      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48, 22,
+                                                   0.0f, 1.0f, 1.0f);
+      return;
+    }
+  std::printf("RAW profile '%s' not found: the image is loaded undeveloped\n", key.toLocal8Bit().constData());
 }
 
 void CExposure::BalanceShadowLight(float strength) {
