@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(camera + QStringLiteral("/Fuzz Cam.prf"), data, size)) return 0;
   if (!vexo_fuzz::WriteFile(user + QStringLiteral("/UserProfile0.prf"), data, size)) return 0;
 
-  g_ActiveFloatValues.clear();
-  for (uint32_t id = 0; id < SRawModuleData::eVALUE_FLOAT_COUNT; ++id) g_ActiveFloatValues.push_back(id);
-  g_ActiveBoolValues = {0, 1};
+  CRawAllValuesActive all;
   SRawModuleData defaults;
   defaults.Values = SRawModuleData::NeutralBlock();
   CRawModuleProfiles profiles(home);

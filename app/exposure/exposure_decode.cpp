@@ -4,6 +4,8 @@
 // and the preview, each switched by the RAW import options.
 
 #include <FreeImage.h>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <array>
 #include <cmath>
@@ -213,21 +215,20 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
 }
 
 void CExposure::DevelopWithProfile(const QString& key) {
-  // No controls decide here which values take part: a profile chosen for
-  // loading applies every value it holds.
-  const std::vector<uint32_t> floats = g_ActiveFloatValues, bools = g_ActiveBoolValues;
-  g_ActiveFloatValues.clear();
-  g_ActiveBoolValues.clear();
-  for (uint32_t id = 0; id < SRawModuleData::eVALUE_FLOAT_COUNT; ++id) g_ActiveFloatValues.push_back(id);
-  for (uint32_t id = 0; id < SRawModuleData::eVALUE_BOOL_COUNT; ++id) g_ActiveBoolValues.push_back(id);
+  // Exposures load side by side: one at a time reads the catalogue (which
+  // may write the camera's profile) and develops.
+  static QMutex mutex;
+  QMutexLocker lock(&mutex);
   SRawModuleData defaults;
   defaults.Values = SRawModuleData::NeutralBlock();
   CRawModuleProfiles profiles;
-  profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
-  g_ActiveFloatValues = floats;
-  g_ActiveBoolValues = bools;
-  // A key no profile has gives the reset values, which develop nothing
-  // useful: only a profile that exists is applied.
+  {
+    // No controls decide here which values take part.
+    CRawAllValuesActive all;
+    profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
+  }
+  // A key no profile has would develop with the reset values, which are no
+  // neutral setting: only a profile that exists is applied.
   const QString wanted = MakeProfileKey(key);
   for (const CRawModuleProfile& p : profiles.Profiles())
     if (p.GetKey() == wanted) {

@@ -160,7 +160,10 @@ const char* const kGroupNames[eGRP_COUNT] = {
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
+thread_local bool t_bAllActive = false;
+
 bool IsActive(const std::vector<uint32_t>& list, int id) {
+  if (t_bAllActive) return true;
   return id >= 0 && std::find(list.begin(), list.end(), uint32_t(id)) != list.end();
 }
 
@@ -223,6 +226,9 @@ void SRawModuleData::ValueBlock::SetValue(int id, float value) {
 void SRawModuleData::ValueBlock::SetFlag(int id, bool on) {
   if (int32_t* v = GetBoolValue(id)) *v = on ? 1 : 0;
 }
+
+CRawAllValuesActive::CRawAllValuesActive() : m_bSaved(t_bAllActive) { t_bAllActive = true; }
+CRawAllValuesActive::~CRawAllValuesActive() { t_bAllActive = m_bSaved; }
 
 QString CRawModuleGroupData::GetGroupName(int group) {
   if (group < 0 || group >= eGRP_COUNT) return QString::fromLatin1(kUnknown);

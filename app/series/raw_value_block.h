@@ -29,6 +29,20 @@ class CRawModuleGroupData {
 extern std::vector<uint32_t> g_ActiveFloatValues;
 extern std::vector<uint32_t> g_ActiveBoolValues;
 
+// While it lives, every value counts as active on this thread (the lists
+// are left alone): a profile read for a loading image, which no controls
+// stand for, gives all the values it holds.
+class CRawAllValuesActive {
+ public:
+  CRawAllValuesActive();
+  ~CRawAllValuesActive();
+  CRawAllValuesActive(const CRawAllValuesActive&) = delete;
+  CRawAllValuesActive& operator=(const CRawAllValuesActive&) = delete;
+
+ private:
+  bool m_bSaved;
+};
+
 struct SRawModuleData {
   enum EValueFloat : int {
     eWHITEBALANCE_TEMPERATURE = 0, eWHITEBALANCE_RED, eWHITEBALANCE_GREEN, eWHITEBALANCE_BLUE,

@@ -184,9 +184,26 @@ TEST_F(RawValueSettings, WithNothingActiveNothingIsWrittenAndDefaultsAreRead) {
        at = log.find("Skipping unused value", at + 1))
     ++skips;
   EXPECT_EQ(skips, 166u);
-  QSettings s(Path(), QSettings::IniFormat);
-  s.beginGroup("Param");
-  EXPECT_TRUE(s.childKeys().isEmpty());
+  {
+    QSettings s(Path(), QSettings::IniFormat);
+    s.beginGroup("Param");
+    EXPECT_TRUE(s.childKeys().isEmpty());
+  }
+  // A loading image reads every value without touching the lists.
+  {
+    CRawAllValuesActive all;
+    QSettings s(Path(QStringLiteral("all.prf")), QSettings::IniFormat);
+    EXPECT_EQ(Output([&] { v.Store(s); }).find("Skipping"), std::string::npos);
+    s.beginGroup("Param");
+    EXPECT_EQ(s.childKeys().size(), 166);
+  }
+  EXPECT_TRUE(g_ActiveFloatValues.empty());
+  EXPECT_TRUE(g_ActiveBoolValues.empty());
+  EXPECT_NE(Output([&] {
+              QSettings s(Path(QStringLiteral("after.prf")), QSettings::IniFormat);
+              v.Store(s);
+            }).find("Skipping unused value 'eWHITEBALANCE_TEMPERATURE'"),
+            std::string::npos);
 }
 
 TEST_F(RawValueSettings, AProfileRoundTripsThroughItsFile) {
