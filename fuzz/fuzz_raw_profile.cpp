@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "series/raw_profiles.h"
+#include "series/raw_value_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
@@ -21,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(user + QStringLiteral("/UserProfile0.prf"), data, size)) return 0;
 
   CRawAllValuesActive all;
-  SRawModuleData defaults;
-  defaults.Values = SRawModuleData::NeutralBlock();
+  static const SRawModuleData defaults = RawModuleDefaultData();
   CRawModuleProfiles profiles(home);
   profiles.LoadProfiles(defaults, QStringLiteral("Fuzz Cam"));
   for (const CRawModuleProfile& p : profiles.Profiles()) {

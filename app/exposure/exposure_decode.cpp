@@ -28,6 +28,7 @@
 #include "mp_params.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
+#include "series/raw_value_tables.h"
 
 namespace {
 
@@ -219,8 +220,7 @@ void CExposure::DevelopWithProfile(const QString& key) {
   // may write the camera's profile) and develops.
   static QMutex mutex;
   QMutexLocker lock(&mutex);
-  SRawModuleData defaults;
-  defaults.Values = SRawModuleData::NeutralBlock();
+  const SRawModuleData defaults = RawModuleDefaultData();
   CRawModuleProfiles profiles;
   {
     // No controls decide here which values take part.
