@@ -1,6 +1,5 @@
 #include "series/raw_value_block.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
 
@@ -142,22 +141,6 @@ constexpr SGroupRun kGroupRuns[] = {
     {113, eGRP_DISTORTION}, {137, eGRP_FX},       {145, eGRP_COLORFILTER}, {163, eGRP_AI},
 };
 
-// The group names, translated in the context of the group data.
-const char* const kGroupNames[eGRP_COUNT] = {
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Weißabgleich"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Entrauschen / Schärfen"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Farbbalance"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Belichtung"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Detail"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Farbfilter"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Farbe"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Palette"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Verzeichnung"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "FX"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "AI"),
-    QT_TRANSLATE_NOOP("CRawModuleGroupData", "Allgemein"),
-};
-
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 thread_local bool t_bAllActive = false;
@@ -229,11 +212,6 @@ void SRawModuleData::ValueBlock::SetFlag(int id, bool on) {
 
 CRawAllValuesActive::CRawAllValuesActive() : m_bSaved(t_bAllActive) { t_bAllActive = true; }
 CRawAllValuesActive::~CRawAllValuesActive() { t_bAllActive = m_bSaved; }
-
-QString CRawModuleGroupData::GetGroupName(int group) {
-  if (group < 0 || group >= eGRP_COUNT) return QString::fromLatin1(kUnknown);
-  return QCoreApplication::translate("CRawModuleGroupData", kGroupNames[group]);
-}
 
 void SRawModuleData::Reset() { *this = SRawModuleData(); }
 

@@ -18,12 +18,6 @@ enum ERawModuleGroup : int {
   eGRP_COLOR, eGRP_PALETTE, eGRP_DISTORTION, eGRP_FX, eGRP_AI, eGRP_GENERAL, eGRP_COUNT
 };
 
-class CRawModuleGroupData {
- public:
-  // The translated display name of a group; "___UNKNOWN___" outside 0..11.
-  static QString GetGroupName(int group);
-};
-
 // The values whose controls are active for the current image: only these are
 // written to and read from settings files (each id at most once).
 extern std::vector<uint32_t> g_ActiveFloatValues;

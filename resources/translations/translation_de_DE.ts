@@ -1612,6 +1612,14 @@
 <context>
     <name>CRawModuleGroupData</name>
     <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>Weißabgleich</translation>
     </message>

@@ -1612,6 +1612,14 @@
 <context>
     <name>CRawModuleGroupData</name>
     <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>White balance</translation>
     </message>

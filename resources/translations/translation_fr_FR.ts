@@ -1612,6 +1612,14 @@
 <context>
     <name>CRawModuleGroupData</name>
     <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>Balance des blancs</translation>
     </message>

@@ -591,7 +591,9 @@ TEST_F(RawAdjustOnLoadTest, EveryStepALoadTakesEqualsTheSameStepOfTheFullChain) 
       same = same && number != 51;
       ++f;
     }
-    if (same) EXPECT_EQ(onLoad, full);
+    if (same) {
+      EXPECT_EQ(onLoad, full);
+    }
   }
   std::set<int> taken;
   for (int s = 1; s <= 102; ++s)

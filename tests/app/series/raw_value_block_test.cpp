@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "series/raw_group_data.h"
 #include "series/raw_value_block.h"
 
 using D = SRawModuleData;
