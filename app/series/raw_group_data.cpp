@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "series/raw_value_tables.h"
 
 namespace {
@@ -190,12 +192,254 @@ const SPresetRow kPresets[] = {
 };
 #undef T
 
+struct SLayoutRow {
+  int group;
+  struct {
+    int32_t item, height;
+    bool line;
+    const char* text;
+  } entry;
+};
+
+#define T(text) QT_TRANSLATE_NOOP("CRawModuleGroupData", text)
+// Per group in order: separators (170, height, line), headlines (171) and
+// the item ids of the controls.
+const SLayoutRow kLayout[] = {
+    {0, {170, 0, true, nullptr}},
+    {0, {171, -1, false, T("Chromatische Adaption")}},
+    {0, {0, -1, false, nullptr}},
+    {0, {170, 10, false, nullptr}},
+    {0, {4, -1, false, nullptr}},
+    {1, {170, 0, true, nullptr}},
+    {1, {171, -1, false, T("Präzision")}},
+    {1, {5, -1, false, nullptr}},
+    {1, {170, 30, true, nullptr}},
+    {1, {171, -1, false, T("Bildrauschen")}},
+    {1, {6, -1, false, nullptr}},
+    {1, {170, 10, false, nullptr}},
+    {1, {7, -1, false, nullptr}},
+    {1, {8, -1, false, nullptr}},
+    {1, {170, 10, false, nullptr}},
+    {1, {9, -1, false, nullptr}},
+    {1, {10, -1, false, nullptr}},
+    {1, {11, -1, false, nullptr}},
+    {1, {170, 30, true, nullptr}},
+    {1, {171, -1, false, T("Bildschärfe")}},
+    {1, {13, -1, false, nullptr}},
+    {2, {170, 0, true, nullptr}},
+    {2, {171, -1, false, T("Balance")}},
+    {2, {17, -1, false, nullptr}},
+    {2, {18, -1, false, nullptr}},
+    {2, {19, -1, false, nullptr}},
+    {2, {170, 30, true, nullptr}},
+    {2, {171, -1, false, T("Weißkorrektur")}},
+    {2, {20, -1, false, nullptr}},
+    {2, {21, -1, false, nullptr}},
+    {2, {22, -1, false, nullptr}},
+    {2, {23, -1, false, nullptr}},
+    {2, {170, 30, true, nullptr}},
+    {2, {171, -1, false, T("Schwarzkorrektur")}},
+    {2, {24, -1, false, nullptr}},
+    {2, {25, -1, false, nullptr}},
+    {2, {26, -1, false, nullptr}},
+    {2, {27, -1, false, nullptr}},
+    {3, {170, 0, true, nullptr}},
+    {3, {171, -1, false, T("EV-Wert")}},
+    {3, {31, -1, false, nullptr}},
+    {3, {32, -1, false, nullptr}},
+    {3, {170, 30, true, nullptr}},
+    {3, {171, -1, false, T("Helligkeit & Kontrast")}},
+    {3, {33, -1, false, nullptr}},
+    {3, {34, -1, false, nullptr}},
+    {3, {35, -1, false, nullptr}},
+    {3, {170, 10, false, nullptr}},
+    {3, {36, -1, false, nullptr}},
+    {3, {39, -1, false, nullptr}},
+    {3, {170, 30, true, nullptr}},
+    {3, {171, -1, false, T("Schatten & Licht")}},
+    {3, {44, -1, false, nullptr}},
+    {3, {37, -1, false, nullptr}},
+    {3, {38, -1, false, nullptr}},
+    {3, {45, -1, false, nullptr}},
+    {3, {170, 30, true, nullptr}},
+    {3, {171, -1, false, T("Schwarz- & Weisspunkt")}},
+    {3, {40, -1, false, nullptr}},
+    {3, {41, -1, false, nullptr}},
+    {3, {42, -1, false, nullptr}},
+    {3, {43, -1, false, nullptr}},
+    {4, {170, 0, true, nullptr}},
+    {4, {171, -1, false, T("Details")}},
+    {4, {47, -1, false, nullptr}},
+    {4, {170, 10, false, nullptr}},
+    {4, {48, -1, false, nullptr}},
+    {4, {49, -1, false, nullptr}},
+    {4, {50, -1, false, nullptr}},
+    {4, {170, 30, true, nullptr}},
+    {4, {171, -1, false, T("Mikrodetails")}},
+    {4, {51, -1, false, nullptr}},
+    {4, {170, 10, false, nullptr}},
+    {4, {52, -1, false, nullptr}},
+    {4, {53, -1, false, nullptr}},
+    {4, {54, -1, false, nullptr}},
+    {4, {170, 30, true, nullptr}},
+    {4, {171, -1, false, T("Weiche Details")}},
+    {4, {55, -1, false, nullptr}},
+    {5, {170, 0, true, nullptr}},
+    {5, {143, -1, false, nullptr}},
+    {5, {144, -1, false, nullptr}},
+    {5, {145, -1, false, nullptr}},
+    {5, {146, -1, false, nullptr}},
+    {5, {147, -1, false, nullptr}},
+    {5, {148, -1, false, nullptr}},
+    {5, {149, -1, false, nullptr}},
+    {5, {150, -1, false, nullptr}},
+    {6, {170, 0, true, nullptr}},
+    {6, {171, -1, false, T("Farbfehlerkorrektur")}},
+    {6, {56, -1, false, nullptr}},
+    {6, {57, -1, false, nullptr}},
+    {6, {58, -1, false, nullptr}},
+    {6, {59, -1, false, nullptr}},
+    {6, {170, 30, true, nullptr}},
+    {6, {171, -1, false, T("Farbe")}},
+    {6, {60, -1, false, nullptr}},
+    {6, {71, -1, false, nullptr}},
+    {6, {61, -1, false, nullptr}},
+    {6, {62, -1, false, nullptr}},
+    {6, {63, -1, false, nullptr}},
+    {6, {170, 30, true, nullptr}},
+    {6, {171, -1, false, T("Farb FX")}},
+    {6, {64, -1, false, nullptr}},
+    {6, {65, -1, false, nullptr}},
+    {6, {69, -1, false, nullptr}},
+    {6, {70, -1, false, nullptr}},
+    {6, {170, 30, true, nullptr}},
+    {6, {171, -1, false, T("Farbkanäle")}},
+    {6, {66, -1, false, nullptr}},
+    {6, {67, -1, false, nullptr}},
+    {6, {68, -1, false, nullptr}},
+    {7, {170, 0, true, nullptr}},
+    {7, {171, -1, false, T("Farbpalette")}},
+    {7, {78, -1, false, nullptr}},
+    {7, {79, -1, false, nullptr}},
+    {7, {80, -1, false, nullptr}},
+    {7, {81, -1, false, nullptr}},
+    {7, {82, -1, false, nullptr}},
+    {7, {83, -1, false, nullptr}},
+    {7, {84, -1, false, nullptr}},
+    {7, {85, -1, false, nullptr}},
+    {8, {170, 0, true, nullptr}},
+    {8, {102, -1, false, nullptr}},
+    {8, {170, 15, true, nullptr}},
+    {8, {171, -1, false, T("Objektiv-Verzeichnung")}},
+    {8, {104, -1, false, nullptr}},
+    {8, {103, -1, false, nullptr}},
+    {8, {170, 30, true, nullptr}},
+    {8, {171, -1, false, T("Horizont & Perspektive")}},
+    {8, {106, -1, false, nullptr}},
+    {8, {107, -1, false, nullptr}},
+    {8, {108, -1, false, nullptr}},
+    {8, {109, -1, false, nullptr}},
+    {8, {170, 30, true, nullptr}},
+    {8, {171, -1, false, T("Trapez-Korrektur")}},
+    {8, {110, -1, false, nullptr}},
+    {8, {111, -1, false, nullptr}},
+    {8, {112, -1, false, nullptr}},
+    {8, {113, -1, false, nullptr}},
+    {8, {170, 30, true, nullptr}},
+    {8, {171, -1, false, T("Aspekt-Ratio")}},
+    {8, {114, -1, false, nullptr}},
+    {8, {115, -1, false, nullptr}},
+    {8, {116, -1, false, nullptr}},
+    {8, {170, 30, false, nullptr}},
+    {8, {117, -1, false, nullptr}},
+    {9, {170, 0, true, nullptr}},
+    {9, {171, -1, false, T("Bildrettung")}},
+    {9, {118, -1, false, nullptr}},
+    {9, {119, -1, false, nullptr}},
+    {9, {120, -1, false, nullptr}},
+    {9, {121, -1, false, nullptr}},
+    {9, {170, 30, true, nullptr}},
+    {9, {171, -1, false, T("Spezial-Effekte")}},
+    {9, {122, -1, false, nullptr}},
+    {9, {123, -1, false, nullptr}},
+    {9, {170, 10, false, nullptr}},
+    {9, {124, -1, false, nullptr}},
+    {9, {125, -1, false, nullptr}},
+    {9, {126, -1, false, nullptr}},
+    {9, {170, 30, true, nullptr}},
+    {9, {171, -1, false, T("Verläufe")}},
+    {9, {127, -1, false, nullptr}},
+    {9, {128, -1, false, nullptr}},
+    {9, {129, -1, false, nullptr}},
+    {9, {130, -1, false, nullptr}},
+    {10, {170, 0, true, nullptr}},
+    {10, {171, -1, false, T("Bildverbesserung")}},
+    {10, {158, -1, false, nullptr}},
+    {10, {170, 15, false, nullptr}},
+    {10, {163, -1, false, nullptr}},
+    {10, {161, -1, false, nullptr}},
+    {10, {165, -1, false, nullptr}},
+    {10, {153, -1, false, nullptr}},
+    {10, {152, -1, false, nullptr}},
+    {10, {154, -1, false, nullptr}},
+    {10, {170, 15, false, nullptr}},
+    {10, {157, -1, false, nullptr}},
+    {10, {170, 30, true, nullptr}},
+    {10, {171, -1, false, T("Bildreparatur")}},
+    {10, {164, -1, false, nullptr}},
+    {10, {151, -1, false, nullptr}},
+    {10, {160, -1, false, nullptr}},
+    {10, {170, 30, true, nullptr}},
+    {10, {171, -1, false, T("Bildveraenderung")}},
+    {10, {159, -1, false, nullptr}},
+    {10, {162, -1, false, nullptr}},
+    {10, {170, 15, false, nullptr}},
+    {10, {156, -1, false, nullptr}},
+    {10, {155, -1, false, nullptr}},
+    {11, {142, -1, false, nullptr}},
+};
+#undef T
+
 }  // namespace
+
+std::vector<uint32_t> g_AvailableGroups;
+
+void AddAvailableGroup(uint32_t group) {
+  if (std::find(g_AvailableGroups.begin(), g_AvailableGroups.end(), group) == g_AvailableGroups.end())
+    g_AvailableGroups.push_back(group);
+}
 
 CRawModuleGroupData::CRawModuleGroupData(const CRawModuleValueContainer& values, const SRawModuleData& defaults,
                                          QObject* parent)
     : QObject(parent), m_Values(values), m_Defaults(defaults) {
   for (int i = 0; i < 32; ++i) m_PresetSlots.append(i);
+  CreateGroupLayout();
+  for (int g = 0; g < eGRP_COUNT; ++g)
+    if (!m_Layouts[g].isEmpty()) AddAvailableGroup(uint32_t(g));
+}
+
+void CRawModuleGroupData::CreateGroupLayout() {
+  for (const SLayoutRow& row : kLayout) {
+    SRawModuleLayoutItem item;
+    item.iItem = row.entry.item;
+    item.iHeight = row.entry.height;
+    item.bLine = row.entry.line;
+    if (row.entry.text) item.strText = QCoreApplication::translate(kContext, row.entry.text);
+    AddLayoutItem(row.group, item);
+  }
+}
+
+void CRawModuleGroupData::AddLayoutItem(int group, const SRawModuleLayoutItem& item) {
+  if (group >= 0 && group < eGRP_COUNT) m_Layouts[group].append(item);
+}
+
+const QList<SRawModuleLayoutItem>& CRawModuleGroupData::GetLayout(int group) const {
+  return group >= 0 && group < eGRP_COUNT ? m_Layouts[group] : m_EmptyLayout;
+}
+
+SRawModuleLayoutItem CRawModuleGroupData::GetLayoutItem(int group, int index) const {
+  const QList<SRawModuleLayoutItem>& list = GetLayout(group);
+  return index >= 0 && index < list.size() ? list[index] : SRawModuleLayoutItem();
 }
 
 QString CRawModuleGroupData::GetGroupName(int group) {

@@ -7,9 +7,23 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 #include "series/raw_value_block.h"
 
 class CRawModuleValueContainer;
+
+// One entry of a group's layout: a separator (170), a headline (171) or a control's item id.
+struct SRawModuleLayoutItem {
+  int32_t iItem = -1;
+  int32_t iHeight = -1;  // a separator's height
+  bool bLine = false;    // the separator draws a line
+  QString strText;       // a headline's translated text
+};
+
+// The groups that have at least one layout entry, each once.
+extern std::vector<uint32_t> g_AvailableGroups;
+void AddAvailableGroup(uint32_t group);
 
 class CRawModuleGroupData : public QObject {
  public:
@@ -43,6 +57,12 @@ class CRawModuleGroupData : public QObject {
   bool SetPresetBool(SRawModuleData& data, int item, bool state) const;
   // A group's list; empty for a group outside 0..11.
   const QList<SGroupPreset>& GetPresets(int group) const;
+  // The fixed layout of every group, built by the constructor.
+  void CreateGroupLayout();
+  void AddLayoutItem(int group, const SRawModuleLayoutItem& item);
+  const QList<SRawModuleLayoutItem>& GetLayout(int group) const;
+  // An entry of a group's layout; the default entry outside the list.
+  SRawModuleLayoutItem GetLayoutItem(int group, int index) const;
   // Slot k of a list is offered under this value (32 slots).
   const QList<int>& PresetSlots() const { return m_PresetSlots; }
 
@@ -53,5 +73,7 @@ class CRawModuleGroupData : public QObject {
   QList<int> m_PresetSlots;
   QList<SGroupPreset> m_Presets[eGRP_COUNT];
   QList<SGroupPreset> m_Empty;
+  QList<SRawModuleLayoutItem> m_Layouts[eGRP_COUNT];
+  QList<SRawModuleLayoutItem> m_EmptyLayout;
 };
 Q_DECLARE_METATYPE(CRawModuleGroupData::EGroupPreset)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "series/raw_group_data.h"
 #include "series/raw_value_tables.h"
 
@@ -103,4 +105,48 @@ TEST_F(RawGroupDataTest, PositionsBecomeFractionsThroughTheControlOfTheItem) {
   EXPECT_EQ(groups.PresetSlots().size(), 32);
   EXPECT_EQ(groups.PresetSlots().back(), 31);
   EXPECT_EQ(CRawModuleGroupData::GetDefaultsText(), "Defaults");
+}
+
+// The layout places 121 items once each: 116 sliders, both check boxes and
+// the three custom controls; every group is available.
+TEST_F(RawGroupDataTest, TheLayoutPlacesEveryShownControlOnceInItsGroup) {
+  std::set<int> placed;
+  int sliders = 0, headlines = 0;
+  for (int g = 0; g < eGRP_COUNT; ++g) {
+    const QList<SRawModuleLayoutItem>& list = groups.GetLayout(g);
+    ASSERT_FALSE(list.isEmpty()) << g;
+    if (g != eGRP_GENERAL) {
+      EXPECT_EQ(list[0].iItem, 170) << g;  // line 0 opens the group
+      EXPECT_EQ(list[0].iHeight, 0);
+      EXPECT_TRUE(list[0].bLine);
+    }
+    for (const SRawModuleLayoutItem& e : list) {
+      if (e.iItem == 170) continue;
+      if (e.iItem == 171) {
+        ++headlines;
+        EXPECT_FALSE(e.strText.isEmpty());
+        continue;
+      }
+      EXPECT_TRUE(placed.insert(e.iItem).second) << e.iItem;
+      if (const SRawModuleSliderDesc* s = values.m_Sliders.FindByItem(e.iItem)) {
+        ++sliders;
+        EXPECT_EQ(D::GetFloatValueGroup(s->eValue), g) << e.iItem;
+      }
+    }
+  }
+  EXPECT_EQ(placed.size(), 121u);
+  EXPECT_EQ(sliders, 116);
+  EXPECT_EQ(headlines, 29);
+  for (int item : {4, 102, 106, 117, 142}) EXPECT_TRUE(placed.count(item)) << item;
+  EXPECT_EQ(groups.GetLayout(eGRP_GENERAL).size(), 1);
+  EXPECT_EQ(groups.GetLayout(eGRP_DISTORTION).back().iItem, 117);
+  EXPECT_EQ(groups.GetLayoutItem(eGRP_DENOISE, 2).iItem, 5);
+  EXPECT_EQ(groups.GetLayoutItem(eGRP_DENOISE, 1).strText, QString::fromUtf8("Präzision"));
+  EXPECT_EQ(groups.GetLayoutItem(eGRP_DENOISE, 99).iItem, -1);
+  EXPECT_EQ(groups.GetLayoutItem(12, 0).iItem, -1);
+  std::set<uint32_t> available(g_AvailableGroups.begin(), g_AvailableGroups.end());
+  EXPECT_EQ(available.size(), 12u);
+  EXPECT_EQ(g_AvailableGroups.size(), 12u);  // a second group data adds none twice
+  CRawModuleGroupData again(values, defaults);
+  EXPECT_EQ(g_AvailableGroups.size(), 12u);
 }
