@@ -14,7 +14,7 @@ SRawModuleSliderDesc Slider(int item, int value, int min, int max, int def) {
                               "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip Raw Adjust Window Weißabgleich Temperatur");
 }
 
-class ActiveLists : public testing::Test {
+class RawActiveLists : public testing::Test {
  protected:
   void SetUp() override {
     floats = g_ActiveFloatValues;
@@ -75,7 +75,7 @@ TEST(RawValueDescs, TablesAnswerByIndexAndItem) {
   EXPECT_EQ(table.FindByItem(1001), nullptr);
 }
 
-TEST_F(ActiveLists, ActivatingAddsTheValueOnceAndOnlyValueControlsActivate) {
+TEST_F(RawActiveLists, ActivatingAddsTheValueOnceAndOnlyValueControlsActivate) {
   const SRawModuleSliderDesc slider = Slider(31, D::eEXPOSE_EV, -10, 10, 0);
   slider.ActivateValue();
   slider.ActivateValue();
