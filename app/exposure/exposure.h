@@ -69,6 +69,8 @@ class CExposure : public IExposure {
   virtual bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance);
 
   void DevelopOnLoad(float previewLuminance);
+  // Develops the full-size buffer with the stored RAW profile of this key.
+  void DevelopWithProfile(const QString& key);
   void BalanceShadowLight(float strength);
 
   // Metadata (read lazily from the file).

@@ -4,6 +4,8 @@
 // and the preview, each switched by the RAW import options.
 
 #include <FreeImage.h>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <array>
 #include <cmath>
@@ -24,6 +26,9 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
+#include "series/exposure_series.h"
+#include "series/raw_profiles.h"
+#include "series/raw_value_tables.h"
 
 namespace {
 
@@ -205,11 +210,33 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
   } else if (o.rawNormalize) {
     BalanceShadowLight(0.25f);
   }
-  // The RAW development profile belongs to the RAW module, which is not part
-  // of this program's app layer yet: a selected profile name has no module
-  // to develop with, and the step is passed over.
+  if (!o.rawProfileName.isEmpty()) DevelopWithProfile(o.rawProfileName);
   MP_UI_SetLogging(savedLog);
   MP_UI_SetCalcForceMode(savedForce);
+}
+
+void CExposure::DevelopWithProfile(const QString& key) {
+  // Exposures load side by side: one at a time reads the catalogue (which
+  // may write the camera's profile) and develops.
+  static QMutex mutex;
+  QMutexLocker lock(&mutex);
+  const SRawModuleData defaults = RawModuleDefaultData();
+  CRawModuleProfiles profiles;
+  {
+    // No controls decide here which values take part.
+    CRawAllValuesActive all;
+    profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
+  }
+  // A key no profile has would develop with the reset values, which are no
+  // neutral setting: only a profile that exists is applied.
+  const QString wanted = MakeProfileKey(key);
+  for (const CRawModuleProfile& p : profiles.Profiles())
+    if (p.GetKey() == wanted) {
+      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48, 22,
+                                                   0.0f, 1.0f, 1.0f);
+      return;
+    }
+  std::printf("RAW profile '%s' not found: the image is loaded undeveloped\n", key.toLocal8Bit().constData());
 }
 
 void CExposure::BalanceShadowLight(float strength) {

@@ -566,6 +566,67 @@ void MixBrilliance(const uint16_t* before, uint16_t* image, size_t values, float
     image[i] = uint16_t((int64_t(before[i]) * (16384 - w) + int64_t(image[i]) * w) >> 14);
 }
 
+// The steps the development on load runs: no gap fill, erosion, dilation,
+// colour exchange, histogram equalisation, shadow/light balance, luminance
+// and hue palettes, colour and velvet blur, intense glow, dithering, style
+// looks or adaptive sharpening.
+bool RunsOnLoad(int number) {
+  static const int kSkipped[] = {9, 10, 11, 17, 30, 36, 52, 53, 61, 62, 64, 66, 72, 73, 74, 75, 76, 77, 78, 101};
+  return std::find(std::begin(kSkipped), std::end(kSkipped), number) == std::end(kSkipped);
+}
+
+// Runs the marked steps of the chain on the destination in place; `onLoad`
+// restricts them to the load-time set and uses the plain colour palette.
+void RunRawSteps(const Block& block, int width, int height, uint16_t* destination, float s, bool onLoad,
+                 int progressId, float progressBase, float progressSpan, float progressDivisor) {
+  const size_t values = size_t(width) * size_t(height) * 3;
+  // Activation pass: the marked steps and their total cost.
+  const std::vector<SRawAdjustStep>& steps = RawAdjustSteps();
+  std::vector<char> marked(steps.size(), 0);
+  float total = 0.001f;
+  bool any = false;
+  for (size_t i = 0; i < steps.size(); ++i)
+    if ((!onLoad || RunsOnLoad(steps[i].number)) && RawStepRuns(steps[i], block)) {
+      marked[i] = 1;
+      total += RawStepWeight(steps[i], block);
+      any = true;
+    }
+
+  auto params = std::make_unique<MP_Params>();
+  MP_Params& p = *params;
+  std::memset(&p, 0, sizeof(MP_Params));
+  p.previewscalingfactor = s;
+  MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+  p.kernel_exponent = MP_UI_GetKernelExponent();
+  p.loopstep = MP_UI_GetLoopStep();
+  if (any) AppServices().options().applyLuminanceWeights();
+
+  IPPKernelRunner& runner = AppServices().kernelRunner();
+  float done = 0.0f;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const SRawAdjustStep& step = steps[i];
+    if (marked[i]) {
+      std::unique_ptr<uint16_t[]> before;
+      float average = 0.0f;
+      if (step.brilliance) {
+        before.reset(new (std::nothrow) uint16_t[values]);
+        if (before) std::memcpy(before.get(), destination, values * sizeof(uint16_t));
+        average = MP_UI_GetAverageLuminance(float(width), float(height), destination);
+      }
+      FillRawStep(step, SRawFillContext{block, s, average}, p);
+      const float stepBase = progressBase + done / (total * progressDivisor);
+      const float stepSpan = progressSpan * (RawStepSpan(step, block) / total);
+      const char* op = onLoad && step.number == 51 ? "MP_calcPixelColorPalette" : step.op;
+      runner.executeKernel(op, uint32_t(width), uint32_t(height), destination, destination, 6, 6, &p,
+                           progressId, progressId >= 0 ? stepBase : 0.0f, progressId >= 0 ? stepSpan : 0.0f,
+                           true, true);
+      if (before) MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
+      done += RawStepWeight(step, block);
+    }
+    if (any && (step.number == 32 || step.number == 100)) AppServices().options().applyLuminanceWeights();
+  }
+}
+
 }  // namespace
 
 void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& block, int width, int height,
@@ -588,53 +649,11 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& bl
                         block.fProtectSoften);
 
   if (!show) {
-    // Activation pass: the marked steps and their total cost.
-    const std::vector<SRawAdjustStep>& steps = RawAdjustSteps();
-    std::vector<char> marked(steps.size(), 0);
-    float total = 0.001f;
-    bool any = false;
-    for (size_t i = 0; i < steps.size(); ++i)
-      if (RawStepRuns(steps[i], block)) {
-        marked[i] = 1;
-        total += RawStepWeight(steps[i], block);
-        any = true;
-      }
-
-    auto params = std::make_unique<MP_Params>();
-    MP_Params& p = *params;
-    std::memset(&p, 0, sizeof(MP_Params));
     // A development of the full image has s = 1, a preview less.
     const int seriesSide = std::max(m_iWidth, m_iHeight);
     const float s = seriesSide > 0 ? float(std::max(width, height)) / float(seriesSide) : 1.0f;
-    p.previewscalingfactor = s;
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    p.kernel_exponent = MP_UI_GetKernelExponent();
-    p.loopstep = MP_UI_GetLoopStep();
-    if (any) AppServices().options().applyLuminanceWeights();
-
-    IPPKernelRunner& runner = AppServices().kernelRunner();
-    float done = 0.0f;
-    for (size_t i = 0; i < steps.size(); ++i) {
-      const SRawAdjustStep& step = steps[i];
-      if (marked[i]) {
-        std::unique_ptr<uint16_t[]> before;
-        float average = 0.0f;
-        if (step.brilliance) {
-          before.reset(new (std::nothrow) uint16_t[values]);
-          if (before) std::memcpy(before.get(), destination, values * sizeof(uint16_t));
-          average = MP_UI_GetAverageLuminance(float(width), float(height), destination);
-        }
-        FillRawStep(step, SRawFillContext{block, s, average}, p);
-        const float stepBase = progressBase + done / (total * progressDivisor);
-        const float stepSpan = progressSpan * (RawStepSpan(step, block) / total);
-        runner.executeKernel(step.op, uint32_t(width), uint32_t(height), destination, destination, 6, 6, &p,
-                             progressId, progressId >= 0 ? stepBase : 0.0f, progressId >= 0 ? stepSpan : 0.0f,
-                             true, true);
-        if (before) MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
-        done += RawStepWeight(step, block);
-      }
-      if (any && (step.number == 32 || step.number == 100)) AppServices().options().applyLuminanceWeights();
-    }
+    RunRawSteps(block, width, height, destination, s, false, progressId, progressBase, progressSpan,
+                progressDivisor);
   }
 
   // The blend needs the mask set the protect mask was built in.
@@ -649,4 +668,26 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& bl
   MP_UI_SetProgress(1.0f);
   MP_UI_SetPanoramaMode(panorama);
   MP_Log("CalcRAWAdjustOnBuffer: %f ms\n", MP_GetElapsedMs(start));
+}
+
+void CExposureSeries::CalcRAWAdjustOnBufferStatic(const SRawModuleData::ValueBlock& block, int width, int height,
+                                                  const uint16_t* source, uint16_t* destination, int progressId,
+                                                  float progressBase, float progressSpan, float progressDivisor) {
+  MP_UI_ResetProgress();
+  if (!source || !destination || width < 1 || height < 1) return;
+  const double start = MP_GetTicks();
+  const int logging = MP_UI_GetLogging();
+  MP_UI_SetLogging(0);
+  const size_t values = size_t(width) * size_t(height) * 3;
+  if (source != destination) std::memmove(destination, source, values * sizeof(uint16_t));
+  const int panorama = MP_UI_GetPanoramaMode();
+  MP_UI_SetPanoramaMode(block.Flag(SRawModuleData::ePANORAMA_MODE) ? 1 : 0);
+  // No series to compare the size with, and no protect mask: the whole image
+  // is developed at full scale.
+  RunRawSteps(block, width, height, destination, 1.0f, true, progressId, progressBase, progressSpan,
+              progressDivisor);
+  MP_UI_SetLogging(logging);
+  MP_UI_SetProgress(1.0f);
+  MP_UI_SetPanoramaMode(panorama);
+  MP_Log("CalcRAWAdjustOnBufferStatic: %f ms\n", MP_GetElapsedMs(start));
 }

@@ -6,6 +6,36 @@
 // reached through its identifier (GetFloatValue), never by its position.
 
 #include <cstdint>
+#include <vector>
+
+#include <QString>
+
+class QSettings;
+
+// The twelve value groups of the development controls.
+enum ERawModuleGroup : int {
+  eGRP_WHITEBALANCE = 0, eGRP_DENOISE, eGRP_COLORBALANCE, eGRP_EXPOSE, eGRP_DETAIL, eGRP_COLORFILTER,
+  eGRP_COLOR, eGRP_PALETTE, eGRP_DISTORTION, eGRP_FX, eGRP_AI, eGRP_GENERAL, eGRP_COUNT
+};
+
+// The values whose controls are active for the current image: only these are
+// written to and read from settings files (each id at most once).
+extern std::vector<uint32_t> g_ActiveFloatValues;
+extern std::vector<uint32_t> g_ActiveBoolValues;
+
+// While it lives, every value counts as active on this thread (the lists
+// are left alone): a profile read for a loading image, which no controls
+// stand for, gives all the values it holds.
+class CRawAllValuesActive {
+ public:
+  CRawAllValuesActive();
+  ~CRawAllValuesActive();
+  CRawAllValuesActive(const CRawAllValuesActive&) = delete;
+  CRawAllValuesActive& operator=(const CRawAllValuesActive&) = delete;
+
+ private:
+  bool m_bSaved;
+};
 
 struct SRawModuleData {
   enum EValueFloat : int {
@@ -78,6 +108,41 @@ struct SRawModuleData {
     void SetValue(int id, float value);
     void SetFlag(int id, bool on);
   };
+
+  ValueBlock Values;
+  QString strName;   // display name of a profile
+  QString strHash;   // validity hash of a profile file
+  int32_t iType = 0;  // 0 camera profile, 1 user profile
+  int32_t iVersionMajor = 1;
+  int32_t iVersionMinor = 0;
+
+  // Every value 0 (switches off), protect head 0, 0, 0.05, version 1.0, no name.
+  void Reset();
+  float* GetFloatValue(int id) { return Values.GetFloatValue(id); }
+  const float* GetFloatValue(int id) const { return Values.GetFloatValue(id); }
+  int32_t* GetBoolValue(int id) { return Values.GetBoolValue(id); }
+  const int32_t* GetBoolValue(int id) const { return Values.GetBoolValue(id); }
+  // The settings key of a value ("Param/" + name); "___UNKNOWN___" without one.
+  static QString GetFloatValueName(int id);
+  static QString GetBoolValueName(int id);
+  // The group whose controls a float belongs to; -1 for the colour exchange values.
+  static int GetFloatValueGroup(int id);
+  // Equal floats (within float precision, clamped to 0..1) and switches; the
+  // protect head and the header take no part.
+  bool HasEqualValues(const SRawModuleData& other) const;
+  // One value to or from a settings object. Only active values are written
+  // (inactive ones log a skip line) and read (inactive ones take the default);
+  // every float is clamped to 0..1.
+  void WriteToSettings(EValueFloat id, QSettings& settings) const;
+  void WriteToSettings(EValueBool id, QSettings& settings) const;
+  void ReadFromSettings(EValueFloat id, QSettings& settings, const SRawModuleData& defaults);
+  void ReadFromSettings(EValueBool id, QSettings& settings, const SRawModuleData& defaults);
+  // A profile file: the header group and the active values under "Param".
+  void Store(QSettings& settings) const;
+  void Load(QSettings& settings, const SRawModuleData& defaults);
+  // The loaded header is acceptable for a file with this hash in the folder
+  // of this type; logs the first reason of refusal.
+  bool IsValid(const QString& expectedHash, int expectedType) const;
 
   // The word of a float identifier in the block (-1 without storage).
   static int FloatWord(int id);

@@ -13,10 +13,12 @@
 #include "exposure/bitmap_decode.h"
 #include "exposure/image_loader.h"
 #include "app/exposure/dng_fixture.h"
+#include "app/home_folder.h"
 #include "app/exposure/exposure_test_support.h"
 #include "files/image_files.h"
 #include "image/image_stats.h"
 #include "series/exposure_series.h"
+#include "series/raw_profiles.h"
 #include "support/cpu_cap.h"
 
 using namespace extest;
@@ -319,4 +321,57 @@ TEST_F(DecodeTest, ACameraRawOpensThroughTheRawLoaderWithItsPreviewLuminance) {
   EXPECT_EQ(series.GetExposure(0)->m_iWidth, 64);
   EXPECT_EQ(series.GetExposure(0)->FileName, QStringLiteral("Aufnahme ä.dng"));
   ASSERT_NE(series.m_pRGB48, nullptr);
+}
+
+// A RAW profile chosen for loading develops the fresh image with its values;
+// a name no profile has leaves it as the plain load gives it.
+TEST_F(DecodeTest, ACameraRawOpensDevelopedWithTheProfileChosenForLoading) {
+  CTemporaryHome home;
+  SDngFixture dng;
+  dng.previewJpeg = FlatJpeg(dng.previewWidth, dng.previewHeight, 120, 120, 120);
+  const QString path = Path(QStringLiteral("photo.dng"));
+  ASSERT_TRUE(WriteDng(path, dng));
+
+  // A profile whose white reference has less red: red is raised against blue.
+  CRawModuleProfile warm;
+  warm.strBaseName = QStringLiteral("Warm Light");
+  warm.Data.Values = SRawModuleData::NeutralBlock();
+  warm.Data.Values.SetValue(SRawModuleData::eWHITEBALANCE_RED, 0.7f);
+  warm.Data.strName = QStringLiteral("Warm Light");
+  warm.Data.strHash = CRawModuleProfiles::GetProfileHash(warm.GetFileName());
+  const std::vector<uint32_t> active = g_ActiveFloatValues;
+  g_ActiveFloatValues = {SRawModuleData::eWHITEBALANCE_RED};
+  testing::internal::CaptureStdout();
+  warm.Save(home.path());
+  testing::internal::GetCapturedStdout();
+  g_ActiveFloatValues = active;
+
+  auto redOverBlue = [&](const QString& profile) {
+    host.options.rawProfileName = profile;
+    CExposureSeries series;
+    VecSExp files(1);
+    files[0].strPath = path;
+    testing::internal::CaptureStdout();
+    series.LoadExposures(files);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(series.Count(), 1);
+    if (series.Count() != 1) return 0.0;
+    const CExposure* e = series.GetExposure(0);
+    double r = 0, b = 0;
+    for (size_t i = 0; i < size_t(e->m_iWidth) * size_t(e->m_iHeight); ++i) {
+      r += e->m_pRGB48[i * 3];
+      b += e->m_pRGB48[i * 3 + 2];
+    }
+    return r / std::max(b, 1.0);
+  };
+  const double plain = redOverBlue(QString());
+  EXPECT_GT(redOverBlue(QStringLiteral("Warm_Light")), plain * 1.2);
+  EXPECT_DOUBLE_EQ(redOverBlue(QStringLiteral("Missing")), plain);
+  // The load left the profile valid and added the camera's own.
+  CRawModuleProfiles check(home.path());
+  testing::internal::CaptureStdout();
+  check.LoadProfiles(SRawModuleData(), QStringLiteral("Nobody"));
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.find("isn't valid"), std::string::npos);
+  EXPECT_GE(check.FindProfileIndex({QStringLiteral("Warm_Light"), 0}), 0);
 }

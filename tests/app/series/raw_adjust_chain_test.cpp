@@ -500,3 +500,103 @@ TEST_F(RawAdjustTest, TheSeriesDevelopsItsRealExposuresAndRemakesTheSyntheticOne
   EXPECT_EQ(Full(flat), flatBefore);
   EXPECT_EQ(Full(synthetic), Full(master));  // remade at the master's own exposure
 }
+
+// --- The development on load --------------------------------------------------------------
+
+class RawAdjustOnLoadTest : public RawAdjustTest {
+ protected:
+  std::vector<uint16_t> DevelopOnLoad(const D::ValueBlock& values, int w = W, int h = H) {
+    std::vector<uint16_t> image = Picture(w, h);
+    CExposureSeries::CalcRAWAdjustOnBufferStatic(values, w, h, image.data(), image.data(), 22, 0, 1, 1);
+    return image;
+  }
+};
+
+TEST_F(RawAdjustOnLoadTest, ValuesOfStepsALoadDoesNotTakeLeaveTheImageAsItIs) {
+  const struct {
+    int id;
+    float value;
+  } cases[] = {{D::eDENOISE_GAPFILL, 0.6f}, {D::eFX_STYLE_ORTON, 0.7f}, {D::eDENOISE_SHARPEN_ADAPTIVE, 0.5f},
+               {D::eCOLOREXCHANGE_RG, 0.4f}, {D::eEXPOSE_HISTOGRAM_EQ, 0.5f}, {D::ePALETTE_LUM_RED, 0.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    blocks.calls.clear();
+    MP_UI_SetProgress(0.3f);
+    EXPECT_EQ(DevelopOnLoad(With(c.id, c.value)), picture);
+    EXPECT_TRUE(blocks.calls.empty());
+    EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 1.0f);
+  }
+}
+
+TEST_F(RawAdjustOnLoadTest, TheProtectHeadIsNotReadAndTheScaleIsAlwaysOne) {
+  const D::ValueBlock plain = With(D::eEXPOSE_EV, 0.7f);
+  D::ValueBlock shown = plain;
+  shown.iProtectEffect = 29;
+  shown.iProtectShow = 1;
+  const std::vector<uint16_t> developed = DevelopOnLoad(plain);
+  EXPECT_NE(developed, picture);
+  EXPECT_EQ(DevelopOnLoad(shown), developed);
+  EXPECT_EQ(MP_UI_GetOperatorMaskRGB(), nullptr);
+
+  // A series four times as large changes nothing: a half-size image gets
+  // the cells of a full-size one.
+  series.m_iWidth = 4 * W;
+  series.m_iHeight = 4 * H;
+  D::ValueBlock q = With(D::eDENOISE_NOISE, 0.5f);
+  q.SetValue(D::eDENOISE_QUALITY, 1.0f);
+  q.SetValue(D::eDENOISE_ERODE, 0.4f);  // erosion is not run on load
+  blocks.calls.clear();
+  DevelopOnLoad(q, W / 2, H / 2);
+  const std::vector<SCall> half = blocks.calls;
+  blocks.calls.clear();
+  DevelopOnLoad(q);
+  ASSERT_EQ(half.size(), 2u);
+  ASSERT_EQ(blocks.calls.size(), 2u);
+  for (size_t i = 0; i < half.size(); ++i) {
+    EXPECT_EQ(half[i].params.previewscalingfactor, 1.0f);
+    EXPECT_EQ(std::memcmp(half[i].params.p, blocks.calls[i].params.p, sizeof half[i].params.p), 0) << i;
+  }
+}
+
+// Each value set alone runs on load the steps of the full chain that a load
+// takes, with the same cells; where no other step differs the images are
+// equal bit for bit. The plain colour palette stands in for the HSL one.
+TEST_F(RawAdjustOnLoadTest, EveryStepALoadTakesEqualsTheSameStepOfTheFullChain) {
+  static const std::set<int> skipped = {9, 10, 11, 17, 30, 36, 52, 53, 61, 62,
+                                        64, 66, 72, 73, 74, 75, 76, 77, 78, 101};
+  std::set<int> covered;
+  for (int id = 0; id < D::eVALUE_FLOAT_COUNT; ++id) {
+    const float n = D::NeutralValue(id);
+    const D::ValueBlock b = With(id, n > 0.6f ? n - 0.3f : n + 0.3f);
+    SCOPED_TRACE(D::GetFloatValueName(id).toStdString() + " " + std::to_string(id));
+    std::vector<int> expectedSteps;
+    for (int s : RawActiveSteps(b))
+      if (!skipped.count(s)) expectedSteps.push_back(s);
+    blocks.calls.clear();
+    const std::vector<uint16_t> full = Develop(b);
+    const std::vector<SCall> fullCalls = blocks.calls;
+    blocks.calls.clear();
+    const std::vector<uint16_t> onLoad = DevelopOnLoad(b);
+    ASSERT_EQ(blocks.calls.size(), expectedSteps.size());
+    const std::vector<SRawAdjustStep>& steps = RawAdjustSteps();
+    size_t f = 0;
+    bool same = expectedSteps.size() == fullCalls.size();
+    for (size_t i = 0; i < expectedSteps.size(); ++i) {
+      const int number = expectedSteps[i];
+      covered.insert(number);
+      while (f < fullCalls.size() && fullCalls[f].name != steps[size_t(number - 1)].op) ++f;
+      ASSERT_LT(f, fullCalls.size());
+      EXPECT_EQ(blocks.calls[i].name, number == 51 ? "MP_calcPixelColorPalette" : steps[size_t(number - 1)].op);
+      EXPECT_EQ(std::memcmp(blocks.calls[i].params.p, fullCalls[f].params.p, sizeof fullCalls[f].params.p), 0);
+      same = same && number != 51;
+      ++f;
+    }
+    if (same) {
+      EXPECT_EQ(onLoad, full);
+    }
+  }
+  std::set<int> taken;
+  for (int s = 1; s <= 102; ++s)
+    if (!skipped.count(s)) taken.insert(s);
+  EXPECT_EQ(covered, taken);
+}
