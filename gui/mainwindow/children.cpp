@@ -10,10 +10,12 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "mainwindow/exif_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
+#include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -103,7 +105,13 @@ IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, co
   return new IHDROperatorDock(title, parent);
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
-  return new IExifDock(title, parent);
+  auto* dock = new HDRExifDockwidget(title, parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    dock->setMasterSource([window]() -> CExposure* {
+      ISeriesLink* series = window->series();
+      return series ? series->master() : nullptr;
+    });
+  return dock;
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title);

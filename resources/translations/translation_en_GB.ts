@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Show GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the master image's capture position in a web map in the browser</translation>
+    </message>
+</context>
+<context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Shortcut Window Title</source>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Afficher la position GPS sur la carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la position de prise de vue de l'image maître dans une carte web du navigateur</translation>
+    </message>
+</context>
+<context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Shortcut Window Title</source>
