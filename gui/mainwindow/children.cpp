@@ -1,5 +1,7 @@
 #include "mainwindow/children.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "mainwindow/compare_dock.h"
 #include "mainwindow/exif_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
@@ -120,7 +123,29 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
                                                                         const QString& title) {
   return new HDRPostProcessingDockWidget(title, parent);
 }
-ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) { return new ICompareDock(parent); }
+ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
+  auto* dock = new CCompareDockWidget(parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    dock->SetImageSource([window] {
+      // While post-processing: the HDR image against the result; before it
+      // the master exposure against the HDR image.
+      SCompareImages images;
+      const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+      const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
+      if (postProcessing) {
+        images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = window->getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
+      } else {
+        images.pBefore = window->getMasterImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = window->getHDRImageData(&images.iAfterWidth, &images.iAfterHeight);
+      }
+      images.bBeforeGamma = gamma;
+      images.bAfterGamma = gamma && !postProcessing;
+      return images;
+    });
+  return dock;
+}
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
   return new HDRTimelineDockWidget(title, parent);
 }

@@ -341,6 +341,8 @@ void HDRMainWindow::createMenus() {
   m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
   m_pViewMenu->setToolTipsVisible(true);
   m_pViewMenu->addAction(showExifAct);
+  // The compare dock's only way in besides the dock menu of a right click.
+  m_pViewMenu->addAction(compareWindowAct);
   m_pViewMenu->addAction(showHistogramMenuAct);
   m_pViewMenu->addAction(showFullscreenAct);
   m_pViewMenu->addSeparator();

@@ -120,8 +120,8 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
-                           w.rawModuleAct,      w.rawDevelopmentAct, w.panoramaViewAct,    w.sequencePlayerAct,
+  QAction* const held[] = {w.batchProcessingAct, w.imageBrowserAct,    w.rawModuleAct,
+                           w.rawDevelopmentAct,  w.panoramaViewAct,    w.sequencePlayerAct,
                            w.rawformatWindowAct, w.benchmarkAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
@@ -154,9 +154,9 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   auto* body = w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel"));
   ASSERT_NE(body, nullptr);
   EXPECT_FALSE(body->text().isEmpty());
-  // The docks' view toggles (also in the window's right-click menu) stay off.
+  // The built docks' view toggles are in the window's right-click menu.
   for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
-    EXPECT_FALSE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
+    EXPECT_TRUE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
     const std::unique_ptr<QMenu> menu(w.createPopupMenu());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
@@ -168,6 +168,8 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_TRUE(w.historyAct->isEnabled());
   EXPECT_TRUE(w.aboutAct->isEnabled());
   EXPECT_TRUE(w.setUndoAct->isEnabled());
+  EXPECT_TRUE(w.showExifAct->isEnabled());
+  EXPECT_TRUE(w.compareWindowAct->isEnabled());
 }
 
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {
