@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "core/buffers.h"
 #include "mainwindow/compare_dock.h"
 #include "mainwindow/exif_dock.h"
+#include "mainwindow/geometry_painter.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
@@ -119,9 +121,32 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title);
 }
+namespace {
+
+// The dock opens the main window's geometry painter on a geometry parameter;
+// everything else as the dock's own defaults.
+class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
+ public:
+  explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
+  bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
+    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
+    return painter && painter->Show(picker, name);
+  }
+
+ private:
+  QPointer<HDRMainWindow> m_pWindow;
+};
+
+}  // namespace
+
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
                                                                         const QString& title) {
-  return new HDRPostProcessingDockWidget(title, parent);
+  auto* window = qobject_cast<HDRMainWindow*>(parent);
+  if (!window) return new HDRPostProcessingDockWidget(title, parent);
+  auto* host = new CGeometryEditHost(window);
+  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), host);
+  host->setParent(dock);  // freed after the dock's own destructor
+  return dock;
 }
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
   auto* dock = new CCompareDockWidget(parent);
@@ -156,7 +181,10 @@ IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* 
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) { return new IBatchWindow(parent); }
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) { return new ICropWindow(parent); }
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
-  return new IGeometryPainter(parent);
+  auto* painter = new CGeometryPainter(parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    painter->SetImageSource([window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
+  return painter;
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) { return new IRawModule(parent); }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }

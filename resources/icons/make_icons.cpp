@@ -870,6 +870,18 @@ static void Pictograms(const QString& silk) {
       {"RenameExternalEditor", EPicto::eBrush, kBlue, nullptr},
       {"RenameExternalEditorNo", EPicto::eCross, kGrey, nullptr},
       {"SetDefault", EPicto::eReset, kGrey, nullptr},
+      // The geometry painter.
+      {"GeometryAddPositive", EPicto::ePlus, kGreen, nullptr},
+      {"GeometryAddNegative", EPicto::eLabel, kRed, "-"},
+      {"GeometryInvert", EPicto::eHalf, kPurple, nullptr},
+      {"GeometryDuplicate", EPicto::eStack, kBlue, nullptr},
+      {"GeometrySingleDelete", EPicto::eBin, kRed, nullptr},
+      {"GeometryInvertAll", EPicto::eHalf, kOrange, "A"},
+      {"GeometryShowNone", EPicto::eEyeOff, kGrey, nullptr},
+      {"GeometryShowSingle", EPicto::eEye, kBlue, "1"},
+      {"GeometryShowAll", EPicto::eEye, kGreen, "A"},
+      {"GeometrySelectNext", EPicto::eArrowRight, kBlue, nullptr},
+      {"GeometrySelectPrevious", EPicto::eArrowRight, kBlue, nullptr},
   };
   for (const SPicto& s : icons) {
     QImage img = Canvas();
@@ -878,6 +890,7 @@ static void Pictograms(const QString& silk) {
     p.end();
     // The turn to the right is the left one mirrored.
     if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right"))) img = img.mirrored(true, false);
+    if (QLatin1String(s.name).endsWith(QLatin1String("Previous"))) img = img.mirrored(true, false);
     Save(img, QString("%1/%2.png").arg(silk, QLatin1String(s.name)));
   }
 }

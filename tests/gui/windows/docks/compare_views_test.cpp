@@ -1,6 +1,7 @@
 // The compare view's split line (where it lies, how far it travels, how the
 // mouse moves it), the picture it keeps when the images do not match, and
 // the threshold bar's two markers.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -187,24 +188,28 @@ TEST(LuminanceBar, MarkersKeepTheirDistanceAndReturnToTheirDefaults) {
   EXPECT_EQ(CLuminanceLabel::PositionOf(0.5f, 108), 54);
 }
 
+// A mouse move straight to the widget, with the buttons held.
+void Move(QWidget* w, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
 TEST(LuminanceBar, DraggingAndDoubleClickingAMarker) {
   CLuminanceLabel bar(nullptr);
   bar.resize(108, 25);
-  bar.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
   bar.Render(1);
   ASSERT_FALSE(bar.pixmap().isNull());
   const int low = bar.m_pMarkers[0]->GetPosition();
-  QTest::mouseMove(&bar, {low + 2, 12});
+  Move(&bar, {low + 2, 12});
   EXPECT_TRUE(bar.m_pMarkers[0]->bHover);
   QTest::mousePress(&bar, Qt::LeftButton, {}, {low + 2, 12});
-  QTest::mouseMove(&bar, {200, 12});  // far right: the low marker stops at 0.95
+  Move(&bar, {200, 12}, Qt::LeftButton);  // far right: the low marker stops at 0.95
   EXPECT_NEAR(bar.Low(), 0.95f, 1e-6);
   EXPECT_NEAR(bar.High(), 1.0f, 1e-6);
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, {200, 12});
   EXPECT_FALSE(bar.m_pMarkers[0]->bDragging);
   // Hovering both markers now; a double click resets the low one first.
-  QTest::mouseMove(&bar, {bar.m_pMarkers[0]->GetPosition(), 12});
+  Move(&bar, {bar.m_pMarkers[0]->GetPosition(), 12});
   QTest::mouseDClick(&bar, Qt::LeftButton, {}, {bar.m_pMarkers[0]->GetPosition(), 12});
   EXPECT_FLOAT_EQ(bar.Low(), 1.0f / 22.0f);
   EXPECT_NEAR(bar.High(), 1.0f, 1e-6);
