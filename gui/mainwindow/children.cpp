@@ -14,6 +14,7 @@
 
 #include "core/buffers.h"
 #include "mainwindow/compare_dock.h"
+#include "mainwindow/crop_window.h"
 #include "mainwindow/exif_dock.h"
 #include "mainwindow/geometry_painter.h"
 #include "mainwindow/main_window.h"
@@ -179,7 +180,12 @@ IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* 
   return new IRawDevelopmentWindow(parent);
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) { return new IBatchWindow(parent); }
-ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) { return new ICropWindow(parent); }
+ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
+  auto* window = new CCropWindow(parent);
+  if (auto* main = qobject_cast<HDRMainWindow*>(parent))
+    window->SetImageSource([main](int* w, int* h) -> const uint16_t* { return main->getCurrentImageData(w, h); });
+  return window;
+}
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   auto* painter = new CGeometryPainter(parent);
   if (auto* window = qobject_cast<HDRMainWindow*>(parent))

@@ -882,6 +882,22 @@ static void Pictograms(const QString& silk) {
       {"GeometryShowAll", EPicto::eEye, kGreen, "A"},
       {"GeometrySelectNext", EPicto::eArrowRight, kBlue, nullptr},
       {"GeometrySelectPrevious", EPicto::eArrowRight, kBlue, nullptr},
+      // The crop window.
+      {"CropFormatReset", EPicto::eReset, kGrey, nullptr},
+      {"CropMode_Center", EPicto::eTarget, kOrange, nullptr},
+      {"CropHelplines_None", EPicto::eCross, kGrey, nullptr},
+      {"CropHelplines_GoldenerSchnitt", EPicto::eGrid, kOrange, "G"},
+      {"CropHelplines_Drittel", EPicto::eGrid, kBlue, "3"},
+      {"CropHelplines_GoldenSpiral", EPicto::eWave, kOrange, nullptr},
+      {"CropHelpLines_Center", EPicto::eTarget, kBlue, nullptr},
+      {"CropHelplines_flipX", EPicto::eArrowRight, kTeal, "X"},
+      {"CropHelplines_flipY", EPicto::eArrowUp, kTeal, "Y"},
+      {"CropTextBackground", EPicto::eText, kGrey, "B"},
+      {"CropTextSmall", EPicto::eText, kBlue, "S"},
+      {"CropTextMedium", EPicto::eText, kBlue, "M"},
+      {"CropTextLarge", EPicto::eText, kBlue, "L"},
+      {"CropTextBottom", EPicto::eArrowDown, kBlue, nullptr},
+      {"CropTextTop", EPicto::eArrowUp, kBlue, nullptr},
   };
   for (const SPicto& s : icons) {
     QImage img = Canvas();

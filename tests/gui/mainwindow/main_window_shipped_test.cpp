@@ -126,12 +126,10 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
-  QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
-                                      dock->toolWindowPanels()->m_pColorModuleOpenButton,
+  QAbstractButton* const buttons[] = {dock->toolWindowPanels()->m_pColorModuleOpenButton,
                                       dock->toolWindowPanels()->m_pStencilOpenButton,
                                       dock->toolbarButton("m_pToolbarLUTButton"),
-                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton"),
-                                      dock->m_pSRPanel ? dock->m_pSRPanel->m_pSRCropButton : nullptr};
+                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
   auto check = [&](const char* when) {
     for (QAction* a : held) {
       EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
@@ -170,6 +168,9 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_TRUE(w.setUndoAct->isEnabled());
   EXPECT_TRUE(w.showExifAct->isEnabled());
   EXPECT_TRUE(w.compareWindowAct->isEnabled());
+  EXPECT_NE(w.m_pImagePreview->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
+  ASSERT_NE(dock->m_pSRPanel, nullptr);
+  EXPECT_NE(dock->m_pSRPanel->m_pSRCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
 }
 
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {
