@@ -86,6 +86,9 @@ class CExposure : public IExposure {
                        const QString& lon);
   QString GetGPSLatitudeText() const;
   QString GetGPSLongitudeText() const;
+  // The reference letters as read, in upper case: "N" or "S", "E" or "W".
+  QString GetGPSLatitudeRef() const { return m_strGPSLatitudeRef; }
+  QString GetGPSLongitudeRef() const { return m_strGPSLongitudeRef; }
   void ReadExifDateTime(FIBITMAP* bitmap);
 
   // Buffer transforms. A crop whose buffers cannot be allocated keeps the

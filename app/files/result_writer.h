@@ -18,13 +18,35 @@ struct FIBITMAP;
 class QPainter;
 struct MP_FloatConversionRecord;
 
-// What the writer reads of a crop record.
+// The aspect choice of a crop: the preset number (0 free, 1 the image's own
+// proportions, 2 own values, 3..71 the fixed presets), the image's
+// proportions with the smaller side 1, and the ratio's width and height.
+struct SCropAspect {
+  int eRatio = 0;
+  float fImageX = 1.0f, fImageY = 1.0f;
+  float fWidth = 1.0f, fHeight = 1.0f;
+};
+
+// The crop record: the rectangle the crop window chose as fractions of the
+// image (the writer and the series crop read it), its ratio, guides and the
+// subtitle burnt into a saved result.
 struct SCropData {
-  bool bCrop = false;  // the record's crop flag
+  bool bCrop = false;  // a changed selection was taken over (the window's "used" flag)
   float fLeft = 0.0f, fTop = 0.0f, fRight = 1.0f, fBottom = 1.0f;
-  float fAspect = 0.0f;  // width : height, 0 or less = free
+  float fAspect = -1.0f;  // width : height, 0 or less = free
+  float fHelperRatio = -1.0f;  // guide lines at 0.381966 or 1/3, -1 none
+  bool bCenterEnabled = false;
+  bool bCenterCrop = false;
+  bool bHelperFlipX = false;
+  bool bHelperFlipY = false;
+  int iHelperType = 0;  // 0 none, 1 section lines, 2 golden spiral
+  SCropAspect aspect;
+  bool bTextBottom = true;
   bool bTextBackground = false;
-  QString strText;  // the subtitle, empty for none
+  int iTextSize = 1;  // 0 small, 1 medium, 2 large
+  QString strText;    // the subtitle, empty for none
+  QString strFont = QStringLiteral("Arial");
+  void Reset() { *this = SCropData(); }
 };
 
 // The options window's file-format controls (sliders as relative values).

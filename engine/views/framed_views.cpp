@@ -156,6 +156,16 @@ int MP_MT_RenderGeometryView(int W, int H, uint32_t* destination, int IW, int IH
   return 1;
 }
 
+int MP_UI_RenderGeometryOverlay(int W, int H, int IW, int IH, int* left, int* top, int* right, int* bottom) {
+  if (W < 1 || H < 1 || IW < 1 || IH < 1) return 0;
+  const MP_FitRect r = MP_CalcFitRectPixels(W, H, IW, IH);
+  if (left) *left = r.x0;
+  if (top) *top = r.y0;
+  if (right) *right = r.x1 - 1;
+  if (bottom) *bottom = r.y1 - 1;
+  return 1;
+}
+
 void MP_MT_RenderTextureSlotWorker(TaskFuncParams params) {
   const STextureJob& job = *static_cast<const STextureJob*>(params.pJob);
   const SFramed& f = job.f;

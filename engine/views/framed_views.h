@@ -20,6 +20,11 @@ int MP_MT_RenderCropView(int viewWidth, int viewHeight, uint32_t* destination, i
 int MP_MT_RenderGeometryView(int viewWidth, int viewHeight, uint32_t* destination, int imageWidth,
                              int imageHeight, const uint16_t* image, const float* geometryRow,
                              int rowValues, float opacity);
+// Where the geometry view puts the image: the fitted rectangle of the
+// display model in view pixels, right and bottom inclusive. 0 (outputs
+// untouched) for a side below 1.
+int MP_UI_RenderGeometryOverlay(int viewWidth, int viewHeight, int imageWidth, int imageHeight, int* left,
+                                int* top, int* right, int* bottom);
 // 0 for a null destination or an empty slot.
 int MP_MT_RenderTextureSlot(int viewWidth, int viewHeight, uint32_t* destination, int slot);
 

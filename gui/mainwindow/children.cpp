@@ -1,20 +1,28 @@
 #include "mainwindow/children.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 #include "core/buffers.h"
 #include "mainwindow/hdr_operator_dock.h"
+#include "mainwindow/compare_dock.h"
+#include "mainwindow/crop_window.h"
+#include "mainwindow/exif_dock.h"
+#include "mainwindow/geometry_painter.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
+#include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -111,16 +119,67 @@ IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, co
   return dock;
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
-  return new IExifDock(title, parent);
+  auto* dock = new HDRExifDockwidget(title, parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    dock->setMasterSource([window]() -> CExposure* {
+      ISeriesLink* series = window->series();
+      return series ? series->master() : nullptr;
+    });
+  return dock;
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title);
 }
+namespace {
+
+// The dock opens the main window's geometry painter on a geometry parameter;
+// everything else as the dock's own defaults.
+class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
+ public:
+  explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
+  bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
+    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
+    return painter && painter->Show(picker, name);
+  }
+
+ private:
+  QPointer<HDRMainWindow> m_pWindow;
+};
+
+}  // namespace
+
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
                                                                         const QString& title) {
-  return new HDRPostProcessingDockWidget(title, parent);
+  auto* window = qobject_cast<HDRMainWindow*>(parent);
+  if (!window) return new HDRPostProcessingDockWidget(title, parent);
+  auto* host = new CGeometryEditHost(window);
+  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), host);
+  host->setParent(dock);  // freed after the dock's own destructor
+  return dock;
 }
-ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) { return new ICompareDock(parent); }
+ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
+  auto* dock = new CCompareDockWidget(parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    dock->SetImageSource([window] {
+      // While post-processing: the HDR image against the result; before it
+      // the master exposure against the HDR image.
+      SCompareImages images;
+      const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+      const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
+      if (postProcessing) {
+        images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = window->getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
+      } else {
+        images.pBefore = window->getMasterImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = window->getHDRImageData(&images.iAfterWidth, &images.iAfterHeight);
+      }
+      images.bBeforeGamma = gamma;
+      images.bAfterGamma = gamma && !postProcessing;
+      return images;
+    });
+  return dock;
+}
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
   return new HDRTimelineDockWidget(title, parent);
 }
@@ -129,9 +188,17 @@ IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* 
   return new IRawDevelopmentWindow(parent);
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) { return new IBatchWindow(parent); }
-ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) { return new ICropWindow(parent); }
+ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
+  auto* window = new CCropWindow(parent);
+  if (auto* main = qobject_cast<HDRMainWindow*>(parent))
+    window->SetImageSource([main](int* w, int* h) -> const uint16_t* { return main->getCurrentImageData(w, h); });
+  return window;
+}
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
-  return new IGeometryPainter(parent);
+  auto* painter = new CGeometryPainter(parent);
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+    painter->SetImageSource([window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
+  return painter;
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) { return new IRawModule(parent); }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }

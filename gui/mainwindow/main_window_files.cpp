@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_files.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -25,6 +26,7 @@
 #include "mp_types.h"
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
+#include "windows/crop/crop_subtitle.h"
 #include "project/project_registry.h"
 #include "series/series_project.h"
 #include "services/app_services.h"
@@ -110,6 +112,10 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window) {
 }
 
 int CWindowResultWriterHost::masterOutputDpi() const { return 0; }
+
+void CWindowResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
+  PaintSubTitleToImage(painter, crop);
+}
 
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
   static const ISuperResolutionOptions defaults;

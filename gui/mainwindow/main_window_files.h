@@ -33,6 +33,8 @@ class CWindowResultWriterHost : public IResultWriterHost {
  public:
   explicit CWindowResultWriterHost(const HDRMainWindow& window) : m_window(window) {}
   int masterOutputDpi() const override;
+  // The crop window's subtitle painter.
+  void paintSubtitle(QPainter& painter, const SCropData& crop) const override;
 
  private:
   const HDRMainWindow& m_window;

@@ -18,6 +18,7 @@
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/crop_window.h"
 #include "windows/colormodule/color_module.h"
 #include "mainwindow/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
@@ -345,6 +346,8 @@ void HDRMainWindow::createMenus() {
   m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
   m_pViewMenu->setToolTipsVisible(true);
   m_pViewMenu->addAction(showExifAct);
+  // The compare dock's only way in besides the dock menu of a right click.
+  m_pViewMenu->addAction(compareWindowAct);
   m_pViewMenu->addAction(showHistogramMenuAct);
   m_pViewMenu->addAction(showFullscreenAct);
   m_pViewMenu->addSeparator();
@@ -541,6 +544,7 @@ void HDRMainWindow::createShortCuts() {
   if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
   if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
   if (auto* module = dynamic_cast<CColorModule*>(m_pColorModule)) module->SetShortcuts(&manager);
+  if (auto* crop = dynamic_cast<CCropWindow*>(m_pCropWindow)) crop->SetShortcuts(&manager);
   if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
 }
 

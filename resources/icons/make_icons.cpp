@@ -923,6 +923,34 @@ static void Pictograms(const QString& silk) {
       {"TiefenkarteSpeichern", EPicto::eDisk, kGrey, nullptr},
       {"MouseInvertVertikal", EPicto::eArrowUp, kOrange, nullptr},
       {"MouseInvertHorizontal", EPicto::eArrowRight, kOrange, nullptr},
+      // The geometry painter.
+      {"GeometryAddPositive", EPicto::ePlus, kGreen, nullptr},
+      {"GeometryAddNegative", EPicto::eLabel, kRed, "-"},
+      {"GeometryInvert", EPicto::eHalf, kPurple, nullptr},
+      {"GeometryDuplicate", EPicto::eStack, kBlue, nullptr},
+      {"GeometrySingleDelete", EPicto::eBin, kRed, nullptr},
+      {"GeometryInvertAll", EPicto::eHalf, kOrange, "A"},
+      {"GeometryShowNone", EPicto::eEyeOff, kGrey, nullptr},
+      {"GeometryShowSingle", EPicto::eEye, kBlue, "1"},
+      {"GeometryShowAll", EPicto::eEye, kGreen, "A"},
+      {"GeometrySelectNext", EPicto::eArrowRight, kBlue, nullptr},
+      {"GeometrySelectPrevious", EPicto::eArrowRight, kBlue, nullptr},
+      // The crop window.
+      {"CropFormatReset", EPicto::eReset, kGrey, nullptr},
+      {"CropMode_Center", EPicto::eTarget, kOrange, nullptr},
+      {"CropHelplines_None", EPicto::eCross, kGrey, nullptr},
+      {"CropHelplines_GoldenerSchnitt", EPicto::eGrid, kOrange, "G"},
+      {"CropHelplines_Drittel", EPicto::eGrid, kBlue, "3"},
+      {"CropHelplines_GoldenSpiral", EPicto::eWave, kOrange, nullptr},
+      {"CropHelpLines_Center", EPicto::eTarget, kBlue, nullptr},
+      {"CropHelplines_flipX", EPicto::eArrowRight, kTeal, "X"},
+      {"CropHelplines_flipY", EPicto::eArrowUp, kTeal, "Y"},
+      {"CropTextBackground", EPicto::eText, kGrey, "B"},
+      {"CropTextSmall", EPicto::eText, kBlue, "S"},
+      {"CropTextMedium", EPicto::eText, kBlue, "M"},
+      {"CropTextLarge", EPicto::eText, kBlue, "L"},
+      {"CropTextBottom", EPicto::eArrowDown, kBlue, nullptr},
+      {"CropTextTop", EPicto::eArrowUp, kBlue, nullptr},
   };
   for (const SPicto& s : icons) {
     QImage img = Canvas();
@@ -931,6 +959,7 @@ static void Pictograms(const QString& silk) {
     p.end();
     // The turn to the right is the left one mirrored.
     if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right"))) img = img.mirrored(true, false);
+    if (QLatin1String(s.name).endsWith(QLatin1String("Previous"))) img = img.mirrored(true, false);
     Save(img, QString("%1/%2.png").arg(silk, QLatin1String(s.name)));
   }
 }
@@ -954,6 +983,83 @@ static void DeGhostGradients(const QString& silk) {
     p.drawRect(0, 0, 15, 15);
     p.end();
     Save(img, QString("%1/DeGhostGradient%2.png").arg(silk).arg(k + 1, 2, 10, QLatin1Char('0')));
+
+// The compare dock's buttons: a picture split by a line in one of four
+// directions (dark before, light after; flipped exchanges them), the flip
+// and luminance switches and the three luminance marking modes.
+static void CompareIcons(const QString& silk) {
+  const QColor before(50, 80, 140), after(150, 190, 240), line(255, 255, 255);
+  const char* names[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1", "CompareDiagonal2"};
+  for (int o = 0; o < 4; ++o)
+    for (bool flipped : {false, true}) {
+      QImage img = Canvas();
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing);
+      const QRectF r(1.5, 2.5, 13, 11);
+      QPolygonF first;
+      QLineF split;
+      switch (o) {
+        case 0: first << r.topLeft() << QPointF(8, r.top()) << QPointF(8, r.bottom()) << r.bottomLeft();
+                split = QLineF(8, r.top(), 8, r.bottom()); break;
+        case 1: first << r.bottomLeft() << r.bottomRight() << QPointF(r.right(), 8) << QPointF(r.left(), 8);
+                split = QLineF(r.left(), 8, r.right(), 8); break;
+        case 2: first << r.topLeft() << r.topRight() << r.bottomLeft();
+                split = QLineF(r.topRight(), r.bottomLeft()); break;
+        default: first << r.bottomLeft() << r.topLeft() << r.bottomRight();
+                 split = QLineF(r.topLeft(), r.bottomRight()); break;
+      }
+      p.setPen(Qt::NoPen);
+      p.setBrush(flipped ? before : after);
+      p.drawRect(r);
+      p.setBrush(flipped ? after : before);
+      p.drawPolygon(first);
+      p.setPen(QPen(line, 1.5));
+      p.drawLine(split);
+      p.setPen(Outline(before, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r);
+      p.end();
+      Save(img, QString("%1/%2%3.png").arg(silk, QLatin1String(names[o]), flipped ? "Flipped" : ""));
+    }
+  {
+    QImage img = Canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(225, 225, 225), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(2, 5), QPointF(14, 5));
+    p.drawLine(QPointF(11, 2), QPointF(14, 5));
+    p.drawLine(QPointF(11, 8), QPointF(14, 5));
+    p.drawLine(QPointF(2, 11), QPointF(14, 11));
+    p.drawLine(QPointF(5, 8), QPointF(2, 11));
+    p.drawLine(QPointF(5, 14), QPointF(2, 11));
+    p.end();
+    Save(img, QString("%1/CompareBufferFlip.png").arg(silk));
+  }
+  // A grey ramp; the switch shows it whole, the modes hatch the dark and
+  // light ends (1), the middle (2) or both ends (3).
+  for (int mode = 0; mode <= 3; ++mode) {
+    QImage img = Canvas();
+    QPainter p(&img);
+    QLinearGradient g(1, 0, 15, 0);
+    g.setColorAt(0, QColor(10, 10, 10));
+    g.setColorAt(1, QColor(245, 245, 245));
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(g);
+    p.drawRect(QRectF(0.5, 3.5, 15, 9));
+    p.setPen(QPen(QColor(230, 40, 40), 1.5));
+    auto hatch = [&](qreal from, qreal to) {
+      for (qreal x = from; x < to; x += 3) p.drawLine(QPointF(x, 12), QPointF(x + 3, 4));
+    };
+    if (mode == 0) {
+      p.setPen(QPen(QColor(230, 40, 40), 2));
+      p.drawLine(QPointF(3, 8), QPointF(13, 8));
+    }
+    if (mode == 1) { hatch(1, 5); hatch(11, 15); }
+    if (mode == 2) hatch(5, 11);
+    if (mode == 3) { hatch(1, 4); hatch(12, 15); }
+    p.end();
+    Save(img, mode == 0 ? QString("%1/CompareLuminanceSelectOnOff.png").arg(silk)
+                        : QString("%1/CompareLuminanceSelect%2.png").arg(silk).arg(mode));
   }
 }
 
@@ -1019,5 +1125,6 @@ int main(int argc, char** argv) {
 
   Pictograms(silk);
   DeGhostGradients(silk);
+  CompareIcons(silk);
   return 0;
 }

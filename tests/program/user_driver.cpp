@@ -89,6 +89,9 @@ void CUser::checkDone(const QString& after) {
 
 void CUser::look() {
   QWidget* modal = QApplication::activeModalWidget();
+  // Once no modal window is up, the next one is new even when the program
+  // shows the same window again.
+  if (!modal) m_last = nullptr;
   if (!modal || modal == m_last || !modal->isVisible()) return;
   // The progress window of a running job is modal too; it is the job's,
   // not a question to the user.

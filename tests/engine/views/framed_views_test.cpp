@@ -1,5 +1,6 @@
 // The crop, geometry, texture-slot and super-resolution compare views.
 
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,23 @@ TEST(GeometryView, DimsThePictureAndRefusesDuringACalculation) {
   EXPECT_EQ(MP_MT_RenderGeometryView(64, 64, out.data(), 64, 64, white.data(), nullptr, 0, 0.5f), 0);
   EXPECT_EQ(out[0], 7u);
   MP_UI_SetCalculationRunning(0);
+}
+
+TEST(GeometryView, OverlayRectangleIsTheFittedImageInclusive) {
+  struct SCase {
+    int vw, vh, iw, ih, l, t, r, b;
+  };
+  const SCase cases[] = {{400, 300, 4000, 3000, 0, 0, 399, 299},   // same shape: the whole view
+                         {400, 400, 4000, 2000, 0, 100, 399, 299},  // letterboxed
+                         {400, 400, 2000, 4000, 100, 0, 299, 399}};
+  for (const SCase& c : cases) {
+    int l = -1, t = -1, r = -1, b = -1;
+    ASSERT_EQ(MP_UI_RenderGeometryOverlay(c.vw, c.vh, c.iw, c.ih, &l, &t, &r, &b), 1);
+    EXPECT_EQ(QRect(QPoint(l, t), QPoint(r, b)), QRect(QPoint(c.l, c.t), QPoint(c.r, c.b))) << c.iw << "x" << c.ih;
+  }
+  int l = 5;
+  EXPECT_EQ(MP_UI_RenderGeometryOverlay(0, 100, 10, 10, &l, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(l, 5);
 }
 
 TEST(TextureSlotView, DrawsByKind) {

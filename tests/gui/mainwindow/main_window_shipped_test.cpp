@@ -123,16 +123,14 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
-                           w.rawModuleAct,      w.rawDevelopmentAct, w.sequencePlayerAct,
-                           w.rawformatWindowAct};
+  QAction* const held[] = {w.batchProcessingAct, w.imageBrowserAct,   w.rawModuleAct,      w.rawDevelopmentAct,
+                           w.sequencePlayerAct,  w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
-  QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
+  QAbstractButton* const buttons[] = {
                                       dock->toolbarButton("m_pToolbarLUTButton"),
-                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton"),
-                                      dock->m_pSRPanel ? dock->m_pSRPanel->m_pSRCropButton : nullptr};
+                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
   auto check = [&](const char* when) {
     for (QAction* a : held) {
       EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
@@ -151,9 +149,9 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_EQ(w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
   EXPECT_NE(w.m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
   EXPECT_NE(w.panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
-  // The docks' view toggles (also in the window's right-click menu) stay off.
+  // The built docks' view toggles are in the window's right-click menu.
   for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
-    EXPECT_FALSE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
+    EXPECT_TRUE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
     const std::unique_ptr<QMenu> menu(w.createPopupMenu());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
@@ -165,6 +163,11 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_TRUE(w.historyAct->isEnabled());
   EXPECT_TRUE(w.aboutAct->isEnabled());
   EXPECT_TRUE(w.setUndoAct->isEnabled());
+  EXPECT_TRUE(w.showExifAct->isEnabled());
+  EXPECT_TRUE(w.compareWindowAct->isEnabled());
+  EXPECT_NE(w.m_pImagePreview->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
+  ASSERT_NE(dock->m_pSRPanel, nullptr);
+  EXPECT_NE(dock->m_pSRPanel->m_pSRCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
 }
 
 // The composition root builds a real window wherever one exists: every child
@@ -189,8 +192,6 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   QStringList expected = {
       QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
       QStringLiteral("batch_window"),
-      QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
-      QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
       QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window")};
   expected.sort();
   EXPECT_EQ(standIns, expected);

@@ -1,0 +1,128 @@
+// Started on a 4000 x 3000 photo, the user opens the crop window from the
+// image tool bar, chooses the 16:9 screen preset in its list and clicks
+// "Übernehmen": the series becomes 16:9. A second crop cancelled leaves the
+// size as it is.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include "kit/combobox.h"
+#include "kit/pushbutton.h"
+#include "mainwindow/crop_window.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "program/user_driver.h"
+
+namespace {
+
+using namespace userpath;
+
+QString Photo() { return Work(QStringLiteral("wide.jpg")); }
+
+QStringList Arguments(int) {
+  QImage photo(4000, 3000, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+    for (int x = 0; x < photo.width(); ++x) row[x] = qRgb(x / 16 % 256, y / 12 % 256, 120);
+  }
+  Check(photo.save(Photo(), "JPG", 90), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+CCropWindow* AsCropWindow(QWidget* modal) {
+  auto* window = qobject_cast<CCropWindow*>(modal);
+  if (!Check(window != nullptr, QStringLiteral("the crop window expected, got ") +
+                                    QLatin1String(modal->metaObject()->className())))
+    modal->close();
+  return window;
+}
+
+// Opens the preset list and clicks the entry of the preset, as a user does.
+void ChoosePreset(CCropWindow& window, int preset) {
+  GUI::CComboBox* combo = window.m_pTopControls->m_pAspectCombo;
+  int index = -1;
+  for (int i = 0; i < combo->count() && index < 0; ++i)
+    if (combo->itemData(i).isValid() && combo->itemData(i).toInt() == preset) index = i;
+  if (!Check(index >= 0, QStringLiteral("the preset list has no entry %1").arg(preset))) return;
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* list = combo->view();
+  if (!WaitFor([&] { return list->isVisible(); }, QStringLiteral("the preset list opens"), 10000)) return;
+  // The long list scrolls with the keys: to its end, then up to the entry.
+  QTest::qWait(200);
+  QTest::keyClick(list, Qt::Key_End);
+  for (int i = combo->count() - 1; i > index; --i) QTest::keyClick(list, Qt::Key_Up);
+  QTest::qWait(200);
+  Shot(QStringLiteral("preset_list"));
+  QTest::keyClick(list, Qt::Key_Return);
+  WaitFor([&] { return combo->currentIndex() == index; }, QStringLiteral("the preset is chosen"), 10000);
+}
+
+QPushButton* Capsule(GUI::CPushButtonHideCapsule* capsule, int index) { return capsule->GetObject(index); }
+
+void Drive(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"), 120000)) return;
+  if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000, QStringLiteral("the photo is not 4000 x 3000")))
+    return;
+  QAbstractButton* crop = w.m_pImagePreview->m_pCropButton;
+  // The crop button is one of the image tool bar's additional functions.
+  QTest::qWait(300);
+  if (crop && !crop->isVisible()) QTest::mouseClick(w.m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
+  if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
+               QStringLiteral("the crop button of the image tool bar")))
+    return;
+
+  user.expect(QStringLiteral("the crop window"), [&](QWidget* modal) {
+    CCropWindow* window = AsCropWindow(modal);
+    if (!window) return;
+    (void)QTest::qWaitForWindowExposed(window);
+    WaitFor([&] { return !window->m_pCropLabel->pixmap().isNull(); }, QStringLiteral("the crop view shows the photo"),
+            20000);
+    CCropBottomControls& b = *window->m_pBottomControls;
+    QPushButton* take = Capsule(b.m_pAcceptCapsule, b.m_iAcceptSeries);
+    Check(take && take->isVisible() && !take->isEnabled(), QStringLiteral("\"Übernehmen\" is offered before a crop"));
+    ChoosePreset(*window, 64);
+    QTest::qWait(300);
+    Shot(QStringLiteral("sixteen_by_nine"));
+    if (!Check(take && take->isEnabled(), QStringLiteral("\"Übernehmen\" stays disabled for a 16:9 selection"))) {
+      window->reject();
+      return;
+    }
+    QTest::mouseClick(take, Qt::LeftButton);
+  });
+  Shot(QStringLiteral("image_tool_bar"));
+  QTest::mouseClick(crop, Qt::LeftButton);
+  if (!WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); }, QStringLiteral("the crop window closes")))
+    return;
+  if (!WaitFor([&] { return w.series() && (w.series()->width() < 4000 || w.series()->height() < 3000); },
+               QStringLiteral("the series is cropped"), 60000))
+    return;
+  QTest::qWait(500);
+  const int W = w.series()->width(), H = w.series()->height();
+  Shot(QStringLiteral("cropped"));
+  Check(std::abs(double(W) * 9.0 / 16.0 - double(H)) <= 1.0,
+        QStringLiteral("the cropped series is %1 x %2, not 16:9").arg(W).arg(H));
+
+  // Cancelled: nothing changes.
+  user.expect(QStringLiteral("the crop window again"), [&](QWidget* modal) {
+    CCropWindow* window = AsCropWindow(modal);
+    if (!window) return;
+    (void)QTest::qWaitForWindowExposed(window);
+    QTest::qWait(300);
+    CCropBottomControls& b = *window->m_pBottomControls;
+    QPushButton* cancel = Capsule(b.m_pRejectCapsule, b.m_iRejectSeries);
+    if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button"))) QTest::mouseClick(cancel, Qt::LeftButton);
+    else window->reject();
+  });
+  QTest::mouseClick(crop, Qt::LeftButton);
+  WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); }, QStringLiteral("the crop window closes again"));
+  QTest::qWait(1000);
+  Check(w.series()->width() == W && w.series()->height() == H,
+        QStringLiteral("cancelling changed the series to %1 x %2").arg(w.series()->width()).arg(w.series()->height()));
+}
+
+VEXO_USER_PATH({QStringLiteral("crop"), &Arguments, &Drive, nullptr});
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Started on a photo, the user adds the exposure operator from the
+// catalogue, pushes its strength up, opens the geometry painter from the
+// operator's page, draws one area (an ellipse in the middle) and finishes:
+// the preview keeps the operator inside the ellipse only.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "kit/collapsible.h"
+#include "kit/hdrslider.h"
+#include "kit/pushbutton.h"
+#include "mainwindow/geometry_painter.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/pp_list_widgets.h"
+#include "program/user_driver.h"
+
+namespace {
+
+using namespace userpath;
+
+QString Photo() { return Work(QStringLiteral("areas.jpg")); }
+
+QStringList Arguments(int) {
+  QImage photo(600, 400, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(70 + x % 40, 80 + y % 30, 90));
+  Check(photo.save(Photo(), "JPG", 95), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+// The preview as the screen shows it.
+QImage Grab(QWidget* label) {
+  const QRect visible = label->visibleRegion().boundingRect();
+  if (visible.isEmpty()) return QImage();
+  const QPoint origin = label->mapToGlobal(visible.topLeft());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean grey of a small square around a fraction of the picture.
+int Grey(const QImage& image, QRect picture, double fx, double fy) {
+  const QPoint c(picture.left() + int(fx * picture.width()), picture.top() + int(fy * picture.height()));
+  int sum = 0, n = 0;
+  for (int y = c.y() - 3; y <= c.y() + 3; ++y)
+    for (int x = c.x() - 3; x <= c.x() + 3; ++x)
+      if (image.rect().contains(x, y)) {
+        sum += qGray(image.pixel(x, y));
+        ++n;
+      }
+  return n ? sum / n : -1;
+}
+
+// Where the photo lies in the grabbed preview: the part unlike the background.
+QRect PictureIn(const QImage& image) {
+  const QRgb background = image.pixel(0, 0);
+  QRect r;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (image.pixel(x, y) != background) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+void Drive(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
+  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
+  if (!WaitFor([&] { return dock->isVisible() && w.m_pCurrentPostProcessing; },
+               QStringLiteral("the post-processing dock")))
+    return;
+  // The expert mode shows the catalogue, the chain and the operator pages.
+  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
+    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
+  QTest::qWait(300);
+  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
+    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
+      QTest::mouseClick(b, Qt::LeftButton);
+  QTest::qWait(500);
+  QWidget* preview = w.m_pImagePreview->m_pPreviewLabel;
+  const QImage original = Grab(preview);
+  const QRect picture = PictureIn(original);
+  if (!Check(picture.width() > 100 && picture.height() > 60, QStringLiteral("the preview shows no photo"))) return;
+
+  // The exposure operator from the catalogue, double-clicked.
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelExposureValue"));
+  QListWidgetItem* item = nullptr;
+  for (int i = 0; i < catalogue->count() && !item; ++i)
+    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
+      item = catalogue->item(i);
+  if (!Check(item != nullptr, QStringLiteral("the exposure operator is not in the catalogue"))) return;
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
+  catalogue->scrollToItem(item);
+  QTest::qWait(200);
+  const size_t before = w.m_pCurrentPostProcessing->m_vOperators.size();
+  const QPoint at = catalogue->visualItemRect(item).center();
+  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  if (!WaitFor([&] { return w.m_pCurrentPostProcessing->m_vOperators.size() == before + 1; },
+               QStringLiteral("the operator joins the chain"), 10000))
+    return;
+
+  // Its strength to the top: the whole picture brightens.
+  const int row = dock->m_pOperatorStackList->count() - 1;
+  QTest::qWait(300);
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
+  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
+    dock->m_pOperatorStackList->scrollToItem(entry);
+    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
+                      dock->m_pOperatorStackList->visualItemRect(entry).center());
+  }
+  const SOperatorWidgets& page = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(row)];
+  if (!Check(!page.vpSlider.isEmpty() && !page.vpGeometrySelectButton.isEmpty(),
+             QStringLiteral("the operator's page has no slider or no geometry button")))
+    return;
+  QWidget* handle = page.vpSlider[0]->m_pSlider;
+  if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("the operator's page shows"), 10000)) return;
+  ClickInScrollArea(handle);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
+  if (!WaitFor([&] { return Grey(Grab(preview), picture, 0.1, 0.1) > Grey(original, picture, 0.1, 0.1) + 8; },
+               QStringLiteral("the operator brightens the preview"), 20000))
+    return;
+  Shot(QStringLiteral("operator_everywhere"));
+
+  // The painter from the page: one additive area, then "Beenden".
+  user.expect(QStringLiteral("the geometry painter"), [&](QWidget* modal) {
+    auto* painter = qobject_cast<CGeometryPainter*>(modal);
+    if (!Check(painter != nullptr, QStringLiteral("the geometry painter expected, got ") +
+                                       QLatin1String(modal->metaObject()->className()))) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(painter);
+    WaitFor([&] { return !painter->m_pLabel->pixmap().isNull(); }, QStringLiteral("the painter shows the image"),
+            10000);
+    QTest::mouseMove(painter->m_pLabel, painter->m_pLabel->rect().center());
+    QTest::mouseClick(painter->m_pBottomControls->m_pAddPosButton, Qt::LeftButton);
+    Check(painter->Shapes().CountUsed() == 1, QStringLiteral("no area was added"));
+    QTest::mouseMove(painter->m_pLabel, painter->m_pLabel->rect().center());
+    QTest::qWait(500);
+    Shot(QStringLiteral("painter_with_ellipse"));
+    QTest::mouseClick(painter->m_pBottomControls->m_pFinishButton, Qt::LeftButton);
+  });
+  ClickInScrollArea(page.vpGeometrySelectButton[0]);
+  WaitFor([&] { return user.done() && !VisibleTopLevel("CGeometryPainter"); },
+          QStringLiteral("the painter opens and closes"), 20000);
+  // Outside the ellipse the photo returns to what it was; inside the
+  // operator stays.
+  const int inside = Grey(original, picture, 0.5, 0.5);
+  WaitFor([&] {
+    const QImage now = Grab(preview);
+    return std::abs(Grey(now, picture, 0.1, 0.1) - Grey(original, picture, 0.1, 0.1)) <= 3 &&
+           Grey(now, picture, 0.5, 0.5) > inside + 8;
+  }, QStringLiteral("the preview keeps the operator inside the ellipse only"), 20000);
+  Shot(QStringLiteral("operator_in_ellipse"));
+  const QImage now = Grab(preview);
+  for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, std::pair{0.9, 0.9}, std::pair{0.1, 0.9}})
+    Check(std::abs(Grey(now, picture, fx, fy) - Grey(original, picture, fx, fy)) <= 3,
+          QStringLiteral("outside the ellipse at %1, %2 the preview changed").arg(fx).arg(fy));
+  Check(Grey(now, picture, 0.5, 0.5) > inside + 8, QStringLiteral("inside the ellipse the operator is gone"));
+}
+
+VEXO_USER_PATH({QStringLiteral("geometry"), &Arguments, &Drive, nullptr});
+
+}  // namespace
