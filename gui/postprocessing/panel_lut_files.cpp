@@ -11,11 +11,13 @@
 
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
-#include "kit/messagebox.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "operators/colour/lut.h"
 #include "postprocessing/panel_common.h"
+#include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
 
@@ -73,10 +75,13 @@ bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString& path, float* ta
                          QStringLiteral("<br/><br/>") + PPPanel::Tr("LUT message size found: %1").arg(size) +
                          QStringLiteral("<br/><br/>") +
                          PPPanel::Tr("LUT message allowed from 2 to %1").arg(MP_CUBE_MAX_SIZE);
-    HDRMessageBox box(this, QMessageBox::Information, PPPanel::Tr("LUT not loadable headline"), text, QString(),
-                      PPPanel::Tr("Ok"));
-    box.setTextFormat(Qt::RichText);
-    box.exec();
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eInformation;
+    p.pParent = this;
+    p.strTitle = PPPanel::Tr("LUT not loadable headline");
+    p.strText = text;
+    p.strReject = PPPanel::Tr("Ok");
+    GUI::GuiServices().prompt().ask(p);
   }
   return ok;
 }
@@ -110,4 +115,5 @@ void HDRPostProcessingDockWidget::UpdateLUTArea() {
   CLUTState* l = m_pLUTState.get();
   if (!l) return;
   l->m_pLUTActiveButton->setEnabled(l->m_iLUTSize != 0);
+  if (m_pLUTPanel) m_pLUTPanel->UpdateLUTArea();
 }

@@ -47,6 +47,7 @@ class CStructurePanel;
 class CToolWindowPanels;
 class CVirtualDetailPanel;
 class CLUTState;
+class CLUTPanel;
 class IPPPanelServices;
 
 namespace GUI {
@@ -271,6 +272,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CVirtualDetailPanel* virtualDetailPanel() const { return m_pVirtualDetailPanel; }
   CToolWindowPanels* toolWindowPanels() const { return m_pToolWindowPanels; }
   CLUTState* lutState() const { return m_pLUTState.get(); }
+  CLUTPanel* lutPanel() const { return m_pLUTPanel; }
   static void FillProtectMaskComboBox(QComboBox* combo);
   void GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2, float* b2) const;
   // Virtual detail and colour module, as the main window asks them.
@@ -445,6 +447,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CColorTonesPanel* m_pColorTonesPanel = nullptr;
   CVirtualDetailPanel* m_pVirtualDetailPanel = nullptr;
   CToolWindowPanels* m_pToolWindowPanels = nullptr;
+  CLUTPanel* m_pLUTPanel = nullptr;
   mutable std::mutex m_snapshotMutex;
   SPanelState m_snapshot;
 };

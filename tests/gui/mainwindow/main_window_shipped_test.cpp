@@ -130,7 +130,6 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   QAbstractButton* const buttons[] = {w.m_pImagePreview->m_pCropButton,
-                                      dock->toolbarButton("m_pToolbarLUTButton"),
                                       dock->toolbarButton("m_pToolbarNeuralNetworkButton"),
                                       dock->m_pSRPanel ? dock->m_pSRPanel->m_pSRCropButton : nullptr};
   auto check = [&](const char* when) {
