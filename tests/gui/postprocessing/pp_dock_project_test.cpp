@@ -239,6 +239,17 @@ TEST_F(DockProjectTest, SideFilesOfAnEarlierSaveDoNotComeBack) {
   EXPECT_EQ(dock->GetLUTSize(), 0);
 }
 
+TEST_F(DockProjectTest, ANetworkExportedWithoutItsSuffixKeepsDescriptionAndDataApart) {
+  MP_NN_Configure(2, 2, 1, 1, 0, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1, -1, -1, -1, -1, 1);
+  const QString path = dir.filePath(QStringLiteral("mynet"));
+  ASSERT_TRUE(dock->ExportNNToPath(path, true));
+  EXPECT_TRUE(QFile::exists(path + QStringLiteral(".xai")));
+  EXPECT_TRUE(QFile::exists(MP_NN_DataPathFor(path + QStringLiteral(".xai"))));
+  MP_NN_Reset();
+  ASSERT_TRUE(dock->ImportNNFromPath(path + QStringLiteral(".xai"), false));
+  EXPECT_EQ(MP_NN_GetSx(), 2);
+}
+
 TEST_F(DockProjectTest, AnUnwritableLUTFileFailsTheSaveAndKeepsTheOldFile) {
   LoadTestLUT();
   EXPECT_FALSE(dock->SaveLUTToFile(dir.filePath(QStringLiteral("missing/x.cube")), lut().m_pLUTData.get()));
