@@ -42,6 +42,10 @@ struct SLUTAdjustments {
   float protectSaturation = 0.0f, protectSkin = 0.0f, protectSky = 0.0f, protectOrganic = 0.0f;
 };
 
+// The adjusted LUT: `source` (N^3 entries) with the adjustments applied into
+// `destination`, as the pipeline's LUT step and the LUT exports compute it.
+void CalcAdjustedLUT(int N, const float* source, float* destination, const SLUTAdjustments& a);
+
 class IPostProcessingDockState {
  public:
   virtual ~IPostProcessingDockState();

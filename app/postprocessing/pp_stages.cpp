@@ -285,6 +285,21 @@ void CPostProcessing::ProcessColorModule(uint16_t* image, int width, int height)
   MP_Log("%11.4f ms ColorModule()\r\n", MP_GetElapsedMs(t0));
 }
 
+void CalcAdjustedLUT(int N, const float* lut, float* adjusted, const SLUTAdjustments& a) {
+  const auto& t = a.colortone;
+  MP_calcLUTtoLUTCalc(N, lut, adjusted, a.intensity, a.brightness, a.contrast, a.saturation,
+                      a.compression, a.whitepoint, a.blackpoint, a.balanceShadows,
+                      a.balanceLights, a.balanceRed, a.balanceGreen, a.balanceBlue,
+                      a.balanceColortemp, a.balanceHue, a.balanceRybHue, a.shadowRed,
+                      a.shadowGreen, a.shadowBlue, a.shadowColortemp, a.shadowHue,
+                      a.shadowRybHue, a.lightRed, a.lightGreen, a.lightBlue, a.lightColortemp,
+                      a.lightHue, a.lightRybHue, a.colortoneColorspace, t[0], t[1], t[2], t[3],
+                      t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14],
+                      t[15], t[16], t[17], t[18], t[19], t[20], t[21], t[22], t[23],
+                      a.protectLights, a.protectMidtones, a.protectShadows,
+                      a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
+}
+
 void CPostProcessing::ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image) {
   (void)preview;
   IPostProcessingDockState& dock = AppServices().postProcessingDock();
@@ -296,19 +311,7 @@ void CPostProcessing::ProcessLUT(bool skip, bool preview, int width, int height,
   if (!lut || !adjusted || !image) return;
   const int keep = MP_UI_GetKeepBuffers();
   if (!keep || (keep == 1 && MP_UI_GetVideoFrameNr() == 0)) {
-    const SLUTAdjustments a = dock.GetLUTAdjustments();
-    const auto& t = a.colortone;
-    MP_calcLUTtoLUTCalc(N, lut, adjusted, a.intensity, a.brightness, a.contrast, a.saturation,
-                        a.compression, a.whitepoint, a.blackpoint, a.balanceShadows,
-                        a.balanceLights, a.balanceRed, a.balanceGreen, a.balanceBlue,
-                        a.balanceColortemp, a.balanceHue, a.balanceRybHue, a.shadowRed,
-                        a.shadowGreen, a.shadowBlue, a.shadowColortemp, a.shadowHue,
-                        a.shadowRybHue, a.lightRed, a.lightGreen, a.lightBlue, a.lightColortemp,
-                        a.lightHue, a.lightRybHue, a.colortoneColorspace, t[0], t[1], t[2], t[3],
-                        t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14],
-                        t[15], t[16], t[17], t[18], t[19], t[20], t[21], t[22], t[23],
-                        a.protectLights, a.protectMidtones, a.protectShadows,
-                        a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
+    CalcAdjustedLUT(N, lut, adjusted, dock.GetLUTAdjustments());
   }
   MP_calcLUTtoImage(width, height, N, adjusted, dock.GetLUTLayerMode(), image);
 }

@@ -34,6 +34,9 @@ class CWindowPanelServices : public IPPPanelServices {
                                             s.afValues[3], s.bShow, s.auiColors[0], s.auiColors[1], s.auiColors[2],
                                             s.auiColors[3]);
   }
+  void setPresetsIntensity(float relative) override {
+    if (HDRPresetsDockWidget* p = presets()) p->SetPPIntensity(relative);
+  }
   bool isPresetsDockVisible() const override {
     return m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible();
   }

@@ -315,9 +315,7 @@ void HDRMainWindow::disableWindowsNotBuilt() {
       if (IsStandIn(m_pColorModule)) holdButton(tools->m_pColorModuleOpenButton);
       if (IsStandIn(m_pStencilPainter)) holdButton(tools->m_pStencilOpenButton);
     }
-    // The LUT and network areas are not built: their tool-bar switches would
-    // show nothing.
-    holdButton(dock->toolbarButton("m_pToolbarLUTButton"));
+    // The network area is not built: its tool-bar switch would show nothing.
     holdButton(dock->toolbarButton("m_pToolbarNeuralNetworkButton"));
   }
 }

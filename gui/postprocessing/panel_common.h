@@ -54,6 +54,8 @@ class IPPPanelServices {
   virtual void setFilmTypeForAllPresets(int filmType) { (void)filmType; }
   virtual void setStructureDetectionForAllPresets(const SStructureDetection& s) { (void)s; }
   virtual bool isPresetsDockVisible() const { return false; }
+  // The presets dock's intensity slider (relative position).
+  virtual void setPresetsIntensity(float relative) { (void)relative; }
   // The variant browser run modally: the chosen preview, -2 when the project
   // reset closed it, another negative value without a choice.
   virtual int runVariantBrowser(const SVariantBrowserRun& run) { (void)run; return -1; }

@@ -8,6 +8,7 @@
 #include "kit/hdrslider.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_filmtypes.h"
+#include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/panel_optimizer.h"
 #include "postprocessing/panel_structure.h"
@@ -28,6 +29,7 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   m_pVirtualDetailPanel = new CVirtualDetailPanel(*this);
   m_pToolWindowPanels = new CToolWindowPanels(*this);
   m_pLUTState = std::make_unique<CLUTState>(*this);
+  m_pLUTPanel = new CLUTPanel(*this);
   const auto step = [this](const char* name, auto&& build) {
     const double t = MP_GetTicks();
     build();
@@ -46,6 +48,7 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   step("InitializeColorModule", [this] { m_pToolWindowPanels->InitializeColorModule(); });
   step("InitializeStencilPainter", [this] { m_pToolWindowPanels->InitializeStencilPainter(); });
   step("InitializeWebAnimArea", [this] { m_pToolWindowPanels->InitializeWebAnimArea(); });
+  step("InitializeLUTArea", [this] { m_pLUTPanel->InitializeLUTArea(); });
   m_snapshot = Snapshot();
 }
 

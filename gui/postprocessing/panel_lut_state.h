@@ -102,6 +102,13 @@ class CLUTState {
   GUI::CPushButton* m_pLUTActiveButton = nullptr;
   GUI::CPushButton *m_pLUTSize17Button = nullptr, *m_pLUTSize25Button = nullptr, *m_pLUTSize32Button = nullptr,
                    *m_pLUTSize64Button = nullptr;
+  // The method of making a LUT from an image, and the toggles of the four
+  // adjustment groups and of the colour tones' three slider rows.
+  GUI::CPushButton *m_pLUTType1Button = nullptr, *m_pLUTType2Button = nullptr, *m_pLUTType3Button = nullptr;
+  GUI::CPushButton *m_pLUTParameterButton = nullptr, *m_pLUTBalanceButton = nullptr,
+                   *m_pLUTColortoneButton = nullptr, *m_pLUTProtectButton = nullptr;
+  GUI::CPushButton *m_pLUTColortoneSaturationButton = nullptr, *m_pLUTColortoneBrightnessButton = nullptr,
+                   *m_pLUTColortoneContrastButton = nullptr;
   GUI::CComboBox* m_pLUTLayerComboBox = nullptr;
   GUI::CComboBox* m_pLUTColortoneColorspaceComboBox = nullptr;
   GUI::CComboBox* m_pLUTComboBox = nullptr;

@@ -285,7 +285,7 @@ void COptimizerPanel::optimizeResetButtonClicked() {
 }
 
 void COptimizerPanel::ResetCorrections(bool withLUT) {
-  (void)withLUT;  // the LUT and network panels reset themselves when they exist
+  if (withLUT) m_dock.ResetLUT();  // the network panel resets itself when it exists
   if (m_dock.m_pFilterAllDeactivateButton) m_dock.m_pFilterAllDeactivateButton->click();
   if (m_dock.IsVirtualDetailActive()) m_dock.ResetVirtualDetail();
   // The corrections now lie in the source images: applying them again would

@@ -97,13 +97,6 @@ void CToolWindowPanels::InitializeStencilPainter() {
   m_pStencilGroupBox = section;
   connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilOpenButtonClicked);
   connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilActiveButtonClicked);
-  m_pStencilProject = std::make_unique<CStencilProjectSection>(
-      [this] { return services().stencilPainter(); },
-      [this] { return m_pStencilActiveButton->isChecked(); },
-      [this](bool on) {
-        m_pStencilActiveButton->setChecked(on);
-        MP_UI_SetStencilActive(on ? 1 : 0);
-      });
 }
 
 void CToolWindowPanels::ActivateColorModule() {

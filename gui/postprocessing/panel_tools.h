@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "postprocessing/panel_common.h"
-#include "postprocessing/pp_stencil_project.h"
 
 class HDRCollapsible;
 class HDRSlider;
@@ -36,8 +35,6 @@ class CToolWindowPanels : public CDockPanel {
   QGroupBox* m_pStencilGroupBox = nullptr;  // the same section
   QPushButton* m_pStencilOpenButton = nullptr;
   GUI::CPushButton* m_pStencilActiveButton = nullptr;
-  // The painter's stencils and the switch in the project.
-  std::unique_ptr<CStencilProjectSection> m_pStencilProject;
   QGroupBox* m_pColorModuleGroupBox = nullptr;
   GUI::CPushButton* m_pColorModuleOpenButton = nullptr;
   GUI::CPushButton* m_pColorModuleActiveButton = nullptr;

@@ -61,6 +61,8 @@ class CVirtualDetailPanel : public CDockPanel {
   QLabel* m_pVirtualDetailColorLabel = nullptr;
   // Grey, red, yellow, green, cyan, blue, purple.
   HDRSlider* m_pVirtualDetailHueSliders[7] = {};
+  // 0 the strength slider, 1..7 the hue sliders.
+  HDRSlider* Slider(int i) const { return i == 0 ? m_pVirtualDetailStrengthSlider : m_pVirtualDetailHueSliders[i - 1]; }
 
  public Q_SLOTS:
   void virtualDetailResetButtonClicked();
@@ -68,7 +70,4 @@ class CVirtualDetailPanel : public CDockPanel {
   void virtualDetailCatButtonClicked();
   void virtualDetailSliderChanged();
   void virtualDetailProtectComboBoxChanged(int index);
-
- private:
-  HDRSlider* Slider(int i) const { return i == 0 ? m_pVirtualDetailStrengthSlider : m_pVirtualDetailHueSliders[i - 1]; }
 };

@@ -21,6 +21,7 @@
 #include "postprocessing/pp_list_widgets.h"
 #include "postprocessing/pp_operator.h"
 #include "postprocessing/pp_services.h"
+#include "project/project_registry.h"
 
 class CPostProcessing;
 class CSRPanel;
@@ -34,6 +35,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSettings;
 class QStackedWidget;
 class QVBoxLayout;
 struct SPPDefinitionFile;
@@ -45,6 +47,7 @@ class CStructurePanel;
 class CToolWindowPanels;
 class CVirtualDetailPanel;
 class CLUTState;
+class CLUTPanel;
 class IPPPanelServices;
 
 namespace GUI {
@@ -114,7 +117,8 @@ struct SPPDefinitionRecord {
 
 class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
                                     public IPostProcessingDockState,
-                                    public IPPCategoryButtons {
+                                    public IPPCategoryButtons,
+                                    public IProject {
   Q_OBJECT
  public:
   HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags(),
@@ -268,6 +272,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CVirtualDetailPanel* virtualDetailPanel() const { return m_pVirtualDetailPanel; }
   CToolWindowPanels* toolWindowPanels() const { return m_pToolWindowPanels; }
   CLUTState* lutState() const { return m_pLUTState.get(); }
+  CLUTPanel* lutPanel() const { return m_pLUTPanel; }
   static void FillProtectMaskComboBox(QComboBox* combo);
   void GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2, float* b2) const;
   // Virtual detail and colour module, as the main window asks them.
@@ -309,6 +314,29 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   float GetLUT##name() const { return GetLUTSliderValue(ELUTSlider::name); }
   VEXO_LUT_SLIDERS(VEXO_LUT_GETTER)
 #undef VEXO_LUT_GETTER
+  // --- Project section (pp_dock_project.cpp) ----------------------------------------
+  // The panels' keys in the group "PostProcessingDock" and the side files
+  // "lut.cube" and "network.xai" of the data folder.
+  void SaveProject(QSettings& settings, const QString& dataFolder) override;
+  void LoadProject(QSettings& settings, const QString& dataFolder) override;
+  // The LUT as a .cube file, written through a temporary file that replaces
+  // the old one only when complete; false when it could not be written.
+  bool SaveLUTToFile(const QString& path, const float* table);
+  // Reads a .cube file into the table (size and title into the state); a
+  // file that is not loadable changes nothing, and with showMessage says so.
+  bool LoadLUTFromFile(const QString& path, float* table, bool showMessage);
+  // No LUT, the switch on, every adjustment at its default.
+  void ResetLUT();
+  // The LUT panel's controls in line with the state.
+  void UpdateLUTArea();
+  // The engine's network as a description with its data file (the ".xai"
+  // suffix forced); false with a reason when it could not be written.
+  bool ExportNNToPath(const QString& path, bool disableImageSaving, QString* error = nullptr);
+  // Loads a network description (with its training images when asked).
+  bool ImportNNFromPath(const QString& path, bool loadTrainImages, QString* error = nullptr);
+  QString m_sLUTTitle;
+  QString m_sLUTImagePath;
+
   struct SPanelState {
     int iFilmType = 0;
     float fFilmTypeIntensity = 1.0f;
@@ -419,6 +447,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CColorTonesPanel* m_pColorTonesPanel = nullptr;
   CVirtualDetailPanel* m_pVirtualDetailPanel = nullptr;
   CToolWindowPanels* m_pToolWindowPanels = nullptr;
+  CLUTPanel* m_pLUTPanel = nullptr;
   mutable std::mutex m_snapshotMutex;
   SPanelState m_snapshot;
 };

@@ -73,22 +73,3 @@ void LoadStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool*
   }
   if (active) ReadBool(settings, kPrefix + QStringLiteral("StencilActive"), active);
 }
-
-CStencilProjectSection::CStencilProjectSection(std::function<CStencilPainter*()> painter,
-                                               std::function<bool()> isActive, std::function<void(bool)> setActive)
-    : m_painter(std::move(painter)), m_isActive(std::move(isActive)), m_setActive(std::move(setActive)) {}
-
-void CStencilProjectSection::SaveProject(QSettings& settings, const QString& dataFolder) {
-  (void)dataFolder;
-  if (CStencilPainter* painter = m_painter ? m_painter() : nullptr)
-    SaveStencilProjectKeys(settings, *painter, m_isActive ? m_isActive() : true);
-}
-
-void CStencilProjectSection::LoadProject(QSettings& settings, const QString& dataFolder) {
-  (void)dataFolder;
-  CStencilPainter* painter = m_painter ? m_painter() : nullptr;
-  if (!painter) return;
-  bool active = m_isActive ? m_isActive() : true;
-  LoadStencilProjectKeys(settings, *painter, &active);
-  if (m_setActive) m_setActive(active);
-}

@@ -19,6 +19,7 @@
 #include "kit/screen.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
+#include "postprocessing/panel_lut.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
 
@@ -128,7 +129,9 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni() {
     tools->m_pColorModuleGroupBox->setVisible(shows("m_pToolbarColorModuleButton"));
     tools->m_pStencilGroupBox->setVisible(shows("m_pToolbarStencilPainterButton"));
   }
-  // The super-resolution, LUT and network sections arrive with their panels.
+  if (CLUTPanel* lut = lutPanel(); lut && lut->m_pLUTGroupBox)
+    lut->m_pLUTGroupBox->setVisible(shows("m_pToolbarLUTButton"));
+  // The super-resolution and network sections arrive with their panels.
 }
 
 void HDRPostProcessingDockWidget::ToolbarButtonClicked() {

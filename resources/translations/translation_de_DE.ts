@@ -2716,6 +2716,138 @@
         <source>tooltip ColorModule an/aus</source>
         <translation>Farbmodul ein- oder ausschalten</translation>
     </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>3D-LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Farbtabelle (.cube), die auf das Ergebnis angewandt wird</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>LUT entfernen und ihre Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>LUT ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>LUT Load From File</source>
+        <translation>LUT-Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Load From File</source>
+        <translation>Eine LUT aus einer .cube-Datei laden</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT-Datenbank</translation>
+    </message>
+    <message>
+        <source>tooltip LUT ComboBox</source>
+        <translation>Eine LUT aus dem Datenbankordner wählen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Die LUT mit ihren Einstellungen in der Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Die gewählte LUT aus der Datenbank löschen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>Den Ordner der LUT-Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>keine LUT ausgewählt</translation>
+    </message>
+    <message>
+        <source>LUT intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LUT intensity Slider</source>
+        <translation>Wie stark die LUT wirkt</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>LUT speichern</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>LUT message name not usable</source>
+        <translation>Dieser Name ist nicht möglich: er darf nicht leer sein und weder / noch \ enthalten.</translation>
+    </message>
+    <message>
+        <source>LUT message not saved: %1</source>
+        <translation>Die LUT konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation>LUT löschen</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Wollen Sie die ausgewählte LUT löschen?</translation>
+    </message>
+    <message>
+        <source>LUT Datenbank-Pfad auswählen</source>
+        <translation>LUT-Datenbankordner auswählen</translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation>Pfad gesetzt</translation>
+    </message>
+    <message>
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
+        <translation>Der LUT-Datenbankpfad wurde gesetzt. Es wurden %1 LUT-Dateien (.cube) gefunden.</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT nicht ladbar</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>Diese LUT-Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Gefundene Größe: %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Erlaubte Größen: 2 bis %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

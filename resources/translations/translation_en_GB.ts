@@ -2716,6 +2716,138 @@
         <source>tooltip ColorModule an/aus</source>
         <translation>Switch the colour module on or off</translation>
     </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>3D-LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Colour look-up table (.cube) applied to the result</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Remove the LUT and reset its settings</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Switch the LUT on or off</translation>
+    </message>
+    <message>
+        <source>LUT Load From File</source>
+        <translation>Load LUT file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Load From File</source>
+        <translation>Load a LUT from a .cube file</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT ComboBox</source>
+        <translation>Choose a LUT of the database folder</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Store the LUT with its settings in the database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Delete the chosen LUT from the database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>Choose the LUT database folder</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>no LUT chosen</translation>
+    </message>
+    <message>
+        <source>LUT intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LUT intensity Slider</source>
+        <translation>How strongly the LUT acts</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>Store LUT</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>LUT message name not usable</source>
+        <translation>This name cannot be used: it must not be empty or contain / or \.</translation>
+    </message>
+    <message>
+        <source>LUT message not saved: %1</source>
+        <translation>The LUT could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation>Delete LUT</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Do you want to delete the chosen LUT?</translation>
+    </message>
+    <message>
+        <source>LUT Datenbank-Pfad auswählen</source>
+        <translation>Choose the LUT database folder</translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation>Folder set</translation>
+    </message>
+    <message>
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
+        <translation>The LUT database folder is set. It holds %1 LUT files (.cube).</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT not loadable</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>This LUT file cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Size found: %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Allowed sizes: 2 to %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

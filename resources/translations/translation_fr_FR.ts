@@ -2716,6 +2716,138 @@
         <source>tooltip ColorModule an/aus</source>
         <translation>Activer ou désactiver le module couleur</translation>
     </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT 3D</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Table de couleurs (.cube) appliquée au résultat</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Retirer la LUT et réinitialiser ses réglages</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Activer ou désactiver la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Load From File</source>
+        <translation>Charger un fichier LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Load From File</source>
+        <translation>Charger une LUT depuis un fichier .cube</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>Base de LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT ComboBox</source>
+        <translation>Choisir une LUT du dossier de la base</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Enregistrer la LUT avec ses réglages dans la base</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Supprimer la LUT choisie de la base</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>Choisir le dossier de la base de LUT</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>aucune LUT choisie</translation>
+    </message>
+    <message>
+        <source>LUT intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>tooltip LUT intensity Slider</source>
+        <translation>Force de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>Enregistrer la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>LUT message name not usable</source>
+        <translation>Ce nom n'est pas possible : il ne doit pas être vide ni contenir / ou \.</translation>
+    </message>
+    <message>
+        <source>LUT message not saved: %1</source>
+        <translation>La LUT n'a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation>Supprimer la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Voulez-vous supprimer la LUT choisie ?</translation>
+    </message>
+    <message>
+        <source>LUT Datenbank-Pfad auswählen</source>
+        <translation>Choisir le dossier de la base de LUT</translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation>Dossier défini</translation>
+    </message>
+    <message>
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
+        <translation>Le dossier de la base est défini. Il contient %1 fichiers LUT (.cube).</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT non chargeable</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>Ce fichier LUT ne peut pas être chargé.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Taille trouvée : %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Tailles permises : 2 à %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

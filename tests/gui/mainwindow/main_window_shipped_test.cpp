@@ -128,9 +128,7 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
-  QAbstractButton* const buttons[] = {
-                                      dock->toolbarButton("m_pToolbarLUTButton"),
-                                      dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
+  QAbstractButton* const buttons[] = {dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
   auto check = [&](const char* when) {
     for (QAction* a : held) {
       EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();

@@ -204,6 +204,9 @@ TEST_F(LUTDockTest, StylesComboGivesFilePathsAndSelectsSilently) {
   QString folder = QStringLiteral("/data/Lut");
   HDRPostProcessingDockWidget::SetLUTDatabasePath(folder);
   EXPECT_EQ(folder, QStringLiteral("/data/Lut/"));
+  lut->m_pLUTComboBox->blockSignals(true);
+  lut->m_pLUTComboBox->clear();
+  lut->m_pLUTComboBox->blockSignals(false);
   lut->m_pLUTComboBox->addItems({QStringLiteral("Film"), QStringLiteral("Warm"), QStringLiteral("Film")});
   EXPECT_EQ(dock->GetLUTFilePath(0), QStringLiteral("/data/Lut/Film.cube"));
   EXPECT_EQ(dock->GetLUTFilePath(-1), QStringLiteral("/data/Lut/.cube"));

@@ -136,7 +136,8 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
                                 "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
                                 "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
                                 "InitializeVirtualDetailArea", "InitializeColorModule", "InitializeStencilPainter",
-                                "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
+                                "InitializeWebAnimArea", "InitializeLUTArea", "InitializeFilterStack",
+                                "AddEffectsToStackedWidget",
                                 "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "RecalcExpertInfoArea",
                                 "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",
                                 "SetupDockWidgetByMode"}));
