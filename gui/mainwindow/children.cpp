@@ -1,4 +1,5 @@
 #include "mainwindow/children.h"
+#include "mainwindow/batch_window.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -126,7 +127,10 @@ IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { retu
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   return new IRawDevelopmentWindow(parent);
 }
-IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) { return new IBatchWindow(parent); }
+IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) return CreateProgramBatchWindow(*window);
+  return new HDRBatchWindow(parent, nullptr);
+}
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) { return new ICropWindow(parent); }
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   return new IGeometryPainter(parent);

@@ -123,9 +123,8 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.batchProcessingAct, w.imageBrowserAct,
-                           w.rawModuleAct,      w.rawDevelopmentAct, w.sequencePlayerAct,
-                           w.rawformatWindowAct};
+  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.rawModuleAct,
+                           w.rawDevelopmentAct, w.sequencePlayerAct, w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -190,7 +189,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   standIns.sort();
   QStringList expected = {
       QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
-      QStringLiteral("batch_window"),           QStringLiteral("color_adjust_window"),
+      QStringLiteral("color_adjust_window"),
       QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
       QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
       QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window"),
