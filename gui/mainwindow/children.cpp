@@ -1,5 +1,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/batch_window.h"
+#include "mainwindow/sequence_player.h"
+#include "mainwindow/series_link.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -173,6 +175,12 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     auto* window = qobject_cast<HDRMainWindow*>(parent);
     auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
+  }
+  if (objectName == QLatin1String("sequence_player_window")) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    return new CSequencePlayer(parent, [window]() -> CExposureSeries* {
+      return window && window->series() ? &window->series()->exposureSeries() : nullptr;
+    });
   }
   if (objectName == QLatin1String("styleseelect_window")) return new HDRStyleSelectWindow(parent);
   if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);

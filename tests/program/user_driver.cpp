@@ -80,7 +80,11 @@ CUser::CUser() {
   m_timer.start(100);
 }
 
-void CUser::expect(const QString& what, Step step) { m_steps.push_back({what, std::move(step)}); }
+void CUser::expect(const QString& what, Step step) {
+  // A window closed since it was answered may open again as the next one.
+  if (m_last && !m_last->isVisible()) m_last = nullptr;
+  m_steps.push_back({what, std::move(step)});
+}
 
 void CUser::checkDone(const QString& after) {
   for (const auto& s : m_steps) Fail(after + QStringLiteral(": the ") + s.first + QStringLiteral(" never opened"));
@@ -88,6 +92,9 @@ void CUser::checkDone(const QString& after) {
 }
 
 void CUser::look() {
+  // A window shown again after it closed (one instance run twice) is a new
+  // modal window for the user.
+  if (m_last && !m_last->isVisible()) m_last = nullptr;
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || modal == m_last || !modal->isVisible()) return;
   // The progress window of a running job is modal too; it is the job's,

@@ -123,8 +123,8 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.showExifAct,       w.compareWindowAct,  w.rawModuleAct,
-                           w.rawDevelopmentAct, w.sequencePlayerAct, w.rawformatWindowAct};
+  QAction* const held[] = {w.showExifAct, w.compareWindowAct, w.rawModuleAct, w.rawDevelopmentAct,
+                           w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -192,7 +192,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
       QStringLiteral("color_adjust_window"),
       QStringLiteral("compare_window"),         QStringLiteral("crop_window"),
       QStringLiteral("geometry_painter_window"), QStringLiteral("m_pExifDock"),
-      QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window"),
+      QStringLiteral("raw_adjust_window"),
       QStringLiteral("stencil_painter_window")};
   expected.sort();
   EXPECT_EQ(standIns, expected);
