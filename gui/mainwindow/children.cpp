@@ -13,15 +13,17 @@
 #include <cstring>
 
 #include "core/buffers.h"
-#include "mainwindow/hdr_operator_dock.h"
+#include "mainwindow/batch_window.h"
 #include "mainwindow/compare_dock.h"
 #include "mainwindow/crop_window.h"
 #include "mainwindow/exif_dock.h"
 #include "mainwindow/geometry_painter.h"
+#include "mainwindow/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
+#include "mainwindow/sequence_player.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
@@ -187,7 +189,10 @@ IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { retu
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   return new IRawDevelopmentWindow(parent);
 }
-IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) { return new IBatchWindow(parent); }
+IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) return CreateProgramBatchWindow(*window);
+  return new HDRBatchWindow(parent, nullptr);
+}
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
   auto* window = new CCropWindow(parent);
   if (auto* main = qobject_cast<HDRMainWindow*>(parent))
@@ -238,6 +243,12 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     auto* window = qobject_cast<HDRMainWindow*>(parent);
     auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
+  }
+  if (objectName == QLatin1String("sequence_player_window")) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    return new CSequencePlayer(parent, [window]() -> CExposureSeries* {
+      return window && window->series() ? &window->series()->exposureSeries() : nullptr;
+    });
   }
   if (objectName == QLatin1String("styleseelect_window")) return new HDRStyleSelectWindow(parent);
   if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);

@@ -21,6 +21,7 @@
 
 #include "exposure/exposure_services.h"
 #include "exposure/image_loader.h"
+#include "files/result_writer.h"
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/timeline_host.h"
@@ -593,8 +594,9 @@ class HDRMainWindow : public QMainWindow,
   // 0 done, -8 no name, -99 cancelled in the warning.
   int saveComposingImage(QString& fileName, const uint16_t* image, int width, int height);
   QStringList selectImageFiles();
-  void renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource, int width,
-                           int height, const QString& masterPath, const SCropData* crop);
+  // The outcome says whether a file was written (a failed enlargement writes none).
+  SResultWriteOutcome renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
+                                          int width, int height, const QString& masterPath, const SCropData* crop);
   // A grey image (each value in all three channels) saved through a dialog.
   void saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
                       const QString& startFolder, int width, int height,

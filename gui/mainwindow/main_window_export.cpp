@@ -1053,16 +1053,19 @@ QStringList HDRMainWindow::selectImageFiles() {
   return files;
 }
 
-void HDRMainWindow::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
-                                        int width, int height, const QString& masterPath, const SCropData* crop) {
-  if (!image || width < 1 || height < 1) return;
+SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality,
+                                                       bool hdrSource, int width, int height,
+                                                       const QString& masterPath, const SCropData* crop) {
+  SResultWriteOutcome outcome;
+  if (!image || width < 1 || height < 1) return outcome;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
   if (MP_SR_ZoomWith(superResolutionOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
     uint32_t rw = 0, rh = 0;
     if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
-      writeResultImage(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath, crop,
-                       CWindowResultWriterHost(*this));
+      outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath,
+                                        crop, CWindowResultWriterHost(*this));
   }
   MP_SR_FreeMemory();
+  return outcome;
 }

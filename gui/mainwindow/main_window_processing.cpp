@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QThread>
+#include <QCoreApplication>
+
 #include "core/buffers.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
@@ -845,27 +848,36 @@ class CWindowExposureHost : public IExposureHost {
   bool isVideoLoaded() const override { return m_window.m_bVideoIsLoaded; }
   bool isFilterMode() const override { return m_window.isFilterMode(); }
   QString importApplication() const override { return m_window.getImportApplication(); }
+  // A series the batch thread calculates reads no control and touches no
+  // window: off the GUI thread the dock's values are those it last had there.
   bool hasExposureDock() const override { return m_window.m_pExposureSeriesDock != nullptr; }
   int weightPresetIndex() const override {
-    return m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->presetIndex() : 0;
+    if (!OnGuiThread()) return m_iLastPresetIndex;
+    return m_iLastPresetIndex = m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->presetIndex() : 0;
   }
   int masterMode() const override {
-    return m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->getMasterMode() : 2;
+    if (!OnGuiThread()) return m_iLastMasterMode;
+    return m_iLastMasterMode = m_window.m_pExposureSeriesDock ? m_window.m_pExposureSeriesDock->getMasterMode() : 2;
   }
   // After every calculation: the timeline's selection goes from the third
   // calculation on, and the title follows the series.
   void onSeriesCalculation() override {
+    if (!OnGuiThread()) return;
     if (++m_iCalculations >= 3) m_window.deselectTimeline();
     m_window.updateWindowTitle();
   }
-  void refreshCompareDock() override { m_window.refreshCompareDock(); }
+  void refreshCompareDock() override {
+    if (OnGuiThread()) m_window.refreshCompareDock();
+  }
   float sigmoidRelativeValue() const override {
     return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->sigmoidRelativeValue() : 0.5f;
   }
 
  private:
+  static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
   HDRMainWindow& m_window;
   int m_iCalculations = 0;
+  mutable int m_iLastPresetIndex = 0, m_iLastMasterMode = 2;
 };
 
 }  // namespace

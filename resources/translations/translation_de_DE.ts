@@ -2341,6 +2341,10 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3124,6 +3128,588 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Allgemein</source>
         <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Bilddaten-Browser</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Quellordner auswählen</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Zuordnungsverfahren wählen</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Bilder der Unterordner verarbeiten</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Dateiformat der Ergebnisse wählen</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Kopiert die Dateien unter neuen Namen, statt Bilder zu berechnen</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Jede Folge von # wird eine Nummer: zuerst die Serie, dann das Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Namensmaske zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Löscht jede Quelldatei, nachdem sie kopiert wurde</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Legt für jede Serie einen Ordner mit ihrem Namen an</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Dateifilter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Kamera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>Tif</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR-Formate</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Nur Dateien dieses Typs verarbeiten</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien, deren Name diesen Text enthält; mit / am Anfang: deren Name so beginnt</translation>
+    </message>
+    <message>
+        <source>Bildgroesse:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <translation>Nur Bilder dieser Größe verarbeiten</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vexo:</source>
+        <translation>Voreinstellung:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Voreinstellung, mit der jede Serie nachbearbeitet wird</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Die gefundenen Serien; nur angehakte werden verarbeitet</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fenster schließen, ohne zu verarbeiten</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Alle angehakten Serien verarbeiten</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Browser beenden</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell- und Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellordner auswählen</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Ordner wird nach Bildmaterial durchsucht...</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Auflösung: %1 x %2 Pixel&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Vorschauen der gefundenen Bilder werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Bilder anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Die Dateisortierung ist eingeschaltet: Start kopiert die Dateien unter neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Webp 8-Bit (*.webp)</source>
+        <translation>Webp 8-Bit (*.webp)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 2000 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: alle Groessen</source>
+        <translation>alle Größen</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 1 Megapixel</source>
+        <translation>kleiner als 1 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5 Megapixel</source>
+        <translation>kleiner als 5 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10 Megapixel</source>
+        <translation>kleiner als 10 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 25 Megapixel</source>
+        <translation>kleiner als 25 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50 Megapixel</source>
+        <translation>kleiner als 50 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100 Megapixel</source>
+        <translation>kleiner als 100 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 1 Megapixel</source>
+        <translation>mindestens 1 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5 Megapixel</source>
+        <translation>mindestens 5 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10 Megapixel</source>
+        <translation>mindestens 10 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 25 Megapixel</source>
+        <translation>mindestens 25 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50 Megapixel</source>
+        <translation>mindestens 50 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100 Megapixel</source>
+        <translation>mindestens 100 Megapixel</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (breiter als hoch)</source>
+        <translation>Querformat (breiter als hoch)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (2:1 oder breiter)</source>
+        <translation>Querformat (2:1 oder breiter)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (hoeher als breit)</source>
+        <translation>Hochformat (höher als breit)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (1:2 oder hoeher)</source>
+        <translation>Hochformat (1:2 oder höher)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5cm bei 300dpi</source>
+        <translation>kürzere Seite unter 5 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10cm bei 300dpi</source>
+        <translation>kürzere Seite unter 10 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 20cm bei 300dpi</source>
+        <translation>kürzere Seite unter 20 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 30cm bei 300dpi</source>
+        <translation>kürzere Seite unter 30 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 40cm bei 300dpi</source>
+        <translation>kürzere Seite unter 40 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50cm bei 300dpi</source>
+        <translation>kürzere Seite unter 50 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 60cm bei 300dpi</source>
+        <translation>kürzere Seite unter 60 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 80cm bei 300dpi</source>
+        <translation>kürzere Seite unter 80 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100cm bei 300dpi</source>
+        <translation>kürzere Seite unter 100 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5cm bei 300dpi</source>
+        <translation>kürzere Seite ab 5 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10cm bei 300dpi</source>
+        <translation>kürzere Seite ab 10 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 20cm bei 300dpi</source>
+        <translation>kürzere Seite ab 20 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 30cm bei 300dpi</source>
+        <translation>kürzere Seite ab 30 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 40cm bei 300dpi</source>
+        <translation>kürzere Seite ab 40 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50cm bei 300dpi</source>
+        <translation>kürzere Seite ab 50 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 60cm bei 300dpi</source>
+        <translation>kürzere Seite ab 60 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 80cm bei 300dpi</source>
+        <translation>kürzere Seite ab 80 cm bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100cm bei 300dpi</source>
+        <translation>kürzere Seite ab 100 cm bei 300 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätzte Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe vexo</source>
+        <translation>Gefundene Serie: angehakt wird sie verarbeitet, Doppelklick auf die Vorschau öffnet sie</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe vexo Browser</source>
+        <translation>Gefundene Serie: Doppelklick auf die Vorschau öffnet sie</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Bild deaktivieren</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Bildsequenz-Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Vor und zurück abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Geschwindigkeit der Wiedergabe</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Zwischen den Bildern überblenden</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Anteil der Gewichtungskarte im Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Player schließen</translation>
     </message>
 </context>
 </TS>

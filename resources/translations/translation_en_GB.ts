@@ -2341,6 +2341,10 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving the stacked image...</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3124,6 +3128,588 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Allgemein</source>
         <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image browser</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choose how images are grouped</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also process the images in subfolders</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the results</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copies the files under new names instead of processing images</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Each run of # becomes a number: first the series, then the image</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Reset the name mask</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete the original files</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Deletes each source file once it has been copied</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per series</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Creates a folder named after each series</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Process only files of this type</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Only files whose name contains this text; starting with /: whose name begins with it</translation>
+    </message>
+    <message>
+        <source>Bildgroesse:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <translation>Process only images of this size</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vexo:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Preset applied to every series</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>The series found; only ticked ones are processed</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset batch processing to its defaults</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close the window without processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Process every ticked series</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the browser</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Loading the images of the folder...</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Resolution: %1 x %2 pixels&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creating previews of the images found...</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Adjust the images or start processing</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>File re-sorting is on: start copies the files under new names.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Webp 8-Bit (*.webp)</source>
+        <translation>WebP 8-bit (*.webp)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: alle Groessen</source>
+        <translation>all sizes</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 1 Megapixel</source>
+        <translation>under 1 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5 Megapixel</source>
+        <translation>under 5 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10 Megapixel</source>
+        <translation>under 10 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 25 Megapixel</source>
+        <translation>under 25 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50 Megapixel</source>
+        <translation>under 50 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100 Megapixel</source>
+        <translation>under 100 megapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 1 Megapixel</source>
+        <translation>1 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5 Megapixel</source>
+        <translation>5 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10 Megapixel</source>
+        <translation>10 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 25 Megapixel</source>
+        <translation>25 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50 Megapixel</source>
+        <translation>50 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100 Megapixel</source>
+        <translation>100 megapixels or more</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (breiter als hoch)</source>
+        <translation>Landscape (wider than high)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (2:1 oder breiter)</source>
+        <translation>Landscape (2:1 or wider)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (hoeher als breit)</source>
+        <translation>Portrait (higher than wide)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (1:2 oder hoeher)</source>
+        <translation>Portrait (1:2 or higher)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5cm bei 300dpi</source>
+        <translation>shorter side under 5 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10cm bei 300dpi</source>
+        <translation>shorter side under 10 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 20cm bei 300dpi</source>
+        <translation>shorter side under 20 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 30cm bei 300dpi</source>
+        <translation>shorter side under 30 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 40cm bei 300dpi</source>
+        <translation>shorter side under 40 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50cm bei 300dpi</source>
+        <translation>shorter side under 50 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 60cm bei 300dpi</source>
+        <translation>shorter side under 60 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 80cm bei 300dpi</source>
+        <translation>shorter side under 80 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100cm bei 300dpi</source>
+        <translation>shorter side under 100 cm at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5cm bei 300dpi</source>
+        <translation>shorter side 5 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10cm bei 300dpi</source>
+        <translation>shorter side 10 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 20cm bei 300dpi</source>
+        <translation>shorter side 20 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 30cm bei 300dpi</source>
+        <translation>shorter side 30 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 40cm bei 300dpi</source>
+        <translation>shorter side 40 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50cm bei 300dpi</source>
+        <translation>shorter side 50 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 60cm bei 300dpi</source>
+        <translation>shorter side 60 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 80cm bei 300dpi</source>
+        <translation>shorter side 80 cm or more at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100cm bei 300dpi</source>
+        <translation>shorter side 100 cm or more at 300 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>remaining time</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe vexo</source>
+        <translation>Series found: ticked it is processed, a double-click on the preview opens it</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe vexo Browser</source>
+        <translation>Series found: a double-click on the preview opens it</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fade between the frames</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Share of the weight map in the picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Restore the defaults</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the player</translation>
     </message>
 </context>
 </TS>

@@ -2341,6 +2341,10 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3124,6 +3128,588 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Allgemein</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur d'images</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choisir le regroupement des images</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Traiter aussi les images des sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format des résultats</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copie les fichiers sous de nouveaux noms au lieu de traiter les images</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Chaque suite de # devient un numéro : d'abord la série, puis l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Réinitialiser le masque de nom</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d'origine</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprime chaque fichier source une fois copié</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par série</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Crée un dossier au nom de chaque série</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW d'appareil</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Ne traiter que les fichiers de ce type</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Seulement les fichiers dont le nom contient ce texte ; avec / au début : dont le nom commence ainsi</translation>
+    </message>
+    <message>
+        <source>Bildgroesse:</source>
+        <translation>Taille d'image :</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <translation>Ne traiter que les images de cette taille</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vexo:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Préréglage appliqué à chaque série</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Les séries trouvées ; seules les séries cochées sont traitées</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer la fenêtre sans traiter</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter toutes les séries cochées</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Chargement des images du dossier...</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Résolution : %1 x %2 pixels&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Création des aperçus des images trouvées...</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajustez les images ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d'images terminée</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers est activé : démarrer copie les fichiers sous de nouveaux noms.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Webp 8-Bit (*.webp)</source>
+        <translation>WebP 8 bits (*.webp)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: alle Groessen</source>
+        <translation>toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 1 Megapixel</source>
+        <translation>moins de 1 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5 Megapixel</source>
+        <translation>moins de 5 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10 Megapixel</source>
+        <translation>moins de 10 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 25 Megapixel</source>
+        <translation>moins de 25 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50 Megapixel</source>
+        <translation>moins de 50 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100 Megapixel</source>
+        <translation>moins de 100 mégapixels</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 1 Megapixel</source>
+        <translation>1 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5 Megapixel</source>
+        <translation>5 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10 Megapixel</source>
+        <translation>10 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 25 Megapixel</source>
+        <translation>25 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50 Megapixel</source>
+        <translation>50 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100 Megapixel</source>
+        <translation>100 mégapixels ou plus</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (breiter als hoch)</source>
+        <translation>Paysage (plus large que haut)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Landscape (2:1 oder breiter)</source>
+        <translation>Paysage (2:1 ou plus large)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (hoeher als breit)</source>
+        <translation>Portrait (plus haut que large)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: Portrait (1:2 oder hoeher)</source>
+        <translation>Portrait (1:2 ou plus haut)</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 5cm bei 300dpi</source>
+        <translation>petit côté sous 5 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 10cm bei 300dpi</source>
+        <translation>petit côté sous 10 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 20cm bei 300dpi</source>
+        <translation>petit côté sous 20 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 30cm bei 300dpi</source>
+        <translation>petit côté sous 30 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 40cm bei 300dpi</source>
+        <translation>petit côté sous 40 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 50cm bei 300dpi</source>
+        <translation>petit côté sous 50 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 60cm bei 300dpi</source>
+        <translation>petit côté sous 60 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 80cm bei 300dpi</source>
+        <translation>petit côté sous 80 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: kleiner als 100cm bei 300dpi</source>
+        <translation>petit côté sous 100 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 5cm bei 300dpi</source>
+        <translation>petit côté d'au moins 5 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 10cm bei 300dpi</source>
+        <translation>petit côté d'au moins 10 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 20cm bei 300dpi</source>
+        <translation>petit côté d'au moins 20 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 30cm bei 300dpi</source>
+        <translation>petit côté d'au moins 30 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 40cm bei 300dpi</source>
+        <translation>petit côté d'au moins 40 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 50cm bei 300dpi</source>
+        <translation>petit côté d'au moins 50 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 60cm bei 300dpi</source>
+        <translation>petit côté d'au moins 60 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 80cm bei 300dpi</source>
+        <translation>petit côté d'au moins 80 cm à 300 dpi</translation>
+    </message>
+    <message>
+        <source>Sizefilter: groesser als 100cm bei 300dpi</source>
+        <translation>petit côté d'au moins 100 cm à 300 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série n'a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe vexo</source>
+        <translation>Série trouvée : cochée, elle est traitée ; un double-clic sur l'aperçu l'ouvre</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe vexo Browser</source>
+        <translation>Série trouvée : un double-clic sur l'aperçu l'ouvre</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lire en aller-retour</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lire en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lire en arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondu entre les images</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Part de la carte de pondération dans l'image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur</translation>
     </message>
 </context>
 </TS>

@@ -80,7 +80,11 @@ CUser::CUser() {
   m_timer.start(100);
 }
 
-void CUser::expect(const QString& what, Step step) { m_steps.push_back({what, std::move(step)}); }
+void CUser::expect(const QString& what, Step step) {
+  // A window closed since it was answered may open again as the next one.
+  if (m_last && !m_last->isVisible()) m_last = nullptr;
+  m_steps.push_back({what, std::move(step)});
+}
 
 void CUser::checkDone(const QString& after) {
   for (const auto& s : m_steps) Fail(after + QStringLiteral(": the ") + s.first + QStringLiteral(" never opened"));
@@ -89,9 +93,9 @@ void CUser::checkDone(const QString& after) {
 
 void CUser::look() {
   QWidget* modal = QApplication::activeModalWidget();
-  // Once no modal window is up, the next one is new even when the program
-  // shows the same window again.
-  if (!modal) m_last = nullptr;
+  // A window shown again after it closed (one instance run twice), or any
+  // window once no modal one is up, is a new modal window for the user.
+  if (!modal || (m_last && !m_last->isVisible())) m_last = nullptr;
   if (!modal || modal == m_last || !modal->isVisible()) return;
   // The progress window of a running job is modal too; it is the job's,
   // not a question to the user.

@@ -123,8 +123,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.batchProcessingAct, w.imageBrowserAct,   w.rawModuleAct,      w.rawDevelopmentAct,
-                           w.sequencePlayerAct,  w.rawformatWindowAct};
+  QAction* const held[] = {w.rawModuleAct, w.rawDevelopmentAct, w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -189,8 +188,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   standIns.sort();
   QStringList expected = {
       QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
-      QStringLiteral("batch_window"),
-      QStringLiteral("raw_adjust_window"),      QStringLiteral("sequence_player_window")};
+      QStringLiteral("raw_adjust_window")};
   expected.sort();
   EXPECT_EQ(standIns, expected);
 }

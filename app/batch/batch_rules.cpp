@@ -1,0 +1,230 @@
+#include "batch/batch_rules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+struct SGroup {
+  int bit;
+  QStringList extensions;
+};
+
+const std::vector<SGroup>& Groups() {
+  static const std::vector<SGroup> groups = {
+      {kBatchGroupJpeg, {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}},
+      {kBatchGroupTif, {".tif", ".tiff", ".tif32"}},
+      {kBatchGroupHdr, {".exr", ".hdr", ".pfm"}},
+      {kBatchGroupRaw, {".dng", ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef",
+                        ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
+      {kBatchGroupPng, {".png"}},
+      {kBatchGroupOther, {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict",
+                          ".pct", ".pic", ".sgi"}},
+  };
+  return groups;
+}
+
+QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
+
+}  // namespace
+
+bool BatchFilePasses(const QString& path, int groups, const QString& filterText) {
+  bool typed = false;
+  for (const SGroup& g : Groups()) {
+    if (!(groups & g.bit)) continue;
+    for (const QString& e : g.extensions)
+      if (path.endsWith(e, Qt::CaseInsensitive)) typed = true;
+  }
+  if (!typed) return false;
+  if (filterText.isEmpty()) return true;
+  const int slash = path.lastIndexOf(QLatin1Char('/'));
+  return path.mid(std::max(0, slash)).contains(filterText, Qt::CaseInsensitive);
+}
+
+void BatchSortFiles(QStringList& files) {
+  std::stable_sort(files.begin(), files.end(),
+                   [](const QString& a, const QString& b) { return b.toLower() < a.toLower(); });
+}
+
+QStringList BatchListFolder(const QString& folder, bool recursive) {
+  QStringList files;
+  if (folder.isEmpty()) return files;
+  if (recursive) {
+    QDirIterator it(QDir(folder).absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      it.next();
+      if (!it.fileInfo().isDir()) files << it.filePath();
+    }
+  } else {
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) files << folder + QLatin1Char('/') + name;
+  }
+  BatchSortFiles(files);
+  return files;
+}
+
+const SBatchSizeFilter kBatchSizeFilters[] = {
+    {1, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: alle Groessen")},
+    {11, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 1 Megapixel")},
+    {12, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 5 Megapixel")},
+    {13, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 10 Megapixel")},
+    {14, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 25 Megapixel")},
+    {15, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 50 Megapixel")},
+    {16, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 100 Megapixel")},
+    {21, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 1 Megapixel")},
+    {22, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 5 Megapixel")},
+    {23, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 10 Megapixel")},
+    {24, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 25 Megapixel")},
+    {25, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 50 Megapixel")},
+    {26, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 100 Megapixel")},
+    {31, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: Landscape (breiter als hoch)")},
+    {32, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: Landscape (2:1 oder breiter)")},
+    {33, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: Portrait (hoeher als breit)")},
+    {34, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: Portrait (1:2 oder hoeher)")},
+    {41, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 5cm bei 300dpi")},
+    {42, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 10cm bei 300dpi")},
+    {43, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 20cm bei 300dpi")},
+    {44, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 30cm bei 300dpi")},
+    {45, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 40cm bei 300dpi")},
+    {46, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 50cm bei 300dpi")},
+    {47, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 60cm bei 300dpi")},
+    {48, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 80cm bei 300dpi")},
+    {49, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: kleiner als 100cm bei 300dpi")},
+    {51, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 5cm bei 300dpi")},
+    {52, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 10cm bei 300dpi")},
+    {53, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 20cm bei 300dpi")},
+    {54, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 30cm bei 300dpi")},
+    {55, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 40cm bei 300dpi")},
+    {56, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 50cm bei 300dpi")},
+    {57, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 60cm bei 300dpi")},
+    {58, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 80cm bei 300dpi")},
+    {59, QT_TRANSLATE_NOOP("HDRBatchWindow", "Sizefilter: groesser als 100cm bei 300dpi")},
+};
+const int kBatchSizeFilterCount = int(sizeof(kBatchSizeFilters) / sizeof(kBatchSizeFilters[0]));
+
+bool BatchSizePasses(int code, int width, int height) {
+  // The pixel product is a 32-bit signed product, as the codes are written.
+  const int32_t pixels = int32_t(uint32_t(width) * uint32_t(height));
+  static const int kMegapixels[] = {1, 5, 10, 25, 50, 100};
+  static const int kCentimetres[] = {5, 10, 20, 30, 40, 50, 60, 80, 100};
+  if (code == 1) return true;
+  if (code >= 11 && code <= 16) return pixels < kMegapixels[code - 11] * 1000000;
+  if (code >= 21 && code <= 26) return pixels >= kMegapixels[code - 21] * 1000000;
+  switch (code) {
+    case 31: return width > height;
+    case 32: return width >= 2 * height;
+    case 33: return height > width;
+    case 34: return height >= 2 * width;
+    default: break;
+  }
+  const float inches = float(std::min(width, height)) / 300.0f;
+  if (code >= 41 && code <= 49) return inches < float(kCentimetres[code - 41]) / 2.54f;
+  if (code >= 51 && code <= 59) return inches >= float(kCentimetres[code - 51]) / 2.54f;
+  return false;
+}
+
+const SBatchFormat kBatchFormatsPostProcessing[6] = {
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIF 8-Bit (*.tif)"), ".tif"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"), ".jpg"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Webp 8-Bit (*.webp)"), ".webp"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"), ".tiff"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"), ".png"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 16-Bit (*.jp2)"), ".jp2"},
+};
+const SBatchFormat kBatchFormatsFusion[4] = {
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"), ".hdr"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Open EXR (*.exr)"), ".exr"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"},
+};
+
+QString BatchResultName(const QString& folder, const QString& title, const QString& extension,
+                        const QSet<QString>& written, bool overwrite) {
+  auto free = [&](const QString& name) {
+    const QString path = folder + name;
+    if (written.contains(path)) return false;
+    return overwrite || !QFileInfo::exists(path);
+  };
+  QString name = title + extension;
+  for (int k = 0; !free(name); ++k) name = QStringLiteral("%1_%2%3").arg(title).arg(k).arg(extension);
+  return name;
+}
+
+QString BatchCompletionLine(int processed, int total, qint64 elapsedMs) {
+  QString text = QStringLiteral("%1/%2 ").arg(processed).arg(total) + ThreadTr("abgeschlossen");
+  if (processed < 1) return text;
+  const qint64 remaining = qint64(total - processed) * elapsedMs / processed;
+  const int minutes = int(remaining / 60000);
+  const int seconds = int((remaining / 1000) % 60);
+  if (minutes >= 1 || seconds >= 1) {
+    text += QStringLiteral(" - ") + ThreadTr("geschätze Restzeit") + QStringLiteral(": ");
+    if (minutes > 1) text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minuten") + QLatin1Char(' ');
+    else if (minutes == 1) text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minute") + QLatin1Char(' ');
+    if (seconds > 1) text += QStringLiteral("%1").arg(seconds) + QLatin1Char(' ') + ThreadTr("Sekunden");
+    else if (seconds == 1) text += QStringLiteral("%1").arg(seconds) + QLatin1Char(' ') + ThreadTr("Sekunde");
+  }
+  return text;
+}
+
+QString BatchSanitizeMask(const QString& mask) {
+  static const QString allowed =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #&$");
+  QString text = mask;
+  for (QChar& c : text)
+    if (!allowed.contains(c, Qt::CaseSensitive)) c = QLatin1Char('_');
+  return text;
+}
+
+QString BatchMaskName(const QString& mask, int series, int image) {
+  QString m = mask;
+  int fields = 0;
+  for (int i = 0; i < m.size(); ++i)
+    if (m[i] == QLatin1Char('#') && (i == 0 || m[i - 1] != QLatin1Char('#'))) ++fields;
+  if (fields == 0) m += QStringLiteral("_###_##");
+  else if (fields == 1) m += QStringLiteral("_##");
+  QString out;
+  int field = 0;
+  for (int i = 0; i < m.size();) {
+    if (m[i] != QLatin1Char('#')) {
+      out += m[i++];
+      continue;
+    }
+    int width = 0;
+    while (i < m.size() && m[i] == QLatin1Char('#')) ++width, ++i;
+    const int value = field == 0 ? series : field == 1 ? image : 0;
+    out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    ++field;
+  }
+  return out;
+}
+
+QString BatchSubfolderName(const QString& title) {
+  if (title.isEmpty() || title == QLatin1String(".") || title == QLatin1String("..")) return QStringLiteral("_");
+  QString name = title;
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+  return name;
+}
+
+int BatchLoadFormatIndex(const QString& folder, bool fusionOnly) {
+  const QString key = fusionOnly ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp");
+  const int fallback = fusionOnly ? 0 : 1;
+  const QString path = folder + QStringLiteral("batchsaveformat.ini");
+  if (!QFileInfo::exists(path)) return fallback;
+  QSettings settings(path, QSettings::IniFormat);
+  bool ok = false;
+  const int value = settings.value(key).toInt(&ok);
+  return ok ? value : fallback;
+}
+
+void BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index) {
+  QDir().mkpath(folder);
+  QSettings settings(folder + QStringLiteral("batchsaveformat.ini"), QSettings::IniFormat);
+  settings.setValue(fusionOnly ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp"), index);
+}

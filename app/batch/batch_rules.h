@@ -1,0 +1,76 @@
+#pragma once
+// The rules of the batch window that need no widget: which files a scan
+// lists and in which order, the image-size filter, the result names of a
+// run, the completion line with its remaining time, the re-sorting name
+// mask, the target-format lists and the remembered format per mode.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// File-type group bits of the extension filter; 63 is "alle Bilder".
+inline constexpr int kBatchGroupJpeg = 1;
+inline constexpr int kBatchGroupTif = 2;
+inline constexpr int kBatchGroupHdr = 4;
+inline constexpr int kBatchGroupRaw = 8;
+inline constexpr int kBatchGroupPng = 16;
+inline constexpr int kBatchGroupOther = 32;
+inline constexpr int kBatchGroupAll = 63;
+
+// True when the path ends (case ignored) with an extension of the groups
+// and, for a non-empty filter, the name from its last "/" on (that "/"
+// included) contains the filter text (case ignored).
+bool BatchFilePasses(const QString& path, int groups, const QString& filterText);
+// Sorts descending without regard to case (c.jpg, B.jpg, a.jpg).
+void BatchSortFiles(QStringList& files);
+// The files of the folder: with subfolders every non-directory entry below
+// it, otherwise the entries of the folder itself whose name holds a dot;
+// sorted as above.
+QStringList BatchListFolder(const QString& folder, bool recursive);
+
+// One row of the image-size filter: its code and item text.
+struct SBatchSizeFilter {
+  int code;
+  const char* text;
+};
+extern const SBatchSizeFilter kBatchSizeFilters[];
+extern const int kBatchSizeFilterCount;
+// Whether the filter code lets a w x h image pass; unknown codes refuse.
+bool BatchSizePasses(int code, int width, int height);
+
+// One row of a target-format list: caption and extension.
+struct SBatchFormat {
+  const char* caption;
+  const char* extension;
+};
+extern const SBatchFormat kBatchFormatsPostProcessing[6];
+extern const SBatchFormat kBatchFormatsFusion[4];
+
+// The result file name in the folder (ending in "/"): title + extension,
+// else title_0 + extension, title_1 + extension, ... - the first name that
+// neither exists nor was written earlier in this run (`written` holds the
+// full paths). With `overwrite` an existing file not written in this run is
+// taken as it is (fusion-only results replace older files).
+QString BatchResultName(const QString& folder, const QString& title, const QString& extension,
+                        const QSet<QString>& written, bool overwrite);
+
+// "p/M abgeschlossen" with the remaining-time part for `elapsedMs` spent on
+// `processed` series out of `total`.
+QString BatchCompletionLine(int processed, int total, qint64 elapsedMs);
+
+// The characters a name mask may hold; every other becomes "_".
+QString BatchSanitizeMask(const QString& mask);
+// The mask with its number fields filled: the first with the series, the
+// second with the image, every further one with 0; a mask with fewer than
+// two fields gets "_###" and "_##" (or only "_##") appended first.
+QString BatchMaskName(const QString& mask, int series, int image);
+// A series title as a subfolder name: "." and ".." (which would leave the
+// target folder), an empty title and any "/" or "\" become "_".
+QString BatchSubfolderName(const QString& title);
+
+// The remembered format index of a mode in "batchsaveformat.ini" of the
+// folder (ending in "/"); 0 for fusion-only and 1 otherwise when missing.
+int BatchLoadFormatIndex(const QString& folder, bool fusionOnly);
+void BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index);

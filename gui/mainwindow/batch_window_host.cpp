@@ -1,0 +1,72 @@
+// The batch window's host in the shipped program: the main window's HDR
+// operator dock (its thread-safe snapshot), presets dock, options and writers.
+#include <QCheckBox>
+
+#include "mainwindow/batch_window.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/preset_tile.h"
+#include "mainwindow/presets_dock.h"
+#include "windows/options_window.h"
+
+namespace {
+
+class CWindowBatchHost : public IBatchHost {
+ public:
+  explicit CWindowBatchHost(HDRMainWindow& window) : m_window(window) {}
+
+  QString fusionKernel() const override {
+    return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->getCurrentOperatorKernel() : IBatchHost::fusionKernel();
+  }
+  void fusionParameters(float* rows) const override {
+    IBatchHost::fusionParameters(rows);
+    if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
+  }
+  std::vector<std::pair<QString, int>> presetTiles() const override {
+    std::vector<std::pair<QString, int>> tiles;
+    if (HDRPresetsDockWidget* dock = presets())
+      for (size_t i = 0; i < dock->m_pPresetGroupBoxes.size(); ++i) {
+        HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[i];
+        if (tile && !tile->m_bLoadFailed && tile->m_pPostProcessing) tiles.emplace_back(tile->title(), int(i));
+      }
+    return tiles;
+  }
+  int presetInUse() const override {
+    int inUse = -1;
+    if (HDRPresetsDockWidget* dock = presets())
+      for (size_t i = 0; i < dock->m_pPresetGroupBoxes.size(); ++i)
+        if (dock->m_pPresetGroupBoxes[i] && dock->m_pPresetGroupBoxes[i]->isSelected()) inUse = int(i);
+    return inUse;
+  }
+  CPostProcessing* presetPipeline(int position) const override {
+    HDRPresetsDockWidget* dock = presets();
+    if (!dock || position < 0 || size_t(position) >= dock->m_pPresetGroupBoxes.size()) return nullptr;
+    HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[size_t(position)];
+    return tile ? tile->m_pPostProcessing : nullptr;
+  }
+  SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
+                                    const QString& masterPath) override {
+    return m_window.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
+  }
+  void applyLuminanceWeights() override {
+    if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
+  }
+  void prepareShow() override {
+    m_window.ensureSystemTexturesLoaded();
+    m_window.snapshotPanelState();
+  }
+  int mainWindowHeight() const override { return m_window.height(); }
+  bool recursiveDefault() const override {
+    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
+    return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();
+  }
+
+ private:
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
+  HDRMainWindow& m_window;
+};
+
+}  // namespace
+
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window) {
+  return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window));
+}

@@ -1,0 +1,327 @@
+// The batch window over a recording host: scanning and grouping, the run's
+// order, names, stop and progress lines, writer failures, closing during a
+// run, the fusion-only results and the re-sorting run.
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "kit/combobox.h"
+#include "mainwindow/batch_window.h"
+#include "progress/progress_scope.h"
+#include "series/exposure_series.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Records the progress lines of the run and continues an error at once.
+class CRecordingProgressWindow : public QObject, public IProgressWindow {
+ public:
+  static std::vector<std::pair<QString, int>>& Lines() {
+    static std::vector<std::pair<QString, int>> lines;
+    return lines;
+  }
+  void attach(HDRProgressThread* scope) override {
+    m_pScope = scope;
+    connect(scope, &HDRProgressThread::sendMessage, this, [this](const SMessage& m, f32) {
+      if (!m.strText.isEmpty()) Lines().emplace_back(m.strText, m.iLevel);
+      m_uiLevel = std::max(m_uiLevel, unsigned(m.iLevel));
+    }, Qt::DirectConnection);
+  }
+  unsigned maxLevel() const override { return m_uiLevel; }
+  void showError() override {
+    if (m_pScope) QMetaObject::invokeMethod(m_pScope, "continueClicked", Qt::QueuedConnection);
+  }
+  QObject* object() override { return this; }
+
+ private:
+  HDRProgressThread* m_pScope = nullptr;
+  unsigned m_uiLevel = 0;
+};
+
+IProgressWindow* RecordingWindow(const QString&) { return new CRecordingProgressWindow; }
+
+// Writes through the default writers; can hold the worker before a series
+// and fail a save.
+class CHost : public IBatchHost {
+ public:
+  explicit CHost(const QString& folder) : m_strFolder(folder) {}
+  SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
+                                    const QString& master) override {
+    hold(path);
+    if (failWrites) return {};
+    return IBatchHost::renderAndSave(path, image, width, height, master);
+  }
+  bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
+    hold(path);
+    return IBatchHost::saveHDR(path, width, height, bitmap);
+  }
+  QString productFolder() const override { return m_strFolder; }
+  int mainWindowHeight() const override { return 900; }
+
+  void hold(const QString& path) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    saved.push_back(path);
+    if (int(saved.size()) != holdAt) return;
+    held = true;
+    m_cv.wait(lock, [this] { return released; });
+  }
+  void release() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    released = true;
+    m_cv.notify_all();
+  }
+  QStringList savedPaths() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return saved;
+  }
+
+  std::atomic<bool> held{false};
+  int holdAt = -1;
+  bool failWrites = false;
+
+ private:
+  QString m_strFolder;
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  bool released = false;
+  QStringList saved;
+};
+
+void WriteJpeg(const QString& path, int seed, int grey = -1, int w = 96, int h = 64) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, grey >= 0 ? qRgb(grey, grey, grey)
+                                     : qRgb((x * 255 / w + seed * 40) % 256, (y * 255 / h + seed * 70) % 256,
+                                            ((x / 8 + y / 8 + seed) % 2) * 120 + 60));
+  ASSERT_TRUE(image.save(path, "JPG", 95));
+}
+
+class BatchWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgressWindowFactory(&RecordingWindow);
+    CRecordingProgressWindow::Lines().clear();
+    source = dir.path() + QStringLiteral("/in");
+    target = dir.path() + QStringLiteral("/out");
+    QDir().mkpath(source);
+    QDir().mkpath(target);
+  }
+  void TearDown() override {
+    window.reset();
+    SetProgressWindowFactory(nullptr);
+  }
+  HDRBatchWindow& open(bool fusionOnly = false, int mode = 0) {
+    auto host = std::make_unique<CHost>(dir.path() + QStringLiteral("/Vexo/"));
+    m_pHost = host.get();
+    window = std::make_unique<HDRBatchWindow>(nullptr, std::move(host));
+    window->setBrowserMode(mode);
+    window->setPresetSelectorHidden(fusionOnly);
+    window->show();
+    QCoreApplication::processEvents();
+    return *window;
+  }
+  // Scans the folder in the assignment mode (1 single images) and waits for
+  // the previews.
+  void scan(HDRBatchWindow& w, int matchMode = 1, bool recursive = false) {
+    w.m_pMatchModeComboBox->setCurrentIndex(matchMode);
+    w.m_pRecursiveCheckBox->setChecked(recursive);
+    w.m_pSourcePathLineEdit->setText(source);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone && !w.m_bLoading; }, 60000));
+  }
+  void run(HDRBatchWindow& w) {
+    w.m_pTargetPathLineEdit->setText(target);
+    w.startClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runActive(); }, 120000));
+  }
+  int countLines(const QString& text) const {
+    int n = 0;
+    for (const auto& [line, level] : CRecordingProgressWindow::Lines()) n += line == text ? 1 : 0;
+    return n;
+  }
+  QStringList outputs() const { return QDir(target).entryList(QDir::Files, QDir::Name); }
+
+  QTemporaryDir dir;
+  QString source, target;
+  std::unique_ptr<HDRBatchWindow> window;
+  CHost* m_pHost = nullptr;
+};
+
+TEST_F(BatchWindow, RunsEveryTickedSeriesLastFirstWithoutReplacingFiles) {
+  for (int i = 1; i <= 5; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  WriteJpeg(target + QStringLiteral("/IMG_1.jpg"), 9);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 5u);
+  EXPECT_EQ(w.m_pImagesGroupBox->title(), QStringLiteral("Bilder: 5"));
+  EXPECT_EQ(w.m_pFormatComboBox->currentData().toString(), QStringLiteral(".jpg"));
+  // Series stand in the order their files were taken; the run goes from
+  // the last slot to the first.
+  QStringList expected;
+  for (auto it = w.m_pSeriesWidgets.rbegin(); it != w.m_pSeriesWidgets.rend(); ++it) {
+    if ((*it)->title() == QStringLiteral("IMG_4")) (*it)->setChecked(false);
+    else expected << target + QLatin1Char('/') + (*it)->title() + ((*it)->title() == "IMG_1" ? "_0.jpg" : ".jpg");
+  }
+  run(w);
+  EXPECT_EQ(outputs(), (QStringList{"IMG_1.jpg", "IMG_1_0.jpg", "IMG_2.jpg", "IMG_3.jpg", "IMG_5.jpg"}));
+  EXPECT_EQ(m_pHost->savedPaths(), expected);
+  FIBITMAP* result = FreeImage_Load(FIF_JPEG, QFile::encodeName(target + "/IMG_2.jpg").constData(), 0);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(FreeImage_GetWidth(result), 96u);
+  EXPECT_EQ(FreeImage_GetHeight(result), 64u);
+  FreeImage_Unload(result);
+  int completions = 0;
+  for (const auto& [line, level] : CRecordingProgressWindow::Lines())
+    completions += line.contains(QStringLiteral("/4 abgeschlossen")) ? 1 : 0;
+  EXPECT_EQ(completions, 4);
+  // The run ends in the defaults: no series, the start button ready.
+  EXPECT_EQ(w.m_pStartButton->text(), QStringLiteral("Starten"));
+  EXPECT_TRUE(w.m_pStartButton->isEnabled());
+}
+
+TEST_F(BatchWindow, StopDuringTheThirdOfFiveFinishesItAndKeepsTheFirstTwoTicked) {
+  for (int i = 1; i <= 5; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  m_pHost->holdAt = 3;
+  w.m_pTargetPathLineEdit->setText(target);
+  w.startClicked();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
+  w.progressCancelRequested();
+  w.progressCancelRequested();
+  m_pHost->release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runActive(); }, 60000));
+  EXPECT_EQ(outputs().size(), 3u);
+  EXPECT_EQ(countLines(QStringLiteral("Wird abgebrochen")), 1);
+  for (int i : {0, 1}) {
+    ASSERT_NE(w.m_pSeriesWidgets[size_t(i)], nullptr);
+    EXPECT_TRUE(w.m_pSeriesWidgets[size_t(i)]->isChecked()) << i;
+    EXPECT_FALSE(w.m_pSeriesWidgets[size_t(i)]->isHidden()) << i;
+  }
+  for (int i : {2, 3, 4}) EXPECT_TRUE(w.m_pSeriesWidgets[size_t(i)]->isHidden()) << i;
+}
+
+TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
+  for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  m_pHost->holdAt = 1;
+  w.m_pTargetPathLineEdit->setText(target);
+  w.startClicked();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
+  std::thread releaser([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    m_pHost->release();
+  });
+  w.close();
+  releaser.join();
+  EXPECT_FALSE(w.runActive());
+  EXPECT_EQ(outputs().size(), 1u);
+  window.reset();  // nothing of the run is left to touch the deleted window
+}
+
+TEST_F(BatchWindow, AFailedWriteIsReportedAsAnErrorOfTheRun) {
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  HDRBatchWindow& w = open();
+  scan(w);
+  m_pHost->failWrites = true;
+  run(w);
+  EXPECT_TRUE(outputs().isEmpty());
+  EXPECT_EQ(countLines(QStringLiteral("Dateifehler: ") + target + QStringLiteral("/IMG_1.jpg")), 1);
+  bool levelTwo = false;
+  for (const auto& [line, level] : CRecordingProgressWindow::Lines()) levelTwo = levelTwo || (line.startsWith("Dateifehler") && level == 2);
+  EXPECT_TRUE(levelTwo);
+}
+
+TEST_F(BatchWindow, AutomaticAssignmentGroupsThreeAndDropsTheFourthAndTheExtremes) {
+  for (int i = 1; i <= 4; ++i) WriteJpeg(source + QStringLiteral("/scene_%1.jpg").arg(i), 1);
+  WriteJpeg(source + QStringLiteral("/black.jpg"), 0, 1);
+  WriteJpeg(source + QStringLiteral("/white.jpg"), 0, 254);
+  HDRBatchWindow& w = open();
+  scan(w, 0);
+  int series = 0, exposures = 0;
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets)
+    if (s) ++series, exposures += s->exposureCount();
+  EXPECT_EQ(series, 1);
+  EXPECT_EQ(exposures, 3);
+  // In single images every file is a series, the extremes included.
+  scan(w, 1);
+  EXPECT_EQ(w.m_pSeriesWidgets.size(), 6u);
+}
+
+TEST_F(BatchWindow, FusionOnlyWritesFloatFilesAndNeverReplacesOneOfTheSameRun) {
+  WriteJpeg(source + QStringLiteral("/a/IMG_1.jpg"), 1);
+  WriteJpeg(source + QStringLiteral("/b/IMG_1.jpg"), 2);
+  WriteJpeg(source + QStringLiteral("/c/IMG_2.jpg"), 3);
+  HDRBatchWindow& w = open(true);
+  EXPECT_EQ(w.m_pFormatComboBox->count(), 4);
+  EXPECT_EQ(w.m_pFormatComboBox->currentData().toString(), QStringLiteral(".hdr"));
+  scan(w, 1, true);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 3u);
+  // A file that vanished before the run: only its load failure is reported.
+  QFile::remove(source + QStringLiteral("/c/IMG_2.jpg"));
+  run(w);
+  EXPECT_EQ(outputs(), (QStringList{"IMG_1.hdr", "IMG_1_0.hdr"}));
+  for (const QString& name : outputs()) {
+    FIBITMAP* hdr = FreeImage_Load(FIF_HDR, QFile::encodeName(target + QLatin1Char('/') + name).constData(), 0);
+    ASSERT_NE(hdr, nullptr) << name.toStdString();
+    EXPECT_EQ(FreeImage_GetImageType(hdr), FIT_RGBF);
+    EXPECT_EQ(FreeImage_GetWidth(hdr), 96u);
+    FreeImage_Unload(hdr);
+  }
+  EXPECT_EQ(countLines(QStringLiteral("Belichtungsreihe konnte nicht geladen werden.")), 1);
+  EXPECT_EQ(countLines(QStringLiteral("Zu wenig Arbeitsspeicher")), 0);
+}
+
+TEST_F(BatchWindow, ResortingCopiesByTheMaskIntoSafeSubfolders) {
+  // Titles "." and ".." come from the files "..jpg" and "...jpg".
+  const char* names[] = {"..jpg", "...jpg", "IMG_1.JPG"};
+  for (int i = 0; i < 3; ++i) WriteJpeg(source + QLatin1Char('/') + QLatin1String(names[i]), i + 1);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 3u);
+  QStringList titles;
+  int imgNumber = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    titles << w.m_pSeriesWidgets[i]->title();
+    if (titles.back() == QStringLiteral("IMG_1")) imgNumber = 3 - int(i);
+  }
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{".", "..", "IMG_1"}));
+  w.m_pResortOnlyCheckBox->setChecked(true);
+  w.m_pResortMaskLineEdit->setText(QStringLiteral("Name_###_##"));
+  w.m_pDeleteSourceFilesCheckBox->setChecked(true);
+  w.m_pSubfolderPerSequenceCheckBox->setChecked(true);
+  // One target already there: that copy fails and its source stays.
+  const QString taken = target + QStringLiteral("/IMG_1/Name_%1_01.JPG").arg(imgNumber, 3, 10, QLatin1Char('0'));
+  WriteJpeg(taken, 7);
+  run(w);
+  // "." and ".." stay inside the target folder, as "_".
+  EXPECT_EQ(QDir(target + QStringLiteral("/_")).entryList(QDir::Files).size(), 2);
+  EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+  EXPECT_FALSE(QFile::exists(source + QStringLiteral("/..jpg")));
+  EXPECT_FALSE(QFile::exists(source + QStringLiteral("/...jpg")));
+  EXPECT_TRUE(QFile::exists(source + QStringLiteral("/IMG_1.JPG")));
+  EXPECT_EQ(countLines(QStringLiteral("Dateifehler: ") + taken), 1);
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) EXPECT_EQ(s, nullptr);
+}
+
+}  // namespace

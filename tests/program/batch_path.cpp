@@ -1,0 +1,224 @@
+// Batch processing and the image-data browser on the program as shipped.
+// Extras › "Stapelverarbeitung...": the first start's information box, then
+// a folder of 20 JPEGs typed as the source, a preset chosen, the target
+// typed, start: 20 results that decode at the photos' size, a name taken
+// before getting "_0". The fusion-only start on 5 brackets of three: 5 float
+// ".hdr" files that read back. Datei › "Bilddaten-Browser...": a double-click
+// on a series' preview opens it in the main window.
+#include <FreeImage.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "kit/combobox.h"
+#include "mainwindow/batch_window.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "program/user_driver.h"
+#include "series/exposure_series.h"
+
+namespace {
+
+using namespace userpath;
+
+constexpr int kWidth = 480, kHeight = 320;
+
+void WritePhoto(const QString& path, int seed, float gain = 1.0f) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      auto c = [gain](int v) { return std::min(255, int(float(v) * gain)); };
+      image.setPixel(x, y, qRgb(c((x * 200 / kWidth + seed * 37) % 200 + 20), c((y * 200 / kHeight + seed * 53) % 200 + 20),
+                                c(((x / 24 + y / 24 + seed) % 2) * 100 + 60)));
+    }
+  Check(image.save(path, "JPG", 92), QStringLiteral("could not write ") + path);
+}
+
+QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+HDRBatchWindow* AsBatchWindow(QWidget* modal) {
+  auto* window = qobject_cast<HDRBatchWindow*>(modal);
+  if (!Check(window != nullptr, QStringLiteral("the batch window expected, got ") + modal->metaObject()->className()))
+    modal->close();
+  return window;
+}
+
+bool WaitForSeries(HDRBatchWindow& w, size_t count) {
+  if (!WaitFor([&] { return !w.m_bLoading && w.m_bPreviewsDone; }, QStringLiteral("the folder is scanned"), 120000))
+    return false;
+  QStringList sizes;
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) sizes << QString::number(s ? s->exposureCount() : 0);
+  return Check(w.m_pSeriesWidgets.size() == count,
+               QStringLiteral("%1 series expected, found: %2").arg(count).arg(sizes.join(QLatin1Char(' '))));
+}
+
+void ChooseItem(GUI::CComboBox* combo, int row) {
+  QTest::mouseClick(combo, Qt::LeftButton);
+  if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the list opens"), 10000)) return;
+  QTest::qWait(QApplication::doubleClickInterval() + 200);
+  QAbstractItemView* list = combo->view();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo->model()->index(row, 0)).center());
+  WaitFor([list] { return !list->isVisible(); }, QStringLiteral("the list closes"), 10000);
+}
+
+void CheckDecodes(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE type) {
+  FIBITMAP* image = FreeImage_Load(format, QFile::encodeName(path).constData(), 0);
+  if (!Check(image != nullptr, QStringLiteral("unreadable: ") + path)) return;
+  Check(FreeImage_GetImageType(image) == type, QStringLiteral("pixel type of ") + path);
+  Check(FreeImage_GetWidth(image) == kWidth && FreeImage_GetHeight(image) == kHeight,
+        QStringLiteral("%1 is %2 x %3").arg(path).arg(FreeImage_GetWidth(image)).arg(FreeImage_GetHeight(image)));
+  FreeImage_Unload(image);
+}
+
+void ClickFirstButton(QWidget* modal) {
+  for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+    if (b->isVisible()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  Fail(QStringLiteral("the information box has no button"));
+  modal->close();
+}
+
+void RunFolder(HDRMainWindow& w, CUser& user) {
+  const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
+  user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = AsBatchWindow(modal);
+    if (!bw) return;
+    (void)QTest::qWaitForWindowExposed(bw);
+    Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Stapelverarbeitung"),
+          QStringLiteral("title ") + bw->windowTitle());
+    Shot(QStringLiteral("batch_opened"));
+    TypeInto(bw->m_pSourcePathLineEdit, in);
+    if (!WaitForSeries(*bw, 20)) {
+      bw->close();
+      return;
+    }
+    Check(bw->m_pPresetComboBox->count() > 1, QStringLiteral("the presets dock's tiles are not offered"));
+    ChooseItem(bw->m_pPresetComboBox, 1);
+    WaitFor([&] { return bw->m_bPreviewsDone; }, QStringLiteral("the previews follow the preset"), 120000);
+    TypeInto(bw->m_pTargetPathLineEdit, out);
+    Shot(QStringLiteral("batch_ready"));
+    QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+    WaitFor([&] { return !bw->runActive() && Files(out).size() == 21; }, QStringLiteral("the run writes 20 results"),
+            240000);
+    Shot(QStringLiteral("batch_done"));
+    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+  });
+  ClickMenu(w, "batchProcessingAct");
+  user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
+  const QStringList results = Files(out);
+  Check(results.contains(QStringLiteral("IMG_1_0.jpg")), QStringLiteral("no IMG_1_0.jpg beside the older IMG_1.jpg"));
+  for (int i = 2; i <= 20; ++i)
+    Check(results.contains(QStringLiteral("IMG_%1.jpg").arg(i)), QStringLiteral("IMG_%1.jpg missing").arg(i));
+  for (const QString& name : results)
+    if (name != QStringLiteral("IMG_1.jpg")) CheckDecodes(out + QLatin1Char('/') + name, FIF_JPEG, FIT_BITMAP);
+}
+
+void RunBrackets(HDRMainWindow& w, CUser& user) {
+  const QString in = Work(QStringLiteral("brackets")), out = Work(QStringLiteral("fused"));
+  user.expect(QStringLiteral("fusion-only batch window"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = AsBatchWindow(modal);
+    if (!bw) return;
+    (void)QTest::qWaitForWindowExposed(bw);
+    Check(bw->m_pPresetComboBox->isHidden(), QStringLiteral("the preset selector is shown in fusion-only mode"));
+    Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
+          QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
+    // The assignment control is hidden in the window; a series of brackets
+    // needs the automatic assignment.
+    bw->m_pMatchModeComboBox->setCurrentIndex(0);
+    TypeInto(bw->m_pSourcePathLineEdit, in);
+    if (!WaitForSeries(*bw, 5)) {
+      bw->close();
+      return;
+    }
+    for (HDRBatchExposureWidget* s : bw->m_pSeriesWidgets)
+      Check(s && s->exposureCount() == 3, QStringLiteral("a series of %1 frames").arg(s ? s->exposureCount() : 0));
+    TypeInto(bw->m_pTargetPathLineEdit, out);
+    QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+    WaitFor([&] { return !bw->runActive() && Files(out).size() == 5; }, QStringLiteral("5 fused files"), 240000);
+    Shot(QStringLiteral("fusion_done"));
+    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+  });
+  // The fusion-only start is on no menu: the program calls it.
+  QTimer::singleShot(0, &w, [&w] { w.batchProcessingHDR32(); });
+  WaitFor([&] { return user.done(); }, QStringLiteral("the fusion-only run"), 300000);
+  user.checkDone(QStringLiteral("fusion-only batch"));
+  for (const QString& name : Files(out)) {
+    Check(name.endsWith(QStringLiteral(".hdr")), QStringLiteral("not an .hdr file: ") + name);
+    CheckDecodes(out + QLatin1Char('/') + name, FIF_HDR, FIT_RGBF);
+  }
+}
+
+void Browse(HDRMainWindow& w, CUser& user) {
+  const QString in = Work(QStringLiteral("photos"));
+  QString picked;
+  user.expect(QStringLiteral("image-data browser"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = AsBatchWindow(modal);
+    if (!bw) return;
+    (void)QTest::qWaitForWindowExposed(bw);
+    Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Bilddaten-Browser"),
+          QStringLiteral("title ") + bw->windowTitle());
+    Check(bw->m_pStartButton->isHidden() && !bw->m_pCloseBrowserButton->isHidden(),
+          QStringLiteral("the browser shows the batch buttons"));
+    TypeInto(bw->m_pSourcePathLineEdit, in);
+    if (!WaitForSeries(*bw, 20)) {
+      bw->close();
+      return;
+    }
+    HDRBatchExposureWidget* series = bw->m_pSeriesWidgets.front();
+    picked = series->title();
+    bw->m_pImagesScrollArea->ensureWidgetVisible(series);
+    QTest::qWait(200);
+    Shot(QStringLiteral("browser_series"));
+    QTest::mouseDClick(series->m_pPreviewLabel, Qt::LeftButton);
+  });
+  ClickMenu(w, "imageBrowserAct");
+  user.checkDone(QStringLiteral("Datei › Bilddaten-Browser"));
+  if (WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the picked series opens"), 60000))
+    Check(QFileInfo(w.series()->master()->GetFileName()).completeBaseName() == picked,
+          QStringLiteral("opened ") + w.series()->master()->GetFileName() + QStringLiteral(", picked ") + picked);
+  Shot(QStringLiteral("browser_opened"));
+}
+
+void Drive(HDRMainWindow& w, CUser& user, int) {
+  RunFolder(w, user);
+  RunBrackets(w, user);
+  Browse(w, user);
+}
+
+QStringList Arguments(int) {
+  const QString photos = Work(QStringLiteral("photos")), results = Work(QStringLiteral("results"));
+  const QString brackets = Work(QStringLiteral("brackets"));
+  for (const QString& d : {photos, results, brackets, Work(QStringLiteral("fused"))}) QDir().mkpath(d);
+  for (int i = 1; i <= 20; ++i) WritePhoto(photos + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  WritePhoto(results + QStringLiteral("/IMG_1.jpg"), 99);
+  for (int s = 1; s <= 5; ++s)
+    for (int k = 0; k < 3; ++k)
+      WritePhoto(brackets + QStringLiteral("/B%1_%2.jpg").arg(s).arg(k), s * 3, 0.5f + 0.5f * float(k));
+  return {};
+}
+
+VEXO_USER_PATH({QStringLiteral("batch"), &Arguments, &Drive, nullptr});
+
+}  // namespace
