@@ -29,6 +29,7 @@
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/selectivepainter/selective_painter.h"
 #include "windows/stencil_painter.h"
 #include "windows/style_window.h"
 #include "windows/texture_selector.h"
@@ -200,6 +201,16 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       };
     }
     return new CStencilPainter(parent, std::move(links));
+  }
+  if (objectName == QLatin1String("selective_painter_window")) {
+    auto* painter = new CSelectivePainter(parent);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
+      painter->m_fnSaveDialogPath = [window](const QString& file) {
+        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+      };
+    }
+    return painter;
   }
   if (objectName == QLatin1String("color_adjust_window")) {
     ColorModule::SColorModuleLinks links;

@@ -222,6 +222,7 @@ class HDRMainWindow : public QMainWindow,
   bool hasStatistics() const override { return m_pHDRStatistic != nullptr; }
   // The stencil painter's list, null without the painter.
   const SStencilList* getStencils() const override;
+  bool applySelectivePaint(uint16_t* image, int width, int height) override;
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 
@@ -304,7 +305,7 @@ class HDRMainWindow : public QMainWindow,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
                *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
                *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr;
+               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr;
   ISRCompareWindow* m_pSRCompareWindow = nullptr;
   ICropWindow* m_pCropWindow = nullptr;
   ICompareDock* m_pCompareDock = nullptr;

@@ -51,6 +51,8 @@ class CToolWindowPanels : public CDockPanel {
  public Q_SLOTS:
   void stencilOpenButtonClicked();
   void colorModuleOpenButtonClicked();
+  // The tool-bar button of the selective painter.
+  void selectivePainterOpenButtonClicked();
   void stencilActiveButtonClicked();
   void colorModuleActiveButtonClicked();
   void webAnimSaveButtonClicked();
