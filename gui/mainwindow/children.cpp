@@ -205,6 +205,17 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("selective_painter_window")) {
     auto* painter = new CSelectivePainter(parent);
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      // The painter reaches the main window's AI masks through this adapter,
+      // which lives as long as the painter.
+      struct SAIMasks : QObject, ISePa_AIMasks {
+        SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
+        int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
+        int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
+        int createAIForegroundMask(int w, int h, uint16_t* m) override { return window.createAIForegroundMask(w, h, m); }
+        int createAIBackgroundMask(int w, int h, uint16_t* m) override { return window.createAIBackgroundMask(w, h, m); }
+        HDRMainWindow& window;
+      };
+      painter->m_pAIMasks = new SAIMasks(painter, *window);
       painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
       painter->m_fnSaveDialogPath = [window](const QString& file) {
         window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);

@@ -223,6 +223,13 @@ class HDRMainWindow : public QMainWindow,
   // The stencil painter's list, null without the painter.
   const SStencilList* getStencils() const override;
   bool applySelectivePaint(uint16_t* image, int width, int height) override;
+  // The AI masks of the selective painter (Grey16, caller-owned): 0, -11
+  // for "Abbrechen", else the engine's or the loader's code.
+  int createAISkyMask(int width, int height, uint16_t* mask);
+  int createAIDepthMask(int width, int height, uint16_t* mask);
+  int createAIForegroundMask(int width, int height, uint16_t* mask);
+  int createAIBackgroundMask(int width, int height, uint16_t* mask);
+  int runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent);
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 

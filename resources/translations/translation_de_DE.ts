@@ -2233,6 +2233,22 @@
 <context>
     <name>CSelectivePainter</name>
     <message>
+        <source>KI Himmel</source>
+        <translation>KI Himmel</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>KI Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>KI Vordergrund</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>KI Hintergrund</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -2506,6 +2522,105 @@
     <message>
         <source>Weichheit</source>
         <translation>Weichheit</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>KI Himmel Konturenschärfe Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>KI Depthmap Weichheit Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Konturiert</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>KI Foreground_OpenCV  Auswahl</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>Wie stark soll der Vordergrund isoliert werden?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Foreground Tief</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Foreground Mitte</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Foreground Vorne</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>KI Background_OpenCV  Auswahl</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>Wie stark soll der Hintergrund isoliert werden?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Background Tief</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Background Mitte</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Background Vorne</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 </TS>

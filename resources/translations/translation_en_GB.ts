@@ -2233,6 +2233,22 @@
 <context>
     <name>CSelectivePainter</name>
     <message>
+        <source>KI Himmel</source>
+        <translation>AI sky</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>AI depth map</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>AI foreground</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>AI background</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -2506,6 +2522,105 @@
     <message>
         <source>Weichheit</source>
         <translation>Softness</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>AI sky: edge sharpness</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Which edge sharpness should the AI sky mask use?</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>AI depth map: softness</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>How strongly should the AI depth map be softened?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Contoured</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Very soft</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>AI foreground</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>How strongly should the foreground be isolated?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Foreground deep</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Foreground middle</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Foreground front</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>AI background</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>How strongly should the background be isolated?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Background deep</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Background middle</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Background front</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>The AI network could not be run correctly. Error code: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2233,6 +2233,22 @@
 <context>
     <name>CSelectivePainter</name>
     <message>
+        <source>KI Himmel</source>
+        <translation>Ciel IA</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>Carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>Premier plan IA</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>Arrière-plan IA</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -2506,6 +2522,105 @@
     <message>
         <source>Weichheit</source>
         <translation>Douceur</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>Ciel IA : netteté des contours</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Quelle netteté des contours le masque de ciel IA doit-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Équilibrée</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>Carte de profondeur IA : douceur</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>Quelle intensité d’adoucissement pour la carte de profondeur IA ?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Contourée</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Douce</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Très douce</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>Premier plan IA</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>À quel point isoler le premier plan ?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Premier plan profond</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Premier plan moyen</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Premier plan avant</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>Arrière-plan IA</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>À quel point isoler l’arrière-plan ?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Arrière-plan profond</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Arrière-plan moyen</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Arrière-plan avant</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>Le réseau IA n’a pas pu être exécuté correctement. Code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apSmoothButtons[0], "Leicht glätten", "sp_smooth_light", 3, 0);
   op(m_apSmoothButtons[1], "Stark glätten", "sp_smooth_strong", 3, 1);
   op(m_apSmoothButtons[2], "Sehr stark glätten", "sp_smooth_very_strong", 4, 0);
+  op(m_apAIButtons[0], "KI Himmel", "sp_ai_sky", 5, 0);
+  op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
+  op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
+  op(m_apAIButtons[3], "KI Hintergrund", "sp_ai_background", 6, 1);
   column->addWidget(masks);
 
   auto* paint = new QGroupBox(tr("Pinsel"), this);
@@ -387,6 +391,15 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   for (int level = 0; level < 3; ++level)
     connect(m_apSmoothButtons[size_t(level)], &QPushButton::clicked, this,
             [this, level] { ChangeMask([this, level] { return m_pMasks->SmoothSelectedMask(level); }); });
+  using AIFill = bool (CSePa_MaskContainer::*)(ISePa_AIMasks&);
+  const AIFill fills[4] = {&CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskForegroundToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskBackgroundToSelectedMask};
+  for (int i = 0; i < 4; ++i)
+    connect(m_apAIButtons[size_t(i)], &QPushButton::clicked, this, [this, fill = fills[i]] {
+      if (m_pAIMasks) ChangeMask([this, fill] { return ((*m_pMasks).*fill)(*m_pAIMasks); });
+    });
   connect(m_pAcceptButton, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
   connect(m_pCancelButton, &QPushButton::clicked, this, &CSelectivePainter::reject);
 }
@@ -484,6 +497,7 @@ void CSelectivePainter::UpdateMaskButtons() {
   m_pUndoButton->setEnabled(m_pMasks->CanUndoRedo(0));
   m_pRedoButton->setEnabled(m_pMasks->CanUndoRedo(1));
   m_pPasteButton->setEnabled(m_pMasks->CanPaste());
+  for (QPushButton* b : m_apAIButtons) b->setEnabled(valid && m_pAIMasks != nullptr);
   for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);

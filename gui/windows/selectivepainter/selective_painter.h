@@ -100,6 +100,9 @@ class CSelectivePainter : public IChildWindow {
   // folder (the main window's); empty: the home folder, nothing kept.
   std::function<QString()> m_fnDialogPath;
   std::function<void(const QString& file)> m_fnSaveDialogPath;
+  // The AI mask services (the main window's); null: their buttons stay off.
+  ISePa_AIMasks* m_pAIMasks = nullptr;
+  std::array<QPushButton*, 4> m_apAIButtons{};
 
   QComboBox* m_pEffectBox = nullptr;
   QPushButton* m_pActiveButton = nullptr;

@@ -388,3 +388,46 @@ void CSePa_MaskContainer::OnSelectMask(CSePa_MaskDescription d) {
   emit SigRecalculate();
   emit SigUpdate(17);
 }
+
+// --- Masks from outside ------------------------------------------------------------------------
+
+namespace {
+const char* CodeText(int r) {
+  switch (r) {
+    case -8: return "MP_NOPATH";
+    case -7: return "MP_NORESOLUTION";
+    case -2: return "MP_ZEROPOINTER";
+    case -1: return "MP_OUTOFMEMORY";
+    case 0: return "MP_SUCCESS";
+    default: return "___UNKNOWN___";
+  }
+}
+}  // namespace
+
+bool CSePa_MaskContainer::FillSelected(const char* name, int (ISePa_AIMasks::*service)(int, int, uint16_t*),
+                                       ISePa_AIMasks& ai) {
+  if (!HasValidSelection()) return false;
+  TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
+  if (!b.IsValid()) return false;
+  const int r = (ai.*service)(b.iWidth, b.iHeight, b.Data());
+  if (name)
+    std::printf("CSePa_MaskContainer::%s() -> Resolution: %d/%d    Result: %s\n", name, b.iWidth, b.iHeight,
+                CodeText(r));
+  if (r != 0) return false;
+  b.pState->bHasContent = b.pState->bActive = true;
+  RefreshOverlay();
+  return true;
+}
+
+bool CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask(ISePa_AIMasks& ai) {
+  return FillSelected("CreateAIMaskSkyToSelectedMask", &ISePa_AIMasks::createAISkyMask, ai);
+}
+bool CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask(ISePa_AIMasks& ai) {
+  return FillSelected("CreateAIMaskDepthmapToSelectedMask", &ISePa_AIMasks::createAIDepthMask, ai);
+}
+bool CSePa_MaskContainer::CreateAIMaskForegroundToSelectedMask(ISePa_AIMasks& ai) {
+  return FillSelected(nullptr, &ISePa_AIMasks::createAIForegroundMask, ai);
+}
+bool CSePa_MaskContainer::CreateAIMaskBackgroundToSelectedMask(ISePa_AIMasks& ai) {
+  return FillSelected(nullptr, &ISePa_AIMasks::createAIBackgroundMask, ai);
+}

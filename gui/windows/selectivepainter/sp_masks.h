@@ -12,6 +12,18 @@
 #include <list>
 #include <vector>
 
+// The main window's AI masks as the painter calls them: each fills a Grey16
+// plane of the given size and returns 0, -11 for a cancelled choice, or an
+// error code.
+class ISePa_AIMasks {
+ public:
+  virtual ~ISePa_AIMasks() = default;
+  virtual int createAISkyMask(int width, int height, uint16_t* mask) = 0;
+  virtual int createAIDepthMask(int width, int height, uint16_t* mask) = 0;
+  virtual int createAIForegroundMask(int width, int height, uint16_t* mask) = 0;
+  virtual int createAIBackgroundMask(int width, int height, uint16_t* mask) = 0;
+};
+
 // A mask named by its kind (0..5) and a subtype identifier; all bits set in
 // both is none.
 struct CSePa_MaskDescription {
@@ -110,6 +122,12 @@ class CSePa_MaskContainer : public QObject {
   bool SmoothSelectedMask(int level);
   bool MarkSelectedMaskChanged(const SSePa_BrushArea& area);
   void RefreshOverlay() { UpdateOverlay(SSePa_BrushArea()); }
+  // The selected mask filled by an AI service; false (flags and overlay as
+  // they were) for any result but 0.
+  bool CreateAIMaskSkyToSelectedMask(ISePa_AIMasks& ai);
+  bool CreateAIMaskDepthmapToSelectedMask(ISePa_AIMasks& ai);
+  bool CreateAIMaskForegroundToSelectedMask(ISePa_AIMasks& ai);
+  bool CreateAIMaskBackgroundToSelectedMask(ISePa_AIMasks& ai);
 
   // History: before every change, after an undo.
   void ClearUndoRedo(bool clearRedo);
@@ -149,6 +167,7 @@ class CSePa_MaskContainer : public QObject {
   void SigRecalculate();
 
  private:
+  bool FillSelected(const char* name, int (ISePa_AIMasks::*service)(int, int, uint16_t*), ISePa_AIMasks& ai);
   void RenderPickOverlay();
   void RebuildOverlayImage();
   TSePa_MaskBuffer& Fallback();

@@ -115,6 +115,44 @@ TEST_F(SpMasks, InvertAndClearMarkTheContentAndSmoothingKeepsAPlainMask) {
   EXPECT_FALSE(Selected().pState->bHasContent);
 }
 
+// An AI service double: fills the mask with a value, or answers a code.
+struct SAIDouble : ISePa_AIMasks {
+  int code = 0;
+  int calls = 0;
+  int Fill(int w, int h, uint16_t* m) {
+    ++calls;
+    if (code == 0) std::fill(m, m + size_t(w) * h, uint16_t(50000));
+    return code;
+  }
+  int createAISkyMask(int w, int h, uint16_t* m) override { return Fill(w, h, m); }
+  int createAIDepthMask(int w, int h, uint16_t* m) override { return Fill(w, h, m); }
+  int createAIForegroundMask(int w, int h, uint16_t* m) override { return Fill(w, h, m); }
+  int createAIBackgroundMask(int w, int h, uint16_t* m) override { return Fill(w, h, m); }
+};
+
+TEST_F(SpMasks, AnAIMaskFillsTheSelectedMaskOnlyOnSuccess) {
+  using Fill = bool (CSePa_MaskContainer::*)(ISePa_AIMasks&);
+  for (Fill fill : {&CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask,
+                    &CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask,
+                    &CSePa_MaskContainer::CreateAIMaskForegroundToSelectedMask,
+                    &CSePa_MaskContainer::CreateAIMaskBackgroundToSelectedMask}) {
+    masks.OnSelectMask(CSePa_MaskDescription(0, 4));
+    Selected().pState->bActive = false;
+    SAIDouble ai;
+    ai.code = -11;
+    EXPECT_FALSE((masks.*fill)(ai));
+    EXPECT_FALSE(Selected().pState->bActive);
+    ai.code = 0;
+    EXPECT_TRUE((masks.*fill)(ai));
+    EXPECT_TRUE(Selected().pState->bActive);
+    EXPECT_EQ(Selected().data[3], 50000);
+    std::fill(Selected().data.begin(), Selected().data.end(), uint16_t(0));
+    masks.OnSelectMask(CSePa_MaskDescription::None());
+    EXPECT_FALSE((masks.*fill)(ai));
+    EXPECT_EQ(ai.calls, 2);
+  }
+}
+
 TEST(SpOverlay, ADabAtTheCornerRendersOnlyItsGrownRectangle) {
   CSePa_MaskContainer masks;
   ASSERT_TRUE(masks.Allocate(400, 300));
