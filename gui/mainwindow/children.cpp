@@ -29,6 +29,7 @@
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/stencil_painter.h"
 #include "windows/style_window.h"
@@ -202,6 +203,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     }
     return new CStencilPainter(parent, std::move(links));
   }
+  if (objectName == QLatin1String("measure_module_window")) return new CMeasureModule(parent);
   if (objectName == QLatin1String("selective_painter_window")) {
     auto* painter = new CSelectivePainter(parent);
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {

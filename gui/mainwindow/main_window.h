@@ -312,7 +312,7 @@ class HDRMainWindow : public QMainWindow,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
                *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
                *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr;
+               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr, *m_pMeasureModule = nullptr;
   ISRCompareWindow* m_pSRCompareWindow = nullptr;
   ICropWindow* m_pCropWindow = nullptr;
   ICompareDock* m_pCompareDock = nullptr;

@@ -14,6 +14,7 @@
 #include "postprocessing/panel_common.h"
 #include "windows/colormodule/color_module.h"
 #include "windows/options_window.h"
+#include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/stencil_painter.h"
 
@@ -85,6 +86,11 @@ class CWindowPanelServices : public IPPPanelServices {
   void setSelectivePaintSuspended(bool on) override {
     if (CSelectivePainter* painter = selectivePainter()) painter->SetSuspended(on);
   }
+  bool hasMeasureModule() const override { return measureModule() != nullptr; }
+  bool showMeasureModule(const uint16_t* image, int width, int height) override {
+    CMeasureModule* module = measureModule();
+    return module && module->Show(image, width, height);
+  }
   bool hasColorModule() const override { return colorModule() != nullptr; }
   bool showColorModule() override { return colorModule() && colorModule()->ShowModule(); }
   void clearColorModule() override {
@@ -111,6 +117,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
+  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.m_pMeasureModule); }
   CSelectivePainter* selectivePainter() const { return qobject_cast<CSelectivePainter*>(m_window.m_pSelectivePainter); }
   CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
   HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }

@@ -81,6 +81,12 @@ class IPPPanelServices {
     return false;
   }
   virtual void setSelectivePaintSuspended(bool on) { (void)on; }
+  // The measuring tool run modally on an image.
+  virtual bool hasMeasureModule() const { return false; }
+  virtual bool showMeasureModule(const uint16_t* image, int width, int height) {
+    (void)image, (void)width, (void)height;
+    return false;
+  }
   virtual bool hasColorModule() const { return false; }
   virtual bool showColorModule() { return false; }
   virtual void clearColorModule() {}

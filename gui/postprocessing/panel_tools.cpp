@@ -107,6 +107,8 @@ void CToolWindowPanels::InitializeStencilPainter() {
   // The selective painter opens from its tool-bar button.
   if (QPushButton* b = m_dock.toolbarButton("m_pToolbarSelectivePainterButton"))
     connect(b, &QPushButton::clicked, this, &CToolWindowPanels::selectivePainterOpenButtonClicked);
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarMeasureModuleButton"))
+    connect(b, &QPushButton::clicked, this, &CToolWindowPanels::measureModuleOpenButtonClicked);
 }
 
 void CToolWindowPanels::ActivateColorModule() {
@@ -200,6 +202,19 @@ void CToolWindowPanels::selectivePainterOpenButtonClicked() {
   RequestUpdate();
   services().restoreZoomAndScroll();
   if (services().isPresetsDockVisible()) host().updatePreviews(true);
+}
+
+void CToolWindowPanels::measureModuleOpenButtonClicked() {
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarMeasureModuleButton"); b && !b->isChecked()) {
+    b->setChecked(true);
+    m_dock.SaveToolBarButtonsToIni();
+  }
+  if (!services().hasMeasureModule()) return;
+  const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
+  const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
+  int w = 0, h = 0;
+  const uint16_t* image = services().getPostProcessingImageData(&w, &h);
+  if (image && w > 0 && h > 0) services().showMeasureModule(image, w, h);
 }
 
 void CToolWindowPanels::colorModuleOpenButtonClicked() {

@@ -53,6 +53,8 @@ class CToolWindowPanels : public CDockPanel {
   void colorModuleOpenButtonClicked();
   // The tool-bar button of the selective painter.
   void selectivePainterOpenButtonClicked();
+  // The tool-bar button of the measuring tool.
+  void measureModuleOpenButtonClicked();
   void stencilActiveButtonClicked();
   void colorModuleActiveButtonClicked();
   void webAnimSaveButtonClicked();

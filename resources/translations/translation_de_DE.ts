@@ -2623,4 +2623,47 @@
         <translation>Ok</translation>
     </message>
 </context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Messwerkzeug</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Referenzlänge</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Gemessene Länge</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Messlinie</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

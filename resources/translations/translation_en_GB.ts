@@ -2623,4 +2623,47 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Measuring tool</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Reference length</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Measured length</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Measuring line</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -2623,4 +2623,47 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Outil de mesure</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Longueur de référence</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Longueur mesurée</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Ligne de mesure</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>
