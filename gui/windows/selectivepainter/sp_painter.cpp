@@ -117,8 +117,10 @@ void CSePa_Painter::PreviewBrush(QPoint widget, QPoint image) {
   const SSePa_BrushValues brush = m_Param()->ToBrush();
   MP_MT_PaintSPBrush(brush.iBrushType, image.x(), image.y(), m_iWidth, m_iHeight, m_pImage, brush.fRelativeSize,
                      brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+  // The preview buffer is kept between dabs; the render writes every pixel.
   try {
-    m_Preview.assign(size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE, 0u);
+    if (m_Preview.size() != size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE)
+      m_Preview.assign(size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE, 0u);
   } catch (const std::bad_alloc&) {
     return;
   }
