@@ -10,7 +10,11 @@
 
 #include <vector>
 
+#include <QPushButton>
+
 #include "core/lookup_tables.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
@@ -165,6 +169,33 @@ TEST_F(SpWindow, AnExposureStrokeBrightensOnlyUnderItUntilTheMasksAreReset) {
   window.SetSuspended(false);
   window.Reset();
   EXPECT_FALSE(window.ApplyTo(result.data(), kW, kH));
+}
+
+TEST_F(SpWindow, CancelRestoresTheMasksAndApplyKeepsThem) {
+  GUI::CScopedGuiServices gui;
+  GUI::CScriptedPrompt prompt;
+  gui.services.pPrompt = &prompt;
+  auto paint = [this](QPushButton* finish) {
+    return [this, finish](QDialog&) {
+      window.m_pEffectBox->setCurrentIndex(2);
+      CSePa_Painter& painter = window.Painter();
+      painter.SetActive(1, -1);
+      painter.SetStrokeState(1);
+      painter.PreviewBrush(QPoint(1, 1), QPoint(150, 100));
+      painter.PaintStroke();
+      painter.SetStrokeState(0);
+      finish->click();
+    };
+  };
+  const TSePa_MaskBuffer& mask = window.Masks().GetMaskBuffer(CSePa_MaskDescription(0, 2));
+  prompt.queueWindow(paint(window.m_pCancelButton), QDialog::Rejected);
+  EXPECT_FALSE(window.Show(picture.data(), kW, kH));
+  EXPECT_EQ(mask.data[size_t(100) * kW + 150], 0);
+  EXPECT_FALSE(mask.pState->bActive);
+  prompt.queueWindow(paint(window.m_pAcceptButton));
+  EXPECT_TRUE(window.Show(picture.data(), kW, kH));
+  EXPECT_GT(mask.data[size_t(100) * kW + 150], 0);
+  EXPECT_TRUE(mask.pState->bActive);
 }
 
 TEST_F(SpWindow, TheViewFitsZoomsAndMapsThePointerToPixels) {
