@@ -3,7 +3,6 @@
 // project file's text, a zero byte, then the bytes of "lut.cube".
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include <QApplication>
 #include <QDir>
@@ -16,16 +15,18 @@
 namespace {
 
 HDRPostProcessingDockWidget& Dock() {
-  static std::unique_ptr<QApplication> app;
-  static std::unique_ptr<HDRPostProcessingDockWidget> dock;
+  // Both live to the end of the run: Qt's teardown at exit is not the reader's.
+  static QApplication* app = nullptr;
+  static HDRPostProcessingDockWidget* dock = nullptr;
+  (void)app;
   if (!dock) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_dock_project";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     StartEngine(vexo_fuzz::Home(), 2, 800, 600);
-    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr);
+    dock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr);
   }
   return *dock;
 }

@@ -3,7 +3,6 @@
 // the rest is the file.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include <QApplication>
 #include <QDir>
@@ -16,15 +15,17 @@
 namespace {
 
 CStencilPainter& Painter() {
-  static std::unique_ptr<QApplication> app;
-  static std::unique_ptr<CStencilPainter> painter;
+  // Both live to the end of the run: Qt's teardown at exit is not the reader's.
+  static QApplication* app = nullptr;
+  static CStencilPainter* painter = nullptr;
+  (void)app;
   if (!painter) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_stencil_files";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    painter = std::make_unique<CStencilPainter>(nullptr);
+    app = new QApplication(argc, argv);
+    painter = new CStencilPainter(nullptr);
   }
   return *painter;
 }

@@ -481,6 +481,12 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
       MP_Log("%11.4f ms StencilPainter()\r\n", MP_GetElapsedMs(ts));
     }
   }
+  // The painted masks belong to this photo: a batch of others goes without.
+  if (!MP_UI_GetBatchMode()) {
+    const double tp = MP_GetTicks();
+    if (mainWindow.applySelectivePaint(img, bw, bh))
+      MP_Log("%11.4f ms SelectivePainter()\r\n", MP_GetElapsedMs(tp));
+  }
   if (full && !MP_UI_GetBatchMode() && MP_UI_GetColorModuleActive()) ProcessColorModule(img, bw, bh);
   ProcessLUT(false, preview, bw, bh, img);
 

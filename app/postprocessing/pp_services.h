@@ -108,6 +108,12 @@ class IPostProcessingMainWindow {
   virtual void setPreviewChangePending(bool pending) {}
   // The stencil painter's list (null without a painter).
   virtual const SStencilList* getStencils() const { return nullptr; }
+  // The selective painter's masks applied to an image in place; false when
+  // there are none (image untouched).
+  virtual bool applySelectivePaint(uint16_t* image, int width, int height) {
+    (void)image, (void)width, (void)height;
+    return false;
+  }
   // The colour module's calculation record with its active layers (null
   // without a colour module).
   virtual const SCMCalcParams* createExternalCalcParams() const { return nullptr; }

@@ -39,6 +39,8 @@
 #include "windows/preset_pickers.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
+#include "windows/measuremodule/measure_module.h"
+#include "windows/selectivepainter/selective_painter.h"
 #include "windows/stencil_painter.h"
 #include "windows/style_window.h"
 #include "windows/texture_selector.h"
@@ -278,6 +280,28 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       };
     }
     return new CStencilPainter(parent, std::move(links));
+  }
+  if (objectName == QLatin1String("measure_module_window")) return new CMeasureModule(parent);
+  if (objectName == QLatin1String("selective_painter_window")) {
+    auto* painter = new CSelectivePainter(parent);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      // The painter reaches the main window's AI masks through this adapter,
+      // which lives as long as the painter.
+      struct SAIMasks : QObject, ISePa_AIMasks {
+        SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
+        int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
+        int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
+        int createAIForegroundMask(int w, int h, uint16_t* m) override { return window.createAIForegroundMask(w, h, m); }
+        int createAIBackgroundMask(int w, int h, uint16_t* m) override { return window.createAIBackgroundMask(w, h, m); }
+        HDRMainWindow& window;
+      };
+      painter->m_pAIMasks = new SAIMasks(painter, *window);
+      painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
+      painter->m_fnSaveDialogPath = [window](const QString& file) {
+        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+      };
+    }
+    return painter;
   }
   if (objectName == QLatin1String("color_adjust_window")) {
     ColorModule::SColorModuleLinks links;

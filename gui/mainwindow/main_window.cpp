@@ -354,6 +354,9 @@ void HDRMainWindow::createToolWindows() {
   });
   timed("createRAWModule", [this] { m_pRawModule = m_pChildren->createRawModule(this); });
   tool("createColorModule", &m_pColorModule, "color_adjust_window");
+  // The selective painter has no timed step of its own.
+  m_pSelectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
+  m_pMeasureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
   m_pSRCompareWindow = m_pChildren->createSRCompareWindow(this);
   tool("createTextureSelector", &m_pTextureSelector, "texture_selector_window");
   tool("createStatisticWindow", &m_pStatisticWindow, "statistic_window");

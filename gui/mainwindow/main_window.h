@@ -223,6 +223,14 @@ class HDRMainWindow : public QMainWindow,
   bool hasStatistics() const override { return m_pHDRStatistic != nullptr; }
   // The stencil painter's list, null without the painter.
   const SStencilList* getStencils() const override;
+  bool applySelectivePaint(uint16_t* image, int width, int height) override;
+  // The AI masks of the selective painter (Grey16, caller-owned): 0, -11
+  // for "Abbrechen", else the engine's or the loader's code.
+  int createAISkyMask(int width, int height, uint16_t* mask);
+  int createAIDepthMask(int width, int height, uint16_t* mask);
+  int createAIForegroundMask(int width, int height, uint16_t* mask);
+  int createAIBackgroundMask(int width, int height, uint16_t* mask);
+  int runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent);
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 
@@ -305,7 +313,7 @@ class HDRMainWindow : public QMainWindow,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
                *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
                *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr;
+               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr, *m_pMeasureModule = nullptr;
   ISRCompareWindow* m_pSRCompareWindow = nullptr;
   ICropWindow* m_pCropWindow = nullptr;
   ICompareDock* m_pCompareDock = nullptr;

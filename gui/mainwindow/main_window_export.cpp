@@ -23,6 +23,8 @@
 #include <new>
 
 #include "core/buffers.h"
+#include "mainwindow/ai_masks.h"
+#include "kit/messagebox.h"
 #include "core/parameters.h"
 #include "export/animation.h"
 #include "export/print_layout.h"
@@ -1068,4 +1070,73 @@ SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, 
   }
   MP_SR_FreeMemory();
   return outcome;
+}
+
+// --- AI masks --------------------------------------------------------------------------------
+
+namespace {
+
+CAIMaskServices AIMasks(HDRMainWindow& window) {
+  SAIMaskLinks links;
+  links.choose = [&window](EAIMask service) {
+    static const char* const texts[4][5] = {
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
+    const auto& t = texts[int(service)];
+    const int chosen = AskChoice(&window, TrSeries(t[0]), TrSeries(t[1]), {TrSeries(t[2]), TrSeries(t[3]), TrSeries(t[4])},
+                                 180, 300, 1);
+    return chosen;
+  };
+  links.engineSource = [&window](int* w, int* h) -> const uint16_t* { return window.getHDRImageData(w, h); };
+  links.externalSource = [&window](int* w, int* h) -> const uint16_t* {
+    int pw = 0, ph = 0;
+    if (const uint16_t* pp = window.getPostProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
+      *w = pw;
+      *h = ph;
+      return pp;
+    }
+    return window.getHDRImageData(w, h);
+  };
+  links.showFailure = [&window](int code) {
+    GUI::Information(&window, TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
+                     TrSeries(QT_TRANSLATE_NOOP("CExposureSeries",
+                                                "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
+                         .arg(code),
+                     TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
+  };
+  links.programFolder = QDir::currentPath();
+  links.userFolder = window.userFolderPath();
+  return CAIMaskServices(std::move(links));
+}
+
+}  // namespace
+
+int HDRMainWindow::createAISkyMask(int width, int height, uint16_t* mask) {
+  return AIMasks(*this).createAISkyMask(width, height, mask);
+}
+int HDRMainWindow::createAIDepthMask(int width, int height, uint16_t* mask) {
+  return AIMasks(*this).createAIDepthMask(width, height, mask);
+}
+int HDRMainWindow::createAIForegroundMask(int width, int height, uint16_t* mask) {
+  return AIMasks(*this).createAIForegroundMask(width, height, mask);
+}
+int HDRMainWindow::createAIBackgroundMask(int width, int height, uint16_t* mask) {
+  return AIMasks(*this).createAIBackgroundMask(width, height, mask);
+}
+int HDRMainWindow::runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent) {
+  return AIMasks(*this).runExternalMaskNetwork(width, height, mask, silent);
 }

@@ -14,6 +14,8 @@
 #include "postprocessing/panel_common.h"
 #include "windows/colormodule/color_module.h"
 #include "windows/options_window.h"
+#include "windows/measuremodule/measure_module.h"
+#include "windows/selectivepainter/selective_painter.h"
 #include "windows/stencil_painter.h"
 
 namespace {
@@ -79,6 +81,19 @@ class CWindowPanelServices : public IPPPanelServices {
     const HDROptionsWindow* o = options();
     return o && o->m_pAutoUndoColorModuleCheckBox && o->m_pAutoUndoColorModuleCheckBox->isChecked();
   }
+  bool hasSelectivePainter() const override { return selectivePainter() != nullptr; }
+  bool showSelectivePainter(const uint16_t* image, int width, int height) override {
+    CSelectivePainter* painter = selectivePainter();
+    return painter && painter->Show(image, width, height);
+  }
+  void setSelectivePaintSuspended(bool on) override {
+    if (CSelectivePainter* painter = selectivePainter()) painter->SetSuspended(on);
+  }
+  bool hasMeasureModule() const override { return measureModule() != nullptr; }
+  bool showMeasureModule(const uint16_t* image, int width, int height) override {
+    CMeasureModule* module = measureModule();
+    return module && module->Show(image, width, height);
+  }
   bool hasColorModule() const override { return colorModule() != nullptr; }
   bool showColorModule() override { return colorModule() && colorModule()->ShowModule(); }
   void clearColorModule() override {
@@ -105,6 +120,8 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
+  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.m_pMeasureModule); }
+  CSelectivePainter* selectivePainter() const { return qobject_cast<CSelectivePainter*>(m_window.m_pSelectivePainter); }
   CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
   HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
   const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow); }
@@ -127,6 +144,11 @@ void HDRMainWindow::installPanelServices() {
 const SStencilList* HDRMainWindow::getStencils() const {
   auto* painter = qobject_cast<CStencilPainter*>(m_pStencilPainter);
   return painter ? painter->GetStencils() : nullptr;
+}
+
+bool HDRMainWindow::applySelectivePaint(uint16_t* image, int width, int height) {
+  auto* painter = qobject_cast<CSelectivePainter*>(m_pSelectivePainter);
+  return painter && painter->ApplyTo(image, width, height);
 }
 
 void HDRMainWindow::snapshotPanelState() {

@@ -776,7 +776,7 @@ bool HDRMainWindow::resetProject() {
   m_pCropWindow->Reset(true, false);
   m_pCompareDock->Reset();
   for (IChildWindow* w : {m_pPanoramaView, m_pStencilPainter, static_cast<IChildWindow*>(m_pSRCompareWindow), m_pSequencePlayer, m_pColorModule,
-                          static_cast<IChildWindow*>(m_pRawModule)})
+                          static_cast<IChildWindow*>(m_pRawModule), m_pSelectivePainter})
     if (w) w->Reset();
   m_pTimelineDock->clear();
   step("Reset SubWindows");

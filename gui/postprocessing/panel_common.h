@@ -75,6 +75,20 @@ class IPPPanelServices {
   virtual void clearStencilPainter() {}
   // The painter's stencil hooks for the project section; null without it.
   virtual CStencilPainter* stencilPainter() const { return nullptr; }
+  // The selective painter run modally on an image (true when its changes
+  // were taken over); while suspended its effects stay out of the result.
+  virtual bool hasSelectivePainter() const { return false; }
+  virtual bool showSelectivePainter(const uint16_t* image, int width, int height) {
+    (void)image, (void)width, (void)height;
+    return false;
+  }
+  virtual void setSelectivePaintSuspended(bool on) { (void)on; }
+  // The measuring tool run modally on an image.
+  virtual bool hasMeasureModule() const { return false; }
+  virtual bool showMeasureModule(const uint16_t* image, int width, int height) {
+    (void)image, (void)width, (void)height;
+    return false;
+  }
   virtual bool hasColorModule() const { return false; }
   virtual bool showColorModule() { return false; }
   virtual void clearColorModule() {}

@@ -97,6 +97,11 @@ void CToolWindowPanels::InitializeStencilPainter() {
   m_pStencilGroupBox = section;
   connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilOpenButtonClicked);
   connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::stencilActiveButtonClicked);
+  // The selective painter opens from its tool-bar button.
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarSelectivePainterButton"))
+    connect(b, &QPushButton::clicked, this, &CToolWindowPanels::selectivePainterOpenButtonClicked);
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarMeasureModuleButton"))
+    connect(b, &QPushButton::clicked, this, &CToolWindowPanels::measureModuleOpenButtonClicked);
 }
 
 void CToolWindowPanels::ActivateColorModule() {
@@ -154,6 +159,55 @@ void CToolWindowPanels::stencilOpenButtonClicked() {
   const uint16_t* image = services().getPostProcessingImageData(&w, &h);
   const bool changed = image && w > 0 && h > 0 && services().showStencilPainter(image, w, h);
   FinishToolWindow(changed, pm, m_pStencilActiveButton, MP_UI_SetStencilActive);
+}
+
+void CToolWindowPanels::selectivePainterOpenButtonClicked() {
+  // The button opens the window; its switch state in the tool-bar file stays.
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarSelectivePainterButton"); b && !b->isChecked()) {
+    b->setChecked(true);
+    m_dock.SaveToolBarButtonsToIni();
+  }
+  if (!services().hasSelectivePainter()) return;
+  // The painter works on a result without the effects it edits.
+  services().setSelectivePaintSuspended(true);
+  const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
+  const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
+  const bool pm = host().isPreviewMode();
+  services().saveZoomAndScroll();
+  if (!pm) host().togglePreviewMode();
+  RequestUpdate();
+  services().processEvents();
+  if (services().isPresetsDockVisible()) host().stopPreviewTimer();
+  modal.restore();
+  open.restore();
+  int w = 0, h = 0;
+  const uint16_t* image = services().getPostProcessingImageData(&w, &h);
+  const bool changed = image && w > 0 && h > 0 && services().showSelectivePainter(image, w, h);
+  services().setSelectivePaintSuspended(false);
+  if (changed) {
+    if (CPostProcessing* pp = m_dock.m_pCurrentPostProcessing) {
+      pp->m_bChanged = true;
+      pp->m_bPanelChanged = true;
+    }
+  }
+  if (host().isPreviewMode() != pm) host().togglePreviewMode();
+  // The result gets the painted effects back (also after a cancel).
+  RequestUpdate();
+  services().restoreZoomAndScroll();
+  if (services().isPresetsDockVisible()) host().updatePreviews(true);
+}
+
+void CToolWindowPanels::measureModuleOpenButtonClicked() {
+  if (QPushButton* b = m_dock.toolbarButton("m_pToolbarMeasureModuleButton"); b && !b->isChecked()) {
+    b->setChecked(true);
+    m_dock.SaveToolBarButtonsToIni();
+  }
+  if (!services().hasMeasureModule()) return;
+  const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
+  const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
+  int w = 0, h = 0;
+  const uint16_t* image = services().getPostProcessingImageData(&w, &h);
+  if (image && w > 0 && h > 0) services().showMeasureModule(image, w, h);
 }
 
 void CToolWindowPanels::colorModuleOpenButtonClicked() {

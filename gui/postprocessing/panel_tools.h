@@ -48,6 +48,10 @@ class CToolWindowPanels : public CDockPanel {
  public Q_SLOTS:
   void stencilOpenButtonClicked();
   void colorModuleOpenButtonClicked();
+  // The tool-bar button of the selective painter.
+  void selectivePainterOpenButtonClicked();
+  // The tool-bar button of the measuring tool.
+  void measureModuleOpenButtonClicked();
   void stencilActiveButtonClicked();
   void colorModuleActiveButtonClicked();
   void webAnimSaveButtonClicked();

@@ -2958,6 +2958,98 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>KI Himmel Konturenschärfe Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>KI Depthmap Weichheit Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Konturiert</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>KI Foreground_OpenCV  Auswahl</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>Wie stark soll der Vordergrund isoliert werden?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Foreground Tief</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Foreground Mitte</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Foreground Vorne</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>KI Background_OpenCV  Auswahl</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>Wie stark soll der Hintergrund isoliert werden?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Background Tief</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Background Mitte</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Background Vorne</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -3710,6 +3802,343 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Player schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>KI Himmel</source>
+        <translation>KI Himmel</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>KI Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>KI Vordergrund</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>KI Hintergrund</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>Farbintensität erhöhen</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Farbintensität verringern</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Farbverschiebung</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>Details abschwächen</source>
+        <translation>Details abschwächen</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Hautglättung</translation>
+    </message>
+    <message>
+        <source>Effektüberblendung</source>
+        <translation>Effektüberblendung</translation>
+    </message>
+    <message>
+        <source>Selektives Zeichnen</source>
+        <translation>Selektives Zeichnen</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Maske aktiv</source>
+        <translation>Maske aktiv</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Leicht glätten</source>
+        <translation>Leicht glätten</translation>
+    </message>
+    <message>
+        <source>Stark glätten</source>
+        <translation>Stark glätten</translation>
+    </message>
+    <message>
+        <source>Sehr stark glätten</source>
+        <translation>Sehr stark glätten</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Malen bis Wert</source>
+        <translation>Malen bis Wert</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Radieren bis Wert</source>
+        <translation>Radieren bis Wert</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Werkzeug ablegen</source>
+        <translation>Werkzeug ablegen</translation>
+    </message>
+    <message>
+        <source>Flächenpinsel</source>
+        <translation>Flächenpinsel</translation>
+    </message>
+    <message>
+        <source>Strahlenpinsel</source>
+        <translation>Strahlenpinsel</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Auswahl nach Farbe</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Auswahl nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Details</source>
+        <translation>Auswahl nach Details</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Pinsel speichern</source>
+        <translation>Pinsel speichern</translation>
+    </message>
+    <message>
+        <source>Pinsel laden</source>
+        <translation>Pinsel laden</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Pinsel Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>Meine Pinsel Einstellungen</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden:</source>
+        <translation>Die Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Pinsel Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Pinsel Einstellungen einladen</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Pinsel Einstellungen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Messwerkzeug</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Referenzlänge</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Gemessene Länge</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Messlinie</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2958,6 +2958,98 @@ The sharpness of every frame is listed in %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Not enough memory to process the frame</translation>
     </message>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>AI sky: edge sharpness</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Which edge sharpness should the AI sky mask use?</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>AI depth map: softness</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>How strongly should the AI depth map be softened?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Contoured</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Very soft</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>AI foreground</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>How strongly should the foreground be isolated?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Foreground deep</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Foreground middle</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Foreground front</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>AI background</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>How strongly should the background be isolated?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Background deep</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Background middle</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Background front</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>The AI network could not be run correctly. Error code: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -3710,6 +3802,343 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Close the player</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>KI Himmel</source>
+        <translation>AI sky</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>AI depth map</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>AI foreground</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>AI background</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>More colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Less colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Colour shift</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>More detail</translation>
+    </message>
+    <message>
+        <source>Details abschwächen</source>
+        <translation>Less detail</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>More contrast</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Less contrast</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Skin smoothing</translation>
+    </message>
+    <message>
+        <source>Effektüberblendung</source>
+        <translation>Effect blend</translation>
+    </message>
+    <message>
+        <source>Selektives Zeichnen</source>
+        <translation>Selective painting</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Maske aktiv</source>
+        <translation>Mask active</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Leicht glätten</source>
+        <translation>Smooth lightly</translation>
+    </message>
+    <message>
+        <source>Stark glätten</source>
+        <translation>Smooth strongly</translation>
+    </message>
+    <message>
+        <source>Sehr stark glätten</source>
+        <translation>Smooth very strongly</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Malen bis Wert</source>
+        <translation>Paint to value</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Radieren bis Wert</source>
+        <translation>Erase to value</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Werkzeug ablegen</source>
+        <translation>Put the tool down</translation>
+    </message>
+    <message>
+        <source>Flächenpinsel</source>
+        <translation>Area brush</translation>
+    </message>
+    <message>
+        <source>Strahlenpinsel</source>
+        <translation>Ray brush</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Select by colour</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Select by luminance</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Details</source>
+        <translation>Select by detail</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Pinsel speichern</source>
+        <translation>Save brush</translation>
+    </message>
+    <message>
+        <source>Pinsel laden</source>
+        <translation>Load brush</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Save brush settings</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>My brush settings</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden:</source>
+        <translation>The file could not be written:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Brush settings</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Really overwrite the current brush settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Load brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Brush settings (*.%1)</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Measuring tool</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Reference length</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Measured length</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Measuring line</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -2958,6 +2958,98 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
     </message>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>Ciel IA : netteté des contours</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Quelle netteté des contours le masque de ciel IA doit-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Équilibrée</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>Carte de profondeur IA : douceur</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>Quelle intensité d’adoucissement pour la carte de profondeur IA ?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Contourée</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Douce</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Très douce</translation>
+    </message>
+    <message>
+        <source>KI Foreground_OpenCV  Auswahl</source>
+        <translation>Premier plan IA</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Vordergrund isoliert werden?</source>
+        <translation>À quel point isoler le premier plan ?</translation>
+    </message>
+    <message>
+        <source>Foreground Tief</source>
+        <translation>Premier plan profond</translation>
+    </message>
+    <message>
+        <source>Foreground Mitte</source>
+        <translation>Premier plan moyen</translation>
+    </message>
+    <message>
+        <source>Foreground Vorne</source>
+        <translation>Premier plan avant</translation>
+    </message>
+    <message>
+        <source>KI Background_OpenCV  Auswahl</source>
+        <translation>Arrière-plan IA</translation>
+    </message>
+    <message>
+        <source>Wie stark soll der Hintergrund isoliert werden?</source>
+        <translation>À quel point isoler l’arrière-plan ?</translation>
+    </message>
+    <message>
+        <source>Background Tief</source>
+        <translation>Arrière-plan profond</translation>
+    </message>
+    <message>
+        <source>Background Mitte</source>
+        <translation>Arrière-plan moyen</translation>
+    </message>
+    <message>
+        <source>Background Vorne</source>
+        <translation>Arrière-plan avant</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1</source>
+        <translation>Le réseau IA n’a pas pu être exécuté correctement. Code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -3710,6 +3802,343 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Fermer le lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>KI Himmel</source>
+        <translation>Ciel IA</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte</source>
+        <translation>Carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>KI Vordergrund</source>
+        <translation>Premier plan IA</translation>
+    </message>
+    <message>
+        <source>KI Hintergrund</source>
+        <translation>Arrière-plan IA</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>Plus d’intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Moins d’intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Décalage des couleurs</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Accentuer</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Flouter</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Plus de détails</translation>
+    </message>
+    <message>
+        <source>Details abschwächen</source>
+        <translation>Moins de détails</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Lissage de la peau</translation>
+    </message>
+    <message>
+        <source>Effektüberblendung</source>
+        <translation>Fondu d’effet</translation>
+    </message>
+    <message>
+        <source>Selektives Zeichnen</source>
+        <translation>Peinture sélective</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Maske aktiv</source>
+        <translation>Masque actif</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Leicht glätten</source>
+        <translation>Lisser légèrement</translation>
+    </message>
+    <message>
+        <source>Stark glätten</source>
+        <translation>Lisser fortement</translation>
+    </message>
+    <message>
+        <source>Sehr stark glätten</source>
+        <translation>Lisser très fortement</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>Malen bis Wert</source>
+        <translation>Peindre jusqu’à la valeur</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Radieren bis Wert</source>
+        <translation>Effacer jusqu’à la valeur</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Werkzeug ablegen</source>
+        <translation>Poser l’outil</translation>
+    </message>
+    <message>
+        <source>Flächenpinsel</source>
+        <translation>Pinceau de surface</translation>
+    </message>
+    <message>
+        <source>Strahlenpinsel</source>
+        <translation>Pinceau à rayons</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Sélection par couleur</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Sélection par luminosité</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Details</source>
+        <translation>Sélection par détails</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Pinsel speichern</source>
+        <translation>Enregistrer le pinceau</translation>
+    </message>
+    <message>
+        <source>Pinsel laden</source>
+        <translation>Charger le pinceau</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Enregistrer les réglages du pinceau</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>Mes réglages de pinceau</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden:</source>
+        <translation>Le fichier n’a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Réglages du pinceau</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Remplacer vraiment les réglages actuels du pinceau ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Charger des réglages de pinceau</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Réglages de pinceau (*.%1)</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messwerkzeug</source>
+        <translation>Outil de mesure</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Referenzlänge</source>
+        <translation>Longueur de référence</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge</source>
+        <translation>Longueur mesurée</translation>
+    </message>
+    <message>
+        <source>Messlinie</source>
+        <translation>Ligne de mesure</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -279,8 +280,10 @@ TEST(BenchmarkWindow, NeedleFollowsTheFrameRate) {
   EXPECT_NEAR(label.m_fNeedleAngle, angle + (34.0f - angle) * 0.075f, 0.5f);
 }
 
-// Real runs on each calculation path: the clock runs fifty times faster, so
-// a whole run takes about half a second; each step still measures frames.
+// Real runs on each calculation path: the test clock runs faster than the
+// real one, by as much as makes one tick about 400 ms, so a whole run takes
+// some sixty ticks and each step still measures frames (a slow build, such
+// as one with sanitizers, just runs at a smaller factor).
 class BenchmarkWindowEngine : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -312,13 +315,23 @@ TEST_P(BenchmarkWindowEngine, RunGivesAFiniteScoreAndRestoresTheEngineSettings) 
   const float unitKernel = MP_UI_GetUnitKernelMultiplier(), exponent = MP_UI_GetKernelExponent();
   QElapsedTimer real;
   real.start();
+  double speed = 1.0, lastReal = 0.0, now = 0.0;
   SBenchmarkLinks links;
   QStringList codes;
   links.noteUsageCode = [&codes](const QString& code) { codes << code; };
-  links.clockMs = [&real] { return double(real.nsecsElapsed()) * 50e-6; };
+  links.clockMs = [&] {
+    const double r = double(real.nsecsElapsed()) * 1e-6;
+    now += (r - lastReal) * speed;
+    lastReal = r;
+    return now;
+  };
   HDRBenchmarkWindow window(nullptr, links);
   window.show();
   window.runTimer()->stop();
+  QElapsedTimer tick;
+  tick.start();
+  window.calcView();
+  speed = std::clamp(400.0 / std::max(1.0, double(tick.elapsed())), 1.0, 200.0);
   QImage first;
   while (window.elapsedMs() < 25300.0) {
     window.calcView();

@@ -1,0 +1,588 @@
+#include "windows/selectivepainter/selective_painter.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
+#include "kit/screen.h"
+#include "kit/slider.h"
+#include "util/desktop_utils.h"
+#include "windows/selectivepainter/sp_image.h"
+#include "windows/selectivepainter/sp_painter.h"
+
+namespace {
+
+void Say(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
+
+// The effect of each standard mask slot, in slot order.
+const char* const kEffectNames[15] = {
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Original"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Abdunkeln"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Aufhellen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Farbintensität erhöhen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Farbintensität verringern"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Farbverschiebung"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Schärfen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Weichzeichnen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Details verstärken"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Details abschwächen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Kontrast erhöhen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Kontrast verringern"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Rote Augen"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Hautglättung"),
+    QT_TRANSLATE_NOOP("CSelectivePainter", "Effektüberblendung"),
+};
+
+QString DialogFolder(const std::function<QString()>& link) {
+  QString folder = link ? link() : QString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return folder;
+}
+
+// Edit mode and update flags of each edit button.
+struct SEdit {
+  int mode;
+  quint32 flags;
+};
+SEdit EditOf(int id) {
+  static const SEdit table[7] = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 8}, {8, 0}};
+  return id >= 0 && id < 7 ? table[id] : SEdit{0, 0};
+}
+
+}  // namespace
+
+// --- Paint controls -------------------------------------------------------------------------
+
+CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* parent)
+    : QWidget(parent), m_Window(window) {
+  for (int k = 0; k < CSePa_MaskContainer::kKinds; ++k)
+    m_Params[size_t(k)].resize(CSePa_MaskContainer::GetSubTypeCapacity(uint32_t(k)));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* edits = new QGridLayout();
+  column->addLayout(edits);
+  m_pEditGroup = new QButtonGroup(this);
+  m_pEditGroup->setExclusive(true);
+  // The painter's tools; the fill cursor of the last edit mode has no
+  // operation and gets no button.
+  const char* names[6] = {QT_TR_NOOP("Malen"),     QT_TR_NOOP("Malen bis Wert"), QT_TR_NOOP("Radieren"),
+                          QT_TR_NOOP("Radieren bis Wert"), QT_TR_NOOP("Glätten"), QT_TR_NOOP("Pipette")};
+  const char* objects[6] = {"sp_edit_fill", "sp_edit_fill_value", "sp_edit_erase",
+                            "sp_edit_erase_value", "sp_edit_smooth", "sp_edit_pick"};
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new QPushButton(tr(names[i]), this);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    b->setObjectName(QLatin1String(objects[i]));
+    m_pEditGroup->addButton(b, i);
+    edits->addWidget(b, i / 2, i % 2);
+  }
+  connect(m_pEditGroup, &QButtonGroup::idClicked, this, &CSePa_PaintControls::OnEdit);
+  auto* stop = new QPushButton(tr("Werkzeug ablegen"), this);
+  stop->setObjectName(QStringLiteral("sp_edit_stop"));
+  stop->setAutoDefault(false);
+  edits->addWidget(stop, 3, 0, 1, 2);
+  connect(stop, &QPushButton::clicked, this, &CSePa_PaintControls::OnStopPainting);
+
+  m_pBrushTypeBox = new QComboBox(this);
+  m_pBrushTypeBox->addItems({tr("Flächenpinsel"), tr("Strahlenpinsel")});
+  m_pBrushTypeBox->setObjectName(QStringLiteral("sp_brush_type"));
+  column->addWidget(m_pBrushTypeBox);
+  connect(m_pBrushTypeBox, &QComboBox::activated, this, &CSePa_PaintControls::OnBrushMode);
+  m_pPickModeBox = new QComboBox(this);
+  m_pPickModeBox->addItems({tr("Auswahl nach Farbe"), tr("Auswahl nach Helligkeit"), tr("Auswahl nach Details")});
+  m_pPickModeBox->setObjectName(QStringLiteral("sp_pick_mode"));
+  column->addWidget(m_pPickModeBox);
+  connect(m_pPickModeBox, &QComboBox::activated, this, &CSePa_PaintControls::OnPickMode);
+
+  auto slider = [&](GUI::CSlider*& s, const char* text, void (CSePa_PaintControls::*slot)()) {
+    s = new GUI::CSlider(this, tr(text), tr("-"), tr("+"));
+    column->addWidget(s);
+    connect(s, &GUI::CSlider::SigValueChanged, this, slot);
+  };
+  slider(m_pBrushSizeSlider, "Pinselgröße", &CSePa_PaintControls::OnBrushSize);
+  slider(m_pToleranceSlider, "Toleranz", &CSePa_PaintControls::OnTolerance);
+  slider(m_pOpacitySlider, "Deckkraft", &CSePa_PaintControls::OnOpacity);
+  slider(m_pEdgeDetectSlider, "Kantenerkennung", &CSePa_PaintControls::OnEdgeDetect);
+  slider(m_pSoftnessSlider, "Weichheit", &CSePa_PaintControls::OnSoftness);
+
+  auto* files = new QHBoxLayout();
+  column->addLayout(files);
+  m_pSaveButton = new QPushButton(tr("Pinsel speichern"), this);
+  m_pLoadButton = new QPushButton(tr("Pinsel laden"), this);
+  for (QPushButton* b : {m_pSaveButton, m_pLoadButton}) {
+    b->setAutoDefault(false);
+    files->addWidget(b);
+  }
+  connect(m_pSaveButton, &QPushButton::clicked, this, &CSePa_PaintControls::OnSave);
+  connect(m_pLoadButton, &QPushButton::clicked, this, &CSePa_PaintControls::OnLoad);
+}
+
+CSePa_PaintParam* CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription& d) {
+  if (d.uiType != 0xFFFFFFFFu && d.uiSubType != 0xFFFFFFFFu && d.uiType < 6) {
+    const uint32_t pos = CSePa_MaskContainer::GetSubTypePos(d.uiType, d.uiSubType);
+    if (pos < CSePa_MaskContainer::GetSubTypeCapacity(d.uiType)) return &m_Params[d.uiType][pos];
+  }
+  m_Fallback.ResetToFallback();
+  return &m_Fallback;
+}
+
+void CSePa_PaintControls::OnEdit(int id) {
+  Say(QStringLiteral("CSePa_PaintControls::OnEdit() -> Button id: %1").arg(id));
+  const SEdit e = EditOf(id);
+  m_Window.Painter().SetActive(e.mode, -1);
+  emit SigUpdate(e.flags);
+}
+
+void CSePa_PaintControls::OnStopPainting() {
+  Say(QStringLiteral("CSePa_PaintControls::OnStopPainting()"));
+  m_pEditGroup->setExclusive(false);
+  for (QAbstractButton* b : m_pEditGroup->buttons()) b->setChecked(false);
+  m_pEditGroup->setExclusive(true);
+  OnEdit(-1);
+}
+
+void CSePa_PaintControls::OnBrushMode(int id) {
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_bRayCastEnabled = id == 1;
+  emit SigUpdate(4);
+}
+
+void CSePa_PaintControls::OnPickMode(int id) {
+  if (id < 0 || id > 2) return;
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_iPickMode = id + 1;
+  emit SigUpdate(0);
+}
+
+void CSePa_PaintControls::OnBrushSize() {
+  GetPaintParam(m_Window.Masks().Selected())->SetBrushSizeRel(m_pBrushSizeSlider->GetRelativeValue());
+  emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::OnTolerance() {
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fToleranceRel =
+      std::clamp(m_pToleranceSlider->GetRelativeValue(), 0.0f, 1.0f);
+  emit SigUpdate(44);
+}
+
+void CSePa_PaintControls::OnOpacity() {
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fOpacityRel =
+      std::clamp(m_pOpacitySlider->GetRelativeValue(), 0.0f, 1.0f);
+  emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::OnEdgeDetect() {
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fEdgeDetectRel =
+      std::clamp(m_pEdgeDetectSlider->GetRelativeValue(), 0.0f, 1.0f);
+  emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::OnSoftness() {
+  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fSoftnessRel =
+      std::clamp(m_pSoftnessSlider->GetRelativeValue(), 0.0f, 1.0f);
+  emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::UpdateControls() {
+  const CSePa_PaintParam* r = GetPaintParam(m_Window.Masks().Selected());
+  const auto& c = r->m_Current;
+  const auto& d = r->m_Defaults;
+  m_pBrushSizeSlider->SetRelativeValue(c.m_fBrushSizeRel, true);
+  m_pBrushSizeSlider->SetRelativeResetValue(d.m_fBrushSizeRel);
+  m_pToleranceSlider->SetRelativeValue(c.m_fToleranceRel, true);
+  m_pToleranceSlider->SetRelativeResetValue(d.m_fToleranceRel);
+  m_pOpacitySlider->SetRelativeValue(c.m_fOpacityRel, true);
+  m_pOpacitySlider->SetRelativeResetValue(d.m_fOpacityRel);
+  m_pEdgeDetectSlider->SetRelativeValue(c.m_fEdgeDetectRel, true);
+  m_pEdgeDetectSlider->SetRelativeResetValue(d.m_fEdgeDetectRel);
+  m_pSoftnessSlider->SetRelativeValue(c.m_fSoftnessRel, true);
+  m_pSoftnessSlider->SetRelativeResetValue(d.m_fSoftnessRel);
+  m_pBrushTypeBox->setCurrentIndex(c.m_bRayCastEnabled ? 1 : 0);
+  m_pPickModeBox->setCurrentIndex(c.m_iPickMode >= 1 && c.m_iPickMode <= 3 ? c.m_iPickMode - 1 : -1);
+  UpdateVisibility();
+}
+
+void CSePa_PaintControls::UpdateVisibility() {
+  const int mode = m_Window.Painter().Mode();
+  const bool brush = mode >= 1 && mode <= 5, pick = mode == 6;
+  for (QAbstractButton* b : m_pEditGroup->buttons()) b->setEnabled(m_Window.Masks().HasValidSelection());
+  m_pBrushTypeBox->setVisible(brush);
+  m_pPickModeBox->setVisible(pick);
+  m_pBrushSizeSlider->setVisible(brush);
+  m_pToleranceSlider->setVisible(pick);
+  m_pOpacitySlider->setVisible(brush || mode == 8);
+  m_pEdgeDetectSlider->setVisible(brush);
+  m_pSoftnessSlider->setVisible(brush);
+}
+
+void CSePa_PaintControls::OnSave() {
+  Say(QStringLiteral("CSePa_PaintControls::OnSave()"));
+  try {
+    GUI::SPrompt prompt;
+    prompt.eKind = GUI::EPromptKind::eSaveFile;
+    prompt.pParent = this;
+    prompt.strTitle = tr("Pinsel Einstellungen speichern");
+    prompt.strValue = DialogFolder(m_Window.m_fnDialogPath) + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
+    prompt.strFilters = QStringLiteral("*.%1").arg(QStringLiteral("spb"));
+    const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
+    if (!answer.bAccepted || answer.strText.isEmpty()) return;
+    if (!SaveSePaBrushFile(answer.strText, *GetPaintParam(m_Window.Masks().Selected())))
+      GUI::ErrorMessage(this, tr("Pinsel Einstellungen speichern"),
+                        tr("Die Datei konnte nicht geschrieben werden:") + QStringLiteral("\n") + answer.strText,
+                        tr("OK"), true);
+  } catch (const std::exception& e) {
+    GUI::ShowSystemError(e);
+  }
+}
+
+void CSePa_PaintControls::OnLoad() {
+  Say(QStringLiteral("CSePa_PaintControls::OnLoad()"));
+  try {
+    if (!GUI::SecurityQuery(this, tr("Pinsel Einstellungen"),
+                            tr("Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?"), tr("Ja"),
+                            tr("Nein"), true, false))
+      return;
+    GUI::SPrompt prompt;
+    prompt.eKind = GUI::EPromptKind::eOpenFile;
+    prompt.pParent = this;
+    prompt.strTitle = tr("Pinsel Einstellungen einladen");
+    prompt.strValue = DialogFolder(m_Window.m_fnDialogPath);
+    prompt.strFilters = tr("Pinsel Einstellungen (*.%1)").arg(QStringLiteral("spb"));
+    const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
+    if (!answer.bAccepted || answer.strText.isEmpty()) return;
+    if (m_Window.m_fnSaveDialogPath) m_Window.m_fnSaveDialogPath(answer.strText);
+    if (LoadSePaBrushFile(answer.strText, *GetPaintParam(m_Window.Masks().Selected()))) UpdateControls();
+  } catch (const std::exception& e) {
+    GUI::ShowSystemError(e);
+  }
+}
+
+// --- Window ---------------------------------------------------------------------------------
+
+CSelectivePainter::CSelectivePainter(QWidget* parent)
+    : IChildWindow(parent, QStringLiteral("selective_painter_window")),
+      m_pMasks(std::make_unique<CSePa_MaskContainer>()) {
+  m_pPainter = std::make_unique<CSePa_Painter>(
+      *m_pMasks, [this] { return m_pPaintControls->GetPaintParam(m_pMasks->Selected()); });
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::WindowModal);
+  const QRect screen = GetScreenGeometry();
+  resize(int(float(screen.width()) * 0.85f), int(float(screen.height()) * 0.85f));
+  setWindowTitle(tr("Selektives Zeichnen"));
+
+  auto* top = new QHBoxLayout(this);
+  m_pView = new CSePa_Image(this);
+  m_pView->setObjectName(QStringLiteral("sp_image"));
+  m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  m_pView->m_fScreenStep = GUI::ScreenSizeStep();
+  m_pView->editMode = [this] { return m_pPainter->Mode(); };
+  top->addWidget(m_pView, 1);
+  auto* column = new QVBoxLayout();
+  top->addLayout(column);
+  const int panel = GUI::ScalePixels(300);
+
+  auto* general = new QGroupBox(tr("Ansicht"), this);
+  general->setFixedWidth(panel);
+  auto* g = new QVBoxLayout(general);
+  m_pZoomSlider = new GUI::CSlider(general, tr("Zoom"), tr("-"), tr("+"));
+  g->addWidget(m_pZoomSlider);
+  m_pZoom1To1Button = new QPushButton(tr("1:1"), general);
+  m_pZoom1To1Button->setAutoDefault(false);
+  g->addWidget(m_pZoom1To1Button);
+  m_pMaskOpacitySlider = new GUI::CSlider(general, tr("Maskendeckkraft"), tr("-"), tr("+"));
+  m_pMaskOpacitySlider->SetRelativeValue(m_fMaskOpacity, true);
+  g->addWidget(m_pMaskOpacitySlider);
+  column->addWidget(general);
+
+  auto* masks = new QGroupBox(tr("Maske"), this);
+  masks->setFixedWidth(panel);
+  auto* m = new QVBoxLayout(masks);
+  m_pEffectBox = new QComboBox(masks);
+  m_pEffectBox->setObjectName(QStringLiteral("sp_effect"));
+  for (const char* name : kEffectNames) m_pEffectBox->addItem(tr(name));
+  m->addWidget(m_pEffectBox);
+  m_pActiveButton = new QPushButton(tr("Maske aktiv"), masks);
+  m_pActiveButton->setCheckable(true);
+  m_pActiveButton->setAutoDefault(false);
+  m_pActiveButton->setObjectName(QStringLiteral("sp_active"));
+  m->addWidget(m_pActiveButton);
+  m_pIntensitySlider = new GUI::CSlider(masks, tr("Intensität"), tr("-"), tr("+"));
+  m_pIntensitySlider->setObjectName(QStringLiteral("sp_intensity"));
+  m->addWidget(m_pIntensitySlider);
+  auto* ops = new QGridLayout();
+  m->addLayout(ops);
+  auto op = [&](QPushButton*& b, const char* text, const char* name, int row, int col) {
+    b = new QPushButton(tr(text), masks);
+    b->setAutoDefault(false);
+    b->setObjectName(QLatin1String(name));
+    ops->addWidget(b, row, col);
+  };
+  op(m_pUndoButton, "Rückgängig", "sp_undo", 0, 0);
+  op(m_pRedoButton, "Wiederholen", "sp_redo", 0, 1);
+  op(m_pCopyButton, "Kopieren", "sp_copy", 1, 0);
+  op(m_pPasteButton, "Einfügen", "sp_paste", 1, 1);
+  op(m_pInvertButton, "Invertieren", "sp_invert", 2, 0);
+  op(m_pClearButton, "Löschen", "sp_clear", 2, 1);
+  op(m_apSmoothButtons[0], "Leicht glätten", "sp_smooth_light", 3, 0);
+  op(m_apSmoothButtons[1], "Stark glätten", "sp_smooth_strong", 3, 1);
+  op(m_apSmoothButtons[2], "Sehr stark glätten", "sp_smooth_very_strong", 4, 0);
+  op(m_apAIButtons[0], "KI Himmel", "sp_ai_sky", 5, 0);
+  op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
+  op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
+  op(m_apAIButtons[3], "KI Hintergrund", "sp_ai_background", 6, 1);
+  column->addWidget(masks);
+
+  auto* paint = new QGroupBox(tr("Pinsel"), this);
+  paint->setFixedWidth(panel);
+  auto* p = new QVBoxLayout(paint);
+  m_pPaintControls = new CSePa_PaintControls(*this, paint);
+  p->addWidget(m_pPaintControls);
+  column->addWidget(paint);
+  column->addStretch(1);
+
+  auto* finish = new QHBoxLayout();
+  column->addLayout(finish);
+  m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
+  m_pCancelButton->setObjectName(QStringLiteral("sp_cancel"));
+  m_pAcceptButton = new QPushButton(tr("Übernehmen"), this);
+  m_pAcceptButton->setObjectName(QStringLiteral("sp_accept"));
+  for (QPushButton* b : {m_pCancelButton, m_pAcceptButton}) {
+    b->setAutoDefault(false);
+    finish->addWidget(b);
+  }
+
+  connect(m_pView, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pView, &CSePa_Image::SigPressed, this, &CSelectivePainter::OnPressed);
+  connect(m_pView, &CSePa_Image::SigReleased, this, &CSelectivePainter::OnReleased);
+  connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pMasks.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pMasks.get(), &CSePa_MaskContainer::SigRecalculate, this, [this] { Recalculate(); });
+  connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnZoom);
+  connect(m_pZoom1To1Button, &QPushButton::clicked, m_pView, &CSePa_Image::OnZoom1To1);
+  connect(m_pMaskOpacitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnMaskOpacity);
+  connect(m_pEffectBox, &QComboBox::currentIndexChanged, this, &CSelectivePainter::OnEffectSelected);
+  connect(m_pActiveButton, &QPushButton::toggled, this, &CSelectivePainter::OnActive);
+  connect(m_pIntensitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnIntensity);
+  connect(m_pUndoButton, &QPushButton::clicked, this, [this] {
+    if (m_pMasks->UndoRedoSelectedMask(0)) Recalculate();
+  });
+  connect(m_pRedoButton, &QPushButton::clicked, this, [this] {
+    if (m_pMasks->UndoRedoSelectedMask(1)) Recalculate();
+  });
+  connect(m_pCopyButton, &QPushButton::clicked, this, [this] {
+    m_pMasks->CopySelectedMaskToClipboard();
+    UpdateMaskButtons();
+  });
+  connect(m_pPasteButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->PasteToSelectedMask(0); }); });
+  connect(m_pInvertButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->InvertSelectedMask(); }); });
+  connect(m_pClearButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->ClearSelectedMask(); }); });
+  for (int level = 0; level < 3; ++level)
+    connect(m_apSmoothButtons[size_t(level)], &QPushButton::clicked, this,
+            [this, level] { ChangeMask([this, level] { return m_pMasks->SmoothSelectedMask(level); }); });
+  using AIFill = bool (CSePa_MaskContainer::*)(ISePa_AIMasks&);
+  const AIFill fills[4] = {&CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskForegroundToSelectedMask,
+                           &CSePa_MaskContainer::CreateAIMaskBackgroundToSelectedMask};
+  for (int i = 0; i < 4; ++i)
+    connect(m_apAIButtons[size_t(i)], &QPushButton::clicked, this, [this, fill = fills[i]] {
+      if (m_pAIMasks) ChangeMask([this, fill] { return ((*m_pMasks).*fill)(*m_pAIMasks); });
+    });
+  connect(m_pAcceptButton, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
+  connect(m_pCancelButton, &QPushButton::clicked, this, &CSelectivePainter::reject);
+}
+
+CSelectivePainter::~CSelectivePainter() = default;
+
+bool CSelectivePainter::Prepare(const uint16_t* image, int width, int height) {
+  if (!image || width < 1 || height < 1) return false;
+  try {
+    m_Image.assign(image, image + size_t(width) * size_t(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  m_iWidth = width;
+  m_iHeight = height;
+  // The masks keep their resolution while the picture keeps its size; a
+  // picture of another size starts with empty masks.
+  if (!m_pMasks->IsReady() || m_pMasks->MaskWidth() != width || m_pMasks->MaskHeight() != height) {
+    if (!m_pMasks->Allocate(width, height)) return false;
+  }
+  if (!m_pPainter->SetImage(m_Image.data(), width, height)) return false;
+  m_pView->SetSource(m_pPainter->Result(), width, height);
+  m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_fMaskOpacity);
+  m_pMasks->OnSelectMask(CSePa_MaskDescription(0, uint32_t(std::max(0, m_pEffectBox->currentIndex()))));
+  m_pView->UpdateImage();
+  return true;
+}
+
+bool CSelectivePainter::Show(const uint16_t* image, int width, int height) {
+  bool result = false;
+  if (Prepare(image, width, height)) {
+    Snapshot();
+    m_bRunning = true;
+    m_pView->OnZoomMin();
+    result = GUI::CDialog::Show() == GUI::eACCEPTED;
+    m_bRunning = false;
+    if (!result) RestoreSnapshot();
+    m_pPaintControls->OnStopPainting();
+  }
+  m_Saved.clear();
+  m_pPainter->SetImage(nullptr, 0, 0);
+  m_pView->SetSource(nullptr, 0, 0);
+  m_Image = {};
+  Say(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
+  return result;
+}
+
+void CSelectivePainter::Snapshot() {
+  m_Saved.clear();
+  for (uint32_t p = 0; p < 15; ++p) {
+    const TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(CSePa_MaskDescription(0, p));
+    m_Saved.push_back({b.data, b.pState ? *b.pState : SSePa_MaskState()});
+  }
+}
+
+void CSelectivePainter::RestoreSnapshot() {
+  for (uint32_t p = 0; p < 15 && p < m_Saved.size(); ++p) {
+    TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(CSePa_MaskDescription(0, p));
+    if (b.data.size() == m_Saved[p].data.size()) b.data = m_Saved[p].data;
+    if (b.pState) *b.pState = m_Saved[p].state;
+  }
+}
+
+void CSelectivePainter::Reset() {
+  m_pMasks->Release();
+  m_Saved.clear();
+}
+
+bool CSelectivePainter::HasEffects() { return m_pPainter->HasActiveMasks(); }
+
+bool CSelectivePainter::ApplyTo(uint16_t* image, int width, int height) {
+  if (m_bSuspended || m_bRunning) return false;
+  return m_pPainter->ApplyTo(image, width, height);
+}
+
+void CSelectivePainter::OnClose() { accept(); }
+
+void CSelectivePainter::reject() { IChildWindow::reject(); }
+
+template <typename F>
+void CSelectivePainter::ChangeMask(F change) {
+  m_pMasks->ClearUndoRedo(true);
+  if (change()) Recalculate();
+  UpdateMaskButtons();
+}
+
+void CSelectivePainter::Recalculate() {
+  if (!m_pPainter->Result()) return;
+  m_pPainter->CalcResult(SSePa_BrushArea());
+  OnUpdate(1);
+}
+
+void CSelectivePainter::UpdateMaskButtons() {
+  const bool valid = m_pMasks->HasValidSelection();
+  m_pUndoButton->setEnabled(m_pMasks->CanUndoRedo(0));
+  m_pRedoButton->setEnabled(m_pMasks->CanUndoRedo(1));
+  m_pPasteButton->setEnabled(m_pMasks->CanPaste());
+  for (QPushButton* b : m_apAIButtons) b->setEnabled(valid && m_pAIMasks != nullptr);
+  for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
+                         m_apSmoothButtons[2]})
+    b->setEnabled(valid);
+  const TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+  const QSignalBlocker blockActive(m_pActiveButton);
+  m_pActiveButton->setEnabled(valid);
+  m_pActiveButton->setChecked(b.pState && b.pState->bActive);
+  m_pIntensitySlider->SetRelativeValue(b.pState ? b.pState->fIntensity : 0.0f, true);
+}
+
+void CSelectivePainter::OnUpdate(quint32 flags) {
+  const int mode = m_pPainter->Mode();
+  bool changed = false;
+  if (mode >= 1 && mode <= 5 && (flags & 4u)) {
+    const QPoint at = m_pView->GetImagePos(m_pView->Cursor());
+    m_pPainter->PreviewBrush(m_pView->Cursor(), at);
+    if (m_pPainter->PaintStroke()) {
+      m_pPainter->CalcResult(m_pPainter->BrushArea());
+      changed = true;
+    }
+  }
+  if (mode == 6 && (flags & 8u)) m_pPainter->PickMask(m_pView->GetImagePos(m_pView->Cursor()), true);
+  if ((flags & 1u) || changed) m_pView->UpdateImage();
+  m_pView->SetBrushDiameter(int(m_pPaintControls->GetPaintParam(m_pMasks->Selected())->ToBrush().uiDiameter));
+  m_pView->SetOverlay(mode == 6 && !m_pMasks->PickOverlayImage().isNull() ? &m_pMasks->PickOverlayImage()
+                                                                           : &m_pMasks->OverlayImage(),
+                      m_fMaskOpacity);
+  m_pView->update();
+  {
+    const QSignalBlocker block(m_pZoomSlider);
+    m_pZoomSlider->SetRelativeValue(m_pView->GetRelativeZoom(), true);
+  }
+  m_pPaintControls->UpdateControls();
+  UpdateMaskButtons();
+}
+
+void CSelectivePainter::OnEffectSelected(int index) {
+  m_pPaintControls->OnStopPainting();
+  m_pMasks->OnSelectMask(CSePa_MaskDescription(0, uint32_t(std::max(0, index))));
+}
+
+void CSelectivePainter::OnActive(bool on) {
+  if (!m_pMasks->HasValidSelection()) return;
+  TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+  if (!b.pState) return;
+  b.pState->bActive = on;
+  m_pMasks->RefreshOverlay();
+  Recalculate();
+}
+
+void CSelectivePainter::OnIntensity() {
+  if (!m_pMasks->HasValidSelection()) return;
+  TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+  if (!b.pState) return;
+  b.pState->fIntensity = std::clamp(m_pIntensitySlider->GetRelativeValue(), 0.0f, 1.0f);
+  Recalculate();
+}
+
+void CSelectivePainter::OnMaskOpacity() {
+  m_fMaskOpacity = std::clamp(m_pMaskOpacitySlider->GetRelativeValue(), 0.0f, 1.0f);
+  OnUpdate(0);
+}
+
+void CSelectivePainter::OnZoom() { m_pView->SetRelativeZoom(m_pZoomSlider->GetRelativeValue()); }
+
+void CSelectivePainter::OnPressed(QPoint at) {
+  (void)at;
+  const int mode = m_pPainter->Mode();
+  if (mode >= 1 && mode <= 5) {
+    // One undo point per stroke.
+    m_pMasks->ClearUndoRedo(true);
+    m_pPainter->SetStrokeState(1);
+    OnUpdate(4 | 32);
+  } else if (mode == 6) {
+    m_pMasks->ClearUndoRedo(true);
+    m_pPainter->SetStrokeState(2);
+    m_pPainter->PickMask(m_pView->GetImagePos(m_pView->Cursor()), false);
+    m_pPainter->SetStrokeState(0);
+    Recalculate();
+  }
+}
+
+void CSelectivePainter::OnReleased() {
+  if (m_pPainter->StrokeState() == 1) {
+    m_pPainter->SetStrokeState(0);
+    Recalculate();
+  }
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The selective painter: the modal tool window in which the user paints
+// effect masks over the post-processing result (fill, fill to a value,
+// erase, erase to a value, smooth, pick by colour, luminance or detail) and
+// sees the effects live. The masks stay with the window after it closes;
+// the pipeline applies their effects to every later result.
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "windows/child_window.h"
+#include "windows/selectivepainter/sp_masks.h"
+#include "windows/selectivepainter/sp_paint_param.h"
+
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+class CSePa_Image;
+class CSePa_Painter;
+class CSelectivePainter;
+
+namespace GUI {
+class CSlider;
+}
+
+// The brush records of every mask slot and the controls that edit the
+// selected one: edit buttons, brush type, pick method, five sliders, and
+// saving and loading the record as a brush settings file.
+class CSePa_PaintControls : public QWidget {
+  Q_OBJECT
+ public:
+  CSePa_PaintControls(CSelectivePainter& window, QWidget* parent);
+  CSePa_PaintParam* GetPaintParam(const CSePa_MaskDescription& d);
+  void UpdateControls();
+  void UpdateVisibility();
+
+  QButtonGroup* m_pEditGroup = nullptr;
+  QComboBox* m_pBrushTypeBox = nullptr;
+  QComboBox* m_pPickModeBox = nullptr;
+  GUI::CSlider* m_pBrushSizeSlider = nullptr;
+  GUI::CSlider* m_pOpacitySlider = nullptr;
+  GUI::CSlider* m_pEdgeDetectSlider = nullptr;
+  GUI::CSlider* m_pSoftnessSlider = nullptr;
+  GUI::CSlider* m_pToleranceSlider = nullptr;
+  QPushButton* m_pSaveButton = nullptr;
+  QPushButton* m_pLoadButton = nullptr;
+
+ public Q_SLOTS:
+  void OnEdit(int id);
+  void OnStopPainting();
+  void OnBrushMode(int id);
+  void OnPickMode(int id);
+  void OnBrushSize();
+  void OnTolerance();
+  void OnOpacity();
+  void OnEdgeDetect();
+  void OnSoftness();
+  void OnSave();
+  void OnLoad();
+
+ Q_SIGNALS:
+  void SigUpdate(quint32 flags);
+
+ private:
+  CSelectivePainter& m_Window;
+  std::array<std::vector<CSePa_PaintParam>, CSePa_MaskContainer::kKinds> m_Params;
+  CSePa_PaintParam m_Fallback;
+};
+
+class CSelectivePainter : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit CSelectivePainter(QWidget* parent);
+  ~CSelectivePainter() override;
+
+  // Runs the window modally on the image (RGB48, copied); true when the
+  // user took the changes over. Cancel restores the masks as they were.
+  bool Show(const uint16_t* image, int width, int height);
+  // Forgets every mask (a new series or project).
+  void Reset() override;
+  // Applies the masks' effects to an image in place; false when no mask
+  // takes part or the effects are held back (the window is open).
+  bool ApplyTo(uint16_t* image, int width, int height);
+  void SetSuspended(bool on) { m_bSuspended = on; }
+  bool HasEffects();
+
+  // Prepares the window for an image without running it (Show and tests).
+  bool Prepare(const uint16_t* image, int width, int height);
+
+  CSePa_MaskContainer& Masks() { return *m_pMasks; }
+  CSePa_Painter& Painter() { return *m_pPainter; }
+  CSePa_PaintControls& PaintControls() { return *m_pPaintControls; }
+  CSePa_Image* View() const { return m_pView; }
+  // Where the brush-file dialogs start, and the memory of the chosen
+  // folder (the main window's); empty: the home folder, nothing kept.
+  std::function<QString()> m_fnDialogPath;
+  std::function<void(const QString& file)> m_fnSaveDialogPath;
+  // The AI mask services (the main window's); null: their buttons stay off.
+  ISePa_AIMasks* m_pAIMasks = nullptr;
+  std::array<QPushButton*, 4> m_apAIButtons{};
+
+  QComboBox* m_pEffectBox = nullptr;
+  QPushButton* m_pActiveButton = nullptr;
+  GUI::CSlider* m_pIntensitySlider = nullptr;
+  GUI::CSlider* m_pMaskOpacitySlider = nullptr;
+  GUI::CSlider* m_pZoomSlider = nullptr;
+  QPushButton *m_pUndoButton = nullptr, *m_pRedoButton = nullptr, *m_pCopyButton = nullptr,
+              *m_pPasteButton = nullptr, *m_pInvertButton = nullptr, *m_pClearButton = nullptr;
+  std::array<QPushButton*, 3> m_apSmoothButtons{};
+  QPushButton* m_pZoom1To1Button = nullptr;
+  QPushButton* m_pAcceptButton = nullptr;
+  QPushButton* m_pCancelButton = nullptr;
+
+ public Q_SLOTS:
+  void OnUpdate(quint32 flags);
+  void OnClose();
+  void reject() override;
+
+ Q_SIGNALS:
+  void SigResetSelector();
+
+ private Q_SLOTS:
+  void OnEffectSelected(int index);
+  void OnActive(bool on);
+  void OnIntensity();
+  void OnMaskOpacity();
+  void OnZoom();
+  void OnPressed(QPoint at);
+  void OnReleased();
+
+ private:
+  // A change of the selected mask: the undo point first, then the change,
+  // then the result.
+  template <typename F>
+  void ChangeMask(F change);
+  void Recalculate();
+  void UpdateMaskButtons();
+  void Snapshot();
+  void RestoreSnapshot();
+
+  std::unique_ptr<CSePa_MaskContainer> m_pMasks;
+  std::unique_ptr<CSePa_Painter> m_pPainter;
+  CSePa_PaintControls* m_pPaintControls = nullptr;
+  CSePa_Image* m_pView = nullptr;
+  std::vector<uint16_t> m_Image;
+  int m_iWidth = 0, m_iHeight = 0;
+  float m_fMaskOpacity = 0.5f;
+  bool m_bSuspended = false;
+  bool m_bRunning = false;
+  struct SSaved {
+    std::vector<uint16_t> data;
+    SSePa_MaskState state;
+  };
+  std::vector<SSaved> m_Saved;
+};

@@ -1,0 +1,139 @@
+// The AI mask services: a cancelled choice starts nothing, the external
+// mask program runs with its argument list and its exchange files go, a
+// missing program leaves the mask alone and reports its code, a failing
+// engine network leaves the mask unstretched, and the curve tables.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <vector>
+
+#include "mainwindow/ai_masks.h"
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+struct AIMasks : ::testing::Test {
+  QTemporaryDir dir;
+  std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 30000);
+  std::vector<uint16_t> mask = std::vector<uint16_t>(size_t(kW) * kH, 1234);
+  int choice = 1, sources = 0, runs = 0, failure = 0;
+  SAIMaskLinks Links() {
+    SAIMaskLinks l;
+    l.choose = [this](EAIMask) { return choice; };
+    l.engineSource = l.externalSource = [this](int* w, int* h) -> const uint16_t* {
+      ++sources;
+      *w = kW;
+      *h = kH;
+      return picture.data();
+    };
+    l.showFailure = [this](int code) { failure = code; };
+    l.programFolder = dir.filePath(QStringLiteral("program"));
+    l.userFolder = dir.filePath(QStringLiteral("user"));
+    return l;
+  }
+  // A stand-in mask program: keeps its arguments and writes a grey result.
+  void InstallProgram() {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("program/Drevok/models"))));
+    FIBITMAP* grey = FreeImage_Allocate(40, 30, 24);
+    ASSERT_NE(grey, nullptr);
+    RGBQUAD c{200, 200, 200, 0};
+    for (unsigned y = 0; y < 30; ++y)
+      for (unsigned x = 0; x < 40; ++x) FreeImage_SetPixelColor(grey, x, y, &c);
+    const QByteArray result = dir.filePath(QStringLiteral("program/result.tif")).toLocal8Bit();
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, grey, result.constData(), 0));
+    FreeImage_Unload(grey);
+    const QString script = dir.filePath(QStringLiteral("program/Drevok/Drevok"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/args.txt\"\n"
+            "test -f \"$1\" && cp \"$d/../result.tif\" \"$2\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  }
+};
+
+TEST_F(AIMasks, CancellingAnyChoiceReturnsMinusElevenAndStartsNothing) {
+  choice = -1;
+  CAIMaskServices s(Links());
+  for (auto service : {&CAIMaskServices::createAISkyMask, &CAIMaskServices::createAIDepthMask,
+                       &CAIMaskServices::createAIForegroundMask, &CAIMaskServices::createAIBackgroundMask})
+    EXPECT_EQ((s.*service)(kW, kH, mask.data()), AI_MASK_CANCELLED);
+  EXPECT_EQ(sources, 0);
+  EXPECT_EQ(failure, 0);
+  EXPECT_EQ(mask[7], 1234);
+}
+
+TEST_F(AIMasks, TheExternalProgramRunsWithItsArgumentsAndTheExchangeFilesGo) {
+  InstallProgram();
+  CAIMaskServices s(Links());
+  ASSERT_EQ(s.createAIForegroundMask(kW, kH, mask.data()), 0);
+  EXPECT_NE(mask[7], 1234);
+  QFile args(dir.filePath(QStringLiteral("program/Drevok/args.txt")));
+  ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLocal8Bit(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], s.InputPath());
+  EXPECT_EQ(lines[1], s.OutputPath());
+  EXPECT_EQ(lines[2], QStringLiteral("1"));
+  EXPECT_EQ(lines[3], dir.filePath(QStringLiteral("program/Drevok/models/DM384.onnx 384 384 255")));
+  EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
+  EXPECT_FALSE(QFileInfo::exists(s.OutputPath()));
+}
+
+TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
+  CAIMaskServices s(Links());
+  const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), false);
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(failure, code);
+  failure = 0;
+  EXPECT_EQ(s.createAIBackgroundMask(kW, kH, mask.data()), code);
+  EXPECT_EQ(failure, code);
+  failure = 0;
+  EXPECT_NE(s.runExternalMaskNetwork(kW, kH, mask.data(), true), 0);
+  EXPECT_EQ(failure, 0);
+  EXPECT_EQ(mask[7], 1234);
+  EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
+}
+
+TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
+  for (int i = 0; i < kW * kH; ++i) mask[size_t(i)] = uint16_t(20000 + i % 100);
+  const std::vector<uint16_t> before = mask;
+  // A size whose work images cannot be had: the network fails before it
+  // reads the picture or writes the mask.
+  constexpr int kHuge = 200000;
+  SAIMaskLinks links = Links();
+  links.engineSource = [this](int* w, int* h) -> const uint16_t* {
+    *w = *h = kHuge;
+    return picture.data();
+  };
+  CAIMaskServices s(std::move(links));
+  EXPECT_EQ(s.createAIDepthMask(kHuge, kHuge, mask.data()), -1);
+  EXPECT_EQ(mask, before);
+}
+
+TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
+  using P = std::array<float, 12>;
+  struct SCase {
+    EAIMask service;
+    int level;
+    P points;
+  } cases[] = {
+      {EAIMask::eForeground, 1, {0, 0.16f, 0.33f, 0.55f, 0.8f, 1.0f, -1, -1, -0.6f, 0.6f, 1, 1}},
+      {EAIMask::eForeground, 2, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, -1, -1, -0.6f, 0.6f, 1, 1}},
+      {EAIMask::eForeground, 3, {0, 0.4f, 0.58f, 0.72f, 0.9f, 1.0f, -1, -1, -0.6f, 0.6f, 1, 1}},
+      {EAIMask::eBackground, 1, {0, 0.1f, 0.28f, 0.42f, 0.6f, 1.0f, 1, 1, 0.6f, -0.6f, -1, -1}},
+      {EAIMask::eBackground, 2, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1, 1, 0.6f, -0.6f, -1, -1}},
+      {EAIMask::eBackground, 3, {0, 0.2f, 0.45f, 0.67f, 0.84f, 1.0f, 1, 1, 0.6f, -0.6f, -1, -1}},
+  };
+  for (const SCase& c : cases) EXPECT_EQ(CAIMaskServices::CurvePoints(c.service, c.level), c.points) << c.level;
+  EXPECT_EQ(CAIMaskServices::BlurKernel(1000, 500), 2);
+  EXPECT_EQ(CAIMaskServices::BlurKernel(4000, 3000), 10);
+}
+
+}  // namespace
