@@ -140,6 +140,15 @@ inline double RunPeerMs(const QString& program, const QStringList& args, QByteAr
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1.0;
 }
 
+// The machine's load average on stderr, printed beside the figures so a
+// reader can judge how busy the machine was.
+inline void PrintLoadAverage() {
+  std::ifstream load("/proc/loadavg");
+  std::string line;
+  std::getline(load, line);
+  std::fprintf(stderr, "load average: %s\n", line.c_str());
+}
+
 // Runs the benchmarks the command line selects; false (nothing run) on an
 // argument the library does not know.
 inline bool RunBenchmarks(int& argc, char** argv) {

@@ -16,10 +16,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "image/display.h"
@@ -146,16 +146,8 @@ int main(int argc, char** argv) {
   // The view writes a line per buffer it grows; the figures stay readable.
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
-  {
-    std::ifstream load("/proc/loadavg");
-    std::string line;
-    std::getline(load, line);
-    std::fprintf(stderr, "load average: %s\n", line.c_str());
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench::PrintLoadAverage();
+  if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
   return 0;
 }

@@ -171,10 +171,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
                                       .arg(Describe(outsideBefore), Describe(outside)));
   Shot(QStringLiteral("preview_green"));
 
-  user.expect(QStringLiteral("project dialog"), TypeFileName(Project()));
-  PressShortcut(w, "saveProjectAct");
-  user.checkDone(QStringLiteral("saving the project"));
-  WaitFor([&] { return QFileInfo(Project()).isFile(); }, QStringLiteral("the project is written"), 30000);
+  SaveProjectThroughShortcut(w, user, Project());
 }
 
 void SessionTwo(HDRMainWindow& w, CUser&) {

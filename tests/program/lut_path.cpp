@@ -92,10 +92,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   // it back to the main window.
   QTest::mouseClick(w.m_pImagePreview, Qt::LeftButton);
   QTest::qWait(200);
-  user.expect(QStringLiteral("project dialog"), TypeFileName(Project()));
-  PressShortcut(w, "saveProjectAct");
-  user.checkDone(QStringLiteral("saving the project"));
-  WaitFor([&] { return QFileInfo(Project()).isFile(); }, QStringLiteral("the project is written"), 30000);
+  SaveProjectThroughShortcut(w, user, Project());
 }
 
 void SessionTwo(HDRMainWindow& w, CUser&) {

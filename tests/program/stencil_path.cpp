@@ -114,10 +114,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
           QStringLiteral("the result shows the spot filled (red %1)").arg(ResultAtSpot(w)), 30000);
   Shot(QStringLiteral("after"));
 
-  user.expect(QStringLiteral("project dialog"), TypeFileName(Project()));
-  PressShortcut(w, "saveProjectAct");
-  user.checkDone(QStringLiteral("the project save shortcut"));
-  WaitFor([&] { return QFileInfo(Project()).isFile(); }, QStringLiteral("the project file"));
+  SaveProjectThroughShortcut(w, user, Project());
 }
 
 void SessionTwo(HDRMainWindow& w, CUser& user) {

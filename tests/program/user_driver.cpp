@@ -261,6 +261,13 @@ bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
   return true;
 }
 
+bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path) {
+  user.expect(QStringLiteral("project dialog"), TypeFileName(path));
+  PressShortcut(w, "saveProjectAct");
+  user.checkDone(QStringLiteral("saving the project"));
+  return WaitFor([&] { return QFileInfo(path).isFile(); }, QStringLiteral("the project is written"), 30000);
+}
+
 void QuitThroughMenu(HDRMainWindow& w, CUser& user) {
   if (w.saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
   ClickMenu(w, "exitAct");

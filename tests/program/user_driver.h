@@ -88,6 +88,9 @@ void ClickInScrollArea(QWidget* widget);
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
+// Saves the project with its shortcut, the name typed into the project
+// dialog, and waits for the file; false when it was not written.
+bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path);
 
 // One user path. arguments (optional) writes what a session needs into the
 // work folder and returns the program's command-line arguments; drive acts;
