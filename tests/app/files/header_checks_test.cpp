@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/tsan_annotations.h"
 #include "exposure/image_loader.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
@@ -289,6 +290,7 @@ TEST(ImageSizeLimit, TheLoadThreadReportsTheRefusal) {
   CLoadThread thread(Write(dir, bomb.name, bomb.bytes), true);
   thread.start();
   thread.wait();
+  MP_TsanAcquire(&thread);  // the thread's result, as the loader reads it after the wait
   EXPECT_EQ(thread.m_pResult, nullptr);
   EXPECT_TRUE(thread.m_strMessage.startsWith(QStringLiteral("bomb.png: "))) << thread.m_strMessage.toStdString();
   EXPECT_TRUE(thread.m_strMessage.contains(QStringLiteral("40000 x 40000")));
