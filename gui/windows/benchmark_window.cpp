@@ -295,8 +295,8 @@ int HDRBenchmarkWindow::FillParameters(double e, MP_Params* p, const char* opera
     }
     default:
       if (e <= kRunMs) return 0;  // the ends of the steps run nothing
-      // After the run: a slow swing over the picture with two operators on
-      // one block (rows 0..4 for the turn, the warp reading the same rows).
+      // After the run: a slow swing over the picture, the turn and then the
+      // warp on one block (FillWarpParameters refills it between the two).
       if (viewOffset) *viewOffset = float((0.5 + 0.5 * std::cos(0.000057 * (e - kRunMs))) * 3071.0);
       p->p[0][0] = 0.5f;
       p->p[1][0] = 0.5f + 0.05f * S(0.00031, e);
@@ -310,6 +310,16 @@ int HDRBenchmarkWindow::FillParameters(double e, MP_Params* p, const char* opera
   }
   operators[0] = kStepTable[MeasuredStep(e) - 1].op;
   return 1;
+}
+
+void HDRBenchmarkWindow::FillWarpParameters(double e, MP_Params* p) {
+  static const float kFlat[6] = {1, 1, 1, 1, 1, 1};
+  p->p[0][0] = 0.4f;
+  p->p[1][0] = 0.9f;
+  p->p[2][0] = 0.5f + 0.35f * S(0.00051, e);
+  p->p[2][1] = 0.5f + 0.35f * C(0.00063, e);
+  CurveRow(p, 3, kFlat);
+  LayerRow(p, 4);
 }
 
 void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, qint32 row, float v0, float v1, float v2,
@@ -394,9 +404,11 @@ void HDRBenchmarkWindow::calcView() {
     const int count = FillParameters(e, &params, operators, &swing);
     if (e > kRunMs) m_fViewOffset = m_fViewOffsetTarget = swing;
     else if (MeasuredStep(e)) m_fViewOffsetTarget = ViewTarget(e);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+      if (i == 1) FillWarpParameters(e, &params);  // the second operator of the swing, on the same block
       AppServices().kernelRunner().executeKernel(operators[i], kViewSize, kViewSize, m_pRGB48.get(),
                                                  m_pRGB48.get(), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    }
     const float frameMs = float(now() - frameStart);
     MP_MT_ConvertRGB48ToARGB32(kViewSize, kViewSize, m_pRGB48.get(), m_pARGB32.get());
     const QImage frame(reinterpret_cast<const uchar*>(m_pARGB32.get()), kViewSize, kViewSize, kViewSize * 4,

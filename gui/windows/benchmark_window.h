@@ -85,6 +85,8 @@ class HDRBenchmarkWindow : public IChildWindow {
   // returns their names (none at the ends of the steps). After the run it
   // also sets the view offset (both out values).
   static int FillParameters(double e, MP_Params* params, const char* operators[2], float* viewOffset);
+  // The warp's values after the run, written over the turn's in the block.
+  static void FillWarpParameters(double e, MP_Params* params);
   // The viewport's wanted x offset for the tick at `e` ms during the run.
   static float ViewTarget(double e);
 

@@ -156,6 +156,11 @@ TEST(BenchmarkWindow, StepTableFillsTheOperatorsOfEachRange) {
   EXPECT_STREQ(ops[1], "MP_calcPixelWarp");
   EXPECT_NEAR(offset, 3071.0f, 0.01f);
   EXPECT_EQ(p.p[4][1], 100.0f);
+  EXPECT_EQ(p.p[0][0], 0.5f);
+  HDRBenchmarkWindow::FillWarpParameters(25000.5, &p);  // the warp's own values on the same block
+  EXPECT_EQ(p.p[0][0], 0.4f);
+  EXPECT_EQ(p.p[1][0], 0.9f);
+  EXPECT_EQ(p.p[3][11], 1.0f);
 }
 
 TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
