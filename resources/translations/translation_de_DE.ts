@@ -2705,6 +2705,22 @@
         <translation>Farbmodul</translation>
     </message>
     <message>
+        <source>RAW Title</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>RAW Adjust Window </source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <source>tooltip RAW</source>
+        <translation>Entwickelt die Bilder der geladenen Serie mit Profilen, Vorgaben und Reglern.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <translation>Öffnet die RAW-Entwicklung der geladenen Serie.</translation>
+    </message>
+    <message>
         <source>ColorModule </source>
         <translation>Farbmodul</translation>
     </message>

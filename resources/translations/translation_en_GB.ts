@@ -2705,6 +2705,22 @@
         <translation>Colour module</translation>
     </message>
     <message>
+        <source>RAW Title</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>RAW Adjust Window </source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <source>tooltip RAW</source>
+        <translation>Develops the images of the loaded series with profiles, presets and controls.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <translation>Opens the RAW development of the loaded series.</translation>
+    </message>
+    <message>
         <source>ColorModule </source>
         <translation>Colour module</translation>
     </message>

@@ -2705,6 +2705,22 @@
         <translation>Module couleur</translation>
     </message>
     <message>
+        <source>RAW Title</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>RAW Adjust Window </source>
+        <translation>Fenêtre de développement RAW</translation>
+    </message>
+    <message>
+        <source>tooltip RAW</source>
+        <translation>Développe les images de la série chargée avec des profils, des préréglages et des réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <translation>Ouvre le développement RAW de la série chargée.</translation>
+    </message>
+    <message>
         <source>ColorModule </source>
         <translation>Module couleur</translation>
     </message>
