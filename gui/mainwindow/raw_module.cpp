@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -614,7 +615,10 @@ void CRawModule::LoadProtectSettings(QSettings& settings) {
   settings.beginGroup(QStringLiteral("SData"));
   m_pProtectAera->iType = settings.value(QStringLiteral("iType"), 0).toInt();
   m_pProtectAera->bShow = settings.value(QStringLiteral("bShow"), false).toBool();
-  m_pProtectAera->fSoften = settings.value(QStringLiteral("fSoften"), true).toFloat();
+  // A relative value: a number outside 0..1 is held to it, text that is no
+  // number reads as the missing key does.
+  const float soften = settings.value(QStringLiteral("fSoften"), true).toFloat();
+  m_pProtectAera->fSoften = std::isfinite(soften) ? std::clamp(soften, 0.0f, 1.0f) : 1.0f;
   settings.endGroup();
 }
 

@@ -210,6 +210,15 @@ TEST_F(RawModuleWindow, TheProjectRestoresTheAreasAndTheProtectSettings) {
   }
   fresh.LoadProject(unused, data.path());
   EXPECT_FLOAT_EQ(fresh.ProtectAera()->fSoften, 1.0f);
+  // A softness outside 0..1 or no number at all is held to the relative range.
+  for (const auto& [text, soften] : {std::pair{"5", 1.0f}, {"-2", 0.0f}, {"nan", 1.0f}, {"0.25", 0.25f}}) {
+    {
+      QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")), QSettings::IniFormat);
+      ini.setValue(QStringLiteral("ProtectAera/SData/fSoften"), QString::fromLatin1(text));
+    }
+    fresh.LoadProject(unused, data.path());
+    EXPECT_FLOAT_EQ(fresh.ProtectAera()->fSoften, soften) << text;
+  }
   {
     QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("VersionMajor"), 2);
