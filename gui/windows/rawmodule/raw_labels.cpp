@@ -409,7 +409,8 @@ void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event) {
       while (a < -45.0) a += 90.0;
       EndPicking();
       Q_EMIT SigPickRotate(false);
-      Q_EMIT SigSetRotate(int(std::lround(a * 10.0)));
+      // The rotation slider counts minutes of arc; the picture turns against the tilt.
+      Q_EMIT SigSetRotate(int(std::lround(-a * 60.0)));
     }
     update();
     return;
