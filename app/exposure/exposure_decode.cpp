@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <optional>
+
 #include "calibration/calibration_frames.h"
 #include "core/colormath.h"
 #include "core/engine.h"
@@ -223,8 +225,10 @@ void CExposure::DevelopWithProfile(const QString& key) {
   const SRawModuleData defaults = RawModuleDefaultData();
   CRawModuleProfiles profiles;
   {
-    // No controls decide here which values take part.
-    CRawAllValuesActive all;
+    // The values whose controls the RAW window activated take part; a
+    // process without that window (no active values at all) takes every value.
+    std::optional<CRawAllValuesActive> all;
+    if (g_ActiveFloatValues.empty() && g_ActiveBoolValues.empty()) all.emplace();
     profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
   }
   // A key no profile has would develop with the reset values, which are no

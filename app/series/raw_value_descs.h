@@ -9,14 +9,33 @@
 #include <QVarLengthArray>
 
 #include <cstdint>
+#include <vector>
 
 #include "series/raw_value_block.h"
 
-// Keeps the active-value lists: an id is added at most once.
+// The items, values and groups that have a control (available) and whose
+// control is active for the loaded image; each list holds an id at most once
+// and keeps the order of first addition.
+extern std::vector<uint32_t> g_AvailableItems;
+extern std::vector<uint32_t> g_ActiveItems;
+extern std::vector<uint32_t> g_AvailableFloatValues;
+extern std::vector<uint32_t> g_AvailableBoolValues;
+extern std::vector<uint32_t> g_ActiveGroups;
+
 class CRawModuleContentManagement {
  public:
   static void AddActiveFloatValue(uint32_t id);
   static void AddActiveBoolValue(uint32_t id);
+  static void AddAvailableItem(uint32_t id);
+  static void AddActiveItem(uint32_t id);
+  static void AddAvailableFloatValue(uint32_t id);
+  static void AddAvailableBoolValue(uint32_t id);
+  static void AddActiveGroup(uint32_t id);
+  // Empties the four active lists (the start of an activation pass).
+  static void ClearActive();
+  static bool Contains(const std::vector<uint32_t>& list, uint32_t id);
+  // Eight lines: each list's count against its total.
+  static void PrintState();
 };
 
 struct SRawModuleValueDescBase {

@@ -23,6 +23,7 @@
 #include "mainwindow/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
+#include "mainwindow/raw_module.h"
 #include "mainwindow/sequence_player.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
@@ -207,7 +208,24 @@ IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
     painter->SetImageSource([window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
   return painter;
 }
-IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) { return new IRawModule(parent); }
+IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
+  SRawModuleLinks links;
+  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+    links.series = [window]() -> CExposureSeries* {
+      return window->series() ? &window->series()->exposureSeries() : nullptr;
+    };
+    links.develop = [window](SRawModuleData::ValueBlock values) { window->rawDevelopExposureSeries(values); };
+    links.fillProtectMasks = [window](QComboBox* box) {
+      if (window->m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(box);
+    };
+    links.neverSaveProfile = [window] {
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+      return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
+             options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
+    };
+  }
+  return new CRawModule(parent, std::move(links));
+}
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
                                                          const QString& userFolder) {

@@ -99,6 +99,11 @@ class CWindowPanelServices : public IPPPanelServices {
   void clearColorModule() override {
     if (CColorModule* m = colorModule()) m->Clear();
   }
+  bool openRawModule() override {
+    if (!m_window.m_pRawModule || !m_window.rawModuleAct || !m_window.rawModuleAct->isEnabled()) return false;
+    m_window.rawModule();
+    return true;
+  }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
     return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();

@@ -16,6 +16,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "mainwindow/raw_module.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/crop_window.h"
@@ -542,6 +543,7 @@ void HDRMainWindow::createShortCuts() {
   if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
   if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
   if (auto* module = dynamic_cast<CColorModule*>(m_pColorModule)) module->SetShortcuts(&manager);
+  if (auto* raw = dynamic_cast<CRawModule*>(m_pRawModule)) raw->SetShortcuts(&manager);
   if (auto* crop = dynamic_cast<CCropWindow*>(m_pCropWindow)) crop->SetShortcuts(&manager);
   if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
 }

@@ -92,6 +92,8 @@ class IPPPanelServices {
   virtual bool hasColorModule() const { return false; }
   virtual bool showColorModule() { return false; }
   virtual void clearColorModule() {}
+  // The RAW Adjust Window on the loaded series; false when there is none.
+  virtual bool openRawModule() { return false; }
   // Options window: undo points before the tool windows, the main window's
   // undo and its post-processing action.
   virtual bool isAutoUndoStencilChecked() const { return false; }

@@ -66,6 +66,16 @@ void CToolWindowPanels::InitializeColorModule() {
   connect(m_pColorModuleOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleOpenButtonClicked);
   connect(m_pColorModuleActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleActiveButtonClicked);
   MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
+  // The RAW development of the loaded series sits beside the colour module.
+  QVBoxLayout* column = nullptr;
+  m_pRawGroupBox = NewSection(Tr("RAW Title"), "tooltip RAW", &column);
+  m_pRawOpenButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("RAWadjust")),
+                                          QStringLiteral("  ") + Tr("RAW Adjust Window "), &m_dock);
+  m_pRawOpenButton->setObjectName(QStringLiteral("pp_raw_open"));
+  m_pRawOpenButton->setToolTip(TipKey("tooltip RAW Adjust Window "));
+  m_pRawOpenButton->setFixedHeight(32 + 8 * Large());
+  column->addWidget(m_pRawOpenButton);
+  connect(m_pRawOpenButton, &QPushButton::clicked, &m_dock, &HDRPostProcessingDockWidget::rawOpenButtonClicked);
 }
 
 void CToolWindowPanels::InitializeStencilPainter() {

@@ -38,6 +38,9 @@ class CToolWindowPanels : public CDockPanel {
   QGroupBox* m_pColorModuleGroupBox = nullptr;
   GUI::CPushButton* m_pColorModuleOpenButton = nullptr;
   GUI::CPushButton* m_pColorModuleActiveButton = nullptr;
+  // The RAW development button and its section.
+  QGroupBox* m_pRawGroupBox = nullptr;
+  GUI::CPushButton* m_pRawOpenButton = nullptr;
   QGroupBox* m_pWebAnimGroupBox = nullptr;
   GUI::CLineEdit* m_pWebAnimTitleEdit = nullptr;
   GUI::CLineEdit* m_pWebAnimAuthorEdit = nullptr;

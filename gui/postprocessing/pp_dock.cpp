@@ -315,6 +315,8 @@ void HDRPostProcessingDockWidget::SetExportButtonsVisible(QString application, Q
 
 void HDRPostProcessingDockWidget::exportCancelButtonClicked() { Q_EMIT exportCancelRequested(); }
 
+void HDRPostProcessingDockWidget::rawOpenButtonClicked() { panelServices().openRawModule(); }
+
 void HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked() {
   QObject* from = sender();
   QString text;

@@ -404,6 +404,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   // The information box of the info button that sent it; nothing for any
   // other sender.
   void combinedRAWSelectiveStencilInfoButtonClicked();
+  // The RAW development button: the RAW Adjust Window on the loaded series.
+  void rawOpenButtonClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

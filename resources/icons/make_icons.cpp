@@ -623,6 +623,34 @@ static void Pictograms(const QString& silk) {
       {"CompareWindow", EPicto::eSplit, kBlue, nullptr},
       {"ProgramQuit", EPicto::eCross, kRed, nullptr},
       {"RAWadjust", EPicto::eLabel, kBrown, "RAW"},
+      // The RAW Adjust Window: profile row, group tools, picking, protect area, group selector.
+      {"RawProfileNew", EPicto::ePerson, kGreen, nullptr},
+      {"RawProfileNewExt", EPicto::ePerson, kOrange, nullptr},
+      {"RAWunbearbeitet", EPicto::eReset, kGrey, nullptr},
+      {"RAWreset", EPicto::eReset, kBrown, nullptr},
+      {"RAWsave", EPicto::eDisk, kGreen, nullptr},
+      {"AutoProfile", EPicto::eCamera, kGreen, nullptr},
+      {"RAWProfileActivate", EPicto::eCheck, kGreen, nullptr},
+      {"RAWProfileRename", EPicto::eText, kBlue, nullptr},
+      {"RAWProfileDelete", EPicto::eBin, kRed, nullptr},
+      {"RAWToDefault", EPicto::eReset, kBlue, nullptr},
+      {"RAWhorizon", EPicto::eMountain, kBlue, nullptr},
+      {"RAWShowAngle", EPicto::eTarget, kOrange, nullptr},
+      {"RAWadjust_grid", EPicto::eGrid, kGrey, nullptr},
+      {"RawAreaProtectView", EPicto::eEye, kTeal, nullptr},
+      {"Raw_CatAll", EPicto::eLabel, kGrey, "*"},
+      {"Raw_Cat0", EPicto::eSun, kYellow, nullptr},
+      {"Raw_Cat1", EPicto::eGrain, kTeal, nullptr},
+      {"Raw_Cat2", EPicto::eSwatch, kOrange, nullptr},
+      {"Raw_Cat3", EPicto::eHalf, kGrey, nullptr},
+      {"Raw_Cat4", EPicto::eDiamond, kBlue, nullptr},
+      {"Raw_Cat5", EPicto::eDrop, kRed, nullptr},
+      {"Raw_Cat6", EPicto::eDrop, kPurple, nullptr},
+      {"Raw_Cat7", EPicto::eSwatch, kGreen, nullptr},
+      {"Raw_Cat8", EPicto::eCrop, kBlue, nullptr},
+      {"Raw_Cat9", EPicto::eStar, kYellow, nullptr},
+      {"Raw_Cat10", EPicto::eNetwork, kPurple, nullptr},
+      {"Raw_Cat11", EPicto::eMountain, kTeal, nullptr},
       {"postProcessing", EPicto::eSliders, kOrange, nullptr},
       {"rawdevelopment", EPicto::eCamera, kBrown, nullptr},
       {"ResetWindowPositions", EPicto::eReset, kBlue, nullptr},
@@ -983,6 +1011,8 @@ static void DeGhostGradients(const QString& silk) {
     p.drawRect(0, 0, 15, 15);
     p.end();
     Save(img, QString("%1/DeGhostGradient%2.png").arg(silk).arg(k + 1, 2, 10, QLatin1Char('0')));
+  }
+}
 
 // The compare dock's buttons: a picture split by a line in one of four
 // directions (dark before, light after; flipped exchanges them), the flip

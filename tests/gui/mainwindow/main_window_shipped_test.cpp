@@ -123,7 +123,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.rawModuleAct, w.rawDevelopmentAct, w.rawformatWindowAct};
+  QAction* const held[] = {w.rawDevelopmentAct, w.rawformatWindowAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -187,8 +187,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   }
   standIns.sort();
   QStringList expected = {
-      QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
-      QStringLiteral("raw_adjust_window")};
+      QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window")};
   expected.sort();
   EXPECT_EQ(standIns, expected);
 }

@@ -1,0 +1,178 @@
+// A user develops a photo in the RAW Adjust Window: the photo opens and its
+// result is saved as it is; Bearbeiten › "Raw Adjust Window" opens the
+// window, the white-balance group is chosen in the group selector and its
+// preset "sehr warm" picked from the list; Apply develops the series (the
+// camera profile is saved when asked) and the result is saved again. The
+// second file is warmer (mean red over blue higher), and the camera's
+// profile file exists and validates with the warm white balance in it.
+#include <FreeImage.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+#include "kit/combobox.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/raw_module.h"
+#include "program/user_driver.h"
+#include "series/raw_profiles.h"
+#include "windows/rawmodule/raw_labels.h"
+#include "windows/rawmodule/raw_profile_controls.h"
+
+namespace {
+
+using namespace userpath;
+
+constexpr int kW = 320, kH = 240;
+
+QString Photo() { return Work(QStringLiteral("grey.png")); }
+
+// The mean red over the mean blue of a written 8- or 16-bit picture; 0 when unreadable.
+double RedOverBlue(const QString& path) {
+  FIBITMAP* image = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                   QFile::encodeName(path).constData(), 0);
+  if (!image) return 0.0;
+  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(image);
+  FreeImage_Unload(image);
+  if (!rgb) return 0.0;
+  double r = 0.0, b = 0.0;
+  for (unsigned y = 0; y < FreeImage_GetHeight(rgb); ++y) {
+    const BYTE* line = FreeImage_GetScanLine(rgb, int(y));
+    for (unsigned x = 0; x < FreeImage_GetWidth(rgb); ++x) {
+      b += line[x * 3 + FI_RGBA_BLUE];
+      r += line[x * 3 + FI_RGBA_RED];
+    }
+  }
+  FreeImage_Unload(rgb);
+  return b > 0.0 ? r / b : 0.0;
+}
+
+CUser::Step AcceptCompare() {
+  return [](QWidget* modal) {
+    (void)QTest::qWaitForWindowExposed(modal);
+    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
+    if (!Check(accept != nullptr, QStringLiteral("the compare window \"%1\" has no Accept button").arg(modal->objectName()))) {
+      modal->close();
+      return;
+    }
+    QTest::qWait(200);
+    QTest::mouseClick(accept, Qt::LeftButton);
+  };
+}
+
+void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
+  user.expect(QStringLiteral("compare window"), AcceptCompare());
+  user.expect(QStringLiteral("save dialog"), TypeFileName(path));
+  ClickMenu(w, "saveResultImageAct");
+  user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
+  WaitFor([&] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; }, QStringLiteral("the result file ") + path);
+  QTest::qWait(500);
+}
+
+bool Idle() {
+  return WaitFor([] { return g_pRawModuleCalcThread == nullptr; }, QStringLiteral("the preview development ends"));
+}
+
+// In the RAW window: the white-balance group, its preset "sehr warm", Apply.
+CUser::Step DevelopWarm(CUser& user) {
+  return [&user](QWidget* modal) {
+    auto* module = qobject_cast<CRawModule*>(modal);
+    if (!Check(module && modal->objectName() == QLatin1String("raw_adjust_window"),
+               QStringLiteral("the RAW Adjust Window expected, got \"%1\"").arg(modal->objectName()))) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(modal);
+    if (!Idle()) return;
+    QTest::qWait(300);
+    Shot(QStringLiteral("raw_window_open"));
+    auto* group = modal->findChild<QAbstractButton*>(QStringLiteral("raw_select_group_0"));
+    auto* presets = modal->findChild<GUI::CComboBox*>(QStringLiteral("raw_group_presets_0"));
+    auto* apply = modal->findChild<QAbstractButton*>(QStringLiteral("raw_apply"));
+    if (!Check(group && presets && apply, QStringLiteral("the window lacks its group button, preset list or Apply"))) {
+      modal->close();
+      return;
+    }
+    QTest::mouseClick(group, Qt::LeftButton);
+    WaitFor([&] { return presets->isVisible(); }, QStringLiteral("the white-balance presets show"), 10000);
+    Check(!apply->isEnabled(), QStringLiteral("Apply is offered before anything changed"));
+    // The list opened with the mouse, the preset clicked in it.
+    QTest::mouseClick(presets, Qt::LeftButton);
+    QAbstractItemView* list = presets->view();
+    WaitFor([&] { return list->isVisible(); }, QStringLiteral("the preset list opens"), 10000);
+    const int row = CRawModuleControls::FindGroupPresetIndex(presets, 1);
+    if (!Check(row >= 0, QStringLiteral("the list has no second preset"))) return;
+    const QString text = presets->itemText(row);
+    Check(!text.startsWith(QLatin1String("RAWPreset")) && !text.isEmpty(),
+          QStringLiteral("the preset shows its key \"%1\"").arg(text));
+    const QRect item = list->visualRect(presets->model()->index(row, 0));
+    // A release right after the list opened would belong to the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    QTest::mouseMove(list->viewport(), item.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    WaitFor([&] { return presets->currentIndex() == row; }, QStringLiteral("\"%1\" is chosen").arg(text), 10000);
+    Idle();
+    QTest::qWait(300);
+    Shot(QStringLiteral("raw_sehr_warm"));
+    Check(apply->isEnabled(), QStringLiteral("Apply is not offered after the preset"));
+    // Apply; the camera's profile is to be saved with the warm values. The
+    // click comes after this step, so that the question it raises is seen.
+    user.expect(QStringLiteral("profile question"), AnswerYes());
+    QTimer::singleShot(0, apply, [apply] { QTest::mouseClick(apply, Qt::LeftButton); });
+  };
+}
+
+void SessionOne(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  if (!Check(w.rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled"))) return;
+  const QString plain = Work(QStringLiteral("plain.png")), warm = Work(QStringLiteral("warm.png"));
+  SaveResult(w, user, plain);
+  const double before = RedOverBlue(plain);
+
+  user.expect(QStringLiteral("RAW Adjust Window"), DevelopWarm(user));
+  ClickMenu(w, "rawModuleAct");
+  user.checkDone(QStringLiteral("Bearbeiten › Raw Adjust Window"));
+  QTest::qWait(1000);
+  Shot(QStringLiteral("developed"));
+  SaveResult(w, user, warm);
+  const double after = RedOverBlue(warm);
+  std::printf("raw_module: mean red/blue %.4f without the preset, %.4f with it\n", before, after);
+  std::fflush(stdout);
+  Check(before > 0.0 && after > before * 1.05,
+        QStringLiteral("mean red/blue %1 after the warm development, %2 before").arg(after).arg(before));
+
+  // The camera's own profile (the photo names no camera: "Unknown").
+  CRawModuleProfiles catalogue;
+  const QString file = RawProfilePaths::GetCameraProfilesPath(catalogue.Home()) + QStringLiteral("/Unknown.prf");
+  Check(QFileInfo(file).isFile(), QStringLiteral("no camera profile at ") + file);
+  auto* module = dynamic_cast<CRawModule*>(w.m_pRawModule);
+  if (!Check(module != nullptr, QStringLiteral("the program has no RAW window"))) return;
+  catalogue.LoadProfiles(module->Model().Defaults, QStringLiteral("Unknown"));
+  const int at = catalogue.FindProfileIndex({QStringLiteral("Unknown"), 0});
+  if (Check(at >= 0, QStringLiteral("the camera profile does not validate"))) {
+    const float t = *catalogue.Profiles()[at].Data.GetFloatValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE);
+    Check(std::abs(t - (13000.0f - 1000.0f) / 13500.0f) < 1e-4f,
+          QStringLiteral("the saved profile's temperature is %1").arg(t));
+  }
+}
+
+}  // namespace
+
+VEXO_USER_PATH({QStringLiteral("raw_module"),
+                [](int) {
+                  QImage photo(kW, kH, QImage::Format_RGB32);
+                  for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x)
+                      photo.setPixel(x, y, qRgb(90 + x * 80 / kW, 110 + y * 60 / kH, 120 + (x + y) * 40 / (kW + kH)));
+                  Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+                  return QStringList{Photo()};
+                },
+                [](HDRMainWindow& w, CUser& user, int) { SessionOne(w, user); }, nullptr});
