@@ -123,7 +123,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.rawModuleAct, w.rawDevelopmentAct, w.rawformatWindowAct};
+  QAction* const held[] = {w.rawModuleAct};
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -159,6 +159,8 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   // The built windows' actions are untouched.
   EXPECT_TRUE(w.historyAct->isEnabled());
   EXPECT_TRUE(w.aboutAct->isEnabled());
+  EXPECT_TRUE(w.rawDevelopmentAct->isEnabled());
+  EXPECT_TRUE(w.rawformatWindowAct->isEnabled());
   EXPECT_TRUE(w.setUndoAct->isEnabled());
   EXPECT_TRUE(w.showExifAct->isEnabled());
   EXPECT_TRUE(w.compareWindowAct->isEnabled());
@@ -186,9 +188,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
                                                                  : child->objectName());
   }
   standIns.sort();
-  QStringList expected = {
-      QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window"),
-      QStringLiteral("raw_adjust_window")};
+  QStringList expected = {QStringLiteral("raw_adjust_window")};
   expected.sort();
   EXPECT_EQ(standIns, expected);
 }
