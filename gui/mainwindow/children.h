@@ -174,6 +174,8 @@ class IRawDevelopmentWindow : public IChildWindow {
   virtual void saveGroupStates() {}
   virtual void restoreGroupStates() {}
   virtual void uncheckAllGroups() {}
+  // The subject chosen for the images, 0 for none, 1..9.
+  virtual int imageType() const { return 0; }
   bool m_bConfirmed = true;
 };
 

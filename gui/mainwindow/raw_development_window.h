@@ -83,6 +83,7 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   void loadSettings(const QString& baseName);
 
   int getImageType() const;
+  int imageType() const override { return getImageType(); }
   int getDenoiseQuality() const;
   int getAlignmentQuality() const;
   QString getRAWProfileSelectedName() const { return m_sRAWProfileSelectedName; }
