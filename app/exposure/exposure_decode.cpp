@@ -52,8 +52,10 @@ struct SPanoramaOn {
 
 }  // namespace
 
+// The whole range the picker offers is mirrored, its upper end included, so
+// that 16499 K and 16500 K balance alike.
 float MirrorWhiteBalanceTemperature(float kelvin) {
-  if (kelvin < 1000.0f || kelvin >= 16500.0f) return kelvin;
+  if (kelvin < 1000.0f || kelvin > 16500.0f) return kelvin;
   const float c = 0.35385185f, c2 = 0.64614815f;
   float t = (kelvin - 1000.0f) / 15500.0f;
   if (t < c)

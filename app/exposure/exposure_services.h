@@ -51,6 +51,8 @@ struct SRawDevelopmentOptions {
   float deGhostGradient = 0.5f;     // m_pDeGhostGradientSlider, relative 0..1
   float deGhostGradientMinimum = 0.5f;  // m_pDeGhostGradientMinimumSlider, relative 0..1
   bool deGhostLocal = false;        // m_pDeGhostLocalCheckBox
+  int deGhostLocalMethod = 2;       // m_pDeGhostLocalComboBox index 0..3
+  bool deGhostPanorama = false;     // m_pDeGhostPanoramaCheckBox
   float deGhostBlend = 0.5f;        // m_pDeGhostBlendSlider
   QString rawProfileName;           // getRAWProfileSelectedName
 

@@ -24,6 +24,7 @@
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
 #include "mainwindow/raw_module.h"
+#include "mainwindow/raw_development_window.h"
 #include "mainwindow/sequence_player.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
@@ -38,6 +39,7 @@
 #include "windows/panorama_view.h"
 #include "windows/preset_browser.h"
 #include "windows/preset_pickers.h"
+#include "windows/rawformat_window.h"
 #include "windows/shortcut_window.h"
 #include "windows/statistic_window.h"
 #include "windows/measuremodule/measure_module.h"
@@ -190,7 +192,7 @@ ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QS
 }
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new HDROptionsWindow(parent); }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
-  return new IRawDevelopmentWindow(parent);
+  return new HDRRAWDevelopmentWindow(parent);
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
   if (auto* window = qobject_cast<HDRMainWindow*>(parent)) return CreateProgramBatchWindow(*window);
@@ -239,6 +241,10 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     });
   }
   if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
+  if (objectName == QLatin1String("Rawformat window")) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    return new HDRRawformatWindow(parent, window ? window->userFolderPath() : QString());
+  }
   if (objectName == QLatin1String("gradient_window")) return new HDRGradientWindow(parent);
   if (objectName == QLatin1String("graindefault_window")) return new HDRGrainDefaultWindow(parent);
   if (objectName == QLatin1String("history_window")) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "exposure/exposure_services.h"
 #include "files/result_writer.h"
 #include "kit/dialog.h"
 #include "mainwindow/timeline_host.h"
@@ -165,6 +166,16 @@ class IRawDevelopmentWindow : public IChildWindow {
   virtual bool isShowAlwaysChecked() const { return false; }
   virtual bool isConfirmed() const { return m_bConfirmed; }
   virtual void resetToDefaults() {}
+  // The options the loaders read (a fresh program's without the window).
+  virtual SRawDevelopmentOptions options() const { return SRawDevelopmentOptions(); }
+  // Takes the HDR operator dock's de-ghosting values.
+  virtual void syncFromOperatorDock() {}
+  // The checked states of the option groups, kept around a hand-over.
+  virtual void saveGroupStates() {}
+  virtual void restoreGroupStates() {}
+  virtual void uncheckAllGroups() {}
+  // The subject chosen for the images, 0 for none, 1..9.
+  virtual int imageType() const { return 0; }
   bool m_bConfirmed = true;
 };
 

@@ -1175,11 +1175,11 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment() {
   for (QWidget* w : widgets) blocked.push_back(w->blockSignals(true));
   m_pDeGhostGroupBox->setChecked(o.deGhostGroup);
   m_pDeGhostLocalCheckBox->setChecked(o.deGhostLocal);
-  // The local method and the panorama switch are not among the RAW
-  // window's values the dock can read yet: they stay.
+  m_pDeGhostLocalComboBox->setCurrentIndex(o.deGhostLocalMethod);
   m_pDeGhostLocalComboBox->setEnabled(o.deGhostLocal && o.deGhostGroup);
   m_pDeGhostBlendSlider->setRelativeValue(o.deGhostBlend);
   m_pDeGhostSlider->setRelativeValue(o.deGhostSharpness);
+  m_pDeGhostPanoramaCheckBox->setChecked(o.deGhostPanorama);
   for (GUI::CPushButton* b : m_pDeGhostGradientButtons) b->setChecked(false);
   m_pDeGhostGradientSlider->setRelativeValue(o.deGhostGradient);
   m_pDeGhostGradientMinimumSlider->setRelativeValue(o.deGhostGradientMinimum);

@@ -19,7 +19,12 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void saveDepthMap() override { w.saveDepthMap(); }
   void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
   void exitProgram() override { w.exit(); }
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return ExposureHost().rawDevelopmentOptions(); }
+  SRawDevelopmentOptions rawDevelopmentOptions() const override {
+    return w.m_pRAWDevelopmentWindow ? w.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+  }
+  void syncRawDevelopmentWindow() override {
+    if (w.m_pRAWDevelopmentWindow) w.m_pRAWDevelopmentWindow->syncFromOperatorDock();
+  }
   bool securityQueries() const override {
     return !w.m_pOptionsWindow || w.m_pOptionsWindow->isSecurityQueryChecked();
   }

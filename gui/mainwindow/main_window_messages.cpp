@@ -1,5 +1,6 @@
 // The window's side of the message interpreter: what a message opens, the
 // refusals, and the values of an accepted hand-over file.
+#include <QCheckBox>
 #include <QCoreApplication>
 
 #include "instance/message_interpreter.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
+#include "windows/options_window.h"
 
 namespace {
 QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
@@ -24,12 +26,15 @@ class CWindowMessageTarget final : public IMessageTarget {
     w.information(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
   }
   void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
-  // The options window has no image-preparation check box and the RAW
-  // development window no group states yet: a fresh program's answers.
-  bool autoRawDevelopmentOnImport() const override { return false; }
-  void saveRawGroupStates() override {}
-  void uncheckAllRawGroups() override {}
-  void restoreRawGroupStates() override {}
+  // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
+  // fresh program).
+  bool autoRawDevelopmentOnImport() const override {
+    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
+    return !options || !options->m_pAutoRawDevOnImportCheckBox || options->m_pAutoRawDevOnImportCheckBox->isChecked();
+  }
+  void saveRawGroupStates() override { w.m_pRAWDevelopmentWindow->saveGroupStates(); }
+  void uncheckAllRawGroups() override { w.m_pRAWDevelopmentWindow->uncheckAllGroups(); }
+  void restoreRawGroupStates() override { w.m_pRAWDevelopmentWindow->restoreGroupStates(); }
   void activateAndRaise() override {
     w.activateWindow();
     w.raise();

@@ -237,8 +237,7 @@ bool HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewPr
   AppServices().pSeries = m_pExposureSeries.get();
   createExposureSeriesIfNeeded();
   m_pExposureSeries->HasCalculationStateChanged(true);
-  // The RAW development window offers no image type: "none".
-  addToCounter(QStringLiteral("m_iRawDevMotiv0"), 1);
+  addToCounter(QStringLiteral("m_iRawDevMotiv%1").arg(m_pRAWDevelopmentWindow->imageType()), 1);
   updateActionsAfterLoad(false, false);
   updateWindowTitle();
   addHistoryEntry(false);

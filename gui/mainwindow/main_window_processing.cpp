@@ -845,6 +845,9 @@ class CWindowExposureHost : public IExposureHost {
   ~CWindowExposureHost() override {
     if (&ExposureHost() == this) InstallExposureHost(nullptr);
   }
+  SRawDevelopmentOptions rawDevelopmentOptions() const override {
+    return m_window.m_pRAWDevelopmentWindow ? m_window.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+  }
   bool isVideoLoaded() const override { return m_window.m_bVideoIsLoaded; }
   bool isFilterMode() const override { return m_window.isFilterMode(); }
   QString importApplication() const override { return m_window.getImportApplication(); }

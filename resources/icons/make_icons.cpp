@@ -979,6 +979,17 @@ static void Pictograms(const QString& silk) {
       {"CropTextLarge", EPicto::eText, kBlue, "L"},
       {"CropTextBottom", EPicto::eArrowDown, kBlue, nullptr},
       {"CropTextTop", EPicto::eArrowUp, kBlue, nullptr},
+      // The RAW import options window: continue and the subjects.
+      {"Continue", EPicto::ePlay, kGreen, nullptr},
+      {"ImageType_01_Landschaft", EPicto::eMountain, qRgb(70, 150, 60), nullptr},
+      {"ImageType_02_Architektur", EPicto::eHouse, qRgb(150, 100, 60), nullptr},
+      {"ImageType_03_Nachtaufnahme", EPicto::eStar, qRgb(60, 70, 140), nullptr},
+      {"ImageType_04_Portrait", EPicto::ePerson, qRgb(210, 150, 110), nullptr},
+      {"ImageType_05_Gewoelbe", EPicto::eHouse, qRgb(120, 120, 120), "V"},
+      {"ImageType_06_Innenraum", EPicto::eHouse, qRgb(190, 150, 90), "I"},
+      {"ImageType_07_Botanik", EPicto::eFlower, qRgb(220, 90, 150), nullptr},
+      {"ImageType_08_Gewaesser", EPicto::eDrop, qRgb(60, 130, 200), nullptr},
+      {"ImageType_09_Makroaufnahme", EPicto::eMagnifier, qRgb(70, 150, 60), nullptr},
   };
   for (const SPicto& s : icons) {
     QImage img = Canvas();

@@ -28,6 +28,8 @@
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 #include "windows/options_window.h"
+
+#include <vector>
 #include "windows/shortcut_window.h"
 
 namespace mwtest {
@@ -123,7 +125,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
-  QAction* const held[] = {w.rawDevelopmentAct, w.rawformatWindowAct};
+  const std::vector<QAction*> held;  // every window of the menus is built
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
@@ -159,6 +161,9 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   // The built windows' actions are untouched.
   EXPECT_TRUE(w.historyAct->isEnabled());
   EXPECT_TRUE(w.aboutAct->isEnabled());
+  EXPECT_TRUE(w.rawDevelopmentAct->isEnabled());
+  EXPECT_TRUE(w.rawformatWindowAct->isEnabled());
+  EXPECT_TRUE(w.rawModuleAct->isEnabled());
   EXPECT_TRUE(w.setUndoAct->isEnabled());
   EXPECT_TRUE(w.showExifAct->isEnabled());
   EXPECT_TRUE(w.compareWindowAct->isEnabled());
@@ -186,8 +191,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
                                                                  : child->objectName());
   }
   standIns.sort();
-  QStringList expected = {
-      QStringLiteral("IRawDevelopmentWindow"),  QStringLiteral("Rawformat window")};
+  QStringList expected;
   expected.sort();
   EXPECT_EQ(standIns, expected);
 }
