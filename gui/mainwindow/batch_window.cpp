@@ -26,6 +26,7 @@
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "kit/style_manager.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
@@ -243,6 +244,11 @@ void HDRBatchLoadThread::unloadBitmap() {
 }
 
 void HDRBatchLoadThread::run() {
+  decode();
+  MP_TsanRelease(this);  // the bitmap, for the GUI thread after the wait
+}
+
+void HDRBatchLoadThread::decode() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
@@ -251,6 +257,7 @@ void HDRBatchLoadThread::run() {
 
 void HDRBatchPreviewsThread::run() {
   for (quint32 i = 0; i < m_uiCount && !m_bStop; ++i) Q_EMIT calculatePreview(i);
+  MP_TsanRelease(this);  // for the deleting GUI thread after the wait
 }
 
 CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, const QString& title) {
@@ -284,6 +291,11 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
 }
 
 void HDRBatchProcessThread::run() {
+  processSeries();
+  MP_TsanRelease(this);  // the run's results, for the GUI thread after the wait
+}
+
+void HDRBatchProcessThread::processSeries() {
   HDRBatchWindow& w = *m_pWindow;
   const int n = w.slotCount();
   int total = 0;
@@ -332,9 +344,12 @@ void HDRBatchProcessThread::run() {
         }
       } else if (series) {
         bool allocated = false;
+        // The blocking call hands the series image over and the buffer back.
+        MP_TsanRelease(&w.m_tsanBufferHandOver);
         QMetaObject::invokeMethod(&w, "allocResultBuffer", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, allocated),
                                   Q_ARG(const uint16_t*, series->m_pRGB48), Q_ARG(int, series->m_iWidth),
                                   Q_ARG(int, series->m_iHeight));
+        MP_TsanAcquire(&w.m_tsanBufferHandOver);
         if (!allocated) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
@@ -656,6 +671,7 @@ HDRBatchWindow::~HDRBatchWindow() {
   if (m_pProcessThread) {
     m_bStopRequested = true;
     m_pProcessThread->wait();
+    MP_TsanAcquire(m_pProcessThread);
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
   }
@@ -771,6 +787,7 @@ bool HDRBatchWindow::finishRunBeforeClose() {
   // window lets go of anything.
   progressCancelRequested();
   m_pProcessThread->wait();
+  MP_TsanAcquire(m_pProcessThread);
   QCoreApplication::sendPostedEvents(this);
   batchProcessFinished();
   return true;
@@ -971,6 +988,7 @@ void HDRBatchWindow::stopLoadThreads() {
   for (HDRBatchLoadThread* t : m_vLoadThreads) {
     t->blockSignals(true);
     t->wait();
+    MP_TsanAcquire(t);
     delete t;
   }
   m_vLoadThreads.clear();
@@ -985,6 +1003,10 @@ void HDRBatchWindow::loadThreadFinished() {
   if (!m_bLoading) return;
   auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
   if (thread && std::find(m_vLoadThreads.begin(), m_vLoadThreads.end(), thread) != m_vLoadThreads.end()) {
+    // The thread sends "finished" before it has quite ended: wait for the end
+    // before reading what it decoded.
+    thread->wait();
+    MP_TsanAcquire(thread);
     auto* e = new CExposureBatch;
     bool kept = false;
     FIBITMAP* bitmap = thread->m_pBitmap;
@@ -1087,6 +1109,7 @@ void HDRBatchWindow::stopPreviewsThread() {
     m_pPreviewsThread->m_bStop = true;
     m_pPreviewsThread->blockSignals(true);
     m_pPreviewsThread->wait();
+    MP_TsanAcquire(m_pPreviewsThread);
     delete m_pPreviewsThread;
     m_pPreviewsThread = nullptr;
   }
@@ -1257,7 +1280,7 @@ void HDRBatchWindow::refreshSnapshot() {
     fresh[i].strTitle = w->title();
     fresh[i].vFiles = w->m_vFiles;
   }
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   if (runActive()) {
     // During a run only ticks may change (a series not reached yet can still
     // be unticked); the fresh keep their files and titles.
@@ -1271,22 +1294,22 @@ void HDRBatchWindow::refreshSnapshot() {
 }
 
 SBatchSlot HDRBatchWindow::slotSnapshot(int index) const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return index >= 0 && size_t(index) < m_vSnapshot.size() ? m_vSnapshot[size_t(index)] : SBatchSlot{};
 }
 
 int HDRBatchWindow::slotCount() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return int(m_vSnapshot.size());
 }
 
 QString HDRBatchWindow::formatSnapshot() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return m_strFormatSnapshot;
 }
 
 QString HDRBatchWindow::targetSnapshot() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return m_strTargetSnapshot;
 }
 
@@ -1352,7 +1375,10 @@ void HDRBatchWindow::startBatch() {
 }
 
 bool HDRBatchWindow::allocResultBuffer(const uint16_t* image, int width, int height) {
-  return image && CPostProcessing::AllocImageBuffer(image, width, height, width, height, false);
+  MP_TsanAcquire(&m_tsanBufferHandOver);
+  const bool allocated = image && CPostProcessing::AllocImageBuffer(image, width, height, width, height, false);
+  MP_TsanRelease(&m_tsanBufferHandOver);
+  return allocated;
 }
 
 void HDRBatchWindow::progressCancelRequested() {
@@ -1363,6 +1389,7 @@ void HDRBatchWindow::progressCancelRequested() {
 void HDRBatchWindow::batchProcessFinished() {
   if (!m_pProcessThread) return;
   m_pProcessThread->wait();
+  MP_TsanAcquire(m_pProcessThread);
   delete m_pProgress;
   m_pProgress = nullptr;
   m_pProcessThread->deleteLater();

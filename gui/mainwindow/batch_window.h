@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "exposure/image_loader.h"
@@ -128,6 +129,9 @@ class HDRBatchLoadThread : public QThread {
 
  protected:
   void run() override;
+
+ private:
+  void decode();
 };
 
 // Queues one preview request per series to the GUI thread.
@@ -166,6 +170,7 @@ class HDRBatchProcessThread : public QThread {
   void run() override;
 
  private:
+  void processSeries();
   // The fused full-size series of the files, or null (reported).
   CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title);
   HDRBatchWindow* m_pWindow;
@@ -325,13 +330,16 @@ class HDRBatchWindow : public IBatchWindow {
   int indexOf(QObject* sender) const;
 
   std::unique_ptr<IBatchHost> m_pHost;
-  mutable QMutex m_snapshotMutex;
+  // A standard mutex: the thread checker sees its hand-over.
+  mutable std::mutex m_snapshotMutex;
   std::vector<SBatchSlot> m_vSnapshot;
   QString m_strFormatSnapshot, m_strTargetSnapshot;
   CPostProcessing* m_pRunPipeline = nullptr;
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;
+  // The address the worker and the GUI thread hand the result buffer over on.
+  char m_tsanBufferHandOver = 0;
 };
 
 // The program's batch window over the main window's docks and writers.
