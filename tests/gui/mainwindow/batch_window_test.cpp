@@ -479,6 +479,33 @@ TEST_F(BatchWindow, SingleExposureEditsCutPasteSplitAndRemoveExposures) {
   for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) EXPECT_TRUE(s->isHidden());
 }
 
+TEST_F(BatchWindow, AnExposurePastedIntoAFullSeriesStaysInItsOwn) {
+  for (int i = 1; i <= 4; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 4u);
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) {
+    QObject::connect(s, &HDRBatchExposureWidget::cutExposure, &w, &HDRBatchWindow::contextMenuCutExposure);
+    QObject::connect(s, &HDRBatchExposureWidget::pasteExposure, &w, &HDRBatchWindow::contextMenuPasteExposure);
+  }
+  HDRBatchExposureWidget* full = w.m_pSeriesWidgets[0];
+  for (size_t i : {1u, 2u}) {
+    Q_EMIT w.m_pSeriesWidgets[i]->cutExposure(w.m_pSeriesWidgets[i]->m_pLabels[0]);
+    Q_EMIT full->pasteExposure();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+  }
+  ASSERT_EQ(full->exposureCount(), 3);
+  HDRBatchExposureWidget* last = w.m_pSeriesWidgets[3];
+  Q_EMIT last->cutExposure(last->m_pLabels[0]);
+  Q_EMIT full->pasteExposure();
+  EXPECT_EQ(full->exposureCount(), 3);
+  ASSERT_EQ(last->exposureCount(), 1);
+  EXPECT_FALSE(last->isHidden());
+  EXPECT_TRUE(last->isChecked());
+  EXPECT_EQ(g_pCutSeriesWidget, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+}
+
 TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
   WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
   HDRBatchWindow& w = open();
