@@ -26,6 +26,7 @@
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "kit/style_manager.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
@@ -86,6 +87,24 @@ QString IBatchHost::productFolder() const { return UserFolderPath(); }
 
 // --- Series widget ------------------------------------------------------------------------
 
+QLabel* g_pBatchHoverPreview = nullptr;
+QLabel* g_pBatchHoveredLabel = nullptr;
+bool g_bBatchContextMenuOpen = false;
+HDRBatchExposureWidget* g_pCutSeriesWidget = nullptr;
+HDRExposureLabel* g_pCutExposureLabel = nullptr;
+
+namespace {
+
+void HideHoverPopup() {
+  if (g_pBatchHoverPreview) {
+    g_pBatchHoverPreview->clear();
+    g_pBatchHoverPreview->hide();
+  }
+  g_pBatchHoveredLabel = nullptr;
+}
+
+}  // namespace
+
 HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMode(browserMode) {
   setCheckable(!browserMode);
   setChecked(true);
@@ -105,6 +124,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
     label = new HDRExposureLabel(this);
     label->setFixedSize(thumb);
     label->m_bSelectable = false;
+    connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
+    connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
     row->addWidget(label);
   }
   layout->addSpacing(57);
@@ -114,6 +135,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
   m_pPreviewLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(m_pPreviewLabel);
   connect(m_pPreviewLabel, &HDRExposureLabel::doubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+  connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
+  connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
   m_pOpenAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")), WidgetTr("Als Projekt öffnen"), this);
   m_pDeactivateAction =
       new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesDeactivate")), WidgetTr("Bild deaktivieren"), this);
@@ -122,7 +145,17 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
     connect(a, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
 }
 
-HDRBatchExposureWidget::~HDRBatchExposureWidget() { deleteSeries(); }
+HDRBatchExposureWidget::~HDRBatchExposureWidget() {
+  // The popup and the clipboard never point into a deleted widget.
+  for (HDRExposureLabel* label : m_pLabels)
+    if (g_pBatchHoveredLabel == label) HideHoverPopup();
+  if (g_pBatchHoveredLabel == m_pPreviewLabel) HideHoverPopup();
+  if (g_pCutSeriesWidget == this) {
+    g_pCutSeriesWidget = nullptr;
+    g_pCutExposureLabel = nullptr;
+  }
+  deleteSeries();
+}
 
 bool HDRBatchExposureWidget::appendExposure(CExposure* exposure) {
   if (!exposure) return false;
@@ -131,6 +164,52 @@ bool HDRBatchExposureWidget::appendExposure(CExposure* exposure) {
   m_pSeries->AppendExposure(exposure);
   m_pSeries->UpdateMaster();
   return true;
+}
+
+CExposure* HDRBatchExposureWidget::detachExposure(HDRExposureLabel* label, bool deleteIt) {
+  const int n = std::min(exposureCount(), kThumbnails);
+  for (int i = 0; i < n; ++i)
+    if (m_pLabels[i] == label) {
+      CExposure* e = m_pSeries->GetExposure(i);
+      // Forced: even the master goes; the series picks a new one.
+      m_pSeries->RemoveExposure(e, deleteIt, true);
+      refreshThumbnails();
+      return deleteIt ? nullptr : e;
+    }
+  return nullptr;
+}
+
+HDRExposureLabel* HDRBatchExposureWidget::findLabel(QObject* sender) const {
+  if (!m_pSeries) return nullptr;
+  const int n = std::min(exposureCount(), kThumbnails);
+  for (int i = 0; i < n; ++i)
+    if (m_pLabels[i] == sender) return m_pLabels[i];
+  return sender == m_pPreviewLabel ? m_pPreviewLabel : nullptr;
+}
+
+void HDRBatchExposureWidget::labelEntered() {
+  if (!m_bReady || g_bBatchContextMenuOpen || !g_pBatchHoverPreview) return;
+  HDRExposureLabel* label = findLabel(sender());
+  if (!label || label == g_pBatchHoveredLabel) return;
+  const QPixmap picture = label->pixmap();
+  if (picture.isNull()) return;
+  const bool big = MP_UI_GetScreenWidth() >= 3264 || MP_UI_GetScreenHeight() >= 1836;
+  const int f = big ? 160 : 130;
+  g_pBatchHoverPreview->setScaledContents(true);
+  g_pBatchHoverPreview->setPixmap(picture);
+  g_pBatchHoverPreview->setFixedSize(int(std::lround(double(std::lround(double(picture.width()) * f)) / 100.0)),
+                                     int(std::lround(double(std::lround(double(picture.height()) * f)) / 100.0)));
+  const QPoint p = label->mapToGlobal(QPoint(0, 0));
+  g_pBatchHoverPreview->move(p.x() + (label->width() / 2 - g_pBatchHoverPreview->width() / 2),
+                             p.y() - g_pBatchHoverPreview->height() - 10);
+  g_pBatchHoverPreview->show();
+  g_pBatchHoveredLabel = label;
+}
+
+void HDRBatchExposureWidget::labelLeft() {
+  if (!m_bReady || g_bBatchContextMenuOpen) return;
+  HDRExposureLabel* label = findLabel(sender());
+  if (label && label == g_pBatchHoveredLabel) HideHoverPopup();
 }
 
 int HDRBatchExposureWidget::exposureCount() const { return m_pSeries ? m_pSeries->Count() : 0; }
@@ -222,15 +301,23 @@ void HDRBatchExposureWidget::OnPreviewDoubleClicked() {
 }
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
+  HideHoverPopup();
+  g_bBatchContextMenuOpen = true;
+  if (isCheckable()) setChecked(true);
   QMenu menu(this);
-  m_pOpenAction->setEnabled(m_bReady);
-  m_pRemoveAction->setEnabled(m_bReady);
-  menu.addAction(m_pOpenAction);
-  if (!m_bBrowserMode) {
+  if (m_bReady) {
+    menu.addAction(m_pOpenAction);
+    menu.addSeparator();
+    if (!m_bBrowserMode) {
+      menu.addAction(m_pDeactivateAction);
+      menu.addAction(m_pRemoveAction);
+    }
+  } else if (!m_bBrowserMode) {
     menu.addAction(m_pDeactivateAction);
-    menu.addAction(m_pRemoveAction);
   }
-  menu.exec(event->globalPos());
+  if (!menu.isEmpty()) menu.exec(event->globalPos());
+  g_bBatchContextMenuOpen = false;
+  QGroupBox::contextMenuEvent(event);
 }
 
 // --- Threads ------------------------------------------------------------------------------
@@ -243,6 +330,11 @@ void HDRBatchLoadThread::unloadBitmap() {
 }
 
 void HDRBatchLoadThread::run() {
+  decode();
+  MP_TsanRelease(this);  // the bitmap, for the GUI thread after the wait
+}
+
+void HDRBatchLoadThread::decode() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
@@ -251,6 +343,7 @@ void HDRBatchLoadThread::run() {
 
 void HDRBatchPreviewsThread::run() {
   for (quint32 i = 0; i < m_uiCount && !m_bStop; ++i) Q_EMIT calculatePreview(i);
+  MP_TsanRelease(this);  // for the deleting GUI thread after the wait
 }
 
 CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, const QString& title) {
@@ -284,6 +377,11 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
 }
 
 void HDRBatchProcessThread::run() {
+  processSeries();
+  MP_TsanRelease(this);  // the run's results, for the GUI thread after the wait
+}
+
+void HDRBatchProcessThread::processSeries() {
   HDRBatchWindow& w = *m_pWindow;
   const int n = w.slotCount();
   int total = 0;
@@ -332,9 +430,12 @@ void HDRBatchProcessThread::run() {
         }
       } else if (series) {
         bool allocated = false;
+        // The blocking call hands the series image over and the buffer back.
+        MP_TsanRelease(&w.m_tsanBufferHandOver);
         QMetaObject::invokeMethod(&w, "allocResultBuffer", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, allocated),
                                   Q_ARG(const uint16_t*, series->m_pRGB48), Q_ARG(int, series->m_iWidth),
                                   Q_ARG(int, series->m_iHeight));
+        MP_TsanAcquire(&w.m_tsanBufferHandOver);
         if (!allocated) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
@@ -553,6 +654,33 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   auto* processing = new QVBoxLayout(m_pProcessingGroupBox);
   column->addWidget(m_pProcessingGroupBox);
   row = Row(processing);
+  row->addWidget(Caption(WindowTr("HDR Vorbereitung vexo:"), this));
+  m_pPrepareButton = new QPushButton(this);
+  m_pPrepareButton->setObjectName(QStringLiteral("m_pPrepareButton"));
+  // The theme has the RAW development picture once, in the small size.
+  QIcon prepareIcon = QIcon::fromTheme(QStringLiteral("rawdevelopmentSmall"));
+  if (prepareIcon.isNull()) prepareIcon = QIcon::fromTheme(QStringLiteral("rawdevelopment"));
+  m_pPrepareButton->setIcon(prepareIcon);
+  m_pPrepareButton->setToolTip(Tip(WindowTr("Tooltip HDR Vorbereiten vexo")));
+  m_pPrepareButton->setFixedSize(64, H);
+  m_pPrepareButton->setAutoDefault(false);
+  // A program without the RAW development window keeps the button disabled.
+  m_pRawWindow = m_pHost->rawDevelopmentWindow();
+  m_pPrepareButton->setEnabled(m_pRawWindow != nullptr);
+  row->addWidget(m_pPrepareButton);
+  row->addSpacing(10);
+  m_pOperatorComboBox = new GUI::CComboBox(this, false);
+  m_pOperatorComboBox->setMaxVisibleItems(15);
+  m_pOperatorComboBox->setToolTip(Tip(WindowTr("Batch HDR Preset")));
+  m_pOperatorComboBox->setFixedWidth(W + 50);
+  fixH(m_pOperatorComboBox);
+  m_pOperatorComboBox->hide();
+  row->addWidget(m_pOperatorComboBox);
+  m_pPanoramaModeCheckBox = new QCheckBox(WindowTr("360 Grad Panorama mode"), this);
+  m_pPanoramaModeCheckBox->setToolTip(Tip(WindowTr("tooltip 360 Grad Panorama mode")));
+  m_pPanoramaModeCheckBox->hide();
+  row->addWidget(m_pPanoramaModeCheckBox);
+  row->addSpacing(10);
   m_pPresetLabel = Caption(WindowTr("PP Voreinstellung Vexo:"), this, 155);
   m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   row->addWidget(m_pPresetLabel);
@@ -563,6 +691,11 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pPresetComboBox->setFixedWidth(W + 25);
   fixH(m_pPresetComboBox);
   row->addWidget(m_pPresetComboBox);
+  row = Row(processing);
+  m_pOptimizerModeCheckBox = new QCheckBox(WindowTr("automatische Bildoptimierung"), this);
+  m_pOptimizerModeCheckBox->setToolTip(Tip(WindowTr("tooltip automatische Bildoptimierung")));
+  m_pOptimizerModeCheckBox->hide();
+  row->addWidget(m_pOptimizerModeCheckBox);
   processing->addSpacing(6);
 
   m_strImagesTitle = WindowTr("Bilder");
@@ -645,6 +778,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   connect(m_pFilterTextLineEdit, &GUI::CLineEdit::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
   connect(m_pSizeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRBatchWindow::sizeSelected);
   connect(m_pPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRBatchWindow::presetSelected);
+  connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
+  connect(m_pOperatorComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &HDRBatchWindow::operatorSelected);
+  connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
+  connect(m_pOptimizerModeCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
+  if (m_pRawWindow) m_pRawWindow->installEventFilter(this);
+  // The popup of the enlarged thumbnails, one for all series widgets.
+  delete g_pBatchHoverPreview;
+  g_pBatchHoverPreview = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  g_pBatchHoverPreview->setFixedSize(300, 300);
+  g_pBatchHoverPreview->hide();
   connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
   connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
@@ -656,6 +800,7 @@ HDRBatchWindow::~HDRBatchWindow() {
   if (m_pProcessThread) {
     m_bStopRequested = true;
     m_pProcessThread->wait();
+    MP_TsanAcquire(m_pProcessThread);
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
   }
@@ -664,6 +809,11 @@ HDRBatchWindow::~HDRBatchWindow() {
   stopLoadThreads();
   stopPreviewsThread();
   clearSeriesWidgets();
+  // The RAW window may have gone first (the main window deletes its children).
+  if (m_pRawWindow) m_pRawWindow->removeEventFilter(this);
+  delete g_pBatchHoverPreview;
+  g_pBatchHoverPreview = nullptr;
+  g_pBatchHoveredLabel = nullptr;
 }
 
 void HDRBatchWindow::setSourcePath(const QString& path) {
@@ -734,6 +884,20 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   MP_UI_SetLogging(0);
   m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
   MP_UI_SetTonemappingMultipleMode(0);
+  if (g_pBatchHoverPreview)
+    g_pBatchHoverPreview->setStyleSheet(GUI::ExpandStyleSheet(
+        QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
+  // The info dock tells about the window while it is open; the base show
+  // copies its text into the window's information panel.
+  if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) {
+    m_strInfoTextBefore = dock->infoHtml();
+    dock->setInfoText(WindowTr(m_iBrowserMode != 0 ? "HDRBatchWindowBrowser Infotext vexo" : "HDRBatchWindow Infotext vexo"));
+  }
+  {
+    const QSignalBlocker block(m_pOperatorComboBox);
+    m_pOperatorComboBox->clear();
+    m_pOperatorComboBox->addItems(m_pHost->operatorTexts());
+  }
   {
     const QSignalBlocker block(m_pPresetComboBox);
     m_pPresetComboBox->clear();
@@ -749,6 +913,7 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   m_OpenSeries.clear();
   m_OpenFiles.clear();
   m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
+  m_pPanoramaModeCheckBox->setChecked(false);
   MP_UI_SetPanoramaMode(0);
   createFormatList();
   updateResortControls();
@@ -771,6 +936,7 @@ bool HDRBatchWindow::finishRunBeforeClose() {
   // window lets go of anything.
   progressCancelRequested();
   m_pProcessThread->wait();
+  MP_TsanAcquire(m_pProcessThread);
   QCoreApplication::sendPostedEvents(this);
   batchProcessFinished();
   return true;
@@ -794,6 +960,7 @@ void HDRBatchWindow::reject() {
 
 void HDRBatchWindow::done(int result) {
   finishRunBeforeClose();
+  if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_strInfoTextBefore);
   const VecSExp open = m_OpenSeries;
   defaultClicked();
   m_OpenSeries = open;
@@ -808,16 +975,22 @@ void HDRBatchWindow::defaultClicked() {
   m_pMatchModeComboBox->setCurrentIndex(1);
   m_pTargetPathLineEdit->setText(QString());
   m_pFormatComboBox->setCurrentIndex(loadFormatIndex());
+  // The operator the HDR dock shows, and the dock on the combo's choice.
+  const int op = m_pOperatorComboBox->findText(m_pHost->currentOperatorText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (op >= 0) m_pOperatorComboBox->setCurrentIndex(op);
+  if (m_pOperatorComboBox->count() > 0) m_pHost->selectOperatorText(m_pOperatorComboBox->currentText());
   int preset = 0;
   const int inUse = m_pHost->presetInUse();
   for (int i = 0; i < m_pPresetComboBox->count(); ++i)
     if (m_pPresetComboBox->itemData(i).toInt() == inUse) preset = i;
   m_pPresetComboBox->setCurrentIndex(preset);
   presetSelected(preset);
+  m_pPanoramaModeCheckBox->setChecked(false);
   m_pStatusLabel->setText(WindowTr("Bitte gültigen Quell & Zielordner wählen..."));
   m_pResortOnlyCheckBox->setChecked(false);
   m_pStartButton->setText(WindowTr("Starten"));
   m_pStartButton->setEnabled(true);
+  hideHoverPreview();
   updateResortControls();
   m_bStartRequested = false;
   refreshSnapshot();
@@ -922,6 +1095,8 @@ void HDRBatchWindow::scanSourceFolder() {
 
 void HDRBatchWindow::clearSeriesWidgets() {
   m_bStopRequested = false;
+  hideHoverPreview();
+  clearCutClipboard();
   for (auto it = m_pSeriesWidgets.rbegin(); it != m_pSeriesWidgets.rend(); ++it)
     if (*it) {
       m_pImagesLayout->removeWidget(*it);
@@ -971,6 +1146,7 @@ void HDRBatchWindow::stopLoadThreads() {
   for (HDRBatchLoadThread* t : m_vLoadThreads) {
     t->blockSignals(true);
     t->wait();
+    MP_TsanAcquire(t);
     delete t;
   }
   m_vLoadThreads.clear();
@@ -985,6 +1161,10 @@ void HDRBatchWindow::loadThreadFinished() {
   if (!m_bLoading) return;
   auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
   if (thread && std::find(m_vLoadThreads.begin(), m_vLoadThreads.end(), thread) != m_vLoadThreads.end()) {
+    // The thread sends "finished" before it has quite ended: wait for the end
+    // before reading what it decoded.
+    thread->wait();
+    MP_TsanAcquire(thread);
     auto* e = new CExposureBatch;
     bool kept = false;
     FIBITMAP* bitmap = thread->m_pBitmap;
@@ -1087,6 +1267,7 @@ void HDRBatchWindow::stopPreviewsThread() {
     m_pPreviewsThread->m_bStop = true;
     m_pPreviewsThread->blockSignals(true);
     m_pPreviewsThread->wait();
+    MP_TsanAcquire(m_pPreviewsThread);
     delete m_pPreviewsThread;
     m_pPreviewsThread = nullptr;
   }
@@ -1200,6 +1381,8 @@ void HDRBatchWindow::disableBatchExposure(quint32 index) {
   if (index >= m_pSeriesWidgets.size()) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[index];
   if (!w) return;
+  if (w == g_pCutSeriesWidget) clearCutClipboard();
+  hideHoverPreview();
   {
     const QSignalBlocker block(w);
     w->setChecked(false);
@@ -1214,6 +1397,7 @@ void HDRBatchWindow::removeBatchExposure(quint32 index) {
   if (index >= m_pSeriesWidgets.size()) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[index];
   if (!w) return;
+  if (w == g_pCutSeriesWidget) clearCutClipboard();
   m_pImagesLayout->removeWidget(w);
   delete w;
   m_pSeriesWidgets[index] = nullptr;
@@ -1245,6 +1429,125 @@ void HDRBatchWindow::allInactiveClicked() {
     if (w && w->isEnabled()) w->setChecked(false);
 }
 
+void HDRBatchWindow::onepicSeriesClicked() {
+  for (size_t i = 0; i < m_pSeriesWidgets.size(); ++i) {
+    HDRBatchExposureWidget* w = m_pSeriesWidgets[i];
+    if (w && w->isEnabled() && w->exposureCount() == 1) disableBatchExposure(quint32(i));
+  }
+}
+
+void HDRBatchWindow::hideHoverPreview() {
+  if (g_pBatchHoverPreview) {
+    g_pBatchHoverPreview->clear();
+    g_pBatchHoverPreview->hide();
+  }
+  g_pBatchHoveredLabel = nullptr;
+}
+
+void HDRBatchWindow::clearCutClipboard() {
+  if (g_pCutExposureLabel) g_pCutExposureLabel->setEnabled(true);
+  g_pCutSeriesWidget = nullptr;
+  g_pCutExposureLabel = nullptr;
+}
+
+void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* label) {
+  const int i = indexOf(sender());
+  if (i < 0 || !label) return;
+  if (g_pCutExposureLabel) g_pCutExposureLabel->setEnabled(true);
+  label->setEnabled(false);
+  g_pCutSeriesWidget = m_pSeriesWidgets[size_t(i)];
+  g_pCutExposureLabel = label;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure() {
+  if (!g_pCutSeriesWidget || !g_pCutExposureLabel) return;
+  const int j = indexOf(sender());
+  if (j < 0) return;
+  HDRBatchExposureWidget* target = m_pSeriesWidgets[size_t(j)];
+  HDRBatchExposureWidget* source = g_pCutSeriesWidget;
+  g_pCutExposureLabel->setEnabled(true);
+  CExposure* e = source->detachExposure(g_pCutExposureLabel, false);
+  if (!e) {
+    clearCutClipboard();
+    return;
+  }
+  // A full target refuses it; the exposure goes back to its series.
+  if (!target->appendExposure(e)) source->appendExposure(e);
+  target->refreshThumbnails();
+  const int i = indexOf(source);
+  if (source->exposureCount() > 0) source->refreshThumbnails();
+  else if (i >= 0) disableBatchExposure(quint32(i));
+  clearCutClipboard();
+  startPreviews(i, j, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* label) {
+  const int i = indexOf(sender());
+  if (i < 0) return;
+  HDRBatchExposureWidget* w = m_pSeriesWidgets[size_t(i)];
+  if (g_pCutSeriesWidget == w && g_pCutExposureLabel == label) clearCutClipboard();
+  w->detachExposure(label, true);
+  if (w->exposureCount() > 0) {
+    w->refreshThumbnails();
+    startPreviews(i, -1, true);
+  } else {
+    disableBatchExposure(quint32(i));
+  }
+}
+
+void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* label) {
+  const int i = indexOf(sender());
+  if (i < 0 || !label) return;
+  HDRBatchExposureWidget* w = m_pSeriesWidgets[size_t(i)];
+  label->setEnabled(true);
+  if (label == g_pCutExposureLabel) clearCutClipboard();
+  CExposure* e = w->detachExposure(label, false);
+  if (!e) return;
+  w->refreshThumbnails();
+  HDRBatchExposureWidget* fresh = addSeriesWidget(e);
+  fresh->refreshThumbnails();
+  makeReady(fresh);
+  m_pImagesScrollArea->verticalScrollBar()->setValue(0);
+  startPreviews(int(m_pSeriesWidgets.size()) - 1, -1, true);
+}
+
+// --- Operator, panorama switch, RAW preparation -------------------------------------------
+
+void HDRBatchWindow::operatorSelected(int) {
+  QMutexLocker lock(&m_mutex);
+  if (m_pOperatorComboBox->currentIndex() >= 0) m_pHost->selectOperatorText(m_pOperatorComboBox->currentText());
+  startPreviews(-1, -1, true);
+}
+
+void HDRBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0); }
+
+void HDRBatchWindow::prepare() {
+  if (!m_pRawWindow) return;
+  m_strSavedInfoText = m_strInfoTextBefore;
+  m_pRawWindow->show();
+}
+
+void HDRBatchWindow::rawDevelopmentClosed() {
+  if (!isVisible()) return;
+  m_strInfoTextBefore = m_strSavedInfoText;
+  GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock;
+  if (dock) dock->hideInfoDock();
+  GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow;
+  if (link && m_pInfoButton && m_pInfoButton->isChecked() != link->isInfoActionChecked()) {
+    m_pInfoButton->setChecked(link->isInfoActionChecked());
+    if (m_pInfoBrowser) m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
+    adjustSize();
+  }
+  // The images are decoded again with the new RAW settings.
+  if (!m_strSourcePath.isEmpty()) rescan();
+}
+
+bool HDRBatchWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && m_pRawWindow && watched == m_pRawWindow)
+    QTimer::singleShot(0, this, &HDRBatchWindow::rawDevelopmentClosed);
+  return IBatchWindow::eventFilter(watched, event);
+}
+
 // --- Snapshot the worker reads ------------------------------------------------------------
 
 void HDRBatchWindow::refreshSnapshot() {
@@ -1257,7 +1560,7 @@ void HDRBatchWindow::refreshSnapshot() {
     fresh[i].strTitle = w->title();
     fresh[i].vFiles = w->m_vFiles;
   }
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   if (runActive()) {
     // During a run only ticks may change (a series not reached yet can still
     // be unticked); the fresh keep their files and titles.
@@ -1271,22 +1574,22 @@ void HDRBatchWindow::refreshSnapshot() {
 }
 
 SBatchSlot HDRBatchWindow::slotSnapshot(int index) const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return index >= 0 && size_t(index) < m_vSnapshot.size() ? m_vSnapshot[size_t(index)] : SBatchSlot{};
 }
 
 int HDRBatchWindow::slotCount() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return int(m_vSnapshot.size());
 }
 
 QString HDRBatchWindow::formatSnapshot() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return m_strFormatSnapshot;
 }
 
 QString HDRBatchWindow::targetSnapshot() const {
-  const QMutexLocker lock(&m_snapshotMutex);
+  const std::lock_guard<std::mutex> lock(m_snapshotMutex);
   return m_strTargetSnapshot;
 }
 
@@ -1352,7 +1655,10 @@ void HDRBatchWindow::startBatch() {
 }
 
 bool HDRBatchWindow::allocResultBuffer(const uint16_t* image, int width, int height) {
-  return image && CPostProcessing::AllocImageBuffer(image, width, height, width, height, false);
+  MP_TsanAcquire(&m_tsanBufferHandOver);
+  const bool allocated = image && CPostProcessing::AllocImageBuffer(image, width, height, width, height, false);
+  MP_TsanRelease(&m_tsanBufferHandOver);
+  return allocated;
 }
 
 void HDRBatchWindow::progressCancelRequested() {
@@ -1363,6 +1669,7 @@ void HDRBatchWindow::progressCancelRequested() {
 void HDRBatchWindow::batchProcessFinished() {
   if (!m_pProcessThread) return;
   m_pProcessThread->wait();
+  MP_TsanAcquire(m_pProcessThread);
   delete m_pProgress;
   m_pProgress = nullptr;
   m_pProcessThread->deleteLater();

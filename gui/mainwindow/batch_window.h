@@ -12,11 +12,14 @@
 
 #include <QGroupBox>
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "exposure/image_loader.h"
@@ -68,7 +71,27 @@ class IBatchHost {
   virtual QString productFolder() const;
   // The options' default for "Unterverzeichnisse einbeziehen".
   virtual bool recursiveDefault() const { return false; }
+  // GUI thread: the texts of the HDR operator dock's operator selector in
+  // order, its current text, and selecting an operator by its exact text
+  // with the dock's signals blocked.
+  virtual QStringList operatorTexts() const { return {}; }
+  virtual QString currentOperatorText() const { return {}; }
+  virtual void selectOperatorText(const QString& text) { (void)text; }
+  // The RAW development window the RAW preparation shows without blocking,
+  // or null while the program has none.
+  virtual QWidget* rawDevelopmentWindow() const { return nullptr; }
 };
+
+// Shared by the series widgets of the batch window (GUI thread only): the
+// popup with the enlarged thumbnail under the mouse and the label it shows,
+// the open-context-menu flag that suppresses it, and the exposure cut from
+// a series (its widget and thumbnail label, set and cleared together).
+class HDRBatchExposureWidget;
+extern QLabel* g_pBatchHoverPreview;
+extern QLabel* g_pBatchHoveredLabel;
+extern bool g_bBatchContextMenuOpen;
+extern HDRBatchExposureWidget* g_pCutSeriesWidget;
+extern HDRExposureLabel* g_pCutExposureLabel;
 
 // One series of the window: up to three thumbnails, the preview of the
 // post-processed series and its title; owns its preview-size series.
@@ -80,6 +103,11 @@ class HDRBatchExposureWidget : public QGroupBox {
 
   // True when the series took the exposure (it holds at most three).
   bool appendExposure(CExposure* exposure);
+  // Takes the exposure of the thumbnail out of the series (deleting it when
+  // asked); the exposure, or null when deleted or the label shows none.
+  CExposure* detachExposure(HDRExposureLabel* label, bool deleteIt);
+  // The sender when it is one of the filled thumbnails or the preview.
+  HDRExposureLabel* findLabel(QObject* sender) const;
   void refreshThumbnails();
   void updateTitle();
   float matchScore(const CExposure* exposure) const;
@@ -106,9 +134,15 @@ class HDRBatchExposureWidget : public QGroupBox {
  Q_SIGNALS:
   void openSeriesAsProject();
   void removeSeries();
+  void createNewSeries(HDRExposureLabel* label);
+  void cutExposure(HDRExposureLabel* label);
+  void pasteExposure();
+  void removeExposure(HDRExposureLabel* label);
 
  public Q_SLOTS:
   void contextMenuClicked();
+  void labelEntered();
+  void labelLeft();
   void OnPreviewDoubleClicked();
 
  protected:
@@ -128,6 +162,9 @@ class HDRBatchLoadThread : public QThread {
 
  protected:
   void run() override;
+
+ private:
+  void decode();
 };
 
 // Queues one preview request per series to the GUI thread.
@@ -166,6 +203,7 @@ class HDRBatchProcessThread : public QThread {
   void run() override;
 
  private:
+  void processSeries();
   // The fused full-size series of the files, or null (reported).
   CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title);
   HDRBatchWindow* m_pWindow;
@@ -229,6 +267,13 @@ class HDRBatchWindow : public IBatchWindow {
   GUI::CComboBox* m_pSizeComboBox = nullptr;
   GUI::CLineEdit* m_pTargetPathLineEdit = nullptr;
   QPushButton* m_pTargetPathButton = nullptr;
+  QPushButton* m_pPrepareButton = nullptr;
+  GUI::CComboBox* m_pOperatorComboBox = nullptr;
+  QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+  QCheckBox* m_pOptimizerModeCheckBox = nullptr;
+  // The info dock's text before the window showed, and the one kept while
+  // the RAW development window is open.
+  QString m_strInfoTextBefore, m_strSavedInfoText;
   QLabel* m_pPresetLabel = nullptr;
   GUI::CComboBox* m_pPresetComboBox = nullptr;
   int m_iSavedPanoramaMode = 0, m_iSavedLogging = 0, m_iSavedTonemappingMultipleMode = 0;
@@ -277,6 +322,17 @@ class HDRBatchWindow : public IBatchWindow {
   void selectSource();
   void selectTarget();
   void pathChanged(const QString& text);
+  void prepare();
+  void operatorSelected(int index);
+  void onepicSeriesClicked();
+  void loadSelectedClicked() {}
+  void rawDevelopmentClosed();
+  void panoramaModeClicked();
+  void optimizerModeClicked() {}
+  void contextCreateNewSeries(HDRExposureLabel* label);
+  void contextMenuCutExposure(HDRExposureLabel* label);
+  void contextMenuPasteExposure();
+  void contextMenuRemoveExposure(HDRExposureLabel* label);
   void formatComboBoxIndexChanged(int index);
   void recursiveClicked();
   void filterTextChanged();
@@ -312,6 +368,8 @@ class HDRBatchWindow : public IBatchWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  // The RAW development window's hide is its close.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void rescan();
@@ -323,15 +381,23 @@ class HDRBatchWindow : public IBatchWindow {
   // the thread was waited for.
   bool finishRunBeforeClose();
   int indexOf(QObject* sender) const;
+  // The hover popup hidden and emptied; the cut clipboard cleared (its label
+  // enabled again).
+  void hideHoverPreview();
+  void clearCutClipboard();
 
   std::unique_ptr<IBatchHost> m_pHost;
-  mutable QMutex m_snapshotMutex;
+  // A standard mutex: the thread checker sees its hand-over.
+  QPointer<QWidget> m_pRawWindow;
+  mutable std::mutex m_snapshotMutex;
   std::vector<SBatchSlot> m_vSnapshot;
   QString m_strFormatSnapshot, m_strTargetSnapshot;
   CPostProcessing* m_pRunPipeline = nullptr;
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;
+  // The address the worker and the GUI thread hand the result buffer over on.
+  char m_tsanBufferHandOver = 0;
 };
 
 // The program's batch window over the main window's docks and writers.

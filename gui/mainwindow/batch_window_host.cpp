@@ -1,8 +1,12 @@
 // The batch window's host in the shipped program: the main window's HDR
 // operator dock (its thread-safe snapshot), presets dock, options and writers.
 #include <QCheckBox>
+#include <QListWidget>
+
+#include <typeinfo>
 
 #include "mainwindow/batch_window.h"
+#include "mainwindow/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/preset_tile.h"
 #include "mainwindow/presets_dock.h"
@@ -55,12 +59,41 @@ class CWindowBatchHost : public IBatchHost {
     m_window.snapshotPanelState();
   }
   int mainWindowHeight() const override { return m_window.height(); }
+  QStringList operatorTexts() const override {
+    QStringList texts;
+    if (QListWidget* list = operators())
+      for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+  }
+  QString currentOperatorText() const override {
+    QListWidget* list = operators();
+    return list && list->currentItem() ? list->currentItem()->text() : QString();
+  }
+  void selectOperatorText(const QString& text) override {
+    QListWidget* list = operators();
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text() == text) {
+        const QSignalBlocker block(m_window.m_pHDROperatorDock);
+        list->setCurrentRow(i);
+        return;
+      }
+  }
+  QWidget* rawDevelopmentWindow() const override {
+    // The interface's own stand-in is no window to prepare with.
+    IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
+    return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
+  }
   bool recursiveDefault() const override {
     auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
     return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();
   }
 
  private:
+  QListWidget* operators() const {
+    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.m_pHDROperatorDock);
+    return dock ? dock->m_pOperatorList : nullptr;
+  }
   HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
   HDRMainWindow& m_window;
 };

@@ -301,6 +301,9 @@ CSequencePlayer::CSequencePlayer(QWidget* parent, std::function<CExposureSeries*
   setWindowModality(Qt::WindowModal);
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   const int width = int(float(screen.width()) * 0.8f), height = int(float(screen.height()) * 0.8f);
+  // The window keeps 80 % of the screen: its layout fills that size instead
+  // of sizing the window to its contents.
+  m_pMainLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
   setFixedSize(width, height);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setWindowTitle(QCoreApplication::translate("CSequencePlayer", "Sequence Player"));

@@ -5585,6 +5585,42 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Voreinstellung:</translation>
     </message>
     <message>
+        <source>HDR Vorbereitung vexo:</source>
+        <translation>HDR-Vorbereitung:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <translation>Öffnet die RAW-Entwicklung: ihre Einstellungen gelten für alle Bilder des Ordners, die danach neu eingelesen werden.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR-Operator der Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt die Bilder als 360-Grad-Panoramen: linke und rechte Kante schließen aneinander an.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiert jedes Bild automatisch.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext vexo</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br/&gt;Wählen Sie einen Quellordner, eine Voreinstellung und einen Zielordner und starten Sie. Jede angehakte Bildserie wird mit der Voreinstellung bearbeitet und als eigene Datei im Zielordner gespeichert; vorhandene Dateien werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext vexo</source>
+        <translation>&lt;b&gt;Bilddaten-Browser&lt;/b&gt;&lt;br/&gt;Wählen Sie einen Ordner: seine Bilder erscheinen als Serien. Ein Doppelklick auf die Vorschau einer Serie öffnet sie im Hauptfenster.</translation>
+    </message>
+    <message>
         <source>Batch PostProcessing Preset</source>
         <translation>Voreinstellung, mit der jede Serie nachbearbeitet wird</translation>
     </message>

@@ -5585,6 +5585,42 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Preset:</translation>
     </message>
     <message>
+        <source>HDR Vorbereitung vexo:</source>
+        <translation>HDR preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <translation>Opens the RAW development: its settings apply to every picture of the folder, which is read again afterwards.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR operator of the batch</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the pictures as 360° panoramas: the left and right edges join.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimises every picture automatically.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext vexo</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br/&gt;Choose a source folder, a preset and a target folder, then start. Every ticked series is processed with the preset and saved as a file of its own in the target folder; existing files are never overwritten.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext vexo</source>
+        <translation>&lt;b&gt;Image browser&lt;/b&gt;&lt;br/&gt;Choose a folder: its pictures appear as series. A double click on a series' preview opens it in the main window.</translation>
+    </message>
+    <message>
         <source>Batch PostProcessing Preset</source>
         <translation>Preset applied to every series</translation>
     </message>

@@ -5585,6 +5585,42 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Préréglage :</translation>
     </message>
     <message>
+        <source>HDR Vorbereitung vexo:</source>
+        <translation>Préparation HDR :</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <translation>Ouvre le développement RAW : ses réglages s'appliquent à toutes les images du dossier, relues ensuite.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Opérateur HDR du traitement par lots</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite les images comme des panoramas 360° : les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise automatiquement chaque image.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext vexo</source>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br/&gt;Choisissez un dossier source, un préréglage et un dossier cible, puis lancez. Chaque série cochée est traitée avec le préréglage et enregistrée dans son propre fichier du dossier cible ; les fichiers existants ne sont jamais écrasés.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext vexo</source>
+        <translation>&lt;b&gt;Navigateur d'images&lt;/b&gt;&lt;br/&gt;Choisissez un dossier : ses images apparaissent en séries. Un double-clic sur l'aperçu d'une série l'ouvre dans la fenêtre principale.</translation>
+    </message>
+    <message>
         <source>Batch PostProcessing Preset</source>
         <translation>Préréglage appliqué à chaque série</translation>
     </message>

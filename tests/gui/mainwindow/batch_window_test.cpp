@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,11 +17,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "core/parameters.h"
 #include "kit/combobox.h"
+#include "kit/gui_services.h"
+#include "mainwindow/exposure_dock.h"
 #include "mainwindow/batch_window.h"
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
@@ -73,6 +79,10 @@ class CHost : public IBatchHost {
   }
   QString productFolder() const override { return m_strFolder; }
   int mainWindowHeight() const override { return 900; }
+  QStringList operatorTexts() const override { return operators; }
+  QString currentOperatorText() const override { return dockOperator; }
+  void selectOperatorText(const QString& text) override { dockOperator = text; }
+  QWidget* rawDevelopmentWindow() const override { return raw; }
 
   void hold(const QString& path) {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -94,6 +104,9 @@ class CHost : public IBatchHost {
   std::atomic<bool> held{false};
   int holdAt = -1;
   bool failWrites = false;
+  QStringList operators;
+  QString dockOperator;
+  QWidget* raw = nullptr;
 
  private:
   QString m_strFolder;
@@ -128,9 +141,10 @@ class BatchWindow : public ::testing::Test {
     window.reset();
     SetProgressWindowFactory(nullptr);
   }
-  HDRBatchWindow& open(bool fusionOnly = false, int mode = 0) {
+  HDRBatchWindow& open(bool fusionOnly = false, int mode = 0, const std::function<void(CHost&)>& setUp = {}) {
     auto host = std::make_unique<CHost>(dir.path() + QStringLiteral("/Vexo/"));
     m_pHost = host.get();
+    if (setUp) setUp(*host);
     window = std::make_unique<HDRBatchWindow>(nullptr, std::move(host));
     window->setBrowserMode(mode);
     window->setPresetSelectorHidden(fusionOnly);
@@ -325,3 +339,205 @@ TEST_F(BatchWindow, ResortingCopiesByTheMaskIntoSafeSubfolders) {
 }
 
 }  // namespace
+
+// The info dock as the window sees it.
+class CInfoDock : public GUI::IInfoDockLink {
+ public:
+  void setInfoText(const QString& html) override { text = html; }
+  QString infoHtml() const override { return text; }
+  void hideInfoDock() override { ++hides; }
+  QString text;
+  int hides = 0;
+};
+
+TEST_F(BatchWindow, HiddenOperatorAndPanoramaSwitchesAndTheInfoDockTextFollowTheWindow) {
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  GUI::CScopedGuiServices context;
+  CInfoDock info;
+  info.text = QStringLiteral("main window text");
+  context.services.pInfoDock = &info;
+  MP_UI_SetPanoramaMode(1);
+  HDRBatchWindow& w = open(false, 0, [](CHost& h) {
+    h.operators = {QStringLiteral("Natürlich"), QStringLiteral("Intensiv"), QStringLiteral("Weich")};
+    h.dockOperator = QStringLiteral("Intensiv");
+  });
+  // The operator combo copies the dock's list and shows the dock's operator.
+  ASSERT_EQ(w.m_pOperatorComboBox->count(), 3);
+  EXPECT_EQ(w.m_pOperatorComboBox->currentText(), QStringLiteral("Intensiv"));
+  EXPECT_TRUE(w.m_pOperatorComboBox->isHidden());
+  EXPECT_TRUE(w.m_pPanoramaModeCheckBox->isHidden());
+  EXPECT_TRUE(w.m_pOptimizerModeCheckBox->isHidden());
+  EXPECT_EQ(info.text, QStringLiteral("HDRBatchWindow Infotext vexo"));
+  EXPECT_TRUE(w.m_pInfoBrowser->toPlainText().contains(QStringLiteral("HDRBatchWindow Infotext vexo")));
+  // The show set the engine's panorama mode off; the switch sets it again.
+  EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+  scan(w);
+  w.m_pOperatorComboBox->setCurrentIndex(2);
+  EXPECT_EQ(m_pHost->dockOperator, QStringLiteral("Weich"));
+  EXPECT_TRUE(w.m_bRecalcHDR);  // the previews are fused again with the new operator
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+  w.m_pPanoramaModeCheckBox->click();
+  EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+  w.m_pPanoramaModeCheckBox->click();
+  EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+  // The defaults return the combo to the dock's operator.
+  m_pHost->dockOperator = QStringLiteral("Natürlich");
+  w.defaultClicked();
+  EXPECT_EQ(w.m_pOperatorComboBox->currentText(), QStringLiteral("Natürlich"));
+  // Closing restores the engine and the info dock.
+  w.close();
+  EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+  EXPECT_EQ(info.text, QStringLiteral("main window text"));
+  window.reset();
+  MP_UI_SetPanoramaMode(0);
+  HDRBatchWindow& browser = open(false, 1);
+  EXPECT_EQ(info.text, QStringLiteral("HDRBatchWindowBrowser Infotext vexo"));
+  browser.close();
+  window.reset();
+}
+
+TEST_F(BatchWindow, RawPreparationShowsTheDevelopmentWindowAndItsCloseDecodesTheFolderAgain) {
+  // Without a RAW development window the button stays disabled.
+  HDRBatchWindow& plain = open();
+  EXPECT_FALSE(plain.m_pPrepareButton->isEnabled());
+  window.reset();
+
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  WriteJpeg(source + QStringLiteral("/IMG_2.jpg"), 2);
+  GUI::CScopedGuiServices context;
+  CInfoDock info;
+  info.text = QStringLiteral("main window text");
+  context.services.pInfoDock = &info;
+  QDialog raw;
+  HDRBatchWindow& w = open(false, 0, [&](CHost& h) { h.raw = &raw; });
+  ASSERT_TRUE(w.m_pPrepareButton->isEnabled());
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  QTest::mouseClick(w.m_pPrepareButton, Qt::LeftButton);
+  EXPECT_TRUE(raw.isVisible());
+  EXPECT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  WriteJpeg(source + QStringLiteral("/IMG_3.jpg"), 3);
+  raw.hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return info.hides > 0 && w.m_pSeriesWidgets.size() == 3u; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone && !w.m_bLoading; }, 60000));
+  w.close();
+  EXPECT_EQ(info.text, QStringLiteral("main window text"));
+  window.reset();
+}
+
+TEST_F(BatchWindow, SingleExposureEditsCutPasteSplitAndRemoveExposures) {
+  for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 3u);
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) {
+    QObject::connect(s, &HDRBatchExposureWidget::cutExposure, &w, &HDRBatchWindow::contextMenuCutExposure);
+    QObject::connect(s, &HDRBatchExposureWidget::pasteExposure, &w, &HDRBatchWindow::contextMenuPasteExposure);
+    QObject::connect(s, &HDRBatchExposureWidget::createNewSeries, &w, &HDRBatchWindow::contextCreateNewSeries);
+    QObject::connect(s, &HDRBatchExposureWidget::removeExposure, &w, &HDRBatchWindow::contextMenuRemoveExposure);
+  }
+  HDRBatchExposureWidget* a = w.m_pSeriesWidgets[0];
+  HDRBatchExposureWidget* b = w.m_pSeriesWidgets[1];
+  const QString moved = a->m_pSeries->GetExposure(0)->GetFileName();
+  // Cut: the thumbnail is disabled until it is pasted.
+  Q_EMIT a->cutExposure(a->m_pLabels[0]);
+  EXPECT_EQ(g_pCutSeriesWidget, a);
+  EXPECT_FALSE(a->m_pLabels[0]->isEnabled());
+  // Paste into the second series: the emptied first one is hidden, its entry kept.
+  Q_EMIT b->pasteExposure();
+  EXPECT_EQ(g_pCutSeriesWidget, nullptr);
+  // (The unticked group disables its children; the label itself is enabled again.)
+  EXPECT_FALSE(a->m_pLabels[0]->testAttribute(Qt::WA_ForceDisabled));
+  ASSERT_EQ(b->exposureCount(), 2);
+  EXPECT_TRUE(b->m_pSeries->GetExposure(0)->GetFileName() == moved ||
+              b->m_pSeries->GetExposure(1)->GetFileName() == moved);
+  EXPECT_TRUE(a->isHidden());
+  EXPECT_FALSE(a->isChecked());
+  EXPECT_EQ(w.m_pImagesGroupBox->title(), QStringLiteral("Bilder: 3"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+  // Paste with nothing cut changes nothing.
+  Q_EMIT b->pasteExposure();
+  EXPECT_EQ(b->exposureCount(), 2);
+  // A new series from the second thumbnail: one exposure each.
+  Q_EMIT b->createNewSeries(b->m_pLabels[1]);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 4u);
+  HDRBatchExposureWidget* fresh = w.m_pSeriesWidgets[3];
+  EXPECT_EQ(b->exposureCount(), 1);
+  EXPECT_EQ(fresh->exposureCount(), 1);
+  EXPECT_TRUE(fresh->m_bReady);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+  // Removing the only exposure of a series hides the series.
+  QObject::connect(fresh, &HDRBatchExposureWidget::removeExposure, &w, &HDRBatchWindow::contextMenuRemoveExposure);
+  Q_EMIT fresh->removeExposure(fresh->m_pLabels[0]);
+  EXPECT_TRUE(fresh->isHidden());
+  EXPECT_EQ(fresh->m_pSeries, nullptr);
+  // A label that shows no exposure removes nothing.
+  Q_EMIT b->removeExposure(b->m_pLabels[2]);
+  EXPECT_EQ(b->exposureCount(), 1);
+  // Every visible series of one image is taken out at once.
+  w.onepicSeriesClicked();
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) EXPECT_TRUE(s->isHidden());
+}
+
+TEST_F(BatchWindow, AnExposurePastedIntoAFullSeriesStaysInItsOwn) {
+  for (int i = 1; i <= 4; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 4u);
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) {
+    QObject::connect(s, &HDRBatchExposureWidget::cutExposure, &w, &HDRBatchWindow::contextMenuCutExposure);
+    QObject::connect(s, &HDRBatchExposureWidget::pasteExposure, &w, &HDRBatchWindow::contextMenuPasteExposure);
+  }
+  HDRBatchExposureWidget* full = w.m_pSeriesWidgets[0];
+  for (size_t i : {1u, 2u}) {
+    Q_EMIT w.m_pSeriesWidgets[i]->cutExposure(w.m_pSeriesWidgets[i]->m_pLabels[0]);
+    Q_EMIT full->pasteExposure();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+  }
+  ASSERT_EQ(full->exposureCount(), 3);
+  HDRBatchExposureWidget* last = w.m_pSeriesWidgets[3];
+  Q_EMIT last->cutExposure(last->m_pLabels[0]);
+  Q_EMIT full->pasteExposure();
+  EXPECT_EQ(full->exposureCount(), 3);
+  ASSERT_EQ(last->exposureCount(), 1);
+  EXPECT_FALSE(last->isHidden());
+  EXPECT_TRUE(last->isChecked());
+  EXPECT_EQ(g_pCutSeriesWidget, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
+}
+
+TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  HDRBatchWindow& w = open();
+  ASSERT_NE(g_pBatchHoverPreview, nullptr);
+  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  scan(w);
+  HDRBatchExposureWidget* s = w.m_pSeriesWidgets[0];
+  ASSERT_TRUE(s->m_bReady);
+  HDRExposureLabel* filled = s->m_pLabels[0];
+  const QSize picture = filled->pixmap().size();
+  ASSERT_FALSE(picture.isEmpty());
+  Q_EMIT filled->entered();
+  EXPECT_TRUE(g_pBatchHoverPreview->isVisible());
+  EXPECT_EQ(g_pBatchHoveredLabel, filled);
+  EXPECT_EQ(g_pBatchHoverPreview->size(),
+            QSize(int(std::lround(picture.width() * 1.3)), int(std::lround(picture.height() * 1.3))));
+  EXPECT_EQ(g_pBatchHoverPreview->pos().y() + g_pBatchHoverPreview->height(), filled->mapToGlobal(QPoint(0, 0)).y() - 10);
+  Q_EMIT filled->left();
+  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  EXPECT_EQ(g_pBatchHoveredLabel, nullptr);
+  // An empty thumbnail, or any while a context menu is open: no popup.
+  Q_EMIT s->m_pLabels[1]->entered();
+  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  g_bBatchContextMenuOpen = true;
+  Q_EMIT filled->entered();
+  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  g_bBatchContextMenuOpen = false;
+  // Taking the series out hides the popup; the window's end deletes it.
+  Q_EMIT filled->entered();
+  ASSERT_TRUE(g_pBatchHoverPreview->isVisible());
+  w.disableBatchExposure(0);
+  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  window.reset();
+  EXPECT_EQ(g_pBatchHoverPreview, nullptr);
+}

@@ -1,0 +1,141 @@
+// The sequence player on the program as shipped. A second start of the
+// program hands the running one three frames of a sequence, which it opens
+// as its series; the user continues past the progress window's report; the
+// player's action (in no menu) is triggered on the running program. The
+// main window's series holds one exposure (a second file of a sequence is
+// refused with "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+// so the player stays in its idle state: it opens with the speed range of a
+// single frame, Play renders nothing and moves nothing, the frame view keeps
+// no picture, and Schließen returns to the main window, whose photo is
+// unchanged.
+#include <QAbstractButton>
+#include <QImage>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "kit/pushbutton.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/sequence_player.h"
+#include "program/user_driver.h"
+#include "series/exposure_series.h"
+
+namespace {
+
+using namespace userpath;
+
+constexpr int kW = 640, kH = 420;
+
+QString Frame(int i) { return Work(QStringLiteral("frame_%1.jpg").arg(i)); }
+
+QStringList WriteFrames() {
+  QStringList frames;
+  for (int i = 1; i <= 3; ++i) {
+    QImage image(kW, kH, QImage::Format_RGB32);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) image.setPixel(x, y, qRgb((x + 60 * i) % 256, (y * 255) / kH, 40 * i));
+    Check(image.save(Frame(i), "JPG", 92), QStringLiteral("could not write ") + Frame(i));
+    frames << Frame(i);
+  }
+  return frames;
+}
+
+// The text of the progress window's log.
+QString LogText(QWidget* window) {
+  QWidget* log = window->findChild<QWidget*>(QStringLiteral("progress_log"));
+  if (auto* t = qobject_cast<QTextEdit*>(log)) return t->toPlainText();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(log)) return t->toPlainText();
+  return QString();
+}
+
+void Drive(HDRMainWindow& w, CUser& user, int) {
+  // After the load the program tells that the other frames were not taken.
+  const QString full =
+      QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
+  user.expect(QStringLiteral("series full information"), [full](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    Check(box && box->text() == full, QStringLiteral("information: ") + (box ? box->text() : QString()));
+    QAbstractButton* ok = box && !box->buttons().isEmpty() ? box->buttons().front() : nullptr;
+    if (Check(ok != nullptr, QStringLiteral("the information has no button"))) QTest::mouseClick(ok, Qt::LeftButton);
+    else modal->close();
+  });
+  // What the single-instance link delivers when the program is started again
+  // on three files.
+  Check(QMetaObject::invokeMethod(&w, "receiveMessages", Qt::QueuedConnection, Q_ARG(QStringList, WriteFrames())),
+        QStringLiteral("the main window takes no second start's arguments"));
+  // The refused frames are reported; the user continues. The load waits in
+  // the progress window's own loop, so a timer looks for the button.
+  QString log;
+  bool continued = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* window = VisibleTopLevel("HDRProgressWindow");
+    auto* proceed = window ? window->findChild<QPushButton*>(QStringLiteral("progress_continue")) : nullptr;
+    if (continued || !proceed || !proceed->isVisible() || !proceed->isEnabled()) return;
+    continued = true;
+    log = LogText(window);
+    Shot(QStringLiteral("sequence_reported"));
+    QTest::mouseClick(proceed, Qt::LeftButton);
+  });
+  watch.start(50);
+  if (!WaitFor([&] { return continued && SeriesOpen(w); }, QStringLiteral("the sequence opens"))) return;
+  watch.stop();
+  Check(log.contains(full),
+        QStringLiteral("the log does not tell the series is full: ") + log);
+  QTest::qWait(300);
+  Shot(QStringLiteral("sequence_opened"));
+  ISeriesLink* series = w.series();
+  Check(series->exposureCount() == 1 && series->exposure(0)->GetFileName() == QStringLiteral("frame_1.jpg"),
+        QStringLiteral("the series holds %1 exposures, the first %2")
+            .arg(series->exposureCount())
+            .arg(series->exposureCount() > 0 ? series->exposure(0)->GetFileName() : QString()));
+  Check(!w.sequencePlayerAct->isEnabled(), QStringLiteral("the player's action is enabled"));
+
+  user.expect(QStringLiteral("sequence player"), [&](QWidget* modal) {
+    auto* player = qobject_cast<CSequencePlayer*>(modal);
+    if (!Check(player != nullptr, QStringLiteral("the sequence player expected, got ") +
+                                      modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(player);
+    Check(player->windowTitle() == QCoreApplication::translate("CSequencePlayer", "Sequence Player"),
+          QStringLiteral("title ") + player->windowTitle());
+    Check(player->frameCount() == 1, QStringLiteral("%1 frames").arg(player->frameCount()));
+    // The window takes 80 % of the screen, whatever its contents ask.
+    const QRect screen = player->screen()->geometry();
+    Check(player->size() == QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f)),
+          QStringLiteral("the player is %1 x %2").arg(player->width()).arg(player->height()));
+    Check(player->m_state.fMinSpeed == 0.2f && player->m_state.fMaxSpeed == 500.0f && !player->m_state.bPlaying,
+          QStringLiteral("the idle state of a single frame is not set"));
+    Check(player->m_timer.isActive(), QStringLiteral("the timer does not run while the player shows"));
+    Shot(QStringLiteral("player_opened"));
+    const float position = player->m_state.fPosition;
+    QTest::mouseClick(player->m_pPlayButton, Qt::LeftButton);
+    QTest::qWait(600);
+    Shot(QStringLiteral("player_play_pressed"));
+    Check(player->m_iFrameRenders == 0 && player->m_pImageLabel->pixmap().isNull(),
+          QStringLiteral("a single frame was rendered as a sequence"));
+    Check(player->m_state.fPosition == position, QStringLiteral("the position moved without a second frame"));
+    QTest::mouseClick(player->m_pCloseButton, Qt::LeftButton);
+  });
+  // The action is in no menu and stays disabled; the program's slot behind it.
+  Check(QMetaObject::invokeMethod(&w, "sequencePlayer", Qt::QueuedConnection),
+        QStringLiteral("the main window has no sequence-player slot"));
+  WaitFor([&] { return user.done(); }, QStringLiteral("the player opens"), 30000);
+  user.checkDone(QStringLiteral("the sequence player"));
+  if (!WaitFor([] { return VisibleTopLevel("CSequencePlayer") == nullptr; }, QStringLiteral("the player closes"),
+               10000))
+    return;
+  Check(SeriesOpen(w) && w.series()->exposureCount() == 1, QStringLiteral("the series changed behind the player"));
+  Shot(QStringLiteral("player_closed"));
+}
+
+VEXO_USER_PATH({QStringLiteral("sequence_player"), nullptr, &Drive, nullptr});
+
+}  // namespace
