@@ -492,12 +492,16 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint16_t* L, uint32_t n,
   if (n8 < n) SpanPickSse2(L + size_t(n8) * 4, n - n8, n8, S, limit, pick);
 }
 
-// Both sweeps at once for runs of up to kSpanBuffer records: the distances
-// are kept, and the second pass only compares them.
+// Both sweeps at once for runs of up to kSpanBuffer records, class by class
+// in probe order (q, q - 1, q + 1, ...): the first class holding a record at
+// most G holds the answer, its first such record, and the sweep ends there
+// (on photographs more than half of the searches, which then read about half
+// of their run). Without one the distances are kept, and the second pass
+// only compares them against the smallest.
 constexpr uint32_t kSpanBuffer = 1024;
 
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
-                                                    SpanPick& pick) {
+                                                    SpanPick& pick, int lo, int hi) {
   if (n > kSpanBuffer || !g_keptDistances) {
     const int32_t Dmin = SpanMinAvx2(L, n, S);
     SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
@@ -505,25 +509,48 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t 
   }
   alignas(32) int32_t D[kSpanBuffer + 8];
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
-  const uint32_t n8 = n & ~7u;
+  const __m256i G = _mm256_set1_epi32(S.G);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i vmin = _mm256_set1_epi32(INT32_MAX);
-  for (uint32_t i = 0; i < n8; i += 8) {
-    const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(D + i), d);
-    vmin = _mm256_min_epi32(vmin, d);
+  int32_t smin = INT32_MAX;
+  const int q = pick.q;
+  const int ranks = std::max(2 * (hi - q) + 1, 2 * (q - lo));
+  for (int rank = 0; rank < ranks; ++rank) {
+    const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
+    if (cls < lo || cls > hi) continue;
+    const uint32_t b = pick.start[cls] - pick.first, e = b + pick.count[cls];
+    uint32_t i = b;
+    // Eight at a time while they lie in the run; lanes past the class are
+    // records of other classes of the run (their distances are kept, the
+    // same values their own class computes), never taken as this class's.
+    for (; i < e && i + 8 <= n; i += 8) {
+      const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
+      vmin = _mm256_min_epi32(vmin, d);
+      const __m256i inClass = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
+      const __m256i good = _mm256_andnot_si256(_mm256_cmpgt_epi32(d, G), inClass);
+      const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(good)));
+      if (mask != 0) {
+        pick.best = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(mask)));
+        return;
+      }
+    }
+    for (; i < e; ++i) {
+      const int32_t d = SquareDistance(L + size_t(i) * 4, S);
+      D[i] = d;
+      if (d <= S.G) {
+        pick.best = (uint64_t(rank) << 32) | i;
+        return;
+      }
+      smin = std::min(smin, d);
+    }
   }
-  if (n8 < n) {
-    uint32_t i = n8;
-    for (; i < n; ++i) D[i] = SquareDistance(L + size_t(i) * 4, S);
-    for (; i < n8 + 8; ++i) D[i] = INT32_MAX;
-    vmin = _mm256_min_epi32(vmin, _mm256_load_si256(reinterpret_cast<const __m256i*>(D + n8)));
-  }
-  const int32_t Dmin = HorizontalMinAvx2(vmin);
-  const __m256i V = _mm256_set1_epi32(Dmin > S.G ? Dmin : S.G);
+  const int32_t Dmin = std::min(HorizontalMinAvx2(vmin), smin);
+  for (uint32_t i = n; i < n + 8; ++i) D[i] = INT32_MAX;
+  const __m256i V = _mm256_set1_epi32(Dmin);
   for (uint32_t i = 0; i < n; i += 8) {
     const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);
     unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
-    if (n - i < 8) mask &= (1u << (n - i)) - 1u;  // the padding
     for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
   }
 }
@@ -545,13 +572,12 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
   if (n == 0) return false;
   const uint16_t* L = c.low + size_t(first) * 4;
-  // The answer's values are read right after the search: the run's lines
-  // are fetched while the distances are computed.
-  const uint16_t* Hs = c.high + size_t(first) * 4;
-  for (uint32_t k = 0; k < n; k += 8) __builtin_prefetch(Hs + size_t(k) * 4);
+  // Only one record's values are read after the search: fetching the whole
+  // run's values ahead cost a sixth of the render on photographs (one
+  // prefetch per eight records, and as much memory traffic as the sweep).
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
-    SpanSearchAvx2(L, n, S, pick);
+    SpanSearchAvx2(L, n, S, pick, lo, hi);
   } else if (c.sse2) {
     const int32_t Dmin = SpanMinSse2(L, n, S);
     SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
