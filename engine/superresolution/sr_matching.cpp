@@ -838,6 +838,86 @@ void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]
   }
 }
 
+// The gamma loop of the default search (identity arrangement, best mode),
+// one curve ahead: a curve's searches run before the previous curve's
+// results are added, so that the wait for a found record's values (read at
+// random from the patch list) overlaps the next searches. The additions keep
+// their order, so the output is that of GammaContribution.
+struct CurveResults {
+  bool pending = false;
+  int Q[4];
+  int mu = 0;
+  bool found[16];
+  const uint16_t* H[16];
+};
+
+inline void FindCurve(const Ctx& c, const int Q[4], int mu, int sigma, CurveResults& r) {
+  const Search S = SetUp(c, Q, mu, sigma);
+  for (int t = 0; t < c.m; ++t) {
+    const int32_t* T = distancePowerTable[t] + 256;
+    uint32_t rec = 0;
+    int arr = 0;
+    r.found[t] = !c.square[t]        ? BestSearch<0>(c, T, S, &rec, &arr)
+                 : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                                    : BestSearchSquare(c, S, &rec, &arr);
+    r.H[t] = c.high + size_t(rec) * 4;
+    if (r.found[t]) __builtin_prefetch(r.H[t]);
+  }
+  for (int k = 0; k < 4; ++k) r.Q[k] = Q[k];
+  r.mu = mu;
+  r.pending = true;
+}
+
+inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
+  if (!r.pending) return;
+  for (int t = 0; t < c.m; ++t) {
+    if (r.found[t]) {
+      const int h[4] = {r.H[t][0], r.H[t][1], r.H[t][2], r.H[t][3]};
+      ApplyResult(O, h, s, r.mu, L);
+    } else {
+      AddBilinear(O, r.Q, s, 1);
+    }
+  }
+  r.pending = false;
+}
+
+void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
+  CurveResults r[2];
+  int cur = 0;
+  for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    if (g < b.gL)
+      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 1] + P[k]);
+    int Q[4], muQ, sigmaQ;
+    UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
+    if (sigmaQ >= c.F) {
+      FindCurve(c, Q, muQ, sigmaQ, r[cur]);
+      ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+      cur ^= 1;
+      continue;
+    }
+    ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+    if (g & 1) {
+      AddBilinear(O, Q, b.sf, 1);
+    } else {
+      AddBilinear(O, P, b.sf, b.gL - g + 1);
+      return;
+    }
+  }
+  ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+}
+
+// The gamma loop of a block: one curve ahead for the default search.
+template <int ST, bool Deep>
+inline void GammaLoop(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
+  if constexpr (ST == 0 && !Deep) {
+    if (c.m <= 16) {
+      GammaContributionAhead(c, b, O, P);
+      return;
+    }
+  }
+  GammaContribution<ST, Deep>(c, b, O, P);
+}
+
 // The contribution of a key's representative block R into S, when R enters
 // the cache; false (S untouched) when it does not.
 template <int ST, bool Deep, bool Gammas>
@@ -849,7 +929,7 @@ bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
     if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
     TakeLevel(c, g);
     if (!GammaCacheable(c, g, R)) return false;
-    GammaContribution<ST, Deep>(c, g, S, R);
+    GammaLoop<ST, Deep>(c, g, S, R);
   } else {
     const int mu = MeanOf(R);
     const int sigma = SigmaOf(R, mu);
@@ -881,7 +961,7 @@ void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
     }
   }
   if constexpr (Gammas) {
-    GammaContribution<ST, Deep>(c, PlanGammas(c, P), O, P);
+    GammaLoop<ST, Deep>(c, PlanGammas(c, P), O, P);
   } else {
     const int mu = MeanOf(P);
     SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));
