@@ -502,11 +502,14 @@ constexpr uint32_t kSpanBuffer = 1024;
 
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
                                                     SpanPick& pick, int lo, int hi) {
-  if (n > kSpanBuffer || !g_keptDistances) {
+  if (!g_keptDistances) {
     const int32_t Dmin = SpanMinAvx2(L, n, S);
     SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
     return;
   }
+  // Longer runs keep no distances: without a good record the second pass
+  // computes them again.
+  const bool keep = n <= kSpanBuffer;
   alignas(32) int32_t D[kSpanBuffer + 8];
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
   const __m256i G = _mm256_set1_epi32(S.G);
@@ -525,7 +528,7 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t 
     // same values their own class computes), never taken as this class's.
     for (; i < e && i + 8 <= n; i += 8) {
       const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
+      if (keep) _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
       vmin = _mm256_min_epi32(vmin, d);
       const __m256i inClass = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
       const __m256i good = _mm256_andnot_si256(_mm256_cmpgt_epi32(d, G), inClass);
@@ -537,7 +540,7 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t 
     }
     for (; i < e; ++i) {
       const int32_t d = SquareDistance(L + size_t(i) * 4, S);
-      D[i] = d;
+      if (keep) D[i] = d;
       if (d <= S.G) {
         pick.best = (uint64_t(rank) << 32) | i;
         return;
@@ -546,6 +549,10 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t 
     }
   }
   const int32_t Dmin = std::min(HorizontalMinAvx2(vmin), smin);
+  if (!keep) {
+    SpanPickAvx2(L, n, S, Dmin, pick);
+    return;
+  }
   for (uint32_t i = n; i < n + 8; ++i) D[i] = INT32_MAX;
   const __m256i V = _mm256_set1_epi32(Dmin);
   for (uint32_t i = 0; i < n; i += 8) {
