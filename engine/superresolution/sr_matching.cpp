@@ -891,23 +891,32 @@ inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
 void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
   CurveResults r[2];
   int cur = 0;
+  // The block under the current curve; the next curve's block is formed
+  // while this one's search is done, and its deviation's powers fetched.
+  int Q[4], muQ, sigmaQ;
+  UnderCurve(c, b, P, c.job->firstCurve, Q, &muQ, &sigmaQ);
+  if (c.job->firstCurve < b.gL)
+    for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[c.job->firstCurve + 1] + P[k]);
   for (int g = c.job->firstCurve; g <= b.gL; ++g) {
-    if (g < b.gL)
-      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 1] + P[k]);
-    int Q[4], muQ, sigmaQ;
-    UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
+    if (g + 1 < b.gL)
+      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 2] + P[k]);
     if (sigmaQ >= c.F) {
       FindCurve(c, Q, muQ, sigmaQ, r[cur]);
       ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
       cur ^= 1;
-      continue;
-    }
-    ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
-    if (g & 1) {
-      AddBilinear(O, Q, b.sf, 1);
     } else {
-      AddBilinear(O, P, b.sf, b.gL - g + 1);
-      return;
+      ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+      if (g & 1) {
+        AddBilinear(O, Q, b.sf, 1);
+      } else {
+        AddBilinear(O, P, b.sf, b.gL - g + 1);
+        return;
+      }
+    }
+    if (g < b.gL) {
+      UnderCurve(c, b, P, g + 1, Q, &muQ, &sigmaQ);
+      __builtin_prefetch(&c.powers->p15[sigmaQ]);
+      __builtin_prefetch(&c.powers->p19[sigmaQ]);
     }
   }
   ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
