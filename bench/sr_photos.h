@@ -9,7 +9,7 @@
 // photographs on all three channels). Collage(): 3000 x 2000 of 1000 x 1000
 // cells, each filled with one photograph tiled by mirror flips (left-right
 // and top-bottom in turn, so every seam continues the picture), without any
-// resampling.
+// resampling (the x4 collage of 1500 x 1000 in cells of 500 x 500).
 #include <FreeImage.h>
 
 #include <string>
@@ -88,13 +88,13 @@ inline int Mirror(int i, int n) {
 }
 
 // The 3000 x 2000 collage of the first six photographs (fewer installed:
-// they repeat); empty when none is installed.
-inline srtest::Picture Collage(int w = 3000, int h = 2000) {
+// they repeat) in cells of `cell` pixels; empty when none is installed.
+inline srtest::Picture Collage(int w = 3000, int h = 2000, int cell = 1000) {
   const std::vector<Named>& photos = Photos();
   srtest::Picture c;
   if (photos.empty()) return c;
   c = srtest::Picture{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
-  const int cw = 1000, ch = 1000;
+  const int cw = cell, ch = cell;
   const int cols = (w + cw - 1) / cw;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

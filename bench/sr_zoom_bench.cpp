@@ -26,8 +26,10 @@
 // sample photographs of the Debian packages scripts/setup-bench installs,
 // mirror-tiled to 3000 x 2000 without resampling), argument 0 the engine's
 // defaults, 1 the panel's first settings (sharpen 0.35, overdrive 1, masked
-// grain 0.25), argument 1 the engine threads (1 .. 8, 0 = all);
-// BM_Lanczos4Collage OpenCV's Lanczos4 x2 of the collage for the ratio.
+// grain 0.25), argument 1 the engine threads (1 .. 8, 0 = all), argument 2
+// the factor (2: the 3000 x 2000 collage, 4: the same photographs tiled to
+// 1500 x 1000 in cells of 500); BM_Lanczos4Collage OpenCV's Lanczos4 of the same collage by
+// the same factor for the ratio.
 #include <benchmark/benchmark.h>
 #ifdef VEXO_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -209,13 +211,16 @@ void BM_ZoomPhotoWarm(benchmark::State& state) {
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-const srtest::Picture& CollagePicture() {
-  static const srtest::Picture p = srphotos::Collage(3000, 2000);
-  return p;
+// The collage for a factor: 3000 x 2000 for x2, 1500 x 1000 for x4.
+const srtest::Picture& CollagePicture(int factor = 2) {
+  static const srtest::Picture p2 = srphotos::Collage(3000, 2000);
+  static const srtest::Picture p4 = srphotos::Collage(1500, 1000, 500);
+  return factor == 4 ? p4 : p2;
 }
 
 void BM_ZoomCollage(benchmark::State& state) {
-  const srtest::Picture& pic = CollagePicture();
+  const int factor = state.range(2) == 4 ? 4 : 2;
+  const srtest::Picture& pic = CollagePicture(factor);
   if (pic.w == 0) {
     state.SkipWithError("no photographs installed (scripts/setup-bench)");
     return;
@@ -223,26 +228,26 @@ void BM_ZoomCollage(benchmark::State& state) {
   const int threads = state.range(1) == 0 ? QThread::idealThreadCount() : int(state.range(1));
   MP_SetEngineThreadCount(threads);
   srtest::Picture in = pic;
-  SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, 2.0f);
+  SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, float(factor));
   if (state.range(0) == 1) {  // the panel's first settings
     a.sharpen = 0.35f;
     a.sharpenodrv = 1;
     a.maskedgrain = 0.25f;
   }
-  const double estimate = MP_SR_EstimateMemory(2.0f, in.w, in.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
+  const double estimate = MP_SR_EstimateMemory(float(factor), in.w, in.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
                                                 a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
                                                 a.symalias, a.multiexp);
   uint32_t W = 0, H = 0;
   double cpuMs = 0.0;
   const double peak = Renders(state, a, false, &W, &H, &cpuMs);
-  std::fprintf(stderr, "BM_ZoomCollage/%d/%d (%s), step timers of the last render:\n%s", int(state.range(0)),
-               threads, srphotos::CollageNames().c_str(), MP_SR_FormatTimingTable().c_str());
+  std::fprintf(stderr, "BM_ZoomCollage/%d/%d/%d (%s), step timers of the last render:\n%s", int(state.range(0)),
+               threads, factor, srphotos::CollageNames().c_str(), MP_SR_FormatTimingTable().c_str());
   if (const uint16_t* r = MP_SR_GetResultImage(&W, &H)) {
     uint64_t sum = 1469598103934665603ull;
     for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
     std::fprintf(stderr, "result %ux%u, checksum %016llx\n", W, H, static_cast<unsigned long long>(sum));
   }
-  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["out_MPps"] = benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
   state.counters["est_MiB"] = estimate;
   state.counters["cpu_ms"] = cpuMs;
@@ -253,23 +258,26 @@ void BM_ZoomCollage(benchmark::State& state) {
                  " threads, " + LoadLabel());
 }
 BENCHMARK(BM_ZoomCollage)
-    ->ArgsProduct({{0, 1}, {8}})
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({0, 4})
+    ->ArgsProduct({{0, 1}, {8}, {2, 4}})
+    ->Args({0, 1, 2})
+    ->Args({0, 2, 2})
+    ->Args({0, 4, 2})
+    ->Args({1, 1, 2})
+    ->Args({1, 4, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
 
 #ifdef VEXO_HAVE_OPENCV
 // The peer's x2 of the same picture, timed as the renders are.
-void TimeLanczos4(benchmark::State& state, const srtest::Picture& pic) {
+void TimeLanczos4(benchmark::State& state, const srtest::Picture& pic, int factor = 2) {
   cv::Mat src(pic.h, pic.w, CV_16UC3, const_cast<uint16_t*>(pic.px.data()));
   cv::Mat dst;
   const double c0 = bench::ProcessCpuMs();
-  for (auto _ : state) cv::resize(src, dst, cv::Size(2 * pic.w, 2 * pic.h), 0, 0, cv::INTER_LANCZOS4);
+  for (auto _ : state) cv::resize(src, dst, cv::Size(factor * pic.w, factor * pic.h), 0, 0, cv::INTER_LANCZOS4);
   state.counters["cpu_ms"] = (bench::ProcessCpuMs() - c0) / double(state.iterations());
-  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["out_MPps"] = benchmark::Counter(double(factor * factor) * pic.w * pic.h / 1e6,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel(LoadLabel());
 }
 
@@ -277,14 +285,15 @@ void BM_Lanczos4Photo(benchmark::State& state) { TimeLanczos4(state, Photo()); }
 BENCHMARK(BM_Lanczos4Photo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Lanczos4Collage(benchmark::State& state) {
-  const srtest::Picture& pic = CollagePicture();
+  const int factor = state.range(0) == 4 ? 4 : 2;
+  const srtest::Picture& pic = CollagePicture(factor);
   if (pic.w == 0) {
     state.SkipWithError("no photographs installed (scripts/setup-bench)");
     return;
   }
-  TimeLanczos4(state, pic);
+  TimeLanczos4(state, pic, factor);
 }
-BENCHMARK(BM_Lanczos4Collage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Lanczos4Collage)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 #endif
 
 BENCHMARK(BM_Zoom)->Apply(Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -492,38 +492,72 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint16_t* L, uint32_t n,
   if (n8 < n) SpanPickSse2(L + size_t(n8) * 4, n - n8, n8, S, limit, pick);
 }
 
-// Both sweeps at once for runs of up to kSpanBuffer records: the distances
-// are kept, and the second pass only compares them.
+// Both sweeps at once for runs of up to kSpanBuffer records, class by class
+// in probe order (q, q - 1, q + 1, ...): the first class holding a record at
+// most G holds the answer, its first such record, and the sweep ends there
+// (on photographs more than half of the searches, which then read about half
+// of their run). Without one the distances are kept, and the second pass
+// only compares them against the smallest.
 constexpr uint32_t kSpanBuffer = 1024;
 
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
-                                                    SpanPick& pick) {
-  if (n > kSpanBuffer || !g_keptDistances) {
+                                                    SpanPick& pick, int lo, int hi) {
+  if (!g_keptDistances) {
     const int32_t Dmin = SpanMinAvx2(L, n, S);
     SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
     return;
   }
+  // Longer runs keep no distances: without a good record the second pass
+  // computes them again.
+  const bool keep = n <= kSpanBuffer;
   alignas(32) int32_t D[kSpanBuffer + 8];
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
-  const uint32_t n8 = n & ~7u;
+  const __m256i G = _mm256_set1_epi32(S.G);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i vmin = _mm256_set1_epi32(INT32_MAX);
-  for (uint32_t i = 0; i < n8; i += 8) {
-    const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(D + i), d);
-    vmin = _mm256_min_epi32(vmin, d);
+  int32_t smin = INT32_MAX;
+  const int q = pick.q;
+  const int ranks = std::max(2 * (hi - q) + 1, 2 * (q - lo));
+  for (int rank = 0; rank < ranks; ++rank) {
+    const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
+    if (cls < lo || cls > hi) continue;
+    const uint32_t b = pick.start[cls] - pick.first, e = b + pick.count[cls];
+    uint32_t i = b;
+    // Eight at a time while they lie in the run; lanes past the class are
+    // records of other classes of the run (their distances are kept, the
+    // same values their own class computes), never taken as this class's.
+    for (; i < e && i + 8 <= n; i += 8) {
+      const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
+      if (keep) _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
+      vmin = _mm256_min_epi32(vmin, d);
+      const __m256i inClass = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
+      const __m256i good = _mm256_andnot_si256(_mm256_cmpgt_epi32(d, G), inClass);
+      const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(good)));
+      if (mask != 0) {
+        pick.best = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(mask)));
+        return;
+      }
+    }
+    for (; i < e; ++i) {
+      const int32_t d = SquareDistance(L + size_t(i) * 4, S);
+      if (keep) D[i] = d;
+      if (d <= S.G) {
+        pick.best = (uint64_t(rank) << 32) | i;
+        return;
+      }
+      smin = std::min(smin, d);
+    }
   }
-  if (n8 < n) {
-    uint32_t i = n8;
-    for (; i < n; ++i) D[i] = SquareDistance(L + size_t(i) * 4, S);
-    for (; i < n8 + 8; ++i) D[i] = INT32_MAX;
-    vmin = _mm256_min_epi32(vmin, _mm256_load_si256(reinterpret_cast<const __m256i*>(D + n8)));
+  const int32_t Dmin = std::min(HorizontalMinAvx2(vmin), smin);
+  if (!keep) {
+    SpanPickAvx2(L, n, S, Dmin, pick);
+    return;
   }
-  const int32_t Dmin = HorizontalMinAvx2(vmin);
-  const __m256i V = _mm256_set1_epi32(Dmin > S.G ? Dmin : S.G);
+  for (uint32_t i = n; i < n + 8; ++i) D[i] = INT32_MAX;
+  const __m256i V = _mm256_set1_epi32(Dmin);
   for (uint32_t i = 0; i < n; i += 8) {
     const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);
     unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
-    if (n - i < 8) mask &= (1u << (n - i)) - 1u;  // the padding
     for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
   }
 }
@@ -545,13 +579,12 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
   if (n == 0) return false;
   const uint16_t* L = c.low + size_t(first) * 4;
-  // The answer's values are read right after the search: the run's lines
-  // are fetched while the distances are computed.
-  const uint16_t* Hs = c.high + size_t(first) * 4;
-  for (uint32_t k = 0; k < n; k += 8) __builtin_prefetch(Hs + size_t(k) * 4);
+  // Only one record's values are read after the search: fetching the whole
+  // run's values ahead cost a sixth of the render on photographs (one
+  // prefetch per eight records, and as much memory traffic as the sweep).
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
-    SpanSearchAvx2(L, n, S, pick);
+    SpanSearchAvx2(L, n, S, pick, lo, hi);
   } else if (c.sse2) {
     const int32_t Dmin = SpanMinSse2(L, n, S);
     SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
@@ -812,6 +845,95 @@ void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]
   }
 }
 
+// The gamma loop of the default search (identity arrangement, best mode),
+// one curve ahead: a curve's searches run before the previous curve's
+// results are added, so that the wait for a found record's values (read at
+// random from the patch list) overlaps the next searches. The additions keep
+// their order, so the output is that of GammaContribution.
+struct CurveResults {
+  bool pending = false;
+  int Q[4];
+  int mu = 0;
+  bool found[16];
+  const uint16_t* H[16];
+};
+
+inline void FindCurve(const Ctx& c, const int Q[4], int mu, int sigma, CurveResults& r) {
+  const Search S = SetUp(c, Q, mu, sigma);
+  for (int t = 0; t < c.m; ++t) {
+    const int32_t* T = distancePowerTable[t] + 256;
+    uint32_t rec = 0;
+    int arr = 0;
+    r.found[t] = !c.square[t]        ? BestSearch<0>(c, T, S, &rec, &arr)
+                 : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                                    : BestSearchSquare(c, S, &rec, &arr);
+    r.H[t] = c.high + size_t(rec) * 4;
+    if (r.found[t]) __builtin_prefetch(r.H[t]);
+  }
+  for (int k = 0; k < 4; ++k) r.Q[k] = Q[k];
+  r.mu = mu;
+  r.pending = true;
+}
+
+inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
+  if (!r.pending) return;
+  for (int t = 0; t < c.m; ++t) {
+    if (r.found[t]) {
+      const int h[4] = {r.H[t][0], r.H[t][1], r.H[t][2], r.H[t][3]};
+      ApplyResult(O, h, s, r.mu, L);
+    } else {
+      AddBilinear(O, r.Q, s, 1);
+    }
+  }
+  r.pending = false;
+}
+
+void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
+  CurveResults r[2];
+  int cur = 0;
+  // The block under the current curve; the next curve's block is formed
+  // while this one's search is done, and its deviation's powers fetched.
+  int Q[4], muQ, sigmaQ;
+  UnderCurve(c, b, P, c.job->firstCurve, Q, &muQ, &sigmaQ);
+  if (c.job->firstCurve < b.gL)
+    for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[c.job->firstCurve + 1] + P[k]);
+  for (int g = c.job->firstCurve; g <= b.gL; ++g) {
+    if (g + 1 < b.gL)
+      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 2] + P[k]);
+    if (sigmaQ >= c.F) {
+      FindCurve(c, Q, muQ, sigmaQ, r[cur]);
+      ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+      cur ^= 1;
+    } else {
+      ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+      if (g & 1) {
+        AddBilinear(O, Q, b.sf, 1);
+      } else {
+        AddBilinear(O, P, b.sf, b.gL - g + 1);
+        return;
+      }
+    }
+    if (g < b.gL) {
+      UnderCurve(c, b, P, g + 1, Q, &muQ, &sigmaQ);
+      __builtin_prefetch(&c.powers->p15[sigmaQ]);
+      __builtin_prefetch(&c.powers->p19[sigmaQ]);
+    }
+  }
+  ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
+}
+
+// The gamma loop of a block: one curve ahead for the default search.
+template <int ST, bool Deep>
+inline void GammaLoop(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
+  if constexpr (ST == 0 && !Deep) {
+    if (c.m <= 16) {
+      GammaContributionAhead(c, b, O, P);
+      return;
+    }
+  }
+  GammaContribution<ST, Deep>(c, b, O, P);
+}
+
 // The contribution of a key's representative block R into S, when R enters
 // the cache; false (S untouched) when it does not.
 template <int ST, bool Deep, bool Gammas>
@@ -823,7 +945,7 @@ bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
     if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
     TakeLevel(c, g);
     if (!GammaCacheable(c, g, R)) return false;
-    GammaContribution<ST, Deep>(c, g, S, R);
+    GammaLoop<ST, Deep>(c, g, S, R);
   } else {
     const int mu = MeanOf(R);
     const int sigma = SigmaOf(R, mu);
@@ -855,7 +977,7 @@ void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
     }
   }
   if constexpr (Gammas) {
-    GammaContribution<ST, Deep>(c, PlanGammas(c, P), O, P);
+    GammaLoop<ST, Deep>(c, PlanGammas(c, P), O, P);
   } else {
     const int mu = MeanOf(P);
     SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));

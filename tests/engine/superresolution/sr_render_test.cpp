@@ -352,6 +352,89 @@ TEST_F(SRRenderTest, SharpenedEnlargementsStayInPlace) {
     }
 }
 
+// A photograph of the test data (8-bit, grey ones on all three channels) as
+// RGB48; empty when it cannot be read.
+srtest::Picture LoadPhoto(const char* name) {
+  srtest::Picture p;
+  const std::string path = std::string(VEXO_SR_PHOTO_DIR) + "/" + name;
+  FreeImage_Initialise(FALSE);
+  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+  FIBITMAP* raw = fif == FIF_UNKNOWN ? nullptr : FreeImage_Load(fif, path.c_str(), 0);
+  FIBITMAP* bmp = raw ? FreeImage_ConvertTo24Bits(raw) : nullptr;
+  if (raw) FreeImage_Unload(raw);
+  if (bmp) {
+    p.w = int(FreeImage_GetWidth(bmp));
+    p.h = int(FreeImage_GetHeight(bmp));
+    p.px.resize(size_t(p.w) * p.h * 3);
+    for (int y = 0; y < p.h; ++y) {
+      const BYTE* row = FreeImage_GetScanLine(bmp, p.h - 1 - y);
+      for (int x = 0; x < p.w; ++x) {
+        p.at(x, y)[0] = uint16_t(row[3 * x + FI_RGBA_RED] * 257);
+        p.at(x, y)[1] = uint16_t(row[3 * x + FI_RGBA_GREEN] * 257);
+        p.at(x, y)[2] = uint16_t(row[3 * x + FI_RGBA_BLUE] * 257);
+      }
+    }
+    FreeImage_Unload(bmp);
+  }
+  return p;
+}
+
+// Real photographs (a colour portrait and a grey street scene, kept in the
+// test data) and the generated scene, shrunk by 2 and by 4 with an area
+// filter and enlarged back at the engine's defaults and with the panel's
+// sharpening (0.35, overdrive 1): the sub-step best shift of the textured
+// quarter against the original is (0, 0) within 0.05 output pixels. The one
+// allowance is the x4 render without sharpening, whose second doubling
+// enlarges an enlarged picture and keeps a pull of its own on some pictures
+// (a chain of two x2 renders gives the same); there the sharpened render
+// stays within 0.05 of it. The de-blur's kernel, estimated at x4 from the
+// first level's pixel pairs, leaned to one side and moved the sharpened x4
+// result by 0.15 to 0.25 pixels.
+TEST_F(SRRenderTest, PhotographsStayInPlaceWithAndWithoutSharpening) {
+  MP_SetEngineThreadCount(8);
+  const struct {
+    const char* name;
+    srtest::Picture pic;
+  } pictures[] = {{"grace_hopper.jpg", LoadPhoto("grace_hopper.jpg")},
+                  {"camera.png", LoadPhoto("camera.png")},
+                  {"scene", srtest::Scene(512, 384, 3)}};
+  for (const auto& p : pictures) {
+    ASSERT_GT(p.pic.w, 0) << p.name << " is missing from the test data";
+    for (int k : {2, 4}) {
+      srtest::Shift plain{};
+      for (const bool sharpen : {false, true}) {
+        SCOPED_TRACE(testing::Message() << p.name << " x" << k << (sharpen ? " sharpened" : " defaults"));
+        srtest::Picture small = srtest::AreaShrink(p.pic, k);
+        const srtest::Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
+        SRZoomArgs a = srtest::ZoomArgs(small.px.data(), small.w, small.h, float(k));
+        if (sharpen) {
+          a.sharpen = 0.35f;
+          a.sharpenodrv = 1;
+        }
+        ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+        int W = 0, H = 0;
+        Image res = Result(&W, &H);
+        ASSERT_EQ(W, truth.w);
+        ASSERT_EQ(H, truth.h);
+        const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
+        std::vector<double> sorted(dev);
+        std::sort(sorted.begin(), sorted.end());
+        const double hi = sorted[sorted.size() * 3 / 4];
+        auto textured = [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; };
+        const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(srtest::Picture{W, H, std::move(res)}),
+                                                  srtest::SmoothLuma(truth), 4 * k, textured);
+        if (!sharpen) {
+          plain = s;
+          if (k == 4) continue;
+        }
+        const bool x4 = k == 4;
+        EXPECT_TRUE(std::fabs(s.dx) <= 0.05 || (x4 && std::fabs(s.dx - plain.dx) <= 0.05)) << "dx " << s.dx;
+        EXPECT_TRUE(std::fabs(s.dy) <= 0.05 || (x4 && std::fabs(s.dy - plain.dy) <= 0.05)) << "dy " << s.dy;
+      }
+    }
+  }
+}
+
 // A sharp white-on-orange edge keeps its colours where its brightness is:
 // the colours of the x4 result are not shifted against the edge (which shows
 // as an orange or red fringe on the white side), and no pixel gets redder
