@@ -68,6 +68,7 @@ class ISRCompareWindow;
 class IWelcomeWindow;
 class IUsageStatistic;
 class IProgressLink;
+class CAIMaskServices;
 class IProjectFiles;
 class IDownloads;
 class ISuperResolutionOptions;
@@ -655,6 +656,8 @@ class HDRMainWindow : public QMainWindow,
   };
   class CNestingGuard;
   class CProgressScope;
+  // The AI mask services wired to this window's sources, dialogs and progress.
+  CAIMaskServices aiMaskServices();
 
   void createUI();
   void createMenus();

@@ -1074,9 +1074,8 @@ SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, 
 
 // --- AI masks --------------------------------------------------------------------------------
 
-namespace {
-
-CAIMaskServices AIMasks(HDRMainWindow& window) {
+CAIMaskServices HDRMainWindow::aiMaskServices() {
+  HDRMainWindow& window = *this;
   SAIMaskLinks links;
   links.choose = [&window](EAIMask service) {
     static const char* const texts[4][5] = {
@@ -1118,25 +1117,30 @@ CAIMaskServices AIMasks(HDRMainWindow& window) {
                          .arg(code),
                      TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
   };
+  links.openProgress = [this](const char* title) {
+    m_pProgress->open(1, 0);
+    m_pProgress->addStep(50, false);
+    m_pProgress->setTitle(TrTitle(title));
+  };
+  links.progressValue = [this](float value) { m_pProgress->setValue(50, value); };
+  links.closeProgress = [this] { m_pProgress->close(); };
   links.programFolder = QDir::currentPath();
   links.userFolder = window.userFolderPath();
   return CAIMaskServices(std::move(links));
 }
 
-}  // namespace
-
 int HDRMainWindow::createAISkyMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAISkyMask(width, height, mask);
+  return aiMaskServices().createAISkyMask(width, height, mask);
 }
 int HDRMainWindow::createAIDepthMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIDepthMask(width, height, mask);
+  return aiMaskServices().createAIDepthMask(width, height, mask);
 }
 int HDRMainWindow::createAIForegroundMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIForegroundMask(width, height, mask);
+  return aiMaskServices().createAIForegroundMask(width, height, mask);
 }
 int HDRMainWindow::createAIBackgroundMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIBackgroundMask(width, height, mask);
+  return aiMaskServices().createAIBackgroundMask(width, height, mask);
 }
 int HDRMainWindow::runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent) {
-  return AIMasks(*this).runExternalMaskNetwork(width, height, mask, silent);
+  return aiMaskServices().runExternalMaskNetwork(width, height, mask, silent);
 }

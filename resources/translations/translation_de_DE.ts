@@ -2345,6 +2345,18 @@
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>KI Himmel Maskieren</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>KI Tiefenkarte erzeugen</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>KI Maskierung erzeugen</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3970,6 +3982,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Sehr stark glätten</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Maske aus Bild</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4139,6 +4159,61 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Maske ausblenden</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Maske deckend</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
     </message>
 </context>
 </TS>

@@ -2345,6 +2345,18 @@
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>AI sky masking</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>Creating the AI depth map</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>Creating the AI mask</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3970,6 +3982,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Smooth very strongly</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Mask from picture</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4139,6 +4159,61 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Hide mask</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Opaque mask</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
     </message>
 </context>
 </TS>

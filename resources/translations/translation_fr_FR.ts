@@ -2345,6 +2345,18 @@
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>Masquage IA du ciel</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>Création de la carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>Création du masque IA</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
@@ -3970,6 +3982,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Lisser très fortement</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Masque depuis une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4139,6 +4159,61 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Masquer le masque</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Masque opaque</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
     </message>
 </context>
 </TS>

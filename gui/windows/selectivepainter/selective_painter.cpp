@@ -20,6 +20,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
+#include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 
@@ -296,14 +297,17 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   auto* general = new QGroupBox(tr("Ansicht"), this);
   general->setFixedWidth(panel);
   auto* g = new QVBoxLayout(general);
+  m_pRadar = new CSePa_Radar(general);
+  m_pRadar->setObjectName(QStringLiteral("sp_navigator"));
+  m_pRadar->setFixedHeight(GUI::ScalePixels(180));
+  g->addWidget(m_pRadar);
   m_pZoomSlider = new GUI::CSlider(general, tr("Zoom"), tr("-"), tr("+"));
   g->addWidget(m_pZoomSlider);
   m_pZoom1To1Button = new QPushButton(tr("1:1"), general);
   m_pZoom1To1Button->setAutoDefault(false);
   g->addWidget(m_pZoom1To1Button);
-  m_pMaskOpacitySlider = new GUI::CSlider(general, tr("Maskendeckkraft"), tr("-"), tr("+"));
-  m_pMaskOpacitySlider->SetRelativeValue(m_fMaskOpacity, true);
-  g->addWidget(m_pMaskOpacitySlider);
+  m_pDisplay = new CSePa_MaskDisplayControls(general);
+  g->addWidget(m_pDisplay);
   column->addWidget(general);
 
   auto* masks = new QGroupBox(tr("Maske"), this);
@@ -342,6 +346,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
   op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
   op(m_apAIButtons[3], "KI Hintergrund", "sp_ai_background", 6, 1);
+  op(m_pLoadMaskButton, "Maske aus Bild", "sp_mask_load", 7, 0);
+  op(m_pSaveMaskButton, "Maske speichern", "sp_mask_save", 7, 1);
   column->addWidget(masks);
 
   auto* paint = new QGroupBox(tr("Pinsel"), this);
@@ -371,7 +377,21 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   connect(m_pMasks.get(), &CSePa_MaskContainer::SigRecalculate, this, [this] { Recalculate(); });
   connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnZoom);
   connect(m_pZoom1To1Button, &QPushButton::clicked, m_pView, &CSePa_Image::OnZoom1To1);
-  connect(m_pMaskOpacitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnMaskOpacity);
+  connect(m_pDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pDisplay, &CSePa_MaskDisplayControls::SigColorChanged, this, [this](int index) {
+    m_pMasks->SetOverlayColorIndex(index);
+    m_pMasks->RefreshOverlay();
+  });
+  connect(m_pView, &CSePa_Image::SigSetZoomAera, m_pRadar, &CSePa_Radar::OnSetZoomAera);
+  connect(m_pRadar, &CSePa_Radar::SigSetZoomCenter, m_pView, &CSePa_Image::OnSetZoomCenter);
+  connect(m_pRadar, &CSePa_Radar::SigWheel, m_pView, &CSePa_Image::OnWheel);
+  connect(m_pRadar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pLoadMaskButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) ChangeMask([this] { return m_pMasks->LoadToSelectedMask(*m_pMaskFiles); });
+  });
+  connect(m_pSaveMaskButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) m_pMasks->SaveSelectedMask(*m_pMaskFiles);
+  });
   connect(m_pEffectBox, &QComboBox::currentIndexChanged, this, &CSelectivePainter::OnEffectSelected);
   connect(m_pActiveButton, &QPushButton::toggled, this, &CSelectivePainter::OnActive);
   connect(m_pIntensitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnIntensity);
@@ -422,9 +442,14 @@ bool CSelectivePainter::Prepare(const uint16_t* image, int width, int height) {
   }
   if (!m_pPainter->SetImage(m_Image.data(), width, height)) return false;
   m_pView->SetSource(m_pPainter->Result(), width, height);
-  m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_fMaskOpacity);
+  m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_pDisplay->EffectiveOpacity());
+  m_pMasks->SetOverlayColorIndex(m_pDisplay->ColorIndex());
   m_pMasks->OnSelectMask(CSePa_MaskDescription(0, uint32_t(std::max(0, m_pEffectBox->currentIndex()))));
   m_pView->UpdateImage();
+  // The navigator shows the picture the painter works on, without its effects.
+  m_pRadar->SetSource(m_Image.data(), width, height);
+  m_pRadar->UpdateImage();
+  m_pRadar->OnSetZoomAera(m_pView->VisibleRect());
   return true;
 }
 
@@ -442,6 +467,7 @@ bool CSelectivePainter::Show(const uint16_t* image, int width, int height) {
   m_Saved.clear();
   m_pPainter->SetImage(nullptr, 0, 0);
   m_pView->SetSource(nullptr, 0, 0);
+  m_pRadar->SetSource(nullptr, 0, 0);
   m_Image = {};
   Say(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
   return result;
@@ -498,6 +524,8 @@ void CSelectivePainter::UpdateMaskButtons() {
   m_pRedoButton->setEnabled(m_pMasks->CanUndoRedo(1));
   m_pPasteButton->setEnabled(m_pMasks->CanPaste());
   for (QPushButton* b : m_apAIButtons) b->setEnabled(valid && m_pAIMasks != nullptr);
+  m_pLoadMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pSaveMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
   for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);
@@ -524,7 +552,10 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
   m_pView->SetBrushDiameter(int(m_pPaintControls->GetPaintParam(m_pMasks->Selected())->ToBrush().uiDiameter));
   m_pView->SetOverlay(mode == 6 && !m_pMasks->PickOverlayImage().isNull() ? &m_pMasks->PickOverlayImage()
                                                                            : &m_pMasks->OverlayImage(),
-                      m_fMaskOpacity);
+                      m_pDisplay->EffectiveOpacity());
+  if (flags & 2u) m_pRadar->UpdateImage();
+  m_pRadar->update();
+  m_pDisplay->Update();
   m_pView->update();
   {
     const QSignalBlocker block(m_pZoomSlider);
@@ -554,11 +585,6 @@ void CSelectivePainter::OnIntensity() {
   if (!b.pState) return;
   b.pState->fIntensity = std::clamp(m_pIntensitySlider->GetRelativeValue(), 0.0f, 1.0f);
   Recalculate();
-}
-
-void CSelectivePainter::OnMaskOpacity() {
-  m_fMaskOpacity = std::clamp(m_pMaskOpacitySlider->GetRelativeValue(), 0.0f, 1.0f);
-  OnUpdate(0);
 }
 
 void CSelectivePainter::OnZoom() { m_pView->SetRelativeZoom(m_pZoomSlider->GetRelativeValue()); }

@@ -23,6 +23,8 @@ struct AIMasks : ::testing::Test {
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 30000);
   std::vector<uint16_t> mask = std::vector<uint16_t>(size_t(kW) * kH, 1234);
   int choice = 1, sources = 0, runs = 0, failure = 0;
+  // What the progress window went through, in order.
+  QStringList progress;
   SAIMaskLinks Links() {
     SAIMaskLinks l;
     l.choose = [this](EAIMask) { return choice; };
@@ -32,7 +34,13 @@ struct AIMasks : ::testing::Test {
       *h = kH;
       return picture.data();
     };
-    l.showFailure = [this](int code) { failure = code; };
+    l.showFailure = [this](int code) {
+      failure = code;
+      progress << QStringLiteral("message");
+    };
+    l.openProgress = [this](const char* title) { progress << QStringLiteral("open ") + QString::fromUtf8(title); };
+    l.progressValue = [this](float v) { progress << QString::number(double(v)); };
+    l.closeProgress = [this] { progress << QStringLiteral("close"); };
     l.programFolder = dir.filePath(QStringLiteral("program"));
     l.userFolder = dir.filePath(QStringLiteral("user"));
     return l;
@@ -84,6 +92,8 @@ TEST_F(AIMasks, TheExternalProgramRunsWithItsArgumentsAndTheExchangeFilesGo) {
   EXPECT_EQ(lines[3], dir.filePath(QStringLiteral("program/Drevok/models/DM384.onnx 384 384 255")));
   EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
   EXPECT_FALSE(QFileInfo::exists(s.OutputPath()));
+  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Maskierung erzeugen"), QStringLiteral("0"),
+                                   QStringLiteral("0.25"), QStringLiteral("0.75"), QStringLiteral("close")}));
 }
 
 TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
@@ -91,12 +101,18 @@ TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
   const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), false);
   EXPECT_NE(code, 0);
   EXPECT_EQ(failure, code);
+  // The message follows the closed progress window.
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_EQ(progress.first(), QStringLiteral("open KI Maskierung erzeugen"));
+  EXPECT_EQ(progress.mid(progress.size() - 2), (QStringList{QStringLiteral("close"), QStringLiteral("message")}));
   failure = 0;
   EXPECT_EQ(s.createAIBackgroundMask(kW, kH, mask.data()), code);
   EXPECT_EQ(failure, code);
   failure = 0;
+  progress.clear();
   EXPECT_NE(s.runExternalMaskNetwork(kW, kH, mask.data(), true), 0);
   EXPECT_EQ(failure, 0);
+  EXPECT_TRUE(progress.isEmpty()) << "a silent run shows no progress window";
   EXPECT_EQ(mask[7], 1234);
   EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
 }
@@ -115,6 +131,8 @@ TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   CAIMaskServices s(std::move(links));
   EXPECT_EQ(s.createAIDepthMask(kHuge, kHuge, mask.data()), -1);
   EXPECT_EQ(mask, before);
+  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Tiefenkarte erzeugen"), QStringLiteral("0"),
+                                   QStringLiteral("1"), QStringLiteral("close")}));
 }
 
 TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
