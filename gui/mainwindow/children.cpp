@@ -299,6 +299,12 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
           return ::loadImageToGrey16WithProgress(path, w, h, m);
         }
         void saveMaskImage(int w, int h, const uint16_t* m) override { window.saveMaskImage(w, h, m); }
+        void createGradientImage(int index, uint16_t* m, int w, int h, int mode) override {
+          window.createGradientImage(index, m, w, h, mode);
+        }
+        int copyDepthMapFromFocusFusion(int w, int h, uint16_t* m) override {
+          return window.copyDepthMapFromFocusFusion(w, h, m);
+        }
         HDRMainWindow& window;
       };
       auto* links = new SAIMasks(painter, *window);

@@ -232,6 +232,9 @@ class HDRMainWindow : public QMainWindow,
   int createAIForegroundMask(int width, int height, uint16_t* mask);
   int createAIBackgroundMask(int width, int height, uint16_t* mask);
   int runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent);
+  // The focus fusion's depth map scaled into the mask after asking: 0, -11
+  // when declined, -2 when there is none.
+  int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask);
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 

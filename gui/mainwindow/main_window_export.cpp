@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 
 #include <new>
+#include <vector>
 
 #include "core/buffers.h"
 #include "mainwindow/ai_masks.h"
@@ -1143,4 +1144,24 @@ int HDRMainWindow::createAIBackgroundMask(int width, int height, uint16_t* mask)
 }
 int HDRMainWindow::runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent) {
   return aiMaskServices().runExternalMaskNetwork(width, height, mask, silent);
+}
+
+int HDRMainWindow::copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) {
+  if (!mask || width < 1 || height < 1) return -2;
+  if (!askYesNo(Tr("Tiefenkarte"), Tr("Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?"), true))
+    return AI_MASK_CANCELLED;
+  int dw = 0, dh = 0;
+  const uint16_t* depth = m_pExposureSeries ? m_pExposureSeries->getDepthMap(&dw, &dh) : nullptr;
+  if (!depth || dw < 1 || dh < 1) return -2;
+  // The depth map is grey in all three channels; its green one is taken.
+  std::vector<uint16_t> scaled;
+  try {
+    scaled.resize(size_t(width) * size_t(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  MP_MT_zoomPictureRect(float(width), float(height), float(width), float(dw), float(dh), 0.0f, 0.0f, float(dw),
+                        float(dh), depth, scaled.data());
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) mask[i] = scaled[i * 3 + 1];
+  return 0;
 }

@@ -993,6 +993,14 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -3990,6 +3998,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>
     </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Tiefenkarte übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4214,6 +4230,17 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Verlauf auswählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

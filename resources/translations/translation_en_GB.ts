@@ -993,6 +993,14 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Would you like to save the stacking result in another format?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Copy the depth map from the focus fusion?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -3990,6 +3998,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Maske speichern</source>
         <translation>Save mask</translation>
     </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Add gradient</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Take the depth map</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4214,6 +4230,17 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Choose a gradient</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

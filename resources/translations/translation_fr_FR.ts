@@ -993,6 +993,14 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Voulez-vous enregistrer le résultat de l&apos;empilement dans un autre format ?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Copier la carte de profondeur de la fusion de mise au point ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -3990,6 +3998,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Maske speichern</source>
         <translation>Enregistrer le masque</translation>
     </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Ajouter un dégradé</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Reprendre la carte de profondeur</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -4214,6 +4230,17 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Choisir un dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

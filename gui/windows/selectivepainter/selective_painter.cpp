@@ -21,6 +21,7 @@
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
 #include "windows/selectivepainter/sp_display.h"
+#include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 
@@ -348,6 +349,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apAIButtons[3], "KI Hintergrund", "sp_ai_background", 6, 1);
   op(m_pLoadMaskButton, "Maske aus Bild", "sp_mask_load", 7, 0);
   op(m_pSaveMaskButton, "Maske speichern", "sp_mask_save", 7, 1);
+  op(m_pGradientButton, "Verlauf hinzufügen", "sp_mask_gradient", 8, 0);
+  op(m_pDepthMapButton, "Tiefenkarte übernehmen", "sp_mask_depthmap", 8, 1);
+  m_pGradientDialog = new CGradientDialog(this);
   column->addWidget(masks);
 
   auto* paint = new QGroupBox(tr("Pinsel"), this);
@@ -388,6 +392,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   connect(m_pRadar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
   connect(m_pLoadMaskButton, &QPushButton::clicked, this, [this] {
     if (m_pMaskFiles) ChangeMask([this] { return m_pMasks->LoadToSelectedMask(*m_pMaskFiles); });
+  });
+  connect(m_pGradientButton, &QPushButton::clicked, this, &CSelectivePainter::OnAddGradient);
+  connect(m_pDepthMapButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) ChangeMask([this] { return m_pMasks->CreateGetDepthmapToSelectedMask(*m_pMaskFiles); });
   });
   connect(m_pSaveMaskButton, &QPushButton::clicked, this, [this] {
     if (m_pMaskFiles) m_pMasks->SaveSelectedMask(*m_pMaskFiles);
@@ -526,6 +534,8 @@ void CSelectivePainter::UpdateMaskButtons() {
   for (QPushButton* b : m_apAIButtons) b->setEnabled(valid && m_pAIMasks != nullptr);
   m_pLoadMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
   m_pSaveMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pGradientButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pDepthMapButton->setEnabled(valid && m_pMaskFiles != nullptr);
   for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);
@@ -604,6 +614,15 @@ void CSelectivePainter::OnPressed(QPoint at) {
     m_pPainter->SetStrokeState(0);
     Recalculate();
   }
+}
+
+void CSelectivePainter::OnAddGradient() {
+  Say(QStringLiteral("CSePa_MaskControls::OnAddGradient()"));
+  if (!m_pMaskFiles || !m_pMasks->HasValidSelection()) return;
+  m_pGradientDialog->m_iSelectedItem = 0;
+  if (m_pGradientDialog->Show() != GUI::eACCEPTED) return;
+  const int gradient = m_pGradientDialog->m_iSelectedItem;
+  ChangeMask([this, gradient] { return m_pMasks->AddGradientToSelectedMask(gradient, *m_pMaskFiles); });
 }
 
 void CSelectivePainter::OnReleased() {

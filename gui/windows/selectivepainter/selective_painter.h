@@ -20,6 +20,7 @@
 class QButtonGroup;
 class QComboBox;
 class QPushButton;
+class CGradientDialog;
 class CSePa_Image;
 class CSePa_MaskDisplayControls;
 class CSePa_Radar;
@@ -109,6 +110,9 @@ class CSelectivePainter : public IChildWindow {
   ISePa_MaskFiles* m_pMaskFiles = nullptr;
   QPushButton* m_pSaveMaskButton = nullptr;
   QPushButton* m_pLoadMaskButton = nullptr;
+  QPushButton* m_pGradientButton = nullptr;
+  QPushButton* m_pDepthMapButton = nullptr;
+  CGradientDialog* GradientDialog() const { return m_pGradientDialog; }
   CSePa_Radar* Navigator() const { return m_pRadar; }
   CSePa_MaskDisplayControls* DisplayControls() const { return m_pDisplay; }
   std::array<QPushButton*, 4> m_apAIButtons{};
@@ -139,6 +143,7 @@ class CSelectivePainter : public IChildWindow {
   void OnZoom();
   void OnPressed(QPoint at);
   void OnReleased();
+  void OnAddGradient();
 
  private:
   // A change of the selected mask: the undo point first, then the change,
@@ -155,6 +160,7 @@ class CSelectivePainter : public IChildWindow {
   CSePa_PaintControls* m_pPaintControls = nullptr;
   CSePa_Image* m_pView = nullptr;
   CSePa_Radar* m_pRadar = nullptr;
+  CGradientDialog* m_pGradientDialog = nullptr;
   CSePa_MaskDisplayControls* m_pDisplay = nullptr;
   std::vector<uint16_t> m_Image;
   int m_iWidth = 0, m_iHeight = 0;

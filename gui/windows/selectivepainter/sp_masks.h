@@ -35,6 +35,11 @@ class ISePa_MaskFiles {
   virtual int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* plane) = 0;
   // Asks for a file and writes the plane as a picture.
   virtual void saveMaskImage(int width, int height, const uint16_t* plane) = 0;
+  // Combines the gradient preset 1..88 with the plane (mode 1: maximum).
+  virtual void createGradientImage(int index, uint16_t* plane, int width, int height, int mode) = 0;
+  // The focus fusion's depth map into the plane after asking: 0, -11 when
+  // declined, -2 when there is none.
+  virtual int copyDepthMapFromFocusFusion(int width, int height, uint16_t* plane) = 0;
 };
 
 // A mask named by its kind (0..5) and a subtype identifier; all bits set in
@@ -145,6 +150,10 @@ class CSePa_MaskContainer : public QObject {
   bool LoadToSelectedMask(ISePa_MaskFiles& files);
   // Hands the selected mask to the main window for saving.
   void SaveSelectedMask(ISePa_MaskFiles& files);
+  // The gradient preset 1..88 merged into the selected mask by the maximum.
+  bool AddGradientToSelectedMask(int gradient, ISePa_MaskFiles& files);
+  // The focus fusion's depth map as the selected mask.
+  bool CreateGetDepthmapToSelectedMask(ISePa_MaskFiles& files);
 
   // History: before every change, after an undo.
   void ClearUndoRedo(bool clearRedo);

@@ -14,6 +14,9 @@
 #include "kit/slider.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_display.h"
+#include "windows/selectivepainter/sp_gradient_dialog.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "windows/selectivepainter/sp_image.h"
 
 namespace {
@@ -66,6 +69,16 @@ struct SpDisplay : ::testing::Test, ISePa_MaskFiles {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) plane[size_t(y) * w + x] = x < w / 2 ? 65535 : 0;
     return 0;
+  }
+  int gradientIndex = 0, gradientMode = -1, depthResult = 0;
+  void createGradientImage(int index, uint16_t* plane, int w, int h, int mode) override {
+    gradientIndex = index;
+    gradientMode = mode;
+    for (int i = 0; i < w * h; ++i) plane[i] = std::max(plane[i], uint16_t(i % w < 10 ? 50000 : 0));
+  }
+  int copyDepthMapFromFocusFusion(int w, int h, uint16_t* plane) override {
+    if (depthResult == 0) std::fill(plane, plane + size_t(w) * h, uint16_t(777));
+    return depthResult;
   }
   void saveMaskImage(int w, int h, const uint16_t* plane) override {
     ++saves;
@@ -163,6 +176,40 @@ TEST_F(SpDisplay, SavingHandsTheSelectedPlaneToTheMainWindow) {
   window.Masks().OnSelectMask(CSePa_MaskDescription::None());
   window.Masks().SaveSelectedMask(*this);
   EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SpDisplay, AGradientPickedInItsDialogMergesByTheMaximumAndARejectedOneChangesNothing) {
+  for (int outside : {0, 89}) EXPECT_FALSE(window.Masks().AddGradientToSelectedMask(outside, *this)) << outside;
+  EXPECT_EQ(gradientIndex, 0);
+  Mask().data.assign(Mask().data.size(), 20000);
+  GUI::CScopedGuiServices gui;
+  GUI::CScriptedPrompt prompt;
+  gui.services.pPrompt = &prompt;
+  prompt.queueWindow([](QDialog& d) { static_cast<CGradientDialog&>(d).m_pCloseButton->click(); }, QDialog::Rejected);
+  window.m_pGradientButton->click();
+  EXPECT_EQ(gradientIndex, 0);
+  EXPECT_FALSE(window.m_pUndoButton->isEnabled());
+  prompt.queueWindow([](QDialog& d) { static_cast<CGradientDialog&>(d).Item(17)->click(); });
+  window.m_pGradientButton->click();
+  EXPECT_EQ(gradientIndex, 17);
+  EXPECT_EQ(gradientMode, 1);
+  EXPECT_EQ(Mask().data[3], 50000);
+  EXPECT_EQ(Mask().data[100], 20000);
+  EXPECT_TRUE(Mask().pState->bActive && Mask().pState->bHasContent);
+  EXPECT_TRUE(window.m_pUndoButton->isEnabled());
+}
+
+TEST_F(SpDisplay, TheFocusFusionDepthMapFillsTheMaskOnlyWhenCopied) {
+  for (int declined : {-11, -2}) {
+    depthResult = declined;
+    window.m_pDepthMapButton->click();
+    EXPECT_EQ(Mask().data[3], 0) << declined;
+    EXPECT_FALSE(Mask().pState->bActive) << declined;
+  }
+  depthResult = 0;
+  window.m_pDepthMapButton->click();
+  EXPECT_EQ(Mask().data[3], 777);
+  EXPECT_TRUE(Mask().pState->bActive);
 }
 
 }  // namespace
