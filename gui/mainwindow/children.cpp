@@ -282,7 +282,14 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     }
     return new CStencilPainter(parent, std::move(links));
   }
-  if (objectName == QLatin1String("measure_module_window")) return new CMeasureModule(parent);
+  if (objectName == QLatin1String("measure_module_window")) {
+    auto* tool = new CMeasureModule(parent);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      tool->m_fnUserFolder = [window] { return window->userFolderPath(); };
+      tool->m_fnSelectImageFile = [window] { return window->selectImageFile(); };
+    }
+    return tool;
+  }
   if (objectName == QLatin1String("selective_painter_window")) {
     auto* painter = new CSelectivePainter(parent);
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {

@@ -4176,6 +4176,70 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Referenzbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Referenzbild laden</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>Kein Raster</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Rechteckraster</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Kreisraster</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Nur Raster</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>Das Referenzbild konnte nicht übernommen werden:</source>
+        <translation>Das Referenzbild konnte nicht übernommen werden:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Name des Profils:</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

@@ -4176,6 +4176,70 @@ The sharpness of every frame is listed in %9</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Show reference picture</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Load reference picture</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>No grid</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Rectangular grid</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Circular grid</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grid only</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>Das Referenzbild konnte nicht übernommen werden:</source>
+        <translation>The reference picture could not be taken over:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Name of the profile:</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profile %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

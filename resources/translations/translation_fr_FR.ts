@@ -4176,6 +4176,70 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Afficher l’image de référence</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Charger l’image de référence</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>Aucune grille</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Grille rectangulaire</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Grille circulaire</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grille seule</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Das Referenzbild konnte nicht übernommen werden:</source>
+        <translation>L’image de référence n’a pas pu être reprise :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Le profil n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

@@ -155,3 +155,24 @@ TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
 }
 
 }  // namespace
+
+#include "mw_fixture.h"
+
+namespace {
+
+// The focus fusion's depth map as a mask: it asks first, and without a
+// depth map nothing is copied.
+class FocusFusionDepthMap : public mwtest::MainWindowTest {};
+
+TEST_F(FocusFusionDepthMap, ItAsksFirstAndWithoutADepthMapLeavesTheMask) {
+  HDRMainWindow& w = build();
+  std::vector<uint16_t> mask(size_t(20) * 10, 5);
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
+  prompt.queueNo();
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
+  prompt.queueYes();
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
+  EXPECT_EQ(mask[7], 5);
+}
+
+}  // namespace
