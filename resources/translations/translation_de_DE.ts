@@ -4307,4 +4307,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -4307,4 +4307,15 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Grating</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

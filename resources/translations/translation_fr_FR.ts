@@ -4307,4 +4307,15 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

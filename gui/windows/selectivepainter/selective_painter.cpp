@@ -20,6 +20,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
+#include "windows/selectivepainter/sp_color_wheel.h"
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
@@ -290,7 +291,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   m_pView->m_fScreenStep = GUI::ScreenSizeStep();
   m_pView->editMode = [this] { return m_pPainter->Mode(); };
-  top->addWidget(m_pView, 1);
+  m_pCentral = new CSePa_CentralControls(m_pView, this);
+  top->addWidget(m_pCentral, 1);
   auto* column = new QVBoxLayout();
   top->addLayout(column);
   const int panel = GUI::ScalePixels(300);
@@ -310,6 +312,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pDisplay = new CSePa_MaskDisplayControls(general);
   g->addWidget(m_pDisplay);
   column->addWidget(general);
+  m_SidePanels.push_back(general);
 
   auto* masks = new QGroupBox(tr("Maske"), this);
   masks->setFixedWidth(panel);
@@ -353,6 +356,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_pDepthMapButton, "Tiefenkarte übernehmen", "sp_mask_depthmap", 8, 1);
   m_pGradientDialog = new CGradientDialog(this);
   column->addWidget(masks);
+  m_SidePanels.push_back(masks);
 
   auto* paint = new QGroupBox(tr("Pinsel"), this);
   paint->setFixedWidth(panel);
@@ -360,6 +364,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pPaintControls = new CSePa_PaintControls(*this, paint);
   p->addWidget(m_pPaintControls);
   column->addWidget(paint);
+  m_SidePanels.push_back(paint);
   column->addStretch(1);
 
   auto* finish = new QHBoxLayout();
@@ -374,6 +379,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   }
 
   connect(m_pView, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+  connect(m_pCentral, &CSePa_CentralControls::SigZoomMin, m_pView, &CSePa_Image::OnZoomMin);
   connect(m_pView, &CSePa_Image::SigPressed, this, &CSelectivePainter::OnPressed);
   connect(m_pView, &CSePa_Image::SigReleased, this, &CSelectivePainter::OnReleased);
   connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -573,6 +581,9 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
   }
   m_pPaintControls->UpdateControls();
   UpdateMaskButtons();
+  // The side panels work on the image view only.
+  const bool onView = mode != 7 && m_pCentral->Page() == 0;
+  for (QWidget* panel : m_SidePanels) panel->setEnabled(onView);
 }
 
 void CSelectivePainter::OnEffectSelected(int index) {

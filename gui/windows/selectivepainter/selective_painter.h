@@ -21,6 +21,7 @@ class QButtonGroup;
 class QComboBox;
 class QPushButton;
 class CGradientDialog;
+class CSePa_CentralControls;
 class CSePa_Image;
 class CSePa_MaskDisplayControls;
 class CSePa_Radar;
@@ -113,6 +114,8 @@ class CSelectivePainter : public IChildWindow {
   QPushButton* m_pGradientButton = nullptr;
   QPushButton* m_pDepthMapButton = nullptr;
   CGradientDialog* GradientDialog() const { return m_pGradientDialog; }
+  CSePa_CentralControls* Central() const { return m_pCentral; }
+  bool SidePanelsEnabled() const { return !m_SidePanels.empty() && m_SidePanels.front()->isEnabled(); }
   CSePa_Radar* Navigator() const { return m_pRadar; }
   CSePa_MaskDisplayControls* DisplayControls() const { return m_pDisplay; }
   std::array<QPushButton*, 4> m_apAIButtons{};
@@ -161,6 +164,8 @@ class CSelectivePainter : public IChildWindow {
   CSePa_Image* m_pView = nullptr;
   CSePa_Radar* m_pRadar = nullptr;
   CGradientDialog* m_pGradientDialog = nullptr;
+  CSePa_CentralControls* m_pCentral = nullptr;
+  std::vector<QWidget*> m_SidePanels;
   CSePa_MaskDisplayControls* m_pDisplay = nullptr;
   std::vector<uint16_t> m_Image;
   int m_iWidth = 0, m_iHeight = 0;
