@@ -235,6 +235,10 @@ class HDRMainWindow : public QMainWindow,
   // The focus fusion's depth map scaled into the mask after asking: 0, -11
   // when declined, -2 when there is none.
   int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask);
+  // The texture database file the user chooses to write or to read; empty
+  // when cancelled.
+  QString selectTextureDatabaseSaveFile();
+  QString selectTextureDatabaseLoadFile();
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 

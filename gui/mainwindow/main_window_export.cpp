@@ -1165,3 +1165,32 @@ int HDRMainWindow::copyDepthMapFromFocusFusion(int width, int height, uint16_t* 
   for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) mask[i] = scaled[i * 3 + 1];
   return 0;
 }
+
+// --- Texture database files ------------------------------------------------------------------
+
+namespace {
+// The last dialog folder, or the presets folder while the options keep a
+// folder for single images.
+QString TextureDatabaseFolder(HDRMainWindow& window, IOptionsWindow* options) {
+  if (options && !options->getSingleImagesPath().isEmpty()) return options->getPresetsPath();
+  return window.loadLastDialogPath(kDialogKey);
+}
+}  // namespace
+
+QString HDRMainWindow::selectTextureDatabaseSaveFile() {
+  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString name = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Texturdatenbank speichern"),
+                               start + QStringLiteral("/") + Tr("My Texturdatabase"), Tr("Texture Database (*.tdb)"));
+  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+    saveLastDialogPath(name, kDialogKey, true);
+  return name;
+}
+
+QString HDRMainWindow::selectTextureDatabaseLoadFile() {
+  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString name =
+      AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Texturdatenbank einladen"), start, Tr("Texture Database (*.tdb)"));
+  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+    saveLastDialogPath(name, kDialogKey, true);
+  return name;
+}

@@ -1001,6 +1001,22 @@
         <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
         <translation>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My Texturdatabase</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

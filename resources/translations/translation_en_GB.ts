@@ -1001,6 +1001,22 @@
         <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
         <translation>Copy the depth map from the focus fusion?</translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -1001,6 +1001,22 @@
         <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
         <translation>Copier la carte de profondeur de la fusion de mise au point ?</translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

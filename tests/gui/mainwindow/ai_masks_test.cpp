@@ -176,3 +176,32 @@ TEST_F(FocusFusionDepthMap, ItAsksFirstAndWithoutADepthMapLeavesTheMask) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texture database's file dialogs: the chosen name comes back and its
+// folder is where the next dialog starts; a cancelled dialog gives nothing.
+class TextureDatabaseFiles : public mwtest::MainWindowTest {};
+
+TEST_F(TextureDatabaseFiles, TheChosenNameComesBackAndItsFolderIsRemembered) {
+  HDRMainWindow& w = build();
+  const QString folder = workPath(QStringLiteral("sets"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  prompt.queueText(folder + QStringLiteral("/Meine.tdb"));
+  EXPECT_EQ(w.selectTextureDatabaseSaveFile(), folder + QStringLiteral("/Meine.tdb"));
+  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), folder);
+  prompt.queueNo();
+  EXPECT_TRUE(w.selectTextureDatabaseLoadFile().isEmpty());
+  prompt.queueText(folder + QStringLiteral("/Alt.tdb"));
+  EXPECT_EQ(w.selectTextureDatabaseLoadFile(), folder + QStringLiteral("/Alt.tdb"));
+  ASSERT_GE(prompt.asked().size(), 3u);
+  const GUI::SPrompt& save = prompt.asked()[prompt.asked().size() - 3];
+  EXPECT_EQ(save.eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_TRUE(save.strValue.endsWith(QStringLiteral("/My Texturdatabase"))) << save.strValue.toStdString();
+  EXPECT_TRUE(save.strFilters.contains(QStringLiteral("*.tdb")));
+  const GUI::SPrompt& load = prompt.asked().back();
+  EXPECT_EQ(load.eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(load.strValue, folder) << "the load dialog starts where the last one ended";
+}
+
+}  // namespace
