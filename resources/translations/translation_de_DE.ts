@@ -4233,10 +4233,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rastergröße</translation>
     </message>
     <message>
-        <source>Das Referenzbild konnte nicht übernommen werden:</source>
-        <translation>Das Referenzbild konnte nicht übernommen werden:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4233,10 +4233,6 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Grid size</translation>
     </message>
     <message>
-        <source>Das Referenzbild konnte nicht übernommen werden:</source>
-        <translation>The reference picture could not be taken over:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4233,10 +4233,6 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Taille de la grille</translation>
     </message>
     <message>
-        <source>Das Referenzbild konnte nicht übernommen werden:</source>
-        <translation>L’image de référence n’a pas pu être reprise :</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

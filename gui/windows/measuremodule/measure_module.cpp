@@ -608,11 +608,10 @@ void CMeasureModule::OnShowReferenceImage() {
 
 void CMeasureModule::OnLoadReferenceImage() {
   std::printf("MeasureModule::CTopControls::OnLoadReferenceImage()\n");
+  // A picture that does not read changes nothing; the view shows what the
+  // profile keeps.
   const QString path = m_fnSelectImageFile ? m_fnSelectImageFile() : QString();
-  if (!path.isEmpty() && !LoadReferenceImage(path))
-    GUI::Information(this, tr("Referenzbild laden"),
-                     tr("Das Referenzbild konnte nicht übernommen werden:") + QStringLiteral("\n") + path, tr("OK"),
-                     true, false);
+  if (!path.isEmpty()) LoadReferenceImage(path);
   if (m_bShowReference) UseSource();
   OnUpdate(15);
 }
