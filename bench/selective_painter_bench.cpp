@@ -57,9 +57,13 @@ std::vector<uint16_t> EdgePlane() {
 
 void BM_SPSmoothStrong(benchmark::State& state) {
   std::vector<uint16_t> plane = EdgePlane();
+  const double cpu0 = bench::ProcessCpuMs();
   for (auto _ : state) {
     benchmark::DoNotOptimize(MP_BlurSPMask(1, kSmoothW, kSmoothH, plane.data()));
   }
+  // The processor time of all threads: the work done, steadier than the
+  // wall time on a loaded machine.
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
 }
 BENCHMARK(BM_SPSmoothStrong)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -68,10 +72,12 @@ void BM_SPSmoothStrongOpenCV(benchmark::State& state) {
   std::vector<uint16_t> plane = EdgePlane();
   cv::Mat m(kSmoothH, kSmoothW, CV_16UC1, plane.data());
   cv::Mat out;
+  const double cpu0 = bench::ProcessCpuMs();
   for (auto _ : state) {
     cv::blur(m, out, cv::Size(201, 201));
     benchmark::DoNotOptimize(out.data);
   }
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
 }
 BENCHMARK(BM_SPSmoothStrongOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

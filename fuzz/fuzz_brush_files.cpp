@@ -1,5 +1,6 @@
-// The selective painter's brush settings file (".spb") a user loads: the
-// record must stay inside its ranges whatever the file holds.
+// The selective painter's brush settings file (".spb") and the measuring
+// tool's profile file ("profile.ini") a user loads: each record must stay
+// inside its ranges whatever the file holds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "fuzz_support.h"
+#include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/sp_paint_param.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();
   for (float v : {b.fRelativeSize, b.fOpacity, b.fEdgeDetect, b.fSoftness, b.fTolerance})
     if (!(v >= 0.0f && v <= 1.0f)) __builtin_trap();
+
+  const QString profilePath = vexo_fuzz::Home() + QStringLiteral("/profile.ini");
+  if (!vexo_fuzz::WriteFile(profilePath, data, size)) return 0;
+  MeasureModule::SMeasureProfile profile;
+  if (MeasureModule::LoadMeasureProfileFile(profilePath, profile)) {
+    if (profile.iNumber < 0 || !(profile.fRefLength >= 0.0f && profile.fRefLength <= 1.0e6f)) __builtin_trap();
+    for (const QPointF& q : {profile.refLine.start.pos, profile.refLine.end.pos})
+      if (!(q.x() >= 0.0 && q.x() <= 1.0 && q.y() >= 0.0 && q.y() <= 1.0)) __builtin_trap();
+  }
   return 0;
 }

@@ -1,11 +1,13 @@
 #include "mainwindow/ai_masks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "files/image_files.h"
@@ -19,6 +21,27 @@
 namespace {
 constexpr int kNetSide = 384;
 constexpr int kNoSource = -99;
+
+// A progress window open for one run, closed on every path.
+class CRunProgress {
+ public:
+  CRunProgress(const SAIMaskLinks& links, const char* title, bool show) : m_Links(links), m_bOpen(show) {
+    if (m_bOpen && m_Links.openProgress) m_Links.openProgress(title);
+    Value(0.0f);
+  }
+  ~CRunProgress() {
+    if (m_bOpen && m_Links.closeProgress) m_Links.closeProgress();
+  }
+  CRunProgress(const CRunProgress&) = delete;
+  CRunProgress& operator=(const CRunProgress&) = delete;
+  void Value(float v) {
+    if (m_bOpen && m_Links.progressValue) m_Links.progressValue(v);
+  }
+
+ private:
+  const SAIMaskLinks& m_Links;
+  bool m_bOpen;
+};
 }  // namespace
 
 QString CAIMaskServices::ProgramPath() const {
@@ -63,6 +86,7 @@ int CAIMaskServices::createAISkyMask(int width, int height, uint16_t* mask) {
   int sw = 0, sh = 0;
   const uint16_t* source = m_Links.engineSource ? m_Links.engineSource(&sw, &sh) : nullptr;
   if (!source || sw != width || sh != height) return -2;
+  CRunProgress progress(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Himmel Maskieren"), true);
   const int r = MP_CalcAISkyMap(s, width, height, source, mask, nullptr, 50, 0.0f, 1.0f);
   if (r == 0) MP_MT_StretchMask(mask, width, height, nullptr);
   // The edge is softened towards a dilated copy, also after a failure.
@@ -70,11 +94,13 @@ int CAIMaskServices::createAISkyMask(int width, int height, uint16_t* mask) {
   try {
     copy.assign(mask, mask + size_t(width) * size_t(height));
   } catch (const std::bad_alloc&) {
+    progress.Value(1.0f);
     return r;
   }
   if (MP_MT_CalcSPGrey16Dilate(1, width, height, copy.data()) == 0)
     for (size_t i = 0; i < copy.size(); ++i)
       mask[i] = uint16_t(std::clamp(float(copy[i]) * s + float(mask[i]) * (1.0f - s), 0.0f, 65535.0f));
+  progress.Value(1.0f);
   return r;
 }
 
@@ -86,14 +112,18 @@ int CAIMaskServices::createAIDepthMask(int width, int height, uint16_t* mask) {
   int sw = 0, sh = 0;
   const uint16_t* source = m_Links.engineSource ? m_Links.engineSource(&sw, &sh) : nullptr;
   if (!source || sw != width || sh != height) return -2;
+  CRunProgress progress(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Tiefenkarte erzeugen"), true);
   const int r = MP_CalcAIDepthMap(a[c], b[c], width, height, source, mask, nullptr, 50, 0.0f, 1.0f);
   if (r == 0) MP_MT_StretchMask(mask, width, height, nullptr);
+  progress.Value(1.0f);
   return r;
 }
 
 int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent) {
   int result = kNoSource;
   int sw = 0, sh = 0;
+  std::optional<CRunProgress> progress;
+  progress.emplace(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Maskierung erzeugen"), !silent);
   const uint16_t* source = m_Links.externalSource ? m_Links.externalSource(&sw, &sh) : nullptr;
   if (source && sw > 0 && sh > 0 && mask && width > 0 && height > 0) {
     std::vector<uint16_t> net;
@@ -108,11 +138,13 @@ int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mas
       QDir().mkpath(m_Links.userFolder);
       saveRGB48AsJpeg(InputPath(), net.data(), 100, kNetSide, kNetSide);
       net = {};
+      progress->Value(0.25f);
       const QString program = ProgramPath();
       const QStringList arguments = Arguments();
       std::printf("CALL Drevok: %s %s\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
       const int exitCode = m_Links.run ? m_Links.run(program, arguments) : QProcess::execute(program, arguments);
       std::printf(" - Ret: %d\n", exitCode);
+      progress->Value(0.75f);
       // The mask changes only when the program's result loads.
       std::vector<uint16_t> loaded(size_t(width) * size_t(height));
       result = loadImageToGrey16(OutputPath(), width, height, loaded.data());
@@ -123,8 +155,14 @@ int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mas
         MP_MT_CalcSPGrey16Gamma(3.5f, width, height, mask);
         MP_MT_BlurUnsignedShortBufferKernelSize(BlurKernel(width, height), 2, width, height, mask, mask, 2, 2);
       }
+    } else {
+      progress->Value(1.0f);
     }
+  } else {
+    progress->Value(1.0f);
   }
+  // The message comes after the progress window has gone.
+  progress.reset();
   if (!silent && result != 0 && m_Links.showFailure) m_Links.showFailure(result);
   return result;
 }

@@ -28,6 +28,11 @@ struct SAIMaskLinks {
   std::function<int(const QString& program, const QStringList& arguments)> run;
   // The failure message with its code.
   std::function<void(int code)> showFailure;
+  // The progress window of a run: opened with its title (untranslated, in
+  // the progress titles' context), moved to a value 0..1, closed once.
+  std::function<void(const char* title)> openProgress;
+  std::function<void(float value)> progressValue;
+  std::function<void()> closeProgress;
   QString programFolder;  // holds "Drevok/"
   QString userFolder;     // the exchange files' folder
 };

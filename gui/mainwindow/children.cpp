@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "files/image_files.h"
 #include "mainwindow/batch_window.h"
 #include "mainwindow/compare_dock.h"
 #include "mainwindow/crop_window.h"
@@ -305,21 +306,41 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     }
     return new CStencilPainter(parent, std::move(links));
   }
-  if (objectName == QLatin1String("measure_module_window")) return new CMeasureModule(parent);
+  if (objectName == QLatin1String("measure_module_window")) {
+    auto* tool = new CMeasureModule(parent);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+      tool->m_fnUserFolder = [window] { return window->userFolderPath(); };
+      tool->m_fnSelectImageFile = [window] { return window->selectImageFile(); };
+    }
+    return tool;
+  }
   if (objectName == QLatin1String("selective_painter_window")) {
     auto* painter = new CSelectivePainter(parent);
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
       // The painter reaches the main window's AI masks through this adapter,
       // which lives as long as the painter.
-      struct SAIMasks : QObject, ISePa_AIMasks {
+      struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles {
         SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
         int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
         int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
         int createAIForegroundMask(int w, int h, uint16_t* m) override { return window.createAIForegroundMask(w, h, m); }
         int createAIBackgroundMask(int w, int h, uint16_t* m) override { return window.createAIBackgroundMask(w, h, m); }
+        QString selectImageFile() override { return window.selectImageFile(); }
+        int loadImageToGrey16WithProgress(const QString& path, int w, int h, uint16_t* m) override {
+          return ::loadImageToGrey16WithProgress(path, w, h, m);
+        }
+        void saveMaskImage(int w, int h, const uint16_t* m) override { window.saveMaskImage(w, h, m); }
+        void createGradientImage(int index, uint16_t* m, int w, int h, int mode) override {
+          window.createGradientImage(index, m, w, h, mode);
+        }
+        int copyDepthMapFromFocusFusion(int w, int h, uint16_t* m) override {
+          return window.copyDepthMapFromFocusFusion(w, h, m);
+        }
         HDRMainWindow& window;
       };
-      painter->m_pAIMasks = new SAIMasks(painter, *window);
+      auto* links = new SAIMasks(painter, *window);
+      painter->m_pAIMasks = links;
+      painter->m_pMaskFiles = links;
       painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
       painter->m_fnSaveDialogPath = [window](const QString& file) {
         window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);

@@ -68,6 +68,7 @@ class ISRCompareWindow;
 class IWelcomeWindow;
 class IUsageStatistic;
 class IProgressLink;
+class CAIMaskServices;
 class IProjectFiles;
 class IDownloads;
 class ISuperResolutionOptions;
@@ -231,6 +232,13 @@ class HDRMainWindow : public QMainWindow,
   int createAIForegroundMask(int width, int height, uint16_t* mask);
   int createAIBackgroundMask(int width, int height, uint16_t* mask);
   int runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent);
+  // The focus fusion's depth map scaled into the mask after asking: 0, -11
+  // when declined, -2 when there is none.
+  int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask);
+  // The texture database file the user chooses to write or to read; empty
+  // when cancelled.
+  QString selectTextureDatabaseSaveFile();
+  QString selectTextureDatabaseLoadFile();
   void addToCounter(const QString& counter, int value) override;
   void showCriticalError(const QString& title, const QString& text) override;
 
@@ -655,6 +663,8 @@ class HDRMainWindow : public QMainWindow,
   };
   class CNestingGuard;
   class CProgressScope;
+  // The AI mask services wired to this window's sources, dialogs and progress.
+  CAIMaskServices aiMaskServices();
 
   void createUI();
   void createMenus();

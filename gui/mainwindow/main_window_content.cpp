@@ -138,7 +138,10 @@ void HDRMainWindow::loadTexture(QString fileName, uint32_t slot, uint32_t width,
 }
 
 CUserTextures& HDRMainWindow::userTextures() {
-  if (!m_pUserTextures) m_pUserTextures = std::make_unique<CUserTextures>(m_sUserFolder);
+  if (!m_pUserTextures)
+    m_pUserTextures = std::make_unique<CUserTextures>(m_sUserFolder, [this](bool save) {
+      return save ? selectTextureDatabaseSaveFile() : selectTextureDatabaseLoadFile();
+    });
   return *m_pUserTextures;
 }
 

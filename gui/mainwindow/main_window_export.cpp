@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 
 #include <new>
+#include <vector>
 
 #include "core/buffers.h"
 #include "mainwindow/ai_masks.h"
@@ -1074,9 +1075,8 @@ SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, 
 
 // --- AI masks --------------------------------------------------------------------------------
 
-namespace {
-
-CAIMaskServices AIMasks(HDRMainWindow& window) {
+CAIMaskServices HDRMainWindow::aiMaskServices() {
+  HDRMainWindow& window = *this;
   SAIMaskLinks links;
   links.choose = [&window](EAIMask service) {
     static const char* const texts[4][5] = {
@@ -1118,25 +1118,79 @@ CAIMaskServices AIMasks(HDRMainWindow& window) {
                          .arg(code),
                      TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
   };
+  links.openProgress = [this](const char* title) {
+    m_pProgress->open(1, 0);
+    m_pProgress->addStep(50, false);
+    m_pProgress->setTitle(TrTitle(title));
+  };
+  links.progressValue = [this](float value) { m_pProgress->setValue(50, value); };
+  links.closeProgress = [this] { m_pProgress->close(); };
   links.programFolder = QDir::currentPath();
   links.userFolder = window.userFolderPath();
   return CAIMaskServices(std::move(links));
 }
 
-}  // namespace
-
 int HDRMainWindow::createAISkyMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAISkyMask(width, height, mask);
+  return aiMaskServices().createAISkyMask(width, height, mask);
 }
 int HDRMainWindow::createAIDepthMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIDepthMask(width, height, mask);
+  return aiMaskServices().createAIDepthMask(width, height, mask);
 }
 int HDRMainWindow::createAIForegroundMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIForegroundMask(width, height, mask);
+  return aiMaskServices().createAIForegroundMask(width, height, mask);
 }
 int HDRMainWindow::createAIBackgroundMask(int width, int height, uint16_t* mask) {
-  return AIMasks(*this).createAIBackgroundMask(width, height, mask);
+  return aiMaskServices().createAIBackgroundMask(width, height, mask);
 }
 int HDRMainWindow::runExternalMaskNetwork(int width, int height, uint16_t* mask, bool silent) {
-  return AIMasks(*this).runExternalMaskNetwork(width, height, mask, silent);
+  return aiMaskServices().runExternalMaskNetwork(width, height, mask, silent);
+}
+
+int HDRMainWindow::copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) {
+  if (!mask || width < 1 || height < 1) return -2;
+  if (!askYesNo(Tr("Tiefenkarte"), Tr("Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?"), true))
+    return AI_MASK_CANCELLED;
+  int dw = 0, dh = 0;
+  const uint16_t* depth = m_pExposureSeries ? m_pExposureSeries->getDepthMap(&dw, &dh) : nullptr;
+  if (!depth || dw < 1 || dh < 1) return -2;
+  // The depth map is grey in all three channels; its green one is taken.
+  std::vector<uint16_t> scaled;
+  try {
+    scaled.resize(size_t(width) * size_t(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  MP_MT_zoomPictureRect(float(width), float(height), float(width), float(dw), float(dh), 0.0f, 0.0f, float(dw),
+                        float(dh), depth, scaled.data());
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) mask[i] = scaled[i * 3 + 1];
+  return 0;
+}
+
+// --- Texture database files ------------------------------------------------------------------
+
+namespace {
+// The last dialog folder, or the presets folder while the options keep a
+// folder for single images.
+QString TextureDatabaseFolder(HDRMainWindow& window, IOptionsWindow* options) {
+  if (options && !options->getSingleImagesPath().isEmpty()) return options->getPresetsPath();
+  return window.loadLastDialogPath(kDialogKey);
+}
+}  // namespace
+
+QString HDRMainWindow::selectTextureDatabaseSaveFile() {
+  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString name = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Texturdatenbank speichern"),
+                               start + QStringLiteral("/") + Tr("My Texturdatabase"), Tr("Texture Database (*.tdb)"));
+  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+    saveLastDialogPath(name, kDialogKey, true);
+  return name;
+}
+
+QString HDRMainWindow::selectTextureDatabaseLoadFile() {
+  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString name =
+      AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Texturdatenbank einladen"), start, Tr("Texture Database (*.tdb)"));
+  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+    saveLastDialogPath(name, kDialogKey, true);
+  return name;
 }

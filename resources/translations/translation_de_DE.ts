@@ -1001,6 +1001,30 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My Texturdatabase</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2352,6 +2376,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>KI Himmel Maskieren</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>KI Tiefenkarte erzeugen</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>KI Maskierung erzeugen</translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6242,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Sehr stark glätten</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Maske aus Bild</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Tiefenkarte übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -6371,6 +6423,143 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>1:1</source>
         <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Referenzbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Referenzbild laden</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>Kein Raster</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Rechteckraster</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Kreisraster</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Nur Raster</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Name des Profils:</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Maske ausblenden</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Maske deckend</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Verlauf auswählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Schließen</source>

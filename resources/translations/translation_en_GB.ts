@@ -1001,6 +1001,30 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Would you like to save the stacking result in another format?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Copy the depth map from the focus fusion?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2352,6 +2376,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>AI sky masking</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>Creating the AI depth map</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>Creating the AI mask</translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6242,22 @@ The sharpness of every frame is listed in %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Smooth very strongly</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Mask from picture</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Add gradient</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Take the depth map</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -6371,6 +6423,143 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>1:1</source>
         <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Show reference picture</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Load reference picture</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>No grid</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Rectangular grid</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Circular grid</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grid only</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Name of the profile:</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profile %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Hide mask</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Opaque mask</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Choose a gradient</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Grating</translation>
     </message>
     <message>
         <source>Schließen</source>

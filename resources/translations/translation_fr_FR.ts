@@ -1001,6 +1001,30 @@
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Voulez-vous enregistrer le résultat de l&apos;empilement dans un autre format ?</translation>
     </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
+        <translation>Copier la carte de profondeur de la fusion de mise au point ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2352,6 +2376,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>Masquage IA du ciel</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>Création de la carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>KI Maskierung erzeugen</source>
+        <translation>Création du masque IA</translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6242,22 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Sehr stark glätten</source>
         <translation>Lisser très fortement</translation>
     </message>
+    <message>
+        <source>Maske aus Bild</source>
+        <translation>Masque depuis une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Ajouter un dégradé</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte übernehmen</source>
+        <translation>Reprendre la carte de profondeur</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -6371,6 +6423,143 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>1:1</source>
         <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Afficher l’image de référence</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden</source>
+        <translation>Charger l’image de référence</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Kein Raster</source>
+        <translation>Aucune grille</translation>
+    </message>
+    <message>
+        <source>Rechteckraster</source>
+        <translation>Grille rectangulaire</translation>
+    </message>
+    <message>
+        <source>Kreisraster</source>
+        <translation>Grille circulaire</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grille seule</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name des Profils:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Le profil n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Masquer le masque</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Masque opaque</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf auswählen</source>
+        <translation>Choisir un dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
     </message>
     <message>
         <source>Schließen</source>

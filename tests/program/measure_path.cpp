@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTest>
 
 #include "mainwindow/main_window.h"
@@ -31,7 +32,13 @@ CUser::Step Measure() {
     }
     (void)QTest::qWaitForWindowExposed(modal);
     QTest::qWait(300);
-    // The reference length typed into its box.
+    // The reference length is typed while the reference picture is shown.
+    QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
+    if (!WaitFor([&] { return tool->m_pReferenceLength->isEnabled(); }, QStringLiteral("the reference length opens"),
+                 5000)) {
+      modal->close();
+      return;
+    }
     QLineEdit* edit = tool->m_pReferenceLength->findChild<QLineEdit*>();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -39,6 +46,12 @@ CUser::Step Measure() {
     QTest::keyClick(edit, Qt::Key_Tab);
     Check(std::abs(tool->ReferenceLength() - 2.0f) < 1e-4f,
           QStringLiteral("the reference length is %1, not 2").arg(tool->ReferenceLength()));
+    QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
+    WaitFor([&] { return tool->m_pAddLineButton->isEnabled(); }, QStringLiteral("the measuring controls open"), 5000);
+    // A rectangle grid over the picture, chosen with the keyboard.
+    tool->m_pGridBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tool->m_pGridBox, Qt::Key_Down);
+    Check(tool->m_pGridBox->currentIndex() == 1, QStringLiteral("the rectangle grid is not chosen"));
     QTest::mouseClick(tool->m_pAddLineButton, Qt::LeftButton);
     MeasureModule::CImage* view = tool->View();
     if (!WaitFor([&] { return view->Elements().size() == 1; }, QStringLiteral("a measuring line"), 5000)) {

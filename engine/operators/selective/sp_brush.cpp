@@ -34,6 +34,32 @@ Planes* g_planes = nullptr;
 bool g_planesFailed = false;
 float g_edgeValue = -1.0f;  // e the penalty table was built for
 
+// The square of the brush plane outside which every brush value is 0 (ends
+// exclusive); the work of a dab stays inside the squares it can reach, so a
+// small brush costs little on the large plane.
+struct Box {
+  int y0 = 0, y1 = 0, x0 = 0, x1 = 0;
+  bool Empty() const { return y1 <= y0 || x1 <= x0; }
+};
+Box g_brushBox;
+
+// The square of half side h around the centre, clipped to the plane.
+Box AroundCentre(int64_t h) {
+  const int lo = int(std::clamp<int64_t>(C - h, 0, N)), hi = int(std::clamp<int64_t>(C + h + 1, 0, N));
+  return Box{lo, hi, lo, hi};
+}
+Box Grown(const Box& b, int g) {
+  return Box{MP_MaxI(b.y0 - g, 0), MP_MinI(b.y1 + g, N), MP_MaxI(b.x0 - g, 0), MP_MinI(b.x1 + g, N)};
+}
+
+// Zeroes the brush inside its square (everything outside is 0 already).
+void ClearBrush(Planes* P) {
+  const Box& b = g_brushBox;
+  if (!b.Empty())
+    for (int y = b.y0; y < b.y1; ++y) std::memset(P->brush + size_t(y) * N + b.x0, 0, size_t(b.x1 - b.x0) * 2);
+  g_brushBox = Box{};
+}
+
 Planes* GetPlanes() {
   if (!g_planes && !g_planesFailed) {
     void* mem = MP_MallocLarge(sizeof(Planes));
@@ -76,11 +102,21 @@ Area ToolArea(int x, int y, int width, int height) {
   auto hi = [](int v, int size) { return int(std::clamp<int64_t>(int64_t(size) - v + C, 0, N)); };
   return Area{lo(y), hi(y, height), lo(x), hi(x, width)};
 }
+// The part of the tool area where the brush is not 0.
+Area BrushArea(int x, int y, int width, int height) {
+  Area a = ToolArea(x, y, width, height);
+  const Box& b = g_brushBox;
+  a.py0 = MP_MaxI(a.py0, b.y0), a.py1 = MP_MinI(a.py1, b.y1);
+  a.px0 = MP_MaxI(a.px0, b.x0), a.px1 = MP_MinI(a.px1, b.x1);
+  return a;
+}
 
-void PaintFlood(Planes* P, int64_t R2, float strength, int T) {
-  std::memset(P->brush, 0, sizeof(P->brush));
-  for (int py = 0; py < N; ++py)
-    for (int px = 0; px < N; ++px) {
+void PaintFlood(Planes* P, int R, int64_t R2, float strength, int T) {
+  ClearBrush(P);
+  // The fill reads the disc marks one pixel beyond the radius at most.
+  const Box d = AroundCentre(int64_t(R) + 2);
+  for (int py = d.y0; py < d.y1; ++py)
+    for (int px = d.x0; px < d.x1; ++px) {
       const int64_t dx = px - C, dy = py - C;
       P->disc[size_t(py) * N + px] = dx * dx + dy * dy > R2 ? 1 : 0;
     }
@@ -109,10 +145,15 @@ void PaintFlood(Planes* P, int64_t R2, float strength, int T) {
     }
     cur = next, count = added;
   }
+  g_brushBox = AroundCentre(int64_t(R) + 1);
 }
 
+// How far a ray of length R can run: the decay's rounding lets it outrun
+// its length by up to R * R / 65536 steps.
+int64_t RayReach(int R) { return int64_t(R) + int64_t(R) * R / 65536 + 8; }
+
 void PaintRays(Planes* P, int R, float strength, int T) {
-  std::memset(P->brush, 0, sizeof(P->brush));
+  ClearBrush(P);
   const int n = int(float(R) * 6.2831855f);
   const int S = int(strength * 16384.0f);
   Bands(0, n, [&](int f, int e) {
@@ -142,6 +183,7 @@ void PaintRays(Planes* P, int R, float strength, int T) {
       }
     }
   });
+  g_brushBox = AroundCentre(RayReach(R) + 1);
 }
 
 }  // namespace
@@ -168,13 +210,15 @@ void MP_MT_PaintSPBrush(int mode, int x, int y, int width, int height, const uin
     });
     g_edgeValue = e;
   }
-  // The picture around (x, y), edge-clamped.
-  Bands(0, N, [&](int f, int end) {
+  // The picture around (x, y), edge-clamped, as far as the brush and the
+  // blur feeding its edge plane reach.
+  const Box reach = AroundCentre(RayReach(R) + 16);
+  Bands(reach.y0, reach.y1, [&](int f, int end) {
     for (int py = f; py < end; ++py) {
       const int sy = int(std::clamp<int64_t>(int64_t(y) + py - C, 0, height - 1));
       const uint16_t* row = picture + size_t(sy) * width * 3;
       uint16_t* out = P->patch + size_t(py) * N * 3;
-      for (int px = 0; px < N; ++px) {
+      for (int px = reach.x0; px < reach.x1; ++px) {
         const int sx = int(std::clamp<int64_t>(int64_t(x) + px - C, 0, width - 1));
         std::memcpy(out + 3 * px, row + 3 * size_t(sx), 6);
       }
@@ -189,12 +233,12 @@ void MP_MT_PaintSPBrush(int mode, int x, int y, int width, int height, const uin
   }
   // Local colour contrast inside the disc, 65535 outside it.
   const int Re = MP_MaxI(int(size * 704.0f), 1);
-  Bands(0, N, [&](int f, int end) {
+  Bands(reach.y0, reach.y1, [&](int f, int end) {
     static constexpr int kOff[12][2] = {{0, -2}, {-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0},
                                         {1, 0},  {2, 0},   {-1, 1}, {0, 1},  {1, 1},  {0, 2}};
     for (int py = f; py < end; ++py) {
       uint16_t* er = P->edge + size_t(py) * N;
-      for (int px = 0; px < N; ++px) er[px] = 65535;
+      for (int px = reach.x0; px < reach.x1; ++px) er[px] = 65535;
       const int dy = std::abs(py - C);
       if (dy > Re) continue;
       const int hw = int(sqrtf(float(Re * Re - dy * dy)));
@@ -210,18 +254,38 @@ void MP_MT_PaintSPBrush(int mode, int x, int y, int width, int height, const uin
       }
     }
   });
-  if (mode == 2) PaintFlood(P, R2, strength, T);
+  if (mode == 2) PaintFlood(P, R, R2, strength, T);
   else if (mode == 1) PaintRays(P, R, strength, T);
   const int k = int(powf(softness, 1.5f) * float(R) * 0.1f);
-  if (k >= 2) MP_MT_BlurUnsignedShortBufferKernelSizeEx(k, 2, N, N, P->brush, P->brush, 2, 2, P->temp);
-  else if (k == 1) MP_MT_BlurUnsignedShortBufferKernelSizeEx(1, 1, N, N, P->brush, P->brush, 2, 2, P->temp);
+  if (k < 1 || g_brushBox.Empty()) return;
+  // The blur spreads the brush by at most k; a square around the brush with
+  // a zero border of that width blurs exactly as the whole plane does.
+  const Box b = Grown(g_brushBox, k + 2);
+  const int bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+  uint16_t* sub = P->temp;
+  uint16_t* work = P->temp + kPlane;
+  for (int yy = 0; yy < bh; ++yy)
+    std::memcpy(sub + size_t(yy) * bw, P->brush + size_t(b.y0 + yy) * N + b.x0, size_t(bw) * 2);
+  if (k >= 2) MP_MT_BlurUnsignedShortBufferKernelSizeEx(k, 2, bw, bh, sub, sub, 2, 2, work);
+  else MP_MT_BlurUnsignedShortBufferKernelSizeEx(1, 1, bw, bh, sub, sub, 2, 2, work);
+  for (int yy = 0; yy < bh; ++yy)
+    std::memcpy(P->brush + size_t(b.y0 + yy) * N + b.x0, sub + size_t(yy) * bw, size_t(bw) * 2);
+  g_brushBox = b;
+}
+
+void MP_GetSPBrushBounds(int* x0, int* y0, int* x1, int* y1) {
+  const Box& b = g_brushBox;
+  if (x0) *x0 = b.x0;
+  if (y0) *y0 = b.y0;
+  if (x1) *x1 = b.x1;
+  if (y1) *y1 = b.y1;
 }
 
 void MP_SPGrey16BrushToValue(int x, int y, int width, int height, uint16_t* mask, uint16_t value, int direction) {
   Planes* P = GetPlanes();
   if (!P || !mask || width < 1 || height < 1 || (direction != 1 && direction != -1)) return;
-  const Area a = ToolArea(x, y, width, height);
-  if (a.px1 <= a.px0) return;
+  const Area a = BrushArea(x, y, width, height);
+  if (a.px1 <= a.px0 || a.py1 <= a.py0) return;
   const int v = value;
   for (int pass = 0; pass < 2; ++pass)
     Bands(a.py0, a.py1, [&](int f, int e) {
@@ -257,14 +321,15 @@ void MP_MT_RestoreSPMaskArea(int x, int y, int width, int height, uint16_t* mask
   const int k = mp < 8.0 ? 4 : (mp < 33.0 ? 5 : 6);
   auto* snap = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 2));
   if (!snap) return;
+  const Area a = BrushArea(x, y, width, height);
+  if (a.px1 <= a.px0 || a.py1 <= a.py0) return;
+  // The snapshot covers the brush's pixels and the mean's reach around them.
   auto clampTo = [](int64_t v, int size) { return int(std::clamp<int64_t>(v, 0, size)); };
-  const int sx0 = clampTo(int64_t(x) - k - C, width), sx1 = clampTo(int64_t(x) + k + C, width);
-  const int sy0 = clampTo(int64_t(y) - k - C, height), sy1 = clampTo(int64_t(y) + k + C, height);
+  const int sx0 = clampTo(int64_t(x) + a.px0 - C - k, width), sx1 = clampTo(int64_t(x) + a.px1 - C + k, width);
+  const int sy0 = clampTo(int64_t(y) + a.py0 - C - k, height), sy1 = clampTo(int64_t(y) + a.py1 - C + k, height);
   if (sx1 > sx0)
     for (int yy = sy0; yy < sy1; ++yy)
       std::memcpy(snap + size_t(yy) * width + sx0, mask + size_t(yy) * width + sx0, size_t(sx1 - sx0) * 2);
-  const Area a = ToolArea(x, y, width, height);
-  if (a.px1 <= a.px0) return;
   Bands(a.py0, a.py1, [&](int f, int e) {
     for (int py = f; py < e; ++py) {
       const int Y = int(int64_t(y) + py - C);

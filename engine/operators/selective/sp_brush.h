@@ -21,6 +21,9 @@ void MP_MT_PaintSPBrush(int mode, int x, int y, int width, int height, const uin
 // The brush buffer (1414 x 1414 Grey16; pixel (707, 707) is the picked
 // pixel), null when its memory cannot be had.
 uint16_t* MP_GetSPBrushBuffer();
+// The square of the brush buffer outside which every value is 0 (ends
+// exclusive; empty before the first dab).
+void MP_GetSPBrushBounds(int* x0, int* y0, int* x1, int* y1);
 
 // Moves the mask values under the brush towards `value`, twice: direction 1
 // raises values below it, -1 lowers values above it, any other does nothing.

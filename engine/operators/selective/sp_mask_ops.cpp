@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "core/buffers.h"
 #include "core/mathutil.h"
@@ -169,7 +171,17 @@ int MP_BlurSPMask(int mode, int width, int height, uint16_t* mask) {
     case 2: radius = MP_MaxI(L / 35, 36), passes = 3; break;
     default: return MP_SUCCESS;
   }
-  MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, mask, mask, 2, 2);
+  // The work plane is kept for the next smoothing: a fresh one per call
+  // costs the kernel's zeroing of every page (about a tenth of the blur).
+  thread_local std::vector<uint16_t> work;
+  const size_t pixels = size_t(width) * size_t(height);
+  try {
+    if (work.size() < pixels) work.assign(pixels, 0);
+  } catch (const std::bad_alloc&) {
+    work = {};
+  }
+  if (work.empty()) MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, mask, mask, 2, 2);
+  else MP_MT_BlurUnsignedShortBufferKernelSizeEx(radius, passes, width, height, mask, mask, 2, 2, work.data());
   return MP_SUCCESS;
 }
 

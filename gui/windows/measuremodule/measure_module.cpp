@@ -1,7 +1,11 @@
 #include "windows/measuremodule/measure_module.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QSettings>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +20,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "files/image_files.h"
 #include "image/display.h"
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
@@ -49,6 +56,73 @@ QString GetProfileFolder(const QString& userFolder, int number) {
   const QString folder = GetProfilesFolder(userFolder) + QStringLiteral("/Profile%1").arg(number);
   if (!QDir(folder).exists()) QDir().mkpath(folder);
   return folder;
+}
+
+namespace {
+const QString kProfileFile = QStringLiteral("profile.ini");
+constexpr int kProfileMajor = 1, kProfileMinor = 0;
+double Unit(const QVariant& v, double fallback) {
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok && std::isfinite(d) ? std::clamp(d, 0.0, 1.0) : fallback;
+}
+}  // namespace
+
+bool LoadMeasureProfileFile(const QString& path, SMeasureProfile& profile) {
+  if (!QFileInfo(path).isFile()) return false;
+  QSettings ini(path, QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("MeasureModule"));
+  bool ok = false;
+  if (ini.value(QStringLiteral("VersionMajor")).toInt(&ok) != kProfileMajor || !ok) return false;
+  const int number = ini.value(QStringLiteral("Number")).toInt(&ok);
+  if (!ok || number < 0 || number > 99999) return false;
+  SMeasureProfile p;
+  p.iNumber = number;
+  p.bInUse = 1;
+  p.strName = ini.value(QStringLiteral("Name")).toString().left(200);
+  p.strNote = ini.value(QStringLiteral("Note")).toString().left(2000);
+  p.strKey = QStringLiteral("Profile%1").arg(number);
+  const double length = ini.value(QStringLiteral("ReferenceLength"), 1.0).toDouble(&ok);
+  p.fRefLength = ok && std::isfinite(length) ? float(std::clamp(length, 0.0, 1.0e6)) : 1.0f;
+  p.refLine.start.pos = QPointF(Unit(ini.value(QStringLiteral("LineX1")), 0.25), Unit(ini.value(QStringLiteral("LineY1")), 0.25));
+  p.refLine.end.pos = QPointF(Unit(ini.value(QStringLiteral("LineX2")), 0.75), Unit(ini.value(QStringLiteral("LineY2")), 0.75));
+  if (p.strName.isEmpty()) p.strName = p.strKey;
+  profile = p;
+  return true;
+}
+
+bool SaveMeasureProfile(const QString& userFolder, const SMeasureProfile& profile) {
+  if (!profile.bInUse || profile.strKey.isEmpty()) return false;
+  const QString folder = GetProfileFolder(userFolder, profile.iNumber);
+  if (folder.isEmpty()) return false;
+  QSettings ini(QDir(folder).filePath(kProfileFile), QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("MeasureModule"));
+  ini.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
+  ini.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
+  ini.setValue(QStringLiteral("Number"), profile.iNumber);
+  ini.setValue(QStringLiteral("Name"), profile.strName);
+  ini.setValue(QStringLiteral("Note"), profile.strNote);
+  ini.setValue(QStringLiteral("ReferenceLength"), double(profile.fRefLength));
+  ini.setValue(QStringLiteral("LineX1"), profile.refLine.start.pos.x());
+  ini.setValue(QStringLiteral("LineY1"), profile.refLine.start.pos.y());
+  ini.setValue(QStringLiteral("LineX2"), profile.refLine.end.pos.x());
+  ini.setValue(QStringLiteral("LineY2"), profile.refLine.end.pos.y());
+  ini.endGroup();
+  ini.sync();
+  return ini.status() == QSettings::NoError;
+}
+
+std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder) {
+  std::vector<SMeasureProfile> list;
+  const QDir folder(GetProfilesFolder(userFolder));
+  for (const QString& name : folder.entryList({QStringLiteral("Profile*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    SMeasureProfile p;
+    // The folder's name and the number in its file must agree.
+    if (LoadMeasureProfileFile(folder.filePath(name + QLatin1Char('/') + kProfileFile), p) && p.strKey == name)
+      list.push_back(p);
+  }
+  std::sort(list.begin(), list.end(), [](const SMeasureProfile& a, const SMeasureProfile& b) { return a.iNumber < b.iNumber; });
+  return list;
 }
 
 CImage::CImage(QWidget* parent) : GUI::CBaseLabel(parent) {
@@ -203,8 +277,29 @@ void CImage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), StyleBackgroundColor());
   if (m_Image.isNull() || m_rImage.isEmpty()) return;
-  p.drawImage(m_rImage, m_Image);
+  if (!(m_bGridOnly && m_iGridType != eGridNone)) p.drawImage(m_rImage, m_Image);
   p.setRenderHint(QPainter::Antialiasing);
+  const float cell = GridCellSize(m_fGridSize);
+  if (m_iGridType != eGridNone && cell >= 2.0f) {
+    const QRectF clip = m_rImage.intersected(QRectF(GetContentsRect()));
+    p.save();
+    p.setClipRect(clip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    if (m_iGridType == eGridRectangle) {
+      for (double x = m_rImage.left(); x <= m_rImage.right(); x += cell)
+        if (x >= clip.left() - 1) p.drawLine(QPointF(x, clip.top()), QPointF(x, clip.bottom()));
+      for (double y = m_rImage.top(); y <= m_rImage.bottom(); y += cell)
+        if (y >= clip.top() - 1) p.drawLine(QPointF(clip.left(), y), QPointF(clip.right(), y));
+    } else {
+      // Rings around the picture's centre, out to its farthest corner.
+      const QPointF c = m_rImage.center();
+      const double reach = std::hypot(m_rImage.width(), m_rImage.height()) / 2.0;
+      for (double r = cell; r <= reach; r += cell) p.drawEllipse(c, r, r);
+    }
+    p.restore();
+  }
+  if (!m_bElementsShown) return;
   for (const CElement& e : m_Elements) {
     const QPointF a = ToWidget(e.start.pos), b = ToWidget(e.end.pos);
     p.setPen(QPen(Qt::black, 3));
@@ -218,13 +313,20 @@ void CImage::paintEvent(QPaintEvent*) {
   }
 }
 
+void CImage::SetGrid(int type, bool only, float size) {
+  m_iGridType = type >= eGridNone && type <= eGridCircle ? type : eGridNone;
+  m_bGridOnly = only;
+  m_fGridSize = std::clamp(size, 0.0f, 1.0f);
+  update();
+}
+
 void CImage::resizeEvent(QResizeEvent* e) {
   GUI::CBaseLabel::resizeEvent(e);
   CalcGeometry();
 }
 
 void CImage::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
+  if (e->button() != Qt::LeftButton || !m_bElementsShown) return;
   const QPointF at = e->position();
   m_iDragElement = -1;
   for (CElement& el : m_Elements) el.bSelected = el.start.bSelected = el.end.bSelected = false;
@@ -277,16 +379,39 @@ CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLi
   top->addWidget(m_pView, 1);
   auto* column = new QVBoxLayout();
   top->addLayout(column);
-  auto* box = new QGroupBox(tr("Messen"), this);
-  box->setFixedWidth(GUI::ScalePixels(260));
-  auto* b = new QVBoxLayout(box);
-  b->addWidget(new QLabel(tr("Referenzlänge"), box));
-  m_pReferenceLength = new QDoubleSpinBox(box);
+  const int panel = GUI::ScalePixels(260);
+
+  // Profile and reference.
+  auto* profile = new QGroupBox(tr("Profil"), this);
+  profile->setFixedWidth(panel);
+  auto* pr = new QVBoxLayout(profile);
+  m_pProfileBox = new QComboBox(profile);
+  m_pProfileBox->setObjectName(QStringLiteral("mm_profile"));
+  pr->addWidget(m_pProfileBox);
+  m_pNewProfileButton = new QPushButton(tr("Neues Profil"), profile);
+  m_pNewProfileButton->setObjectName(QStringLiteral("mm_new_profile"));
+  m_pShowReferenceButton = new QPushButton(tr("Referenzbild anzeigen"), profile);
+  m_pShowReferenceButton->setObjectName(QStringLiteral("mm_show_reference"));
+  m_pShowReferenceButton->setCheckable(true);
+  m_pLoadReferenceButton = new QPushButton(tr("Referenzbild laden"), profile);
+  m_pLoadReferenceButton->setObjectName(QStringLiteral("mm_load_reference"));
+  for (QPushButton* b : {m_pNewProfileButton, m_pShowReferenceButton, m_pLoadReferenceButton}) {
+    b->setAutoDefault(false);
+    pr->addWidget(b);
+  }
+  pr->addWidget(new QLabel(tr("Referenzlänge"), profile));
+  m_pReferenceLength = new QDoubleSpinBox(profile);
   m_pReferenceLength->setObjectName(QStringLiteral("mm_reference_length"));
   m_pReferenceLength->setRange(0.0, 1.0e6);
   m_pReferenceLength->setDecimals(3);
-  m_pReferenceLength->setValue(double(m_fReferenceLength));
-  b->addWidget(m_pReferenceLength);
+  m_pReferenceLength->setValue(1.0);
+  pr->addWidget(m_pReferenceLength);
+  column->addWidget(profile);
+
+  // Measuring.
+  auto* box = new QGroupBox(tr("Messen"), this);
+  box->setFixedWidth(panel);
+  auto* b = new QVBoxLayout(box);
   b->addWidget(new QLabel(tr("Gemessene Länge"), box));
   m_pMeasuredLength = new QDoubleSpinBox(box);
   m_pMeasuredLength->setObjectName(QStringLiteral("mm_measured_length"));
@@ -298,12 +423,33 @@ CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLi
   m_pAddLineButton->setObjectName(QStringLiteral("mm_add_line"));
   m_pAddLineButton->setAutoDefault(false);
   b->addWidget(m_pAddLineButton);
-  m_pZoomSlider = new GUI::CSlider(box, tr("Zoom"), tr("-"), tr("+"));
-  b->addWidget(m_pZoomSlider);
-  m_pZoom1To1Button = new QPushButton(tr("1:1"), box);
-  m_pZoom1To1Button->setAutoDefault(false);
-  b->addWidget(m_pZoom1To1Button);
   column->addWidget(box);
+
+  // Navigator, zoom and grid.
+  auto* view = new QGroupBox(tr("Ansicht"), this);
+  view->setFixedWidth(panel);
+  auto* v = new QVBoxLayout(view);
+  m_pRadar = new MeasureModule::CRadarImage(view);
+  m_pRadar->setObjectName(QStringLiteral("mm_navigator"));
+  m_pRadar->setFixedHeight(GUI::ScalePixels(150));
+  v->addWidget(m_pRadar);
+  m_pZoomSlider = new GUI::CSlider(view, tr("Zoom"), tr("-"), tr("+"));
+  v->addWidget(m_pZoomSlider);
+  m_pZoom1To1Button = new QPushButton(tr("1:1"), view);
+  m_pZoom1To1Button->setAutoDefault(false);
+  v->addWidget(m_pZoom1To1Button);
+  m_pGridBox = new QComboBox(view);
+  m_pGridBox->setObjectName(QStringLiteral("mm_grid"));
+  m_pGridBox->addItems({tr("Kein Raster"), tr("Rechteckraster"), tr("Kreisraster")});
+  v->addWidget(m_pGridBox);
+  m_pGridOnlyBox = new QCheckBox(tr("Nur Raster"), view);
+  m_pGridOnlyBox->setObjectName(QStringLiteral("mm_grid_only"));
+  v->addWidget(m_pGridOnlyBox);
+  m_pGridSizeSlider = new GUI::CSlider(view, tr("Rastergröße"), tr("-"), tr("+"));
+  m_pGridSizeSlider->setObjectName(QStringLiteral("mm_grid_size"));
+  m_pGridSizeSlider->SetRelativeValue(0.0f, true);
+  v->addWidget(m_pGridSizeSlider);
+  column->addWidget(view);
   column->addStretch(1);
   m_pCloseButton = new QPushButton(tr("Schließen"), this);
   m_pCloseButton->setObjectName(QStringLiteral("mm_close"));
@@ -311,44 +457,254 @@ CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLi
   column->addWidget(m_pCloseButton);
 
   connect(m_pView, &MeasureModule::CImage::SigUpdate, this, &CMeasureModule::OnUpdate);
+  connect(m_pView, &MeasureModule::CImage::SigSetZoomArea, m_pRadar, &MeasureModule::CRadarImage::OnSetZoomArea);
+  connect(m_pRadar, &CSePa_Radar::SigSetZoomCenter, m_pView, &MeasureModule::CImage::OnSetZoomCenter);
+  connect(m_pRadar, &CSePa_Radar::SigWheel, m_pView, &MeasureModule::CImage::OnWheel);
   connect(m_pAddLineButton, &QPushButton::clicked, this, [this] {
+    std::printf("MeasureModule::CMeasureControls::OnElement -> Element: %d\n", 0);
     m_pView->AddElement();
     OnUpdate(3);
   });
-  connect(m_pReferenceLength, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-    m_fReferenceLength = float(v);
-    OnUpdate(0);
+  connect(m_pReferenceLength, &QDoubleSpinBox::valueChanged, this, &CMeasureModule::OnRefLength);
+  connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, [this] {
+    std::printf("MeasureModule::CRadarControls::OnZoom()\n");
+    m_pView->SetRelativeZoom(m_pZoomSlider->GetRelativeValue());
   });
-  connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this,
-          [this] { m_pView->SetRelativeZoom(m_pZoomSlider->GetRelativeValue()); });
   connect(m_pZoom1To1Button, &QPushButton::clicked, m_pView, &MeasureModule::CImage::OnZoom1To1);
+  connect(m_pShowReferenceButton, &QPushButton::clicked, this, &CMeasureModule::OnShowReferenceImage);
+  connect(m_pLoadReferenceButton, &QPushButton::clicked, this, &CMeasureModule::OnLoadReferenceImage);
+  connect(m_pNewProfileButton, &QPushButton::clicked, this, &CMeasureModule::OnNewProfile);
+  connect(m_pProfileBox, &QComboBox::activated, this, &CMeasureModule::OnProfileSelected);
+  connect(m_pGridBox, &QComboBox::activated, this, &CMeasureModule::OnGridSelected);
+  connect(m_pGridOnlyBox, &QCheckBox::toggled, this, &CMeasureModule::OnGridOnly);
+  connect(m_pGridSizeSlider, &GUI::CSlider::SigValueChanged, this, &CMeasureModule::OnGridSize);
   connect(m_pCloseButton, &QPushButton::clicked, this, &CMeasureModule::OnClose);
 }
 
+QString CMeasureModule::UserFolder() const {
+  const QString folder = m_fnUserFolder ? m_fnUserFolder() : QString();
+  return folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Vexo") : folder;
+}
+
+MeasureModule::SMeasureProfile& CMeasureModule::GetCurrentProfile() {
+  if (m_iCurrentProfile >= 0 && size_t(m_iCurrentProfile) < m_Profiles.size()) return m_Profiles[size_t(m_iCurrentProfile)];
+  m_DefaultProfile.iNumber = 0;
+  m_DefaultProfile.bInUse = 0;
+  m_DefaultProfile.strNote.clear();
+  m_DefaultProfile.strKey.clear();
+  return m_DefaultProfile;
+}
+
+void CMeasureModule::ReloadProfiles(int selectNumber) {
+  m_Profiles = MeasureModule::LoadMeasureProfiles(UserFolder());
+  const QSignalBlocker block(m_pProfileBox);
+  m_pProfileBox->clear();
+  m_iCurrentProfile = -1;
+  for (size_t i = 0; i < m_Profiles.size(); ++i) {
+    m_pProfileBox->addItem(m_Profiles[i].strName);
+    if (m_Profiles[i].iNumber == selectNumber || (selectNumber < 0 && i == 0)) m_iCurrentProfile = int(i);
+  }
+  m_pProfileBox->setCurrentIndex(m_iCurrentProfile);
+}
+
 bool CMeasureModule::Show(const uint16_t* image, int width, int height) {
-  m_pView->SetSource(image, width, height);
+  if (!Prepare(image, width, height)) return false;
+  const bool result = GUI::CDialog::Show() == GUI::eACCEPTED;
+  m_pView->SetSource(nullptr, 0, 0);
+  m_pRadar->SetSource(nullptr, 0, 0);
+  m_pImage = nullptr;
+  m_Reference = {};
+  return result;
+}
+
+bool CMeasureModule::Prepare(const uint16_t* image, int width, int height) {
+  if (!image || width < 1 || height < 1) return false;
+  m_pImage = image;
+  m_iWidth = width;
+  m_iHeight = height;
+  m_bShowReference = false;
+  m_aViewState[0] = m_aViewState[1] = SViewState();
+  ReloadProfiles(m_iCurrentProfile >= 0 && size_t(m_iCurrentProfile) < m_Profiles.size()
+                     ? m_Profiles[size_t(m_iCurrentProfile)].iNumber
+                     : -1);
+  UseSource();
   if (!m_pView->UpdateImage()) return false;
   m_pView->SetZoomParamRel(QPointF(0.5, 0.5), 1.0f);
   OnUpdate(15);
-  const bool result = GUI::CDialog::Show() == GUI::eACCEPTED;
-  m_pView->SetSource(nullptr, 0, 0);
-  return result;
+  return true;
+}
+
+void CMeasureModule::UseSource() {
+  const uint16_t* source = m_pImage;
+  int w = m_iWidth, h = m_iHeight;
+  if (m_bShowReference) source = GetReferenceImageOfProfile(&w, &h);
+  m_pView->SetSource(source, w, h);
+  m_pRadar->SetSource(source, w, h);
+  m_pView->SetElementsShown(!m_bShowReference);
+}
+
+const uint16_t* CMeasureModule::GetReferenceImageOfProfile(int* width, int* height) {
+  MeasureModule::SMeasureProfile& p = GetCurrentProfile();
+  if (!p.bInUse || p.strKey.isEmpty()) return nullptr;
+  const QString folder = MeasureModule::GetProfileFolder(UserFolder(), p.iNumber);
+  if (folder.isEmpty()) return nullptr;
+  const QString path = QDir(folder).filePath(QStringLiteral("ReferenceImage.jpg"));
+  std::printf("MeasureModule::CImage::LoadReferenceImageOfProfile(): %s\n", qPrintable(path));
+  int w = 0, h = 0;
+  if (QFileInfo::exists(path)) {
+    getImageFileSize(path, &w, &h);
+    if (w < 1 || h < 1) return nullptr;
+    m_Reference.assign(size_t(w) * size_t(h) * 3, 0);
+    int fw = 0, fh = 0;
+    if (loadImageToRGB48(path, w, h, m_Reference.data(), &fw, &fh, false) != 0) return nullptr;
+  } else {
+    // Without a saved picture the reference is black at the measured size.
+    w = m_iWidth;
+    h = m_iHeight;
+    if (w < 1 || h < 1) return nullptr;
+    m_Reference.assign(size_t(w) * size_t(h) * 3, 0);
+  }
+  m_iRefWidth = w;
+  m_iRefHeight = h;
+  *width = w;
+  *height = h;
+  return m_Reference.data();
+}
+
+bool CMeasureModule::LoadReferenceImage(const QString& path) {
+  std::printf("MeasureModule::CImage::LoadReferenceImage(): %s\n", qPrintable(path));
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  int w = 0, h = 0;
+  getImageFileSize(path, &w, &h);
+  if (w < 1 || h < 1) return false;
+  std::vector<uint16_t> pixels;
+  try {
+    pixels.assign(size_t(w) * size_t(h) * 3, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  int fw = 0, fh = 0;
+  if (loadImageToRGB48(path, w, h, pixels.data(), &fw, &fh, true) != 0) return false;
+  const MeasureModule::SMeasureProfile& p = GetCurrentProfile();
+  if (!p.bInUse || p.strKey.isEmpty()) return false;
+  const QString folder = MeasureModule::GetProfileFolder(UserFolder(), p.iNumber);
+  if (folder.isEmpty()) return false;
+  const QString target = QDir(folder).filePath(QStringLiteral("ReferenceImage.jpg"));
+  saveRGB48AsJpeg(target, pixels.data(), 100, w, h);
+  return QFileInfo(target).size() > 0;
+}
+
+void CMeasureModule::OnShowReferenceImage() {
+  std::printf("MeasureModule::CTopControls::OnShowReferenceImage()\n");
+  const int from = m_bShowReference ? 1 : 0;
+  m_aViewState[from] = {m_pView->Zoom(), m_pView->Centre()};
+  m_bShowReference = m_pShowReferenceButton->isChecked();
+  const SViewState& to = m_aViewState[m_bShowReference ? 1 : 0];
+  UseSource();
+  m_pView->UpdateImage();
+  m_pView->SetZoomParamRel(to.centre, to.zoom);
+  OnUpdate(15);
+}
+
+void CMeasureModule::OnLoadReferenceImage() {
+  std::printf("MeasureModule::CTopControls::OnLoadReferenceImage()\n");
+  // A picture that does not read changes nothing; the view shows what the
+  // profile keeps.
+  const QString path = m_fnSelectImageFile ? m_fnSelectImageFile() : QString();
+  if (!path.isEmpty()) LoadReferenceImage(path);
+  if (m_bShowReference) UseSource();
+  OnUpdate(15);
+}
+
+void CMeasureModule::OnProfileSelected(int index) {
+  if (index < 0 || index >= m_pProfileBox->count()) return;
+  std::printf("MeasureModule::OnProfileSelected() -> Index: %d\n", index);
+  m_iCurrentProfile = index;
+  if (m_bShowReference) UseSource();
+  OnUpdate(15);
+}
+
+void CMeasureModule::OnRefLength(double value) {
+  std::printf("CTopControls::OnRefLengthFPS(): %f\n", value);
+  MeasureModule::SMeasureProfile& p = GetCurrentProfile();
+  p.fRefLength = float(value);
+  if (p.bInUse) MeasureModule::SaveMeasureProfile(UserFolder(), p);
+  OnUpdate(0);
+}
+
+void CMeasureModule::OnNewProfile() {
+  const QString name = GUI::GetText(this, tr("Neues Profil"), tr("Name des Profils:"),
+                                    tr("Profil %1").arg(m_Profiles.size() + 1), tr("OK"), tr("Abbrechen"))
+                           .trimmed();
+  if (name.isEmpty()) return;
+  int number = 1;
+  for (const MeasureModule::SMeasureProfile& p : m_Profiles) number = std::max(number, p.iNumber + 1);
+  MeasureModule::SMeasureProfile p;
+  p.iNumber = number;
+  p.bInUse = 1;
+  p.strName = name.left(200);
+  p.strKey = QStringLiteral("Profile%1").arg(number);
+  p.fRefLength = float(m_pReferenceLength->value());
+  if (!MeasureModule::SaveMeasureProfile(UserFolder(), p)) {
+    GUI::Information(this, tr("Neues Profil"), tr("Das Profil konnte nicht gespeichert werden."), tr("OK"), true, false);
+    return;
+  }
+  ReloadProfiles(number);
+  if (m_bShowReference) UseSource();
+  OnUpdate(15);
+}
+
+void CMeasureModule::OnGridSelected(int index) {
+  std::printf("MeasureModule::OnGridSelected(): %d\n", index);
+  if (index < 0 || index >= 3) return;
+  static const int table[3] = {MeasureModule::eGridNone, MeasureModule::eGridRectangle, MeasureModule::eGridCircle};
+  m_iGridType = table[index];
+  OnUpdate(0);
+}
+
+void CMeasureModule::OnGridSize() {
+  m_fGridSize = std::clamp(m_pGridSizeSlider->GetRelativeValue(), 0.0f, 1.0f);
+  std::printf("MeasureModule::CRadarControls::OnGridSize(): %f\n", double(m_fGridSize));
+  OnUpdate(0);
+}
+
+void CMeasureModule::OnGridOnly(bool on) {
+  std::printf("MeasureModule::CRadarControls::OnGridOnly(): %d\n", on ? 1 : 0);
+  m_bGridOnly = on;
+  OnUpdate(0);
 }
 
 void CMeasureModule::OnUpdate(uint flags) {
   std::printf("CMeasureModule;:OnUpdate(): %u\n", flags);
   if (flags & 1u) m_pView->UpdateImage();
   m_pView->SetZoomParamRel(m_pView->Centre(), m_pView->Zoom());
-  const MeasureModule::CElement e = m_pView->GetFirstSelectedElement();
+  m_pView->SetGrid(m_iGridType, m_bGridOnly, m_fGridSize);
+  // The top controls: the reference length and the profile list while the
+  // reference picture is shown, the measured length while it is not.
   {
-    const QSignalBlocker block(m_pMeasuredLength);
-    m_pMeasuredLength->setValue(e.iKind != 0 ? double(float(e.Length())) : 0.0);
+    const QSignalBlocker a(m_pShowReferenceButton), b(m_pReferenceLength), c(m_pMeasuredLength);
+    m_pShowReferenceButton->setChecked(m_bShowReference);
+    m_pReferenceLength->setEnabled(m_bShowReference);
+    m_pProfileBox->setEnabled(m_bShowReference && m_pProfileBox->count() > 0);
+    m_pLoadReferenceButton->setEnabled(m_bShowReference && GetCurrentProfile().bInUse);
+    m_pMeasuredLength->setEnabled(!m_bShowReference);
+    m_pAddLineButton->setEnabled(!m_bShowReference);
+    m_pReferenceLength->setValue(double(GetCurrentProfile().fRefLength));
+    const MeasureModule::CElement e = m_pView->GetFirstSelectedElement();
+    m_pMeasuredLength->setValue(!m_bShowReference && e.iKind != 0 ? double(float(e.Length())) : 0.0);
+  }
+  {
+    const QSignalBlocker block(m_pGridBox), g(m_pGridOnlyBox);
+    if (m_pGridBox->currentIndex() != m_iGridType) m_pGridBox->setCurrentIndex(m_iGridType);
+    m_pGridOnlyBox->setChecked(m_bGridOnly);
   }
   {
     const QSignalBlocker block(m_pZoomSlider);
     m_pZoomSlider->SetRelativeValue(m_pView->GetRelativeZoom(), true);
   }
   m_pZoom1To1Button->setEnabled(std::abs(m_pView->Zoom() - m_pView->GetZoomForScale(1.0f)) >= 1.1920929e-6f);
+  if (flags & 4u) m_pRadar->UpdateImage();
+  m_pRadar->update();
   m_pView->update();
 }
 

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "kit/baselabel.h"
+#include "windows/selectivepainter/sp_display.h"
 #include "windows/child_window.h"
 
+class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QPushButton;
 
@@ -51,6 +54,28 @@ struct CElement : CLine {
 QString GetProfilesFolder(const QString& userFolder);
 QString GetProfileFolder(const QString& userFolder, int number);
 
+enum EGridType { eGridNone = 0, eGridRectangle = 1, eGridCircle = 2 };
+
+// One measuring profile: a name, a reference length and the reference
+// picture "ReferenceImage.jpg" in its folder "Profile<number>". A profile
+// is kept as "profile.ini" in that folder.
+struct SMeasureProfile {
+  int64_t iLead = 0;
+  int32_t iNumber = -1;
+  int32_t bInUse = 0;
+  QString strName;  // shown in the profile list
+  CLine refLine;
+  float fRefLength = 1.0f;
+  QString strNote;
+  QString strKey;  // the folder's name; a profile without it owns no folder
+};
+// Reads a profile file; false (record unchanged) when it is not one. The
+// reference length is held to 0..1e6 and the line inside the picture.
+bool LoadMeasureProfileFile(const QString& path, SMeasureProfile& profile);
+bool SaveMeasureProfile(const QString& userFolder, const SMeasureProfile& profile);
+// Every profile in the profiles folder, by number.
+std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder);
+
 class CImage : public GUI::CBaseLabel {
   Q_OBJECT
  public:
@@ -77,6 +102,10 @@ class CImage : public GUI::CBaseLabel {
   QRectF ImageRect() const { return m_rImage; }
   // Grid cell size in pixels for a grid size 0..1.
   float GridCellSize(float gridSize) const;
+  // The grid drawn over the picture; grid only leaves the picture out.
+  void SetGrid(int type, bool only, float size);
+  // Whether the measuring lines are drawn (not over the reference picture).
+  void SetElementsShown(bool shown) { m_bElementsShown = shown; }
   float m_fScreenStep = 10.0f;
   // The widget point of a relative image point.
   QPointF ToWidget(QPointF rel) const;
@@ -111,8 +140,21 @@ class CImage : public GUI::CBaseLabel {
   QPointF m_Centre{0.5, 0.5}, m_Offset;
   QRectF m_rImage, m_Visible;
   std::vector<CElement> m_Elements;
+  int m_iGridType = eGridNone;
+  bool m_bGridOnly = false;
+  float m_fGridSize = 0.0f;
+  bool m_bElementsShown = true;
   // The end point being dragged: element index and 0 start, 1 end.
   int m_iDragElement = -1, m_iDragPoint = 0;
+};
+
+// The navigator: the shown picture reduced, the visible part marked.
+class CRadarImage : public CSePa_Radar {
+  Q_OBJECT
+ public:
+  explicit CRadarImage(QWidget* parent) : CSePa_Radar(parent) {}
+ public Q_SLOTS:
+  void OnSetZoomArea(QRectF visible) { OnSetZoomAera(visible); }
 };
 
 }  // namespace MeasureModule
@@ -124,8 +166,34 @@ class CMeasureModule : public IChildWindow {
   explicit CMeasureModule(QWidget* parent);
   // Runs modally on the image (RGB48, not read after the run).
   bool Show(const uint16_t* image, int width, int height);
+  // Prepares the window for an image without running it (Show and tests).
+  bool Prepare(const uint16_t* image, int width, int height);
   MeasureModule::CImage* View() const { return m_pView; }
-  float ReferenceLength() const { return m_fReferenceLength; }
+  MeasureModule::CRadarImage* Navigator() const { return m_pRadar; }
+  float ReferenceLength() { return GetCurrentProfile().fRefLength; }
+  // The selected profile, or the cleared default one when none is.
+  MeasureModule::SMeasureProfile& GetCurrentProfile();
+  const std::vector<MeasureModule::SMeasureProfile>& Profiles() const { return m_Profiles; }
+  bool ShowsReference() const { return m_bShowReference; }
+  // Reads a picture as the current profile's reference picture and keeps it
+  // in the profile's folder; false when it does not read or no profile is
+  // selected (nothing is kept then).
+  bool LoadReferenceImage(const QString& path);
+  // The current profile's reference picture (black at the measured
+  // picture's size when it has none); null without a usable profile.
+  const uint16_t* GetReferenceImageOfProfile(int* width, int* height);
+  // Where profiles live (the main window's user folder) and the picture
+  // dialog; empty: the home folder, no dialog.
+  std::function<QString()> m_fnUserFolder;
+  std::function<QString()> m_fnSelectImageFile;
+
+  QPushButton* m_pShowReferenceButton = nullptr;
+  QPushButton* m_pLoadReferenceButton = nullptr;
+  QPushButton* m_pNewProfileButton = nullptr;
+  QComboBox* m_pProfileBox = nullptr;
+  QComboBox* m_pGridBox = nullptr;
+  QCheckBox* m_pGridOnlyBox = nullptr;
+  GUI::CSlider* m_pGridSizeSlider = nullptr;
 
   QDoubleSpinBox* m_pReferenceLength = nullptr;
   QDoubleSpinBox* m_pMeasuredLength = nullptr;
@@ -137,8 +205,35 @@ class CMeasureModule : public IChildWindow {
  public Q_SLOTS:
   void OnUpdate(uint flags);
   void OnClose();
+  void OnShowReferenceImage();
+  void OnLoadReferenceImage();
+  void OnProfileSelected(int index);
+  void OnRefLength(double value);
+  void OnNewProfile();
+  void OnGridSelected(int index);
+  void OnGridSize();
+  void OnGridOnly(bool on);
 
  private:
+  QString UserFolder() const;
+  void ReloadProfiles(int selectNumber);
+  void UseSource();
   MeasureModule::CImage* m_pView = nullptr;
-  float m_fReferenceLength = 1.0f;
+  MeasureModule::CRadarImage* m_pRadar = nullptr;
+  const uint16_t* m_pImage = nullptr;
+  int m_iWidth = 0, m_iHeight = 0;
+  std::vector<MeasureModule::SMeasureProfile> m_Profiles;
+  MeasureModule::SMeasureProfile m_DefaultProfile;
+  int m_iCurrentProfile = -1;
+  bool m_bShowReference = false;
+  std::vector<uint16_t> m_Reference;
+  int m_iRefWidth = 0, m_iRefHeight = 0;
+  // The zoom and centre of the measured and the reference picture.
+  struct SViewState {
+    float zoom = 1.0f;
+    QPointF centre{0.5, 0.5};
+  } m_aViewState[2];
+  int m_iGridType = MeasureModule::eGridNone;
+  bool m_bGridOnly = false;
+  float m_fGridSize = 0.0f;
 };

@@ -20,6 +20,9 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
+#include "windows/selectivepainter/sp_color_wheel.h"
+#include "windows/selectivepainter/sp_display.h"
+#include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 
@@ -288,7 +291,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   m_pView->m_fScreenStep = GUI::ScreenSizeStep();
   m_pView->editMode = [this] { return m_pPainter->Mode(); };
-  top->addWidget(m_pView, 1);
+  m_pCentral = new CSePa_CentralControls(m_pView, this);
+  top->addWidget(m_pCentral, 1);
   auto* column = new QVBoxLayout();
   top->addLayout(column);
   const int panel = GUI::ScalePixels(300);
@@ -296,15 +300,19 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   auto* general = new QGroupBox(tr("Ansicht"), this);
   general->setFixedWidth(panel);
   auto* g = new QVBoxLayout(general);
+  m_pRadar = new CSePa_Radar(general);
+  m_pRadar->setObjectName(QStringLiteral("sp_navigator"));
+  m_pRadar->setFixedHeight(GUI::ScalePixels(180));
+  g->addWidget(m_pRadar);
   m_pZoomSlider = new GUI::CSlider(general, tr("Zoom"), tr("-"), tr("+"));
   g->addWidget(m_pZoomSlider);
   m_pZoom1To1Button = new QPushButton(tr("1:1"), general);
   m_pZoom1To1Button->setAutoDefault(false);
   g->addWidget(m_pZoom1To1Button);
-  m_pMaskOpacitySlider = new GUI::CSlider(general, tr("Maskendeckkraft"), tr("-"), tr("+"));
-  m_pMaskOpacitySlider->SetRelativeValue(m_fMaskOpacity, true);
-  g->addWidget(m_pMaskOpacitySlider);
+  m_pDisplay = new CSePa_MaskDisplayControls(general);
+  g->addWidget(m_pDisplay);
   column->addWidget(general);
+  m_SidePanels.push_back(general);
 
   auto* masks = new QGroupBox(tr("Maske"), this);
   masks->setFixedWidth(panel);
@@ -342,7 +350,13 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
   op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
   op(m_apAIButtons[3], "KI Hintergrund", "sp_ai_background", 6, 1);
+  op(m_pLoadMaskButton, "Maske aus Bild", "sp_mask_load", 7, 0);
+  op(m_pSaveMaskButton, "Maske speichern", "sp_mask_save", 7, 1);
+  op(m_pGradientButton, "Verlauf hinzufügen", "sp_mask_gradient", 8, 0);
+  op(m_pDepthMapButton, "Tiefenkarte übernehmen", "sp_mask_depthmap", 8, 1);
+  m_pGradientDialog = new CGradientDialog(this);
   column->addWidget(masks);
+  m_SidePanels.push_back(masks);
 
   auto* paint = new QGroupBox(tr("Pinsel"), this);
   paint->setFixedWidth(panel);
@@ -350,6 +364,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pPaintControls = new CSePa_PaintControls(*this, paint);
   p->addWidget(m_pPaintControls);
   column->addWidget(paint);
+  m_SidePanels.push_back(paint);
   column->addStretch(1);
 
   auto* finish = new QHBoxLayout();
@@ -364,6 +379,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   }
 
   connect(m_pView, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+  connect(m_pCentral, &CSePa_CentralControls::SigZoomMin, m_pView, &CSePa_Image::OnZoomMin);
   connect(m_pView, &CSePa_Image::SigPressed, this, &CSelectivePainter::OnPressed);
   connect(m_pView, &CSePa_Image::SigReleased, this, &CSelectivePainter::OnReleased);
   connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -371,7 +389,25 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   connect(m_pMasks.get(), &CSePa_MaskContainer::SigRecalculate, this, [this] { Recalculate(); });
   connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnZoom);
   connect(m_pZoom1To1Button, &QPushButton::clicked, m_pView, &CSePa_Image::OnZoom1To1);
-  connect(m_pMaskOpacitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnMaskOpacity);
+  connect(m_pDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pDisplay, &CSePa_MaskDisplayControls::SigColorChanged, this, [this](int index) {
+    m_pMasks->SetOverlayColorIndex(index);
+    m_pMasks->RefreshOverlay();
+  });
+  connect(m_pView, &CSePa_Image::SigSetZoomAera, m_pRadar, &CSePa_Radar::OnSetZoomAera);
+  connect(m_pRadar, &CSePa_Radar::SigSetZoomCenter, m_pView, &CSePa_Image::OnSetZoomCenter);
+  connect(m_pRadar, &CSePa_Radar::SigWheel, m_pView, &CSePa_Image::OnWheel);
+  connect(m_pRadar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pLoadMaskButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) ChangeMask([this] { return m_pMasks->LoadToSelectedMask(*m_pMaskFiles); });
+  });
+  connect(m_pGradientButton, &QPushButton::clicked, this, &CSelectivePainter::OnAddGradient);
+  connect(m_pDepthMapButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) ChangeMask([this] { return m_pMasks->CreateGetDepthmapToSelectedMask(*m_pMaskFiles); });
+  });
+  connect(m_pSaveMaskButton, &QPushButton::clicked, this, [this] {
+    if (m_pMaskFiles) m_pMasks->SaveSelectedMask(*m_pMaskFiles);
+  });
   connect(m_pEffectBox, &QComboBox::currentIndexChanged, this, &CSelectivePainter::OnEffectSelected);
   connect(m_pActiveButton, &QPushButton::toggled, this, &CSelectivePainter::OnActive);
   connect(m_pIntensitySlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnIntensity);
@@ -422,9 +458,14 @@ bool CSelectivePainter::Prepare(const uint16_t* image, int width, int height) {
   }
   if (!m_pPainter->SetImage(m_Image.data(), width, height)) return false;
   m_pView->SetSource(m_pPainter->Result(), width, height);
-  m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_fMaskOpacity);
+  m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_pDisplay->EffectiveOpacity());
+  m_pMasks->SetOverlayColorIndex(m_pDisplay->ColorIndex());
   m_pMasks->OnSelectMask(CSePa_MaskDescription(0, uint32_t(std::max(0, m_pEffectBox->currentIndex()))));
   m_pView->UpdateImage();
+  // The navigator shows the picture the painter works on, without its effects.
+  m_pRadar->SetSource(m_Image.data(), width, height);
+  m_pRadar->UpdateImage();
+  m_pRadar->OnSetZoomAera(m_pView->VisibleRect());
   return true;
 }
 
@@ -442,6 +483,7 @@ bool CSelectivePainter::Show(const uint16_t* image, int width, int height) {
   m_Saved.clear();
   m_pPainter->SetImage(nullptr, 0, 0);
   m_pView->SetSource(nullptr, 0, 0);
+  m_pRadar->SetSource(nullptr, 0, 0);
   m_Image = {};
   Say(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
   return result;
@@ -498,6 +540,10 @@ void CSelectivePainter::UpdateMaskButtons() {
   m_pRedoButton->setEnabled(m_pMasks->CanUndoRedo(1));
   m_pPasteButton->setEnabled(m_pMasks->CanPaste());
   for (QPushButton* b : m_apAIButtons) b->setEnabled(valid && m_pAIMasks != nullptr);
+  m_pLoadMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pSaveMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pGradientButton->setEnabled(valid && m_pMaskFiles != nullptr);
+  m_pDepthMapButton->setEnabled(valid && m_pMaskFiles != nullptr);
   for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);
@@ -524,7 +570,10 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
   m_pView->SetBrushDiameter(int(m_pPaintControls->GetPaintParam(m_pMasks->Selected())->ToBrush().uiDiameter));
   m_pView->SetOverlay(mode == 6 && !m_pMasks->PickOverlayImage().isNull() ? &m_pMasks->PickOverlayImage()
                                                                            : &m_pMasks->OverlayImage(),
-                      m_fMaskOpacity);
+                      m_pDisplay->EffectiveOpacity());
+  if (flags & 2u) m_pRadar->UpdateImage();
+  m_pRadar->update();
+  m_pDisplay->Update();
   m_pView->update();
   {
     const QSignalBlocker block(m_pZoomSlider);
@@ -532,6 +581,9 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
   }
   m_pPaintControls->UpdateControls();
   UpdateMaskButtons();
+  // The side panels work on the image view only.
+  const bool onView = mode != 7 && m_pCentral->Page() == 0;
+  for (QWidget* panel : m_SidePanels) panel->setEnabled(onView);
 }
 
 void CSelectivePainter::OnEffectSelected(int index) {
@@ -556,11 +608,6 @@ void CSelectivePainter::OnIntensity() {
   Recalculate();
 }
 
-void CSelectivePainter::OnMaskOpacity() {
-  m_fMaskOpacity = std::clamp(m_pMaskOpacitySlider->GetRelativeValue(), 0.0f, 1.0f);
-  OnUpdate(0);
-}
-
 void CSelectivePainter::OnZoom() { m_pView->SetRelativeZoom(m_pZoomSlider->GetRelativeValue()); }
 
 void CSelectivePainter::OnPressed(QPoint at) {
@@ -578,6 +625,15 @@ void CSelectivePainter::OnPressed(QPoint at) {
     m_pPainter->SetStrokeState(0);
     Recalculate();
   }
+}
+
+void CSelectivePainter::OnAddGradient() {
+  Say(QStringLiteral("CSePa_MaskControls::OnAddGradient()"));
+  if (!m_pMaskFiles || !m_pMasks->HasValidSelection()) return;
+  m_pGradientDialog->m_iSelectedItem = 0;
+  if (m_pGradientDialog->Show() != GUI::eACCEPTED) return;
+  const int gradient = m_pGradientDialog->m_iSelectedItem;
+  ChangeMask([this, gradient] { return m_pMasks->AddGradientToSelectedMask(gradient, *m_pMaskFiles); });
 }
 
 void CSelectivePainter::OnReleased() {

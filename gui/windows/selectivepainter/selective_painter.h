@@ -20,7 +20,11 @@
 class QButtonGroup;
 class QComboBox;
 class QPushButton;
+class CGradientDialog;
+class CSePa_CentralControls;
 class CSePa_Image;
+class CSePa_MaskDisplayControls;
+class CSePa_Radar;
 class CSePa_Painter;
 class CSelectivePainter;
 
@@ -102,12 +106,23 @@ class CSelectivePainter : public IChildWindow {
   std::function<void(const QString& file)> m_fnSaveDialogPath;
   // The AI mask services (the main window's); null: their buttons stay off.
   ISePa_AIMasks* m_pAIMasks = nullptr;
+  // The main window's mask files (saving the mask, a picture as the mask);
+  // null: their buttons stay off.
+  ISePa_MaskFiles* m_pMaskFiles = nullptr;
+  QPushButton* m_pSaveMaskButton = nullptr;
+  QPushButton* m_pLoadMaskButton = nullptr;
+  QPushButton* m_pGradientButton = nullptr;
+  QPushButton* m_pDepthMapButton = nullptr;
+  CGradientDialog* GradientDialog() const { return m_pGradientDialog; }
+  CSePa_CentralControls* Central() const { return m_pCentral; }
+  bool SidePanelsEnabled() const { return !m_SidePanels.empty() && m_SidePanels.front()->isEnabled(); }
+  CSePa_Radar* Navigator() const { return m_pRadar; }
+  CSePa_MaskDisplayControls* DisplayControls() const { return m_pDisplay; }
   std::array<QPushButton*, 4> m_apAIButtons{};
 
   QComboBox* m_pEffectBox = nullptr;
   QPushButton* m_pActiveButton = nullptr;
   GUI::CSlider* m_pIntensitySlider = nullptr;
-  GUI::CSlider* m_pMaskOpacitySlider = nullptr;
   GUI::CSlider* m_pZoomSlider = nullptr;
   QPushButton *m_pUndoButton = nullptr, *m_pRedoButton = nullptr, *m_pCopyButton = nullptr,
               *m_pPasteButton = nullptr, *m_pInvertButton = nullptr, *m_pClearButton = nullptr;
@@ -128,10 +143,10 @@ class CSelectivePainter : public IChildWindow {
   void OnEffectSelected(int index);
   void OnActive(bool on);
   void OnIntensity();
-  void OnMaskOpacity();
   void OnZoom();
   void OnPressed(QPoint at);
   void OnReleased();
+  void OnAddGradient();
 
  private:
   // A change of the selected mask: the undo point first, then the change,
@@ -147,9 +162,13 @@ class CSelectivePainter : public IChildWindow {
   std::unique_ptr<CSePa_Painter> m_pPainter;
   CSePa_PaintControls* m_pPaintControls = nullptr;
   CSePa_Image* m_pView = nullptr;
+  CSePa_Radar* m_pRadar = nullptr;
+  CGradientDialog* m_pGradientDialog = nullptr;
+  CSePa_CentralControls* m_pCentral = nullptr;
+  std::vector<QWidget*> m_SidePanels;
+  CSePa_MaskDisplayControls* m_pDisplay = nullptr;
   std::vector<uint16_t> m_Image;
   int m_iWidth = 0, m_iHeight = 0;
-  float m_fMaskOpacity = 0.5f;
   bool m_bSuspended = false;
   bool m_bRunning = false;
   struct SSaved {

@@ -431,3 +431,58 @@ bool CSePa_MaskContainer::CreateAIMaskForegroundToSelectedMask(ISePa_AIMasks& ai
 bool CSePa_MaskContainer::CreateAIMaskBackgroundToSelectedMask(ISePa_AIMasks& ai) {
   return FillSelected(nullptr, &ISePa_AIMasks::createAIBackgroundMask, ai);
 }
+
+bool CSePa_MaskContainer::LoadToSelectedMask(ISePa_MaskFiles& files) {
+  if (!HasValidSelection()) return false;
+  TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
+  if (!b.IsValid()) return false;
+  const QString path = files.selectImageFile();
+  if (path.isEmpty()) return false;
+  // Read into a scratch plane: a failed load leaves the mask as it was.
+  std::vector<uint16_t> loaded;
+  try {
+    loaded.resize(b.data.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  const int r = files.loadImageToGrey16WithProgress(path, b.iWidth, b.iHeight, loaded.data());
+  std::printf("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %d/%d    Result: %s\n", b.iWidth, b.iHeight,
+              CodeText(r));
+  if (r != 0) return false;
+  b.data.swap(loaded);
+  b.pState->bHasContent = b.pState->bActive = true;
+  RefreshOverlay();
+  return true;
+}
+
+void CSePa_MaskContainer::SaveSelectedMask(ISePa_MaskFiles& files) {
+  if (!HasValidSelection()) return;
+  TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
+  if (!b.IsValid()) return;
+  std::printf("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %d/%d\n", b.iWidth, b.iHeight);
+  files.saveMaskImage(b.iWidth, b.iHeight, b.Data());
+}
+
+bool CSePa_MaskContainer::AddGradientToSelectedMask(int gradient, ISePa_MaskFiles& files) {
+  std::printf("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient: %d\n", gradient);
+  if (gradient < 1 || gradient > 88) return false;
+  TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
+  if (!b.IsValid() || !b.pState) return false;
+  files.createGradientImage(gradient, b.Data(), b.iWidth, b.iHeight, 1);
+  b.pState->bHasContent = b.pState->bActive = true;
+  RefreshOverlay();
+  return true;
+}
+
+bool CSePa_MaskContainer::CreateGetDepthmapToSelectedMask(ISePa_MaskFiles& files) {
+  if (!HasValidSelection()) return false;
+  TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
+  if (!b.IsValid()) return false;
+  const int r = files.copyDepthMapFromFocusFusion(b.iWidth, b.iHeight, b.Data());
+  std::printf("CSePa_MaskContainer::CreateGetDepthmapToSelectedMask() -> Resolution: %d/%d    Result: %s\n", b.iWidth,
+              b.iHeight, CodeText(r));
+  if (r != 0) return false;
+  b.pState->bHasContent = b.pState->bActive = true;
+  RefreshOverlay();
+  return true;
+}

@@ -5,6 +5,7 @@
 // which the image view shows the selected mask.
 
 #include <QImage>
+#include <QString>
 #include <QObject>
 
 #include <array>
@@ -22,6 +23,23 @@ class ISePa_AIMasks {
   virtual int createAIDepthMask(int width, int height, uint16_t* mask) = 0;
   virtual int createAIForegroundMask(int width, int height, uint16_t* mask) = 0;
   virtual int createAIBackgroundMask(int width, int height, uint16_t* mask) = 0;
+};
+
+// The main window's mask files as the painter calls them.
+class ISePa_MaskFiles {
+ public:
+  virtual ~ISePa_MaskFiles() = default;
+  // The picture file the user chooses; empty when cancelled.
+  virtual QString selectImageFile() = 0;
+  // The picture scaled to the plane as grey values: 0, or the loader's code.
+  virtual int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* plane) = 0;
+  // Asks for a file and writes the plane as a picture.
+  virtual void saveMaskImage(int width, int height, const uint16_t* plane) = 0;
+  // Combines the gradient preset 1..88 with the plane (mode 1: maximum).
+  virtual void createGradientImage(int index, uint16_t* plane, int width, int height, int mode) = 0;
+  // The focus fusion's depth map into the plane after asking: 0, -11 when
+  // declined, -2 when there is none.
+  virtual int copyDepthMapFromFocusFusion(int width, int height, uint16_t* plane) = 0;
 };
 
 // A mask named by its kind (0..5) and a subtype identifier; all bits set in
@@ -128,6 +146,14 @@ class CSePa_MaskContainer : public QObject {
   bool CreateAIMaskDepthmapToSelectedMask(ISePa_AIMasks& ai);
   bool CreateAIMaskForegroundToSelectedMask(ISePa_AIMasks& ai);
   bool CreateAIMaskBackgroundToSelectedMask(ISePa_AIMasks& ai);
+  // A picture file as the selected mask; false when cancelled or unreadable.
+  bool LoadToSelectedMask(ISePa_MaskFiles& files);
+  // Hands the selected mask to the main window for saving.
+  void SaveSelectedMask(ISePa_MaskFiles& files);
+  // The gradient preset 1..88 merged into the selected mask by the maximum.
+  bool AddGradientToSelectedMask(int gradient, ISePa_MaskFiles& files);
+  // The focus fusion's depth map as the selected mask.
+  bool CreateGetDepthmapToSelectedMask(ISePa_MaskFiles& files);
 
   // History: before every change, after an undo.
   void ClearUndoRedo(bool clearRedo);

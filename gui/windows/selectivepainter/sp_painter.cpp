@@ -117,19 +117,29 @@ void CSePa_Painter::PreviewBrush(QPoint widget, QPoint image) {
   const SSePa_BrushValues brush = m_Param()->ToBrush();
   MP_MT_PaintSPBrush(brush.iBrushType, image.x(), image.y(), m_iWidth, m_iHeight, m_pImage, brush.fRelativeSize,
                      brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
-  // The preview buffer is kept between dabs; the render writes every pixel.
+  // The preview buffer is kept between dabs. The brush is 0 outside its
+  // square, which renders transparent: only the last square is cleared and
+  // the new one rendered.
+  constexpr int N = MP_SP_BRUSH_SIDE;
   try {
-    if (m_Preview.size() != size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE)
-      m_Preview.assign(size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE, 0u);
+    if (m_Preview.size() != size_t(N) * N) {
+      m_Preview.assign(size_t(N) * N, 0u);
+      m_rPreview = QRect(0, 0, N, N);
+    }
   } catch (const std::bad_alloc&) {
     return;
   }
   const uint16_t* shape = MP_GetSPBrushBuffer();
   if (!shape) return;
+  for (int row = m_rPreview.top(); row <= m_rPreview.bottom(); ++row)
+    std::fill_n(m_Preview.data() + size_t(row) * N + m_rPreview.left(), m_rPreview.width(), 0u);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  MP_GetSPBrushBounds(&x0, &y0, &x1, &y1);
+  m_rPreview = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).intersected(QRect(0, 0, N, N));
   const QColor c = CSePa_MaskContainer::GetOverlayColor(1);
-  MP_MT_RenderSPMaskOverlay(MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, 0, 0, MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE,
-                            MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, shape, m_Preview.data(), 1, 0.25f, c.red(), c.green(),
-                            c.blue());
+  if (!m_rPreview.isEmpty())
+    MP_MT_RenderSPMaskOverlay(N, N, x0, y0, x1, y1, N, N - y0, shape, m_Preview.data() + size_t(y0) * N + x0, 1,
+                              0.25f, c.red(), c.green(), c.blue());
   m_Area.preview = QImage(reinterpret_cast<const uchar*>(m_Preview.data()), MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE,
                           MP_SP_BRUSH_SIDE * 4, QImage::Format_ARGB32);
   m_Area.iWidgetX = widget.x();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,7 @@ class CSePa_Painter : public QObject {
   QPoint m_LastDab{-1, -1};
   SSePa_BrushArea m_Area;
   std::vector<uint32_t> m_Preview;
+  QRect m_rPreview;  // the part of the preview that may be non-zero
   const uint16_t* m_pImage = nullptr;
   int m_iWidth = 0, m_iHeight = 0;
   std::vector<uint16_t> m_Output;

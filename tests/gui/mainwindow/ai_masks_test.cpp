@@ -23,6 +23,8 @@ struct AIMasks : ::testing::Test {
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 30000);
   std::vector<uint16_t> mask = std::vector<uint16_t>(size_t(kW) * kH, 1234);
   int choice = 1, sources = 0, runs = 0, failure = 0;
+  // What the progress window went through, in order.
+  QStringList progress;
   SAIMaskLinks Links() {
     SAIMaskLinks l;
     l.choose = [this](EAIMask) { return choice; };
@@ -32,7 +34,13 @@ struct AIMasks : ::testing::Test {
       *h = kH;
       return picture.data();
     };
-    l.showFailure = [this](int code) { failure = code; };
+    l.showFailure = [this](int code) {
+      failure = code;
+      progress << QStringLiteral("message");
+    };
+    l.openProgress = [this](const char* title) { progress << QStringLiteral("open ") + QString::fromUtf8(title); };
+    l.progressValue = [this](float v) { progress << QString::number(double(v)); };
+    l.closeProgress = [this] { progress << QStringLiteral("close"); };
     l.programFolder = dir.filePath(QStringLiteral("program"));
     l.userFolder = dir.filePath(QStringLiteral("user"));
     return l;
@@ -84,6 +92,8 @@ TEST_F(AIMasks, TheExternalProgramRunsWithItsArgumentsAndTheExchangeFilesGo) {
   EXPECT_EQ(lines[3], dir.filePath(QStringLiteral("program/Drevok/models/DM384.onnx 384 384 255")));
   EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
   EXPECT_FALSE(QFileInfo::exists(s.OutputPath()));
+  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Maskierung erzeugen"), QStringLiteral("0"),
+                                   QStringLiteral("0.25"), QStringLiteral("0.75"), QStringLiteral("close")}));
 }
 
 TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
@@ -91,12 +101,18 @@ TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
   const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), false);
   EXPECT_NE(code, 0);
   EXPECT_EQ(failure, code);
+  // The message follows the closed progress window.
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_EQ(progress.first(), QStringLiteral("open KI Maskierung erzeugen"));
+  EXPECT_EQ(progress.mid(progress.size() - 2), (QStringList{QStringLiteral("close"), QStringLiteral("message")}));
   failure = 0;
   EXPECT_EQ(s.createAIBackgroundMask(kW, kH, mask.data()), code);
   EXPECT_EQ(failure, code);
   failure = 0;
+  progress.clear();
   EXPECT_NE(s.runExternalMaskNetwork(kW, kH, mask.data(), true), 0);
   EXPECT_EQ(failure, 0);
+  EXPECT_TRUE(progress.isEmpty()) << "a silent run shows no progress window";
   EXPECT_EQ(mask[7], 1234);
   EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
 }
@@ -115,6 +131,8 @@ TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   CAIMaskServices s(std::move(links));
   EXPECT_EQ(s.createAIDepthMask(kHuge, kHuge, mask.data()), -1);
   EXPECT_EQ(mask, before);
+  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Tiefenkarte erzeugen"), QStringLiteral("0"),
+                                   QStringLiteral("1"), QStringLiteral("close")}));
 }
 
 TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
@@ -134,6 +152,56 @@ TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
   for (const SCase& c : cases) EXPECT_EQ(CAIMaskServices::CurvePoints(c.service, c.level), c.points) << c.level;
   EXPECT_EQ(CAIMaskServices::BlurKernel(1000, 500), 2);
   EXPECT_EQ(CAIMaskServices::BlurKernel(4000, 3000), 10);
+}
+
+}  // namespace
+
+#include "mw_fixture.h"
+
+namespace {
+
+// The focus fusion's depth map as a mask: it asks first, and without a
+// depth map nothing is copied.
+class FocusFusionDepthMap : public mwtest::MainWindowTest {};
+
+TEST_F(FocusFusionDepthMap, ItAsksFirstAndWithoutADepthMapLeavesTheMask) {
+  HDRMainWindow& w = build();
+  std::vector<uint16_t> mask(size_t(20) * 10, 5);
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
+  prompt.queueNo();
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
+  prompt.queueYes();
+  EXPECT_EQ(w.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
+  EXPECT_EQ(mask[7], 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The texture database's file dialogs: the chosen name comes back and its
+// folder is where the next dialog starts; a cancelled dialog gives nothing.
+class TextureDatabaseFiles : public mwtest::MainWindowTest {};
+
+TEST_F(TextureDatabaseFiles, TheChosenNameComesBackAndItsFolderIsRemembered) {
+  HDRMainWindow& w = build();
+  const QString folder = workPath(QStringLiteral("sets"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  prompt.queueText(folder + QStringLiteral("/Meine.tdb"));
+  EXPECT_EQ(w.selectTextureDatabaseSaveFile(), folder + QStringLiteral("/Meine.tdb"));
+  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), folder);
+  prompt.queueNo();
+  EXPECT_TRUE(w.selectTextureDatabaseLoadFile().isEmpty());
+  prompt.queueText(folder + QStringLiteral("/Alt.tdb"));
+  EXPECT_EQ(w.selectTextureDatabaseLoadFile(), folder + QStringLiteral("/Alt.tdb"));
+  ASSERT_GE(prompt.asked().size(), 3u);
+  const GUI::SPrompt& save = prompt.asked()[prompt.asked().size() - 3];
+  EXPECT_EQ(save.eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_TRUE(save.strValue.endsWith(QStringLiteral("/My Texturdatabase"))) << save.strValue.toStdString();
+  EXPECT_TRUE(save.strFilters.contains(QStringLiteral("*.tdb")));
+  const GUI::SPrompt& load = prompt.asked().back();
+  EXPECT_EQ(load.eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(load.strValue, folder) << "the load dialog starts where the last one ended";
 }
 
 }  // namespace

@@ -150,3 +150,55 @@ TEST(SPBrushTools, RestoreSmoothsOnlyUnderTheBrush) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dab works only inside the square its brush can reach: what a large,
+// soft dab left in the planes never shows in a later small one, and the
+// brush is 0 outside the square it reports.
+TEST(SPBrush, ADabDependsOnlyOnItsOwnSquare) {
+  MP_SetEngineThreadCount(4);
+  const int w = 1600, h = 1200;
+  Image pic = Textured(w, h, 11);
+  for (int y = 0; y < h; ++y)
+    for (int x = 700; x < w; ++x)
+      for (int c = 0; c < 3; ++c) pic[(size_t(y) * w + x) * 3 + c] = 50000;
+  struct SDab {
+    int mode, x, y;
+    float size, edge, soft;
+  } const dabs[] = {{2, 690, 600, 0.08f, 0.6f, 0.5f}, {1, 690, 600, 0.08f, 0.6f, 0.5f}, {2, 3, 1190, 0.03f, 0.0f, 1.0f}};
+  for (const SDab& d : dabs) {
+    MP_MT_PaintSPBrush(d.mode, d.x, d.y, w, h, pic.data(), d.size, 1.0f, d.edge, d.soft);
+    const std::vector<uint16_t> afterSmall = BrushCopy();
+    // A whole-plane soft dab elsewhere, then the same small dab again.
+    MP_MT_PaintSPBrush(d.mode == 2 ? 1 : 2, 1200, 300, w, h, pic.data(), 1.0f, 1.0f, 0.3f, 1.0f);
+    MP_MT_PaintSPBrush(d.mode, d.x, d.y, w, h, pic.data(), d.size, 1.0f, d.edge, d.soft);
+    EXPECT_EQ(BrushCopy(), afterSmall) << d.mode << " at " << d.x;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    MP_GetSPBrushBounds(&x0, &y0, &x1, &y1);
+    ASSERT_LT(x0, x1);
+    EXPECT_LT(x1 - x0, N / 4) << "a small brush reports a small square";
+    size_t outside = 0, inside = 0;
+    for (int y = 0; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
+        const uint16_t v = afterSmall[size_t(y) * N + x];
+        (in ? inside : outside) += v != 0;
+      }
+    EXPECT_EQ(outside, 0u);
+    EXPECT_GT(inside, 0u);
+  }
+  // The mask tools leave every pixel outside the square as it was.
+  std::vector<uint16_t> mask(size_t(w) * h, 1000);
+  MP_SPGrey16Fill(690, 600, w, h, mask.data());
+  MP_MT_RestoreSPMaskArea(690, 600, w, h, mask.data());
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  MP_GetSPBrushBounds(&x0, &y0, &x1, &y1);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int px = x - 690 + C, py = y - 600 + C;
+      if (px < x0 || px >= x1 || py < y0 || py >= y1) ASSERT_EQ(mask[size_t(y) * w + x], 1000) << x << "," << y;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,11 @@
 // 4000 x 3000 image in an 800 x 800 area, the grid cell size, the profile
 // folders under the user folder, and a placed line's length in the window.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
 #include "windows/measuremodule/measure_module.h"
 
 namespace {
@@ -103,6 +110,156 @@ TEST(MeasureWindow, DraggingALineEndShowsItsLength) {
   EXPECT_NEAR(window.m_pMeasuredLength->value(), 0.5, 0.01);
   window.m_pReferenceLength->setValue(12.5);
   EXPECT_FLOAT_EQ(window.ReferenceLength(), 12.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A profile file a user may have edited: its values are held to their ranges.
+TEST(MeasureProfiles, FilesRoundTripAndOddValuesAreHeldOrRefused) {
+  QTemporaryDir home;
+  MeasureModule::SMeasureProfile p;
+  p.iNumber = 4;
+  p.bInUse = 1;
+  p.strName = QStringLiteral("Zollstock");
+  p.strKey = QStringLiteral("Profile4");
+  p.fRefLength = 12.5f;
+  p.refLine.start.pos = QPointF(0.1, 0.2);
+  p.refLine.end.pos = QPointF(0.9, 0.2);
+  ASSERT_TRUE(MeasureModule::SaveMeasureProfile(home.path(), p));
+  const QString file = home.filePath(QStringLiteral("Measure Profiles/Profile4/profile.ini"));
+  MeasureModule::SMeasureProfile back;
+  ASSERT_TRUE(MeasureModule::LoadMeasureProfileFile(file, back));
+  EXPECT_EQ(back.iNumber, 4);
+  EXPECT_EQ(back.strName, QStringLiteral("Zollstock"));
+  EXPECT_FLOAT_EQ(back.fRefLength, 12.5f);
+  EXPECT_EQ(back.refLine.end.pos, QPointF(0.9, 0.2));
+  struct SCase {
+    const char* text;
+    bool read;
+    float length;
+  } cases[] = {
+      {"[MeasureModule]\nVersionMajor=1\nNumber=4\nReferenceLength=nan\nLineX1=7\n", true, 1.0f},
+      {"[MeasureModule]\nVersionMajor=1\nNumber=4\nReferenceLength=-3\n", true, 0.0f},
+      {"[MeasureModule]\nVersionMajor=2\nNumber=4\n", false, 0.0f},
+      {"[MeasureModule]\nVersionMajor=1\nNumber=-2\n", false, 0.0f},
+      {"no profile at all", false, 0.0f},
+  };
+  for (const SCase& c : cases) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.text);
+    f.close();
+    MeasureModule::SMeasureProfile r;
+    r.strName = QStringLiteral("unchanged");
+    EXPECT_EQ(MeasureModule::LoadMeasureProfileFile(file, r), c.read) << c.text;
+    if (c.read) {
+      EXPECT_FLOAT_EQ(r.fRefLength, c.length) << c.text;
+      EXPECT_GE(r.refLine.start.pos.x(), 0.0);
+      EXPECT_LE(r.refLine.start.pos.x(), 1.0);
+    } else {
+      EXPECT_EQ(r.strName, QStringLiteral("unchanged"));
+    }
+  }
+  // A folder whose file names another number is not listed.
+  MeasureModule::SMeasureProfile other = p;
+  other.iNumber = 2;
+  other.strKey = QStringLiteral("Profile2");
+  ASSERT_TRUE(MeasureModule::SaveMeasureProfile(home.path(), other));
+  QDir(home.filePath(QStringLiteral("Measure Profiles"))).mkdir(QStringLiteral("Profile9"));
+  QFile::copy(home.filePath(QStringLiteral("Measure Profiles/Profile2/profile.ini")),
+              home.filePath(QStringLiteral("Measure Profiles/Profile9/profile.ini")));
+  const auto list = MeasureModule::LoadMeasureProfiles(home.path());
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].iNumber, 2);
+}
+
+// The window on a 300 x 200 picture with its profiles in a fresh user folder.
+struct MeasureTool : ::testing::Test {
+  QTemporaryDir home;
+  std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(300) * 200 * 3, 20000);
+  CMeasureModule window{nullptr};
+  GUI::CScopedGuiServices gui;
+  GUI::CScriptedPrompt prompt;
+  void SetUp() override {
+    gui.services.pPrompt = &prompt;
+    window.m_fnUserFolder = [this] { return home.path(); };
+    window.resize(1100, 800);
+    window.show();
+    ASSERT_TRUE(window.Prepare(picture.data(), 300, 200));
+  }
+  // A picture file of its own size for the reference.
+  QString Picture(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(200, 10, 10));
+    const QString path = home.filePath(QStringLiteral("ref.png"));
+    EXPECT_TRUE(img.save(path));
+    return path;
+  }
+};
+
+TEST_F(MeasureTool, WithoutAProfileTheReferencePictureIsReadButNotKept) {
+  EXPECT_EQ(window.GetCurrentProfile().bInUse, 0);
+  EXPECT_TRUE(window.GetCurrentProfile().strKey.isEmpty());
+  EXPECT_FALSE(window.LoadReferenceImage(Picture(60, 40)));
+  EXPECT_FALSE(QDir(home.filePath(QStringLiteral("Measure Profiles"))).exists() &&
+               !QDir(home.filePath(QStringLiteral("Measure Profiles"))).isEmpty());
+}
+
+TEST_F(MeasureTool, ANewProfileKeepsItsLengthAndReferencePicture) {
+  prompt.queueText(QStringLiteral("Maßband"));
+  window.m_pNewProfileButton->click();
+  ASSERT_EQ(window.Profiles().size(), 1u);
+  EXPECT_EQ(window.GetCurrentProfile().strName, QStringLiteral("Maßband"));
+  // Shown before a picture is kept: black at the measured picture's size.
+  window.m_pShowReferenceButton->click();
+  ASSERT_TRUE(window.ShowsReference());
+  EXPECT_FALSE(window.m_pAddLineButton->isEnabled());
+  EXPECT_TRUE(window.m_pReferenceLength->isEnabled());
+  int w = 0, h = 0;
+  const uint16_t* black = window.GetReferenceImageOfProfile(&w, &h);
+  ASSERT_NE(black, nullptr);
+  EXPECT_EQ(QSize(w, h), QSize(300, 200));
+  EXPECT_EQ(black[100], 0);
+  window.m_pReferenceLength->setValue(12.5);
+  Picture(60, 40);
+  window.m_fnSelectImageFile = [this] { return home.filePath(QStringLiteral("ref.png")); };
+  window.m_pLoadReferenceButton->click();
+  const QString kept = home.filePath(QStringLiteral("Measure Profiles/Profile1/ReferenceImage.jpg"));
+  ASSERT_TRUE(QFileInfo(kept).size() > 0);
+  const uint16_t* ref = window.GetReferenceImageOfProfile(&w, &h);
+  ASSERT_NE(ref, nullptr);
+  EXPECT_EQ(QSize(w, h), QSize(60, 40));
+  EXPECT_GT(ref[0], 40000);
+  // The profile comes back with the window.
+  CMeasureModule again(nullptr);
+  again.m_fnUserFolder = [this] { return home.path(); };
+  std::vector<uint16_t> small(size_t(30) * 20 * 3, 1000);
+  prompt.queueWindow([&](QDialog&) {
+    EXPECT_EQ(again.Profiles().size(), 1u);
+    EXPECT_FLOAT_EQ(again.ReferenceLength(), 12.5f);
+    again.m_pCloseButton->click();
+  });
+  EXPECT_TRUE(again.Show(small.data(), 30, 20));
+}
+
+TEST_F(MeasureTool, TheGridAndTheNavigatorFollowTheControls) {
+  window.OnGridSelected(2);
+  window.OnGridSelected(3);
+  window.OnGridSelected(-1);
+  EXPECT_EQ(window.m_pGridBox->currentIndex(), 2);
+  window.m_pGridOnlyBox->setChecked(true);
+  EXPECT_TRUE(window.m_pGridOnlyBox->isChecked());
+  MeasureModule::CRadarImage* radar = window.Navigator();
+  window.OnUpdate(4);
+  ASSERT_FALSE(radar->ThumbRect().isEmpty());
+  window.View()->SetZoomParamRel(QPointF(0.5, 0.5), window.View()->GetMaxZoom());
+  EXPECT_EQ(radar->ZoomArea(), window.View()->VisibleArea());
+  EXPECT_LT(radar->ZoomArea().width(), 1.0);
+  QTest::mouseClick(radar, Qt::LeftButton, {}, radar->ThumbRect().topLeft());
+  EXPECT_LT(window.View()->Centre().x(), 0.5);
+  EXPECT_LT(window.View()->Centre().y(), 0.5);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
+#include "operators/selective/sp_brush.h"
+#include "operators/selective/sp_mask_ops.h"
 
 namespace {
 
@@ -196,6 +198,32 @@ TEST_F(SpWindow, CancelRestoresTheMasksAndApplyKeepsThem) {
   EXPECT_TRUE(window.Show(picture.data(), kW, kH));
   EXPECT_GT(mask.data[size_t(100) * kW + 150], 0);
   EXPECT_TRUE(mask.pState->bActive);
+}
+
+// The brush preview renders only the brush's square and clears the last
+// one: after a large dab and a small one it is the whole brush rendered.
+TEST_F(SpWindow, TheBrushPreviewShowsOnlyTheLastDab) {
+  window.m_pEffectBox->setCurrentIndex(2);
+  CSePa_Painter& painter = window.Painter();
+  painter.SetActive(1, -1);
+  CSePa_PaintParam* p = Param();
+  for (int diameter : {360, 12}) {
+    p->m_iBrushSizeMin = p->m_iBrushSizeMax = diameter;
+    painter.PreviewBrush(QPoint(5, 5), QPoint(150, 100));
+  }
+  const QImage& preview = painter.BrushArea().preview;
+  ASSERT_EQ(preview.size(), QSize(MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE));
+  std::vector<uint32_t> whole(size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE, 0xDEADBEEFu);
+  const QColor c = CSePa_MaskContainer::GetOverlayColor(1);
+  MP_MT_RenderSPMaskOverlay(MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, 0, 0, MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE,
+                            MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, MP_GetSPBrushBuffer(), whole.data(), 1, 0.25f, c.red(),
+                            c.green(), c.blue());
+  size_t differing = 0;
+  for (int y = 0; y < MP_SP_BRUSH_SIDE; ++y)
+    for (int x = 0; x < MP_SP_BRUSH_SIDE; ++x)
+      differing += reinterpret_cast<const uint32_t*>(preview.constScanLine(y))[x] != whole[size_t(y) * MP_SP_BRUSH_SIDE + x];
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(whole[size_t(MP_SP_BRUSH_CENTRE) * MP_SP_BRUSH_SIDE + MP_SP_BRUSH_CENTRE], 0u);
 }
 
 TEST_F(SpWindow, TheViewFitsZoomsAndMapsThePointerToPixels) {
