@@ -152,10 +152,6 @@ QString Where(const QWidget& w) {
   return path;
 }
 
-// The windows that show a picture per preset instead of controls.
-const QStringList kPictureWindows = {QStringLiteral("gradient_window"), QStringLiteral("graindefault_window"),
-                                     QStringLiteral("tmstyle_window"), QStringLiteral("texture_selector_window")};
-
 class TranslatedTexts : public ProductionMainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
@@ -194,7 +190,7 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
           if (top != &w && top->parentWidget() == &w && !qobject_cast<QDockWidget*>(top) &&
-              !qobject_cast<QMenu*>(top) && !kPictureWindows.contains(top->objectName()) &&
+              !qobject_cast<QMenu*>(top) &&
               (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog || top->windowType() == Qt::Tool))
             top->show();
       },
