@@ -4,6 +4,8 @@ written translations into resources/translations/*.ts.
 
   scripts/translation_texts.py missing        every (context, text) the code
                                               names that a .ts file lacks
+  scripts/translation_texts.py check          as missing, and fails (exit 1) when
+                                              anything is missing (a test runs it)
   scripts/translation_texts.py all            every (context, text) the code names
   scripts/translation_texts.py merge FILE     adds the entries of FILE to the
                                               three .ts files (existing ones stay)
@@ -191,6 +193,11 @@ def harvest():
     return {t for t in texts if t[1].strip()}
 
 
+# Keys the program looks up although no translation gives them wording: the
+# order page's address (none is shipped; without one the entry does nothing).
+NO_WORDING = {("HDRMainWindow", "Orderpage URL")}
+
+
 def read_ts(path):
     have = set()
     for ctx in ET.parse(path).getroot().iter("context"):
@@ -253,15 +260,15 @@ def main():
         merge(sys.argv[2])
         return
     texts = harvest()
-    if mode == "missing":
-        have = None
-        for ts in TS.values():
-            h = read_ts(ts)
-            have = h if have is None else have & h
+    if mode in ("missing", "check"):
+        # An entry counts when all three files hold it.
+        have = set.intersection(*(read_ts(ts) for ts in TS.values())) | NO_WORDING
         texts = {t for t in texts if t not in have}
     for ctx, source in sorted(texts):
         print(f"@{ctx}\n{source.replace(chr(10), chr(92) + 'n')}\n")
     print(f"# {len(texts)} texts", file=sys.stderr)
+    if mode == "check" and texts:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
