@@ -306,7 +306,7 @@ TEST_F(DecodeTest, ACameraRawOpensThroughTheRawLoaderWithItsPreviewLuminance) {
   EXPECT_NEAR(previewLuminance, MP_UI_GetAverageLuminance(8.0f, 8.0f, flat.data()), 0.01f);
   // A flat mosaic develops into a flat picture in the photosites' order.
   const std::vector<uint16_t> rgb = ToRGB48(raw);
-  for (const auto [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{30, 25}, std::pair{41, 33}})
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{30, 25}, std::pair{41, 33}})
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Px(rgb, 64, x, y, c), Px(rgb, 64, 20, 20, c)) << x << "," << y;
   EXPECT_GT(Px(rgb, 64, 20, 20, 1), Px(rgb, 64, 20, 20, 0));
   EXPECT_GT(Px(rgb, 64, 20, 20, 0), Px(rgb, 64, 20, 20, 2));

@@ -28,7 +28,7 @@ TEST(ExposureMetadata, ExposureTimesSnapToShutterSteps) {
     const SExposureTime t = ParseExposureTime(QStringLiteral("1/%1 sec").arg(k));
     const int snapped = t.display.mid(2, t.display.indexOf(QLatin1Char(' ')) - 2).toInt();
     EXPECT_EQ(snapped % 5, 0) << k;
-    if (k >= 98) EXPECT_EQ(snapped, 100) << k;
+    if (k >= 98) { EXPECT_EQ(snapped, 100) << k; }
   }
 }
 

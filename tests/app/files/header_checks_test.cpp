@@ -113,7 +113,7 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
     FITAG* tag = nullptr;
     const bool make = FreeImage_GetMetadata(FIMD_EXIF_MAIN, read, "Make", &tag) && tag;
     EXPECT_EQ(make, c.keepsMake) << c.count;
-    if (make) EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam");
+    if (make) { EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam"); }
     FreeImage_Unload(read);
   }
 }

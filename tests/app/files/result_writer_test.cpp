@@ -95,7 +95,7 @@ TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
                                  QString(), nullptr, m_host));
     EXPECT_TRUE(scope.Has(QStringLiteral("Speichern erfolgreich")));
     const QByteArray disk = QFile::encodeName(Path(QLatin1String(c.onDisk)));
-    if (c.format != FIF_UNKNOWN) EXPECT_EQ(FreeImage_GetFileType(disk.constData(), 0), c.format);
+    if (c.format != FIF_UNKNOWN) { EXPECT_EQ(FreeImage_GetFileType(disk.constData(), 0), c.format); }
     Bitmap b = Load(Path(QLatin1String(c.onDisk)));
     ASSERT_TRUE(b);
     EXPECT_EQ(FreeImage_GetImageType(b.get()), c.type);
@@ -214,7 +214,7 @@ TEST_F(ResultWriter, MasterMetadataResolutionAndProgramTags) {
     FITAG* tag = nullptr;
     EXPECT_EQ(FreeImage_GetMetadata(FIMD_EXIF_MAIN, b.get(), "Orientation", &tag) != 0,
               std::strcmp(name, "m.jpg") == 0);
-    if (std::strcmp(name, "m.ppm") != 0) EXPECT_EQ(FreeImage_GetDotsPerMeterX(b.get()), 11811u);
+    if (std::strcmp(name, "m.ppm") != 0) { EXPECT_EQ(FreeImage_GetDotsPerMeterX(b.get()), 11811u); }
   }
   // The program's tags and the EXIF block as another reader sees them.
   if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty()) GTEST_SKIP() << "exiftool missing";
@@ -352,10 +352,11 @@ TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
       // The 8 and 16-bit forms hold a thumbnail 100 pixels wide.
       FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
       ASSERT_EQ(thumb != nullptr, std::strcmp(name, "c.tif32") != 0);
-      if (thumb) EXPECT_EQ(FreeImage_GetWidth(thumb) * 1000 + FreeImage_GetHeight(thumb), 100u * 1000 + 27u);
-      if (HaveExiftool())
+      if (thumb) { EXPECT_EQ(FreeImage_GetWidth(thumb) * 1000 + FreeImage_GetHeight(thumb), 100u * 1000 + 27u); }
+      if (HaveExiftool()) {
         EXPECT_EQ(ExifTool(disk, {QStringLiteral("Compression")}).value(QStringLiteral("Compression")).toInt(),
                   c.tiffCompression);
+      }
     }
   }
 }
@@ -417,8 +418,9 @@ TEST_F(ResultWriter, FusedFloatBitmapSaver) {
   ASSERT_EQ(FreeImage_GetImageType(b.get()), FIT_RGBF);
   for (int y = 0; y < 9; ++y)
     EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(b.get(), y), FreeImage_GetScanLine(fused, y), 33 * 12), 0) << y;
-  if (HaveExiftool())
+  if (HaveExiftool()) {
     EXPECT_EQ(ExifTool(disk, {QStringLiteral("Compression")}).value(QStringLiteral("Compression")).toInt(), 5);
+  }
   scope.messages.clear();
   EXPECT_FALSE(saveHDRImage(Path(QStringLiteral("f.png")), 33, 9, fused));
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("f.png"))));

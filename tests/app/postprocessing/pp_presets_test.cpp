@@ -312,9 +312,9 @@ TEST_F(PresetTest, AFailedWriteIsNoSuccessAndKeepsTheOldFile) {
   WriteText(Path("ro/keep.ini"), "old contents\n");
   QFile::setPermissions(Path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool writable = QFileInfo(Path("ro")).isWritable();  // root ignores permissions
-  if (!writable) EXPECT_FALSE(pp.SavePresetToPath(Path("ro/keep.ini"), false));
+  if (!writable) { EXPECT_FALSE(pp.SavePresetToPath(Path("ro/keep.ini"), false)); }
   QFile::setPermissions(Path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (!writable) EXPECT_EQ(ReadText(Path("ro/keep.ini")), QStringLiteral("old contents\n"));
+  if (!writable) { EXPECT_EQ(ReadText(Path("ro/keep.ini")), QStringLiteral("old contents\n")); }
 }
 
 TEST_F(PresetTest, ClampsValuesBeforeTheyAreStoredUnsigned) {

@@ -235,7 +235,7 @@ struct Routine {
   std::function<Bytes()> run;
 };
 
-void PrintTo(const Routine& r, std::ostream* os) { *os << r.name; }
+[[maybe_unused]] void PrintTo(const Routine& r, std::ostream* os) { *os << r.name; }
 
 const std::vector<Routine>& Routines() {
   static const std::vector<Routine> table = {

@@ -26,7 +26,7 @@ constexpr int W = 13, H = 9;
 // pixel the sum of the shares of the patches that cover it, each share the
 // truncated prediction divided by the number of those patches.
 Image Expected(const Image& src) {
-  const int dx = g_NN.dx, dy = g_NN.dy, sc = g_NN.sourcechannel, dc = g_NN.destchannel;
+  const int dx = g_NN.dx, sc = g_NN.sourcechannel, dc = g_NN.destchannel;
   // Patches covering a pixel: per direction 1 for 1x1; 2 (1 in the last
   // row or column) for 2x2; 3 (2 at either border) for 3x3.
   auto cover = [&](int v, int n) {

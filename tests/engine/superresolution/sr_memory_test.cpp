@@ -330,7 +330,7 @@ TEST_F(SRMemoryTest, RendersOnKeptMemoryMatchRendersOnFreshMemory) {
     MP_SR_FreePatchCache();
     const std::vector<uint16_t> fresh = Render(argsA);
     ASSERT_FALSE(fresh.empty());
-    if (preset == srtest::Preset::Heavy) EXPECT_GT(MP_SR_StackBytes(), 0u);
+    if (preset == srtest::Preset::Heavy) { EXPECT_GT(MP_SR_StackBytes(), 0u); }
     EXPECT_GT(g_patchList.capacitySlots, 0);  // kept after the render
     ASSERT_FALSE(Render(argsB).empty());
     MP_SR_FreePatchCache();  // the cache is not what this compares

@@ -33,7 +33,7 @@ TEST(QualityPreview, SuperellipseWithCentreLines) {
     ASSERT_EQ(MP_UI_RenderQualityPreview(p.px.data(), w, 6, w, 0.0f), 0);
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 2 * (w / 2); ++x) EXPECT_EQ(p.at(x, y), kWhite) << w << " " << x << "," << y;
-      if (w % 2) EXPECT_EQ(p.at(w - 1, y), kBack) << y;
+      if (w % 2) { EXPECT_EQ(p.at(w - 1, y), kBack) << y; }
     }
   }
   // q = 2 is a diamond: row 5 of 20 has t = 0.5 and a half width of 5.

@@ -142,7 +142,7 @@ TEST(PositionPicker, CurveModeBarTicksAndOutOfRangeCurve) {
       EXPECT_EQ(p.at(x, 99), expected) << x;  // row 100 carries the grid's dots
       EXPECT_EQ(p.at(x, 89), Grey(int(((77823 - v) >> 1) >> 8))) << x;  // the separator row
     }
-    if (c.ticks) EXPECT_EQ(p.at(10, 99), Grey(int(((77823 - uint32_t(int(10.0f / 110.0f * 65535.0f))) >> 1) >> 8)));
+    if (c.ticks) { EXPECT_EQ(p.at(10, 99), Grey(int(((77823 - uint32_t(int(10.0f / 110.0f * 65535.0f))) >> 1) >> 8))); }
   }
   // A curve above 1 runs along the top row in orange, below 0 along the
   // bottom in blue (all six y equal: the spline is that value, unclamped).
@@ -166,7 +166,7 @@ TEST(PositionPicker, ColourModeFillsTheCornerDiamonds) {
   p.points[4] = 0.0f;
   ASSERT_EQ(p.run(4), MP_SUCCESS);
   const uint32_t picked = Rgb(255, int(uint16_t(0.5f * 65535.0f) >> 8), 0);
-  for (const auto [x, y] : {std::pair{0, 0}, std::pair{30, 0}, std::pair{15, 15}, std::pair{100, 100},
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{30, 0}, std::pair{15, 15}, std::pair{100, 100},
                              std::pair{0, 100}, std::pair{86, 14}})
     EXPECT_EQ(p.at(x, y), picked) << x << "," << y;
   EXPECT_NE(p.at(16, 15), picked);

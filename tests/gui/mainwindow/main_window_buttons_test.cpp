@@ -65,6 +65,10 @@ QString Describe(const QAbstractButton& b) {
 // loaded; the test's engine has none, the program's user paths show them.
 const QStringList kPictureWindows = {QStringLiteral("texture_selector_window")};
 
+// Windows that start a timed run when shown: walked once, then closed, so
+// their ticks do not run through every later step.
+const QStringList kRunningWindows = {QStringLiteral("benchmark_window")};
+
 TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHasATextOrAnIcon) {
   HDRMainWindow& w = buildProduction();
   w.show();
@@ -96,6 +100,11 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
                (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
              top->show();
          }
+       }},
+      {QStringLiteral("running windows closed"),
+       [&] {
+         for (QWidget* top : QApplication::topLevelWidgets())
+           if (kRunningWindows.contains(top->objectName())) top->close();
        }},
       {QStringLiteral("expert mode"), [&] { dock.m_pExpertModeButton->click(); }},
       {QStringLiteral("finish mode"), [&] { dock.m_pFinishModeButton->click(); }},

@@ -28,7 +28,7 @@ TEST(StorageTransform, ExactModesRoundTrip) {
     const auto original = Noise(13, 11, unsigned(mode) + 1);
     auto img = original;
     EXPECT_EQ(MP_CompressPrepareRGB16(img.data(), 13, 11, mode), mode);
-    if (mode != 0) EXPECT_NE(img, original);
+    if (mode != 0) { EXPECT_NE(img, original); }
     EXPECT_TRUE(MP_CompressRestoreRGB16(img.data(), 13, 11, mode));
     EXPECT_EQ(img, original) << mode;
   }

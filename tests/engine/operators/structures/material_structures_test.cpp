@@ -35,7 +35,6 @@ struct MaterialCase {
 };
 
 void NoFrame(MP_Params* p) { p->p[1][0] = 0.0f; }
-void NoProjectionMix(MP_Params*) {}
 void NoVignette(MP_Params* p) { p->p[1][0] = 0.5f; }
 void NoDisplacement(MP_Params* p) { p->p[2][0] = 0.0f, p->p[3][0] = 0.0f; }
 void NoPaper(MP_Params* p) { p->p[2][0] = 0.0f; }
