@@ -194,6 +194,11 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
               (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog || top->windowType() == Qt::Tool))
             top->show();
       },
+      // The benchmark starts a timed run when shown: walked once, then closed.
+      [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->objectName() == QLatin1String("benchmark_window")) top->close();
+      },
       [&] { dock.m_pExpertModeButton->click(); },
       [&] { dock.m_pFinishModeButton->click(); },
   };
