@@ -395,6 +395,8 @@ void HDRMainWindow::newsletter() { openUrl(m_strNewsletterLink); }
 void HDRMainWindow::orderpage() {
   QString text = Tr("Orderpage URL");
   text.replace(QStringLiteral("CODE_ORDERPAGEURL"), m_strOrderCode, Qt::CaseInsensitive);
+  // Only a translation that gives an address leads anywhere; the key is none.
+  if (WebAddressOrEmpty(text).isEmpty()) return;
   openUrl(text);
 }
 

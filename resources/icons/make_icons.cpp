@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 static QImage Canvas(int w = 16, int h = 16) {
   QImage img(w, h, QImage::Format_ARGB32);
@@ -1104,6 +1105,144 @@ static void CompareIcons(const QString& silk) {
   }
 }
 
+// The pictures of the preset pickers, drawn at the size the buttons show
+// them: 88 brightness gradients (80 x 80; the selective painter turns one
+// into a mask through its green channel), the two grain samples (504 x 384)
+// and one scene per tone-mapping style (360 x 240).
+static float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+static void GradientPictures(const QString& silk) {
+  const int n = 80;
+  for (int k = 0; k < 88; ++k) {
+    const int family = k / 8, variant = k % 8;
+    const float angle = float(variant) * 3.14159265f / 4.0f;
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    // Eight centres for the round families: the middle, the four corners'
+    // halves and three thirds.
+    const float cxs[8] = {0.5f, 0.25f, 0.75f, 0.25f, 0.75f, 0.5f, 0.5f, 0.5f};
+    const float cys[8] = {0.5f, 0.25f, 0.25f, 0.75f, 0.75f, 0.33f, 0.67f, 0.9f};
+    QImage img(n, n, QImage::Format_ARGB32);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+        // Position along the direction, 0 at one side and 1 at the other.
+        const float t = std::clamp(((u - 0.5f) * dx + (v - 0.5f) * dy) / (std::fabs(dx) * 0.5f + std::fabs(dy) * 0.5f) * 0.5f + 0.5f,
+                                   0.0f, 1.0f);
+        const float r = std::hypot(u - cxs[variant], v - cys[variant]) / 0.7071f;
+        float g = 0.0f;
+        switch (family) {
+          case 0: g = t; break;                                                     // linear ramp
+          case 1: g = Smooth(t); break;                                             // soft ramp
+          case 2: g = Smooth(t * 2.0f); break;                                      // ramp over the first half
+          case 3: g = Smooth((t - 0.45f) * 10.0f); break;                           // hard edge
+          case 4: g = 1.0f - std::fabs(t - 0.5f) * 2.0f; break;                     // band through the middle
+          case 5: g = std::fabs(t - 0.5f) * 2.0f; break;                            // dark band
+          case 6: g = 1.0f - Smooth(r * 1.6f); break;                               // light spot
+          case 7: g = Smooth(r * 1.6f); break;                                      // dark spot
+          case 8: g = 1.0f - Smooth(std::hypot((u - cxs[variant]) * (variant % 2 ? 2.2f : 1.0f),
+                                              (v - cys[variant]) * (variant % 2 ? 1.0f : 2.2f)) * 2.0f);
+                  break;                                                            // ellipse
+          case 9: g = 0.5f + 0.5f * std::cos(t * 3.14159265f * float(2 + variant % 4)) ; break;  // stripes
+          default: g = Smooth(std::fabs(t - 0.5f) * 2.0f) * (1.0f - Smooth(r)); break;          // vignetted band
+        }
+        const int c = int(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
+        img.setPixel(x, y, qRgba(c, c, c, 255));
+      }
+    QPainter p(&img);
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(0, 0, n - 1, n - 1);
+    p.end();
+    Save(img, QString("%1/Gradient%2.png").arg(silk).arg(k + 1, 2, 10, QLatin1Char('0')));
+  }
+}
+
+// A fixed pseudo-random sequence, so the pictures come out the same each run.
+static quint32 NextRandom(quint32& state) {
+  state = state * 1664525u + 1013904223u;
+  return state >> 8;
+}
+
+static void GrainPictures(const QString& silk) {
+  const int w = 504, h = 384;
+  for (int kind = 0; kind < 2; ++kind) {
+    // Noise at the grain's size: single pixels (fine) or blobs of about 4 px.
+    const int cell = kind == 0 ? 1 : 4;
+    const int gw = w / cell + 2, gh = h / cell + 2;
+    std::vector<float> noise(size_t(gw) * size_t(gh));
+    quint32 state = 12345u + quint32(kind);
+    for (float& f : noise) f = float(NextRandom(state) % 1000u) / 1000.0f - 0.5f;
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        // A soft photo-like backdrop: sky to ground.
+        const float v = float(y) / h, u = float(x) / w;
+        float base = 0.75f - 0.45f * v + 0.08f * std::sin(u * 6.0f);
+        const float fx = float(x) / cell, fy = float(y) / cell;
+        const int ix = int(fx), iy = int(fy);
+        const float ax = fx - ix, ay = fy - iy;
+        auto at = [&](int i, int j) { return noise[size_t(j) * size_t(gw) + size_t(i)]; };
+        const float grain = (at(ix, iy) * (1 - ax) + at(ix + 1, iy) * ax) * (1 - ay) +
+                            (at(ix, iy + 1) * (1 - ax) + at(ix + 1, iy + 1) * ax) * ay;
+        base += grain * (kind == 0 ? 0.22f : 0.30f);
+        const int c = int(std::clamp(base, 0.0f, 1.0f) * 255.0f);
+        img.setPixel(x, y, qRgba(std::min(255, c + 6), c, std::max(0, c - 6), 255));
+      }
+    Save(img, QString("%1/graindefault_%2.png").arg(silk).arg(kind + 1, 2, 10, QLatin1Char('0')));
+  }
+}
+
+static void ToneMappingStylePictures(const QString& silk) {
+  const int w = 360, h = 240;
+  // The scene in linear light: bright sky with a sun, dark hills, a lake.
+  auto scene = [&](int x, int y, float rgb[3]) {
+    const float u = float(x) / w, v = float(y) / h;
+    const float hill = 0.55f + 0.08f * std::sin(u * 7.0f) + 0.05f * std::sin(u * 17.0f + 1.0f);
+    const float sun = std::exp(-(std::pow(u - 0.72f, 2.0f) + std::pow(v - 0.25f, 2.0f)) * 160.0f);
+    if (v < hill) {
+      rgb[0] = 0.55f + 0.4f * v + 3.0f * sun;
+      rgb[1] = 0.65f + 0.25f * v + 2.6f * sun;
+      rgb[2] = 0.95f - 0.2f * v + 1.8f * sun;
+    } else if (v < 0.8f) {
+      const float shade = 0.08f + 0.1f * std::sin(u * 40.0f + v * 30.0f) * 0.5f;
+      rgb[0] = shade * 0.8f;
+      rgb[1] = shade * 1.3f + 0.05f;
+      rgb[2] = shade * 0.6f;
+    } else {
+      rgb[0] = 0.25f + 0.6f * sun;
+      rgb[1] = 0.35f + 0.5f * sun;
+      rgb[2] = 0.55f + 0.3f * sun;
+    }
+  };
+  for (int style = 0; style < 5; ++style) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float c[3];
+        scene(x, y, c);
+        const float lum = 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2];
+        for (float& ch : c) {
+          switch (style) {
+            case 0: ch = ch / (1.0f + ch); ch *= 1.5f; break;                          // natural
+            case 1: ch = std::pow(ch / (1.0f + ch), 0.8f) * 1.3f; break;              // balanced
+            case 2: ch = lum + (ch - lum) * 1.8f; ch = ch / (1.0f + ch) * 1.6f; break; // vivid
+            case 3: ch = std::pow(std::clamp(ch / (0.6f + ch), 0.0f, 1.0f), 1.6f) * 1.4f; break;  // dramatic
+            default: ch = std::floor(std::clamp(ch / (1.0f + ch) * 1.5f, 0.0f, 1.0f) * 5.0f) / 4.0f; break;  // artistic
+          }
+        }
+        if (style == 4) {  // a warm tone over the posterised picture
+          c[0] = std::min(1.0f, c[0] * 1.1f + 0.05f);
+          c[2] *= 0.8f;
+        }
+        img.setPixel(x, y, qRgba(int(std::clamp(c[0], 0.0f, 1.0f) * 255), int(std::clamp(c[1], 0.0f, 1.0f) * 255),
+                                 int(std::clamp(c[2], 0.0f, 1.0f) * 255), 255));
+      }
+    Save(img, QString("%1/TMStyle%2.png").arg(silk).arg(style + 1, 2, 10, QLatin1Char('0')));
+  }
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -1167,5 +1306,8 @@ int main(int argc, char** argv) {
   Pictograms(silk);
   DeGhostGradients(silk);
   CompareIcons(silk);
+  GradientPictures(silk);
+  GrainPictures(silk);
+  ToneMappingStylePictures(silk);
   return 0;
 }

@@ -1025,6 +1025,854 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texture Database (*.tdb)</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>Addon (*.luaddon)</source>
+        <translation>Addon (*.luaddon)</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Information zum Addon</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf</source>
+        <translation>Addon aufrufen</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
+        <translation>Ein Addon kann nur aufgerufen werden, wenn ein Bild geladen ist.</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Aktuelles Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Analyse hat in den aktiven Bildern der Belichtungsreihe folgende Auffälligkeiten gefunden:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern</source>
+        <translation>In den aktiven Bildern wurden keine Auffälligkeiten gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Es ist nur ein Bild aktiv.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Bitte nur eine Datei einladen.</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Composingbild speichern</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>Das Dateiformat wird nicht unterstützt.</source>
+        <translation>Das Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert.</source>
+        <translation>Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden.</source>
+        <translation>Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Standardschrift</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht geöffnet werden.</source>
+        <translation>Der Drucker konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden: keine Leseberechtigung.</source>
+        <translation>Die Datei kann nicht gelesen werden: keine Leseberechtigung.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Ein Ordner kann nicht als Bild geöffnet werden.</source>
+        <translation>Ein Ordner kann nicht als Bild geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Erfahren Sie mehr über die neue Version:</source>
+        <translation>Erfahren Sie mehr über die neue Version:</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Ergebnisbild drucken...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden</source>
+        <translation>Fehler beim Laden</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation>Fenster schliessen</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schriftart...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <source>Hier ansehen und informieren</source>
+        <translation>Hier ansehen und informieren</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Ihre Version:</source>
+        <translation>Ihre Version:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Interface zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kuvendatei</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Mein Composingbild</source>
+        <translation>Mein Composingbild</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Neue Version:</source>
+        <translation>Neue Version:</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview-Modus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>Projektversion ist nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Rahmenfarbe: Ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Speicher Warnung</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Die Stapelverarbeitung berechnet viele Bilder oder Belichtungsreihen nacheinander mit denselben Einstellungen. Wählen Sie die Quellordner, die Voreinstellungen und das Ziel und starten Sie die Verarbeitung.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stile...</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat:</source>
+        <translation>Unbekanntes Dateiformat:</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Vexo Hoher Speicherbedarf - fortfahren?</source>
+        <translation>Vexo Hoher Speicherbedarf - fortfahren?</translation>
+    </message>
+    <message>
+        <source>Vexo-Lumora Projektdatei</source>
+        <translation>Vexo-Lumora Projektdatei</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden</source>
+        <translation>vexo lumora Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Addon Informationen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Bestellen</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Bilddaten-Browser...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Ergebnisbild speichern...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Sehr klein</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Sehr groß</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Verlauf anzeigen...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stil 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stil 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stil 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet 8</source>
+        <translation>Stil 8</translation>
+    </message>
+    <message>
+        <source>StyleSheet 9</source>
+        <translation>Stil 9</translation>
+    </message>
+    <message>
+        <source>StyleSheet 10</source>
+        <translation>Stil 10</translation>
+    </message>
+    <message>
+        <source>StyleSheet 11</source>
+        <translation>Stil 11</translation>
+    </message>
+    <message>
+        <source>StyleSheet 12</source>
+        <translation>Stil 12</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Eigener Stil</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Videoanleitung</translation>
+    </message>
+    <message>
+        <source>Youtube Kanal</source>
+        <translation>Youtube Kanal</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden...</source>
+        <translation>vexo lumora Einzelbild laden...</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>Über dieses Programm...</translation>
+    </message>
+    <message>
+        <source>Ihre Version: </source>
+        <translation>Ihre Version: </translation>
+    </message>
+    <message>
+        <source>Neue Version: </source>
+        <translation>Neue Version: </translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -1088,12 +1936,1056 @@
         <source>Symbole</source>
         <translation>Symbole</translation>
     </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Programme</source>
         <translation>Programme</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Pfad des externen Bildeditors, an den das Ergebnis übergeben wird</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Englisch (GB)</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Exportfeld umbenennen</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Fortschrittsbalken:</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR-Bild</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Legen Sie fest, was das Programm beim Öffnen von Bildern und Belichtungsreihen selbst erledigt, etwa die Ausrichtung oder die Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vexo</source>
+        <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Qualität, Abtastrate und Glättung der Berechnung. Höhere Stufen verbessern das Ergebnis und brauchen mehr Zeit und Speicher.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Die Kompression der Projekt- und Undo-Dateien spart Speicherplatz und kostet etwas Zeit.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;Dateiformat&lt;/b&gt;&lt;br/&gt;Format, Qualität, Name und Ziel der gespeicherten Bilder sowie die externen Editoren.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vexo</source>
+        <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Sprache, Darstellung, Fortschrittsanzeige und Undo-Speicherung des Programms.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Die Hinweise über den Bedienelementen lassen sich hier ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Maske: normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>Maske: VR</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die Änderung wird nach einem Neustart des Programms wirksam.</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>MeinExport</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Pfad-Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Pfad-Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Gibt es die Datei schon, wird eine laufende Nummer angehängt</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastdichte der Berechnung: höhere Stufen sind genauer und langsamer</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Ein externer Editor verwies auf dieses Programm selbst; der Eintrag wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Höhere Qualitätsstufen verlängern die Berechnung deutlich.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>kleine Datei</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimal freier Speicherplatz</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 Pixel</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Bereichsschutz und Masken</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Bildnummer und FPS anzeigen</source>
+        <translation>Bildnummer und FPS anzeigen</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Ergebnisbilder</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma-Optionen</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR-Optionen</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Haeufig</source>
+        <translation>Häufig</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Informationsdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Interface Updates</source>
+        <translation>Aktualisierung der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>OpenCL verwenden</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimiertes Jpeg</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner, den der Dialog für Voreinstellungen zuerst zeigt</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, den der Dialog für Projekte zuerst zeigt</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Ordner, in den Ergebnisbilder zuerst gespeichert werden</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Ordner, den der Dialog für Belichtungsreihen zuerst zeigt</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, den der Dialog für Einzelbilder zuerst zeigt</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>Packbits</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Pfade exportieren</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Pfade importieren</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing-Automatik</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text vor dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Nach einer halben Sekunde</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressive Jpeg speichern</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>RAW Profile Never Save beim Schließen</source>
+        <translation>RAW-Profil beim Schließen nie speichern</translation>
+    </message>
+    <message>
+        <source>RefreshRate FocusPeaking</source>
+        <translation>Fokus-Hervorhebung</translation>
+    </message>
+    <message>
+        <source>RefreshRate MainImage</source>
+        <translation>Hauptbild</translation>
+    </message>
+    <message>
+        <source>RefreshRate PSFFunction</source>
+        <translation>Schärfefunktion</translation>
+    </message>
+    <message>
+        <source>RefreshRate ProgressBar</source>
+        <translation>Fortschrittsbalken</translation>
+    </message>
+    <message>
+        <source>Selten</source>
+        <translation>Selten</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Speicherformate</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Statusleiste anzeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Statusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text nach dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tonemapping-Optionen</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips aktivieren</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Tooltips ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vorschau in Originalpixeln</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFPS CheckBox</source>
+        <translation>Bildnummer und Bildrate beim Abspielen zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFocusPeakingBox</source>
+        <translation>Fokus-Hervorhebung beim Ziehen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeMainImageBox</source>
+        <translation>Hauptbild beim Ziehen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizePSFDisplayBox</source>
+        <translation>Schärfefunktion beim Ziehen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeProgressBarBox</source>
+        <translation>Fortschrittsbalken beim Ziehen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate1 Echtzeit</source>
+        <translation>Bei jeder Bewegung aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate2 Haeufig</source>
+        <translation>Häufig aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate3 Schnell</source>
+        <translation>Zügig aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate4 Performance</source>
+        <translation>Selten aktualisieren, schont die Rechenleistung</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Fehlende Dateiendung selbst anhängen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Was nach dem Öffnen zuerst angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Vor dem Farbmodul einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Vor dem HDR-Painter einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Vor der RAW-Entwicklung einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Vor dem selektiven Zeichnen einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Vor der Sensorfehlerkorrektur einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Den Bilddatenbrowser im zuletzt genutzten Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Unterordner standardmäßig einbeziehen</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Beim Import die Bildvorbereitung zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompression der PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompression der TIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>HDR-Gamma in der Bildanzeige anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert der HDR-Bilder</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau während der Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Hinweisfenster immer wieder zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>JPEG-Dateien mit optimierter Kodierung speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>JPEG-Dateien progressiv speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Alle Prozessorkerne für die Kompression nutzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Stärke des räumlichen Tonemappings</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien</translation>
+    </message>
+    <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <translation>RAW-Profil beim Schließen nicht speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Kleine Vorschau für schnelle Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Vor folgenreichen Schritten nachfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Zeitleiste des Videos verkleinert zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Undo-Stufen mit dem Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Freier Speicherplatz, der für Undo-Daten bleiben muss</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>WebP-Dateien verlustfrei speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Videoeinstellungen bei jedem neuen Video zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Exportierte Dateien neben dem Original speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität der JPEG-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Pfade und externe Programme in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Pfade und externe Programme aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Maskenmodus der Berechnung</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>PNG-Dateien mit Zeilensprung speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>Qualität der WebP-Dateien</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <source>Verlustfreies Webp</source>
+        <translation>Verlustfreies Webp</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Zeitleiste verkleinert</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Video-Einstellungen mit neuem Video zurücksetzen</translation>
+    </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>Virtual Detail auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>Webp</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>alle Prozessorkerne nutzen</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>automatisch die Datenextension hinzufügen</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Art der Glättung</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Blauanteil der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbbild vor der Umwandlung</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Grünanteil der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Graubild nach der Umwandlung</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Vorgegebene Gewichtung der Farbkanäle</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Rotanteil der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vorschau der Optimierung</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Stärke der Optimierung</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vorschau der Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualität der Berechnung</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form der Superquadrik</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>nicht komprimiert</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format der gespeicherten Bilder</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieser Eintrag kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Externes Programm umbenennen</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann der Fortschrittsbalken erscheint</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>Virtual Detail bei jedem neuen Bild zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +3070,166 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Über-Fenster angezeigt</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Belichtungsreihe nach links rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark geöffnet</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Bestehende Projekte eingeladen</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Bilddaten-Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF-Informationen geöffnet</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Eingangsbilddaten zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Einstellungen geöffnet</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Einzelbilder eingeladen</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Ergebnisbilder gespeichert</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Farbmodul geöffnet</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenster zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Grenzpixelanzeige angesehen</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Hilfe geöffnet</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramm geöffnet</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage aufgerufen</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Laden &amp; Speichern</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Modulnutzung</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Neue Projekte angelegt</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Programmstarts</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW-Entwicklung geöffnet</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Stapelverarbeitung geöffnet</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Verlaufs-Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Vom Plugin importierte Bilddateien</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Voreinstellungen erzeugt</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Voreinstellungen gelöscht</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Voreinstellungen umbenannt</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Zusatzfunktionen</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +4180,10 @@
         <source>tooltip MP_calcPixelHDRaverage</source>
         <translation>Gewichteter Durchschnitt der Belichtungen</translation>
     </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -2388,6 +4444,106 @@
     <message>
         <source>KI Maskierung erzeugen</source>
         <translation>KI Maskierung erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Druck wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Signifikanz-Prüfung</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Super-Resolution berechnen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Verlauf aktualisieren</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +5068,2818 @@
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source> 10-fache Fläche</source>
+        <translation> 10-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 10-fache Kantenlänge</source>
+        <translation> 10-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 1200 Dpi</source>
+        <translation> 1200 Dpi</translation>
+    </message>
+    <message>
+        <source> 144 Dpi</source>
+        <translation> 144 Dpi</translation>
+    </message>
+    <message>
+        <source> 15-fache Kantenlänge</source>
+        <translation> 15-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 2-fache Fläche</source>
+        <translation> 2-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 20-fache Fläche</source>
+        <translation> 20-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 20-fache Kantenlänge</source>
+        <translation> 20-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 3-fache Fläche</source>
+        <translation> 3-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 300 Dpi</source>
+        <translation> 300 Dpi</translation>
+    </message>
+    <message>
+        <source> 4-fache Fläche</source>
+        <translation> 4-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 5-fache Fläche</source>
+        <translation> 5-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 5-fache Kantenlänge</source>
+        <translation> 5-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 50-fache Fläche</source>
+        <translation> 50-fache Fläche</translation>
+    </message>
+    <message>
+        <source> 6-fache Kantenlänge</source>
+        <translation> 6-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 600 Dpi</source>
+        <translation> 600 Dpi</translation>
+    </message>
+    <message>
+        <source> 7-fache Kantenlänge</source>
+        <translation> 7-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 72 Dpi</source>
+        <translation> 72 Dpi</translation>
+    </message>
+    <message>
+        <source> 8-fache Kantenlänge</source>
+        <translation> 8-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 9-fache Kantenlänge</source>
+        <translation> 9-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 96 Dpi</source>
+        <translation> 96 Dpi</translation>
+    </message>
+    <message>
+        <source> DVD</source>
+        <translation> DVD</translation>
+    </message>
+    <message>
+        <source> Full HD (1080p)</source>
+        <translation> Full HD (1080p)</translation>
+    </message>
+    <message>
+        <source> HDTV (720p)</source>
+        <translation> HDTV (720p)</translation>
+    </message>
+    <message>
+        <source> UDHV-2</source>
+        <translation> UDHV-2</translation>
+    </message>
+    <message>
+        <source> UDHV-2a</source>
+        <translation> UDHV-2a</translation>
+    </message>
+    <message>
+        <source> UHDV-1</source>
+        <translation> UHDV-1</translation>
+    </message>
+    <message>
+        <source> WQHD (1440p)</source>
+        <translation> WQHD (1440p)</translation>
+    </message>
+    <message>
+        <source> Web large</source>
+        <translation> Web large</translation>
+    </message>
+    <message>
+        <source> Web medium</source>
+        <translation> Web medium</translation>
+    </message>
+    <message>
+        <source> Web small</source>
+        <translation> Web small</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Mitteltöne/Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Schatten/Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 6</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 7</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 8</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 9</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Technik</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Tiere</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation>Architektur - Gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation>Architektur - Intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation>Architektur - Stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation>Architektur - vorwiegend Beton</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation>Architektur - vorwiegend Holz</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation>Dokumente - Gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation>Dokumente - Intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation>Dokumente - Stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation>Dokumente - altes Dokument</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation>Dokumente - vergilbtes Papier</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation>Landschaft - Berge</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation>Landschaft - Blumen</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation>Landschaft - Gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation>Landschaft - Intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation>Landschaft - Stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation>Landschaft - Tropisch</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation>Portrait - Gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation>Portrait - Haustiere</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation>Portrait - Intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation>Portrait - Stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation>Portrait - Wildtiere</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation>Technologie - Gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation>Technologie - Intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation>Technologie - Stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Dokumentenscan</source>
+        <translation>Dokumentenscan</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Kristallklar</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Porträt</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Software Screenshot</source>
+        <translation>Software Screenshot</translation>
+    </message>
+    <message>
+        <source>SR fotopreset altes Dokument</source>
+        <translation>Altes Dokument</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Geringe Jpg-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Geringe Jpg-Artefakte - hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Mittlere Jpg-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Mittlere Jpg-Artefakte - hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Starke Jpg-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Starke Jpg-Artefakte - hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset weiches Porträt</source>
+        <translation>Weiches Porträt</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Hohe Auflösung</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Scharfe Kanten</translation>
+    </message>
+    <message>
+        <source>ShProt: 25% Glatte B. minimal</source>
+        <translation>25 % glatte Bereiche minimal schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: 50% Glatte B. minimal</source>
+        <translation>50 % glatte Bereiche minimal schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: 75% Glatte B. minimal</source>
+        <translation>75 % glatte Bereiche minimal schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel intensiv schützen</source>
+        <translation>Blauen Himmel intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel leicht schützen</source>
+        <translation>Blauen Himmel leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel schützen</source>
+        <translation>Blauen Himmel schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details leicht schützen</source>
+        <translation>Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details schützen</source>
+        <translation>Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details stark schützen</source>
+        <translation>Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben intensiv schützen</source>
+        <translation>Farben intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben leicht schützen</source>
+        <translation>Farben leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben schützen</source>
+        <translation>Farben schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details leicht schützen</source>
+        <translation>Glatte Bereiche + Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details schützen</source>
+        <translation>Glatte Bereiche + Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details stark schützen</source>
+        <translation>Glatte Bereiche + Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne leicht schützen</source>
+        <translation>Glatte Bereiche + Hauttöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne schützen</source>
+        <translation>Glatte Bereiche + Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne stark schützen</source>
+        <translation>Glatte Bereiche + Hauttöne stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau leicht schützen</source>
+        <translation>Glatte Bereiche + Himmelblau leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau schützen</source>
+        <translation>Glatte Bereiche + Himmelblau schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau stark schützen</source>
+        <translation>Glatte Bereiche + Himmelblau stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter leicht schützen</source>
+        <translation>Glatte Bereiche + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter schützen</source>
+        <translation>Glatte Bereiche + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter stark schützen</source>
+        <translation>Glatte Bereiche + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün leicht schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün stark schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche leicht schützen</source>
+        <translation>Glatte Bereiche + Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche schützen</source>
+        <translation>Glatte Bereiche + Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche stark schützen</source>
+        <translation>Glatte Bereiche + Randbereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten leicht schützen</source>
+        <translation>Glatte Bereiche + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten schützen</source>
+        <translation>Glatte Bereiche + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten stark schützen</source>
+        <translation>Glatte Bereiche + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum leicht schützen</source>
+        <translation>Glatte Bereiche + Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum schützen</source>
+        <translation>Glatte Bereiche + Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum stark schützen</source>
+        <translation>Glatte Bereiche + Zentrum stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche intensiv schützen</source>
+        <translation>Glatte Bereiche intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche leicht schützen</source>
+        <translation>Glatte Bereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche minimal schützen</source>
+        <translation>Glatte Bereiche minimal schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche schützen</source>
+        <translation>Glatte Bereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche stark schützen</source>
+        <translation>Glatte Bereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne intensiv schützen</source>
+        <translation>Grautöne intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne leicht schützen</source>
+        <translation>Grautöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne schützen</source>
+        <translation>Grautöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau leicht schützen</source>
+        <translation>Hauttöne + Himmelblau leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau schützen</source>
+        <translation>Hauttöne + Himmelblau schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau stark schützen</source>
+        <translation>Hauttöne + Himmelblau stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter leicht schützen</source>
+        <translation>Hauttöne + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter schützen</source>
+        <translation>Hauttöne + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter stark schützen</source>
+        <translation>Hauttöne + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün leicht schützen</source>
+        <translation>Hauttöne + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün schützen</source>
+        <translation>Hauttöne + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün stark schützen</source>
+        <translation>Hauttöne + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche leicht schützen</source>
+        <translation>Hauttöne + Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche schützen</source>
+        <translation>Hauttöne + Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche stark schützen</source>
+        <translation>Hauttöne + Randbereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten leicht schützen</source>
+        <translation>Hauttöne + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten schützen</source>
+        <translation>Hauttöne + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten stark schützen</source>
+        <translation>Hauttöne + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum leicht schützen</source>
+        <translation>Hauttöne + Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum schützen</source>
+        <translation>Hauttöne + Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum stark schützen</source>
+        <translation>Hauttöne + Zentrum stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne intensiv schützen</source>
+        <translation>Hauttöne intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne leicht schützen</source>
+        <translation>Hauttöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne schützen</source>
+        <translation>Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details leicht schützen</source>
+        <translation>Himmelblau + Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details schützen</source>
+        <translation>Himmelblau + Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details stark schützen</source>
+        <translation>Himmelblau + Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter leicht schützen</source>
+        <translation>Himmelblau + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter schützen</source>
+        <translation>Himmelblau + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter stark schützen</source>
+        <translation>Himmelblau + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben leicht schützen</source>
+        <translation>Himmelblau + Oben leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben schützen</source>
+        <translation>Himmelblau + Oben schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben stark schützen</source>
+        <translation>Himmelblau + Oben stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün leicht schützen</source>
+        <translation>Himmelblau + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün schützen</source>
+        <translation>Himmelblau + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün stark schützen</source>
+        <translation>Himmelblau + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten leicht schützen</source>
+        <translation>Himmelblau + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten schützen</source>
+        <translation>Himmelblau + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten stark schützen</source>
+        <translation>Himmelblau + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter schützen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter zulassen</source>
+        <translation>Lichter zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand intensiv schützen</source>
+        <translation>Linken Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand leicht schützen</source>
+        <translation>Linken Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand schützen</source>
+        <translation>Linken Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne schützen</source>
+        <translation>Mitteltöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne zulassen</source>
+        <translation>Mitteltöne zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: None</source>
+        <translation>Kein Schutz</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand intensiv schützen</source>
+        <translation>Oberen Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand leicht schützen</source>
+        <translation>Oberen Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand schützen</source>
+        <translation>Oberen Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün intensiv schützen</source>
+        <translation>Organisches Grün intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün leicht schützen</source>
+        <translation>Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün schützen</source>
+        <translation>Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche intensiv schützen</source>
+        <translation>Randbereiche intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche leicht schützen</source>
+        <translation>Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche schützen</source>
+        <translation>Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ intensiv schützen</source>
+        <translation>RandbereicheQ intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ leicht schützen</source>
+        <translation>RandbereicheQ leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ schützen</source>
+        <translation>RandbereicheQ schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand intensiv schützen</source>
+        <translation>Rechten Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand leicht schützen</source>
+        <translation>Rechten Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand schützen</source>
+        <translation>Rechten Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten + Lichter schützen</source>
+        <translation>Schatten + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten schützen</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten zulassen</source>
+        <translation>Schatten zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter schützen</source>
+        <translation>Spitzlichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter zulassen</source>
+        <translation>Spitzlichter zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten schützen</source>
+        <translation>Tiefe Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten zulassen</source>
+        <translation>Tiefe Schatten zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand intensiv schützen</source>
+        <translation>Unteren Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand leicht schützen</source>
+        <translation>Unteren Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand schützen</source>
+        <translation>Unteren Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum intensiv schützen</source>
+        <translation>Zentrum intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum leicht schützen</source>
+        <translation>Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum schützen</source>
+        <translation>Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ intensiv schützen</source>
+        <translation>ZentrumQ intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ leicht schützen</source>
+        <translation>ZentrumQ leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ schützen</source>
+        <translation>ZentrumQ schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur Hauttöne zulassen</source>
+        <translation>Nur Hauttöne zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur blauen Himmel zulassen</source>
+        <translation>Nur blauen Himmel zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur organisches Grün zulassen</source>
+        <translation>Nur organisches Grün zulassen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <translation>Auf 50 % verkleinern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <translation>Auf 200 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <translation>Auf 300 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <translation>Auf 400 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <translation>Auf 600 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <translation>Auf 800 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <translation>Zwischenspeicher der Muster mit 5 Bit je Eintrag</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Zwischenspeicher der Muster mit 6 Bit je Eintrag</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Zwischenspeicher der Muster mit 7 Bit je Eintrag</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Genauigkeit des Musterspeichers: 1,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Genauigkeit des Musterspeichers: 1,25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Genauigkeit des Musterspeichers: 1,50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Genauigkeit des Musterspeichers: 2,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Genauigkeit des Musterspeichers: 3,00</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8: Farbe und Stärke dieses Tonbereichs</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Farbfilter Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Farbfilter Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Farbfilter Gelb</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Farbfilter Grün</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Farbfilter Orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Farbfilter Rot</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Farbfilter Violett</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Farbfilter Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation>Wie stark die Details der Blautöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation>Wie stark die Details der Cyantöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation>Wie stark die Details der Grüntöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation>Wie stark die Details der Grautöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation>Wie stark die Details der Violetttöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation>Wie stark die Details der Rottöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation>Wie stark die Details der Gelbtöne verstärkt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Strukturtyp: Altstadt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Strukturtyp: Blumen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Strukturtyp: Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Strukturtyp: alle Strukturen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Strukturtyp: Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Strukturtyp: Landschaft</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Strukturtyp: Schneeberge</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Strukturtyp: Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strukturtyp: Strand</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Strukturtyp: Wald</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Strukturtyp: Wüste</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Strukturtyp: keine Verstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Strukturtyp: kein Typ</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation>KI-Filter</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Alle Trainingsbilder aus dem Speicher entfernen?</source>
+        <translation>Alle Trainingsbilder aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Das Trainingsbild kann nicht gelesen werden.</source>
+        <translation>Das Trainingsbild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl Trainingsbilder ist erreicht.</source>
+        <translation>Die maximale Anzahl Trainingsbilder ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert.</source>
+        <translation>Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma-Aliasing Stufe</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget vexo VERSION_PRO</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster </source>
+        <translation>Korrekturfenster</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>Layer Effekt:</source>
+        <translation>Ebeneneffekt:</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Ebeneneffekt: </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Maskenfilter</translation>
+    </message>
+    <message>
+        <source>Maximale Bildanzahl erreicht</source>
+        <translation>Maximale Bildanzahl erreicht</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Minimale Bildgröße</source>
+        <translation>Minimale Bildgröße</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>High Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Low Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Gedeckte Farben</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Panorama Filter</source>
+        <translation>Panoramafilter</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing-Filter</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>SR Assist Foto Text SelectZoom</source>
+        <translation>Wählen Sie die Vergrößerung</translation>
+    </message>
+    <message>
+        <source>SR Assist Ram Text GREEN</source>
+        <translation>Arbeitsspeicher reicht aus</translation>
+    </message>
+    <message>
+        <source>SR Assist Time Text Green</source>
+        <translation>Kurze Rechenzeit</translation>
+    </message>
+    <message>
+        <source>SR Bildzuschnitt</source>
+        <translation>Bildzuschnitt</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>SR CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR Dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Erweiterte Qualitätseinstellungen</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>SR Formate</source>
+        <translation>Formate</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>SR Masked Grain</source>
+        <translation>Maskierte Körnung</translation>
+    </message>
+    <message>
+        <source>SR Materialien</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>SR ModeColor</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>SR ModeMono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>SR Moduseinstellungen</source>
+        <translation>Moduseinstellungen</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Musterspeicher</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: aktiv</source>
+        <translation>Musterspeicher: aktiv</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Musterspeicher: inaktiv</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Fotografische Einstellungen</translation>
+    </message>
+    <message>
+        <source>SR Pica</source>
+        <translation>Pica</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution speichern</source>
+        <translation>Super-Resolution speichern</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbild Einladen</source>
+        <translation>Trainingsbild einladen</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbilder</source>
+        <translation>Trainingsbilder</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>SR Zoll</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung</source>
+        <translation>Zoom-Voreinstellung</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-Sampling Auflösung</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Farbtonungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Farbfilter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Filmtypen im Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp, dessen Farben und Körnung das Bild erhält</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Nächster Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Vorheriger Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Filmtyp zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bereich, auf den der Effekt wirkt, im Bild zeichnen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Geometrien dieses Effekts kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Stärke des Ebeneneffekts</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ebenenmodi im Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der Optimierung</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Optimierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Varianten der Optimierung im Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius im Bild anzeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Voreinstellungen der erweiterten Qualität</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Wie stark Kompressionsartefakte entfernt werden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <translation>Zoom für Fotos vorschlagen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <translation>Benötigter Arbeitsspeicher der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <translation>Erwartete Rechenzeit der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Helligkeit des vergrößerten Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <translation>Höhe des Ergebnisses in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <translation>Breite des Ergebnisses in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <translation>Alle Trainingsbilder entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <translation>Trainingsbild entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Farbsättigung des vergrößerten Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Scharfe Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Weiche Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Wie stark Konturen hervorgehoben werden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Kontrast des vergrößerten Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Crop Button</source>
+        <translation>Ausschnitt für die Vergrößerung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Qualitätseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Wie stark das Rauschen vermindert wird</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <translation>Auflösung des Ergebnisses in dpi</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Höhe des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Breite des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Stufe des Gamma-Aliasings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Stärke der hinzugefügten Körnung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Körnung im HSL-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Körnung im HSV-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Körnung im RGB-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <translation>Trainingsbild einladen, dessen Details die Vergrößerung übernimmt</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <translation>Höhe des Ergebnisses in Millimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <translation>Breite des Ergebnisses in Millimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Masked Grain Slider</source>
+        <translation>Stärke der maskierten Körnung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Material Button</source>
+        <translation>Material der maskierten Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <translation>Maskierte Körnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <translation>Textur der maskierten Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Material Button</source>
+        <translation>Material wählen, dessen Details die Vergrößerung ergänzt</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Materialien zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <translation>Moduseinstellungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <translation>Farbbild vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <translation>Schwarzweißbild vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <translation>Einstellungen des Musterspeichers ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Musterspeicher zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Verfahren für Dokumente und Schrift</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Verfahren für Fotos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Weichheit der Übergänge zwischen den Mustern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <translation>Höhe des Ergebnisses in Pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <translation>Breite des Ergebnisses in Pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Genauigkeit der Mustersuche</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Qualitätsstufe der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Vergrößertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Lokale Schärfung aus</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Lokale Schärfung mit kleinem Radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Lokale Schärfung mit mittlerem Radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Lokale Schärfung mit großem Radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Feine Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Hohe Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Keine Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <translation>Auflösung des Originals in dpi</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Auflösung des Super-Samplings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <translation>Höhe des Ergebnisses in Zoll</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <translation>Breite des Ergebnisses in Zoll</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Fotografische Voreinstellung der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Vorgegebene Zielgröße wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Vergrößerungsfaktor</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <translation>Anzahl der Bilder, deren Muster gespeichert bleiben</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation>Material für Virtual Detail wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation>Voreinstellung für Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation>Virtual Detail zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation>Bereiche, die Virtual Detail auslässt</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor, der in der Web-Animation steht</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel der Web-Animation</translation>
+    </message>
+    <message>
+        <source>Trainingsbild entfernen</source>
+        <translation>Trainingsbild entfernen</translation>
+    </message>
+    <message>
+        <source>Trainingsbild nicht lesbar</source>
+        <translation>Trainingsbild nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder entfernen</source>
+        <translation>Trainingsbilder entfernen</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder müssen mindestens 32x32 Pixel groß sein.</source>
+        <translation>Trainingsbilder müssen mindestens 32x32 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation>Bereiche schützen</translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation>Farbtöne maskieren</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Trainingsbild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das Trainingsbild aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>alle aktivieren</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Hinweis zur Bearbeitung</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Änderungen der RAW-Entwicklung berechnen die Korrekturen des Selektiv- und Stempelmalers neu.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Die Korrekturen des Selektivmalers werden auf das entwickelte Bild angewandt.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Die Korrekturen des Stempelmalers werden auf das entwickelte Bild angewandt.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>globale Intensität</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>körnig</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natürlich</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Das Bild ist ein 360-Grad-Panorama: die Ränder gehen ineinander über</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimale Entrauschung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Alle Filter und ihre Werte einzeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimale Farbdynamik einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Stärke der Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tonung des Bildes in bis zu acht Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Körnung des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Das Bild mit wenigen Reglern fertigstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimales Gamma einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Gamma des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton, nach dem das Bild in Grau gewandelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke der Grauwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualität der JPEG-Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimale Klarheit einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Stärke der Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster </source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Lichtstimmung der Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Lichtstimmung der Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Lichtstimmung des Tageslichts</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Lichtstimmung des Tonemappings</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Das Bild selbsttätig optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen einschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Wie stark alle Filter zusammen wirken</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Alle Bereiche ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Alle Bereiche einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Gewählte Filter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Farbmodul öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Farbtonungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Entrauschen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Dokumentfilter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Filterliste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Filterwerte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Lichtwirkung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Hinweise zum Expertenmodus ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Filmtypen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Fokus-Hervorhebung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Körnung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Grauwandlung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>HDR-Algorithmen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>HDR-Profil ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>LUT-Bereich ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Messwerkzeug öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Mehrfaches Tonemapping ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Neuronales Netz ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Optimierungs-Assistent ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Bildschwerpunkt ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Übersicht ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Farbsäume ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Selektivmaler öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Schärfen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Stempelmaler öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Struktur ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Super-Resolution ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Super-Sampling ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Tonemapping-Liste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Unterwasserfilter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>3D-Ansicht ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Virtual Detail ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Watermark</source>
+        <translation>Wasserzeichen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Wetterfilter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Web-Animationen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Farbkorrektur ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter des Post-Processings</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimale Schärfe einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Stempelkorrekturen ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Glättung der Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Stärke der Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Struktur im Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Struktur selbsttätig einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Wie stark das Tonemapping feine Details schützt</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation>Bereich, in dem Virtual Detail wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation>Stärke von Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Web-Animationen aus dem Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Filter, die auf das Bild wirken</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -3109,6 +8077,266 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Aktuelles Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen Warnungen</source>
+        <translation>Das aktuelle Bild wird durch das gewählte ersetzt. Die Einstellungen der Belichtungsreihe bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Belichtung (EV)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Belichtungsreihe wird exportiert.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Bildformat wählen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Bildsequenz aus Video direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Bildvorbereitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Composingbild speichern</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern Warnung</source>
+        <translation>Das Composingbild wird mit der Größe des aktuellen Bildes gespeichert.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Eine Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Gewichtsbasiert</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Gleicht die Helligkeit an den Kanten der Textur an, damit die Kacheln ohne sichtbaren Übergang aneinanderpassen.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Feine Strukturen:&lt;/b&gt; für Gewebe, Sand oder Putz.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Grobe Strukturen:&lt;/b&gt; für Steine, Holz oder Laub.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Sehr feine Strukturen:&lt;/b&gt; für Papier, Rauschen oder Körnung.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Inhaltsbasiert</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Kein Kantenangleich:&lt;/b&gt; die Textur bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Radial:&lt;/b&gt; blendet die Ränder kreisförmig zur Mitte hin aus.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;StencilCopy:&lt;/b&gt; überdeckt die Kanten mit passenden Stücken aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Symmetrie:&lt;/b&gt; spiegelt das Bild, so dass die Kanten zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Methode auswählen?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Neu Laden</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Reduzierte Bildasequenz laden?</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Ungenutzte Bilder entfernen?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Ungenutztes Bild entfernen?</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Das Video wird mit ffmpeg in einzelne Bilder zerlegt. Bei langen Videos kann das einige Zeit dauern und viel Speicherplatz belegen.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Wollen Sie die Bildvorbeitung öffnen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>mit Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>ohne Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusioniere Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -7454,6 +12682,4871 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Suchfilter</source>
         <translation>Suchfilter</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 Megapixel können geöffnet werden.</source>
+        <translation>Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 Megapixel können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
+        <translation>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+    <message>
+        <source>Trotzdem starten</source>
+        <translation>Trotzdem starten</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits</source>
+        <translation>Vexo läuft bereits</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
+        <translation>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Belichtungsreihe mit %n Bild(ern)</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget vexo</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Bild für die Berechnung verwenden oder auslassen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Wie stark jede Belichtung in das Ergebnis eingeht</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Vorschau dieser Belichtung; ein Klick zeigt sie groß</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert dieses Bildes in Blendenstufen (EV)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Gewichtung dieses Bildes: hell zählt stark, dunkel schwach</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark dieses Bild insgesamt in das Ergebnis eingeht</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Aus einem anderen Bild errechnete Belichtung statt einer Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlauf auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Körnung auswählen</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Welche Körnung bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Feine Körnung</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Grobe Körnung</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Diese Körnung ist gewählt</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Diese Körnung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Nur Einträge der letzten Tage zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Einträge nach Namen filtern</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Verlauf selbsttätig führen</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Alle Einträge des Verlaufs löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Verlauf schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Bilder des Verlaufs zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Projekte des Verlaufs zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Darstellungsqualität der Vorschau</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Kurve laden</source>
+        <translation>Kurve laden</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation>Kurve speichern</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild mit der Pipette wählen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Gleichmäßig schwach</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Stark spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>tooltip Decrease Button</source>
+        <translation>Kurve absenken</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Increase Button</source>
+        <translation>Kurve anheben</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve senkrecht spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Blauanteil im Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Grünanteil im Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Helligkeit im Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Rotanteil im Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Histogramm aufsummiert zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAIAct</source>
+        <translation>KI-Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbesserungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Maskenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Keine Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panoramafilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Kombinieren abbrechen</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Voreinstellung A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Erste Voreinstellung der Kombination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Zweite Voreinstellung der Kombination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Ergebnis der Kombination</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Berechnung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Bereits vorhandene Presets:</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht geschrieben werden:</source>
+        <translation>Die Voreinstellung konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Fehlerhafte Presets:</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget vexo</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Importierte Presets:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Inkompatible Presets:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Leere Auswahl</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeineVoreinstellung</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen gefunden! Bitte installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Voreinstellung exportieren</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Viele Bilder zur Berechnung</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Vorschaumodus?</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Zu Addons gehörende Presets:</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>globale Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Wie stark die gewählte Voreinstellung wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Voreinstellung: ein Klick wendet sie auf das Bild an</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Alle Voreinstellungen als Galerie berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten: lesen Sie das Protokoll oder fahren Sie fort.</translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Verbleibende Zeit: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Vergangene Zeit: </translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>wird ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistik schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Stil der Oberfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Farbe der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Farbe der Oberfläche wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Helle Oberfläche</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Abgerundete Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Änderungen des Stils verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil auswählen</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Abendlicht</translation>
+    </message>
+    <message>
+        <source>Analoger Film</source>
+        <translation>Analoger Film</translation>
+    </message>
+    <message>
+        <source>Brillant</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Klare Linien</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Traumwelt</translation>
+    </message>
+    <message>
+        <source>Weite Landschaft</source>
+        <translation>Weite Landschaft</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Alle umschalten</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0 Uhr</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24 Uhr</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Abfall</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Aquarell Pinselstriche</source>
+        <translation>Aquarell Pinselstriche</translation>
+    </message>
+    <message>
+        <source>Aufhellung</source>
+        <translation>Aufhellung</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation>Entrauschen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Entrauschen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance iterativ (HD)</source>
+        <translation>Entrauschen Luminance iterativ (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Lücken füllen</source>
+        <translation>Entrauschen Lücken füllen</translation>
+    </message>
+    <message>
+        <source>Entrauschen Median</source>
+        <translation>Entrauschen Median</translation>
+    </message>
+    <message>
+        <source>Entrauschen MinMax</source>
+        <translation>Entrauschen MinMax</translation>
+    </message>
+    <message>
+        <source>Entrauschen Mittelwert</source>
+        <translation>Entrauschen Mittelwert</translation>
+    </message>
+    <message>
+        <source>Entrauschen Varianz</source>
+        <translation>Entrauschen Varianz</translation>
+    </message>
+    <message>
+        <source>Entrauschen iterativ</source>
+        <translation>Entrauschen iterativ</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Farbkanal Gradation</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithmisch)</source>
+        <translation>Farbkanal Gradation (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>Farbstiftzeichnung</source>
+        <translation>Farbstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feuerwerk</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Fotoanteil</source>
+        <translation>Fotoanteil</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSL)</source>
+        <translation>Gradationskurve (HSL)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSV)</source>
+        <translation>Gradationskurve (HSV)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithmisch)</source>
+        <translation>Gradationskurve (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>Grautoleranz</source>
+        <translation>Grautoleranz</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Größenverlauf</source>
+        <translation>Größenverlauf</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsfaltung</source>
+        <translation>Helligkeitsfaltung</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iter Tonemapping Brillanz</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iter Tonemapping Kontrast</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>KI Blaue Schatten</source>
+        <translation>KI Blaue Schatten</translation>
+    </message>
+    <message>
+        <source>KI Details</source>
+        <translation>KI Details</translation>
+    </message>
+    <message>
+        <source>KI Dunst entfernen</source>
+        <translation>KI Dunst entfernen</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen</source>
+        <translation>KI Entrauschen</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 1</source>
+        <translation>KI Entrauschen Qualität 1</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 2</source>
+        <translation>KI Entrauschen Qualität 2</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 3</source>
+        <translation>KI Entrauschen Qualität 3</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 4</source>
+        <translation>KI Entrauschen Qualität 4</translation>
+    </message>
+    <message>
+        <source>KI Farbalterung</source>
+        <translation>KI Farbalterung</translation>
+    </message>
+    <message>
+        <source>KI Farbbalance</source>
+        <translation>KI Farbbalance</translation>
+    </message>
+    <message>
+        <source>KI Glamour</source>
+        <translation>KI Glamour</translation>
+    </message>
+    <message>
+        <source>KI HDR Kontrast</source>
+        <translation>KI HDR Kontrast</translation>
+    </message>
+    <message>
+        <source>KI JPG Artefakte entfernen</source>
+        <translation>KI JPG Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>KI Kompression</source>
+        <translation>KI Kompression</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 2</source>
+        <translation>KI Kunstwerk 2</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 5</source>
+        <translation>KI Kunstwerk 5</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 6</source>
+        <translation>KI Kunstwerk 6</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 9</source>
+        <translation>KI Kunstwerk 9</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Herbst</source>
+        <translation>KI Landschaft Herbst</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Infrarot Purpur</source>
+        <translation>KI Landschaft Infrarot Purpur</translation>
+    </message>
+    <message>
+        <source>KI Landschaft SW zu Farbe</source>
+        <translation>KI Landschaft SW zu Farbe</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Sonnenuntergang</source>
+        <translation>KI Landschaft Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Winter</source>
+        <translation>KI Landschaft Winter</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails</source>
+        <translation>KI Mikrodetails</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails schärfen</source>
+        <translation>KI Mikrodetails schärfen</translation>
+    </message>
+    <message>
+        <source>KI Märchen</source>
+        <translation>KI Märchen</translation>
+    </message>
+    <message>
+        <source>KI Optimieren</source>
+        <translation>KI Optimieren</translation>
+    </message>
+    <message>
+        <source>KI Schärfen</source>
+        <translation>KI Schärfen</translation>
+    </message>
+    <message>
+        <source>KI Sonnenlicht</source>
+        <translation>KI Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>KI Tag zu Nacht</source>
+        <translation>KI Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>Kaffeeflecken</source>
+        <translation>Kaffeeflecken</translation>
+    </message>
+    <message>
+        <source>Kantenhärte</source>
+        <translation>Kantenhärte</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Kantenschwelle</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Leuchtweite</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>Lichtfleck</source>
+        <translation>Lichtfleck</translation>
+    </message>
+    <message>
+        <source>Lichtintensität</source>
+        <translation>Lichtintensität</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Lichtmalerei</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Lichtstruktur</source>
+        <translation>Lichtstruktur</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>Lichtsättigung</source>
+        <translation>Lichtsättigung</translation>
+    </message>
+    <message>
+        <source>Linienempfindlichkeit</source>
+        <translation>Linienempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminanz Kontrast</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Maske - Farbanteil Blau</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Maske - Farbanteil Grün</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Maske - Farbanteil Rot</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Maske - Hauttöne</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Maske - Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Maske - NonDetails</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>Mittelwertanteil</source>
+        <translation>Mittelwertanteil</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Nebelband</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Nebelfarbe</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>Posterisierung</source>
+        <translation>Posterisierung</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB Transformation</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>RGB Transformation (autom.)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Blau</source>
+        <translation>Schwarzpunkt Blau</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Grün</source>
+        <translation>Schwarzpunkt Grün</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Rot</source>
+        <translation>Schwarzpunkt Rot</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Schärfebereich</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Schärfen Chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation>Schärfen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Schärfen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance maskiert (HD)</source>
+        <translation>Schärfen Luminance maskiert (HD)</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Staub</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Strichanzahl</source>
+        <translation>Strichanzahl</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Strichgröße</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Strichlänge</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Strichstärke</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Tafelfarbe</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tonemapping Color Constancy</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient Luminanz</source>
+        <translation>Tonemapping Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensität</source>
+        <translation>Tonemapping Intensität</translation>
+    </message>
+    <message>
+        <source>Tonemapping Kontrastexponent</source>
+        <translation>Tonemapping Kontrastexponent</translation>
+    </message>
+    <message>
+        <source>Tonemapping Luminanz Mittelwertgradient</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert exponentiell</source>
+        <translation>Tonemapping Mittelwert exponentiell</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert linear</source>
+        <translation>Tonemapping Mittelwert linear</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert logarithmisch</source>
+        <translation>Tonemapping Mittelwert logarithmisch</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Tonemapping Mittelwertdifferenz</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Tonemapping Retinex</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient Luminanz</source>
+        <translation>Tonemapping konstanter Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>Tonstruktur</source>
+        <translation>Tonstruktur</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Verlaufstönung</source>
+        <translation>Verlaufstönung</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Wachs</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Blau</source>
+        <translation>Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Grün</source>
+        <translation>Weißpunkt Grün</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Rot</source>
+        <translation>Weißpunkt Rot</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Wunderkerze</source>
+        <translation>Wunderkerze</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>manueller RGB Schwarz/Weißpunkt</source>
+        <translation>manueller RGB Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Ölbild</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Ölfarbe</translation>
+    </message>
+    <message>
+        <source>stop:0.00 #0f0f0f, stop:1.00 #efefef</source>
+        <translation>stop:0.00 #0f0f0f, stop:1.00 #efefef</translation>
+    </message>
+    <message>
+        <source>tooltip Geometrie</source>
+        <translation>Bereich im Bild, auf den der Filter wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <translation>Wie das Ergebnis des Filters mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 1</source>
+        <translation>Tonemapping Color Constancy – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <translation>Tonemapping Color Constancy – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <translation>Tonemapping Color Constancy – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 4</source>
+        <translation>Tonemapping Color Constancy – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 5</source>
+        <translation>Tonemapping Color Constancy – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <translation>Tonemapping Color Constancy – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Tonemapping Retinex – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <translation>Tonemapping Retinex – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <translation>Tonemapping Retinex – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 4</source>
+        <translation>Tonemapping Retinex – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 5</source>
+        <translation>Tonemapping Retinex – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <translation>Tonemapping Retinex – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iter Tonemapping Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
+        <translation>Iter Tonemapping Kontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <translation>Iter Tonemapping Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
+        <translation>Iter Tonemapping Kontrast – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
+        <translation>Iter Tonemapping Kontrast – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <translation>Iter Tonemapping Kontrast – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iter Tonemapping Brillanz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
+        <translation>Iter Tonemapping Brillanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <translation>Iter Tonemapping Brillanz – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
+        <translation>Iter Tonemapping Brillanz – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
+        <translation>Iter Tonemapping Brillanz – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <translation>Iter Tonemapping Brillanz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <translation>Maske - Details – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <translation>Maske - Details – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <translation>Maske - Details – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <translation>Maske - Details – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <translation>Maske - Details – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <translation>Maske - Luminanz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <translation>Maske - Luminanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <translation>Maske - Luminanz – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <translation>Maske - Luminanz – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
+        <translation>Maske - Luminanz – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <translation>Maske - Sättigung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <translation>Maske - Sättigung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <translation>Maske - Sättigung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <translation>Maske - Sättigung – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <translation>Maske - Sättigung – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <translation>Maske - Farbton – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <translation>Maske - Farbton – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <translation>Maske - Farbton – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <translation>Maske - Farbton – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <translation>Maske - Farbton – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <translation>Maske - Farbton – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <translation>Maske - Lichter – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <translation>Maske - Lichter – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <translation>Maske - Lichter – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
+        <translation>Maske - Lichter – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
+        <translation>Maske - Lichter – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <translation>Maske - Schatten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <translation>Maske - Schatten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <translation>Maske - Schatten – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
+        <translation>Maske - Schatten – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
+        <translation>Maske - Schatten – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <translation>Maske - Farbanteil Rot – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <translation>Maske - Farbanteil Rot – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <translation>Maske - Farbanteil Rot – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <translation>Maske - Farbanteil Rot – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <translation>Maske - Farbanteil Rot – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <translation>Maske - Farbanteil Grün – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <translation>Maske - Farbanteil Grün – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <translation>Maske - Farbanteil Grün – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <translation>Maske - Farbanteil Grün – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <translation>Maske - Farbanteil Grün – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <translation>Maske - Farbanteil Blau – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <translation>Maske - Farbanteil Blau – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <translation>Maske - Farbanteil Blau – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <translation>Maske - Farbanteil Blau – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <translation>Maske - Farbanteil Blau – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <translation>Maske - MinMax – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <translation>Maske - MinMax – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <translation>Maske - MinMax – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <translation>Maske - MinMax – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <translation>Maske - MinMax – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
+        <translation>Maske - MinMax – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <translation>Maske - Gradation – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <translation>Maske - Gradation – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <translation>Maske - Gradation – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
+        <translation>Maske - Gradation – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <translation>Maske - Gradation – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <translation>Maske - Mitteltöne – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <translation>Maske - Mitteltöne – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <translation>Maske - Mitteltöne – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <translation>Maske - Mitteltöne – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
+        <translation>Maske - Mitteltöne – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <translation>Maske - NonDetails – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <translation>Maske - NonDetails – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <translation>Maske - NonDetails – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <translation>Maske - NonDetails – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <translation>Maske - NonDetails – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <translation>Maske - Hauttöne – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <translation>Maske - Hauttöne – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <translation>Maske - Hauttöne – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
+        <translation>Maske - Hauttöne – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <translation>Entrauschen Farbwolken – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <translation>Entrauschen Farbwolken – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <translation>Entrauschen Farbwolken – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Entrauschen (Banding) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <translation>Entrauschen (Banding) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <translation>Entrauschen (Banding) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <translation>Entrauschen Luminance (HD) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <translation>Entrauschen Luminance (HD) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <translation>Entrauschen Luminance (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <translation>Schärfen Chrominance (HD) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <translation>Schärfen Chrominance (HD) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <translation>Schärfen Chrominance (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <translation>Schärfen Luminance (HD) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <translation>Schärfen Luminance (HD) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <translation>Schärfen Luminance (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <translation>Verwacklungen reduzieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <translation>Verwacklungen reduzieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <translation>Verwacklungen reduzieren – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <translation>Verwacklungen reduzieren – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <translation>Verwacklungen reduzieren – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <translation>Verwacklungen reduzieren – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <translation>Verwacklungen reduzieren – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <translation>Verwacklungen reduzieren (Farbe) – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <translation>Erosion – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <translation>Erosion – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <translation>Erosion – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <translation>Dilatation – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <translation>Dilatation – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <translation>Dilatation – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <translation>Schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <translation>Schärfen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <translation>Linsenkorrektur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <translation>Linsenkorrektur – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <translation>Drehung – Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <translation>Drehung – Twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <translation>Drehung – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <translation>Drehung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <translation>Aufloesen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Aufloesen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <translation>Aufloesen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <translation>Graustufenumwandlung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <translation>Graustufenumwandlung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <translation>Graustufenumwandlung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <translation>Graustufenumwandlung – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <translation>Graustufenumwandlung – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <translation>Graustufenumwandlung – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <translation>Dynamische Helligkeit – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
+        <translation>Dynamische Helligkeit – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <translation>Körnung hinzufügen – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <translation>Körnung hinzufügen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <translation>Körnung hinzufügen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <translation>manueller Schwarz/Weißpunkt – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <translation>manueller Schwarz/Weißpunkt – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <translation>Belichtung einstellen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <translation>Belichtung einstellen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <translation>Normalisieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <translation>Normalisieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <translation>Nebel reduzieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <translation>Spitzlichter wiederherstellen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Spitzlichter wiederherstellen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Spitzlichter wiederherstellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <translation>Luminanz Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <translation>Luminanz Kontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <translation>Luminanz Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <translation>Luminanz Kontrast – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <translation>gewogener Schwarz/Weißpunkt – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <translation>Helligkeit Kontrast Gamma – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <translation>Helligkeit Kontrast Gamma – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <translation>Helligkeit Kontrast Gamma – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <translation>Helligkeit Kontrast Gamma – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <translation>Licht/Schatten anpassen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <translation>Licht/Schatten anpassen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <translation>Licht/Schatten anpassen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <translation>Licht/Schatten anpassen – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <translation>Weicher Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <translation>Weicher Kontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <translation>Weicher Kontrast – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <translation>Weiche Details – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <translation>Weiche Details – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <translation>Weiche Details – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <translation>Local Contrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <translation>Local Contrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <translation>Local Contrast – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <translation>Gradationskurve – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <translation>chromatische Aberrationen korrigieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <translation>chromatische Aberrationen korrigieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <translation>RGB Transformation (autom.) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <translation>RGB Transformation (autom.) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <translation>RGB Transformation – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <translation>RGB Transformation – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <translation>RGB Transformation – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <translation>RGB Transformation – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <translation>RGB Transformation – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <translation>RGB Transformation – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <translation>RGB Transformation – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <translation>RGB Transformation – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <translation>RGB Transformation – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <translation>Farbdynamik – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <translation>Farbdynamik – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <translation>Farbleuchtkraft – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <translation>Farbleuchtkraft – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <translation>Farbtemperatur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <translation>Farbtemperatur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <translation>Farbkanal Gradation – Rot je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <translation>Farbkanal Gradation – Grün je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <translation>Farbkanal Gradation – Blau je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <translation>Tageszeit – Uhrzeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <translation>Tageszeit – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <translation>Tonemapping Mittelwertdifferenz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <translation>Tonemapping Mittelwertdifferenz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <translation>Tonemapping Mittelwertdifferenz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
+        <translation>Tonemapping Mittelwertdifferenz – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 5</source>
+        <translation>Tonemapping Mittelwertdifferenz – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <translation>Tonemapping Mittelwertdifferenz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 5</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <translation>Tonemapping Mittelwert logarithmisch – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <translation>Tonemapping Mittelwert linear – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <translation>Tonemapping Mittelwert linear – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <translation>Tonemapping Mittelwert linear – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
+        <translation>Tonemapping Mittelwert linear – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 5</source>
+        <translation>Tonemapping Mittelwert linear – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <translation>Tonemapping Mittelwert linear – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <translation>Tonemapping Mittelwert exponentiell – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <translation>Tonemapping Mittelwert exponentiell – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <translation>Tonemapping Mittelwert exponentiell – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
+        <translation>Tonemapping Mittelwert exponentiell – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 5</source>
+        <translation>Tonemapping Mittelwert exponentiell – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <translation>Tonemapping Mittelwert exponentiell – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <translation>Tonemapping Kontrastexponent – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <translation>Tonemapping Kontrastexponent – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <translation>Tonemapping Kontrastexponent – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 4</source>
+        <translation>Tonemapping Kontrastexponent – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 5</source>
+        <translation>Tonemapping Kontrastexponent – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <translation>Tonemapping Kontrastexponent – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <translation>Tonemapping Intensität – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <translation>Tonemapping Intensität – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <translation>Tonemapping Intensität – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 4</source>
+        <translation>Tonemapping Intensität – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 5</source>
+        <translation>Tonemapping Intensität – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <translation>Tonemapping Intensität – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <translation>Tonemapping Gradient Luminanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <translation>Tonemapping Gradient Luminanz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <translation>Tonemapping Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 4</source>
+        <translation>Tonemapping Gradient Luminanz – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 5</source>
+        <translation>Tonemapping Gradient Luminanz – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <translation>Tonemapping Gradient Luminanz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 5</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <translation>Tonemapping konstanter Gradient Luminanz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <translation>Tonemapping Sigmoid – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <translation>Tonemapping Sigmoid – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <translation>Tonemapping Sigmoid – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
+        <translation>Tonemapping Sigmoid – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 5</source>
+        <translation>Tonemapping Sigmoid – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <translation>Tonemapping Sigmoid – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 5</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <translation>Schärfen Luminance (UHD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <translation>Schärfen Luminance (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <translation>Schärfen Luminance (UHD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <translation>Schärfen Luminance (U2HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <translation>Schärfen Luminance (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <translation>Schärfen Luminance (U2HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <translation>Schärfen Luminance maskiert (HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <translation>Schärfen Luminance maskiert (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <translation>Schärfen Luminance maskiert (HD) – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <translation>Schärfen Luminance maskiert (HD) – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <translation>Schärfen Luminance maskiert (HD) – Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <translation>Schärfen Luminance maskiert (HD) – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <translation>Schärfen Luminance maskiert (HD) – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <translation>Schärfen Luminance maskiert (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <translation>Entrauschen Mittelwert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <translation>Entrauschen Mittelwert – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <translation>Entrauschen Median – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <translation>Entrauschen Median – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <translation>Entrauschen MinMax – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <translation>Entrauschen MinMax – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <translation>Entrauschen Lücken füllen – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <translation>Entrauschen Lücken füllen – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <translation>Entrauschen Lücken füllen – Mittelwertanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <translation>Entrauschen Lücken füllen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <translation>Entrauschen Varianz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <translation>Entrauschen Varianz – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <translation>Entrauschen Varianz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <translation>Entrauschen iterativ – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <translation>Entrauschen iterativ – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <translation>Entrauschen iterativ – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <translation>Entrauschen iterativ – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <translation>Entrauschen Luminance (UHD) – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <translation>Entrauschen Luminance (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <translation>Entrauschen Luminance (UHD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <translation>Entrauschen Luminance (U2HD) – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <translation>Entrauschen Luminance (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <translation>Entrauschen Luminance (U2HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <translation>Entrauschen Luminance iterativ (HD) – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <translation>Entrauschen Luminance iterativ (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
+        <translation>Entrauschen Luminance iterativ (HD) – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <translation>Entrauschen Luminance iterativ (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <translation>Polfilter – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <translation>Polfilter – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <translation>Polfilter – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <translation>Pastell – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <translation>Pastell – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <translation>Pastell – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <translation>Gradationskurve (logarithmisch) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <translation>Gradationskurve (HSL) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <translation>Gradationskurve (HSV) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <translation>Farbkanal Gradation (logarithmisch) – Rot je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <translation>Farbkanal Gradation (logarithmisch) – Grün je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <translation>Farbkanal Gradation (logarithmisch) – Blau je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <translation>Fokus – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <translation>Fokus – Schärfebereich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <translation>Fokus – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <translation>Ölfarbe – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <translation>Nebelband – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <translation>Nebelband – Breite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <translation>Nebelband – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <translation>Nebelband – Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <translation>Nebelband – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <translation>Nebelband – Nebelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <translation>Bleistiftzeichnung – Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <translation>Bleistiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <translation>Bleistiftzeichnung – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <translation>Farbstiftzeichnung – Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <translation>Farbstiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <translation>Farbstiftzeichnung – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <translation>Lichtmalerei – Lichtstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <translation>Lichtmalerei – Kantenschwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <translation>Lichtmalerei – Lichtsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <translation>Lichtmalerei – Leuchtweite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <translation>Lichtmalerei – Fotoanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <translation>Comic – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <translation>Comic – Linienempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <translation>Comic – Helligkeitsfaltung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <translation>Comic – Posterisierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <translation>Comic – Linienfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <translation>Ölbild – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <translation>Ölbild – Tiefe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <translation>Ölbild – Grautoleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <translation>Ölbild – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <translation>Pinselstriche – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <translation>Pinselstriche – Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <translation>Pinselstriche – Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <translation>Pinselstriche – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <translation>Pinselstriche – Variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <translation>Pinselstriche – Wachs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <translation>Pinselstriche – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <translation>Aquarell Pinselstriche – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <translation>Aquarell Pinselstriche – Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <translation>Aquarell Pinselstriche – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <translation>Aquarell Pinselstriche – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <translation>Aquarell Pinselstriche – Größenverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <translation>Aquarell Pinselstriche – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <translation>Aquarell Pinselstriche – Variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <translation>Kreidezeichnung – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <translation>Kreidezeichnung – Kantenhärte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <translation>Kreidezeichnung – Strichgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <translation>Kreidezeichnung – Aufhellung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <translation>Kreidezeichnung – Hintergrund</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <translation>Kreidezeichnung – Tafelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <translation>Schraffur – Strichanzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <translation>Schraffur – Strichlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <translation>Schraffur – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <translation>Schraffur – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <translation>Tonstruktur – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <translation>Tonstruktur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <translation>Tonstruktur – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <translation>Tonstruktur – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <translation>Tonstruktur – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <translation>Tonstruktur – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <translation>Tonstruktur – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <translation>Tonstruktur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <translation>Verlaufstönung – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <translation>Verlaufstönung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <translation>Verlaufstönung – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <translation>Verlaufstönung – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <translation>Verlaufstönung – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <translation>Verlaufstönung – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <translation>Verlaufstönung – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <translation>Verlaufstönung – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <translation>Staub – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <translation>Staub – Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <translation>Staub – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <translation>Staub – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <translation>Staub – Variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <translation>Staub – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <translation>Lichtstruktur – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <translation>Lichtstruktur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <translation>Lichtstruktur – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <translation>Lichtstruktur – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <translation>Lichtstruktur – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <translation>Lichtstruktur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <translation>Leuchten – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <translation>Leuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <translation>Leuchten – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <translation>Leuchten – Lichtintensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <translation>Leuchten – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <translation>Leuchten – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <translation>Leuchten – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <translation>Leuchten – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <translation>Lichtfleck – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <translation>Lichtfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <translation>Lichtfleck – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <translation>Lichtfleck – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <translation>Lichtfleck – Abfall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <translation>Lichtfleck – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <translation>Lichtfleck – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <translation>Kaffeeflecken – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <translation>Kaffeeflecken – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <translation>Kaffeeflecken – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <translation>Kaffeeflecken – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <translation>Kaffeeflecken – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <translation>Kaffeeflecken – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <translation>Kaffeeflecken – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <translation>Kaffeeflecken – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <translation>Feuerwerk – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <translation>Feuerwerk – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <translation>Feuerwerk – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <translation>Feuerwerk – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <translation>Feuerwerk – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <translation>Feuerwerk – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <translation>Feuerwerk – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <translation>Feuerwerk – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <translation>Wunderkerze – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <translation>Wunderkerze – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <translation>Wunderkerze – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <translation>Wunderkerze – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <translation>Wunderkerze – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <translation>Wunderkerze – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <translation>Wunderkerze – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <translation>Wunderkerze – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <translation>KI JPG Artefakte entfernen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <translation>KI JPG Artefakte entfernen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <translation>KI Tag zu Nacht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <translation>KI Tag zu Nacht – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <translation>KI Optimieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <translation>KI Optimieren – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <translation>KI Sonnenlicht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <translation>KI Sonnenlicht – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <translation>KI Kompression – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <translation>KI Kompression – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <translation>KI Mikrodetails – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <translation>KI Mikrodetails – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <translation>KI Schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <translation>KI Schärfen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <translation>KI Entrauschen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <translation>KI Entrauschen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <translation>KI Glamour – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <translation>KI Glamour – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <translation>KI Details – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <translation>KI Details – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <translation>KI Farbbalance – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <translation>KI Farbbalance – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <translation>KI Farbalterung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <translation>KI Farbalterung – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <translation>KI Blaue Schatten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <translation>KI Blaue Schatten – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <translation>KI HDR Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <translation>KI HDR Kontrast – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <translation>KI Dunst entfernen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <translation>KI Dunst entfernen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <translation>KI Landschaft Herbst – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <translation>KI Landschaft Herbst – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <translation>KI Landschaft Herbst – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <translation>KI Landschaft Herbst – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <translation>KI Landschaft Herbst – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <translation>KI Landschaft SW zu Farbe – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <translation>KI Landschaft SW zu Farbe – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <translation>KI Landschaft SW zu Farbe – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <translation>KI Landschaft SW zu Farbe – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <translation>KI Landschaft SW zu Farbe – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <translation>KI Landschaft Infrarot Purpur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <translation>KI Landschaft Infrarot Purpur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <translation>KI Landschaft Infrarot Purpur – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <translation>KI Landschaft Infrarot Purpur – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <translation>KI Landschaft Infrarot Purpur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <translation>KI Landschaft Sonnenuntergang – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <translation>KI Landschaft Sonnenuntergang – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <translation>KI Landschaft Sonnenuntergang – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <translation>KI Landschaft Sonnenuntergang – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <translation>KI Landschaft Sonnenuntergang – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <translation>KI Landschaft Winter – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <translation>KI Landschaft Winter – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <translation>KI Landschaft Winter – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <translation>KI Landschaft Winter – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <translation>KI Landschaft Winter – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <translation>KI Kunstwerk 2 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <translation>KI Kunstwerk 2 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <translation>KI Kunstwerk 2 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <translation>KI Kunstwerk 2 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <translation>KI Kunstwerk 2 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <translation>KI Kunstwerk 5 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <translation>KI Kunstwerk 5 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <translation>KI Kunstwerk 5 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <translation>KI Kunstwerk 5 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <translation>KI Kunstwerk 5 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <translation>KI Kunstwerk 6 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <translation>KI Kunstwerk 6 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <translation>KI Kunstwerk 6 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <translation>KI Kunstwerk 6 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <translation>KI Kunstwerk 6 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <translation>KI Kunstwerk 9 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <translation>KI Kunstwerk 9 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <translation>KI Kunstwerk 9 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <translation>KI Kunstwerk 9 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <translation>KI Kunstwerk 9 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <translation>KI Märchen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <translation>KI Märchen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <translation>KI Märchen – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <translation>KI Märchen – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <translation>KI Mikrodetails schärfen – Stufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <translation>KI Mikrodetails schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <translation>KI Mikrodetails schärfen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <translation>KI Entrauschen Qualität 1 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <translation>KI Entrauschen Qualität 1 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <translation>KI Entrauschen Qualität 2 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <translation>KI Entrauschen Qualität 2 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <translation>KI Entrauschen Qualität 3 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <translation>KI Entrauschen Qualität 3 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <translation>KI Entrauschen Qualität 4 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <translation>KI Entrauschen Qualität 4 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges_Korn</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation>Analoges_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation>Analoges_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Farbdynamik (Smart)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales_Korn</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation>Fraktales_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation>Fraktales_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Maske - Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Maske - Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Maske - JPG Artefakte</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Maske - Verlauf</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Maske - Vignette</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Maske - organisches Grün</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>_Mikrostruktur addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <translation>Maske - Verlauf – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <translation>Maske - Verlauf – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <translation>Maske - Verlauf – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <translation>Maske - Verlauf – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <translation>Maske - Vignette – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Maske - Vignette – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <translation>Maske - Vignette – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <translation>Maske - Vignette – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <translation>Maske - Hauttöne schützen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <translation>Maske - Hauttöne schützen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <translation>Maske - Hauttöne schützen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
+        <translation>Maske - Hauttöne schützen – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <translation>Maske - Himmelsfarben – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <translation>Maske - Himmelsfarben – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <translation>Maske - Himmelsfarben – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <translation>Maske - Himmelsfarben – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <translation>Maske - Himmelsfarben – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <translation>Maske - organisches Grün – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <translation>Maske - organisches Grün – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <translation>Maske - organisches Grün – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <translation>Maske - organisches Grün – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <translation>Maske - JPG Artefakte – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <translation>Maske - JPG Artefakte – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <translation>Maske - JPG Artefakte – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
+        <translation>Maske - JPG Artefakte – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
+        <translation>Maske - JPG Artefakte – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
+        <translation>_Mikrostruktur addieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 2</source>
+        <translation>_Mikrostruktur addieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 3</source>
+        <translation>_Mikrostruktur addieren – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 4</source>
+        <translation>_Mikrostruktur addieren – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 5</source>
+        <translation>_Mikrostruktur addieren – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 6</source>
+        <translation>_Mikrostruktur addieren – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 7</source>
+        <translation>_Mikrostruktur addieren – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 8</source>
+        <translation>_Mikrostruktur addieren – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 9</source>
+        <translation>_Mikrostruktur addieren – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <translation>Fraktales_Korn – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <translation>Fraktales_Korn – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <translation>Fraktales_Korn – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <translation>Fraktales_Korn – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <translation>Analoges_Korn – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <translation>Analoges_Korn – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <translation>Analoges_Korn – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <translation>Analoges_Korn – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <translation>Analoges_Korn – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <translation>Analoges_Korn – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <translation>Fraktales_Korn (HSV) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <translation>Fraktales_Korn (HSV) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <translation>Fraktales_Korn (HSV) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <translation>Fraktales_Korn (HSV) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <translation>Fraktales_Korn (HSL) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <translation>Fraktales_Korn (HSL) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <translation>Fraktales_Korn (HSL) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <translation>Fraktales_Korn (HSL) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <translation>Analoges_Korn (HSV) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <translation>Analoges_Korn (HSV) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <translation>Analoges_Korn (HSV) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <translation>Analoges_Korn (HSV) – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <translation>Analoges_Korn (HSV) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <translation>Analoges_Korn (HSV) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <translation>Analoges_Korn (HSL) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <translation>Analoges_Korn (HSL) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <translation>Analoges_Korn (HSL) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <translation>Analoges_Korn (HSL) – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <translation>Analoges_Korn (HSL) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <translation>Analoges_Korn (HSL) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
+        <translation>Farbdynamik (Smart) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <translation>Farbdynamik (Smart) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 1</source>
+        <translation>Kirlian Leuchten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 2</source>
+        <translation>Kirlian Leuchten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 3</source>
+        <translation>Kirlian Leuchten – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 4</source>
+        <translation>Kirlian Leuchten – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 5</source>
+        <translation>Kirlian Leuchten – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 6</source>
+        <translation>Kirlian Leuchten – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 7</source>
+        <translation>Kirlian Leuchten – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian color 1</source>
+        <translation>Kirlian Leuchten – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <translation>Kaleidoskop – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <translation>Kaleidoskop – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <translation>Kaleidoskop – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <translation>Kaleidoskop – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <translation>Kaleidoskop – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <translation>Spiegelung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 2</source>
+        <translation>Spiegelung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 3</source>
+        <translation>Spiegelung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <translation>Spiegelung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <translation>Sternenhimmel – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 2</source>
+        <translation>Sternenhimmel – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 3</source>
+        <translation>Sternenhimmel – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <translation>Sternenhimmel – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <translation>Sternenhimmel – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <translation>Wave Distort – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <translation>Wave Distort – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <translation>Wave Distort – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <translation>Wave Distort – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <translation>Wave Distort – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <translation>Wave Distort – Maskierung je Tonwert</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

@@ -1025,6 +1025,854 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texture Database (*.tdb)</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>Addon (*.luaddon)</source>
+        <translation>Add-on (*.luaddon)</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf</source>
+        <translation>Run add-on</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
+        <translation>An add-on can only be run when an image is loaded.</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Replace the current image</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Sample projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Sample projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis found the following issues in the active images of the exposure series:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern</source>
+        <translation>No issues were found in the active images.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image must stay active.</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping the image data</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Please load only one file.</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Save composite image</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed.</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported.</translation>
+    </message>
+    <message>
+        <source>Das Dateiformat wird nicht unterstützt.</source>
+        <translation>The file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert.</source>
+        <translation>The plug-in's export target is invalid. The image was not saved.</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden.</source>
+        <translation>The program ffmpeg was not found. The video cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>The video could not be converted into an image sequence.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht geöffnet werden.</source>
+        <translation>The printer could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>The file cannot be read as an image.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden: keine Leseberechtigung.</source>
+        <translation>The file cannot be read: no read permission.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden.</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This extension takes effect at the next start of the main program.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Ein Ordner kann nicht als Bild geöffnet werden.</source>
+        <translation>A folder cannot be opened as an image.</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Erfahren Sie mehr über die neue Version:</source>
+        <translation>Learn more about the new version:</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images were found.</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>No file was written.</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden</source>
+        <translation>Error while loading</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Load stacked image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is smaller than the minimum size. The crop is adjusted.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Hier ansehen und informieren</source>
+        <translation>Read more here</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Ihre Version:</source>
+        <translation>Your version:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Mein Composingbild</source>
+        <translation>My composite image</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My curve</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>Restart required</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>Restart required:</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Neue Version:</source>
+        <translation>New version:</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough RAM available for saving.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate in full quality before handing over?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate in full quality?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Cannot overwrite the project</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>The project files are incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>The project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Should the created exposure series be opened in your external editor?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all calculation settings be reset to their defaults?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all interface settings be reset to their defaults?</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Memory warning</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose where to save</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Batch processing calculates many images or exposure series one after another with the same settings. Choose the source folders, the presets and the destination, then start the processing.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat:</source>
+        <translation>Unknown file format:</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Vexo Hoher Speicherbedarf - fortfahren?</source>
+        <translation>Vexo: high memory demand - continue?</translation>
+    </message>
+    <message>
+        <source>Vexo-Lumora Projektdatei</source>
+        <translation>Vexo Lumora project file</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Do you want to discard your current work?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to load the stacked result image?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose a program of the 'lumora' family to hand the image over to.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden</source>
+        <translation>Vexo Lumora: load single image</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.</source>
+        <translation>Hands the current image over to the chosen program of the 'lumora' family.</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load sample</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Very small</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Very large</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Show history...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet 8</source>
+        <translation>Style 8</translation>
+    </message>
+    <message>
+        <source>StyleSheet 9</source>
+        <translation>Style 9</translation>
+    </message>
+    <message>
+        <source>StyleSheet 10</source>
+        <translation>Style 10</translation>
+    </message>
+    <message>
+        <source>StyleSheet 11</source>
+        <translation>Style 11</translation>
+    </message>
+    <message>
+        <source>StyleSheet 12</source>
+        <translation>Style 12</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Own style</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Video guide</translation>
+    </message>
+    <message>
+        <source>Youtube Kanal</source>
+        <translation>YouTube channel</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden...</source>
+        <translation>Vexo Lumora: load single image...</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as an 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>Ihre Version: </source>
+        <translation>Your version: </translation>
+    </message>
+    <message>
+        <source>Neue Version: </source>
+        <translation>New version: </translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -1088,12 +1936,1056 @@
         <source>Symbole</source>
         <translation>Icons</translation>
     </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Programme</source>
         <translation>Programs</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5 makes the calculation considerably slower.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6 makes the calculation very slow and needs much memory.</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the safety questions is dangerous.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Path of the external image editor the result is handed over to</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset settings to defaults</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English (GB)</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image display:</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export field</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Choose what the program does on its own when it opens images and exposure series, such as alignment or ghost removal.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vexo</source>
+        <translation>&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Quality, sampling rate and smoothing of the calculation. Higher levels improve the result and take more time and memory.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Compressing the project and undo files saves disk space and costs some time.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;File format&lt;/b&gt;&lt;br/&gt;Format, quality, name and destination of saved images, and the external editors.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vexo</source>
+        <translation>&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Language, appearance, progress display and undo storage of the program.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Tool tips&lt;/b&gt;&lt;br/&gt;The hints shown over the controls can be switched on and off here.</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Mask: normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>Mask: VR</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixels</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The change takes effect after the program is restarted.</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>MyExport</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose path</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Import path settings</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Save path settings</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>When the file exists already, a running number is appended</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sampling density of the calculation: higher levels are more precise and slower</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>An external editor pointed to this program itself; the entry was removed.</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Higher quality levels make the calculation take considerably longer.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used only for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo levels</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free disk space</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Area protection and masks</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image data browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Bildnummer und FPS anzeigen</source>
+        <translation>Show frame number and FPS</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Real time</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save exported files in the original folder</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tool tips</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image display</translation>
+    </message>
+    <message>
+        <source>Haeufig</source>
+        <translation>Often</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Interface Updates</source>
+        <translation>Interface updates</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Enable/disable OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder the preset dialog shows first</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder the project dialog shows first</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Folder result images are saved to first</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder the exposure series dialog shows first</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder the single image dialog shows first</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Export paths</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Import paths</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing automatics</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text before the file name</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After 1 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After half a second</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>RAW Profile Never Save beim Schließen</source>
+        <translation>Never save the RAW profile on closing</translation>
+    </message>
+    <message>
+        <source>RefreshRate FocusPeaking</source>
+        <translation>Focus peaking</translation>
+    </message>
+    <message>
+        <source>RefreshRate MainImage</source>
+        <translation>Main image</translation>
+    </message>
+    <message>
+        <source>RefreshRate PSFFunction</source>
+        <translation>Sharpness function</translation>
+    </message>
+    <message>
+        <source>RefreshRate ProgressBar</source>
+        <translation>Progress bar</translation>
+    </message>
+    <message>
+        <source>Selten</source>
+        <translation>Rarely</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask the safety questions</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Save formats</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default paths</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text after the file name</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Enable tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch tool tips on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Preview in original pixels</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFPS CheckBox</source>
+        <translation>Show the frame number and rate during playback</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFocusPeakingBox</source>
+        <translation>Update the focus peaking while dragging</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeMainImageBox</source>
+        <translation>Update the main image while dragging</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizePSFDisplayBox</source>
+        <translation>Update the sharpness function while dragging</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeProgressBarBox</source>
+        <translation>Update the progress bar while dragging</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate1 Echtzeit</source>
+        <translation>Update at every movement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate2 Haeufig</source>
+        <translation>Update often</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate3 Schnell</source>
+        <translation>Update quickly</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate4 Performance</source>
+        <translation>Update rarely, sparing computing power</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Append a missing file extension automatically</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>What is shown first after opening</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Set an undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Set an undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Set an undo point before the RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Set an undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Set an undo point before the sensor-spot correction</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Open the image data browser in the folder used last</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Include subfolders by default</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Show the image preparation on import</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of PNG files</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of TIFF files</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Apply the HDR gamma in the image display</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value of HDR images</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview while editing</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Keep showing the information windows</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Save JPEG files with optimised coding</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Save JPEG files as progressive</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Use all processor cores for compression</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Strength of the spatial tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files</translation>
+    </message>
+    <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <translation>Do not save the RAW profile on closing</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Small preview for quick editing</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Ask before consequential steps</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Show the video timeline reduced</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Save the undo levels with the project</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Free disk space that must remain for undo data</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>Save WebP files lossless</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Reset the video settings with every new video</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Save exported files beside the original</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Quality of JPEG files</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Save the paths and external programs to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Load the paths and external programs from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Mask mode of the calculation</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Save PNG files interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>Quality of WebP files</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>Verlustfreies Webp</source>
+        <translation>Lossless WebP</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Reduced timeline</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Reset video settings with a new video</translation>
+    </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>Reset Virtual Detail to defaults</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>WebP</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>use all processor cores</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>add the file extension automatically</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before the RAW development</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before the sensor-spot correction</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>start the image data browser in the folder used last</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>switch on 'include subfolders' in the image data browser / batch processing</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Kind of smoothing</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Blue share of the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour image before the conversion</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Green share of the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Grey image after the conversion</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Preset weighting of the colour channels</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Red share of the luminance</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Preview of the optimisation</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Strength of the optimisation</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Preview of the calculation quality</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Quality of the calculation</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the superquadric</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>not compressed</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format of saved images</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This entry cannot be renamed</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the external program</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress bar appears</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>Reset Virtual Detail with every new image</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Maximum number of undo levels</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +3070,166 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>megapixels/second</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Image files handed over to external programs</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (in seconds)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series flipped horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series flipped vertically</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark opened</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Image data browser opened</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Exif information opened</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Input image data cropped</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Single images loaded</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Colour module opened</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Clipped-pixel display viewed</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image file loaded (in megapixels)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage visited</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Scratch and sensor-spot correction opened</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading and saving</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Module use</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing and presets</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW development opened</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Batch processing opened</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>History browser opened</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Image files imported by the plug-in</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Extra functions</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +4180,10 @@
         <source>tooltip MP_calcPixelHDRaverage</source>
         <translation>Weighted average of the exposures</translation>
     </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -2388,6 +4444,106 @@
     <message>
         <source>KI Maskierung erzeugen</source>
         <translation>Creating the AI mask</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing the exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating the exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting the exposure series</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving the image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing to print</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading the project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving the project</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance check</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Calculating super-resolution</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating the history</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Converting video to image sequence</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +5068,2818 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source> 10-fache Fläche</source>
+        <translation> 10 x area</translation>
+    </message>
+    <message>
+        <source> 10-fache Kantenlänge</source>
+        <translation> 10 x edge length</translation>
+    </message>
+    <message>
+        <source> 1200 Dpi</source>
+        <translation> 1200 dpi</translation>
+    </message>
+    <message>
+        <source> 144 Dpi</source>
+        <translation> 144 dpi</translation>
+    </message>
+    <message>
+        <source> 15-fache Kantenlänge</source>
+        <translation> 15 x edge length</translation>
+    </message>
+    <message>
+        <source> 2-fache Fläche</source>
+        <translation> 2 x area</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x edge length</translation>
+    </message>
+    <message>
+        <source> 20-fache Fläche</source>
+        <translation> 20 x area</translation>
+    </message>
+    <message>
+        <source> 20-fache Kantenlänge</source>
+        <translation> 20 x edge length</translation>
+    </message>
+    <message>
+        <source> 3-fache Fläche</source>
+        <translation> 3 x area</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x edge length</translation>
+    </message>
+    <message>
+        <source> 300 Dpi</source>
+        <translation> 300 dpi</translation>
+    </message>
+    <message>
+        <source> 4-fache Fläche</source>
+        <translation> 4 x area</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x edge length</translation>
+    </message>
+    <message>
+        <source> 5-fache Fläche</source>
+        <translation> 5 x area</translation>
+    </message>
+    <message>
+        <source> 5-fache Kantenlänge</source>
+        <translation> 5 x edge length</translation>
+    </message>
+    <message>
+        <source> 50-fache Fläche</source>
+        <translation> 50 x area</translation>
+    </message>
+    <message>
+        <source> 6-fache Kantenlänge</source>
+        <translation> 6 x edge length</translation>
+    </message>
+    <message>
+        <source> 600 Dpi</source>
+        <translation> 600 dpi</translation>
+    </message>
+    <message>
+        <source> 7-fache Kantenlänge</source>
+        <translation> 7 x edge length</translation>
+    </message>
+    <message>
+        <source> 72 Dpi</source>
+        <translation> 72 dpi</translation>
+    </message>
+    <message>
+        <source> 8-fache Kantenlänge</source>
+        <translation> 8 x edge length</translation>
+    </message>
+    <message>
+        <source> 9-fache Kantenlänge</source>
+        <translation> 9 x edge length</translation>
+    </message>
+    <message>
+        <source> 96 Dpi</source>
+        <translation> 96 dpi</translation>
+    </message>
+    <message>
+        <source> DVD</source>
+        <translation> DVD</translation>
+    </message>
+    <message>
+        <source> Full HD (1080p)</source>
+        <translation> Full HD (1080p)</translation>
+    </message>
+    <message>
+        <source> HDTV (720p)</source>
+        <translation> HDTV (720p)</translation>
+    </message>
+    <message>
+        <source> UDHV-2</source>
+        <translation> UDHV-2</translation>
+    </message>
+    <message>
+        <source> UDHV-2a</source>
+        <translation> UDHV-2a</translation>
+    </message>
+    <message>
+        <source> UHDV-1</source>
+        <translation> UHDV-1</translation>
+    </message>
+    <message>
+        <source> WQHD (1440p)</source>
+        <translation> WQHD (1440p)</translation>
+    </message>
+    <message>
+        <source> Web large</source>
+        <translation> Web large</translation>
+    </message>
+    <message>
+        <source> Web medium</source>
+        <translation> Web medium</translation>
+    </message>
+    <message>
+        <source> Web small</source>
+        <translation> Web small</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greys dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Midtones/highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic divide</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Shadows/midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 6</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 7</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 8</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 9</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Flowers</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Flower</source>
+        <translation>Flowers</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Mountains</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Mountain</source>
+        <translation>Mountains</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Technik</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Tiere</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation>Flowers</translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation>Mountains</translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation>Architecture - Low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation>Architecture - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation>Architecture - Strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation>Architecture - mostly concrete</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation>Architecture - mostly wood</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation>Documents - Low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation>Documents - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation>Documents - Strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation>Documents - old document</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation>Documents - yellowed paper</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation>Landscape - Mountains</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation>Landscape - Flowers</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation>Landscape - Low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation>Landscape - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation>Landscape - Strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation>Landscape - Tropical</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation>Portrait - Low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation>Portrait - Pets</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation>Portrait - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation>Portrait - Strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation>Portrait - Wild animals</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation>Technology - Low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation>Technology - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation>Technology - Strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Dokumentenscan</source>
+        <translation>Document scan</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Crystal clear</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Porträt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Software Screenshot</source>
+        <translation>Software screenshot</translation>
+    </message>
+    <message>
+        <source>SR fotopreset altes Dokument</source>
+        <translation>Old document</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Slight JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Slight JPEG artefacts - high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Medium JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Medium JPEG artefacts - high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Strong JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Strong JPEG artefacts - high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset weiches Porträt</source>
+        <translation>Soft portrait</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>High definition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Sharp edges</translation>
+    </message>
+    <message>
+        <source>ShProt: 25% Glatte B. minimal</source>
+        <translation>Minimally protect 25 % of smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: 50% Glatte B. minimal</source>
+        <translation>Minimally protect 50 % of smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: 75% Glatte B. minimal</source>
+        <translation>Minimally protect 75 % of smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel intensiv schützen</source>
+        <translation>Intensely protect blue sky</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel leicht schützen</source>
+        <translation>Slightly protect blue sky</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel schützen</source>
+        <translation>Protect blue sky</translation>
+    </message>
+    <message>
+        <source>ShProt: Details leicht schützen</source>
+        <translation>Slightly protect details</translation>
+    </message>
+    <message>
+        <source>ShProt: Details schützen</source>
+        <translation>Protect details</translation>
+    </message>
+    <message>
+        <source>ShProt: Details stark schützen</source>
+        <translation>Strongly protect details</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben intensiv schützen</source>
+        <translation>Intensely protect colours</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben leicht schützen</source>
+        <translation>Slightly protect colours</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben schützen</source>
+        <translation>Protect colours</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details leicht schützen</source>
+        <translation>Slightly protect smooth areas and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details schützen</source>
+        <translation>Protect smooth areas and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details stark schützen</source>
+        <translation>Strongly protect smooth areas and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne leicht schützen</source>
+        <translation>Slightly protect smooth areas and skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne schützen</source>
+        <translation>Protect smooth areas and skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne stark schützen</source>
+        <translation>Strongly protect smooth areas and skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau leicht schützen</source>
+        <translation>Slightly protect smooth areas and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau schützen</source>
+        <translation>Protect smooth areas and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau stark schützen</source>
+        <translation>Strongly protect smooth areas and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter leicht schützen</source>
+        <translation>Slightly protect smooth areas and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter schützen</source>
+        <translation>Protect smooth areas and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter stark schützen</source>
+        <translation>Strongly protect smooth areas and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün leicht schützen</source>
+        <translation>Slightly protect smooth areas and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün schützen</source>
+        <translation>Protect smooth areas and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün stark schützen</source>
+        <translation>Strongly protect smooth areas and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche leicht schützen</source>
+        <translation>Slightly protect smooth areas and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche schützen</source>
+        <translation>Protect smooth areas and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche stark schützen</source>
+        <translation>Strongly protect smooth areas and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten leicht schützen</source>
+        <translation>Slightly protect smooth areas and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten schützen</source>
+        <translation>Protect smooth areas and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten stark schützen</source>
+        <translation>Strongly protect smooth areas and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum leicht schützen</source>
+        <translation>Slightly protect smooth areas and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum schützen</source>
+        <translation>Protect smooth areas and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum stark schützen</source>
+        <translation>Strongly protect smooth areas and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche intensiv schützen</source>
+        <translation>Intensely protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche leicht schützen</source>
+        <translation>Slightly protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche minimal schützen</source>
+        <translation>Minimally protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche schützen</source>
+        <translation>Protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche stark schützen</source>
+        <translation>Strongly protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne intensiv schützen</source>
+        <translation>Intensely protect grey tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne leicht schützen</source>
+        <translation>Slightly protect grey tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne schützen</source>
+        <translation>Protect grey tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau leicht schützen</source>
+        <translation>Slightly protect skin tones and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau schützen</source>
+        <translation>Protect skin tones and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau stark schützen</source>
+        <translation>Strongly protect skin tones and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter leicht schützen</source>
+        <translation>Slightly protect skin tones and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter schützen</source>
+        <translation>Protect skin tones and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter stark schützen</source>
+        <translation>Strongly protect skin tones and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün leicht schützen</source>
+        <translation>Slightly protect skin tones and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün schützen</source>
+        <translation>Protect skin tones and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün stark schützen</source>
+        <translation>Strongly protect skin tones and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche leicht schützen</source>
+        <translation>Slightly protect skin tones and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche schützen</source>
+        <translation>Protect skin tones and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche stark schützen</source>
+        <translation>Strongly protect skin tones and borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten leicht schützen</source>
+        <translation>Slightly protect skin tones and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten schützen</source>
+        <translation>Protect skin tones and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten stark schützen</source>
+        <translation>Strongly protect skin tones and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum leicht schützen</source>
+        <translation>Slightly protect skin tones and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum schützen</source>
+        <translation>Protect skin tones and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum stark schützen</source>
+        <translation>Strongly protect skin tones and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne intensiv schützen</source>
+        <translation>Intensely protect skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne leicht schützen</source>
+        <translation>Slightly protect skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne schützen</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details leicht schützen</source>
+        <translation>Slightly protect sky blue and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details schützen</source>
+        <translation>Protect sky blue and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details stark schützen</source>
+        <translation>Strongly protect sky blue and details</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter leicht schützen</source>
+        <translation>Slightly protect sky blue and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter schützen</source>
+        <translation>Protect sky blue and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter stark schützen</source>
+        <translation>Strongly protect sky blue and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben leicht schützen</source>
+        <translation>Slightly protect sky blue and top</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben schützen</source>
+        <translation>Protect sky blue and top</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben stark schützen</source>
+        <translation>Strongly protect sky blue and top</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün leicht schützen</source>
+        <translation>Slightly protect sky blue and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün schützen</source>
+        <translation>Protect sky blue and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün stark schützen</source>
+        <translation>Strongly protect sky blue and organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten leicht schützen</source>
+        <translation>Slightly protect sky blue and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten schützen</source>
+        <translation>Protect sky blue and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten stark schützen</source>
+        <translation>Strongly protect sky blue and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter schützen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter zulassen</source>
+        <translation>Allow highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand intensiv schützen</source>
+        <translation>Intensely protect left edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand leicht schützen</source>
+        <translation>Slightly protect left edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand schützen</source>
+        <translation>Protect left edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne schützen</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne zulassen</source>
+        <translation>Allow midtones</translation>
+    </message>
+    <message>
+        <source>ShProt: None</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand intensiv schützen</source>
+        <translation>Intensely protect top edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand leicht schützen</source>
+        <translation>Slightly protect top edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand schützen</source>
+        <translation>Protect top edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün intensiv schützen</source>
+        <translation>Intensely protect organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün leicht schützen</source>
+        <translation>Slightly protect organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün schützen</source>
+        <translation>Protect organic green</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche intensiv schützen</source>
+        <translation>Intensely protect borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche leicht schützen</source>
+        <translation>Slightly protect borders</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche schützen</source>
+        <translation>Protect borders</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ intensiv schützen</source>
+        <translation>Intensely protect borders (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ leicht schützen</source>
+        <translation>Slightly protect borders (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ schützen</source>
+        <translation>Protect borders (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand intensiv schützen</source>
+        <translation>Intensely protect right edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand leicht schützen</source>
+        <translation>Slightly protect right edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand schützen</source>
+        <translation>Protect right edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten + Lichter schützen</source>
+        <translation>Protect shadows and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten schützen</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten zulassen</source>
+        <translation>Allow shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter schützen</source>
+        <translation>Protect specular highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter zulassen</source>
+        <translation>Allow specular highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten schützen</source>
+        <translation>Protect deep shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten zulassen</source>
+        <translation>Allow deep shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand intensiv schützen</source>
+        <translation>Intensely protect bottom edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand leicht schützen</source>
+        <translation>Slightly protect bottom edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand schützen</source>
+        <translation>Protect bottom edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum intensiv schützen</source>
+        <translation>Intensely protect centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum leicht schützen</source>
+        <translation>Slightly protect centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum schützen</source>
+        <translation>Protect centre</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ intensiv schützen</source>
+        <translation>Intensely protect centre (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ leicht schützen</source>
+        <translation>Slightly protect centre (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ schützen</source>
+        <translation>Protect centre (square)</translation>
+    </message>
+    <message>
+        <source>ShProt: nur Hauttöne zulassen</source>
+        <translation>Allow only skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: nur blauen Himmel zulassen</source>
+        <translation>Allow only blue sky</translation>
+    </message>
+    <message>
+        <source>ShProt: nur organisches Grün zulassen</source>
+        <translation>Allow only organic green</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <translation>Reduce to 50 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <translation>Enlarge to 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <translation>Enlarge to 300 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <translation>Enlarge to 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <translation>Enlarge to 600 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <translation>Enlarge to 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <translation>Pattern cache with 5 bits per entry</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Pattern cache with 6 bits per entry</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Pattern cache with 7 bits per entry</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Pattern cache precision: 1.00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Pattern cache precision: 1.25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Pattern cache precision: 1.50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Pattern cache precision: 2.00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Pattern cache precision: 3.00</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Colour tone 1: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Colour tone 2: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Colour tone 3: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Colour tone 4: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Colour tone 5: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Colour tone 6: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Colour tone 7: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Colour tone 8: colour and strength of this tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>White colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation>How strongly the details of the blue tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation>How strongly the details of the cyan tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation>How strongly the details of the green tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation>How strongly the details of the grey tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation>How strongly the details of the purple tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation>How strongly the details of the red tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation>How strongly the details of the yellow tones are enhanced</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Structure type: old town</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Structure type: flowers</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Structure type: colour</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Structure type: all structures</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Structure type: brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Structure type: landscape</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Structure type: snowy mountains</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Structure type: sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Structure type: beach</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Structure type: forest</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Structure type: desert</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Structure type: no enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Structure type: no type</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation>AI filters</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Alle Trainingsbilder aus dem Speicher entfernen?</source>
+        <translation>Remove all training images from memory?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Das Trainingsbild kann nicht gelesen werden.</source>
+        <translation>The training image cannot be read.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl Trainingsbilder ist erreicht.</source>
+        <translation>The maximum number of training images has been reached.</translation>
+    </message>
+    <message>
+        <source>Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert.</source>
+        <translation>This filter is not available; its values stay unchanged.</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Colour toning</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget vexo VERSION_PRO</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster </source>
+        <translation>Correction window</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Layer Effekt:</source>
+        <translation>Layer effect:</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light mood</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Maximale Bildanzahl erreicht</source>
+        <translation>Maximum number of images reached</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback is only possible in preview mode.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Minimale Bildgröße</source>
+        <translation>Minimum image size</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimisation assistant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Panorama Filter</source>
+        <translation>Panorama filters</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>SR Assist Foto Text SelectZoom</source>
+        <translation>Choose the enlargement</translation>
+    </message>
+    <message>
+        <source>SR Assist Ram Text GREEN</source>
+        <translation>Enough memory</translation>
+    </message>
+    <message>
+        <source>SR Assist Time Text Green</source>
+        <translation>Short calculation time</translation>
+    </message>
+    <message>
+        <source>SR Bildzuschnitt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>SR CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Advanced quality settings</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Colour normalisation</translation>
+    </message>
+    <message>
+        <source>SR Formate</source>
+        <translation>Formats</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photography</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>SR Masked Grain</source>
+        <translation>Masked grain</translation>
+    </message>
+    <message>
+        <source>SR Materialien</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>SR ModeColor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>SR ModeMono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>SR Moduseinstellungen</source>
+        <translation>Mode settings</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Pattern cache</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: aktiv</source>
+        <translation>Pattern cache: on</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Pattern cache: off</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Photographic settings</translation>
+    </message>
+    <message>
+        <source>SR Pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution speichern</source>
+        <translation>Save super-resolution</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbild Einladen</source>
+        <translation>Load training image</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbilder</source>
+        <translation>Training images</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>SR Zoll</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung</source>
+        <translation>Zoom preset</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Should all geometries be pasted from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Should all geometries of this effect be removed?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Should all operators be removed from the list?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-sampling resolution</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Reset the colour toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare the film types in the browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Film type whose colours and grain the image takes</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Next film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Previous film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Reset the film type</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw the area the effect works on in the image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy this effect's geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste copied geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Strength of the layer effect</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Compare the layer modes in the browser</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Kind of optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Reset the optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Compare the optimisation variants in the browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the radius in the image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Presets of the advanced quality</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>How strongly compression artefacts are removed</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <translation>Suggest a zoom for photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <translation>Memory the enlargement needs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <translation>Expected calculation time of the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Brightness of the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <translation>Height of the result in centimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <translation>Width of the result in centimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <translation>Remove all training images</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <translation>Remove the training image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Colour saturation of the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Sharp colour normalisation</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Soft colour normalisation</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>How strongly contours are emphasised</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Contrast of the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Crop Button</source>
+        <translation>Choose the part of the image to enlarge</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Reset the quality settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>How strongly noise is reduced</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <translation>Resolution of the result in dpi</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Height of the result</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Width of the result</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Strength of the added grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain in the HSL colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain in the HSV colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain in the RGB colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <translation>Load a training image whose details the enlargement takes over</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <translation>Height of the result in millimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <translation>Width of the result in millimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Masked Grain Slider</source>
+        <translation>Strength of the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Material Button</source>
+        <translation>Choose the material of the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <translation>Reset the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <translation>Choose the texture of the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Material Button</source>
+        <translation>Choose the material whose details the enlargement adds</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Reset the materials</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <translation>Show or hide the mode settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <translation>Enlarge a colour image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <translation>Enlarge a black-and-white image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <translation>Show or hide the pattern cache settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Reset the pattern cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Method for documents and text</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Method for photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Softness of the transitions between patterns</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <translation>Height of the result in picas</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <translation>Width of the result in picas</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Precision of the pattern search</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Quality level of the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Save the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Local sharpening off</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Local sharpening with a small radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Local sharpening with a medium radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Local sharpening with a large radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Fine sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>High sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>No sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <translation>Resolution of the original in dpi</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-sampling resolution</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <translation>Height of the result in inches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <translation>Width of the result in inches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Photographic preset of the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Choose a preset target size</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Enlargement factor</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Reset the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <translation>Number of images whose patterns stay cached</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation>Choose the material for Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation>Preset for Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation>Reset Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation>Areas Virtual Detail leaves out</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author named in the web animation</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title of the web animation</translation>
+    </message>
+    <message>
+        <source>Trainingsbild entfernen</source>
+        <translation>Remove training image</translation>
+    </message>
+    <message>
+        <source>Trainingsbild nicht lesbar</source>
+        <translation>Training image not readable</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder entfernen</source>
+        <translation>Remove training images</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder müssen mindestens 32x32 Pixel groß sein.</source>
+        <translation>Training images must be at least 32x32 pixels.</translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation>Protect areas</translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation>Mask colour tones</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Trainingsbild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the training image from memory?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>activate all</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all up to the selected filter</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>deactivate all</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activate all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>deactivate all chosen filters</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Note on editing</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Changes to the RAW development recalculate the corrections of the selective and stencil painters.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>The selective painter's corrections are applied to the developed image.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>The stencil painter's corrections are applied to the developed image.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>chosen filters</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>overall intensity</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>artistic filters</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal value</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>The image is a 360-degree panorama: its edges join</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Hue of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Set the optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Strength of the noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Edit every filter and its values one by one</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Set the optimal colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Strength of the colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Toning of the image in up to eight colours</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Grain of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finish the image with a few sliders</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Set the optimal gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Gamma of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Hue by which the image is converted to grey</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Quality of the JPEG compression</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Set the optimal clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Strength of the clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster </source>
+        <translation>Open the correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor spots</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Light mood of dusk</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Light mood of night</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Light mood of daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Light mood of the tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimise the image automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switch all optimisations on</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switch all optimisations off</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacity of the optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>How strongly all filters act together</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Hide all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Show all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Show or hide the chosen filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Open the colour module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Show or hide the colour toning</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Show or hide noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Show or hide the document filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Show or hide the filter list</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Show or hide the filter values</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Show or hide the light mood</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Show or hide the notes on expert mode</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Show or hide the film types</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Show or hide focus peaking</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Show or hide the grain</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Show or hide the greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>Show or hide the HDR algorithms</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>Show or hide the HDR profile</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>Show or hide the LUT section</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Open the measuring tool</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Show or hide multiple tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Show or hide the neural network</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Show or hide the optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Show or hide the point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Show or hide the overview</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Show or hide colour fringe correction</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Open the selective painter</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Show or hide sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Open the stencil painter</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Show or hide structure</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Show or hide super-resolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Show or hide super-sampling</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Show or hide the tone mapping list</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Show or hide the underwater filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>Show or hide the 3D view</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Show or hide Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Watermark</source>
+        <translation>Show or hide the watermark</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Show or hide the weather filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Show or hide the web animations</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Show or hide the colour correction</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filters of the post-processing</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Set the optimal sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the stencil corrections on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Smoothing of the structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Strength of the structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Show the structure in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Set the structure automatically</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>How strongly the tone mapping protects fine details</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping of the image</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation>Area Virtual Detail works in</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation>Strength of Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Save the web animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Create web animations from the image</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The filters acting on the image</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -3109,6 +8077,266 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Replace the current image</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen Warnungen</source>
+        <translation>The current image is replaced by the one you choose. The settings of the exposure series are kept.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatic exposure</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Deactivate blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate badly exposed images</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choose image format</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Load the image sequence from the video right away?</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Show image preparation</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Save composite image</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern Warnung</source>
+        <translation>The composite image is saved at the size of the current image.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>A file could not be read</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In which image format do you want to create the image sequence?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Evens out the brightness at the texture's edges so that its tiles join without a visible seam.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Fine structures:&lt;/b&gt; for fabric, sand or plaster.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Coarse structures:&lt;/b&gt; for stones, wood or foliage.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Very fine structures:&lt;/b&gt; for paper, noise or grain.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br/&gt;&lt;b&gt;No edge matching:&lt;/b&gt; the texture stays as it is.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Radial:&lt;/b&gt; fades the edges out in a circle towards the centre.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;StencilCopy:&lt;/b&gt; covers the edges with matching pieces of the image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Symmetry:&lt;/b&gt; mirrors the image so that the edges match.</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Do you want to load the image sequence created from the video right away?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be matched automatically?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>The video is split into single frames with ffmpeg. For long videos this may take a while and use a lot of disk space.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance check?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the created exposure series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method of automatic edge matching should be applied?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the exposure series contain?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image that was found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Do you want to open the image preparation?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused images that were found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to reload the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>with image preparation</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>without image preparation</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating the HDR image</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing the image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating the weight maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusing the exposure series</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
     </message>
 </context>
 <context>
@@ -7454,6 +12682,4871 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Suchfilter</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 Megapixel können geöffnet werden.</source>
+        <translation>The image of %1 x %2 pixels (%3 megapixels) is too large: at most %4 megapixels can be opened.</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
+        <translation>Opening the image of %1 x %2 pixels (%3 megapixels) needs %4 MB of memory; %5 MB are free.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the entry</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved - this project will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+    <message>
+        <source>Trotzdem starten</source>
+        <translation>Start anyway</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits</source>
+        <translation>Vexo is already running</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
+        <translation>Vexo is already running but does not answer: the files could not be handed over. Start another Vexo anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Exposure series of %n image(s)</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget vexo</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Use this image in the calculation or leave it out</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>How strongly each exposure contributes to the result</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be removed because it is the only active image at the moment.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot remove</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Preview of this exposure; a click shows it large</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of this image in stops (EV)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Weighting of this image: bright counts strongly, dark weakly</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly this image contributes to the result overall</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>An exposure calculated from another image rather than a shot</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select a grain</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which grain do you prefer?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Fine grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Coarse grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>This grain is chosen</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Choose this grain</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear the history?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixels</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Show only the entries of the last days</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Filter the entries by name</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Keep the history automatically</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Delete all history entries</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Close the history</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Show the images of the history</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Show the projects of the history</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC to cancel</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating the gallery</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining calculation time</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop the exposure series</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Display quality of the preview</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide extra functions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Flip vertically</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Kurve laden</source>
+        <translation>Load curve</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation>Save curve</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Eyedropper</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image with the eyedropper</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constantly low</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut the extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Expand strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>tooltip Decrease Button</source>
+        <translation>Lower the curve</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Increase Button</source>
+        <translation>Raise the curve</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load the curve from a file</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue share in the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green share in the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance in the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red share in the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Show the histogram cumulated</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAIAct</source>
+        <translation>AI filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>All filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhancement filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>No filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Cancel combining</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Combine now</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Preset A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>First preset of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second preset of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Result of the combination</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are selected at the moment</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Very many presets are active for the browser. Do you really want them calculated?</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Cancel the calculation?</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets that exist already:</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht geschrieben werden:</source>
+        <translation>The preset could not be written:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget vexo</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the calculation of the gallery?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Should the gallery be created at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose where to save</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many images to calculate</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>overall intensity</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>How strongly the chosen preset acts</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Preset: a click applies it to the image</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Calculate all presets as a gallery</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error has occurred: read the log or continue.</translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Estimated time left: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Time elapsed: </translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>being estimated</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Close the statistics</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adjust the interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adjust style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Colour of the interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choose the colour of the interface</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Light interface</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Rounded controls</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>light design</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>round design</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Discard the style changes</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Apply the style</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select an HDR style</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Deleting an undo point</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Evening light</translation>
+    </message>
+    <message>
+        <source>Analoger Film</source>
+        <translation>Analogue film</translation>
+    </message>
+    <message>
+        <source>Brillant</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Clear lines</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Dream world</translation>
+    </message>
+    <message>
+        <source>Weite Landschaft</source>
+        <translation>Wide landscape</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activate</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>remove all</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Deactivate all</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activate only this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Toggle all</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>to the top of the list</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>to the end of the list</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24:00</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Falloff</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Aquarell Pinselstriche</source>
+        <translation>Watercolour brush strokes</translation>
+    </message>
+    <message>
+        <source>Aufhellung</source>
+        <translation>Brightening</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Adjust exposure</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Noise reduction (banding)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Noise reduction: colour blotches</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation>Luminance noise reduction (U2HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Luminance noise reduction (UHD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance iterativ (HD)</source>
+        <translation>Iterative luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Lücken füllen</source>
+        <translation>Noise reduction: fill gaps</translation>
+    </message>
+    <message>
+        <source>Entrauschen Median</source>
+        <translation>Median noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen MinMax</source>
+        <translation>Min/max noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen Mittelwert</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen Varianz</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen iterativ</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithmisch)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour vibrance</translation>
+    </message>
+    <message>
+        <source>Farbstiftzeichnung</source>
+        <translation>Coloured pencil drawing</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Fotoanteil</source>
+        <translation>Photo share</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSL)</source>
+        <translation>Tone curve (HSL)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSV)</source>
+        <translation>Tone curve (HSV)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithmisch)</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Grautoleranz</source>
+        <translation>Grey tolerance</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Größenverlauf</source>
+        <translation>Size gradient</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness, contrast, gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsfaltung</source>
+        <translation>Brightness folding</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Brightness protection</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iterative tone mapping: brilliance</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iterative tone mapping: contrast</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>KI Blaue Schatten</source>
+        <translation>AI blue shadows</translation>
+    </message>
+    <message>
+        <source>KI Details</source>
+        <translation>AI details</translation>
+    </message>
+    <message>
+        <source>KI Dunst entfernen</source>
+        <translation>AI haze removal</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 1</source>
+        <translation>AI noise reduction, quality 1</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 2</source>
+        <translation>AI noise reduction, quality 2</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 3</source>
+        <translation>AI noise reduction, quality 3</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 4</source>
+        <translation>AI noise reduction, quality 4</translation>
+    </message>
+    <message>
+        <source>KI Farbalterung</source>
+        <translation>AI colour ageing</translation>
+    </message>
+    <message>
+        <source>KI Farbbalance</source>
+        <translation>AI colour balance</translation>
+    </message>
+    <message>
+        <source>KI Glamour</source>
+        <translation>AI glamour</translation>
+    </message>
+    <message>
+        <source>KI HDR Kontrast</source>
+        <translation>AI HDR contrast</translation>
+    </message>
+    <message>
+        <source>KI JPG Artefakte entfernen</source>
+        <translation>AI JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>KI Kompression</source>
+        <translation>AI compression</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 2</source>
+        <translation>AI artwork 2</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 5</source>
+        <translation>AI artwork 5</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 6</source>
+        <translation>AI artwork 6</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 9</source>
+        <translation>AI artwork 9</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Herbst</source>
+        <translation>AI landscape: autumn</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Infrarot Purpur</source>
+        <translation>AI landscape: infrared purple</translation>
+    </message>
+    <message>
+        <source>KI Landschaft SW zu Farbe</source>
+        <translation>AI landscape: black and white to colour</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Sonnenuntergang</source>
+        <translation>AI landscape: sunset</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Winter</source>
+        <translation>AI landscape: winter</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails</source>
+        <translation>AI micro details</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails schärfen</source>
+        <translation>AI micro detail sharpening</translation>
+    </message>
+    <message>
+        <source>KI Märchen</source>
+        <translation>AI fairy tale</translation>
+    </message>
+    <message>
+        <source>KI Optimieren</source>
+        <translation>AI optimisation</translation>
+    </message>
+    <message>
+        <source>KI Schärfen</source>
+        <translation>AI sharpening</translation>
+    </message>
+    <message>
+        <source>KI Sonnenlicht</source>
+        <translation>AI sunlight</translation>
+    </message>
+    <message>
+        <source>KI Tag zu Nacht</source>
+        <translation>AI day to night</translation>
+    </message>
+    <message>
+        <source>Kaffeeflecken</source>
+        <translation>Coffee stains</translation>
+    </message>
+    <message>
+        <source>Kantenhärte</source>
+        <translation>Edge hardness</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Edge threshold</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Glow range</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust light/shadow</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Lichtfleck</source>
+        <translation>Light spot</translation>
+    </message>
+    <message>
+        <source>Lichtintensität</source>
+        <translation>Light intensity</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Light direction</translation>
+    </message>
+    <message>
+        <source>Lichtstruktur</source>
+        <translation>Light structure</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Light strength</translation>
+    </message>
+    <message>
+        <source>Lichtsättigung</source>
+        <translation>Light saturation</translation>
+    </message>
+    <message>
+        <source>Linienempfindlichkeit</source>
+        <translation>Line sensitivity</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Mask: details</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Mask: blue share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Mask: green share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Mask: red share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Mask: hue</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask: tone curve</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Mask: skin tones</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Mask: highlights</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask: luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask: min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Mask: midtones</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Mask: areas without details</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Mask: shadows</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Mask: saturation</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Mittelwertanteil</source>
+        <translation>Mean share</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce fog</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Fog band</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>Posterisierung</source>
+        <translation>Posterisation</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB transformation</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>RGB transformation (automatic)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Blau</source>
+        <translation>Blue black point</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Grün</source>
+        <translation>Green black point</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Rot</source>
+        <translation>Red black point</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Sharp area</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Chrominance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation>Luminance sharpening (U2HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Luminance sharpening (UHD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance maskiert (HD)</source>
+        <translation>Masked luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover specular highlights</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Scattering</translation>
+    </message>
+    <message>
+        <source>Strichanzahl</source>
+        <translation>Stroke count</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Stroke size</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Stroke length</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Stroke width</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tone mapping: colour constancy</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient Luminanz</source>
+        <translation>Tone mapping: luminance gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensität</source>
+        <translation>Tone mapping: intensity</translation>
+    </message>
+    <message>
+        <source>Tonemapping Kontrastexponent</source>
+        <translation>Tone mapping: contrast exponent</translation>
+    </message>
+    <message>
+        <source>Tonemapping Luminanz Mittelwertgradient</source>
+        <translation>Tone mapping: luminance mean gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert exponentiell</source>
+        <translation>Tone mapping: exponential mean</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert linear</source>
+        <translation>Tone mapping: linear mean</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert logarithmisch</source>
+        <translation>Tone mapping: logarithmic mean</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Tone mapping: mean difference</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Tone mapping: Retinex</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping: sigmoid</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient Luminanz</source>
+        <translation>Tone mapping: constant luminance gradient</translation>
+    </message>
+    <message>
+        <source>Tonstruktur</source>
+        <translation>Tonal structure</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Verlaufstönung</source>
+        <translation>Gradient toning</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation>Reduce camera shake (colour)</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Wax</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Blau</source>
+        <translation>Blue white point</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Grün</source>
+        <translation>Green white point</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Rot</source>
+        <translation>Red white point</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Wunderkerze</source>
+        <translation>Sparkler</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatic black/white point</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>weighted black/white point</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>manueller RGB Schwarz/Weißpunkt</source>
+        <translation>manual RGB black/white point</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Oil paint</translation>
+    </message>
+    <message>
+        <source>stop:0.00 #0f0f0f, stop:1.00 #efefef</source>
+        <translation>stop:0.00 #0f0f0f, stop:1.00 #efefef</translation>
+    </message>
+    <message>
+        <source>tooltip Geometrie</source>
+        <translation>Area of the image the filter works on</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <translation>How the filter's result is blended with the image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 1</source>
+        <translation>Tone mapping: colour constancy – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <translation>Tone mapping: colour constancy – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <translation>Tone mapping: colour constancy – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 4</source>
+        <translation>Tone mapping: colour constancy – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 5</source>
+        <translation>Tone mapping: colour constancy – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <translation>Tone mapping: colour constancy – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Tone mapping: Retinex – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <translation>Tone mapping: Retinex – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <translation>Tone mapping: Retinex – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 4</source>
+        <translation>Tone mapping: Retinex – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 5</source>
+        <translation>Tone mapping: Retinex – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <translation>Tone mapping: Retinex – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iterative tone mapping: contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
+        <translation>Iterative tone mapping: contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <translation>Iterative tone mapping: contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
+        <translation>Iterative tone mapping: contrast – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
+        <translation>Iterative tone mapping: contrast – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <translation>Iterative tone mapping: contrast – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iterative tone mapping: brilliance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
+        <translation>Iterative tone mapping: brilliance – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <translation>Iterative tone mapping: brilliance – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
+        <translation>Iterative tone mapping: brilliance – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
+        <translation>Iterative tone mapping: brilliance – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <translation>Iterative tone mapping: brilliance – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <translation>Mask: details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <translation>Mask: details – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <translation>Mask: details – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <translation>Mask: details – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <translation>Mask: details – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <translation>Mask: luminance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <translation>Mask: luminance – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <translation>Mask: luminance – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <translation>Mask: luminance – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
+        <translation>Mask: luminance – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <translation>Mask: saturation – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <translation>Mask: saturation – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <translation>Mask: saturation – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <translation>Mask: saturation – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <translation>Mask: saturation – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <translation>Mask: hue – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <translation>Mask: hue – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <translation>Mask: hue – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <translation>Mask: hue – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <translation>Mask: hue – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <translation>Mask: hue – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <translation>Mask: highlights – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <translation>Mask: highlights – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <translation>Mask: highlights – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
+        <translation>Mask: highlights – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
+        <translation>Mask: highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <translation>Mask: shadows – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <translation>Mask: shadows – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <translation>Mask: shadows – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
+        <translation>Mask: shadows – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
+        <translation>Mask: shadows – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <translation>Mask: red share – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <translation>Mask: red share – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <translation>Mask: red share – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <translation>Mask: red share – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <translation>Mask: red share – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <translation>Mask: green share – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <translation>Mask: green share – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <translation>Mask: green share – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <translation>Mask: green share – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <translation>Mask: green share – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <translation>Mask: blue share – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <translation>Mask: blue share – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <translation>Mask: blue share – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <translation>Mask: blue share – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <translation>Mask: blue share – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <translation>Mask: min/max – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <translation>Mask: min/max – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <translation>Mask: min/max – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <translation>Mask: min/max – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <translation>Mask: min/max – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
+        <translation>Mask: min/max – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <translation>Mask: tone curve – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <translation>Mask: tone curve – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <translation>Mask: tone curve – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
+        <translation>Mask: tone curve – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <translation>Mask: tone curve – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <translation>Mask: midtones – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <translation>Mask: midtones – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <translation>Mask: midtones – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <translation>Mask: midtones – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
+        <translation>Mask: midtones – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <translation>Mask: areas without details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <translation>Mask: areas without details – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <translation>Mask: areas without details – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <translation>Mask: areas without details – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <translation>Mask: areas without details – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <translation>Mask: skin tones – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <translation>Mask: skin tones – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <translation>Mask: skin tones – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
+        <translation>Mask: skin tones – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <translation>Noise reduction: colour blotches – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <translation>Noise reduction: colour blotches – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <translation>Noise reduction: colour blotches – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Noise reduction (banding) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <translation>Noise reduction (banding) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <translation>Noise reduction (banding) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <translation>Luminance noise reduction (HD) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <translation>Luminance noise reduction (HD) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <translation>Luminance noise reduction (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <translation>Chrominance sharpening (HD) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <translation>Chrominance sharpening (HD) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <translation>Chrominance sharpening (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <translation>Luminance sharpening (HD) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <translation>Luminance sharpening (HD) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <translation>Luminance sharpening (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <translation>Reduce camera shake – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <translation>Reduce camera shake – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <translation>Reduce camera shake – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <translation>Reduce camera shake – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <translation>Reduce camera shake – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <translation>Reduce camera shake – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <translation>Reduce camera shake – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <translation>Reduce camera shake (colour) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <translation>Reduce camera shake (colour) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <translation>Reduce camera shake (colour) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <translation>Reduce camera shake (colour) – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <translation>Reduce camera shake (colour) – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <translation>Reduce camera shake (colour) – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <translation>Reduce camera shake (colour) – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <translation>Erosion – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <translation>Erosion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <translation>Erosion – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <translation>Dilation – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <translation>Dilation – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <translation>Dilation – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <translation>Sharpen – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <translation>Sharpen – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <translation>Lens correction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <translation>Lens correction – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <translation>Rotation – angle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <translation>Rotation – twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <translation>Rotation – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <translation>Rotation – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <translation>Dissolve – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolve – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <translation>Dissolve – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <translation>Greyscale conversion – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <translation>Greyscale conversion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <translation>Greyscale conversion – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <translation>Greyscale conversion – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <translation>Greyscale conversion – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <translation>Greyscale conversion – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <translation>Dynamic brightness – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
+        <translation>Dynamic brightness – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <translation>Add grain – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <translation>Add grain – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <translation>Add grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <translation>manual black/white point – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <translation>manual black/white point – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <translation>Adjust exposure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <translation>Adjust exposure – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <translation>Normalise – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <translation>Normalise – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <translation>Reduce fog – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <translation>Recover specular highlights – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Recover specular highlights – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Recover specular highlights – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <translation>Luminance contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <translation>Luminance contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <translation>Luminance contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <translation>Luminance contrast – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <translation>weighted black/white point – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <translation>Brightness, contrast, gamma – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <translation>Brightness, contrast, gamma – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <translation>Brightness, contrast, gamma – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <translation>Brightness, contrast, gamma – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <translation>Adjust light/shadow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <translation>Adjust light/shadow – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <translation>Adjust light/shadow – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <translation>Adjust light/shadow – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <translation>Soft contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <translation>Soft contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <translation>Soft contrast – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <translation>Soft details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <translation>Soft details – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <translation>Soft details – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <translation>Local contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <translation>Local contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <translation>Local contrast – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <translation>Tone curve – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <translation>correct chromatic aberrations – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <translation>correct chromatic aberrations – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <translation>RGB transformation (automatic) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <translation>RGB transformation (automatic) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <translation>RGB transformation – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <translation>RGB transformation – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <translation>RGB transformation – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <translation>RGB transformation – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <translation>RGB transformation – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <translation>RGB transformation – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <translation>RGB transformation – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <translation>RGB transformation – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <translation>RGB transformation – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <translation>Colour dynamics – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <translation>Colour dynamics – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Colour vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <translation>Colour vibrance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <translation>Colour vibrance – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <translation>Colour temperature – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <translation>Colour temperature – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <translation>Colour channel curves – red by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <translation>Colour channel curves – green by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <translation>Colour channel curves – blue by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <translation>Time of day – time</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <translation>Time of day – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <translation>Tone mapping: mean difference – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <translation>Tone mapping: mean difference – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <translation>Tone mapping: mean difference – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
+        <translation>Tone mapping: mean difference – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 5</source>
+        <translation>Tone mapping: mean difference – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <translation>Tone mapping: mean difference – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <translation>Tone mapping: logarithmic mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <translation>Tone mapping: logarithmic mean – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <translation>Tone mapping: logarithmic mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
+        <translation>Tone mapping: logarithmic mean – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 5</source>
+        <translation>Tone mapping: logarithmic mean – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <translation>Tone mapping: logarithmic mean – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <translation>Tone mapping: linear mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <translation>Tone mapping: linear mean – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <translation>Tone mapping: linear mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
+        <translation>Tone mapping: linear mean – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 5</source>
+        <translation>Tone mapping: linear mean – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <translation>Tone mapping: linear mean – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <translation>Tone mapping: exponential mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <translation>Tone mapping: exponential mean – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <translation>Tone mapping: exponential mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
+        <translation>Tone mapping: exponential mean – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 5</source>
+        <translation>Tone mapping: exponential mean – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <translation>Tone mapping: exponential mean – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <translation>Tone mapping: contrast exponent – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <translation>Tone mapping: contrast exponent – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <translation>Tone mapping: contrast exponent – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 4</source>
+        <translation>Tone mapping: contrast exponent – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 5</source>
+        <translation>Tone mapping: contrast exponent – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <translation>Tone mapping: contrast exponent – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <translation>Tone mapping: intensity – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <translation>Tone mapping: intensity – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <translation>Tone mapping: intensity – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 4</source>
+        <translation>Tone mapping: intensity – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 5</source>
+        <translation>Tone mapping: intensity – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <translation>Tone mapping: intensity – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <translation>Tone mapping: luminance gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <translation>Tone mapping: luminance gradient – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <translation>Tone mapping: luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 4</source>
+        <translation>Tone mapping: luminance gradient – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 5</source>
+        <translation>Tone mapping: luminance gradient – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <translation>Tone mapping: luminance gradient – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <translation>Tone mapping: constant luminance gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <translation>Tone mapping: constant luminance gradient – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <translation>Tone mapping: constant luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
+        <translation>Tone mapping: constant luminance gradient – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 5</source>
+        <translation>Tone mapping: constant luminance gradient – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <translation>Tone mapping: constant luminance gradient – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <translation>Tone mapping: sigmoid – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <translation>Tone mapping: sigmoid – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <translation>Tone mapping: sigmoid – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
+        <translation>Tone mapping: sigmoid – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 5</source>
+        <translation>Tone mapping: sigmoid – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <translation>Tone mapping: sigmoid – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <translation>Tone mapping: luminance mean gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <translation>Tone mapping: luminance mean gradient – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <translation>Tone mapping: luminance mean gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
+        <translation>Tone mapping: luminance mean gradient – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 5</source>
+        <translation>Tone mapping: luminance mean gradient – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <translation>Tone mapping: luminance mean gradient – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <translation>Luminance sharpening (UHD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <translation>Luminance sharpening (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <translation>Luminance sharpening (UHD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <translation>Luminance sharpening (U2HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <translation>Luminance sharpening (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <translation>Luminance sharpening (U2HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <translation>Masked luminance sharpening (HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <translation>Masked luminance sharpening (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <translation>Masked luminance sharpening (HD) – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <translation>Masked luminance sharpening (HD) – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <translation>Masked luminance sharpening (HD) – add luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <translation>Masked luminance sharpening (HD) – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <translation>Masked luminance sharpening (HD) – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <translation>Masked luminance sharpening (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <translation>Mean noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <translation>Mean noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <translation>Median noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <translation>Median noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <translation>Min/max noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <translation>Min/max noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <translation>Noise reduction: fill gaps – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <translation>Noise reduction: fill gaps – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <translation>Noise reduction: fill gaps – mean share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <translation>Noise reduction: fill gaps – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <translation>Variance noise reduction – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <translation>Variance noise reduction – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <translation>Variance noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <translation>Iterative noise reduction – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <translation>Iterative noise reduction – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <translation>Iterative noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <translation>Iterative noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <translation>Luminance noise reduction (UHD) – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <translation>Luminance noise reduction (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <translation>Luminance noise reduction (UHD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <translation>Luminance noise reduction (U2HD) – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <translation>Luminance noise reduction (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <translation>Luminance noise reduction (U2HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <translation>Iterative luminance noise reduction (HD) – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <translation>Iterative luminance noise reduction (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
+        <translation>Iterative luminance noise reduction (HD) – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <translation>Iterative luminance noise reduction (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <translation>manual RGB black/white point – red black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <translation>manual RGB black/white point – red white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <translation>manual RGB black/white point – green black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <translation>manual RGB black/white point – green white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <translation>manual RGB black/white point – blue black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <translation>manual RGB black/white point – blue white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <translation>Polarising filter – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <translation>Polarising filter – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <translation>Polarising filter – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <translation>Pastel – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <translation>Pastel – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <translation>Pastel – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <translation>Tone curve (logarithmic) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <translation>Tone curve (HSL) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <translation>Tone curve (HSV) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <translation>Colour channel curves (logarithmic) – red by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <translation>Colour channel curves (logarithmic) – green by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <translation>Colour channel curves (logarithmic) – blue by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <translation>Focus – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <translation>Focus – sharp area</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <translation>Focus – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <translation>Oil paint – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <translation>Fog band – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <translation>Fog band – width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <translation>Fog band – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <translation>Fog band – brightness protection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <translation>Fog band – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <translation>Fog band – fog colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <translation>Pencil drawing – fineness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <translation>Pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <translation>Pencil drawing – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <translation>Coloured pencil drawing – fineness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <translation>Coloured pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <translation>Coloured pencil drawing – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <translation>Light painting – light strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <translation>Light painting – edge threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <translation>Light painting – light saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <translation>Light painting – glow range</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <translation>Light painting – photo share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <translation>Comic – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <translation>Comic – line sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <translation>Comic – brightness folding</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <translation>Comic – posterisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <translation>Comic – line colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <translation>Oil painting – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <translation>Oil painting – depth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <translation>Oil painting – grey tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <translation>Oil painting – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <translation>Brush strokes – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <translation>Brush strokes – passes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <translation>Brush strokes – brush size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <translation>Brush strokes – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <translation>Brush strokes – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <translation>Brush strokes – wax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <translation>Brush strokes – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <translation>Watercolour brush strokes – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <translation>Watercolour brush strokes – passes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <translation>Watercolour brush strokes – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <translation>Watercolour brush strokes – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <translation>Watercolour brush strokes – size gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <translation>Watercolour brush strokes – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <translation>Watercolour brush strokes – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <translation>Chalk drawing – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <translation>Chalk drawing – edge hardness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <translation>Chalk drawing – stroke size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <translation>Chalk drawing – brightening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <translation>Chalk drawing – background</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <translation>Chalk drawing – board colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <translation>Hatching – stroke count</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <translation>Hatching – stroke length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <translation>Hatching – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <translation>Hatching – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <translation>Tonal structure – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <translation>Tonal structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <translation>Tonal structure – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <translation>Tonal structure – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <translation>Tonal structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <translation>Tonal structure – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <translation>Tonal structure – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <translation>Tonal structure – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <translation>Gradient toning – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <translation>Gradient toning – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <translation>Gradient toning – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <translation>Gradient toning – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <translation>Gradient toning – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <translation>Gradient toning – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <translation>Gradient toning – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <translation>Gradient toning – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <translation>Dust – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <translation>Dust – count</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <translation>Dust – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <translation>Dust – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <translation>Dust – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <translation>Dust – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <translation>Light structure – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <translation>Light structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <translation>Light structure – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <translation>Light structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <translation>Light structure – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <translation>Light structure – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <translation>Glow – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <translation>Glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <translation>Glow – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <translation>Glow – light intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <translation>Glow – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <translation>Glow – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <translation>Glow – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <translation>Glow – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <translation>Light spot – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <translation>Light spot – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <translation>Light spot – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <translation>Light spot – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <translation>Light spot – falloff</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <translation>Light spot – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <translation>Light spot – light colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <translation>Coffee stains – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <translation>Coffee stains – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <translation>Coffee stains – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <translation>Coffee stains – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <translation>Coffee stains – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <translation>Coffee stains – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <translation>Coffee stains – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <translation>Coffee stains – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <translation>Fireworks – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <translation>Fireworks – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <translation>Fireworks – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <translation>Fireworks – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <translation>Fireworks – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <translation>Fireworks – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <translation>Fireworks – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <translation>Fireworks – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <translation>Sparkler – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <translation>Sparkler – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <translation>Sparkler – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <translation>Sparkler – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <translation>Sparkler – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <translation>Sparkler – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <translation>Sparkler – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <translation>Sparkler – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <translation>AI JPEG artefact removal – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <translation>AI JPEG artefact removal – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <translation>AI day to night – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <translation>AI day to night – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <translation>AI optimisation – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <translation>AI optimisation – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <translation>AI sunlight – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <translation>AI sunlight – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <translation>AI compression – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <translation>AI compression – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <translation>AI micro details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <translation>AI micro details – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <translation>AI sharpening – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <translation>AI sharpening – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <translation>AI noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <translation>AI noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <translation>AI glamour – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <translation>AI glamour – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <translation>AI details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <translation>AI details – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <translation>AI colour balance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <translation>AI colour balance – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <translation>AI colour ageing – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <translation>AI colour ageing – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <translation>AI blue shadows – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <translation>AI blue shadows – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <translation>AI HDR contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <translation>AI HDR contrast – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <translation>AI haze removal – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <translation>AI haze removal – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <translation>AI landscape: autumn – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <translation>AI landscape: autumn – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <translation>AI landscape: autumn – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <translation>AI landscape: autumn – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <translation>AI landscape: autumn – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <translation>AI landscape: black and white to colour – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <translation>AI landscape: black and white to colour – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <translation>AI landscape: black and white to colour – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <translation>AI landscape: black and white to colour – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <translation>AI landscape: black and white to colour – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <translation>AI landscape: infrared purple – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <translation>AI landscape: infrared purple – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <translation>AI landscape: infrared purple – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <translation>AI landscape: infrared purple – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <translation>AI landscape: infrared purple – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <translation>AI landscape: sunset – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <translation>AI landscape: sunset – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <translation>AI landscape: sunset – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <translation>AI landscape: sunset – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <translation>AI landscape: sunset – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <translation>AI landscape: winter – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <translation>AI landscape: winter – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <translation>AI landscape: winter – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <translation>AI landscape: winter – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <translation>AI landscape: winter – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <translation>AI artwork 2 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <translation>AI artwork 2 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <translation>AI artwork 2 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <translation>AI artwork 2 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <translation>AI artwork 2 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <translation>AI artwork 5 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <translation>AI artwork 5 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <translation>AI artwork 5 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <translation>AI artwork 5 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <translation>AI artwork 5 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <translation>AI artwork 6 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <translation>AI artwork 6 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <translation>AI artwork 6 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <translation>AI artwork 6 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <translation>AI artwork 6 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <translation>AI artwork 9 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <translation>AI artwork 9 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <translation>AI artwork 9 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <translation>AI artwork 9 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <translation>AI artwork 9 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <translation>AI fairy tale – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <translation>AI fairy tale – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <translation>AI fairy tale – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <translation>AI fairy tale – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <translation>AI micro detail sharpening – level</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <translation>AI micro detail sharpening – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <translation>AI micro detail sharpening – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <translation>AI noise reduction, quality 1 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <translation>AI noise reduction, quality 1 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <translation>AI noise reduction, quality 2 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <translation>AI noise reduction, quality 2 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <translation>AI noise reduction, quality 3 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <translation>AI noise reduction, quality 3 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <translation>AI noise reduction, quality 4 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <translation>AI noise reduction, quality 4 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation>Analogue grain (HSL)</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation>Analogue grain (HSV)</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Colour dynamics (smart)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation>Fractal grain (HSL)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation>Fractal grain (HSV)</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Mask: protect skin tones</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Mask: sky colours</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Mask: JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Mask: gradient</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Mask: vignette</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Mask: organic green</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distortion</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>Add micro structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <translation>Mask: gradient – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <translation>Mask: gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <translation>Mask: gradient – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <translation>Mask: gradient – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <translation>Mask: vignette – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Mask: vignette – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <translation>Mask: vignette – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <translation>Mask: vignette – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <translation>Mask: protect skin tones – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <translation>Mask: protect skin tones – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <translation>Mask: protect skin tones – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
+        <translation>Mask: protect skin tones – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <translation>Mask: sky colours – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <translation>Mask: sky colours – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <translation>Mask: sky colours – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <translation>Mask: sky colours – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <translation>Mask: sky colours – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <translation>Mask: organic green – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <translation>Mask: organic green – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <translation>Mask: organic green – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <translation>Mask: organic green – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <translation>Mask: JPEG artefacts – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <translation>Mask: JPEG artefacts – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <translation>Mask: JPEG artefacts – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
+        <translation>Mask: JPEG artefacts – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
+        <translation>Mask: JPEG artefacts – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
+        <translation>Add micro structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 2</source>
+        <translation>Add micro structure – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 3</source>
+        <translation>Add micro structure – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 4</source>
+        <translation>Add micro structure – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 5</source>
+        <translation>Add micro structure – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 6</source>
+        <translation>Add micro structure – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 7</source>
+        <translation>Add micro structure – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 8</source>
+        <translation>Add micro structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 9</source>
+        <translation>Add micro structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <translation>Fractal grain – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <translation>Fractal grain – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <translation>Fractal grain – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <translation>Fractal grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <translation>Analogue grain – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <translation>Analogue grain – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <translation>Analogue grain – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <translation>Analogue grain – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <translation>Analogue grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <translation>Analogue grain – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <translation>Fractal grain (HSV) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <translation>Fractal grain (HSV) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <translation>Fractal grain (HSV) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <translation>Fractal grain (HSV) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <translation>Fractal grain (HSL) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <translation>Fractal grain (HSL) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <translation>Fractal grain (HSL) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <translation>Fractal grain (HSL) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <translation>Analogue grain (HSV) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <translation>Analogue grain (HSV) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <translation>Analogue grain (HSV) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <translation>Analogue grain (HSV) – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <translation>Analogue grain (HSV) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <translation>Analogue grain (HSV) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <translation>Analogue grain (HSL) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <translation>Analogue grain (HSL) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <translation>Analogue grain (HSL) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <translation>Analogue grain (HSL) – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <translation>Analogue grain (HSL) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <translation>Analogue grain (HSL) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
+        <translation>Colour dynamics (smart) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <translation>Colour dynamics (smart) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 1</source>
+        <translation>Kirlian glow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 2</source>
+        <translation>Kirlian glow – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 3</source>
+        <translation>Kirlian glow – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 4</source>
+        <translation>Kirlian glow – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 5</source>
+        <translation>Kirlian glow – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 6</source>
+        <translation>Kirlian glow – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 7</source>
+        <translation>Kirlian glow – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian color 1</source>
+        <translation>Kirlian glow – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <translation>Kaleidoscope – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <translation>Kaleidoscope – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <translation>Kaleidoscope – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <translation>Kaleidoscope – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <translation>Kaleidoscope – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <translation>Mirroring – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 2</source>
+        <translation>Mirroring – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 3</source>
+        <translation>Mirroring – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <translation>Mirroring – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <translation>Starry sky – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 2</source>
+        <translation>Starry sky – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 3</source>
+        <translation>Starry sky – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <translation>Starry sky – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <translation>Starry sky – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <translation>Wave distortion – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <translation>Wave distortion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <translation>Wave distortion – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <translation>Wave distortion – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <translation>Wave distortion – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <translation>Wave distortion – masking by tonal value</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC to cancel</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating the gallery</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining calculation time</translation>
     </message>
 </context>
 </TS>

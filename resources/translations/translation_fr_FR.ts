@@ -1025,6 +1025,854 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Base de textures (*.tdb)</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon (*.luaddon)</source>
+        <translation>Module complémentaire (*.luaddon)</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur le module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf</source>
+        <translation>Lancer le module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
+        <translation>Un module complémentaire ne peut être lancé que si une image est chargée.</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Retirer le module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module complémentaire retiré</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Remplacer l'image actuelle</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L'analyse a trouvé les problèmes suivants dans les images actives de la série d'expositions :</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern</source>
+        <translation>Aucun problème n'a été trouvé dans les images actives.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image doit rester active.</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de calcul</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données de l'image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Sélectionner des images</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d'image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Veuillez ne charger qu'un seul fichier.</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Enregistrer l'image composée</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module complémentaire a été retiré.</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé.</translation>
+    </message>
+    <message>
+        <source>Das Dateiformat wird nicht unterstützt.</source>
+        <translation>Le format de fichier n'est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert.</source>
+        <translation>La destination d'exportation du module externe n'est pas valide. L'image n'a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden.</source>
+        <translation>Le programme ffmpeg est introuvable. La vidéo ne peut pas être convertie.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>La vidéo n'a pas pu être convertie en séquence d'images.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Désactivation</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht geöffnet werden.</source>
+        <translation>L'imprimante n'a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden: keine Leseberechtigung.</source>
+        <translation>Le fichier ne peut pas être lu : pas de droit de lecture.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette extension prendra effet au prochain démarrage du programme principal.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n'est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Ein Ordner kann nicht als Bild geöffnet werden.</source>
+        <translation>Un dossier ne peut pas être ouvert comme une image.</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Erfahren Sie mehr über die neue Version:</source>
+        <translation>En savoir plus sur la nouvelle version :</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l'image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l'image résultat</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module complémentaire importé n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n'a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d'espace pour d'autres points d'annulation. Voulez-vous que les points d'annulation soient nettoyés automatiquement ?</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>Aucun fichier n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden</source>
+        <translation>Erreur lors du chargement</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Charger l'image empilée</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le cadrage choisi est inférieur à la taille minimale. Le cadrage est ajusté.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Hier ansehen und informieren</source>
+        <translation>En savoir plus ici</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>La version de votre programme est</translation>
+    </message>
+    <message>
+        <source>Ihre Version:</source>
+        <translation>Votre version :</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l'interface</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Mein Composingbild</source>
+        <translation>Mon image composée</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>Redémarrage nécessaire :</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Neue Version:</source>
+        <translation>Nouvelle version :</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Pas assez de mémoire disponible pour recadrer l'image.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Pas assez de mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Pas assez de mémoire disponible pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Pas assez de RAM disponible pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer en pleine qualité avant le transfert ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer en pleine qualité ?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d'écraser le projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Les fichiers de projet sont incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>La version du projet n'est pas compatible.</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>La série d'expositions créée doit-elle être ouverte dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les réglages de calcul ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les réglages de l'interface ?</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Avertissement de mémoire</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir l'emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Le traitement par lots calcule de nombreuses images ou séries d'expositions l'une après l'autre avec les mêmes réglages. Choisissez les dossiers source, les préréglages et la destination, puis lancez le traitement.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, veuillez fermer le programme et le redémarrer.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat:</source>
+        <translation>Format de fichier inconnu :</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace d'annulation</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Information de mise à jour</translation>
+    </message>
+    <message>
+        <source>Vexo Hoher Speicherbedarf - fortfahren?</source>
+        <translation>Vexo : besoin de mémoire élevé - continuer ?</translation>
+    </message>
+    <message>
+        <source>Vexo-Lumora Projektdatei</source>
+        <translation>Fichier de projet Vexo Lumora</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convertir la vidéo en séquence d'images</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Voulez-vous abandonner votre travail en cours ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment retirer le module complémentaire ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Voulez-vous charger l'image résultat empilée ?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez un programme de la famille « lumora » auquel transmettre l'image.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden</source>
+        <translation>Vexo Lumora : charger une image</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.</source>
+        <translation>Transmet l'image actuelle au programme choisi de la famille « lumora ».</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur les modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d'essai</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Réglages de calcul</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Commander</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Navigateur de données d'image...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquence d'images</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l'image résultat dans un programme externe</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copier l'image résultat dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l'image résultat...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Très petite</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Très grande</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Afficher l'historique...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d'informations</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l'interface</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Lettre d'information</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panoramas</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d'accueil</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet 8</source>
+        <translation>Style 8</translation>
+    </message>
+    <message>
+        <source>StyleSheet 9</source>
+        <translation>Style 9</translation>
+    </message>
+    <message>
+        <source>StyleSheet 10</source>
+        <translation>Style 10</translation>
+    </message>
+    <message>
+        <source>StyleSheet 11</source>
+        <translation>Style 11</translation>
+    </message>
+    <message>
+        <source>StyleSheet 12</source>
+        <translation>Style 12</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style personnel</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage tonal/post-traitement</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restaurer le point d'annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Créer un point d'annulation</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Guide vidéo</translation>
+    </message>
+    <message>
+        <source>Youtube Kanal</source>
+        <translation>Chaîne YouTube</translation>
+    </message>
+    <message>
+        <source>vexo lumora Einzelbild laden...</source>
+        <translation>Vexo Lumora : charger une image...</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>À propos de ce programme...</translation>
+    </message>
+    <message>
+        <source>Ihre Version: </source>
+        <translation>Votre version : </translation>
+    </message>
+    <message>
+        <source>Neue Version: </source>
+        <translation>Nouvelle version : </translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -1088,12 +1936,1056 @@
         <source>Symbole</source>
         <translation>Icônes</translation>
     </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Programme</source>
         <translation>Programmes</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Taux d'échantillonnage</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : la densité d'échantillonnage de niveau 5 ralentit nettement le calcul.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : la densité d'échantillonnage de niveau 6 rend le calcul très lent et demande beaucoup de mémoire.</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d'affichage</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d'exposition</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité de calcul</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe du fichier :</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe du fichier :</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Chemin de l'éditeur d'images externe auquel le résultat est transmis</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Anglais (GB)</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Premier affichage de l'image :</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer le champ d'exportation</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d'exportation :</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Choisissez ce que le programme fait de lui-même à l'ouverture d'images et de séries d'expositions, comme l'alignement ou la correction des images fantômes.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vexo</source>
+        <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Qualité, taux d'échantillonnage et lissage du calcul. Les niveaux élevés améliorent le résultat mais demandent plus de temps et de mémoire.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Compresser les fichiers de projet et d'annulation économise de l'espace disque et prend un peu de temps.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;Format de fichier&lt;/b&gt;&lt;br/&gt;Format, qualité, nom et destination des images enregistrées, ainsi que les éditeurs externes.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vexo</source>
+        <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Langue, apparence, affichage de la progression et stockage des annulations du programme.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;Les indications affichées sur les commandes peuvent être activées ou désactivées ici.</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>TVHD</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Masque : normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>Masque : VR</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Mégapixels</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La modification prendra effet après le redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>MonExport</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir le chemin</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Importer les réglages de chemin</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Enregistrer les réglages de chemin</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>TVSD</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Si le fichier existe déjà, un numéro d'ordre est ajouté</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage tonal/post-traitement</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d'échantillonnage du calcul : les niveaux élevés sont plus précis et plus lents</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Un éditeur externe désignait ce programme lui-même ; l'entrée a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Les niveaux de qualité élevés allongent nettement le calcul.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d'image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>niveaux d'annulation maximum</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace disque libre minimal</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d'expositions</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Protection de zones et masques</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d'images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d'images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d'images ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d'images LR4</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur de données d'image / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bildnummer und FPS anzeigen</source>
+        <translation>Afficher le numéro d'image et les IPS</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation des images à l'importation</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images résultat</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d'origine</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Barre d'état</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l'affichage de l'image</translation>
+    </message>
+    <message>
+        <source>Haeufig</source>
+        <translation>Souvent</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les dialogues d'information</translation>
+    </message>
+    <message>
+        <source>Interface Updates</source>
+        <translation>Mises à jour de l'interface</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de la luminance</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer/désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier affiché en premier par le dialogue des préréglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier affiché en premier par le dialogue des projets</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier où les images résultat sont enregistrées en premier</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier affiché en premier par le dialogue des séries d'expositions</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier affiché en premier par le dialogue des images individuelles</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Exporter les chemins</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Importer les chemins</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Automatismes du post-traitement</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Texte avant le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Après 1 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Après une demi-seconde</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>RAW Profile Never Save beim Schließen</source>
+        <translation>Ne jamais enregistrer le profil RAW à la fermeture</translation>
+    </message>
+    <message>
+        <source>RefreshRate FocusPeaking</source>
+        <translation>Mise en évidence de la netteté</translation>
+    </message>
+    <message>
+        <source>RefreshRate MainImage</source>
+        <translation>Image principale</translation>
+    </message>
+    <message>
+        <source>RefreshRate PSFFunction</source>
+        <translation>Fonction de netteté</translation>
+    </message>
+    <message>
+        <source>RefreshRate ProgressBar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Selten</source>
+        <translation>Rarement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours poser les questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Chemins par défaut</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Afficher ou masquer la barre d'état</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Afficher la barre d'état</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Texte après le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options du mappage tonal</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Activer les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Aperçu en pixels d'origine</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFPS CheckBox</source>
+        <translation>Afficher le numéro et la cadence d'image pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeFocusPeakingBox</source>
+        <translation>Mettre à jour la mise en évidence de la netteté pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeMainImageBox</source>
+        <translation>Mettre à jour l'image principale pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizePSFDisplayBox</source>
+        <translation>Mettre à jour la fonction de netteté pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeProgressBarBox</source>
+        <translation>Mettre à jour la barre de progression pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate1 Echtzeit</source>
+        <translation>Mettre à jour à chaque mouvement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate2 Haeufig</source>
+        <translation>Mettre à jour souvent</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate3 Schnell</source>
+        <translation>Mettre à jour rapidement</translation>
+    </message>
+    <message>
+        <source>Tooltip ActualizeRate4 Performance</source>
+        <translation>Mettre à jour rarement, pour ménager la puissance de calcul</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Ajouter automatiquement l'extension de fichier manquante</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Ce qui est affiché en premier après l'ouverture</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Créer un point d'annulation avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Créer un point d'annulation avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Créer un point d'annulation avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Créer un point d'annulation avant la retouche sélective</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Créer un point d'annulation avant la correction des taches du capteur</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Ouvrir le navigateur de données d'image dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Inclure les sous-dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Afficher la préparation des images à l'importation</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression des fichiers PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression des fichiers TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Appliquer le gamma HDR dans l'affichage de l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma des images HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l'aperçu pendant la retouche</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Continuer d'afficher les fenêtres d'information</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Enregistrer les fichiers JPEG avec un codage optimisé</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistrer les fichiers JPEG en mode progressif</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Utiliser tous les cœurs du processeur pour la compression</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Intensité du mappage tonal spatial</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des fichiers de projet</translation>
+    </message>
+    <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <translation>Ne pas enregistrer le profil RAW à la fermeture</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Petit aperçu pour une retouche rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demander avant les étapes lourdes de conséquences</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Afficher la chronologie vidéo réduite</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d'annulation avec le projet</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Espace disque libre qui doit rester pour les données d'annulation</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>Enregistrer les fichiers WebP sans perte</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Réinitialiser les réglages vidéo à chaque nouvelle vidéo</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés à côté de l'original</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité des fichiers JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Enregistrer les chemins et les programmes externes dans un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Charger les chemins et les programmes externes depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Mode de masque du calcul</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistrer les fichiers PNG entrelacés</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>Qualité des fichiers WebP</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d'annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>Verlustfreies Webp</source>
+        <translation>WebP sans perte</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Réglages vidéo</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Chronologie réduite</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Réinitialiser les réglages vidéo avec une nouvelle vidéo</translation>
+    </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut de Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>WebP</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>ajouter automatiquement l'extension de fichier</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>points d'annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>point d'annulation automatique avant le module couleur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>point d'annulation automatique avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d'annulation automatique avant la retouche sélective</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d'annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d'annulation automatique avant la correction des taches du capteur</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>quelconque</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>ouvrir le navigateur de données d'image dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>activer « inclure les sous-dossiers » dans le navigateur de données d'image / traitement par lots</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Type de lissage</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part de bleu de la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Image en couleur avant la conversion</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part de vert de la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Image en gris après la conversion</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pondération prédéfinie des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part de rouge de la luminance</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aperçu de l'optimisation</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Intensité de l'optimisation</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aperçu de la qualité de calcul</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualité du calcul</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme de la superquadrique</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format des images enregistrées</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Cette entrée ne peut pas être renommée</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer le programme externe</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la barre de progression apparaît</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>Réinitialiser Virtual Detail à chaque nouvelle image</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de niveaux d'annulation</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +3070,166 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre À propos affichée</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Fichiers image transmis à des programmes externes</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (en secondes)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série d'expositions retournée horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série d'expositions pivotée à gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série d'expositions pivotée à droite</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série d'expositions retournée verticalement</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Banc d'essai ouvert</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur de données d'image ouvert</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations Exif ouvertes</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Données d'image d'entrée recadrées</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Paramètres ouverts</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Images individuelles chargées</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images individuelles chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images résultat enregistrées</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Module couleur ouvert</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenêtres réinitialisées</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels écrêtés consulté</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Page d'accueil visitée</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correction des rayures et taches du capteur ouverte</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement et enregistrement</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement et préréglages</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Développement RAW ouvert</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Traitement par lots ouvert</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur de l'historique ouvert</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Fichiers image importés par le module externe</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +4180,10 @@
         <source>tooltip MP_calcPixelHDRaverage</source>
         <translation>Moyenne pondérée des expositions</translation>
     </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -2388,6 +4444,106 @@
     <message>
         <source>KI Maskierung erzeugen</source>
         <translation>Création du masque IA</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportation de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrement de l'image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l'impression</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Retrait des images non significatives...</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Chargement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Test de signification</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Calcul de la super-résolution</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des annulations</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d'annulation</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l'historique</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Conversion de la vidéo en séquence d'images</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +5068,2818 @@
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source> 10-fache Fläche</source>
+        <translation> 10 x la surface</translation>
+    </message>
+    <message>
+        <source> 10-fache Kantenlänge</source>
+        <translation> 10 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 1200 Dpi</source>
+        <translation> 1200 ppp</translation>
+    </message>
+    <message>
+        <source> 144 Dpi</source>
+        <translation> 144 ppp</translation>
+    </message>
+    <message>
+        <source> 15-fache Kantenlänge</source>
+        <translation> 15 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 2-fache Fläche</source>
+        <translation> 2 x la surface</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 20-fache Fläche</source>
+        <translation> 20 x la surface</translation>
+    </message>
+    <message>
+        <source> 20-fache Kantenlänge</source>
+        <translation> 20 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 3-fache Fläche</source>
+        <translation> 3 x la surface</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 300 Dpi</source>
+        <translation> 300 ppp</translation>
+    </message>
+    <message>
+        <source> 4-fache Fläche</source>
+        <translation> 4 x la surface</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 5-fache Fläche</source>
+        <translation> 5 x la surface</translation>
+    </message>
+    <message>
+        <source> 5-fache Kantenlänge</source>
+        <translation> 5 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 50-fache Fläche</source>
+        <translation> 50 x la surface</translation>
+    </message>
+    <message>
+        <source> 6-fache Kantenlänge</source>
+        <translation> 6 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 600 Dpi</source>
+        <translation> 600 ppp</translation>
+    </message>
+    <message>
+        <source> 7-fache Kantenlänge</source>
+        <translation> 7 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 72 Dpi</source>
+        <translation> 72 ppp</translation>
+    </message>
+    <message>
+        <source> 8-fache Kantenlänge</source>
+        <translation> 8 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 9-fache Kantenlänge</source>
+        <translation> 9 x la longueur des côtés</translation>
+    </message>
+    <message>
+        <source> 96 Dpi</source>
+        <translation> 96 ppp</translation>
+    </message>
+    <message>
+        <source> DVD</source>
+        <translation> DVD</translation>
+    </message>
+    <message>
+        <source> Full HD (1080p)</source>
+        <translation> Full HD (1080p)</translation>
+    </message>
+    <message>
+        <source> HDTV (720p)</source>
+        <translation> TVHD (720p)</translation>
+    </message>
+    <message>
+        <source> UDHV-2</source>
+        <translation> UDHV-2</translation>
+    </message>
+    <message>
+        <source> UDHV-2a</source>
+        <translation> UDHV-2a</translation>
+    </message>
+    <message>
+        <source> UHDV-1</source>
+        <translation> UHDV-1</translation>
+    </message>
+    <message>
+        <source> WQHD (1440p)</source>
+        <translation> WQHD (1440p)</translation>
+    </message>
+    <message>
+        <source> Web large</source>
+        <translation> Web grand</translation>
+    </message>
+    <message>
+        <source> Web medium</source>
+        <translation> Web moyen</translation>
+    </message>
+    <message>
+        <source> Web small</source>
+        <translation> Web petit</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Obscurcir</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Ajouter la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Étendre la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compresser la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Tons moyens/hautes lumières dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition négative</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réfléchir</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Ombres/tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières vives</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Incrustation</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Très bonne</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 6</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 7</source>
+        <translation>Très haute</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 8</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 9</source>
+        <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Flower</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Mountain</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Technik</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>SR MaskedGrain_Tiere</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation>Architecture - Faible</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation>Architecture - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation>Architecture - Fort</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation>Architecture - surtout du béton</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation>Architecture - surtout du bois</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation>Documents - Faible</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation>Documents - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation>Documents - Fort</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation>Documents - document ancien</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation>Documents - papier jauni</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation>Paysage - Montagnes</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation>Paysage - Fleurs</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation>Paysage - Faible</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation>Paysage - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation>Paysage - Fort</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation>Paysage - Tropical</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation>Portrait - Faible</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation>Portrait - Animaux domestiques</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation>Portrait - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation>Portrait - Fort</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation>Portrait - Animaux sauvages</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation>Technologie - Faible</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation>Technologie - Intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation>Technologie - Fort</translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Dokumentenscan</source>
+        <translation>Document numérisé</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Très net</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Porträt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Software Screenshot</source>
+        <translation>Capture d'écran de logiciel</translation>
+    </message>
+    <message>
+        <source>SR fotopreset altes Dokument</source>
+        <translation>Document ancien</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Légers artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Légers artefacts JPEG - netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Artefacts JPEG moyens</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG moyens - netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Forts artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Forts artefacts JPEG - netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset weiches Porträt</source>
+        <translation>Portrait doux</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Bords nets</translation>
+    </message>
+    <message>
+        <source>ShProt: 25% Glatte B. minimal</source>
+        <translation>Protéger au minimum 25 % des zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: 50% Glatte B. minimal</source>
+        <translation>Protéger au minimum 50 % des zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: 75% Glatte B. minimal</source>
+        <translation>Protéger au minimum 75 % des zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel intensiv schützen</source>
+        <translation>Protéger intensément le ciel bleu</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel leicht schützen</source>
+        <translation>Protéger légèrement le ciel bleu</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel schützen</source>
+        <translation>Protéger le ciel bleu</translation>
+    </message>
+    <message>
+        <source>ShProt: Details leicht schützen</source>
+        <translation>Protéger légèrement les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Details schützen</source>
+        <translation>Protéger les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Details stark schützen</source>
+        <translation>Protéger fortement les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben intensiv schützen</source>
+        <translation>Protéger intensément les couleurs</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben leicht schützen</source>
+        <translation>Protéger légèrement les couleurs</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben schützen</source>
+        <translation>Protéger les couleurs</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details schützen</source>
+        <translation>Protéger les zones lisses et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details stark schützen</source>
+        <translation>Protéger fortement les zones lisses et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne schützen</source>
+        <translation>Protéger les zones lisses et les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne stark schützen</source>
+        <translation>Protéger fortement les zones lisses et les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau schützen</source>
+        <translation>Protéger les zones lisses et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau stark schützen</source>
+        <translation>Protéger fortement les zones lisses et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter schützen</source>
+        <translation>Protéger les zones lisses et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter stark schützen</source>
+        <translation>Protéger fortement les zones lisses et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün schützen</source>
+        <translation>Protéger les zones lisses et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün stark schützen</source>
+        <translation>Protéger fortement les zones lisses et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche schützen</source>
+        <translation>Protéger les zones lisses et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche stark schützen</source>
+        <translation>Protéger fortement les zones lisses et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten schützen</source>
+        <translation>Protéger les zones lisses et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten stark schützen</source>
+        <translation>Protéger fortement les zones lisses et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum schützen</source>
+        <translation>Protéger les zones lisses et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum stark schützen</source>
+        <translation>Protéger fortement les zones lisses et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche intensiv schützen</source>
+        <translation>Protéger intensément les zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche leicht schützen</source>
+        <translation>Protéger légèrement les zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche minimal schützen</source>
+        <translation>Protéger au minimum les zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche schützen</source>
+        <translation>Protéger les zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche stark schützen</source>
+        <translation>Protéger fortement les zones lisses</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne intensiv schützen</source>
+        <translation>Protéger intensément les tons gris</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne leicht schützen</source>
+        <translation>Protéger légèrement les tons gris</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne schützen</source>
+        <translation>Protéger les tons gris</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau schützen</source>
+        <translation>Protéger les tons chair et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau stark schützen</source>
+        <translation>Protéger fortement les tons chair et le bleu du ciel</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter schützen</source>
+        <translation>Protéger les tons chair et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter stark schützen</source>
+        <translation>Protéger fortement les tons chair et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün schützen</source>
+        <translation>Protéger les tons chair et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün stark schützen</source>
+        <translation>Protéger fortement les tons chair et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche schützen</source>
+        <translation>Protéger les tons chair et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche stark schützen</source>
+        <translation>Protéger fortement les tons chair et les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten schützen</source>
+        <translation>Protéger les tons chair et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten stark schützen</source>
+        <translation>Protéger fortement les tons chair et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum leicht schützen</source>
+        <translation>Protéger légèrement les tons chair et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum schützen</source>
+        <translation>Protéger les tons chair et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum stark schützen</source>
+        <translation>Protéger fortement les tons chair et le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne intensiv schützen</source>
+        <translation>Protéger intensément les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne leicht schützen</source>
+        <translation>Protéger légèrement les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne schützen</source>
+        <translation>Protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details leicht schützen</source>
+        <translation>Protéger légèrement le bleu du ciel et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details schützen</source>
+        <translation>Protéger le bleu du ciel et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details stark schützen</source>
+        <translation>Protéger fortement le bleu du ciel et les détails</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter leicht schützen</source>
+        <translation>Protéger légèrement le bleu du ciel et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter schützen</source>
+        <translation>Protéger le bleu du ciel et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter stark schützen</source>
+        <translation>Protéger fortement le bleu du ciel et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben leicht schützen</source>
+        <translation>Protéger légèrement le bleu du ciel et le haut</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben schützen</source>
+        <translation>Protéger le bleu du ciel et le haut</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben stark schützen</source>
+        <translation>Protéger fortement le bleu du ciel et le haut</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün leicht schützen</source>
+        <translation>Protéger légèrement le bleu du ciel et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün schützen</source>
+        <translation>Protéger le bleu du ciel et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün stark schützen</source>
+        <translation>Protéger fortement le bleu du ciel et le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten leicht schützen</source>
+        <translation>Protéger légèrement le bleu du ciel et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten schützen</source>
+        <translation>Protéger le bleu du ciel et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten stark schützen</source>
+        <translation>Protéger fortement le bleu du ciel et les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter schützen</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter zulassen</source>
+        <translation>Autoriser les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand intensiv schützen</source>
+        <translation>Protéger intensément le bord gauche</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand leicht schützen</source>
+        <translation>Protéger légèrement le bord gauche</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand schützen</source>
+        <translation>Protéger le bord gauche</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne schützen</source>
+        <translation>Protéger les tons moyens</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne zulassen</source>
+        <translation>Autoriser les tons moyens</translation>
+    </message>
+    <message>
+        <source>ShProt: None</source>
+        <translation>Aucune protection</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand intensiv schützen</source>
+        <translation>Protéger intensément le bord supérieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand leicht schützen</source>
+        <translation>Protéger légèrement le bord supérieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand schützen</source>
+        <translation>Protéger le bord supérieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün intensiv schützen</source>
+        <translation>Protéger intensément le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün leicht schützen</source>
+        <translation>Protéger légèrement le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün schützen</source>
+        <translation>Protéger le vert végétal</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche intensiv schützen</source>
+        <translation>Protéger intensément les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche leicht schützen</source>
+        <translation>Protéger légèrement les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche schützen</source>
+        <translation>Protéger les bords</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ intensiv schützen</source>
+        <translation>Protéger intensément les bords (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ leicht schützen</source>
+        <translation>Protéger légèrement les bords (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ schützen</source>
+        <translation>Protéger les bords (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand intensiv schützen</source>
+        <translation>Protéger intensément le bord droit</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand leicht schützen</source>
+        <translation>Protéger légèrement le bord droit</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand schützen</source>
+        <translation>Protéger le bord droit</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten + Lichter schützen</source>
+        <translation>Protéger les ombres et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten schützen</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten zulassen</source>
+        <translation>Autoriser les ombres</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter schützen</source>
+        <translation>Protéger les reflets</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter zulassen</source>
+        <translation>Autoriser les reflets</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten schützen</source>
+        <translation>Protéger les ombres profondes</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten zulassen</source>
+        <translation>Autoriser les ombres profondes</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand intensiv schützen</source>
+        <translation>Protéger intensément le bord inférieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand leicht schützen</source>
+        <translation>Protéger légèrement le bord inférieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand schützen</source>
+        <translation>Protéger le bord inférieur</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum intensiv schützen</source>
+        <translation>Protéger intensément le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum leicht schützen</source>
+        <translation>Protéger légèrement le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum schützen</source>
+        <translation>Protéger le centre</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ intensiv schützen</source>
+        <translation>Protéger intensément le centre (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ leicht schützen</source>
+        <translation>Protéger légèrement le centre (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ schützen</source>
+        <translation>Protéger le centre (carré)</translation>
+    </message>
+    <message>
+        <source>ShProt: nur Hauttöne zulassen</source>
+        <translation>N'autoriser que les tons chair</translation>
+    </message>
+    <message>
+        <source>ShProt: nur blauen Himmel zulassen</source>
+        <translation>N'autoriser que le ciel bleu</translation>
+    </message>
+    <message>
+        <source>ShProt: nur organisches Grün zulassen</source>
+        <translation>N'autoriser que le vert végétal</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <translation>Réduire à 50 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <translation>Agrandir à 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <translation>Agrandir à 300 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <translation>Agrandir à 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <translation>Agrandir à 600 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <translation>Agrandir à 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <translation>Cache des motifs à 5 bits par entrée</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Cache des motifs à 6 bits par entrée</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Cache des motifs à 7 bits par entrée</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Précision du cache des motifs : 1,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Précision du cache des motifs : 1,25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Précision du cache des motifs : 1,50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Précision du cache des motifs : 2,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Précision du cache des motifs : 3,00</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage 1 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage 2 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage 3 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage 4 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage 5 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage 6 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage 7 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage 8 : couleur et intensité de cette plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre de couleur bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre de couleur cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre de couleur jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre de couleur vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre de couleur orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre de couleur rouge</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre de couleur violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Filtre de couleur blanc</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons bleus</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons cyan</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons verts</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons gris</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons violets</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons rouges</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation>Intensité du renforcement des détails dans les tons jaunes</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Type de structure : vieille ville</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Type de structure : fleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Type de structure : couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Type de structure : toutes les structures</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Type de structure : luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Type de structure : paysage</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Type de structure : montagnes enneigées</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Type de structure : netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Type de structure : plage</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Type de structure : forêt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Type de structure : désert</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Type de structure : aucun renforcement</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Type de structure : aucun type</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> ppp</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation>Filtres IA</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Retirer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Alle Trainingsbilder aus dem Speicher entfernen?</source>
+        <translation>Retirer toutes les images d'apprentissage de la mémoire ?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>TSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Das Trainingsbild kann nicht gelesen werden.</source>
+        <translation>L'image d'apprentissage ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl Trainingsbilder ist erreicht.</source>
+        <translation>Le nombre maximal d'images d'apprentissage est atteint.</translation>
+    </message>
+    <message>
+        <source>Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert.</source>
+        <translation>Ce filtre n'est pas disponible ; ses valeurs restent inchangées.</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Niveau d'aliasing gamma</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget vexo VERSION_PRO</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>TSL</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster </source>
+        <translation>Fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Layer Effekt:</source>
+        <translation>Effet de calque :</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Ambiance lumineuse</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Maximale Bildanzahl erreicht</source>
+        <translation>Nombre maximal d'images atteint</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel n'est possible qu'en mode aperçu.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Minimale Bildgröße</source>
+        <translation>Taille d'image minimale</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d'optimisation</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Panorama Filter</source>
+        <translation>Filtres panorama</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>SR Assist Foto Text SelectZoom</source>
+        <translation>Choisissez l'agrandissement</translation>
+    </message>
+    <message>
+        <source>SR Assist Ram Text GREEN</source>
+        <translation>Mémoire suffisante</translation>
+    </message>
+    <message>
+        <source>SR Assist Time Text Green</source>
+        <translation>Temps de calcul court</translation>
+    </message>
+    <message>
+        <source>SR Bildzuschnitt</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>SR CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Dpi</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Réglages de qualité avancés</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Normalisation des couleurs</translation>
+    </message>
+    <message>
+        <source>SR Formate</source>
+        <translation>Formats</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>SR Masked Grain</source>
+        <translation>Grain masqué</translation>
+    </message>
+    <message>
+        <source>SR Materialien</source>
+        <translation>Matériaux</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>SR ModeColor</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>SR ModeMono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>SR Moduseinstellungen</source>
+        <translation>Réglages du mode</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Cache des motifs</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: aktiv</source>
+        <translation>Cache des motifs : actif</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Cache des motifs : inactif</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Réglages photographiques</translation>
+    </message>
+    <message>
+        <source>SR Pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution speichern</source>
+        <translation>Enregistrer la super-résolution</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbild Einladen</source>
+        <translation>Charger une image d'apprentissage</translation>
+    </message>
+    <message>
+        <source>SR Trainingsbilder</source>
+        <translation>Images d'apprentissage</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>SR Zoll</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung</source>
+        <translation>Préréglage de zoom</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Surrégime de la netteté</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Faut-il coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Faut-il retirer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Faut-il retirer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Résolution du suréchantillonnage</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Réinitialiser les virages</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Réinitialiser le filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparer les types de film dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Type de film dont l'image prend les couleurs et le grain</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Type de film suivant</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Type de film précédent</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Réinitialiser le type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessiner dans l'image la zone sur laquelle l'effet agit</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprimer toutes les géométries de cet effet</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les géométries de cet effet</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Intensité de l'effet de calque</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Comparer les modes de calque dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d'optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Réinitialiser l'optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Comparer les variantes d'optimisation dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer le rayon dans l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Préréglages de la qualité avancée</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Intensité de la suppression des artefacts de compression</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <translation>Proposer un zoom pour les photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <translation>Mémoire nécessaire à l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <translation>Temps de calcul prévu de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Luminosité de l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <translation>Hauteur du résultat en centimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <translation>Largeur du résultat en centimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <translation>Retirer toutes les images d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <translation>Retirer l'image d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Saturation des couleurs de l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Normalisation nette des couleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Normalisation douce des couleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Intensité de l'accentuation des contours</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Contraste de l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Crop Button</source>
+        <translation>Choisir la partie de l'image à agrandir</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Réinitialiser les réglages de qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Intensité de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <translation>Résolution du résultat en ppp</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Hauteur du résultat</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Largeur du résultat</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Niveau d'aliasing gamma</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Intensité du grain ajouté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain dans l'espace colorimétrique TSL</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain dans l'espace colorimétrique TSV</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain dans l'espace colorimétrique RVB</translation>
+    </message>
+    <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <translation>Charger une image d'apprentissage dont l'agrandissement reprend les détails</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <translation>Hauteur du résultat en millimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <translation>Largeur du résultat en millimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Masked Grain Slider</source>
+        <translation>Intensité du grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Material Button</source>
+        <translation>Choisir le matériau du grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <translation>Réinitialiser le grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <translation>Choisir la texture du grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Material Button</source>
+        <translation>Choisir le matériau dont l'agrandissement ajoute les détails</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Réinitialiser les matériaux</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <translation>Afficher ou masquer les réglages du mode</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <translation>Agrandir une image en couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <translation>Agrandir une image en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <translation>Afficher ou masquer les réglages du cache des motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Réinitialiser le cache des motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Méthode pour les documents et le texte</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Méthode pour les photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Douceur des transitions entre les motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <translation>Hauteur du résultat en pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <translation>Largeur du résultat en pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Précision de la recherche de motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Niveau de qualité de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Enregistrer l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Netteté locale désactivée</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Netteté locale à petit rayon</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Netteté locale à rayon moyen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Netteté locale à grand rayon</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Surrégime fin de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Surrégime élevé de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Pas de surrégime de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Intensité de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <translation>Résolution de l'original en ppp</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Résolution du suréchantillonnage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <translation>Hauteur du résultat en pouces</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <translation>Largeur du résultat en pouces</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Préréglage photographique de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Choisir une taille cible prédéfinie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Facteur d'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Réinitialiser l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <translation>Nombre d'images dont les motifs restent en cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation>Choisir le matériau de Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation>Préréglage de Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation>Réinitialiser Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation>Zones que Virtual Detail épargne</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur indiqué dans l'animation web</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre de l'animation web</translation>
+    </message>
+    <message>
+        <source>Trainingsbild entfernen</source>
+        <translation>Retirer l'image d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Trainingsbild nicht lesbar</source>
+        <translation>Image d'apprentissage illisible</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder entfernen</source>
+        <translation>Retirer les images d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Trainingsbilder müssen mindestens 32x32 Pixel groß sein.</source>
+        <translation>Les images d'apprentissage doivent mesurer au moins 32x32 pixels.</translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation>Protéger des zones</translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation>Masquer des teintes</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Trainingsbild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer l'image d'apprentissage de la mémoire ?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout activer</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout désactiver</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Remarque sur la retouche</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Les modifications du développement RAW recalculent les corrections des pinceaux sélectif et tampon.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Les corrections du pinceau sélectif sont appliquées à l'image développée.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Les corrections du pinceau tampon sont appliquées à l'image développée.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>filtres choisis</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>intensité globale</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>filtres artistiques</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>naturel</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer uniquement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dynamique optimale</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>réduction du bruit optimale</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>valeur tonale optimale</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>L'image est un panorama à 360 degrés : ses bords se rejoignent</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Teinte du virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Régler la réduction du bruit optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Intensité de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Modifier chaque filtre et ses valeurs un par un</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Régler la dynamique des couleurs optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Intensité de la dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virage de l'image en huit couleurs au plus</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Grain du type de film</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du type de film</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finaliser l'image avec quelques curseurs</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Régler le gamma optimal</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Gamma de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Teinte selon laquelle l'image est convertie en gris</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité de la conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualité de la compression JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Régler la clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Intensité de la clarté</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster </source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimer les rayures et les taches du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Ambiance lumineuse du crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Ambiance lumineuse de la nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Ambiance lumineuse de la lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Ambiance lumineuse du mappage tonal</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimiser l'image automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l'optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité de l'ensemble des filtres</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Masquer toutes les sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Afficher toutes les sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Afficher ou masquer les filtres choisis</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Ouvrir le module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Afficher ou masquer les virages</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Afficher ou masquer la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Afficher ou masquer les filtres de document</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Afficher ou masquer la liste des filtres</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Afficher ou masquer les valeurs des filtres</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Afficher ou masquer l'ambiance lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Afficher ou masquer les remarques sur le mode expert</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Afficher ou masquer les types de film</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Afficher ou masquer la mise en évidence de la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Afficher ou masquer le grain</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Afficher ou masquer la conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>Afficher ou masquer les algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>Afficher ou masquer le profil HDR</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>Afficher ou masquer la section LUT</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Ouvrir l'outil de mesure</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Afficher ou masquer le mappage tonal multiple</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Afficher ou masquer le réseau neuronal</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Afficher ou masquer l'assistant d'optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Afficher ou masquer le point d'intérêt</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Afficher ou masquer la vue d'ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Afficher ou masquer la correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Ouvrir le pinceau sélectif</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Afficher ou masquer la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Ouvrir le pinceau tampon</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Afficher ou masquer la structure</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Afficher ou masquer la super-résolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Afficher ou masquer le suréchantillonnage</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Afficher ou masquer la liste de mappage tonal</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Afficher ou masquer les filtres sous-marins</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>Afficher ou masquer la vue 3D</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Afficher ou masquer Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Watermark</source>
+        <translation>Afficher ou masquer le filigrane</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Afficher ou masquer les filtres météo</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Afficher ou masquer les animations web</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Afficher ou masquer la correction des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres du post-traitement</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Régler la netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Intensité de la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Activer ou désactiver les corrections au tampon</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Lissage de la structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Intensité de la structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Afficher la structure dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Régler la structure automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Dans quelle mesure le mappage tonal protège les détails fins</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Mappage tonal de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation>Zone dans laquelle Virtual Detail agit</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation>Intensité de Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Créer des animations web à partir de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres qui agissent sur l'image</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -3109,6 +8077,266 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Remplacer l'image actuelle</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen Warnungen</source>
+        <translation>L'image actuelle est remplacée par celle que vous choisissez. Les réglages de la série d'expositions sont conservés.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images mal exposées</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choisir le format d'image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Charger directement la séquence d'images issue de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Afficher la préparation des images</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Enregistrer l'image composée</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern Warnung</source>
+        <translation>L'image composée est enregistrée à la taille de l'image actuelle.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Un fichier n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon les pondérations</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>Dans quel format d'image voulez-vous créer la séquence d'images ?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Égalise la luminosité aux bords de la texture pour que ses tuiles se raccordent sans jointure visible.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Structures fines :&lt;/b&gt; pour le tissu, le sable ou le crépi.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Structures grossières :&lt;/b&gt; pour les pierres, le bois ou le feuillage.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Structures très fines :&lt;/b&gt; pour le papier, le bruit ou le grain.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Aucun raccord des bords :&lt;/b&gt; la texture reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Radial :&lt;/b&gt; estompe les bords en cercle vers le centre.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;StencilCopy :&lt;/b&gt; recouvre les bords avec des morceaux assortis de l'image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Symétrie :&lt;/b&gt; reflète l'image pour que les bords se raccordent.</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Voulez-vous charger directement la séquence d'images créée à partir de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d'images réduite ?</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Retirer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Retirer l'image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>La vidéo est découpée en images avec ffmpeg. Pour une vidéo longue, cela peut prendre du temps et occuper beaucoup d'espace disque.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convertir la vidéo en séquence d'images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d'exposition la série créée doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode de raccord automatique des bords faut-il appliquer ?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d'expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l'image inutilisée trouvée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Voulez-vous ouvrir la préparation des images ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d'images réduite ?</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>avec préparation des images</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>sans préparation des images</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l'image HDR</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
     </message>
 </context>
 <context>
@@ -7454,6 +12682,4871 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Suchfilter</source>
         <translation>Filtre</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 Megapixel können geöffnet werden.</source>
+        <translation>L'image de %1 x %2 pixels (%3 mégapixels) est trop grande : au plus %4 mégapixels peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
+        <translation>L'ouverture de l'image de %1 x %2 pixels (%3 mégapixels) demande %4 Mo de mémoire ; %5 Mo sont libres.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de texture</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d'exploitation</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave s'est produite</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une erreur de mémoire grave s'est produite</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+    <message>
+        <source>Trotzdem starten</source>
+        <translation>Démarrer quand même</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits</source>
+        <translation>Vexo est déjà en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
+        <translation>Vexo est déjà en cours d'exécution mais ne répond pas : les fichiers n'ont pas pu être transmis. Démarrer quand même un autre Vexo ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Série d'expositions de %n image(s)</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget vexo</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Utiliser cette image dans le calcul ou l'écarter</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Dans quelle mesure chaque exposition contribue au résultat</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance et concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Égal</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d'exposition</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Cette image ne peut pas être retirée car c'est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Aperçu de cette exposition ; un clic l'affiche en grand</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Valeur d'exposition de cette image en diaphragmes (IL)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Pondération de cette image : le clair compte fort, le sombre faiblement</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Dans quelle mesure cette image contribue globalement au résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Exposition calculée à partir d'une autre image plutôt qu'une prise de vue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir un grain</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel grain préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Grain fin</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Grain grossier</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Ce grain est choisi</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Choisir ce grain</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l'historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l'appareil</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Mégapixels</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N'afficher que les entrées des derniers jours</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Filtrer les entrées par nom</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd'hui</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Tenir l'historique automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprimer toutes les entrées de l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Fermer l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Afficher les images de l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Afficher les projets de l'historique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps de calcul restant</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d'origine</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualité d'affichage de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Kurve laden</source>
+        <translation>Charger une courbe</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation>Enregistrer la courbe</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l'image avec la pipette</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Faible et constant</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Étendre fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposé</translation>
+    </message>
+    <message>
+        <source>tooltip Decrease Button</source>
+        <translation>Abaisser la courbe</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Refléter la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Increase Button</source>
+        <translation>Relever la courbe</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger la courbe depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Refléter la courbe verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l'image</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher la part de bleu dans l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher la part de vert dans l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher la luminance dans l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher la part de rouge dans l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Afficher l'histogramme cumulé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAIAct</source>
+        <translation>Filtres IA</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres d'amélioration</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtres panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Annuler la combinaison</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Combiner maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Préréglage A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Préréglage B</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Premier préréglage de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second préréglage de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Résultat de la combinaison</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n'est sélectionné actuellement</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>De très nombreux préréglages sont actifs pour le navigateur. Voulez-vous vraiment les faire calculer ?</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Annuler le calcul ?</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht geschrieben werden:</source>
+        <translation>Le préréglage n'a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget vexo</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image d'origine</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment annuler le calcul de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Faut-il créer la galerie à la taille de l'aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir l'emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d'images à calculer</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules complémentaires :</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>intensité globale</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité du préréglage choisi</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Préréglage : un clic l'applique à l'image</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Calculer tous les préréglages en galerie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s'est produite : lisez le journal ou continuez.</translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Temps restant estimé : </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>en cours d'estimation</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Fermer les statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adapter le style de l'interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adapter le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Couleur de l'interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisir la couleur de l'interface</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Interface claire</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Commandes arrondies</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>thème clair</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>thème arrondi</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Abandonner les modifications du style</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer le style</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Suppression d'un point d'annulation</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d'annulation ?</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d'annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d'annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponible(s)</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Il n'y a pas assez de mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Lumière du soir</translation>
+    </message>
+    <message>
+        <source>Analoger Film</source>
+        <translation>Film argentique</translation>
+    </message>
+    <message>
+        <source>Brillant</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Lignes nettes</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Monde de rêve</translation>
+    </message>
+    <message>
+        <source>Weite Landschaft</source>
+        <translation>Vaste paysage</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>tout retirer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>désactiver</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>retirer</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Tout inverser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>en haut de la liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>en bas de la liste</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>0 Uhr</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24:00</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Atténuation</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Aquarell Pinselstriche</source>
+        <translation>Coups de pinceau aquarelle</translation>
+    </message>
+    <message>
+        <source>Aufhellung</source>
+        <translation>Éclaircissement</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Régler l'exposition</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduction du bruit (bandes)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Réduction du bruit : taches de couleur</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation>Réduction du bruit de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Réduction du bruit de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance iterativ (HD)</source>
+        <translation>Réduction itérative du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Lücken füllen</source>
+        <translation>Réduction du bruit : combler les trous</translation>
+    </message>
+    <message>
+        <source>Entrauschen Median</source>
+        <translation>Réduction du bruit médiane</translation>
+    </message>
+    <message>
+        <source>Entrauschen MinMax</source>
+        <translation>Réduction du bruit min/max</translation>
+    </message>
+    <message>
+        <source>Entrauschen Mittelwert</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>Entrauschen Varianz</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>Entrauschen iterativ</source>
+        <translation>Réduction itérative du bruit</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithmisch)</source>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Fotoanteil</source>
+        <translation>Part de la photo</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSL)</source>
+        <translation>Courbe tonale (TSL)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSV)</source>
+        <translation>Courbe tonale (TSV)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithmisch)</source>
+        <translation>Courbe tonale (logarithmique)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Grautoleranz</source>
+        <translation>Tolérance des gris</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Größenverlauf</source>
+        <translation>Dégradé de taille</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité, contraste, gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsfaltung</source>
+        <translation>Repli de la luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappage tonal itératif : brillance</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappage tonal itératif : contraste</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>KI Blaue Schatten</source>
+        <translation>IA ombres bleues</translation>
+    </message>
+    <message>
+        <source>KI Details</source>
+        <translation>IA détails</translation>
+    </message>
+    <message>
+        <source>KI Dunst entfernen</source>
+        <translation>IA suppression de la brume</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen</source>
+        <translation>IA réduction du bruit</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 1</source>
+        <translation>IA réduction du bruit, qualité 1</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 2</source>
+        <translation>IA réduction du bruit, qualité 2</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 3</source>
+        <translation>IA réduction du bruit, qualité 3</translation>
+    </message>
+    <message>
+        <source>KI Entrauschen Qualität 4</source>
+        <translation>IA réduction du bruit, qualité 4</translation>
+    </message>
+    <message>
+        <source>KI Farbalterung</source>
+        <translation>IA vieillissement des couleurs</translation>
+    </message>
+    <message>
+        <source>KI Farbbalance</source>
+        <translation>IA balance des couleurs</translation>
+    </message>
+    <message>
+        <source>KI Glamour</source>
+        <translation>IA glamour</translation>
+    </message>
+    <message>
+        <source>KI HDR Kontrast</source>
+        <translation>IA contraste HDR</translation>
+    </message>
+    <message>
+        <source>KI JPG Artefakte entfernen</source>
+        <translation>IA suppression des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>KI Kompression</source>
+        <translation>IA compression</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 2</source>
+        <translation>IA œuvre 2</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 5</source>
+        <translation>IA œuvre 5</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 6</source>
+        <translation>IA œuvre 6</translation>
+    </message>
+    <message>
+        <source>KI Kunstwerk 9</source>
+        <translation>IA œuvre 9</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Herbst</source>
+        <translation>IA paysage : automne</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Infrarot Purpur</source>
+        <translation>IA paysage : infrarouge pourpre</translation>
+    </message>
+    <message>
+        <source>KI Landschaft SW zu Farbe</source>
+        <translation>IA paysage : noir et blanc vers couleur</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Sonnenuntergang</source>
+        <translation>IA paysage : coucher de soleil</translation>
+    </message>
+    <message>
+        <source>KI Landschaft Winter</source>
+        <translation>IA paysage : hiver</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails</source>
+        <translation>IA micro-détails</translation>
+    </message>
+    <message>
+        <source>KI Mikrodetails schärfen</source>
+        <translation>IA netteté des micro-détails</translation>
+    </message>
+    <message>
+        <source>KI Märchen</source>
+        <translation>IA conte de fées</translation>
+    </message>
+    <message>
+        <source>KI Optimieren</source>
+        <translation>IA optimisation</translation>
+    </message>
+    <message>
+        <source>KI Schärfen</source>
+        <translation>IA netteté</translation>
+    </message>
+    <message>
+        <source>KI Sonnenlicht</source>
+        <translation>IA lumière du soleil</translation>
+    </message>
+    <message>
+        <source>KI Tag zu Nacht</source>
+        <translation>IA jour vers nuit</translation>
+    </message>
+    <message>
+        <source>Kaffeeflecken</source>
+        <translation>Taches de café</translation>
+    </message>
+    <message>
+        <source>Kantenhärte</source>
+        <translation>Dureté des bords</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Seuil des contours</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Portée de la lueur</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Régler lumière/ombre</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtfleck</source>
+        <translation>Tache de lumière</translation>
+    </message>
+    <message>
+        <source>Lichtintensität</source>
+        <translation>Intensité de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtstruktur</source>
+        <translation>Structure de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Force de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtsättigung</source>
+        <translation>Saturation de la lumière</translation>
+    </message>
+    <message>
+        <source>Linienempfindlichkeit</source>
+        <translation>Sensibilité des lignes</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des lignes</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction de l'objectif</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter de la luminance</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détail</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Masque : détails</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Masque : part de bleu</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Masque : part de vert</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Masque : part de rouge</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Masque : teinte</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque : courbe tonale</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Masque : tons chair</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Masque : hautes lumières</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque : luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque : min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Masque : tons moyens</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Masque : zones sans détails</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Masque : ombres</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Masque : saturation</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Retirer le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détail</translation>
+    </message>
+    <message>
+        <source>Mittelwertanteil</source>
+        <translation>Part de la moyenne</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire le brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Bande de brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>Posterisierung</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>Transformation RVB</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>Transformation RVB (automatique)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Blau</source>
+        <translation>Point noir bleu</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Grün</source>
+        <translation>Point noir vert</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt Rot</source>
+        <translation>Point noir rouge</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Zone nette</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Netteté de chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation>Netteté de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Netteté de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance maskiert (HD)</source>
+        <translation>Netteté de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les reflets</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Strichanzahl</source>
+        <translation>Nombre de traits</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Taille des traits</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Longueur des traits</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Couleur du tableau</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mappage tonal : constance des couleurs</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient Luminanz</source>
+        <translation>Mappage tonal : gradient de luminance</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensität</source>
+        <translation>Mappage tonal : intensité</translation>
+    </message>
+    <message>
+        <source>Tonemapping Kontrastexponent</source>
+        <translation>Mappage tonal : exposant de contraste</translation>
+    </message>
+    <message>
+        <source>Tonemapping Luminanz Mittelwertgradient</source>
+        <translation>Mappage tonal : gradient moyen de luminance</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert exponentiell</source>
+        <translation>Mappage tonal : moyenne exponentielle</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert linear</source>
+        <translation>Mappage tonal : moyenne linéaire</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert logarithmisch</source>
+        <translation>Mappage tonal : moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Mappage tonal : différence de moyenne</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Mappage tonal : Retinex</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappage tonal : sigmoïde</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient Luminanz</source>
+        <translation>Mappage tonal : gradient de luminance constant</translation>
+    </message>
+    <message>
+        <source>Tonstruktur</source>
+        <translation>Structure tonale</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Verlaufstönung</source>
+        <translation>Virage en dégradé</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation>Réduire le flou de bougé (couleur)</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Cire</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Blau</source>
+        <translation>Point blanc bleu</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Grün</source>
+        <translation>Point blanc vert</translation>
+    </message>
+    <message>
+        <source>Weißpunkt Rot</source>
+        <translation>Point blanc rouge</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Wunderkerze</source>
+        <translation>Cierge magique</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>manueller RGB Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc RVB manuel</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Peinture à l'huile</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Peinture à l'huile</translation>
+    </message>
+    <message>
+        <source>stop:0.00 #0f0f0f, stop:1.00 #efefef</source>
+        <translation>stop:0.00 #0f0f0f, stop:1.00 #efefef</translation>
+    </message>
+    <message>
+        <source>tooltip Geometrie</source>
+        <translation>Zone de l'image sur laquelle le filtre agit</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <translation>Mode de fusion du résultat du filtre avec l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 1</source>
+        <translation>Mappage tonal : constance des couleurs – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <translation>Mappage tonal : constance des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <translation>Mappage tonal : constance des couleurs – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 4</source>
+        <translation>Mappage tonal : constance des couleurs – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 5</source>
+        <translation>Mappage tonal : constance des couleurs – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <translation>Mappage tonal : constance des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Mappage tonal : Retinex – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <translation>Mappage tonal : Retinex – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <translation>Mappage tonal : Retinex – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 4</source>
+        <translation>Mappage tonal : Retinex – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 5</source>
+        <translation>Mappage tonal : Retinex – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <translation>Mappage tonal : Retinex – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Mappage tonal itératif : contraste – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
+        <translation>Mappage tonal itératif : contraste – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <translation>Mappage tonal itératif : contraste – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
+        <translation>Mappage tonal itératif : contraste – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
+        <translation>Mappage tonal itératif : contraste – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <translation>Mappage tonal itératif : contraste – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Mappage tonal itératif : brillance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
+        <translation>Mappage tonal itératif : brillance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <translation>Mappage tonal itératif : brillance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
+        <translation>Mappage tonal itératif : brillance – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
+        <translation>Mappage tonal itératif : brillance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <translation>Mappage tonal itératif : brillance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <translation>Masque : détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <translation>Masque : détails – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <translation>Masque : détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <translation>Masque : détails – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <translation>Masque : détails – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <translation>Masque : luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <translation>Masque : luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <translation>Masque : luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <translation>Masque : luminance – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
+        <translation>Masque : luminance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <translation>Masque : saturation – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <translation>Masque : saturation – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <translation>Masque : saturation – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <translation>Masque : saturation – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <translation>Masque : saturation – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <translation>Masque : teinte – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <translation>Masque : teinte – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <translation>Masque : teinte – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <translation>Masque : teinte – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <translation>Masque : teinte – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <translation>Masque : teinte – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <translation>Masque : hautes lumières – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <translation>Masque : hautes lumières – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <translation>Masque : hautes lumières – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
+        <translation>Masque : hautes lumières – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
+        <translation>Masque : hautes lumières – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <translation>Masque : ombres – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <translation>Masque : ombres – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <translation>Masque : ombres – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
+        <translation>Masque : ombres – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
+        <translation>Masque : ombres – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <translation>Masque : part de rouge – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <translation>Masque : part de rouge – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <translation>Masque : part de rouge – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <translation>Masque : part de rouge – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <translation>Masque : part de rouge – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <translation>Masque : part de vert – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <translation>Masque : part de vert – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <translation>Masque : part de vert – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <translation>Masque : part de vert – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <translation>Masque : part de vert – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <translation>Masque : part de bleu – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <translation>Masque : part de bleu – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <translation>Masque : part de bleu – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <translation>Masque : part de bleu – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <translation>Masque : part de bleu – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <translation>Masque : min/max – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <translation>Masque : min/max – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <translation>Masque : min/max – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <translation>Masque : min/max – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <translation>Masque : min/max – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
+        <translation>Masque : min/max – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <translation>Masque : courbe tonale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <translation>Masque : courbe tonale – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <translation>Masque : courbe tonale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
+        <translation>Masque : courbe tonale – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <translation>Masque : courbe tonale – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <translation>Masque : tons moyens – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <translation>Masque : tons moyens – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <translation>Masque : tons moyens – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <translation>Masque : tons moyens – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
+        <translation>Masque : tons moyens – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <translation>Masque : zones sans détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <translation>Masque : zones sans détails – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <translation>Masque : zones sans détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <translation>Masque : zones sans détails – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <translation>Masque : zones sans détails – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <translation>Masque : tons chair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <translation>Masque : tons chair – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <translation>Masque : tons chair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
+        <translation>Masque : tons chair – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <translation>Réduction du bruit : taches de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <translation>Réduction du bruit : taches de couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <translation>Réduction du bruit : taches de couleur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Réduction du bruit (bandes) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <translation>Réduction du bruit (bandes) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <translation>Réduction du bruit (bandes) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <translation>Réduction du bruit de luminance (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <translation>Réduction du bruit de luminance (HD) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <translation>Réduction du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <translation>Netteté de chrominance (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <translation>Netteté de chrominance (HD) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <translation>Netteté de chrominance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <translation>Netteté de luminance (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <translation>Netteté de luminance (HD) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <translation>Netteté de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <translation>Réduire le flou de bougé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <translation>Réduire le flou de bougé – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <translation>Réduire le flou de bougé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <translation>Réduire le flou de bougé – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <translation>Réduire le flou de bougé – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <translation>Réduire le flou de bougé – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <translation>Réduire le flou de bougé – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <translation>Réduire le flou de bougé (couleur) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <translation>Réduire le flou de bougé (couleur) – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <translation>Réduire le flou de bougé (couleur) – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <translation>Réduire le flou de bougé (couleur) – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <translation>Réduire le flou de bougé (couleur) – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <translation>Érosion – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <translation>Érosion – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <translation>Érosion – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <translation>Dilatation – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <translation>Dilatation – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <translation>Dilatation – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <translation>Renforcer la netteté – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <translation>Renforcer la netteté – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <translation>Correction de l'objectif – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <translation>Correction de l'objectif – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <translation>Rotation – angle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <translation>Rotation – torsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <translation>Rotation – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <translation>Rotation – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <translation>Dissolution – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolution – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <translation>Dissolution – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <translation>Conversion en niveaux de gris – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <translation>Conversion en niveaux de gris – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <translation>Conversion en niveaux de gris – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <translation>Conversion en niveaux de gris – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <translation>Conversion en niveaux de gris – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <translation>Conversion en niveaux de gris – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <translation>Luminosité dynamique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
+        <translation>Luminosité dynamique – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <translation>Ajouter du grain – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <translation>Ajouter du grain – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <translation>Ajouter du grain – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <translation>point noir/blanc manuel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <translation>point noir/blanc manuel – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <translation>Régler l'exposition – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <translation>Régler l'exposition – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <translation>Normaliser – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <translation>Normaliser – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <translation>Réduire le brouillard – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <translation>Récupérer les reflets – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Récupérer les reflets – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Récupérer les reflets – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <translation>Contraste de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <translation>Contraste de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <translation>Contraste de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <translation>Contraste de luminance – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <translation>point noir/blanc pondéré – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <translation>Luminosité, contraste, gamma – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <translation>Luminosité, contraste, gamma – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <translation>Luminosité, contraste, gamma – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <translation>Luminosité, contraste, gamma – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <translation>Régler lumière/ombre – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <translation>Régler lumière/ombre – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <translation>Régler lumière/ombre – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <translation>Régler lumière/ombre – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <translation>Contraste doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <translation>Contraste doux – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <translation>Contraste doux – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <translation>Détails doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <translation>Détails doux – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <translation>Détails doux – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <translation>Contraste local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <translation>Contraste local – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <translation>Contraste local – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <translation>Courbe tonale – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <translation>corriger les aberrations chromatiques – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <translation>corriger les aberrations chromatiques – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <translation>Transformation RVB (automatique) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <translation>Transformation RVB (automatique) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <translation>Transformation RVB – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <translation>Transformation RVB – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <translation>Transformation RVB – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <translation>Transformation RVB – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <translation>Transformation RVB – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <translation>Transformation RVB – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <translation>Transformation RVB – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <translation>Transformation RVB – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <translation>Transformation RVB – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <translation>Dynamique des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <translation>Dynamique des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <translation>Éclat des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <translation>Éclat des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <translation>Température de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <translation>Température de couleur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <translation>Courbes des canaux de couleur – rouge selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <translation>Courbes des canaux de couleur – vert selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <translation>Courbes des canaux de couleur – bleu selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <translation>Moment de la journée – heure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <translation>Moment de la journée – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <translation>Mappage tonal : différence de moyenne – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <translation>Mappage tonal : différence de moyenne – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <translation>Mappage tonal : différence de moyenne – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
+        <translation>Mappage tonal : différence de moyenne – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 5</source>
+        <translation>Mappage tonal : différence de moyenne – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <translation>Mappage tonal : différence de moyenne – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <translation>Mappage tonal : moyenne logarithmique – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <translation>Mappage tonal : moyenne logarithmique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <translation>Mappage tonal : moyenne logarithmique – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
+        <translation>Mappage tonal : moyenne logarithmique – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 5</source>
+        <translation>Mappage tonal : moyenne logarithmique – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <translation>Mappage tonal : moyenne logarithmique – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <translation>Mappage tonal : moyenne linéaire – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <translation>Mappage tonal : moyenne linéaire – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <translation>Mappage tonal : moyenne linéaire – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
+        <translation>Mappage tonal : moyenne linéaire – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 5</source>
+        <translation>Mappage tonal : moyenne linéaire – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <translation>Mappage tonal : moyenne linéaire – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <translation>Mappage tonal : moyenne exponentielle – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <translation>Mappage tonal : moyenne exponentielle – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <translation>Mappage tonal : moyenne exponentielle – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
+        <translation>Mappage tonal : moyenne exponentielle – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 5</source>
+        <translation>Mappage tonal : moyenne exponentielle – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <translation>Mappage tonal : moyenne exponentielle – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <translation>Mappage tonal : exposant de contraste – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <translation>Mappage tonal : exposant de contraste – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <translation>Mappage tonal : exposant de contraste – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 4</source>
+        <translation>Mappage tonal : exposant de contraste – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 5</source>
+        <translation>Mappage tonal : exposant de contraste – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <translation>Mappage tonal : exposant de contraste – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <translation>Mappage tonal : intensité – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <translation>Mappage tonal : intensité – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <translation>Mappage tonal : intensité – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 4</source>
+        <translation>Mappage tonal : intensité – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 5</source>
+        <translation>Mappage tonal : intensité – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <translation>Mappage tonal : intensité – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <translation>Mappage tonal : gradient de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <translation>Mappage tonal : gradient de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <translation>Mappage tonal : gradient de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 4</source>
+        <translation>Mappage tonal : gradient de luminance – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 5</source>
+        <translation>Mappage tonal : gradient de luminance – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <translation>Mappage tonal : gradient de luminance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <translation>Mappage tonal : gradient de luminance constant – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <translation>Mappage tonal : gradient de luminance constant – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <translation>Mappage tonal : gradient de luminance constant – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
+        <translation>Mappage tonal : gradient de luminance constant – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 5</source>
+        <translation>Mappage tonal : gradient de luminance constant – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <translation>Mappage tonal : gradient de luminance constant – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <translation>Mappage tonal : sigmoïde – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <translation>Mappage tonal : sigmoïde – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <translation>Mappage tonal : sigmoïde – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
+        <translation>Mappage tonal : sigmoïde – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 5</source>
+        <translation>Mappage tonal : sigmoïde – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <translation>Mappage tonal : sigmoïde – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <translation>Mappage tonal : gradient moyen de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <translation>Mappage tonal : gradient moyen de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <translation>Mappage tonal : gradient moyen de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
+        <translation>Mappage tonal : gradient moyen de luminance – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 5</source>
+        <translation>Mappage tonal : gradient moyen de luminance – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <translation>Mappage tonal : gradient moyen de luminance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <translation>Netteté de luminance (UHD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <translation>Netteté de luminance (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <translation>Netteté de luminance (UHD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <translation>Netteté de luminance (U2HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <translation>Netteté de luminance (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <translation>Netteté de luminance (U2HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <translation>Netteté de luminance masquée (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <translation>Netteté de luminance masquée (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <translation>Netteté de luminance masquée (HD) – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <translation>Netteté de luminance masquée (HD) – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <translation>Netteté de luminance masquée (HD) – ajouter de la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <translation>Netteté de luminance masquée (HD) – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <translation>Netteté de luminance masquée (HD) – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <translation>Netteté de luminance masquée (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <translation>Réduction du bruit par moyenne – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <translation>Réduction du bruit par moyenne – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <translation>Réduction du bruit médiane – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <translation>Réduction du bruit médiane – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <translation>Réduction du bruit min/max – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <translation>Réduction du bruit min/max – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <translation>Réduction du bruit : combler les trous – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <translation>Réduction du bruit : combler les trous – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <translation>Réduction du bruit : combler les trous – part de la moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <translation>Réduction du bruit : combler les trous – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <translation>Réduction du bruit par variance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <translation>Réduction du bruit par variance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <translation>Réduction du bruit par variance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <translation>Réduction itérative du bruit – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <translation>Réduction itérative du bruit – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <translation>Réduction itérative du bruit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <translation>Réduction itérative du bruit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <translation>Réduction du bruit de luminance (UHD) – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <translation>Réduction du bruit de luminance (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <translation>Réduction du bruit de luminance (UHD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <translation>Réduction du bruit de luminance (U2HD) – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <translation>Réduction du bruit de luminance (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <translation>Réduction du bruit de luminance (U2HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <translation>Réduction itérative du bruit de luminance (HD) – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <translation>Réduction itérative du bruit de luminance (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
+        <translation>Réduction itérative du bruit de luminance (HD) – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <translation>Réduction itérative du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <translation>point noir/blanc RVB manuel – point noir rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <translation>point noir/blanc RVB manuel – point blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <translation>point noir/blanc RVB manuel – point noir vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <translation>point noir/blanc RVB manuel – point blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <translation>point noir/blanc RVB manuel – point noir bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <translation>point noir/blanc RVB manuel – point blanc bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <translation>Filtre polarisant – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <translation>Filtre polarisant – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <translation>Filtre polarisant – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <translation>Pastel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <translation>Pastel – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <translation>Pastel – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <translation>Courbe tonale (logarithmique) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <translation>Courbe tonale (TSL) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <translation>Courbe tonale (TSV) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <translation>Courbes des canaux de couleur (logarithmiques) – rouge selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <translation>Courbes des canaux de couleur (logarithmiques) – vert selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <translation>Courbes des canaux de couleur (logarithmiques) – bleu selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <translation>Mise au point – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <translation>Mise au point – zone nette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <translation>Mise au point – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <translation>Peinture à l'huile – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <translation>Bande de brouillard – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <translation>Bande de brouillard – largeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <translation>Bande de brouillard – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <translation>Bande de brouillard – protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <translation>Bande de brouillard – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <translation>Bande de brouillard – couleur du brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <translation>Dessin au crayon – finesse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <translation>Dessin au crayon – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <translation>Dessin au crayon – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <translation>Dessin aux crayons de couleur – finesse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <translation>Dessin aux crayons de couleur – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <translation>Dessin aux crayons de couleur – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <translation>Peinture de lumière – force de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <translation>Peinture de lumière – seuil des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <translation>Peinture de lumière – saturation de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <translation>Peinture de lumière – portée de la lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <translation>Peinture de lumière – part de la photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <translation>Bande dessinée – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <translation>Bande dessinée – sensibilité des lignes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <translation>Bande dessinée – repli de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <translation>Bande dessinée – postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <translation>Bande dessinée – couleur des lignes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <translation>Peinture à l'huile – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <translation>Peinture à l'huile – profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <translation>Peinture à l'huile – tolérance des gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <translation>Peinture à l'huile – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <translation>Coups de pinceau – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <translation>Coups de pinceau – passages</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <translation>Coups de pinceau – taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <translation>Coups de pinceau – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <translation>Coups de pinceau – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <translation>Coups de pinceau – cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <translation>Coups de pinceau – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <translation>Coups de pinceau aquarelle – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <translation>Coups de pinceau aquarelle – passages</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <translation>Coups de pinceau aquarelle – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <translation>Coups de pinceau aquarelle – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <translation>Coups de pinceau aquarelle – dégradé de taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <translation>Coups de pinceau aquarelle – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <translation>Coups de pinceau aquarelle – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <translation>Dessin à la craie – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <translation>Dessin à la craie – dureté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <translation>Dessin à la craie – taille des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <translation>Dessin à la craie – éclaircissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <translation>Dessin à la craie – arrière-plan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <translation>Dessin à la craie – couleur du tableau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <translation>Hachures – nombre de traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <translation>Hachures – longueur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <translation>Hachures – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <translation>Hachures – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <translation>Structure tonale – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <translation>Structure tonale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <translation>Structure tonale – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <translation>Structure tonale – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <translation>Structure tonale – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <translation>Structure tonale – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <translation>Structure tonale – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <translation>Structure tonale – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <translation>Virage en dégradé – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <translation>Virage en dégradé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <translation>Virage en dégradé – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <translation>Virage en dégradé – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <translation>Virage en dégradé – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <translation>Virage en dégradé – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <translation>Virage en dégradé – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <translation>Virage en dégradé – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <translation>Poussière – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <translation>Poussière – nombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <translation>Poussière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <translation>Poussière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <translation>Poussière – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <translation>Poussière – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <translation>Structure de la lumière – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <translation>Structure de la lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <translation>Structure de la lumière – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <translation>Structure de la lumière – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <translation>Structure de la lumière – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <translation>Structure de la lumière – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <translation>Lueur – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <translation>Lueur – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <translation>Lueur – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <translation>Lueur – intensité de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <translation>Lueur – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <translation>Lueur – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <translation>Lueur – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <translation>Lueur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <translation>Tache de lumière – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <translation>Tache de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <translation>Tache de lumière – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <translation>Tache de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <translation>Tache de lumière – atténuation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <translation>Tache de lumière – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <translation>Tache de lumière – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <translation>Taches de café – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <translation>Taches de café – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <translation>Taches de café – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <translation>Taches de café – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <translation>Taches de café – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <translation>Taches de café – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <translation>Taches de café – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <translation>Taches de café – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <translation>Feu d'artifice – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <translation>Feu d'artifice – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <translation>Feu d'artifice – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <translation>Feu d'artifice – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <translation>Feu d'artifice – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <translation>Feu d'artifice – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <translation>Feu d'artifice – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <translation>Feu d'artifice – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <translation>Cierge magique – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <translation>Cierge magique – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <translation>Cierge magique – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <translation>Cierge magique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <translation>Cierge magique – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <translation>Cierge magique – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <translation>Cierge magique – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <translation>Cierge magique – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <translation>IA suppression des artefacts JPEG – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <translation>IA suppression des artefacts JPEG – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <translation>IA jour vers nuit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <translation>IA jour vers nuit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <translation>IA optimisation – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <translation>IA optimisation – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <translation>IA lumière du soleil – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <translation>IA lumière du soleil – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <translation>IA compression – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <translation>IA compression – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <translation>IA micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <translation>IA micro-détails – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <translation>IA netteté – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <translation>IA netteté – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <translation>IA réduction du bruit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <translation>IA réduction du bruit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <translation>IA glamour – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <translation>IA glamour – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <translation>IA détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <translation>IA détails – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <translation>IA balance des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <translation>IA balance des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <translation>IA vieillissement des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <translation>IA vieillissement des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <translation>IA ombres bleues – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <translation>IA ombres bleues – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <translation>IA contraste HDR – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <translation>IA contraste HDR – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <translation>IA suppression de la brume – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <translation>IA suppression de la brume – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <translation>IA paysage : automne – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <translation>IA paysage : automne – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <translation>IA paysage : automne – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <translation>IA paysage : automne – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <translation>IA paysage : automne – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <translation>IA paysage : noir et blanc vers couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <translation>IA paysage : noir et blanc vers couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <translation>IA paysage : noir et blanc vers couleur – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <translation>IA paysage : noir et blanc vers couleur – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <translation>IA paysage : noir et blanc vers couleur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <translation>IA paysage : infrarouge pourpre – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <translation>IA paysage : infrarouge pourpre – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <translation>IA paysage : infrarouge pourpre – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <translation>IA paysage : infrarouge pourpre – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <translation>IA paysage : infrarouge pourpre – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <translation>IA paysage : coucher de soleil – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <translation>IA paysage : coucher de soleil – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <translation>IA paysage : coucher de soleil – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <translation>IA paysage : coucher de soleil – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <translation>IA paysage : coucher de soleil – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <translation>IA paysage : hiver – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <translation>IA paysage : hiver – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <translation>IA paysage : hiver – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <translation>IA paysage : hiver – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <translation>IA paysage : hiver – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <translation>IA œuvre 2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <translation>IA œuvre 2 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <translation>IA œuvre 2 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <translation>IA œuvre 2 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <translation>IA œuvre 2 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <translation>IA œuvre 5 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <translation>IA œuvre 5 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <translation>IA œuvre 5 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <translation>IA œuvre 5 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <translation>IA œuvre 5 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <translation>IA œuvre 6 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <translation>IA œuvre 6 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <translation>IA œuvre 6 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <translation>IA œuvre 6 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <translation>IA œuvre 6 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <translation>IA œuvre 9 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <translation>IA œuvre 9 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <translation>IA œuvre 9 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <translation>IA œuvre 9 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <translation>IA œuvre 9 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <translation>IA conte de fées – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <translation>IA conte de fées – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <translation>IA conte de fées – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <translation>IA conte de fées – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <translation>IA netteté des micro-détails – niveau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <translation>IA netteté des micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <translation>IA netteté des micro-détails – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <translation>IA réduction du bruit, qualité 1 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <translation>IA réduction du bruit, qualité 1 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <translation>IA réduction du bruit, qualité 2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <translation>IA réduction du bruit, qualité 2 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <translation>IA réduction du bruit, qualité 3 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <translation>IA réduction du bruit, qualité 3 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <translation>IA réduction du bruit, qualité 4 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <translation>IA réduction du bruit, qualité 4 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation>Grain argentique (TSL)</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation>Grain argentique (TSV)</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Dynamique des couleurs (intelligente)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation>Grain fractal (TSL)</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation>Grain fractal (TSV)</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Masque : protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Masque : couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Masque : artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Masque : dégradé</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Masque : vignette</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Masque : vert végétal</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>Ajouter une micro-structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <translation>Masque : dégradé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <translation>Masque : dégradé – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <translation>Masque : dégradé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <translation>Masque : dégradé – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <translation>Masque : vignette – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Masque : vignette – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <translation>Masque : vignette – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <translation>Masque : vignette – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <translation>Masque : protéger les tons chair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <translation>Masque : protéger les tons chair – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <translation>Masque : protéger les tons chair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
+        <translation>Masque : protéger les tons chair – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <translation>Masque : couleurs du ciel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <translation>Masque : couleurs du ciel – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <translation>Masque : couleurs du ciel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <translation>Masque : couleurs du ciel – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <translation>Masque : couleurs du ciel – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <translation>Masque : vert végétal – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <translation>Masque : vert végétal – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <translation>Masque : vert végétal – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <translation>Masque : vert végétal – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <translation>Masque : artefacts JPEG – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <translation>Masque : artefacts JPEG – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <translation>Masque : artefacts JPEG – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
+        <translation>Masque : artefacts JPEG – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
+        <translation>Masque : artefacts JPEG – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
+        <translation>Ajouter une micro-structure – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 2</source>
+        <translation>Ajouter une micro-structure – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 3</source>
+        <translation>Ajouter une micro-structure – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 4</source>
+        <translation>Ajouter une micro-structure – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 5</source>
+        <translation>Ajouter une micro-structure – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 6</source>
+        <translation>Ajouter une micro-structure – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 7</source>
+        <translation>Ajouter une micro-structure – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 8</source>
+        <translation>Ajouter une micro-structure – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure slider 9</source>
+        <translation>Ajouter une micro-structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <translation>Grain fractal – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <translation>Grain fractal – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <translation>Grain fractal – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <translation>Grain fractal – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <translation>Grain argentique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <translation>Grain argentique – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <translation>Grain argentique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <translation>Grain argentique – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <translation>Grain argentique – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <translation>Grain argentique – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <translation>Grain fractal (TSV) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <translation>Grain fractal (TSV) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <translation>Grain fractal (TSV) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <translation>Grain fractal (TSV) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <translation>Grain fractal (TSL) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <translation>Grain fractal (TSL) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <translation>Grain fractal (TSL) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <translation>Grain fractal (TSL) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <translation>Grain argentique (TSV) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <translation>Grain argentique (TSV) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <translation>Grain argentique (TSV) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <translation>Grain argentique (TSV) – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <translation>Grain argentique (TSV) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <translation>Grain argentique (TSV) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <translation>Grain argentique (TSL) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <translation>Grain argentique (TSL) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <translation>Grain argentique (TSL) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <translation>Grain argentique (TSL) – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <translation>Grain argentique (TSL) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <translation>Grain argentique (TSL) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
+        <translation>Dynamique des couleurs (intelligente) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <translation>Dynamique des couleurs (intelligente) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 1</source>
+        <translation>Lueur Kirlian – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 2</source>
+        <translation>Lueur Kirlian – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 3</source>
+        <translation>Lueur Kirlian – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 4</source>
+        <translation>Lueur Kirlian – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 5</source>
+        <translation>Lueur Kirlian – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 6</source>
+        <translation>Lueur Kirlian – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian slider 7</source>
+        <translation>Lueur Kirlian – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian color 1</source>
+        <translation>Lueur Kirlian – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <translation>Kaléidoscope – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <translation>Kaléidoscope – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <translation>Kaléidoscope – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <translation>Kaléidoscope – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <translation>Kaléidoscope – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <translation>Reflet – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 2</source>
+        <translation>Reflet – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 3</source>
+        <translation>Reflet – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <translation>Reflet – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <translation>Ciel étoilé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 2</source>
+        <translation>Ciel étoilé – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 3</source>
+        <translation>Ciel étoilé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <translation>Ciel étoilé – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <translation>Ciel étoilé – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <translation>Distorsion en vagues – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <translation>Distorsion en vagues – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <translation>Distorsion en vagues – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <translation>Distorsion en vagues – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <translation>Distorsion en vagues – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <translation>Distorsion en vagues – masquage selon la valeur tonale</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps de calcul restant</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // Session 2: started with a hand-over file naming a host application, the
 // dock shows its export button, and a click hands the result to the host
 // (the stand-in editor that records its arguments).
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -55,7 +56,7 @@ HDROperatorDockWidget* ShowExposureStage(HDRMainWindow& w) {
   if (!WaitFor([&] { return dock->isVisible() && w.editExposureLatitudeAct->isChecked(); },
                QStringLiteral("the exposure stage shows the HDR dock"), 20000))
     return nullptr;
-  Check(dock->windowTitle().contains(QStringLiteral("HDR Algorithmen")),
+  Check(dock->windowTitle().contains(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen")),
         QStringLiteral("the dock's title is ") + dock->windowTitle());
   Check(dock->m_pPresetComboBox->isVisible(), QStringLiteral("the HDR presets are not shown"));
   Check(!w.m_pPresetsDockWidget->isVisible(), QStringLiteral("the presets dock is still shown"));

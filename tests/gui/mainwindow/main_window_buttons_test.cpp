@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -60,10 +61,9 @@ QString Describe(const QAbstractButton& b) {
   return path;
 }
 
-// The pickers whose buttons show a picture of their preset (gradients, grain
-// samples, tone-mapping styles, textures) rather than a pictogram of the set.
-const QStringList kPictureWindows = {QStringLiteral("gradient_window"), QStringLiteral("graindefault_window"),
-                                     QStringLiteral("tmstyle_window"), QStringLiteral("texture_selector_window")};
+// The texture selector's cells show thumbnails of the textures the engine
+// loaded; the test's engine has none, the program's user paths show them.
+const QStringList kPictureWindows = {QStringLiteral("texture_selector_window")};
 
 // Windows that start a timed run when shown: walked once, then closed, so
 // their ticks do not run through every later step.
@@ -112,6 +112,9 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   for (QStackedWidget* stack : w.findChildren<QStackedWidget*>())
     for (int i = 0; i < stack->count(); ++i)
       steps.push_back({stack->objectName() + QStringLiteral(" page %1").arg(i), [stack, i] { stack->setCurrentIndex(i); }});
+  for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      steps.push_back({tabs->objectName() + QStringLiteral(" tab %1").arg(i), [tabs, i] { tabs->setCurrentIndex(i); }});
 
   std::map<QString, QString> blank;  // button -> first step that showed it
   for (const SStep& step : steps) {
