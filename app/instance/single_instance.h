@@ -25,8 +25,10 @@ class QLockFile;
 
 // Age after which a lock whose owner cannot be shown to run here is stale.
 inline constexpr int kStaleLockMs = 5000;
-// How long a second start waits for the first instance to take its list.
-inline constexpr int kHandOverWaitMs = 1000;
+// How long a second start waits for the first instance to take its list:
+// longer than the pauses of a busy window (a large photo opening, the docks
+// built at start), so only an instance that really hangs leads to the question.
+inline constexpr int kHandOverWaitMs = 5000;
 
 class CSingleInstance : public QObject {
   Q_OBJECT

@@ -43,7 +43,7 @@ if [ "$mode" = session ]; then
   session
   exit
 fi
-command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 77; }
+command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 77; }
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" TMPDIR="$home/tmp" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
@@ -51,4 +51,4 @@ export XDG_RUNTIME_DIR="$home/runtime" OCL_ICD_VENDORS="$home/no-vendors"
 mkdir -p "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1600x900x24" bash "$0" --session "$program" "$sender" "$plugin"
+bash "$(dirname "$0")/../support/with_xvfb.sh" "-screen 0 1600x900x24" bash "$0" --session "$program" "$sender" "$plugin"

@@ -29,11 +29,11 @@ if [ "${1:-}" = "--session" ]; then
   echo "ok"
   exit 0
 fi
-command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 77; }
+command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 77; }
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 export XDG_RUNTIME_DIR="$home/runtime" OCL_ICD_VENDORS="$home/no-vendors"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1600x900x24" bash "$0" --session "$1"
+bash "$(dirname "$0")/../support/with_xvfb.sh" "-screen 0 1600x900x24" bash "$0" --session "$1"

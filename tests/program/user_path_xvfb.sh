@@ -18,11 +18,11 @@ if [ "${1:-}" = "--sessions" ]; then
   exit 0
 fi
 driver="$(realpath "$1")" scenario="$2" sessions="$3" out="$(realpath -m "$4")" shipped="$(realpath "$5")"
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"; exit 77; }
+xvfb="$(dirname "$(realpath "$0")")/../support/with_xvfb.sh"
 command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
 # VEXO_XVFB_SCREEN sets the screen (default 1600x900x24).
 screen="-screen 0 ${VEXO_XVFB_SCREEN:-1600x900x24}"
-xvfb-run -a -s "$screen" true >/dev/null 2>&1 || { echo "SKIP: no X server can be started"; exit 77; }
+bash "$xvfb" "$screen" true >/dev/null 2>&1 || { echo "SKIP: no X server can be started"; exit 77; }
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
@@ -38,4 +38,4 @@ program="$home/program/$(basename "$driver")"
 rm -rf "$out"
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "$screen" bash "$0" --sessions "$program" "$scenario" "$sessions" "$out" "$home/work"
+bash "$xvfb" "$screen" bash "$0" --sessions "$program" "$scenario" "$sessions" "$out" "$home/work"

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "instance/hdr_application.h"
 #include "instance/instance_message.h"
@@ -82,6 +83,26 @@ TEST(SingleInstance, SecondInstanceHandsItsListToTheFirst) {
   EXPECT_EQ(lists[0], paths);
   EXPECT_EQ(lists[1], QStringList());
   EXPECT_EQ(texts, QStringList({QStringLiteral("/p/one.png /p/folder with blank/two.png"), QString()}));
+}
+
+// A first instance whose window is busy for a while (opening a large photo,
+// building its docks at start) still takes the list: the second start waits
+// longer than such a pause before it asks whether to start anyway.
+TEST(SingleInstance, AFirstInstanceBusyForTwoSecondsStillTakesTheList) {
+  QTemporaryDir folder;
+  CSingleInstance first(SingleInstanceKey(), folder.path());
+  ASSERT_TRUE(first.isListening());
+  std::vector<QStringList> lists;
+  QObject::connect(&first, &CSingleInstance::argumentsAvailable, [&](const QStringList& l) { lists.push_back(l); });
+  auto sent = std::async(std::launch::async, [&] {
+    CSingleInstance second(SingleInstanceKey(), folder.path());
+    return second.isRunning() && second.sendMessage({QStringLiteral("/p/a.png")});
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // the event loop does not run
+  WaitWhileProcessingEvents(sent);
+  EXPECT_TRUE(sent.get());
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0], QStringList({QStringLiteral("/p/a.png")}));
 }
 
 TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
