@@ -27,6 +27,18 @@ T* Allocate(int64_t width, int64_t height, int values) {
   return MP_AllocLargeArray<T>(uint64_t(width) * uint64_t(height) * uint64_t(values));
 }
 
+// A map that starts at zero. calloc knows when its memory comes fresh from
+// the system, which is zero already: a large map is then neither written nor
+// its pages touched until a weight is, instead of being cleared in one pass
+// on the loading thread.
+template <class T>
+T* AllocateZeroed(int64_t width, int64_t height) {
+  if (width < 0 || height < 0) return nullptr;
+  const uint64_t count = uint64_t(width) * uint64_t(height);
+  if (count > uint64_t(SIZE_MAX) / sizeof(T)) return nullptr;
+  return static_cast<T*>(std::calloc(size_t(count ? count : 1), sizeof(T)));
+}
+
 }  // namespace
 
 // --- IExposure ---------------------------------------------------------------------------
@@ -89,15 +101,19 @@ void CExposure::FreeImageBuffers() {
 
 bool CExposure::AllocateBuffers() {
   bool ok = true;
-  m_pWeightMap = Allocate<uint16_t>(m_iWidth, m_iHeight, 1);
+  m_pWeightMap = AllocateZeroed<uint16_t>(m_iWidth, m_iHeight);
   ok = ok && m_pWeightMap;
-  if (!m_pWeightAdjust) m_pWeightAdjust = Allocate<int16_t>(m_iWidth, m_iHeight, 1);
-  ok = ok && m_pWeightAdjust;
-  m_pPreviewWeightMap = Allocate<uint16_t>(m_iPreviewWidth, m_iPreviewHeight, 1);
+  m_pPreviewWeightMap = AllocateZeroed<uint16_t>(m_iPreviewWidth, m_iPreviewHeight);
   ok = ok && m_pPreviewWeightMap;
+  m_bFreshWeightMaps = ok;
+  // The adjustment maps stay while the exposure lives.
+  const bool newAdjust = !m_pWeightAdjust && !m_pPreviewWeightAdjust;
+  if (!m_pWeightAdjust) m_pWeightAdjust = AllocateZeroed<int16_t>(m_iWidth, m_iHeight);
+  ok = ok && m_pWeightAdjust;
   if (!m_pPreviewWeightAdjust)
-    m_pPreviewWeightAdjust = Allocate<int16_t>(m_iPreviewWidth, m_iPreviewHeight, 1);
+    m_pPreviewWeightAdjust = AllocateZeroed<int16_t>(m_iPreviewWidth, m_iPreviewHeight);
   ok = ok && m_pPreviewWeightAdjust;
+  m_bFreshAdjustMaps = newAdjust && ok;
   if (!ok) {
     ReportOutOfMemory();
     return false;
@@ -106,14 +122,18 @@ bool CExposure::AllocateBuffers() {
 }
 
 void CExposure::InitBuffers() {
-  // No weight until the series' calculation gives one.
-  if (m_pWeightMap) std::memset(m_pWeightMap, 0, size_t(m_iWidth) * m_iHeight * 2);
-  if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, size_t(m_iPreviewWidth) * m_iPreviewHeight * 2);
-  if (m_bAdjustMapsInitialised == 0) {
+  // No weight until the series' calculation gives one; maps fresh from
+  // AllocateBuffers are zero already.
+  if (!m_bFreshWeightMaps) {
+    if (m_pWeightMap) std::memset(m_pWeightMap, 0, size_t(m_iWidth) * m_iHeight * 2);
+    if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, size_t(m_iPreviewWidth) * m_iPreviewHeight * 2);
+  }
+  if (m_bAdjustMapsInitialised == 0 && !m_bFreshAdjustMaps) {
     if (m_pWeightAdjust) std::memset(m_pWeightAdjust, 0, size_t(m_iWidth) * m_iHeight * 2);
     if (m_pPreviewWeightAdjust)
       std::memset(m_pPreviewWeightAdjust, 0, size_t(m_iPreviewWidth) * m_iPreviewHeight * 2);
   }
+  m_bFreshWeightMaps = m_bFreshAdjustMaps = false;
   m_bAdjustMapsInitialised = 1;
 }
 

@@ -145,6 +145,9 @@ class CExposure : public IExposure {
   uint16_t* m_pPreviewWeightMap = nullptr;
   int16_t* m_pPreviewWeightAdjust = nullptr;
   int32_t m_bAdjustMapsInitialised = 0;
+  // The maps AllocateBuffers just made are zero already (see InitBuffers).
+  bool m_bFreshWeightMaps = false;
+  bool m_bFreshAdjustMaps = false;
   bool Master = false;
   bool Dark = false;
   bool Flat = false;
