@@ -68,7 +68,7 @@ class SRSearchModesPinnedTest : public ::testing::TestWithParam<ModeCase> {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
   void TearDown() override {
-    MP_SR_SetMatchKeptDistances(true);
+    MP_SR_SetMatchSearchByClass(false);
     MP_CPU_ResetCap();
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
@@ -89,17 +89,22 @@ TEST_P(SRSearchModesPinnedTest, EnlargementKeepsItsChecksum) {
   a.gammaaliasps = k.gammaaliasps;
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
+  // Each vector path over runs of classes, and the search class by class.
   struct Path {
     MP_CpuLevel level;
+    bool byClass;
     const char* name;
   };
-  constexpr Path kPaths[] = {{MP_CpuLevel::Avx512, "widest"},
-                             {MP_CpuLevel::Avx2, "AVX2"},
-                             {MP_CpuLevel::Sse2, "SSE2"},
-                             {MP_CpuLevel::Portable, "portable"}};
+  constexpr Path kPaths[] = {{MP_CpuLevel::Avx512, false, "widest"},
+                             {MP_CpuLevel::Avx2, false, "AVX2"},
+                             {MP_CpuLevel::Sse2, false, "SSE2"},
+                             {MP_CpuLevel::Portable, false, "portable"},
+                             {MP_CpuLevel::Avx512, true, "class by class"}};
   for (const Path& path : kPaths) {
     MP_CPU_SetCap(path.level);
+    MP_SR_SetMatchSearchByClass(path.byClass);
     ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+    MP_SR_SetMatchSearchByClass(false);
     uint32_t W = 0, H = 0;
     const uint16_t* r = MP_SR_GetResultImage(&W, &H);
     ASSERT_NE(r, nullptr);
