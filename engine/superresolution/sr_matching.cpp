@@ -696,6 +696,8 @@ constexpr uint32_t kRunBuffer = 1024;
 struct RunQuery {
   int n;            // arrangements to sweep
   int16_t U[6][4];  // the block's values per record position
+  // The same four times over: the vectors of four records.
+  alignas(32) int16_t V[6][16];
 };
 
 inline void Sort4(int v[4]) {
@@ -722,6 +724,8 @@ RunQuery MakeRunQuery(const Search& S) {
     if constexpr (ST == 2) Sort4(u);
     for (int k = 0; k < 4; ++k) Q.U[0][k] = int16_t(u[k]);
   }
+  for (int a = 0; a < Q.n; ++a)
+    for (int k = 0; k < 16; ++k) Q.V[a][k] = Q.U[a][k & 3];
   return Q;
 }
 
@@ -761,8 +765,7 @@ template <int ST>
 uint32_t FillRunSse2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D,
                      int32_t* m) {
   __m128i U[6];
-  for (int a = 0; a < Q.n; ++a)
-    U[a] = _mm_setr_epi16(Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3], Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3]);
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm_load_si128(reinterpret_cast<const __m128i*>(Q.V[a]));
   const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
   const __m128i none = _mm_set1_epi32(INT32_MAX);
   __m128i vmin = none;
@@ -813,9 +816,7 @@ template <int ST>
 __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail,
                                                      const RunQuery& Q, int32_t* D, int32_t* m) {
   __m256i U[6];
-  for (int a = 0; a < Q.n; ++a)
-    U[a] = _mm256_setr_epi16(Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3], Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3],
-                             Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3], Q.U[a][0], Q.U[a][1], Q.U[a][2], Q.U[a][3]);
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm256_load_si256(reinterpret_cast<const __m256i*>(Q.V[a]));
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i none = _mm256_set1_epi32(INT32_MAX);
   __m256i vmin = none;
@@ -858,6 +859,39 @@ int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, c
   return m;
 }
 
+// The first of the entries i .. cnt - 1 of D below `limit`; cnt if none.
+__attribute__((target("avx2"))) uint32_t NextBelowAvx2(const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  const __m256i V = _mm256_set1_epi32(limit);
+  for (; i + 8 <= cnt; i += 8) {
+    const __m256i below = _mm256_cmpgt_epi32(V, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(D + i)));
+    const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(below)));
+    if (mask != 0) return i + uint32_t(__builtin_ctz(mask));
+  }
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
+uint32_t NextBelowSse2(const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  const __m128i V = _mm_set1_epi32(limit);
+  for (; i + 4 <= cnt; i += 4) {
+    const __m128i below = _mm_cmpgt_epi32(V, _mm_loadu_si128(reinterpret_cast<const __m128i*>(D + i)));
+    const unsigned mask = unsigned(_mm_movemask_ps(_mm_castsi128_ps(below)));
+    if (mask != 0) return i + uint32_t(__builtin_ctz(mask));
+  }
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
+inline uint32_t NextBelow(const Ctx& c, const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  if (c.wideVectors) return NextBelowAvx2(D, i, cnt, limit);
+  if (c.sse2) return NextBelowSse2(D, i, cnt, limit);
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
 // The run of records of the probed classes: n of them from `first`.
 struct ProbedRun {
   uint32_t first, n;
@@ -897,6 +931,32 @@ bool BestSearchRuns(const Ctx& c, const int32_t* T, const Search& S, uint32_t* b
   const uint16_t* L = c.low + size_t(run.first) * 4;
   const RunQuery Q = MakeRunQuery<ST>(S);
   alignas(32) int32_t D[kRunBuffer + 8];
+  if (run.n <= kRunBuffer) {
+    // The block's own class first (most searches end in it), then the rest
+    // of the run in one sweep (lanes past a part measure the records there,
+    // the same values their own part writes).
+    const uint32_t bq = c.classStart[S.q] - run.first, eq = bq + c.classCount[S.q];
+    const int32_t mq = FillRun<ST>(c, L + size_t(bq) * 4, eq - bq, run.n - bq, Q, D + bq);
+    int32_t want = S.G;
+    uint32_t i = mq <= S.G ? bq + NextBelow(c, D + bq, 0, eq - bq, S.G + 1) : run.n;
+    if (i == run.n) {
+      const int32_t m = std::min({mq, FillRun<ST>(c, L, bq, run.n, Q, D),
+                                  FillRun<ST>(c, L + size_t(eq) * 4, run.n - eq, run.n - eq, Q, D + eq)});
+      // The first record in probe order at most G, else of the smallest distance.
+      want = m <= S.G ? S.G : m;
+      if (m > S.G && mq == m) i = bq + NextBelow(c, D + bq, 0, eq - bq, m + 1);  // the own class first
+      for (int j = 2; j < S.R && i == run.n; ++j) {
+        const int cl = ProbeClass(S.q, j);
+        if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+        const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+        const uint32_t at = NextBelow(c, D + b, 0, n, want + 1);
+        if (at < n) i = b + at;
+      }
+    }
+    *bestRec = run.first + i;
+    *bestArr = FirstArrangementWithin<ST>(T, L + size_t(i) * 4, S, want);
+    return true;
+  }
   int32_t Ds = INT32_MAX;
   bool has = false;
   for (int j = 1; j < S.R; ++j) {
@@ -940,6 +1000,81 @@ inline void DeepRecord(const Ctx& c, const int32_t* T, const Search& S, DeepStat
   }
 }
 
+// Deep mode's end: the best alone when nothing of this block was accepted.
+template <int ST>
+inline void DeepAddBestAlone(const Ctx& c, const Search& S, DeepState& st) {
+  if (st.has && st.Ds >= S.A) {
+    const uint8_t* p = Arrangement<ST>(st.arr);
+    const uint16_t* H = c.high + size_t(st.rec) * 4;
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// Accepts the arrangements of record rec below A while fewer than SRpds are.
+template <int ST>
+inline void DeepAcceptRecord(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, uint32_t rec) {
+  constexpr int kArrangements = ST == 0 ? 1 : 6;
+  const uint16_t* L = c.low + size_t(rec) * 4;
+  const uint16_t* H = c.high + size_t(rec) * 4;
+  for (int a = 0; a < kArrangements && st.N < c.pds; ++a) {
+    if (ArrangedDistance<ST>(T, L, S, a) >= S.A) continue;
+    const uint8_t* p = Arrangement<ST>(a);
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// The first entry of D in probe order (classes, then records) below limit;
+// the caller knows one is.
+inline uint32_t FirstInProbeOrder(const Ctx& c, const Search& S, ProbedRun run, const int32_t* D, int32_t limit) {
+  for (int j = 1; j < S.R; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+    const uint32_t i = NextBelow(c, D + b, 0, n, limit);
+    if (i < n) return b + i;
+  }
+  return 0;
+}
+
+// Deep mode's acceptance over a measured run (smallest distances D), for the
+// sets whose acceptance does not depend on the best so far: the first
+// candidates below A in probe order while fewer than SRpds are. When all of
+// them fit, their order does not matter and the run is read in place.
+template <int ST>
+void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, ProbedRun run, const int32_t* D) {
+  if (st.N >= c.pds) return;
+  const uint16_t* L = c.low + size_t(run.first) * 4;
+  constexpr uint32_t kMaxBelow = 64;
+  uint32_t below[kMaxBelow];
+  uint32_t nb = 0, candidates = 0;
+  for (uint32_t i = NextBelow(c, D, 0, run.n, S.A); i < run.n; i = NextBelow(c, D, i + 1, run.n, S.A)) {
+    if (nb == kMaxBelow) {
+      candidates = UINT32_MAX;
+      break;
+    }
+    below[nb++] = i;
+    if constexpr (ST == 0) {
+      candidates += 1;
+    } else {
+      for (int a = 0; a < 6; ++a) candidates += ArrangedDistance<ST>(T, L + size_t(i) * 4, S, a) < S.A ? 1 : 0;
+    }
+    if (candidates > uint32_t(c.pds - st.N)) break;
+  }
+  if (candidates <= uint32_t(c.pds - st.N)) {
+    for (uint32_t k = 0; k < nb; ++k) DeepAcceptRecord<ST>(c, T, S, st, run.first + below[k]);
+    return;
+  }
+  for (int j = 1; j < S.R && st.N < c.pds; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+    for (uint32_t i = NextBelow(c, D + b, 0, n, S.A); i < n && st.N < c.pds; i = NextBelow(c, D + b, i + 1, n, S.A))
+      DeepAcceptRecord<ST>(c, T, S, st, run.first + b + i);
+  }
+}
+
 // Deep mode over runs: a record is taken arrangement by arrangement only
 // when its smallest distance beats the best so far or may be accepted (below
 // A while fewer than SRpds are); any other record changes nothing.
@@ -952,7 +1087,25 @@ void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& 
     alignas(32) int32_t D[kRunBuffer + 8];
     // A short run is measured in one sweep, a long one class by class.
     const bool whole = run.n <= kRunBuffer;
-    if (whole) FillRun<ST>(c, L, run.n, run.n, Q, D);
+    if (whole) {
+      const int32_t m = FillRun<ST>(c, L, run.n, run.n, Q, D);
+      if constexpr (ST != 2) {
+        // Without the 24 orders' group skip, what is accepted does not
+        // depend on the best so far: the acceptance and the best apart.
+        DeepAcceptRun<ST>(c, T, S, st, run, D);
+        if (m < st.Ds) {
+          // The first record of distance m in probe order.
+          uint32_t i = NextBelow(c, D, 0, run.n, m + 1);
+          if (NextBelow(c, D, i + 1, run.n, m + 1) < run.n) i = FirstInProbeOrder(c, S, run, D, m + 1);
+          st.has = true;
+          st.rec = run.first + i;
+          st.arr = FirstArrangementWithin<ST>(T, L + size_t(i) * 4, S, m);
+          st.Ds = m;
+        }
+        DeepAddBestAlone<ST>(c, S, st);
+        return;
+      }
+    }
     for (int j = 1; j < S.R; ++j) {
       const int cl = ProbeClass(S.q, j);
       if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
@@ -964,17 +1117,17 @@ void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& 
           FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
           d = D;
         }
-        for (uint32_t i = 0; i < cnt; ++i)
-          if (d[i] < st.Ds || (d[i] < S.A && st.N < c.pds)) DeepRecord<ST>(c, T, S, st, run.first + at + i);
+        // Below the best so far, or below A while fewer than SRpds are
+        // accepted: the limit changes only with a record taken.
+        for (uint32_t i = 0;; ++i) {
+          i = NextBelow(c, d, i, cnt, st.N < c.pds ? std::max(st.Ds, S.A) : st.Ds);
+          if (i >= cnt) break;
+          DeepRecord<ST>(c, T, S, st, run.first + at + i);
+        }
       }
     }
   }
-  if (st.has && st.Ds >= S.A) {
-    const uint8_t* p = Arrangement<ST>(st.arr);
-    const uint16_t* H = c.high + size_t(st.rec) * 4;
-    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
-    st.N += 1;
-  }
+  DeepAddBestAlone<ST>(c, S, st);
 }
 
 // The metric loop of one detailed block (values P, mean mu, deviation
