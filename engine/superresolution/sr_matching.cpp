@@ -758,12 +758,26 @@ inline __m128i SortRecordsSse2(__m128i x) {
                   low);
 }
 
+// The records (of those before cnt) whose smallest distance is below a limit,
+// in ascending place: the first kMaxBelow of them, and how many there are.
+constexpr uint32_t kMaxBelow = 64;
+struct BelowList {
+  int32_t limit = 0;  // 0: none (distances are at least 0)
+  uint32_t n = 0;
+  uint32_t at[kMaxBelow];
+  void Add(uint32_t i) {
+    if (n < kMaxBelow) at[n] = i;
+    ++n;
+  }
+};
+
 // From record i on, four records at a time while they lie before `avail`:
 // their smallest distances into D, the smallest of those before cnt into m.
 // Returns the first record not done.
 template <int ST>
 uint32_t FillRunSse2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D,
-                     int32_t* m) {
+                     int32_t* m, BelowList& below) {
+  const __m128i lim = _mm_set1_epi32(below.limit);
   __m128i U[6];
   for (int a = 0; a < Q.n; ++a) U[a] = _mm_load_si128(reinterpret_cast<const __m128i*>(Q.V[a]));
   const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
@@ -789,6 +803,8 @@ uint32_t FillRunSse2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail
     _mm_storeu_si128(reinterpret_cast<__m128i*>(D + i), d);
     const __m128i in = _mm_cmpgt_epi32(_mm_set1_epi32(int32_t(cnt - i)), lane);
     vmin = Min32(vmin, _mm_or_si128(_mm_and_si128(in, d), _mm_andnot_si128(in, none)));
+    unsigned mask = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(in, _mm_cmpgt_epi32(lim, d)))));
+    for (; mask != 0; mask &= mask - 1) below.Add(i + uint32_t(__builtin_ctz(mask)));
   }
   alignas(16) int32_t v[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(v), vmin);
@@ -814,7 +830,8 @@ __attribute__((target("avx2"))) inline __m256i SortRecordsAvx2(__m256i x) {
 // The same eight records at a time (AVX2).
 template <int ST>
 __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail,
-                                                     const RunQuery& Q, int32_t* D, int32_t* m) {
+                                                     const RunQuery& Q, int32_t* D, int32_t* m, BelowList& below) {
+  const __m256i lim = _mm256_set1_epi32(below.limit);
   __m256i U[6];
   for (int a = 0; a < Q.n; ++a) U[a] = _mm256_load_si256(reinterpret_cast<const __m256i*>(Q.V[a]));
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -838,6 +855,8 @@ __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
     const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(cnt - i)), lane);
     vmin = _mm256_min_epi32(vmin, _mm256_blendv_epi8(none, d, in));
+    unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(in, _mm256_cmpgt_epi32(lim, d)))));
+    for (; mask != 0; mask &= mask - 1) below.Add(i + uint32_t(__builtin_ctz(mask)));
   }
   *m = std::min(*m, HorizontalMinAvx2(vmin));
   return i;
@@ -847,16 +866,24 @@ __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t
 // kRunBuffer + 8 entries), and the smallest of them. The records up to
 // `avail` from L exist and may be read (entries past cnt are written too).
 template <int ST>
-int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D) {
+int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D,
+                BelowList& below) {
   int32_t m = INT32_MAX;
   uint32_t i = 0;
-  if (c.wideVectors) i = FillRunAvx2<ST>(L, i, cnt, avail, Q, D, &m);
-  if (c.sse2) i = FillRunSse2<ST>(L, i, cnt, avail, Q, D, &m);
+  if (c.wideVectors) i = FillRunAvx2<ST>(L, i, cnt, avail, Q, D, &m, below);
+  if (c.sse2) i = FillRunSse2<ST>(L, i, cnt, avail, Q, D, &m, below);
   for (; i < cnt; ++i) {
     D[i] = RecordMinPlain<ST>(L + size_t(i) * 4, Q);
     m = std::min(m, D[i]);
+    if (D[i] < below.limit) below.Add(i);
   }
   return m;
+}
+
+template <int ST>
+int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D) {
+  BelowList none;
+  return FillRun<ST>(c, L, cnt, avail, Q, D, none);
 }
 
 // The first of the entries i .. cnt - 1 of D below `limit`; cnt if none.
@@ -1043,27 +1070,21 @@ inline uint32_t FirstInProbeOrder(const Ctx& c, const Search& S, ProbedRun run, 
 // candidates below A in probe order while fewer than SRpds are. When all of
 // them fit, their order does not matter and the run is read in place.
 template <int ST>
-void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, ProbedRun run, const int32_t* D) {
-  if (st.N >= c.pds) return;
+void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, ProbedRun run, const int32_t* D,
+                   const BelowList& below) {
+  if (st.N >= c.pds || below.n == 0) return;
   const uint16_t* L = c.low + size_t(run.first) * 4;
-  constexpr uint32_t kMaxBelow = 64;
-  uint32_t below[kMaxBelow];
-  uint32_t nb = 0, candidates = 0;
-  for (uint32_t i = NextBelow(c, D, 0, run.n, S.A); i < run.n; i = NextBelow(c, D, i + 1, run.n, S.A)) {
-    if (nb == kMaxBelow) {
-      candidates = UINT32_MAX;
-      break;
-    }
-    below[nb++] = i;
+  const uint32_t room = uint32_t(c.pds - st.N);
+  uint32_t candidates = below.n <= kMaxBelow ? 0 : UINT32_MAX;
+  for (uint32_t k = 0; k < below.n && candidates <= room; ++k) {
     if constexpr (ST == 0) {
       candidates += 1;
     } else {
-      for (int a = 0; a < 6; ++a) candidates += ArrangedDistance<ST>(T, L + size_t(i) * 4, S, a) < S.A ? 1 : 0;
+      for (int a = 0; a < 6; ++a) candidates += ArrangedDistance<ST>(T, L + size_t(below.at[k]) * 4, S, a) < S.A ? 1 : 0;
     }
-    if (candidates > uint32_t(c.pds - st.N)) break;
   }
-  if (candidates <= uint32_t(c.pds - st.N)) {
-    for (uint32_t k = 0; k < nb; ++k) DeepAcceptRecord<ST>(c, T, S, st, run.first + below[k]);
+  if (candidates <= room) {
+    for (uint32_t k = 0; k < below.n; ++k) DeepAcceptRecord<ST>(c, T, S, st, run.first + below.at[k]);
     return;
   }
   for (int j = 1; j < S.R && st.N < c.pds; ++j) {
@@ -1088,11 +1109,13 @@ void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& 
     // A short run is measured in one sweep, a long one class by class.
     const bool whole = run.n <= kRunBuffer;
     if (whole) {
-      const int32_t m = FillRun<ST>(c, L, run.n, run.n, Q, D);
+      BelowList below;
+      if (ST != 2 && st.N < c.pds) below.limit = S.A;
+      const int32_t m = FillRun<ST>(c, L, run.n, run.n, Q, D, below);
       if constexpr (ST != 2) {
         // Without the 24 orders' group skip, what is accepted does not
         // depend on the best so far: the acceptance and the best apart.
-        DeepAcceptRun<ST>(c, T, S, st, run, D);
+        DeepAcceptRun<ST>(c, T, S, st, run, D, below);
         if (m < st.Ds) {
           // The first record of distance m in probe order.
           uint32_t i = NextBelow(c, D, 0, run.n, m + 1);
