@@ -250,7 +250,7 @@ BENCHMARK(BM_ZoomPhotoMode)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(2);
+    ->Iterations(3);
 
 // The collage for a factor: 3000 x 2000 for x2, 1500 x 1000 for x4.
 const srtest::Picture& CollagePicture(int factor = 2) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
@@ -696,8 +697,7 @@ constexpr uint32_t kRunBuffer = 1024;
 struct RunQuery {
   int n;            // arrangements to sweep
   int16_t U[6][4];  // the block's values per record position
-  // The same four times over: the vectors of four records.
-  alignas(32) int16_t V[6][16];
+  uint64_t W[6];    // the same four values packed: one record of a vector
 };
 
 inline void Sort4(int v[4]) {
@@ -713,7 +713,7 @@ inline void Sort4(int v[4]) {
 
 template <int ST>
 RunQuery MakeRunQuery(const Search& S) {
-  RunQuery Q{};
+  RunQuery Q;
   if constexpr (ST == 1) {
     Q.n = 6;
     for (int a = 0; a < 6; ++a)
@@ -724,8 +724,7 @@ RunQuery MakeRunQuery(const Search& S) {
     if constexpr (ST == 2) Sort4(u);
     for (int k = 0; k < 4; ++k) Q.U[0][k] = int16_t(u[k]);
   }
-  for (int a = 0; a < Q.n; ++a)
-    for (int k = 0; k < 16; ++k) Q.V[a][k] = Q.U[a][k & 3];
+  for (int a = 0; a < Q.n; ++a) std::memcpy(&Q.W[a], Q.U[a], sizeof Q.W[a]);
   return Q;
 }
 
@@ -779,7 +778,7 @@ uint32_t FillRunSse2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail
                      int32_t* m, BelowList& below) {
   const __m128i lim = _mm_set1_epi32(below.limit);
   __m128i U[6];
-  for (int a = 0; a < Q.n; ++a) U[a] = _mm_load_si128(reinterpret_cast<const __m128i*>(Q.V[a]));
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm_set1_epi64x(int64_t(Q.W[a]));
   const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
   const __m128i none = _mm_set1_epi32(INT32_MAX);
   __m128i vmin = none;
@@ -833,7 +832,7 @@ __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t
                                                      const RunQuery& Q, int32_t* D, int32_t* m, BelowList& below) {
   const __m256i lim = _mm256_set1_epi32(below.limit);
   __m256i U[6];
-  for (int a = 0; a < Q.n; ++a) U[a] = _mm256_load_si256(reinterpret_cast<const __m256i*>(Q.V[a]));
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm256_set1_epi64x(int64_t(Q.W[a]));
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i none = _mm256_set1_epi32(INT32_MAX);
   __m256i vmin = none;
