@@ -22,6 +22,9 @@
 // checksum on standard error (speed work must leave the checksum as it is),
 // and count the processor time of all threads per render (cpu_ms, the
 // steadier figure on a shared machine) with the load average in the label.
+// BM_ZoomPhotoMode is BM_ZoomPhoto in deep mode and with the 6- and
+// 24-arrangement searches, each over the run of probed classes and class by
+// class (the reference form) in one run, beside BM_Lanczos4Photo.
 // BM_ZoomCollage is the same x2 render on real photographs (sr_photos.h: six
 // sample photographs of the Debian packages scripts/setup-bench installs,
 // mirror-tiled to 3000 x 2000 without resampling), argument 0 the engine's
@@ -210,6 +213,44 @@ void BM_ZoomPhotoWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ZoomPhotoWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The other search modes on the same photo-like 3000 x 2000 x2, from freed
+// memory: argument 0 the mode (0 deep mode averaging up to 8 candidates,
+// 1 the six square symmetries, 2 all 24 orders), argument 1 the search (1
+// over the run of probed classes, 0 class by class, the reference). Both
+// forms print their checksum (the same for both) and count cpu_ms.
+void BM_ZoomPhotoMode(benchmark::State& state) {
+  constexpr const char* kModes[3] = {"deep 8", "6 arrangements", "24 arrangements"};
+  const int mode = int(state.range(0));
+  const bool byClass = state.range(1) == 0;
+  MP_SetEngineThreadCount(QThread::idealThreadCount());
+  MP_SR_SetMatchSearchByClass(byClass);
+  srtest::Picture pic = Photo();
+  SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
+  a.searchtype = mode == 0 ? 0 : mode;
+  a.deepSearch = mode == 0 ? 8 : 0;
+  uint32_t W = 0, H = 0;
+  double cpuMs = 0.0;
+  const double peak = Renders(state, a, false, &W, &H, &cpuMs);
+  MP_SR_SetMatchSearchByClass(false);
+  if (const uint16_t* r = MP_SR_GetResultImage(&W, &H)) {
+    uint64_t sum = 1469598103934665603ull;
+    for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
+    std::fprintf(stderr, "BM_ZoomPhotoMode %s, %s: result %ux%u, checksum %016llx\n", kModes[mode],
+                 byClass ? "class by class" : "run search", W, H, static_cast<unsigned long long>(sum));
+  }
+  state.counters["out_MPps"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rss_MiB"] = peak;
+  state.counters["cpu_ms"] = cpuMs;
+  MP_SR_FreeMemory();
+  MP_SR_FreePatchCache();
+  state.SetLabel(std::string(kModes[mode]) + (byClass ? ", class by class, " : ", run search, ") + LoadLabel());
+}
+BENCHMARK(BM_ZoomPhotoMode)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // The collage for a factor: 3000 x 2000 for x2, 1500 x 1000 for x4.
 const srtest::Picture& CollagePicture(int factor = 2) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
@@ -39,6 +40,10 @@ inline const uint8_t* Arrangement(int a) {
 // Whether the AVX2 path keeps the distances of runs of up to 1024 records.
 bool g_keptDistances = true;
 
+// Whether every search goes class by class (the reference form of the
+// searches over runs of classes).
+bool g_searchByClass = false;
+
 struct SigmaPowers;
 const SigmaPowers& Powers();
 
@@ -60,6 +65,9 @@ struct Ctx {
   const uint32_t* classCount;
   const uint32_t* members;
   bool membersInOrder;
+  // The probed classes' records lie back to back and the search over their
+  // run is in force (else class by class).
+  bool runs;
   bool wideVectors;  // AVX2
   bool sse2;         // else SSE2, else the plain loops
   const uint16_t* method;
@@ -108,6 +116,7 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.classCount = g_patchList.classCount;
   c.members = g_patchList.patchClassMembers;
   c.membersInOrder = g_patchList.membersInOrder;
+  c.runs = c.membersInOrder && !g_searchByClass;
   c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
   c.sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   c.method = methodTable;
@@ -670,6 +679,479 @@ void DeepSearch(const Ctx& c, const int32_t* T, const Search& S, DeepState& st) 
   }
 }
 
+// The searches over runs of classes for deep mode and the 6- and
+// 24-arrangement sets (square distance table, class-ordered records). A
+// vector sweep gives every record of the run (deep mode) or of a probed class
+// (best mode) its smallest distance over the set's arrangements; the walk in
+// probe order then takes a record again, arrangement by arrangement in the
+// order of the search class by class, only where that smallest distance can
+// change the outcome. So the results are those of the search class by class,
+// ties included.
+//
+// The smallest distance over the 24 orders is that of the record's values
+// sorted against the block's values sorted (the rearrangement inequality);
+// over the six symmetries it is the smallest of six sweeps, each against the
+// block's values placed where the arrangement compares them.
+constexpr uint32_t kRunBuffer = 1024;
+
+struct RunQuery {
+  int n;            // arrangements to sweep
+  int16_t U[6][4];  // the block's values per record position
+  uint64_t W[6];    // the same four values packed: one record of a vector
+};
+
+inline void Sort4(int v[4]) {
+  auto cx = [&](int a, int b) {
+    if (v[b] < v[a]) std::swap(v[a], v[b]);
+  };
+  cx(0, 1);
+  cx(2, 3);
+  cx(0, 2);
+  cx(1, 3);
+  cx(1, 2);
+}
+
+template <int ST>
+RunQuery MakeRunQuery(const Search& S) {
+  RunQuery Q;
+  if constexpr (ST == 1) {
+    Q.n = 6;
+    for (int a = 0; a < 6; ++a)
+      for (int k = 0; k < 4; ++k) Q.U[a][kOriented[a][k]] = int16_t(S.u[k]);
+  } else {
+    Q.n = 1;
+    int u[4] = {S.u[0], S.u[1], S.u[2], S.u[3]};
+    if constexpr (ST == 2) Sort4(u);
+    for (int k = 0; k < 4; ++k) Q.U[0][k] = int16_t(u[k]);
+  }
+  for (int a = 0; a < Q.n; ++a) std::memcpy(&Q.W[a], Q.U[a], sizeof Q.W[a]);
+  return Q;
+}
+
+template <int ST>
+inline int32_t RecordMinPlain(const uint16_t* L, const RunQuery& Q) {
+  int v[4] = {L[0], L[1], L[2], L[3]};
+  if constexpr (ST == 2) Sort4(v);
+  int32_t D = INT32_MAX;
+  for (int a = 0; a < Q.n; ++a) {
+    const int d0 = v[0] - Q.U[a][0], d1 = v[1] - Q.U[a][1], d2 = v[2] - Q.U[a][2], d3 = v[3] - Q.U[a][3];
+    D = std::min(D, 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3));
+  }
+  return D;
+}
+
+// Compare-exchange of 16-bit lanes with their partners in sw: the lanes of
+// `lower` take the smaller value, the others the larger.
+inline __m128i Exchange(__m128i x, __m128i sw, __m128i lower) {
+  return _mm_or_si128(_mm_and_si128(lower, _mm_min_epi16(x, sw)), _mm_andnot_si128(lower, _mm_max_epi16(x, sw)));
+}
+
+// Sorts the four values of each record (group of four lanes) ascending:
+// pairs (0 1) (2 3), then (0 2) (1 3), then (1 2).
+inline __m128i SortRecordsSse2(__m128i x) {
+  const __m128i even = _mm_setr_epi16(-1, 0, -1, 0, -1, 0, -1, 0);
+  const __m128i low = _mm_setr_epi16(-1, -1, 0, 0, -1, -1, 0, 0);
+  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)), even);
+  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(1, 0, 3, 2)), _MM_SHUFFLE(1, 0, 3, 2)), low);
+  return Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 1, 2, 0)), _MM_SHUFFLE(3, 1, 2, 0)),
+                  low);
+}
+
+// The records (of those before cnt) whose smallest distance is below a limit,
+// in ascending place: the first kMaxBelow of them, and how many there are.
+constexpr uint32_t kMaxBelow = 64;
+struct BelowList {
+  int32_t limit = 0;  // 0: none (distances are at least 0)
+  uint32_t n = 0;
+  uint32_t at[kMaxBelow];
+  void Add(uint32_t i) {
+    if (n < kMaxBelow) at[n] = i;
+    ++n;
+  }
+};
+
+// From record i on, four records at a time while they lie before `avail`:
+// their smallest distances into D, the smallest of those before cnt into m.
+// Returns the first record not done.
+template <int ST>
+uint32_t FillRunSse2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D,
+                     int32_t* m, BelowList& below) {
+  const __m128i lim = _mm_set1_epi32(below.limit);
+  __m128i U[6];
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm_set1_epi64x(int64_t(Q.W[a]));
+  const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+  const __m128i none = _mm_set1_epi32(INT32_MAX);
+  __m128i vmin = none;
+  for (; i < cnt && i + 4 <= avail; i += 4) {
+    __m128i x01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + size_t(i) * 4));
+    __m128i x23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + size_t(i) * 4 + 8));
+    if constexpr (ST == 2) {
+      x01 = SortRecordsSse2(x01);
+      x23 = SortRecordsSse2(x23);
+    }
+    __m128i d = none;
+    for (int a = 0; a < Q.n; ++a) {
+      const __m128i d01 = _mm_sub_epi16(x01, U[a]);
+      const __m128i d23 = _mm_sub_epi16(x23, U[a]);
+      const __m128 m01 = _mm_castsi128_ps(_mm_madd_epi16(d01, d01));
+      const __m128 m23 = _mm_castsi128_ps(_mm_madd_epi16(d23, d23));
+      d = Min32(d, _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(2, 0, 2, 0))),
+                                 _mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(3, 1, 3, 1)))));
+    }
+    d = _mm_slli_epi32(d, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(D + i), d);
+    const __m128i in = _mm_cmpgt_epi32(_mm_set1_epi32(int32_t(cnt - i)), lane);
+    vmin = Min32(vmin, _mm_or_si128(_mm_and_si128(in, d), _mm_andnot_si128(in, none)));
+    unsigned mask = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(in, _mm_cmpgt_epi32(lim, d)))));
+    for (; mask != 0; mask &= mask - 1) below.Add(i + uint32_t(__builtin_ctz(mask)));
+  }
+  alignas(16) int32_t v[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(v), vmin);
+  *m = std::min(*m, std::min(std::min(v[0], v[1]), std::min(v[2], v[3])));
+  return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i ExchangeAvx2(__m256i x, __m256i sw, __m256i lower) {
+  return _mm256_blendv_epi8(_mm256_max_epi16(x, sw), _mm256_min_epi16(x, sw), lower);
+}
+
+__attribute__((target("avx2"))) inline __m256i SortRecordsAvx2(__m256i x) {
+  const __m256i even = _mm256_setr_epi16(-1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0);
+  const __m256i low = _mm256_setr_epi16(-1, -1, 0, 0, -1, -1, 0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
+  x = ExchangeAvx2(
+      x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)), even);
+  x = ExchangeAvx2(
+      x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(1, 0, 3, 2)), _MM_SHUFFLE(1, 0, 3, 2)), low);
+  return ExchangeAvx2(
+      x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 1, 2, 0)), _MM_SHUFFLE(3, 1, 2, 0)), low);
+}
+
+// The same eight records at a time (AVX2).
+template <int ST>
+__attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t i, uint32_t cnt, uint32_t avail,
+                                                     const RunQuery& Q, int32_t* D, int32_t* m, BelowList& below) {
+  const __m256i lim = _mm256_set1_epi32(below.limit);
+  __m256i U[6];
+  for (int a = 0; a < Q.n; ++a) U[a] = _mm256_set1_epi64x(int64_t(Q.W[a]));
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i none = _mm256_set1_epi32(INT32_MAX);
+  __m256i vmin = none;
+  for (; i < cnt && i + 8 <= avail; i += 8) {
+    __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(L + size_t(i) * 4));
+    __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(L + size_t(i) * 4 + 16));
+    if constexpr (ST == 2) {
+      x0 = SortRecordsAvx2(x0);
+      x1 = SortRecordsAvx2(x1);
+    }
+    __m256i d = none;
+    for (int a = 0; a < Q.n; ++a) {
+      const __m256i d0 = _mm256_sub_epi16(x0, U[a]);
+      const __m256i d1 = _mm256_sub_epi16(x1, U[a]);
+      // Records 0 1 4 5 | 2 3 6 7, put in order once after the minimum.
+      d = _mm256_min_epi32(d, _mm256_hadd_epi32(_mm256_madd_epi16(d0, d0), _mm256_madd_epi16(d1, d1)));
+    }
+    d = _mm256_slli_epi32(_mm256_permute4x64_epi64(d, _MM_SHUFFLE(3, 1, 2, 0)), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
+    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(cnt - i)), lane);
+    vmin = _mm256_min_epi32(vmin, _mm256_blendv_epi8(none, d, in));
+    unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(in, _mm256_cmpgt_epi32(lim, d)))));
+    for (; mask != 0; mask &= mask - 1) below.Add(i + uint32_t(__builtin_ctz(mask)));
+  }
+  *m = std::min(*m, HorizontalMinAvx2(vmin));
+  return i;
+}
+
+// The smallest distance of each of the cnt records at L into D (which holds
+// kRunBuffer + 8 entries), and the smallest of them. The records up to
+// `avail` from L exist and may be read (entries past cnt are written too).
+template <int ST>
+int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D,
+                BelowList& below) {
+  int32_t m = INT32_MAX;
+  uint32_t i = 0;
+  if (c.wideVectors) i = FillRunAvx2<ST>(L, i, cnt, avail, Q, D, &m, below);
+  if (c.sse2) i = FillRunSse2<ST>(L, i, cnt, avail, Q, D, &m, below);
+  for (; i < cnt; ++i) {
+    D[i] = RecordMinPlain<ST>(L + size_t(i) * 4, Q);
+    m = std::min(m, D[i]);
+    if (D[i] < below.limit) below.Add(i);
+  }
+  return m;
+}
+
+template <int ST>
+int32_t FillRun(const Ctx& c, const uint16_t* L, uint32_t cnt, uint32_t avail, const RunQuery& Q, int32_t* D) {
+  BelowList none;
+  return FillRun<ST>(c, L, cnt, avail, Q, D, none);
+}
+
+// The first of the entries i .. cnt - 1 of D below `limit`; cnt if none.
+__attribute__((target("avx2"))) uint32_t NextBelowAvx2(const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  const __m256i V = _mm256_set1_epi32(limit);
+  for (; i + 8 <= cnt; i += 8) {
+    const __m256i below = _mm256_cmpgt_epi32(V, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(D + i)));
+    const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(below)));
+    if (mask != 0) return i + uint32_t(__builtin_ctz(mask));
+  }
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
+uint32_t NextBelowSse2(const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  const __m128i V = _mm_set1_epi32(limit);
+  for (; i + 4 <= cnt; i += 4) {
+    const __m128i below = _mm_cmpgt_epi32(V, _mm_loadu_si128(reinterpret_cast<const __m128i*>(D + i)));
+    const unsigned mask = unsigned(_mm_movemask_ps(_mm_castsi128_ps(below)));
+    if (mask != 0) return i + uint32_t(__builtin_ctz(mask));
+  }
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
+inline uint32_t NextBelow(const Ctx& c, const int32_t* D, uint32_t i, uint32_t cnt, int32_t limit) {
+  if (c.wideVectors) return NextBelowAvx2(D, i, cnt, limit);
+  if (c.sse2) return NextBelowSse2(D, i, cnt, limit);
+  for (; i < cnt; ++i)
+    if (D[i] < limit) return i;
+  return cnt;
+}
+
+// The run of records of the probed classes: n of them from `first`.
+struct ProbedRun {
+  uint32_t first, n;
+};
+
+inline ProbedRun RunOf(const Ctx& c, const Search& S) {
+  const int q = S.q;
+  const int lo = std::max(0, q - (S.R - 1) / 2);
+  const int hi = std::min(SR_CLASS_COUNT - 1, q + (S.R - 2) / 2);
+  if (lo > hi) return {0, 0};
+  const uint32_t first = c.classStart[lo];
+  return {first, c.classStart[hi] + c.classCount[hi] - first};
+}
+
+template <int ST>
+inline int32_t ArrangedDistance(const int32_t* T, const uint16_t* L, const Search& S, int a) {
+  const uint8_t* p = Arrangement<ST>(a);
+  return T[L[p[0]] - S.u[0]] + T[L[p[1]] - S.u[1]] + T[L[p[2]] - S.u[2]] + T[L[p[3]] - S.u[3]];
+}
+
+// The first arrangement of record L whose distance is at most `limit` (the
+// caller knows one is).
+template <int ST>
+inline int FirstArrangementWithin(const int32_t* T, const uint16_t* L, const Search& S, int32_t limit) {
+  constexpr int kArrangements = ST == 0 ? 1 : (ST == 1 ? 6 : 24);
+  for (int a = 0; a + 1 < kArrangements; ++a)
+    if (ArrangedDistance<ST>(T, L, S, a) <= limit) return a;
+  return kArrangements - 1;
+}
+
+// Best mode over runs: the first (record, arrangement) in probe order at
+// most G ends the search; without one the first of the smallest distance.
+template <int ST>
+bool BestSearchRuns(const Ctx& c, const int32_t* T, const Search& S, uint32_t* bestRec, int* bestArr) {
+  const ProbedRun run = RunOf(c, S);
+  if (run.n == 0) return false;
+  const uint16_t* L = c.low + size_t(run.first) * 4;
+  const RunQuery Q = MakeRunQuery<ST>(S);
+  alignas(32) int32_t D[kRunBuffer + 8];
+  if (run.n <= kRunBuffer) {
+    // The block's own class first (most searches end in it), then the rest
+    // of the run in one sweep (lanes past a part measure the records there,
+    // the same values their own part writes).
+    const uint32_t bq = c.classStart[S.q] - run.first, eq = bq + c.classCount[S.q];
+    const int32_t mq = FillRun<ST>(c, L + size_t(bq) * 4, eq - bq, run.n - bq, Q, D + bq);
+    int32_t want = S.G;
+    uint32_t i = mq <= S.G ? bq + NextBelow(c, D + bq, 0, eq - bq, S.G + 1) : run.n;
+    if (i == run.n) {
+      const int32_t m = std::min({mq, FillRun<ST>(c, L, bq, run.n, Q, D),
+                                  FillRun<ST>(c, L + size_t(eq) * 4, run.n - eq, run.n - eq, Q, D + eq)});
+      // The first record in probe order at most G, else of the smallest distance.
+      want = m <= S.G ? S.G : m;
+      if (m > S.G && mq == m) i = bq + NextBelow(c, D + bq, 0, eq - bq, m + 1);  // the own class first
+      for (int j = 2; j < S.R && i == run.n; ++j) {
+        const int cl = ProbeClass(S.q, j);
+        if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+        const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+        const uint32_t at = NextBelow(c, D + b, 0, n, want + 1);
+        if (at < n) i = b + at;
+      }
+    }
+    *bestRec = run.first + i;
+    *bestArr = FirstArrangementWithin<ST>(T, L + size_t(i) * 4, S, want);
+    return true;
+  }
+  int32_t Ds = INT32_MAX;
+  bool has = false;
+  for (int j = 1; j < S.R; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t b = c.classStart[cl] - run.first, e = b + c.classCount[cl];
+    for (uint32_t at = b; at < e; at += kRunBuffer) {
+      const uint32_t cnt = std::min(kRunBuffer, e - at);
+      const int32_t m = FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
+      if (m >= Ds) continue;
+      // The chunk's first record at most G, else its first of distance m.
+      const int32_t want = m <= S.G ? S.G : m;
+      uint32_t i = 0;
+      while (D[i] > want) ++i;
+      *bestRec = run.first + at + i;
+      *bestArr = FirstArrangementWithin<ST>(T, L + size_t(at + i) * 4, S, want);
+      has = true;
+      if (m <= S.G) return true;
+      Ds = m;
+    }
+  }
+  return has;
+}
+
+// One record of deep mode, arrangement by arrangement as class by class.
+template <int ST>
+inline void DeepRecord(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, uint32_t rec) {
+  const uint16_t* L = c.low + size_t(rec) * 4;
+  if constexpr (ST == 2) {
+    for (int g = 0; g < 4; ++g) {
+      const int32_t t0 = T[L[g] - S.u[0]];
+      if (t0 >= st.Ds) continue;  // the group is skipped for the best and for the sums
+      for (int a = g * 6; a < g * 6 + 6; ++a) {
+        const uint8_t* p = kPermuted[a];
+        DeepTake<ST>(c, st, rec, a, t0 + T[L[p[1]] - S.u[1]] + T[L[p[2]] - S.u[2]] + T[L[p[3]] - S.u[3]], S.A);
+      }
+    }
+  } else {
+    constexpr int kArrangements = ST == 0 ? 1 : 6;
+    for (int a = 0; a < kArrangements; ++a) DeepTake<ST>(c, st, rec, a, ArrangedDistance<ST>(T, L, S, a), S.A);
+  }
+}
+
+// Deep mode's end: the best alone when nothing of this block was accepted.
+template <int ST>
+inline void DeepAddBestAlone(const Ctx& c, const Search& S, DeepState& st) {
+  if (st.has && st.Ds >= S.A) {
+    const uint8_t* p = Arrangement<ST>(st.arr);
+    const uint16_t* H = c.high + size_t(st.rec) * 4;
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// Accepts the arrangements of record rec below A while fewer than SRpds are.
+template <int ST>
+inline void DeepAcceptRecord(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, uint32_t rec) {
+  constexpr int kArrangements = ST == 0 ? 1 : 6;
+  const uint16_t* L = c.low + size_t(rec) * 4;
+  const uint16_t* H = c.high + size_t(rec) * 4;
+  for (int a = 0; a < kArrangements && st.N < c.pds; ++a) {
+    if (ArrangedDistance<ST>(T, L, S, a) >= S.A) continue;
+    const uint8_t* p = Arrangement<ST>(a);
+    for (int k = 0; k < 4; ++k) st.S[k] += H[p[k]];
+    st.N += 1;
+  }
+}
+
+// The first entry of D in probe order (classes, then records) below limit;
+// the caller knows one is.
+inline uint32_t FirstInProbeOrder(const Ctx& c, const Search& S, ProbedRun run, const int32_t* D, int32_t limit) {
+  for (int j = 1; j < S.R; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+    const uint32_t i = NextBelow(c, D + b, 0, n, limit);
+    if (i < n) return b + i;
+  }
+  return 0;
+}
+
+// Deep mode's acceptance over a measured run (smallest distances D), for the
+// sets whose acceptance does not depend on the best so far: the first
+// candidates below A in probe order while fewer than SRpds are. When all of
+// them fit, their order does not matter and the run is read in place.
+template <int ST>
+void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& st, ProbedRun run, const int32_t* D,
+                   const BelowList& below) {
+  if (st.N >= c.pds || below.n == 0) return;
+  const uint16_t* L = c.low + size_t(run.first) * 4;
+  const uint32_t room = uint32_t(c.pds - st.N);
+  uint32_t candidates = below.n <= kMaxBelow ? 0 : UINT32_MAX;
+  for (uint32_t k = 0; k < below.n && candidates <= room; ++k) {
+    if constexpr (ST == 0) {
+      candidates += 1;
+    } else {
+      for (int a = 0; a < 6; ++a) candidates += ArrangedDistance<ST>(T, L + size_t(below.at[k]) * 4, S, a) < S.A ? 1 : 0;
+    }
+  }
+  if (candidates <= room) {
+    for (uint32_t k = 0; k < below.n; ++k) DeepAcceptRecord<ST>(c, T, S, st, run.first + below.at[k]);
+    return;
+  }
+  for (int j = 1; j < S.R && st.N < c.pds; ++j) {
+    const int cl = ProbeClass(S.q, j);
+    if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+    const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
+    for (uint32_t i = NextBelow(c, D + b, 0, n, S.A); i < n && st.N < c.pds; i = NextBelow(c, D + b, i + 1, n, S.A))
+      DeepAcceptRecord<ST>(c, T, S, st, run.first + b + i);
+  }
+}
+
+// Deep mode over runs: a record is taken arrangement by arrangement only
+// when its smallest distance beats the best so far or may be accepted (below
+// A while fewer than SRpds are); any other record changes nothing.
+template <int ST>
+void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& st) {
+  const ProbedRun run = RunOf(c, S);
+  if (run.n > 0) {
+    const uint16_t* L = c.low + size_t(run.first) * 4;
+    const RunQuery Q = MakeRunQuery<ST>(S);
+    alignas(32) int32_t D[kRunBuffer + 8];
+    // A short run is measured in one sweep, a long one class by class.
+    const bool whole = run.n <= kRunBuffer;
+    if (whole) {
+      BelowList below;
+      if (ST != 2 && st.N < c.pds) below.limit = S.A;
+      const int32_t m = FillRun<ST>(c, L, run.n, run.n, Q, D, below);
+      if constexpr (ST != 2) {
+        // Without the 24 orders' group skip, what is accepted does not
+        // depend on the best so far: the acceptance and the best apart.
+        DeepAcceptRun<ST>(c, T, S, st, run, D, below);
+        if (m < st.Ds) {
+          // The first record of distance m in probe order.
+          uint32_t i = NextBelow(c, D, 0, run.n, m + 1);
+          if (NextBelow(c, D, i + 1, run.n, m + 1) < run.n) i = FirstInProbeOrder(c, S, run, D, m + 1);
+          st.has = true;
+          st.rec = run.first + i;
+          st.arr = FirstArrangementWithin<ST>(T, L + size_t(i) * 4, S, m);
+          st.Ds = m;
+        }
+        DeepAddBestAlone<ST>(c, S, st);
+        return;
+      }
+    }
+    for (int j = 1; j < S.R; ++j) {
+      const int cl = ProbeClass(S.q, j);
+      if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
+      const uint32_t b = c.classStart[cl] - run.first, e = b + c.classCount[cl];
+      for (uint32_t at = b; at < e; at += kRunBuffer) {
+        const uint32_t cnt = std::min(kRunBuffer, e - at);
+        const int32_t* d = D + at;
+        if (!whole) {
+          FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
+          d = D;
+        }
+        // Below the best so far, or below A while fewer than SRpds are
+        // accepted: the limit changes only with a record taken.
+        for (uint32_t i = 0;; ++i) {
+          i = NextBelow(c, d, i, cnt, st.N < c.pds ? std::max(st.Ds, S.A) : st.Ds);
+          if (i >= cnt) break;
+          DeepRecord<ST>(c, T, S, st, run.first + at + i);
+        }
+      }
+    }
+  }
+  DeepAddBestAlone<ST>(c, S, st);
+}
+
 // The metric loop of one detailed block (values P, mean mu, deviation
 // sigma): every metric applies a result or the interpolation with shift s.
 template <int ST, bool Deep>
@@ -686,17 +1168,18 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
       int arr = 0;
       if constexpr (ST == 0)
         found = !c.square[t]        ? BestSearch<ST>(c, T, S, &rec, &arr)
-                : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                : c.runs           ? BestSearchSpan(c, S, &rec, &arr)
                                    : BestSearchSquare(c, S, &rec, &arr);
       else
-        found = BestSearch<ST>(c, T, S, &rec, &arr);
+        found = c.square[t] && c.runs ? BestSearchRuns<ST>(c, T, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
       if (found) {
         const uint8_t* p = Arrangement<ST>(arr);
         const uint16_t* H = c.high + size_t(rec) * 4;
         for (int k = 0; k < 4; ++k) h[k] = H[p[k]];
       }
     } else {
-      DeepSearch<ST>(c, T, S, st);
+      if (c.square[t] && c.runs) DeepSearchRuns<ST>(c, T, S, st);
+      else DeepSearch<ST>(c, T, S, st);
       found = st.N > 0;
       if (found)
         for (int k = 0; k < 4; ++k) h[k] = st.S[k] / st.N;
@@ -865,7 +1348,7 @@ inline void FindCurve(const Ctx& c, const int Q[4], int mu, int sigma, CurveResu
     uint32_t rec = 0;
     int arr = 0;
     r.found[t] = !c.square[t]        ? BestSearch<0>(c, T, S, &rec, &arr)
-                 : c.membersInOrder ? BestSearchSpan(c, S, &rec, &arr)
+                 : c.runs           ? BestSearchSpan(c, S, &rec, &arr)
                                     : BestSearchSquare(c, S, &rec, &arr);
     r.H[t] = c.high + size_t(rec) * 4;
     if (r.found[t]) __builtin_prefetch(r.H[t]);
@@ -1079,3 +1562,5 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
 }
 
 void MP_SR_SetMatchKeptDistances(bool keep) { g_keptDistances = keep; }
+
+void MP_SR_SetMatchSearchByClass(bool byClass) { g_searchByClass = byClass; }

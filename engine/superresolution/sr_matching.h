@@ -67,6 +67,12 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas);
 // runs (keep false: always). Tests pick a path to compare.
 void MP_SR_SetMatchKeptDistances(bool keep);
 
+// Deep mode and the 6- and 24-arrangement searches measure the records of all
+// probed classes in one run, as the default search does; byClass true puts
+// every search back to class by class, the reference form, which gives the
+// same results (tests and the benchmark compare the two).
+void MP_SR_SetMatchSearchByClass(bool byClass);
+
 // Stamp of a cache entry while one task writes it.
 inline constexpr int32_t SR_CACHE_BUSY_STAMP = INT32_MIN;
 

@@ -542,3 +542,100 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
     }
   }
 }
+
+TEST_F(SRMatchingTest, RunSearchesOfTheOtherModesEqualTheSearchPerClass) {
+  // Deep mode and the 6- and 24-arrangement sets, best and deep: the search
+  // over the run of probed classes (on every vector path) gives the output
+  // of the search class by class, with ties between records of one class
+  // and of two classes, between the arrangements of one record (turned,
+  // permuted and repeated values), limits on the averaged candidates met
+  // early or never, two metrics whose state carries over, and classes longer
+  // than one sweep's buffer.
+  uint32_t seed = 4242;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % uint32_t(n));
+  };
+  constexpr MP_CpuLevel kLevels[] = {MP_CpuLevel::Avx2, MP_CpuLevel::Sse2, MP_CpuLevel::Portable};
+  struct Restore {
+    ~Restore() {
+      MP_CPU_ResetCap();
+      MP_SR_SetMatchSearchByClass(false);
+    }
+  } restore;
+  struct Task {
+    MP_TaskFunc f;
+    bool deep;
+    const char* name;
+  };
+  const Task kTasks[] = {{&MP_SR_MatchBlocksDeep, true, "deep"},
+                         {&MP_SR_MatchBlocksOriented, false, "oriented"},
+                         {&MP_SR_MatchBlocksOrientedDeep, true, "oriented deep"},
+                         {&MP_SR_MatchBlocksPermuted, false, "permuted"},
+                         {&MP_SR_MatchBlocksPermutedDeep, true, "permuted deep"}};
+  struct Lists {
+    int count, classes;
+  };
+  MP_SR_CalcDistancePowerTable(2.0f, 1);  // both metrics square: both searched over runs
+  for (const Lists& lists : {Lists{160, 13}, Lists{1400, 13}, Lists{2300, 2}}) {
+    SCOPED_TRACE(testing::Message() << lists.count << " records in " << lists.classes << " classes");
+    std::vector<Rec> recs;
+    for (int i = 0; i < lists.count; ++i) {
+      Rec r{kQ - lists.classes / 2 + next(lists.classes), {}, {}};
+      for (int k = 0; k < 4; ++k) {
+        r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(25) - 12, 1, 254));
+        r.high[k] = uint16_t(next(60000));
+      }
+      const int kind = i > 0 ? next(6) : 0;
+      const Rec& o = recs.empty() ? r : recs[size_t(next(int(recs.size())))];
+      if (kind == 1) {  // an equal record in its own class or another
+        std::copy(o.low, o.low + 4, r.low);
+        if (next(2) == 0) r.cls = o.cls;
+      } else if (kind == 2) {  // another record's values in another order
+        const uint8_t* p = PatchSymmetryTable[next(24)];
+        for (int k = 0; k < 4; ++k) r.low[k] = o.low[p[k]];
+      } else if (kind == 3) {  // repeated values: arrangements tie
+        r.low[1] = r.low[0];
+        r.low[3] = r.low[2];
+      }
+      recs.push_back(r);
+    }
+    Install(recs);
+    std::vector<Image> blocks;
+    for (int i = 0; i < 24; ++i) {
+      const int d = next(1601) - 800, e = next(1601) - 800;
+      int P[4] = {kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e};
+      if (i % 2 == 1) {  // the block turned or permuted: same class, other arrangements win
+        const uint8_t* p = PatchSymmetryTable[next(24)];
+        const int Q[4] = {P[0], P[1], P[2], P[3]};
+        for (int k = 0; k < 4; ++k) P[k] = Q[p[k]];
+      }
+      blocks.push_back(Block(P[0], P[1], P[2], P[3]));
+    }
+    for (const Task& task : kTasks) {
+      for (int pds : task.deep ? std::vector<int>{1, 2, 8, 99} : std::vector<int>{0}) {
+        for (int mse : {1, 6000, 40000}) {
+          for (int m : {1, 2}) {
+            const int bc = m == 1 ? 40 : 3;
+            SCOPED_TRACE(testing::Message() << task.name << ", SRpds " << pds << ", good enough " << mse << ", "
+                                            << m << " metrics, range " << bc);
+            g_SR.SRpds = pds;
+            g_SR.SRmse = mse;
+            g_SR.SRbc = bc;
+            MP_SR_SetMatchSearchByClass(true);
+            std::vector<Image> perClass;
+            for (const Image& b : blocks) perClass.push_back(Run(task.f, b, 2, 2, m - 1, m));
+            MP_SR_SetMatchSearchByClass(false);
+            for (MP_CpuLevel level : kLevels) {
+              MP_CPU_SetCap(level);
+              for (size_t i = 0; i < blocks.size(); ++i)
+                EXPECT_EQ(perClass[i], Run(task.f, blocks[i], 2, 2, m - 1, m))
+                    << "block " << i << ", " << MP_CPU_LevelName(level);
+            }
+            MP_CPU_ResetCap();
+          }
+        }
+      }
+    }
+  }
+}
