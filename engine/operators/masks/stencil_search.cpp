@@ -2,6 +2,7 @@
 #include "operators/masks/stencil_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -463,10 +464,35 @@ BoundFn PickBound() {
 // strip first gets the lower bound of every candidate; only those whose
 // bound stays below their band's best are summed exactly. Returns the
 // tiles' bests, tile after tile.
-std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, int rowStep) {
+std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, int rowStep, bool acrossBands) {
   const int B = s.bands;
   const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
   if (x1 <= x0 || y1 <= y0) return {};
+  // When every candidate is reached by every ray, all have one sample count
+  // and the mean error grows with the sum. Then no band whose best has a
+  // larger mean error than a candidate found in any band can be chosen, so
+  // every band may end its candidates at that mean error: the chosen band's
+  // best and its ties are still found exactly. `across` is the least sum of
+  // a larger mean error than the best found so far.
+  const int n = int(s.off.size());
+  const bool uniform = acrossBands && n > 0 && MP_MaxI(x0, -s.minX) == x0 && MP_MinI(x1, s.w - s.maxX) == x1 &&
+                       y0 + s.minY >= 0 && y1 - 1 + s.maxY < s.h;
+  auto meanError = [n](int64_t sum) { return float(double(sum) / 65535.0 / 3.0 / double(n)); };
+  auto above = [&](int64_t sum) {
+    const float m = meanError(sum);
+    int64_t a = sum, b = std::max<int64_t>(sum + 1, s.initial);  // meanError(a) <= m < meanError(b) or b = initial
+    if (meanError(b) <= m) return b;
+    while (b - a > 1) {
+      const int64_t c = a + (b - a) / 2;
+      (meanError(c) <= m ? a : b) = c;
+    }
+    return b;
+  };
+  std::atomic<int64_t> across{INT64_MAX};
+  if (uniform) {
+    const int64_t least = *std::min_element(start.begin(), start.end());
+    if (least < s.initial) across = above(least - 1);
+  }
   const int rows = (y1 - y0 + rowStep - 1) / rowStep;
   const int strips = (x1 - x0 + kStrip - 1) / kStrip;
   const int slabs = MP_MaxI(1, MP_MinI(rows, (4 * MP_UI_GetIdealThreadCount() + strips - 1) / strips));
@@ -501,9 +527,21 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, 
         }
         int b = xa % B;
         for (int x = xa; x < xb; ++x) {
+          const int64_t limit = std::min(own[b].sum, uniform ? across.load(std::memory_order_relaxed) : INT64_MAX);
           if (!m[x] && !(used > 0 && x >= la && x < lb &&
-                         (acc[x - la] << 8) - int64_t(kCoarseLoss) * used >= own[b].sum))
-            s.Offer(x, y, own[b]);
+                         (acc[x - la] << 8) - int64_t(kCoarseLoss) * used >= limit)) {
+            int samples = 0;
+            const int64_t v = s.Evaluate(x, y, limit, &samples);
+            if (v < limit) {
+              own[b] = Best{v, x, y, samples};
+              if (uniform) {
+                const int64_t a = above(v);
+                int64_t cur = across.load(std::memory_order_relaxed);
+                while (a < cur && !across.compare_exchange_weak(cur, a, std::memory_order_relaxed)) {
+                }
+              }
+            }
+          }
           if (++b == B) b = 0;
         }
       }
@@ -593,7 +631,7 @@ void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult*
   std::vector<int64_t> start(static_cast<size_t>(B));
   for (int b = 0; b < B; ++b)
     start[size_t(b)] = bound[size_t(b)] < s.initial ? bound[size_t(b)] + 1 : s.initial;
-  const std::vector<Best> best = ScanTiles(s, start, 1);
+  const std::vector<Best> best = ScanTiles(s, start, 1, true);
   const size_t tiles = best.size() / size_t(B);
   for (int b = 0; b < B; ++b) {
     Best chosen{s.initial, -1, -1, 0};
