@@ -457,14 +457,13 @@ BoundFn PickBound() {
 
 // Per band (the candidates whose column is the band's number modulo the
 // band count) the earliest candidate, row by row and left to right, of the
-// lowest complete sum below `start`, among the rows Ri, Ri + rowStep, ...
-// The candidates are cut into strips of kStrip columns (their samples then
+// lowest complete sum below `start`. The candidates are cut into strips of kStrip columns (their samples then
 // stay in the core's caches from row to row) and those into parts of rows,
 // searched in parallel; each tile keeps its own best per band. A row of a
 // strip first gets the lower bound of every candidate; only those whose
 // bound stays below their band's best are summed exactly. Returns the
 // tiles' bests, tile after tile.
-std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, int rowStep, bool acrossBands) {
+std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) {
   const int B = s.bands;
   const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
   if (x1 <= x0 || y1 <= y0) return {};
@@ -475,7 +474,7 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, 
   // best and its ties are still found exactly. `across` is the least sum of
   // a larger mean error than the best found so far.
   const int n = int(s.off.size());
-  const bool uniform = acrossBands && n > 0 && MP_MaxI(x0, -s.minX) == x0 && MP_MinI(x1, s.w - s.maxX) == x1 &&
+  const bool uniform = n > 0 && MP_MaxI(x0, -s.minX) == x0 && MP_MinI(x1, s.w - s.maxX) == x1 &&
                        y0 + s.minY >= 0 && y1 - 1 + s.maxY < s.h;
   auto meanError = [n](int64_t sum) { return float(double(sum) / 65535.0 / 3.0 / double(n)); };
   auto above = [&](int64_t sum) {
@@ -493,7 +492,7 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, 
     const int64_t least = *std::min_element(start.begin(), start.end());
     if (least < s.initial) across = above(least - 1);
   }
-  const int rows = (y1 - y0 + rowStep - 1) / rowStep;
+  const int rows = y1 - y0;
   const int strips = (x1 - x0 + kStrip - 1) / kStrip;
   const int slabs = MP_MaxI(1, MP_MinI(rows, (4 * MP_UI_GetIdealThreadCount() + strips - 1) / strips));
   const int tiles = strips * slabs;
@@ -516,7 +515,7 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start, 
       Best* own = best.data() + size_t(t) * B;
       for (int b = 0; b < B; ++b) own[b] = Best{start[size_t(b)], -1, -1, 0};
       for (int r = ra; r < rb; ++r) {
-        const int y = y0 + r * rowStep;
+        const int y = y0 + r;
         const uint8_t* m = s.mask + size_t(y) * s.w;
         int used = 0;
         if (nb > 0 && la < lb && y + s.minY >= 0 && y + s.maxY < s.h) {
@@ -623,7 +622,8 @@ void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& boun
 }
 
 // The search: per band the earliest of the lowest sums below the initial
-// best, every tile starting just above the band's bound. The tiles' bests
+// best (a band that cannot be chosen may keep a poorer candidate, see
+// above), every tile starting just above the band's bound. The tiles' bests
 // are merged by sum, then row, then column.
 void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult* results) {
   const int B = s.bands;
@@ -631,7 +631,7 @@ void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult*
   std::vector<int64_t> start(static_cast<size_t>(B));
   for (int b = 0; b < B; ++b)
     start[size_t(b)] = bound[size_t(b)] < s.initial ? bound[size_t(b)] + 1 : s.initial;
-  const std::vector<Best> best = ScanTiles(s, start, 1, true);
+  const std::vector<Best> best = ScanTiles(s, start);
   const size_t tiles = best.size() / size_t(B);
   for (int b = 0; b < B; ++b) {
     Best chosen{s.initial, -1, -1, 0};
