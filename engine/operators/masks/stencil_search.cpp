@@ -555,6 +555,9 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
 // candidate of a window around them, then every candidate of a window wide
 // enough to hold each band. A bound only makes the full search end poor candidates
 // sooner; it never decides which candidate wins.
+// Samples of the coarse sum that picks a strip's best.
+constexpr int kSeedSamples = 128;
+
 void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& bound) {
   const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
   if (x1 <= x0 || y1 <= y0) return;
@@ -580,8 +583,8 @@ void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& boun
         int bx = -1, by = -1;
         for (int y = y0; y < y1; y += rowStep) {
           if (y + s.minY < 0 || y + s.maxY >= s.h) continue;
-          boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(), nb, lb - la, kNoLimit,
-                  acc);
+          boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(),
+                  MP_MinI(nb, kSeedSamples), lb - la, kNoLimit, acc);
           const uint8_t* m = s.mask + size_t(y) * s.w;
           for (int x = la; x < lb; ++x)
             if (!m[x] && acc[x - la] < least) least = acc[x - la], bx = x, by = y;
