@@ -353,7 +353,7 @@ void BoundSamples(Search& s, int tx, int ty) {
 // --- The lower bound on rows of candidates -------------------------------------
 
 // Candidates a step of the lower bound: one row of a strip.
-constexpr int kStrip = 32;
+constexpr int kStrip = 64;
 // Samples between two looks at whether the whole strip is already beaten.
 constexpr int kBoundChunk = 16;
 
