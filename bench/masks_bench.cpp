@@ -32,21 +32,31 @@ namespace {
 
 constexpr int W = bench::kPictureWidth, H = bench::kPictureHeight;
 
-// Milliseconds per search by benchmark name, and the source each engine
-// search found (as pixels of the full picture).
+// Milliseconds per search by benchmark name, one record a repetition, and
+// the source each engine search found (as pixels of the full picture).
 struct SearchRecord {
   double ms = 0, cpuMs = 0;
   float sx = -1, sy = -1;
 };
-std::map<std::string, SearchRecord>& Searches() {
-  static std::map<std::string, SearchRecord> r;
+std::map<std::string, std::vector<SearchRecord>>& Searches() {
+  static std::map<std::string, std::vector<SearchRecord>> r;
   return r;
 }
 
 void Record(benchmark::State& state, const char* name, double ms, double cpuMs, float sx = -1, float sy = -1) {
   const double n = double(state.iterations());
-  Searches()[name] = SearchRecord{ms / n, cpuMs / n, sx * float(W), sy * float(H)};
+  Searches()[name].push_back(SearchRecord{ms / n, cpuMs / n, sx * float(W), sy * float(H)});
   state.counters["cpu_ms"] = cpuMs / n;
+}
+
+// The median repetition by wall time (the last found source).
+SearchRecord Median(std::vector<SearchRecord> runs) {
+  if (runs.empty()) return {};
+  const SearchRecord last = runs.back();
+  std::sort(runs.begin(), runs.end(), [](const SearchRecord& a, const SearchRecord& b) { return a.ms < b.ms; });
+  SearchRecord m = runs[runs.size() / 2];
+  m.sx = last.sx, m.sy = last.sy;
+  return m;
 }
 
 void MaskBlock(MP_Params& p) {
@@ -195,15 +205,15 @@ BENCHMARK(BM_StencilSearchPainterOpenCV)->Unit(benchmark::kMillisecond)->UseReal
 void PrintSearchTable() {
   std::string load;
   std::ifstream("/proc/loadavg") >> load;
-  std::printf("\nstencil search, 24 MP, quality 1, radius 0.03 (load average %s)\n", load.c_str());
+  std::printf("\nstencil search, 24 MP, quality 1, radius 0.03, medians (load average %s)\n", load.c_str());
   std::printf("%-6s %10s %10s %18s %14s %8s %9s %16s\n", "scale", "search ms", "cpu ms", "matchTemplate ms",
               "its cpu ms", "speed", "cpu speed", "source (px)");
   for (const char* scale : {"1", "0.5"}) {
     const auto ours = Searches().find(std::string("search ") + scale);
     if (ours == Searches().end()) continue;
     const auto peer = Searches().find(std::string("matchTemplate ") + scale);
-    const SearchRecord p = peer != Searches().end() ? peer->second : SearchRecord{};
-    const SearchRecord& o = ours->second;
+    const SearchRecord p = peer != Searches().end() ? Median(peer->second) : SearchRecord{};
+    const SearchRecord o = Median(ours->second);
     // Speed against the peer: its time over ours (above 1: the search is faster).
     std::printf("%-6s %10.1f %10.1f %18.1f %14.1f %7.2fx %8.2fx %9.0f,%6.0f\n", scale, o.ms, o.cpuMs, p.ms, p.cpuMs,
                 p.ms > 0 ? p.ms / o.ms : 0.0, p.cpuMs > 0 ? p.cpuMs / o.cpuMs : 0.0, double(o.sx), double(o.sy));
