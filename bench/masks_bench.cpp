@@ -5,9 +5,16 @@
 // quality level 1 and scale 0.5 against cv::matchTemplate (TM_SQDIFF) of the
 // stencil's disc box on the same reduced picture; and the painter's search on
 // the whole picture (scale 1) against matchTemplate on the whole picture.
+// After the run a table gives each search's wall and processor time beside
+// its peer's, the speed ratios (peer time over ours), the source found and
+// the machine's load average.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
@@ -24,6 +31,33 @@
 namespace {
 
 constexpr int W = bench::kPictureWidth, H = bench::kPictureHeight;
+
+// Milliseconds per search by benchmark name, one record a repetition, and
+// the source each engine search found (as pixels of the full picture).
+struct SearchRecord {
+  double ms = 0, cpuMs = 0;
+  float sx = -1, sy = -1;
+};
+std::map<std::string, std::vector<SearchRecord>>& Searches() {
+  static std::map<std::string, std::vector<SearchRecord>> r;
+  return r;
+}
+
+void Record(benchmark::State& state, const char* name, double ms, double cpuMs, float sx = -1, float sy = -1) {
+  const double n = double(state.iterations());
+  Searches()[name].push_back(SearchRecord{ms / n, cpuMs / n, sx * float(W), sy * float(H)});
+  state.counters["cpu_ms"] = cpuMs / n;
+}
+
+// The median repetition by wall time (the last found source).
+SearchRecord Median(std::vector<SearchRecord> runs) {
+  if (runs.empty()) return {};
+  const SearchRecord last = runs.back();
+  std::sort(runs.begin(), runs.end(), [](const SearchRecord& a, const SearchRecord& b) { return a.ms < b.ms; });
+  SearchRecord m = runs[runs.size() / 2];
+  m.sx = last.sx, m.sy = last.sy;
+  return m;
+}
 
 void MaskBlock(MP_Params& p) {
   bench::DefaultBlock(p);
@@ -77,10 +111,14 @@ void BM_StencilSearch(benchmark::State& state) {
   MP_SetStencilQuality(1);
   const float tx = 0.5f, ty = 0.5f, r = 0.03f;
   float sx = 0, sy = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    MP_StencilFindBestMatch(0.5f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy);
+    const double cpu0 = bench::ProcessCpuMs();
+    ms += bench::TimeMs([&] { MP_StencilFindBestMatch(0.5f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy); });
+    cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(sx);
   }
+  Record(state, "search 0.5", ms, cpu, sx, sy);
 }
 BENCHMARK(BM_StencilSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -100,13 +138,19 @@ void BM_StencilSearchOpenCV(benchmark::State& state) {
   const cv::Rect box(int(ws) / 2 - R, int(hs) / 2 - R, 2 * R + 1, 2 * R + 1);
   const cv::Mat templ = f32(box).clone();
   cv::Mat result;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
-    double mn;
+    const double cpu0 = bench::ProcessCpuMs();
     cv::Point at;
-    cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
+    ms += bench::TimeMs([&] {
+      cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
+      double mn;
+      cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
+    });
+    cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(at);
   }
+  Record(state, "matchTemplate 0.5", ms, cpu);
 }
 BENCHMARK(BM_StencilSearchOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
@@ -119,10 +163,14 @@ void BM_StencilSearchPainter(benchmark::State& state) {
   MP_SetStencilQuality(1);
   const float tx = 0.5f, ty = 0.5f, r = 0.03f;
   float sx = 0, sy = 0;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy);
+    const double cpu0 = bench::ProcessCpuMs();
+    ms += bench::TimeMs([&] { MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy); });
+    cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(sx);
   }
+  Record(state, "search 1", ms, cpu, sx, sy);
 }
 BENCHMARK(BM_StencilSearchPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -136,17 +184,46 @@ void BM_StencilSearchPainterOpenCV(benchmark::State& state) {
   const cv::Rect box(W / 2 - R, H / 2 - R, 2 * R + 1, 2 * R + 1);
   const cv::Mat templ = f32(box).clone();
   cv::Mat result;
+  double ms = 0, cpu = 0;
   for (auto _ : state) {
-    cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
-    double mn;
+    const double cpu0 = bench::ProcessCpuMs();
     cv::Point at;
-    cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
+    ms += bench::TimeMs([&] {
+      cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
+      double mn;
+      cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
+    });
+    cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(at);
   }
+  Record(state, "matchTemplate 1", ms, cpu);
 }
 BENCHMARK(BM_StencilSearchPainterOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
+// The searches beside their peers at each scale, with the load average.
+void PrintSearchTable() {
+  std::string load;
+  std::ifstream("/proc/loadavg") >> load;
+  std::printf("\nstencil search, 24 MP, quality 1, radius 0.03, medians (load average %s)\n", load.c_str());
+  std::printf("%-6s %10s %10s %18s %14s %8s %9s %16s\n", "scale", "search ms", "cpu ms", "matchTemplate ms",
+              "its cpu ms", "speed", "cpu speed", "source (px)");
+  for (const char* scale : {"1", "0.5"}) {
+    const auto ours = Searches().find(std::string("search ") + scale);
+    if (ours == Searches().end()) continue;
+    const auto peer = Searches().find(std::string("matchTemplate ") + scale);
+    const SearchRecord p = peer != Searches().end() ? Median(peer->second) : SearchRecord{};
+    const SearchRecord o = Median(ours->second);
+    // Speed against the peer: its time over ours (above 1: the search is faster).
+    std::printf("%-6s %10.1f %10.1f %18.1f %14.1f %7.2fx %8.2fx %9.0f,%6.0f\n", scale, o.ms, o.cpuMs, p.ms, p.cpuMs,
+                p.ms > 0 ? p.ms / o.ms : 0.0, p.cpuMs > 0 ? p.cpuMs / o.cpuMs : 0.0, double(o.sx), double(o.sy));
+  }
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }
+int main(int argc, char** argv) {
+  const int rc = bench::MainWithEngine(argc, argv);
+  PrintSearchTable();
+  return rc;
+}

@@ -1,14 +1,18 @@
 // Stencil quality, best-match search and detail view.
 #include "operators/masks/stencil_search.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 #include "core/buffers.h"
@@ -38,27 +42,32 @@ struct BandResult {
   float x, y, meanError;
 };
 
-struct SearchJob {
-  int width, height;  // search picture
-  const uint16_t* picture;
-  const uint8_t* mask;
-  const uint16_t* features;  // kLanes values per pixel (see FillFeatures)
-  float targetX, targetY, radius;
-  MP_StencilQuality q;
-  int bands;
-  BandResult* results;
-};
-
 // Per pixel: R, G, B and the colour direction's bytes times 256, two lanes
 // of 0. The sample difference of two pixels is then the sum of the eight
 // lane differences.
 constexpr int kLanes = 8;
+// Samples summed between two comparisons with the best sum.
+constexpr int kGroup = 8;
 
 inline uint32_t Direction(const uint16_t* p) {
   return MP_DirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
 }
 
-void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f) {
+// The coarse plane of the lower bound: per pixel the high bytes of R, G and
+// B and the colour direction's three bytes in one 64-bit word. A channel
+// difference is at least 256 times its high bytes' difference less 255, so
+// a sample's difference is at least 256 times the sum of the six byte
+// differences less 3 * 255.
+constexpr int kCoarseLoss = 3 * 255;
+
+// The sum of the byte differences of two coarse words.
+inline int ByteDifference(uint64_t a, uint64_t b) {
+  int d = 0;
+  for (int i = 0; i < 8; ++i) d += std::abs(int(a >> (8 * i) & 255) - int(b >> (8 * i) & 255));
+  return d;
+}
+
+void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f, uint64_t* coarse) {
   MP_BandPlan plan;
   plan.total = uint32_t(h);
   plan.bands = MP_UI_GetIdealThreadCount();
@@ -70,125 +79,581 @@ void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f) {
       o[0] = p[0], o[1] = p[1], o[2] = p[2];
       o[3] = uint16_t((d >> 16 & 0xFF) << 8), o[4] = uint16_t((d >> 8 & 0xFF) << 8), o[5] = uint16_t((d & 0xFF) << 8);
       o[6] = o[7] = 0;
+      coarse[i] = uint64_t(p[0] >> 8) | uint64_t(p[1] >> 8) << 8 | uint64_t(p[2] >> 8) << 16 |
+                  uint64_t(d >> 16 & 0xFF) << 24 | uint64_t(d >> 8 & 0xFF) << 32 | uint64_t(d & 0xFF) << 40;
     }
   });
 }
 
-// Sum over the samples of one ray of the lane differences, 32-bit lanes.
-inline int RaySumPlain(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
-  int sum = 0;
-  for (int k = 0; k < K; ++k)
-    for (int l = 0; l < kLanes; ++l) sum += std::abs(int(cand[off[k] + l]) - int(target[kLanes * k + l]));
+// The sum of the lane differences over n samples (the candidate's features
+// at off[k] against the target's lanes k). After each group of samples the
+// sum is compared with `limit`: a result at or above it may be a partial sum
+// and only means "not better"; below it, it is the exact sum. All forms give
+// the same results.
+using SumFn = int64_t (*)(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n,
+                          int64_t limit);
+
+int64_t SumPlain(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n, int64_t limit) {
+  int64_t sum = 0;
+  for (int s = 0; s < n; s += kGroup) {
+    const int e = MP_MinI(n, s + kGroup);
+    for (int k = s; k < e; ++k) {
+      const uint16_t* a = cand + off[k];
+      const uint16_t* b = target + kLanes * k;
+      for (int l = 0; l < kLanes; ++l) sum += std::abs(int(a[l]) - int(b[l]));
+    }
+    if (sum >= limit) break;
+  }
   return sum;
 }
 
-#if defined(__SSE2__)
-inline int RaySumSse2(const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i acc = zero;
-  for (int k = 0; k < K; ++k) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k]));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + kLanes * k));
-    const __m128i d = _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a));
-    acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(d, zero), _mm_unpackhi_epi16(d, zero)));
-  }
+#if defined(__x86_64__) || defined(__i386__)
+inline int HorizontalSum(__m128i acc) {
   acc = _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2)));
   acc = _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(2, 3, 0, 1)));
   return _mm_cvtsi128_si32(acc);
 }
-#endif
 
-inline int RaySum(bool sse2, const uint16_t* cand, const uint16_t* target, const ptrdiff_t* off, int K) {
-#if defined(__SSE2__)
-  if (sse2) return RaySumSse2(cand, target, off, K);
-#endif
-  (void)sse2;
-  return RaySumPlain(cand, target, off, K);
+// One sample's lane differences added to four 32-bit sums (a group of 8
+// samples stays far below 2^31).
+inline __m128i AddSampleSse2(__m128i acc, const uint16_t* a, const uint16_t* b) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  const __m128i d = _mm_or_si128(_mm_subs_epu16(va, vb), _mm_subs_epu16(vb, va));
+  return _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(d, zero), _mm_unpackhi_epi16(d, zero)));
 }
 
-void SearchBand(const SearchJob& j, int band) {
-  BandResult& out = j.results[band];
-  out = BandResult{false, -1.0f / float(j.width), -1.0f / float(j.height), 0.0f};
-  const int w = j.width, h = j.height, K = j.q.samples;
-  const float R = j.radius * float(MP_MinI(w, h));
-  const int Ri = int(R);
-  const float din = j.q.inner * R, dout = j.q.outer * R;
-  const float nf = MP_MaxF(j.q.density * kTwoPi * R, 1.0f);
-  const int n = int(nf);
-  const int tx = MP_MinI(int(float(w) * j.targetX), w - 1), ty = MP_MinI(int(float(h) * j.targetY), h - 1);
-  auto inside = [w, h](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
-  const bool sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
-  // The rays whose outermost sample lies inside the picture around the
-  // target, in ray order: their sample offsets (in feature values), their
-  // outermost sample, and the target's features at their samples.
-  std::vector<ptrdiff_t> off;
-  std::vector<int> outerX, outerY;
-  std::vector<uint16_t> target;
+int64_t SumSse2(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n, int64_t limit) {
+  int64_t sum = 0;
+  for (int s = 0; s < n; s += kGroup) {
+    const int e = MP_MinI(n, s + kGroup);
+    __m128i acc = _mm_setzero_si128();
+    for (int k = s; k < e; ++k) acc = AddSampleSse2(acc, cand + off[k], target + kLanes * k);
+    sum += HorizontalSum(acc);
+    if (sum >= limit) break;
+  }
+  return sum;
+}
+
+// Two samples a step: the candidate's two pixels in one 256-bit register
+// against the target's consecutive lanes.
+__attribute__((target("avx2"))) int64_t SumAvx2(const uint16_t* cand, const ptrdiff_t* off,
+                                                const uint16_t* target, int n, int64_t limit) {
+  const __m256i zero = _mm256_setzero_si256();
+  int64_t sum = 0;
+  for (int s = 0; s < n; s += kGroup) {
+    const int e = MP_MinI(n, s + kGroup);
+    __m256i acc = zero;
+    int k = s;
+    for (; k + 2 <= e; k += 2) {
+      const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k]));
+      const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k + 1]));
+      const __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + kLanes * k));
+      const __m256i d = _mm256_sub_epi16(_mm256_max_epu16(a, b), _mm256_min_epu16(a, b));
+      acc = _mm256_add_epi32(acc, _mm256_add_epi32(_mm256_unpacklo_epi16(d, zero), _mm256_unpackhi_epi16(d, zero)));
+    }
+    __m128i acc4 = _mm_add_epi32(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1));
+    if (k < e) acc4 = AddSampleSse2(acc4, cand + off[k], target + kLanes * k);
+    sum += HorizontalSum(acc4);
+    if (sum >= limit) break;
+  }
+  return sum;
+}
+#endif
+
+SumFn PickSum() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (MP_CPU_Has(MP_CpuLevel::Avx2)) return &SumAvx2;
+  if (MP_CPU_Has(MP_CpuLevel::Sse2)) return &SumSse2;
+#endif
+  return &SumPlain;
+}
+
+constexpr int64_t kNoLimit = INT64_MAX;
+
+struct Best {
+  int64_t sum;
+  int x, y, samples;
+};
+
+// What every stage of one search reads: the features and the mask of the
+// search picture, the rays that lie inside around the target (for
+// candidates near the border, which only some rays reach) and all their
+// samples (for the others), ordered so that poor candidates reach the best
+// sum soonest. The sums are integers, so no order changes a result.
+struct Search {
+  int w = 0, h = 0, Ri = 0, K = 0, bands = 1;
+  const uint16_t* features = nullptr;
+  const uint8_t* mask = nullptr;
+  SumFn sum = &SumPlain;
+  int rays = 0;
+  std::vector<ptrdiff_t> rayOff;      // K offsets a ray, in feature values
+  std::vector<uint16_t> rayTarget;    // the target's lanes at them
+  std::vector<int> outerX, outerY;    // each ray's outermost sample
+  std::vector<int> order;             // rays spread around the circle
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  std::vector<ptrdiff_t> off;         // every sample of every ray
+  std::vector<uint16_t> target;
+  int64_t initial = 0;                // the sum every candidate must beat
+  // The lower bound over the first samples of that order: their offsets in
+  // the coarse plane and the target's values there.
+  const uint64_t* coarse = nullptr;
+  std::vector<ptrdiff_t> boundOff;
+  std::vector<uint64_t> boundTarget;
+
+  bool Candidate(int x, int y) const {
+    return x >= Ri && x + Ri < w && y >= Ri && y + Ri < h && !mask[size_t(y) * w + x];
+  }
+  // Every ray counts when all outermost samples lie inside around (x, y).
+  bool AllRays(int x, int y) const {
+    return y + minY >= 0 && y + maxY < h && x + minX >= 0 && x + maxX < w;
+  }
+  // The complete sum of candidate (x, y) and its sample count, or a sum at
+  // or above `limit`.
+  int64_t Evaluate(int x, int y, int64_t limit, int* samples) const {
+    const uint16_t* cand = features + (size_t(y) * w + x) * kLanes;
+    if (AllRays(x, y)) {
+      *samples = int(off.size());
+      return sum(cand, off.data(), target.data(), int(off.size()), limit);
+    }
+    int64_t total = 0;
+    int n = 0;
+    for (int k = 0; k < rays; ++k) {
+      const int r = order[size_t(k)];
+      const int ox = x + outerX[size_t(r)], oy = y + outerY[size_t(r)];
+      if (ox < 0 || ox >= w || oy < 0 || oy >= h) continue;
+      total += sum(cand, rayOff.data() + size_t(r) * K, rayTarget.data() + size_t(r) * K * kLanes, K, kNoLimit);
+      n += K;
+      if (total >= limit) break;
+    }
+    *samples = n;
+    return total;
+  }
+  // Candidate (x, y) against the best of its band: replaces it when its
+  // complete sum is strictly lower.
+  void Offer(int x, int y, Best& best) const {
+    int samples = 0;
+    const int64_t s = Evaluate(x, y, best.sum, &samples);
+    if (s < best.sum) best = Best{s, x, y, samples};
+  }
+};
+
+// The rays of the target (tx, ty) whose outermost sample lies inside the
+// picture, and the table of their samples.
+void BuildRays(Search& s, int tx, int ty, float R, const MP_StencilQuality& q) {
+  const int K = s.K;
+  const float din = q.inner * R, dout = q.outer * R;
+  const float nf = MP_MaxF(q.density * kTwoPi * R, 1.0f);
+  const int n = int(nf);
+  auto inside = [&s](int x, int y) { return x >= 0 && x < s.w && y >= 0 && y < s.h; };
   for (int r = 0; r < n; ++r) {
     const float a = float(r) / nf * kTwoPi;
-    const float s = sinf(a), c = cosf(a);
+    const float sn = sinf(a), c = cosf(a);
     int dx[64], dy[64];
     for (int k = 0; k < K; ++k) {
       const float d = K > 1 ? (float(K - 1 - k) * dout + float(k) * din) / float(K - 1) : dout;
-      dx[k] = int(d * s);
+      dx[k] = int(d * sn);
       dy[k] = int(d * c);
     }
     if (!inside(tx + dx[0], ty + dy[0])) continue;
-    outerX.push_back(dx[0]), outerY.push_back(dy[0]);
-    minX = MP_MinI(minX, dx[0]), maxX = MP_MaxI(maxX, dx[0]), minY = MP_MinI(minY, dy[0]), maxY = MP_MaxI(maxY, dy[0]);
+    s.outerX.push_back(dx[0]), s.outerY.push_back(dy[0]);
+    s.minX = MP_MinI(s.minX, dx[0]), s.maxX = MP_MaxI(s.maxX, dx[0]);
+    s.minY = MP_MinI(s.minY, dy[0]), s.maxY = MP_MaxI(s.maxY, dy[0]);
     for (int k = 0; k < K; ++k) {
-      off.push_back((ptrdiff_t(dy[k]) * w + dx[k]) * kLanes);
-      const uint16_t* f = j.features + (size_t(ty + dy[k]) * w + (tx + dx[k])) * kLanes;
-      target.insert(target.end(), f, f + kLanes);
+      s.rayOff.push_back((ptrdiff_t(dy[k]) * s.w + dx[k]) * kLanes);
+      const uint16_t* f = s.features + (size_t(ty + dy[k]) * s.w + (tx + dx[k])) * kLanes;
+      s.rayTarget.insert(s.rayTarget.end(), f, f + kLanes);
     }
   }
-  const int rays = int(outerX.size());
-  // Rays are visited spread around the circle rather than neighbour after
-  // neighbour: a poor candidate reaches the best sum after fewer rays. The
-  // sums are integers, so the order changes no result.
-  std::vector<int> order(static_cast<size_t>(rays));
-  {
-    int stride = MP_MaxI(1, int(float(rays) * 0.381966f + 0.5f));
-    auto gcd = [](int a, int b) {
-      while (b) a %= b, std::swap(a, b);
-      return a;
-    };
-    while (rays > 1 && gcd(stride, rays) != 1) ++stride;
-    for (int k = 0; k < rays; ++k) order[size_t(k)] = int(int64_t(k) * stride % rays);
+  s.rays = int(s.outerX.size());
+  // Rays visited spread around the circle rather than neighbour after
+  // neighbour: a poor candidate reaches the best sum after fewer rays.
+  s.order.resize(size_t(s.rays));
+  int stride = MP_MaxI(1, int(float(s.rays) * 0.381966f + 0.5f));
+  auto gcd = [](int a, int b) {
+    while (b) a %= b, std::swap(a, b);
+    return a;
+  };
+  while (s.rays > 1 && gcd(stride, s.rays) != 1) ++stride;
+  for (int k = 0; k < s.rays; ++k) s.order[size_t(k)] = int(int64_t(k) * stride % s.rays);
+  s.off = s.rayOff;
+  s.target = s.rayTarget;
+}
+
+// Orders the samples by their mean difference over a lattice of candidates
+// that all rays reach, largest first: the samples that tell candidates
+// apart come first.
+// Returns the lattice's best candidate (x -1 when it has none).
+Best OrderSamples(Search& s) {
+  Best best{s.initial, -1, -1, 0};
+  const int n = int(s.off.size());
+  if (n == 0) return best;
+  constexpr int kLattice = 32;
+  std::vector<std::pair<int, int>> at;
+  for (int j = 0; j < kLattice; ++j)
+    for (int i = 0; i < kLattice; ++i) {
+      const int x = s.Ri + int(int64_t(2 * i + 1) * (s.w - 2 * s.Ri) / (2 * kLattice));
+      const int y = s.Ri + int(int64_t(2 * j + 1) * (s.h - 2 * s.Ri) / (2 * kLattice));
+      if (s.Candidate(x, y) && s.AllRays(x, y)) at.emplace_back(x, y);
+    }
+  if (at.empty()) return best;
+  std::vector<int64_t> sums(at.size(), 0);
+  const int parts = MP_MaxI(1, MP_MinI(MP_UI_GetIdealThreadCount(), int(at.size())));
+  std::vector<int64_t> totals(size_t(parts) * n, 0);
+  MP_BandPlan plan;
+  plan.total = uint32_t(at.size());
+  plan.bands = parts;
+  plan.rule = MP_BandRule::Integer;
+  MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t part) {
+    int64_t* t = totals.data() + size_t(part) * n;
+    for (uint32_t c = first; c < end; ++c) {
+      const uint16_t* cand = s.features + (size_t(at[c].second) * s.w + at[c].first) * kLanes;
+      for (int k = 0; k < n; ++k) {
+        const uint16_t* a = cand + s.off[size_t(k)];
+        const uint16_t* b = s.target.data() + size_t(k) * kLanes;
+        int d = 0;
+        for (int l = 0; l < kLanes; ++l) d += std::abs(int(a[l]) - int(b[l]));
+        t[k] += d;
+        sums[c] += d;
+      }
+    }
+  });
+  for (int p = 1; p < parts; ++p)
+    for (int k = 0; k < n; ++k) totals[size_t(k)] += totals[size_t(p) * n + k];
+  std::vector<int> idx(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) idx[size_t(k)] = k;
+  std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return totals[size_t(a)] > totals[size_t(b)]; });
+  std::vector<ptrdiff_t> off(static_cast<size_t>(n));
+  std::vector<uint16_t> target(size_t(n) * kLanes);
+  for (int k = 0; k < n; ++k) {
+    off[size_t(k)] = s.off[size_t(idx[size_t(k)])];
+    std::memcpy(&target[size_t(k) * kLanes], &s.target[size_t(idx[size_t(k)]) * kLanes], kLanes * 2);
   }
-  int64_t best = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
-  int bestX = -1, bestY = -1, bestSamples = 0;
-  for (int y = Ri; y + Ri < h; ++y) {
-    const uint8_t* m = j.mask + size_t(y) * w;
-    const bool rowInside = y + minY >= 0 && y + maxY < h;
-    for (int x = band; x < w; x += j.bands) {
-      if (x < Ri || x + Ri >= w || m[x]) continue;
-      // Every ray counts when all outermost samples lie inside around the candidate.
-      const bool all = rowInside && x + minX >= 0 && x + maxX < w;
-      const uint16_t* cand = j.features + (size_t(y) * w + x) * kLanes;
-      int64_t sum = 0;
-      int samples = 0;
-      bool stopped = false;
-      for (int k = 0; k < rays; ++k) {
-        const int r = order[size_t(k)];
-        if (!all && !inside(x + outerX[size_t(r)], y + outerY[size_t(r)])) continue;
-        sum += RaySum(sse2, cand, target.data() + size_t(r) * K * kLanes, off.data() + size_t(r) * K, K);
-        samples += K;
-        if (sum >= best) {
-          stopped = true;
-          break;
+  s.off.swap(off);
+  s.target.swap(target);
+  for (size_t c = 0; c < at.size(); ++c)
+    if (sums[c] < best.sum) best = Best{sums[c], at[c].first, at[c].second, n};
+  return best;
+}
+
+// The first samples of the order for the lower bound.
+constexpr int kBoundSamples = 256;
+
+void BoundSamples(Search& s, int tx, int ty) {
+  const int n = MP_MinI(int(s.off.size()), kBoundSamples);
+  for (int k = 0; k < n; ++k) {
+    const ptrdiff_t o = s.off[size_t(k)] / kLanes;
+    s.boundOff.push_back(o);
+    s.boundTarget.push_back(s.coarse[ptrdiff_t(ty) * s.w + tx + o]);
+  }
+}
+
+// --- The lower bound on rows of candidates -------------------------------------
+
+// Candidates a step of the lower bound: one row of a strip.
+constexpr int kStrip = 64;
+// Samples between two looks at whether the whole strip is already beaten.
+constexpr int kBoundChunk = 16;
+
+// For the kStrip candidates from `row` on (`lanes` of them valid), acc[i] =
+// the sum over the n bound samples of the byte differences (coarse plane at
+// candidate + off[k] against target[k]). Stops after a chunk of samples once
+// every valid candidate's bound reaches `limit`; returns the samples summed.
+// All forms give the same results.
+using BoundFn = int (*)(const uint64_t* row, const ptrdiff_t* off, const uint64_t* target, int n, int lanes,
+                        int64_t limit, int64_t* acc);
+
+// The byte sum that a bound over `samples` samples must reach to reach
+// `limit`.
+inline int64_t BoundThreshold(int64_t limit, int samples) {
+  if (limit >= (INT64_MAX >> 1)) return INT64_MAX;
+  return (limit + int64_t(kCoarseLoss) * samples + 255) >> 8;
+}
+
+int BoundPlain(const uint64_t* row, const ptrdiff_t* off, const uint64_t* target, int n, int lanes, int64_t limit,
+               int64_t* acc) {
+  for (int i = 0; i < kStrip; ++i) acc[i] = 0;
+  int k = 0;
+  while (k < n) {
+    const int e = MP_MinI(n, k + kBoundChunk);
+    for (; k < e; ++k) {
+      const uint64_t* p = row + off[k];
+      for (int i = 0; i < kStrip; ++i) acc[i] += ByteDifference(p[i], target[k]);
+    }
+    const int64_t thr = BoundThreshold(limit, k);
+    bool all = true;
+    for (int i = 0; i < lanes && all; ++i) all = acc[i] >= thr;
+    if (all) break;
+  }
+  return k;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+int BoundSse2(const uint64_t* row, const ptrdiff_t* off, const uint64_t* target, int n, int lanes, int64_t limit,
+              int64_t* acc) {
+  constexpr int V = kStrip / 2;
+  __m128i a[V];
+  for (int v = 0; v < V; ++v) a[v] = _mm_setzero_si128();
+  int k = 0;
+  while (k < n) {
+    const int e = MP_MinI(n, k + kBoundChunk);
+    for (; k < e; ++k) {
+      const uint64_t* p = row + off[k];
+      const __m128i t = _mm_set1_epi64x(int64_t(target[k]));
+      for (int v = 0; v < V; ++v)
+        a[v] = _mm_add_epi64(a[v], _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * v)), t));
+    }
+    for (int v = 0; v < V; ++v) _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2 * v), a[v]);
+    const int64_t thr = BoundThreshold(limit, k);
+    bool all = true;
+    for (int i = 0; i < lanes && all; ++i) all = acc[i] >= thr;
+    if (all) break;
+  }
+  for (int v = 0; v < V; ++v) _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2 * v), a[v]);
+  return k;
+}
+
+__attribute__((target("avx2"))) int BoundAvx2(const uint64_t* row, const ptrdiff_t* off, const uint64_t* target,
+                                              int n, int lanes, int64_t limit, int64_t* acc) {
+  constexpr int V = kStrip / 4;
+  __m256i a[V];
+  // Lanes past the valid ones start beyond any threshold.
+  alignas(32) int64_t start[kStrip];
+  for (int i = 0; i < kStrip; ++i) start[i] = i < lanes ? 0 : (int64_t(1) << 40);
+  for (int v = 0; v < V; ++v) a[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(start + 4 * v));
+  int k = 0;
+  while (k < n) {
+    const int e = MP_MinI(n, k + kBoundChunk);
+    for (; k < e; ++k) {
+      const uint64_t* p = row + off[k];
+      const __m256i t = _mm256_set1_epi64x(int64_t(target[k]));
+      for (int v = 0; v < V; ++v)
+        a[v] = _mm256_add_epi64(
+            a[v], _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4 * v)), t));
+    }
+    const __m256i thr = _mm256_set1_epi64x(BoundThreshold(limit, k));
+    // Every lane at or above the threshold: none below it.
+    __m256i below = _mm256_setzero_si256();
+    for (int v = 0; v < V; ++v) below = _mm256_or_si256(below, _mm256_cmpgt_epi64(thr, a[v]));
+    if (_mm256_testz_si256(below, below)) break;
+  }
+  for (int v = 0; v < V; ++v) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(start + 4 * v), a[v]);
+  }
+  for (int i = 0; i < kStrip; ++i) acc[i] = i < lanes ? start[i] : 0;
+  return k;
+}
+#endif
+
+BoundFn PickBound() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (MP_CPU_Has(MP_CpuLevel::Avx2)) return &BoundAvx2;
+  if (MP_CPU_Has(MP_CpuLevel::Sse2)) return &BoundSse2;
+#endif
+  return &BoundPlain;
+}
+
+// Per band (the candidates whose column is the band's number modulo the
+// band count) the earliest candidate, row by row and left to right, of the
+// lowest complete sum below `start`. The candidates are cut into strips of kStrip columns (their samples then
+// stay in the core's caches from row to row) and those into parts of rows,
+// searched in parallel; each tile keeps its own best per band. A row of a
+// strip first gets the lower bound of every candidate; only those whose
+// bound stays below their band's best are summed exactly. Returns the
+// tiles' bests, tile after tile.
+std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) {
+  const int B = s.bands;
+  const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
+  if (x1 <= x0 || y1 <= y0) return {};
+  // When every candidate is reached by every ray, all have one sample count
+  // and the mean error grows with the sum. Then no band whose best has a
+  // larger mean error than a candidate found in any band can be chosen, so
+  // every band may end its candidates at that mean error: the chosen band's
+  // best and its ties are still found exactly. `across` is the least sum of
+  // a larger mean error than the best found so far.
+  const int n = int(s.off.size());
+  const bool uniform = n > 0 && MP_MaxI(x0, -s.minX) == x0 && MP_MinI(x1, s.w - s.maxX) == x1 &&
+                       y0 + s.minY >= 0 && y1 - 1 + s.maxY < s.h;
+  auto meanError = [n](int64_t sum) { return float(double(sum) / 65535.0 / 3.0 / double(n)); };
+  auto above = [&](int64_t sum) {
+    const float m = meanError(sum);
+    int64_t a = sum, b = std::max<int64_t>(sum + 1, s.initial);  // meanError(a) <= m < meanError(b) or b = initial
+    if (meanError(b) <= m) return b;
+    while (b - a > 1) {
+      const int64_t c = a + (b - a) / 2;
+      (meanError(c) <= m ? a : b) = c;
+    }
+    return b;
+  };
+  std::atomic<int64_t> across{INT64_MAX};
+  if (uniform) {
+    const int64_t least = *std::min_element(start.begin(), start.end());
+    if (least < s.initial) across = above(least - 1);
+  }
+  const int rows = y1 - y0;
+  const int strips = (x1 - x0 + kStrip - 1) / kStrip;
+  const int slabs = MP_MaxI(1, MP_MinI(rows, (4 * MP_UI_GetIdealThreadCount() + strips - 1) / strips));
+  const int tiles = strips * slabs;
+  std::vector<Best> best(size_t(tiles) * B);
+  // Columns that every ray reaches around a candidate.
+  const int lo = MP_MaxI(x0, -s.minX), hi = MP_MinI(x1, s.w - s.maxX);
+  const BoundFn boundFn = PickBound();
+  const int nb = int(s.boundOff.size());
+  MP_BandPlan plan;
+  plan.total = uint32_t(tiles);
+  plan.bands = tiles;
+  plan.rule = MP_BandRule::Integer;
+  MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t) {
+    alignas(32) int64_t acc[kStrip];
+    for (uint32_t t = first; t < end; ++t) {
+      const int strip = int(t) % strips, slab = int(t) / strips;
+      const int xa = x0 + strip * kStrip, xb = MP_MinI(x1, xa + kStrip);
+      const int ra = int(int64_t(rows) * slab / slabs), rb = int(int64_t(rows) * (slab + 1) / slabs);
+      const int la = MP_MaxI(xa, lo), lb = MP_MinI(xb, hi);
+      Best* own = best.data() + size_t(t) * B;
+      for (int b = 0; b < B; ++b) own[b] = Best{start[size_t(b)], -1, -1, 0};
+      for (int r = ra; r < rb; ++r) {
+        const int y = y0 + r;
+        const uint8_t* m = s.mask + size_t(y) * s.w;
+        int used = 0;
+        if (nb > 0 && la < lb && y + s.minY >= 0 && y + s.maxY < s.h) {
+          int64_t most = 0;
+          for (int b = 0; b < B; ++b) most = std::max(most, own[b].sum);
+          used = boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(), nb, lb - la,
+                         most, acc);
+        }
+        int b = xa % B;
+        for (int x = xa; x < xb; ++x) {
+          const int64_t limit = std::min(own[b].sum, uniform ? across.load(std::memory_order_relaxed) : INT64_MAX);
+          if (!m[x] && !(used > 0 && x >= la && x < lb &&
+                         (acc[x - la] << 8) - int64_t(kCoarseLoss) * used >= limit)) {
+            int samples = 0;
+            const int64_t v = s.Evaluate(x, y, limit, &samples);
+            if (v < limit) {
+              own[b] = Best{v, x, y, samples};
+              if (uniform) {
+                const int64_t a = above(v);
+                int64_t cur = across.load(std::memory_order_relaxed);
+                while (a < cur && !across.compare_exchange_weak(cur, a, std::memory_order_relaxed)) {
+                }
+              }
+            }
+          }
+          if (++b == B) b = 0;
         }
       }
-      if (!stopped && sum < best) best = sum, bestX = x, bestY = y, bestSamples = samples;
     }
+  });
+  return best;
+}
+
+// Upper bounds of the bands' best sums, from candidates that are likely
+// good: the best of each strip by the coarse sum over every few rows and the
+// best of the sample order's lattice, the best few of them refined by every
+// candidate of a window around them, then every candidate of a window wide
+// enough to hold each band. A bound only makes the full search end poor candidates
+// sooner; it never decides which candidate wins.
+// Samples of the coarse sum that picks a strip's best.
+constexpr int kSeedSamples = 128;
+
+void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& bound) {
+  const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
+  if (x1 <= x0 || y1 <= y0) return;
+  const int B = s.bands;
+  const int rowStep = MP_ClampI((y1 - y0) / 256, 1, 16);
+  // Per strip, the candidate of the lowest coarse sum over the bound's
+  // samples among every few rows, then its exact sum.
+  const int lo = MP_MaxI(x0, -s.minX), hi = MP_MinI(x1, s.w - s.maxX);
+  const int strips = lo < hi ? (hi - lo + kStrip - 1) / kStrip : 0;
+  std::vector<Best> found(size_t(strips), Best{s.initial, -1, -1, 0});
+  const int nb = int(s.boundOff.size());
+  if (strips > 0 && nb > 0) {
+    const BoundFn boundFn = PickBound();
+    MP_BandPlan plan;
+    plan.total = uint32_t(strips);
+    plan.bands = MP_MinI(strips, 4 * MP_UI_GetIdealThreadCount());
+    plan.rule = MP_BandRule::Integer;
+    MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t) {
+      alignas(32) int64_t acc[kStrip];
+      for (uint32_t t = first; t < end; ++t) {
+        const int la = lo + int(t) * kStrip, lb = MP_MinI(hi, la + kStrip);
+        int64_t least = INT64_MAX;
+        int bx = -1, by = -1;
+        for (int y = y0; y < y1; y += rowStep) {
+          if (y + s.minY < 0 || y + s.maxY >= s.h) continue;
+          boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(),
+                  MP_MinI(nb, kSeedSamples), lb - la, kNoLimit, acc);
+          const uint8_t* m = s.mask + size_t(y) * s.w;
+          for (int x = la; x < lb; ++x)
+            if (!m[x] && acc[x - la] < least) least = acc[x - la], bx = x, by = y;
+        }
+        if (bx >= 0) s.Offer(bx, by, found[t]);
+      }
+    });
   }
-  if (bestX < 0) return;
-  out.found = true;
-  out.x = float(bestX) / float(w);
-  out.y = float(bestY) / float(h);
-  // A candidate that no ray reached (all outside) has no error to average.
-  out.meanError = bestSamples > 0 ? float(double(best) / 65535.0 / 3.0 / double(bestSamples)) : 0.0f;
+  if (lattice.x >= 0) found.push_back(lattice);
+  std::sort(found.begin(), found.end(), [](const Best& a, const Best& b) { return a.sum < b.sum; });
+  std::vector<Best> seeds;
+  for (const Best& g : found)
+    if (g.x >= 0 && seeds.size() < 8) seeds.push_back(g);
+  if (seeds.empty()) return;
+  std::vector<Best> near(seeds.size() * size_t(B), Best{s.initial, -1, -1, 0});
+  MP_BandPlan windows;
+  windows.total = uint32_t(seeds.size());
+  windows.bands = int(seeds.size());
+  windows.rule = MP_BandRule::Integer;
+  MP_ParallelPlan(windows, [&](uint32_t first, uint32_t end, uint32_t) {
+    for (uint32_t i = first; i < end; ++i) {
+      Best c = seeds[i];
+      const Best around = c;
+      for (int y = around.y - rowStep; y <= around.y + rowStep; ++y)
+        for (int x = around.x - 2; x <= around.x + 2; ++x)
+          if (x >= 0 && y >= 0 && s.Candidate(x, y)) s.Offer(x, y, c);
+      Best* out = near.data() + size_t(i) * B;
+      for (int y = c.y - 1; y <= c.y + 1; ++y)
+        for (int x = c.x - B / 2 - 1; x <= c.x + (B - B / 2); ++x)
+          if (x >= 0 && y >= 0 && s.Candidate(x, y)) s.Offer(x, y, out[x % B]);
+    }
+  });
+  for (size_t i = 0; i < seeds.size(); ++i)
+    for (int b = 0; b < B; ++b) {
+      const Best& f = near[i * size_t(B) + size_t(b)];
+      if (f.x >= 0 && f.sum < bound[size_t(b)]) bound[size_t(b)] = f.sum;
+    }
+}
+
+// The search: per band the earliest of the lowest sums below the initial
+// best (a band that cannot be chosen may keep a poorer candidate, see
+// above), every tile starting just above the band's bound. The tiles' bests
+// are merged by sum, then row, then column.
+void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult* results) {
+  const int B = s.bands;
+  for (int b = 0; b < B; ++b) results[b] = BandResult{false, -1.0f / float(s.w), -1.0f / float(s.h), 0.0f};
+  std::vector<int64_t> start(static_cast<size_t>(B));
+  for (int b = 0; b < B; ++b)
+    start[size_t(b)] = bound[size_t(b)] < s.initial ? bound[size_t(b)] + 1 : s.initial;
+  const std::vector<Best> best = ScanTiles(s, start);
+  const size_t tiles = best.size() / size_t(B);
+  for (int b = 0; b < B; ++b) {
+    Best chosen{s.initial, -1, -1, 0};
+    for (size_t t = 0; t < tiles; ++t) {
+      const Best& c = best[t * B + size_t(b)];
+      if (c.x >= 0 && (chosen.x < 0 || c.sum < chosen.sum ||
+                       (c.sum == chosen.sum && (c.y < chosen.y || (c.y == chosen.y && c.x < chosen.x)))))
+        chosen = c;
+    }
+    if (chosen.x < 0) continue;
+    BandResult& out = results[b];
+    out.found = true;
+    out.x = float(chosen.x) / float(s.w);
+    out.y = float(chosen.y) / float(s.h);
+    // A candidate that no ray reached (all outside) has no error to average.
+    out.meanError = chosen.samples > 0
+                        ? float(double(chosen.sum) / 65535.0 / 3.0 / double(chosen.samples))
+                        : 0.0f;
+  }
 }
 
 }  // namespace
@@ -241,45 +706,59 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     while (ws * hs > budget) ws *= 0.99f, hs *= 0.99f;
   }
   const int sw = MP_MaxI(int(ws), 1), sh = MP_MaxI(int(hs), 1);
-  auto* search = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * 6));
+  // At full size the features are read from the picture itself.
+  uint16_t* search = nullptr;
+  if (scale < 1.0f) search = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * 6));
   auto* mask = static_cast<uint8_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh)));
   auto* features = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * kLanes * 2));
-  if (!search || !mask || !features) {
+  // Room past the end for the last strip's reads beyond its valid columns.
+  auto* coarse = static_cast<uint64_t*>(MP_MallocLarge((uint64_t(sw) * uint64_t(sh) + kStrip) * 8));
+  if ((scale < 1.0f && !search) || !mask || !features || !coarse) {
     MP_FreeLarge(search);
     MP_FreeLarge(mask);
     MP_FreeLarge(features);
+    MP_FreeLarge(coarse);
     *sourceX = *sourceY = -1.0f;
     return MP_OUTOFMEMORY;
   }
-  if (scale < 1.0f)
+  if (scale < 1.0f) {
     MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(width), float(height), 0.0f, 0.0f, float(width),
                           float(height), picture, search);
-  else
-    std::memcpy(search, picture, size_t(sw) * size_t(sh) * 6);
-  FillFeatures(search, sw, sh, features);
-  MP_FreeLarge(search);  // the search reads the features only
-  search = nullptr;
+    FillFeatures(search, sw, sh, features, coarse);
+    MP_FreeLarge(search);  // the search reads the features only
+    search = nullptr;
+  } else {
+    FillFeatures(picture, sw, sh, features, coarse);
+  }
+  std::memset(coarse + size_t(sw) * size_t(sh), 0, kStrip * 8);
   std::memset(mask, 0, size_t(sw) * size_t(sh));
   const float pixel = 1.0f / float(MP_MinI(width, height));
   for (int i = 0; i < count; ++i)
     MP_StencilMarkCircle(targetX[i], targetY[i], radius[i] + radius[index] + pixel, sw, sh, mask);
 
+  const MP_StencilQuality q = MP_StencilQualitySettings;
+  Search s;
+  s.w = sw, s.h = sh, s.K = q.samples, s.bands = bands;
+  s.features = features, s.mask = mask, s.coarse = coarse, s.sum = PickSum();
+  const float R = radius[index] * float(MP_MinI(sw, sh));
+  s.Ri = int(R);
+  const float nf = MP_MaxF(q.density * kTwoPi * R, 1.0f);
+  s.initial = int64_t(double(q.samples) * double(nf) * 3.0 * 65535.0);
+  const int tx = MP_MinI(int(float(sw) * tX), sw - 1), ty = MP_MinI(int(float(sh) * tY), sh - 1);
+  BuildRays(s, tx, ty, R, q);
+  const Best lattice = OrderSamples(s);
+  BoundSamples(s, tx, ty);
+  std::vector<int64_t> bound(size_t(bands), s.initial);
+  SeedBounds(s, lattice, bound);
   BandResult results[kMaxBands];
-  SearchJob job{sw, sh, nullptr, mask, features, tX, tY, radius[index], MP_StencilQualitySettings, bands, results};
-  for (int b = 0; b < bands; ++b) results[b].found = false;
-  MP_BandPlan plan;
-  plan.total = uint32_t(bands);
-  plan.bands = bands;
-  plan.rule = MP_BandRule::Integer;
-  MP_ParallelPlan(plan, [&](uint32_t f, uint32_t e, uint32_t) {
-    for (uint32_t b = f; b < e; ++b) SearchBand(job, int(b));
-  });
+  SearchBands(s, bound, results);
   int chosen = -1;
   for (int b = 0; b < bands; ++b)
     if (results[b].found && (chosen < 0 || results[b].meanError < results[chosen].meanError)) chosen = b;
   MP_FreeLarge(search);
   MP_FreeLarge(mask);
   MP_FreeLarge(features);
+  MP_FreeLarge(coarse);
   int rc = -3;
   if (chosen >= 0) {
     *sourceX = results[chosen].x, *sourceY = results[chosen].y;
@@ -288,7 +767,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     *sourceX = -1.0f / ws, *sourceY = -1.0f / hs;
   }
   MP_Log("%6.2f ms - MP_StencilFindBestMatch - r=%5.3f - ME: %8.6f - Circle: %d \n", MP_GetElapsedMs(start),
-         double(radius[index]), chosen >= 0 ? double(results[chosen].meanError) : -1.0, job.q.samples);
+         double(radius[index]), chosen >= 0 ? double(results[chosen].meanError) : -1.0, q.samples);
   return rc;
 }
 

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/colorwheel.h"
+#include "core/cpu_features.h"
+#include "image/resample.h"
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
 #include "mp_types.h"
@@ -114,14 +119,20 @@ TEST(StencilFindBestMatch, ReducedSearchStaysNearTheDuplicate) {
   EXPECT_NEAR(sy * h, 48.0f, 3.0f);
 }
 
-// The search straight from its definition: every candidate's complete sum,
-// the smallest per band (ties to the earlier), the band of the smallest mean
-// error (ties to the lower band).
-bool ReferenceSearch(const Image& pic, int w, int h, int count, int index, const float* tx, const float* ty,
-                     const float* r, int bands, float* sx, float* sy) {
+// The search straight from its definition: every candidate's complete sum
+// and sample count (sum -1 where no candidate may lie), row by row.
+struct Sums {
+  int w = 0, h = 0;
+  int64_t initial = 0;
+  std::vector<int64_t> sum;
+  std::vector<int> samples;
+};
+
+Sums ReferenceSums(const Image& pic, int w, int h, int count, int index, const float* tx, const float* ty,
+                   const float* r, float pixel) {
   const MP_StencilQuality q = MP_StencilQualitySettings;
   std::vector<uint8_t> mask(size_t(w) * h, 0);
-  for (int i = 0; i < count; ++i) MP_StencilMarkCircle(tx[i], ty[i], r[i] + r[index] + 1.0f / float(std::min(w, h)), w, h, mask.data());
+  for (int i = 0; i < count; ++i) MP_StencilMarkCircle(tx[i], ty[i], r[i] + r[index] + pixel, w, h, mask.data());
   const float R = r[index] * float(std::min(w, h));
   const int Ri = int(R), K = q.samples;
   const float nf = std::max(q.density * 6.2831855f * R, 1.0f);
@@ -137,41 +148,68 @@ bool ReferenceSearch(const Image& pic, int w, int h, int count, int index, const
   }
   const int cx = std::min(int(float(w) * tx[index]), w - 1), cy = std::min(int(float(h) * ty[index]), h - 1);
   auto in = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  std::vector<uint32_t> dir(size_t(w) * h);
+  for (size_t i = 0; i < dir.size(); ++i) {
+    const uint16_t* p = &pic[i * 3];
+    dir[i] = MP_DirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+  }
   auto diff = [&](int x1, int y1, int x2, int y2) {
-    const uint16_t* a = &pic[(size_t(y1) * w + x1) * 3];
-    const uint16_t* b = &pic[(size_t(y2) * w + x2) * 3];
-    auto dir = [](const uint16_t* p) { return MP_DirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]; };
-    const uint32_t da = dir(a), db = dir(b);
+    const size_t i = size_t(y1) * w + x1, j = size_t(y2) * w + x2;
     int v = 0;
-    for (int c = 0; c < 3; ++c) v += std::abs(int(a[c]) - int(b[c])) + 256 * std::abs(int(da >> (8 * c) & 255) - int(db >> (8 * c) & 255));
+    for (int c = 0; c < 3; ++c)
+      v += std::abs(int(pic[i * 3 + c]) - int(pic[j * 3 + c])) +
+           256 * std::abs(int(dir[i] >> (8 * c) & 255) - int(dir[j] >> (8 * c) & 255));
     return v;
   };
+  Sums out;
+  out.w = w, out.h = h;
+  out.initial = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
+  out.sum.assign(size_t(w) * h, -1);
+  out.samples.assign(size_t(w) * h, 0);
+  for (int y = Ri; y + Ri < h; ++y)
+    for (int x = Ri; x + Ri < w; ++x) {
+      if (mask[size_t(y) * w + x]) continue;
+      int64_t sum = 0;
+      int samples = 0;
+      for (int j = 0; j < n; ++j) {
+        const int* ox = &dx[size_t(j) * K];
+        const int* oy = &dy[size_t(j) * K];
+        if (!in(cx + ox[0], cy + oy[0]) || !in(x + ox[0], y + oy[0])) continue;
+        for (int k = 0; k < K; ++k) sum += diff(x + ox[k], y + oy[k], cx + ox[k], cy + oy[k]);
+        samples += K;
+      }
+      out.sum[size_t(y) * w + x] = sum, out.samples[size_t(y) * w + x] = samples;
+    }
+  return out;
+}
+
+// The smallest sum per band (ties to the earlier), then the band of the
+// smallest mean error (ties to the lower band).
+bool ReferenceChoice(const Sums& s, int bands, float* sx, float* sy) {
   int chosen = -1;
   float chosenError = 0, chosenX = 0, chosenY = 0;
   for (int band = 0; band < bands; ++band) {
-    int64_t best = int64_t(double(K) * double(nf) * 3.0 * 65535.0);
+    int64_t best = s.initial;
     int bx = -1, by = -1, bs = 0;
-    for (int y = Ri; y + Ri < h; ++y)
-      for (int x = band; x < w; x += bands) {
-        if (x < Ri || x + Ri >= w || mask[size_t(y) * w + x]) continue;
-        int64_t sum = 0;
-        int samples = 0;
-        for (int j = 0; j < n; ++j) {
-          const int* ox = &dx[size_t(j) * K];
-          const int* oy = &dy[size_t(j) * K];
-          if (!in(cx + ox[0], cy + oy[0]) || !in(x + ox[0], y + oy[0])) continue;
-          for (int k = 0; k < K; ++k) sum += diff(x + ox[k], y + oy[k], cx + ox[k], cy + oy[k]);
-          samples += K;
-        }
-        if (sum < best) best = sum, bx = x, by = y, bs = samples;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = band; x < s.w; x += bands) {
+        const int64_t v = s.sum[size_t(y) * s.w + x];
+        if (v >= 0 && v < best) best = v, bx = x, by = y, bs = s.samples[size_t(y) * s.w + x];
       }
     if (bx < 0) continue;
     const float me = bs > 0 ? float(double(best) / 65535.0 / 3.0 / double(bs)) : 0.0f;
-    if (chosen < 0 || me < chosenError) chosen = band, chosenError = me, chosenX = float(bx) / float(w), chosenY = float(by) / float(h);
+    if (chosen < 0 || me < chosenError)
+      chosen = band, chosenError = me, chosenX = float(bx) / float(s.w), chosenY = float(by) / float(s.h);
   }
   if (chosen < 0) return false;
   *sx = chosenX, *sy = chosenY;
   return true;
+}
+
+bool ReferenceSearch(const Image& pic, int w, int h, int count, int index, const float* tx, const float* ty,
+                     const float* r, int bands, float* sx, float* sy) {
+  return ReferenceChoice(ReferenceSums(pic, w, h, count, index, tx, ty, r, 1.0f / float(std::min(w, h))), bands,
+                         sx, sy);
 }
 
 TEST(StencilFindBestMatch, EqualsTheSearchByDefinition) {
@@ -204,6 +242,133 @@ TEST(StencilFindBestMatch, EqualsTheSearchByDefinition) {
       }
     }
   }
+  MP_SetStencilQuality(1);
+}
+
+// A photograph of the test data as RGB48; empty when it cannot be read.
+struct Photo {
+  int w = 0, h = 0;
+  Image px;
+};
+Photo LoadPhoto(const char* name) {
+  Photo p;
+  const std::string path = std::string(VEXO_STENCIL_PHOTO_DIR) + "/" + name;
+  FreeImage_Initialise(FALSE);
+  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+  FIBITMAP* raw = fif == FIF_UNKNOWN ? nullptr : FreeImage_Load(fif, path.c_str(), 0);
+  FIBITMAP* bmp = raw ? FreeImage_ConvertTo24Bits(raw) : nullptr;
+  if (raw) FreeImage_Unload(raw);
+  if (!bmp) return p;
+  p.w = int(FreeImage_GetWidth(bmp)), p.h = int(FreeImage_GetHeight(bmp));
+  p.px.resize(size_t(p.w) * p.h * 3);
+  for (int y = 0; y < p.h; ++y) {
+    const BYTE* row = FreeImage_GetScanLine(bmp, p.h - 1 - y);
+    for (int x = 0; x < p.w; ++x) {
+      uint16_t* o = &p.px[(size_t(y) * p.w + x) * 3];
+      o[0] = uint16_t(row[3 * x + FI_RGBA_RED] * 257);
+      o[1] = uint16_t(row[3 * x + FI_RGBA_GREEN] * 257);
+      o[2] = uint16_t(row[3 * x + FI_RGBA_BLUE] * 257);
+    }
+  }
+  FreeImage_Unload(bmp);
+  return p;
+}
+
+// Generated pictures: noise, an exactly repeated tile (many equal sums, so
+// the earliest candidate and the lower band must win), a flat colour (every
+// sum 0) and stripes (equal along each row).
+Photo Generated(const char* kind, int w, int h) {
+  Photo p{w, h, Image(size_t(w) * h * 3)};
+  std::mt19937 rng(11);
+  std::vector<uint16_t> tile(12 * 12 * 3);
+  for (auto& v : tile) v = uint16_t(rng() & 0xFFFF);
+  const std::string k = kind;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        uint16_t& v = p.px[(size_t(y) * w + x) * 3 + c];
+        if (k == "noise") v = uint16_t(rng() & 0xFFFF);
+        else if (k == "tiles") v = tile[(size_t(y % 12) * 12 + x % 12) * 3 + c];
+        else if (k == "flat") v = uint16_t(20000 + 9000 * c);
+        else v = uint16_t((y % 7) * 9000 + c * 3000);
+      }
+  return p;
+}
+
+// The fast search chooses what the exhaustive search by definition chooses,
+// on every kind of picture, at the borders and the radius extremes, at
+// every quality level, for one band and many, at each processor level.
+TEST(StencilFindBestMatch, FastSearchChoosesWhatTheExhaustiveSearchChooses) {
+  MP_CalcDirectionTable();
+  struct Pic {
+    const char* name;
+    Photo p;
+  };
+  const Pic pics[] = {{"noise", Generated("noise", 150, 110)},   {"tiles", Generated("tiles", 160, 120)},
+                      {"flat", Generated("flat", 90, 70)},       {"stripes", Generated("stripes", 120, 80)},
+                      {"grace_hopper.jpg", LoadPhoto("grace_hopper.jpg")}, {"camera.png", LoadPhoto("camera.png")}};
+  struct Case {
+    int level, count, index;
+    float scale;
+    float tx[3], ty[3], r[3];
+  };
+  const Case cases[] = {
+      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.05f}},                                  // the painter's settings
+      {1, 3, 2, 1.0f, {0.3f, 0.7f, 0.55f}, {0.3f, 0.6f, 0.4f}, {0.1f, 0.08f, 0.04f}},  // two other discs blocked
+      {0, 1, 0, 1.0f, {0.02f}, {0.97f}, {0.05f}},                                // target at the border
+      {4, 1, 0, 1.0f, {1.0f}, {0.0f}, {0.06f}},                                  // the corner; rays past the radius
+      {3, 0, 0, 1.0f, {0.4f}, {0.6f}, {0.07f}},                                  // no disc blocked: itself
+      {2, 1, 0, 1.0f, {0.6f}, {0.3f}, {0.004f}},                                 // below two pixels
+      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.4f}},                                   // few candidates
+      {99, 1, 0, 1.0f, {0.45f}, {0.55f}, {0.03f}},
+      {1, 1, 0, 0.5f, {0.5f}, {0.45f}, {0.05f}},                                 // the reduced picture
+  };
+  const MP_CpuLevel levels[] = {MP_CpuLevel::Portable, MP_CpuLevel::Sse2, MP_CpuLevel::Avx2};
+  for (const Pic& pic : pics) {
+    ASSERT_GT(pic.p.w, 0) << pic.name << " is missing from the test data";
+    const bool photo = pic.p.w > 400;
+    for (const Case& c : cases) {
+      if (photo && (c.level == 3 || c.level == 99 || c.r[c.index] > 0.2f)) continue;  // kept short on photos
+      SCOPED_TRACE(testing::Message() << pic.name << " level " << c.level << " target " << c.tx[c.index] << ","
+                                      << c.ty[c.index] << " r " << c.r[c.index] << " scale " << c.scale);
+      MP_SetStencilQuality(c.level);
+      const int w = pic.p.w, h = pic.p.h;
+      int sw = w, sh = h;
+      Image reduced;
+      const Image* searched = &pic.p.px;
+      if (c.scale < 1.0f) {
+        float ws = float(w), hs = float(h);
+        const float budget = (c.scale * 0.9f + 0.1f) * float(w) * float(h);
+        while (ws * hs > budget) ws *= 0.99f, hs *= 0.99f;
+        sw = int(ws), sh = int(hs);
+        reduced.resize(size_t(sw) * sh * 3);
+        MP_SetEngineThreadCount(4);
+        MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
+                              pic.p.px.data(), reduced.data());
+        searched = &reduced;
+      }
+      const Sums sums =
+          ReferenceSums(*searched, sw, sh, c.count, c.index, c.tx, c.ty, c.r, 1.0f / float(std::min(w, h)));
+      for (int threads : {1, 7, 64}) {
+        float rx = -5, ry = -5;
+        const bool found = ReferenceChoice(sums, threads, &rx, &ry);
+        MP_SetEngineThreadCount(threads);
+        for (MP_CpuLevel level : levels) {
+          if (threads != 7 && level != MP_CpuLevel::Avx2) continue;
+          MP_CPU_SetCap(level);
+          float ex = -5, ey = -5;
+          const int rc =
+              MP_StencilFindBestMatch(c.scale, c.count, c.index, c.tx, c.ty, c.r, w, h, pic.p.px.data(), &ex, &ey);
+          ASSERT_EQ(rc, found ? MP_SUCCESS : -3) << threads << " threads";
+          if (found) {
+            EXPECT_EQ(ex * float(sw), rx * float(sw)) << threads << " threads, " << MP_CPU_LevelName(level);
+            EXPECT_EQ(ey * float(sh), ry * float(sh)) << threads << " threads, " << MP_CPU_LevelName(level);
+          }
+        }
+      }
+    }
+  }
+  MP_CPU_ResetCap();
   MP_SetStencilQuality(1);
 }
 
