@@ -116,7 +116,12 @@ void CSePa_Thumbnail::UpdateIcon() {
         Helper::CGrowingBuffer<uint32_t>& buffer = Scratch().argb;
         buffer.tCreate(size_t(w) * size_t(h), Helper::eCP_NO_CLEAR);
         uint32_t* argb = buffer.HandleClearPolicy();
-        if (MP_MT_RenderTextureSlot(w, h, argb, m_Content.iSlot) != 1) break;
+        if (MP_MT_RenderTextureSlot(w, h, argb, m_Content.iSlot) != 1) {
+          // An empty slot: no stale picture of a deleted texture.
+          m_IconImage = QImage();
+          if (!icon().isNull()) setIcon(QIcon());
+          break;
+        }
         QImage image(reinterpret_cast<uchar*>(argb), w, h, w * 4, QImage::Format_ARGB32);
         if (m_Content.bSelected) {
           bool ok = false;

@@ -37,7 +37,7 @@ int CSePa_UserTextureLinks::loadTextureDatabase(const QString& file) {
   const int result = m_Textures.loadTextureDatabase(file);
   if (result != kUserTextureDone && !file.isEmpty())
     GUI::ErrorMessage(m_pParent, T("Texturdatenbank laden"),
-                      T("Die Datei ist keine lesbare Texturdatenbank; die Texturen bleiben unverändert:\n%1")
+                      T("Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1")
                           .arg(QDir::toNativeSeparators(file)),
                       T("OK"), true);
   return result;
@@ -47,7 +47,7 @@ int CSePa_UserTextureLinks::saveTextureDatabase(const QString& file) {
   const int result = m_Textures.saveTextureDatabase(file);
   if (result != kUserTextureDone && !file.isEmpty())
     GUI::ErrorMessage(m_pParent, T("Texturdatenbank speichern"),
-                      T("Die Texturdatenbank konnte nicht geschrieben werden:\n%1").arg(QDir::toNativeSeparators(file)),
+                      T("Die Texturdatenbank konnte nicht geschrieben werden: %1").arg(QDir::toNativeSeparators(file)),
                       T("OK"), true);
   return result;
 }

@@ -202,6 +202,9 @@ TEST_F(SpMaskKinds, TheParameterPagesWriteIntoTheSelectedMasksRecord) {
     EXPECT_FALSE(b->text().trimmed().isEmpty());
   const CSePa_MaskDescription texture(2, 201);
   masks.OnSelectMask(texture);
+  // The page follows the mask's effective state: that of its kind's
+  // primary mask, here the mask itself.
+  State(2, 1).bPrimary = 1;
   State(2, 1).bActive = true;
   controls.UpdateTextureParam();
   controls.UpdateFromSelectedMask();
@@ -226,10 +229,9 @@ TEST_F(SpMaskKinds, TheParameterPagesWriteIntoTheSelectedMasksRecord) {
 
   // Each slider writes its field as the slider's relative value.
   for (size_t i = 0; i < 15; ++i) {
-    controls.m_apTexture[i]->SetValue(int(10 + 5 * i), false);
-    EXPECT_NEAR(masks.GetMaskParam(texture).*CSePa_MaskParamControls::TextureFields()[i], (10 + 5 * i) / 100.0,
-                1e-6)
-        << i;
+    const int value = 90 - int(i);  // off every default
+    controls.m_apTexture[i]->SetValue(value, false);
+    EXPECT_NEAR(masks.GetMaskParam(texture).*CSePa_MaskParamControls::TextureFields()[i], value / 100.0, 1e-6) << i;
   }
   EXPECT_EQ(recalc.count(), 16);
   controls.UpdateFromSelectedMask();
@@ -253,6 +255,7 @@ TEST_F(SpMaskKinds, TheParameterPagesWriteIntoTheSelectedMasksRecord) {
   // aspect slider follows the auto-aspect box.
   const CSePa_MaskDescription composite(1, 102);
   masks.OnSelectMask(composite);
+  State(1, 2).bPrimary = 1;
   State(1, 2).bActive = true;
   controls.UpdateFromSelectedMask();
   EXPECT_EQ(controls.Stack()->currentIndex(), 2);

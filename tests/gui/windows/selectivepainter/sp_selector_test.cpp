@@ -16,6 +16,8 @@
 #include "core/buffers.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
+#include "kit/screen.h"
+#include "kit/style_manager.h"
 #include "windows/selectivepainter/sp_color_wheel.h"
 #include "windows/selectivepainter/sp_selector.h"
 #include "windows/selectivepainter/sp_texture_links.h"
@@ -96,7 +98,17 @@ TEST_F(SpSelector, ThumbnailsShowTheUserTexturesFrameTheCurrentOneAndDisableSlot
   EXPECT_EQ(qRed(white.pixel(32, 32)), 255);
   const QImage& framed = selector.Thumbnail(3)->IconImage();
   ASSERT_FALSE(framed.isNull());
-  EXPECT_NE(framed.pixel(32, 32), white.pixel(32, 32));
+  EXPECT_EQ(qRed(framed.pixel(32, 32)), 0x40);
+  // A small screen: two lines in the selection colour, one dark line inside.
+  bool ok = false;
+  const uint hex = GUI::ExpandStyleSheet(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);
+  if (ok && !GUI::IsLargeScreen()) {
+    EXPECT_EQ(framed.pixel(0, 20), 0xFF000000u | hex);
+    EXPECT_EQ(framed.pixel(1, 20), 0xFF000000u | hex);
+    EXPECT_EQ(framed.pixel(2, 20), qRgb(0x2E, 0x2E, 0x2E));
+    EXPECT_EQ(qRed(framed.pixel(3, 20)), 0x40);
+    EXPECT_EQ(white.pixel(0, 20), qRgb(255, 255, 255)) << "no frame on the others";
+  }
   const QImage& checker = selector.Thumbnail(64)->IconImage();
   ASSERT_FALSE(checker.isNull());
   EXPECT_EQ(checker.pixel(0, 0), qRgb(0x58, 0x58, 0x58));
@@ -216,8 +228,7 @@ TEST_F(SpSelector, ASetSavedResetAndLoadedRoundTripsAndADamagedSetIsRefusedWithA
 }
 
 TEST_F(SpSelector, TheCentreOpensTheSelectorOnTheMasksTextureAndReturnsToTheView) {
-  QWidget view;
-  CSePa_CentralControls central(&view, nullptr);
+  CSePa_CentralControls central(new QWidget, nullptr);  // the stack owns the view
   central.Selector()->m_pTextures = links.get();
   QSignalSpy stop(&central, &CSePa_CentralControls::SigStopPainting);
   QSignalSpy update(&central, &CSePa_CentralControls::SigUpdate);
