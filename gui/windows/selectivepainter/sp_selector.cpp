@@ -43,6 +43,17 @@ QIcon IconOf(const QImage& image) {
   return QIcon(request.pixmap);
 }
 
+// An 8-pixel checkerboard of #585858 and #A8A8A8.
+QImage Checkerboard(QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      row[x] = ((x / 8 + y / 8) & 1) ? qRgb(0xA8, 0xA8, 0xA8) : qRgb(0x58, 0x58, 0x58);
+  }
+  return image;
+}
+
 }  // namespace
 
 // --- Thumbnail -----------------------------------------------------------------------------
@@ -82,14 +93,8 @@ void CSePa_Thumbnail::UpdateIcon() {
       break;
     case eModeChecker:
       if (big) {
-        QImage image(size, QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-          auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-          for (int x = 0; x < image.width(); ++x)
-            row[x] = ((x / 8 + y / 8) & 1) ? qRgb(0xA8, 0xA8, 0xA8) : qRgb(0x58, 0x58, 0x58);
-        }
-        m_IconImage = image;
-        setIcon(IconOf(image));
+        m_IconImage = Checkerboard(size);
+        setIcon(IconOf(m_IconImage));
       }
       break;
     case eModeImage:
@@ -117,9 +122,10 @@ void CSePa_Thumbnail::UpdateIcon() {
         buffer.tCreate(size_t(w) * size_t(h), Helper::eCP_NO_CLEAR);
         uint32_t* argb = buffer.HandleClearPolicy();
         if (MP_MT_RenderTextureSlot(w, h, argb, m_Content.iSlot) != 1) {
-          // An empty slot: no stale picture of a deleted texture.
-          m_IconImage = QImage();
-          if (!icon().isNull()) setIcon(QIcon());
+          // An empty slot: the checkerboard, no stale picture of a deleted
+          // texture.
+          m_IconImage = Checkerboard(size);
+          setIcon(IconOf(m_IconImage));
           break;
         }
         QImage image(reinterpret_cast<uchar*>(argb), w, h, w * 4, QImage::Format_ARGB32);
