@@ -389,6 +389,7 @@ CSePa_Selector::CSePa_Selector(QWidget* parent, int rows, int columns)
     t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     t->setToolTip(T("Textur %1").arg(i + 1));
     t->setObjectName(QStringLiteral("sp_texture_%1").arg(i));
+    t->Clear();  // the checkerboard until the first refresh
     grid->addWidget(t, i / columns, i % columns);
     m_Thumbnails.push_back(t);
     connect(t, &QPushButton::clicked, this, [this, i] { OnTextureSelect(i); });
