@@ -326,6 +326,11 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
     column->addWidget(defaults);
     connect(defaults, &QPushButton::clicked, this, &CSePa_MaskParamControls::Common_OnDefaults);
   }
+  // Only the shown page counts for the panel's size (the stack would
+  // otherwise reserve room for the tallest page).
+  for (int i = 0; i < m_pStack->count(); ++i)
+    m_pStack->widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding,
+                                       i == 0 ? QSizePolicy::Maximum : QSizePolicy::Ignored);
 }
 
 void CSePa_MaskParamControls::OnSlider(GUI::CSlider* slider, float SSePa_MaskParam::*field) {
