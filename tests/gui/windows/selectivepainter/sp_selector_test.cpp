@@ -109,15 +109,16 @@ TEST_F(SpSelector, ThumbnailsShowTheUserTexturesFrameTheCurrentOneAndDisableSlot
     EXPECT_EQ(qRed(framed.pixel(3, 20)), 0x40);
     EXPECT_EQ(white.pixel(0, 20), qRgb(255, 255, 255)) << "no frame on the others";
   }
-  // Past the range and in a slot without a texture: the checkerboard, so
-  // no thumbnail is a blank button.
-  for (int i : {5, 64}) {
-    const QImage& checker = selector.Thumbnail(i)->IconImage();
-    ASSERT_FALSE(checker.isNull()) << i;
-    EXPECT_EQ(checker.pixel(0, 0), qRgb(0x58, 0x58, 0x58)) << i;
-    EXPECT_EQ(checker.pixel(8, 0), qRgb(0xA8, 0xA8, 0xA8)) << i;
-    EXPECT_FALSE(selector.Thumbnail(i)->icon().isNull()) << i;
-  }
+  // Past the range: the checkerboard. No thumbnail is a blank button.
+  const QImage& checker = selector.Thumbnail(64)->IconImage();
+  ASSERT_FALSE(checker.isNull());
+  EXPECT_EQ(checker.pixel(0, 0), qRgb(0x58, 0x58, 0x58));
+  EXPECT_EQ(checker.pixel(8, 0), qRgb(0xA8, 0xA8, 0xA8));
+  for (int i = 0; i < selector.ThumbnailCount(); ++i) EXPECT_FALSE(selector.Thumbnail(i)->icon().isNull()) << i;
+  // A slot emptied in the engine shows the checkerboard, not its old picture.
+  MP_UI_ReleaseTexture(800);
+  selector.Refresh();
+  EXPECT_EQ(selector.Thumbnail(0)->IconImage().pixel(0, 0), qRgb(0x58, 0x58, 0x58));
 }
 
 TEST_F(SpSelector, ChoosingClosingDimmingAndTheHoverRow) {
