@@ -45,6 +45,7 @@
 #include "windows/statistic_window.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "windows/selectivepainter/sp_texture_links.h"
 #include "windows/stencil_painter.h"
 #include "windows/style_window.h"
 #include "windows/texture_selector.h"
@@ -345,6 +346,23 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       painter->m_fnSaveDialogPath = [window](const QString& file) {
         window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
       };
+      // The texture selector's user textures and set files.
+      struct STextureLinks : QObject, CSePa_UserTextureLinks {
+        STextureLinks(QObject* owner, CUserTextures& t, SSePa_TextureDialogs d, QWidget* parent)
+            : QObject(owner), CSePa_UserTextureLinks(t, std::move(d), parent) {}
+      };
+      SSePa_TextureDialogs dialogs;
+      dialogs.selectLoadFile = [window] { return window->selectTextureDatabaseLoadFile(); };
+      dialogs.selectSaveFile = [window] { return window->selectTextureDatabaseSaveFile(); };
+      dialogs.selectImageFile = [window] { return window->selectImageFile(); };
+      dialogs.createFromImage = [window](const QString& file, int slot) {
+        return window->createUserTextureFromImage(file, slot);
+      };
+      dialogs.saveAsImage = [window](int slot) {
+        QString name;
+        return window->saveTextureAsImage(name, slot);
+      };
+      painter->SetTextures(new STextureLinks(painter, window->userTextures(), std::move(dialogs), painter));
     }
     return painter;
   }

@@ -17549,4 +17549,294 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>3D-Maske %1</source>
+        <translation>3D-Maske %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Alle belegte Maske aktivieren</translation>
+    </message>
+    <message>
+        <source>Automatisches Seitenverhältnis</source>
+        <translation>Automatisches Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Bildmaske %1</source>
+        <translation>Bildmaske %1</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Effekt %1</source>
+        <translation>Effekt %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Farbfilter %1</source>
+        <translation>Farbfilter %1</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Kolorieren %1</source>
+        <translation>Kolorieren %1</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Nur diese Maske aktivieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Position Anfang</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Position Ende</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Position Hoch</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Position Runter</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Skalierung horizontal</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Skalierung vertikal</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Versatz horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Versatz vertikal</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Verschiebung horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Verschiebung vertikal</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Bild als Textur laden</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1</source>
+        <translation>Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden: %1</source>
+        <translation>Die Texturdatenbank konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Textur als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Textur löschen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank …</source>
+        <translation>Texturdatenbank …</translation>
+    </message>
+    <message>
+        <source>Texturfunktionen</source>
+        <translation>Texturfunktionen</translation>
+    </message>
+</context>
 </TS>

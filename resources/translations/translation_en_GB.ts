@@ -17549,4 +17549,294 @@ The sharpness of every frame is listed in %9</translation>
         <translation>remaining calculation time</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>3D-Maske %1</source>
+        <translation>3D mask %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activate all painted masks</translation>
+    </message>
+    <message>
+        <source>Automatisches Seitenverhältnis</source>
+        <translation>Automatic aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bildmaske %1</source>
+        <translation>Picture mask %1</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Picture structure</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Effekt %1</source>
+        <translation>Effect %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Farbfilter %1</source>
+        <translation>Colour filter %1</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Gloss</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Kolorieren %1</source>
+        <translation>Colourise %1</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activate only this mask</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to start</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to end</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Horizontal scale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Vertical scale</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this section?</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Horizontal shift</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Vertical shift</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Horizontal distortion</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Vertical distortion</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Load picture as texture</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1</source>
+        <translation>The file is not a readable texture database; the textures stay unchanged: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden: %1</source>
+        <translation>The texture database could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Save texture as picture</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Delete texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank …</source>
+        <translation>Texture database …</translation>
+    </message>
+    <message>
+        <source>Texturfunktionen</source>
+        <translation>Texture functions</translation>
+    </message>
+</context>
 </TS>

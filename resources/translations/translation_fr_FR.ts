@@ -17549,4 +17549,294 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>temps de calcul restant</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>3D-Maske %1</source>
+        <translation>Masque 3D %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activer tous les masques peints</translation>
+    </message>
+    <message>
+        <source>Automatisches Seitenverhältnis</source>
+        <translation>Rapport d'aspect automatique</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Bildmaske %1</source>
+        <translation>Masque d'image %1</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Effekt %1</source>
+        <translation>Effet %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Farbfilter %1</source>
+        <translation>Filtre de couleur %1</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Kolorieren %1</source>
+        <translation>Coloriser %1</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Renommer le masque</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activer uniquement ce masque</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Placer au début</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Placer à la fin</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Échelle horizontale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Échelle verticale</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Agrandissement</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Déplacement horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Déplacement vertical</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Charger une image comme texture</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1</source>
+        <translation>Le fichier n'est pas une base de textures lisible ; les textures restent inchangées : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden: %1</source>
+        <translation>La base de textures n'a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Supprimer la texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank …</source>
+        <translation>Base de textures …</translation>
+    </message>
+    <message>
+        <source>Texturfunktionen</source>
+        <translation>Fonctions de texture</translation>
+    </message>
+</context>
 </TS>

@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +26,9 @@
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
+#include "windows/selectivepainter/sp_mask_controls.h"
 #include "windows/selectivepainter/sp_painter.h"
+#include "windows/selectivepainter/sp_selector.h"
 
 namespace {
 
@@ -321,6 +325,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pEffectBox->setObjectName(QStringLiteral("sp_effect"));
   for (const char* name : kEffectNames) m_pEffectBox->addItem(tr(name));
   m->addWidget(m_pEffectBox);
+  // The effect masks' context menu: activating one or all painted masks.
+  m_pEffectBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_pEffectBox, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { OnSubTypeContextMenu(m_pEffectBox->currentIndex(), m_pEffectBox->mapToGlobal(at)); });
   m_pActiveButton = new QPushButton(tr("Maske aktiv"), masks);
   m_pActiveButton->setCheckable(true);
   m_pActiveButton->setAutoDefault(false);
@@ -329,6 +337,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pIntensitySlider = new GUI::CSlider(masks, tr("Intensität"), tr("-"), tr("+"));
   m_pIntensitySlider->setObjectName(QStringLiteral("sp_intensity"));
   m->addWidget(m_pIntensitySlider);
+  m_pTypes = std::make_unique<CSePa_MaskTypes>(*m_pMasks);
+  m_pParamControls = new CSePa_MaskParamControls(*m_pMasks, masks);
+  m->addWidget(m_pParamControls);
   auto* ops = new QGridLayout();
   m->addLayout(ops);
   auto op = [&](QPushButton*& b, const char* text, const char* name, int row, int col) {
@@ -438,6 +449,45 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
     });
   connect(m_pAcceptButton, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
   connect(m_pCancelButton, &QPushButton::clicked, this, &CSelectivePainter::reject);
+
+  // The parameter pages of composite and texture masks, and the texture
+  // selector and colour wheel they open in the centre.
+  connect(m_pParamControls, &CSePa_MaskParamControls::SigRecalculate, this, [this] { Recalculate(); });
+  connect(m_pParamControls, &CSePa_MaskParamControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  connect(m_pParamControls, &CSePa_MaskParamControls::SigSelectTexture, m_pCentral, &CSePa_CentralControls::OnOpenSelector);
+  connect(m_pParamControls, &CSePa_MaskParamControls::SigOpenColorWheel, m_pCentral,
+          &CSePa_CentralControls::OnOpenColorWheel);
+  connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pParamControls,
+          &CSePa_MaskParamControls::TXT_OnSelect);
+  connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
+}
+
+void CSelectivePainter::SetTextures(ISePa_Textures* textures) { m_pCentral->Selector()->m_pTextures = textures; }
+
+void CSelectivePainter::OnSubTypeContextMenu(int row, QPoint global) {
+  const int type = 0;
+  const std::vector<SSePa_MenuEntry> entries = m_pTypes->ContextMenuEntries(type, row, m_pEffectBox->count());
+  if (entries.empty()) return;
+  QMenu menu(this);
+  for (const SSePa_MenuEntry& e : entries) {
+    QAction* a = menu.addAction(QIcon::fromTheme(QString::fromLatin1(e.icon)),
+                                QCoreApplication::translate("CSePa_MaskControls", e.text));
+    a->setData(e.iNumber);
+    a->setVisible(e.bVisible);
+    a->setEnabled(e.bEnabled);
+  }
+  menu.adjustSize();
+  QAction* chosen = menu.exec(QPoint(global.x(), global.y() - menu.height()));
+  if (!chosen) return;
+  m_pTypes->RunMenuAction(type, row, chosen->data().toInt(), [this](const QString& name) {
+    return GUI::GetText(this, QCoreApplication::translate("CSePa_MaskControls", "Maske umbenennen"),
+                        QCoreApplication::translate("CSePa_MaskControls", "Vergeben sie einen neuen Namen:"), name,
+                        QCoreApplication::translate("CSePa_MaskControls", "OK"),
+                        QCoreApplication::translate("CSePa_MaskControls", "Abbrechen"));
+  });
+  m_pMasks->RefreshOverlay();
+  Recalculate();
+  UpdateMaskButtons();
 }
 
 CSelectivePainter::~CSelectivePainter() = default;
@@ -536,6 +586,7 @@ void CSelectivePainter::Recalculate() {
 
 void CSelectivePainter::UpdateMaskButtons() {
   const bool valid = m_pMasks->HasValidSelection();
+  m_pParamControls->UpdateFromSelectedMask();
   m_pUndoButton->setEnabled(m_pMasks->CanUndoRedo(0));
   m_pRedoButton->setEnabled(m_pMasks->CanUndoRedo(1));
   m_pPasteButton->setEnabled(m_pMasks->CanPaste());
@@ -580,6 +631,7 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
     m_pZoomSlider->SetRelativeValue(m_pView->GetRelativeZoom(), true);
   }
   m_pPaintControls->UpdateControls();
+  if (flags & 16u) m_pParamControls->UpdateTextureParam();
   UpdateMaskButtons();
   // The side panels work on the image view only.
   const bool onView = mode != 7 && m_pCentral->Page() == 0;

@@ -24,6 +24,9 @@ class CGradientDialog;
 class CSePa_CentralControls;
 class CSePa_Image;
 class CSePa_MaskDisplayControls;
+class CSePa_MaskParamControls;
+class CSePa_MaskTypes;
+class ISePa_Textures;
 class CSePa_Radar;
 class CSePa_Painter;
 class CSelectivePainter;
@@ -115,6 +118,10 @@ class CSelectivePainter : public IChildWindow {
   QPushButton* m_pDepthMapButton = nullptr;
   CGradientDialog* GradientDialog() const { return m_pGradientDialog; }
   CSePa_CentralControls* Central() const { return m_pCentral; }
+  CSePa_MaskTypes& Types() { return *m_pTypes; }
+  CSePa_MaskParamControls* ParamControls() const { return m_pParamControls; }
+  // The main window's user textures for the texture selector.
+  void SetTextures(ISePa_Textures* textures);
   bool SidePanelsEnabled() const { return !m_SidePanels.empty() && m_SidePanels.front()->isEnabled(); }
   CSePa_Radar* Navigator() const { return m_pRadar; }
   CSePa_MaskDisplayControls* DisplayControls() const { return m_pDisplay; }
@@ -147,6 +154,7 @@ class CSelectivePainter : public IChildWindow {
   void OnPressed(QPoint at);
   void OnReleased();
   void OnAddGradient();
+  void OnSubTypeContextMenu(int row, QPoint global);
 
  private:
   // A change of the selected mask: the undo point first, then the change,
@@ -165,6 +173,8 @@ class CSelectivePainter : public IChildWindow {
   CSePa_Radar* m_pRadar = nullptr;
   CGradientDialog* m_pGradientDialog = nullptr;
   CSePa_CentralControls* m_pCentral = nullptr;
+  std::unique_ptr<CSePa_MaskTypes> m_pTypes;
+  CSePa_MaskParamControls* m_pParamControls = nullptr;
   std::vector<QWidget*> m_SidePanels;
   CSePa_MaskDisplayControls* m_pDisplay = nullptr;
   std::vector<uint16_t> m_Image;

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "windows/selectivepainter/sp_selector.h"
+
 namespace {
 
 // a + (b - a) f per channel, rounded half away from zero and kept between
@@ -177,7 +179,8 @@ CSePa_CentralControls::CSePa_CentralControls(QWidget* view, QWidget* parent) : Q
   m_pStack = new QStackedWidget(this);
   layout->addWidget(m_pStack);
   m_pStack->addWidget(view);
-  m_pStack->addWidget(new QWidget(this));  // the texture selector's page
+  m_pSelector = new CSePa_Selector(this);
+  m_pStack->addWidget(m_pSelector);
   m_pWheel = new CSePa_ColorWheel(this);
   m_pStack->addWidget(m_pWheel);
   m_pShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -185,6 +188,22 @@ CSePa_CentralControls::CSePa_CentralControls(QWidget* view, QWidget* parent) : Q
   m_pShortcut->setEnabled(false);
   connect(m_pShortcut, &QShortcut::activated, this, &CSePa_CentralControls::OnCloseCentralControls);
   connect(m_pWheel, &CSePa_ColorWheel::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
+  connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
+}
+
+void CSePa_CentralControls::OnOpenSelector(int slot) {
+  std::printf("CSePa_CentralControls::OnOpenSelector() -> %d\n", slot);
+  m_pSelector->m_iCurrentSlot = slot;
+  m_pSelector->Refresh();
+  m_pShortcut->setEnabled(true);
+  m_pStack->setCurrentIndex(1);
+  emit SigStopPainting();
+  emit SigUpdate(0);
+}
+
+void CSePa_CentralControls::OnResetSelector() {
+  std::puts("CSePa_CentralControls::OnResetSelector()");
+  m_pSelector->CloseAllRows();
 }
 
 int CSePa_CentralControls::Page() const { return m_pStack->currentIndex(); }

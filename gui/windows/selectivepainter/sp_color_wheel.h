@@ -20,6 +20,7 @@ class QPushButton;
 class QShortcut;
 class QStackedWidget;
 class CSePa_ColorWheel;
+class CSePa_Selector;
 
 class CSePa_ColorWheelLabel : public GUI::CBaseLabel {
   Q_OBJECT
@@ -68,17 +69,20 @@ class CSePa_ColorWheel : public QWidget {
   void SigClose();
 };
 
-// Page 0 the image view, page 1 the texture selector's place, page 2 the
-// colour wheel; Escape returns to the image view.
+// Page 0 the image view, page 1 the texture selector, page 2 the colour
+// wheel; Escape returns to the image view.
 class CSePa_CentralControls : public QWidget {
   Q_OBJECT
  public:
   CSePa_CentralControls(QWidget* view, QWidget* parent);
   int Page() const;
   CSePa_ColorWheel* Wheel() const { return m_pWheel; }
+  CSePa_Selector* Selector() const { return m_pSelector; }
   QShortcut* m_pShortcut = nullptr;
 
  public Q_SLOTS:
+  void OnOpenSelector(int slot);
+  void OnResetSelector();
   void OnOpenColorWheel(int id, QColor colour);
   void OnCloseCentralControls();
 
@@ -90,4 +94,5 @@ class CSePa_CentralControls : public QWidget {
  private:
   QStackedWidget* m_pStack = nullptr;
   CSePa_ColorWheel* m_pWheel = nullptr;
+  CSePa_Selector* m_pSelector = nullptr;
 };

@@ -15,20 +15,22 @@ namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 constexpr uint32_t kCapacity[CSePa_MaskContainer::kKinds] = {15, 8, 16, 1, 10, 8};
 
-// The enabled identifiers of kinds 0..5 and their combined list: built once,
-// empty (only kind 0 resolves, through its fixed identifiers).
+// The enabled identifiers of kinds 0..5 and their combined list. The
+// program leaves them empty, so only kind 0 resolves (through its fixed
+// identifiers) and no other kind can be chosen.
 struct SSubTypeLists {
   std::array<std::vector<uint32_t>, CSePa_MaskContainer::kKinds> kinds;
   std::vector<uint32_t> combined;
-  SSubTypeLists() {
+  void Combine() {
+    combined.clear();
     for (int k = 0; k < CSePa_MaskContainer::kKinds; ++k) {
       const size_t n = std::min<size_t>(kinds[size_t(k)].size(), kCapacity[k]);
       combined.insert(combined.end(), kinds[size_t(k)].begin(), kinds[size_t(k)].begin() + std::ptrdiff_t(n));
     }
   }
 };
-const SSubTypeLists& Lists() {
-  static const SSubTypeLists lists;
+SSubTypeLists& Lists() {
+  static SSubTypeLists lists;
   return lists;
 }
 
@@ -46,6 +48,20 @@ bool CSePa_MaskDescription::sIsEnabled(uint32_t type, uint32_t subType) {
 CSePa_MaskContainer::CSePa_MaskContainer(QObject* parent) : QObject(parent) {
   qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
   m_Fallback.pState = &m_FallbackState;
+  // The records are small and live as long as the container: the composite
+  // masks' records drive the picture preview, the texture masks' the
+  // texture preview.
+  for (int k = 0; k < kKinds; ++k) {
+    m_Params[size_t(k)].assign(kCapacity[k], SSePa_MaskParam());
+    for (SSePa_MaskParam& p : m_Params[size_t(k)]) p.iParamKind = k == 1 ? 2 : k == 2 ? 3 : 0;
+  }
+}
+
+void CSePa_MaskContainer::SetEnabledSubTypes(uint32_t kind, std::vector<uint32_t> ids) {
+  if (kind == 0 || kind >= 6) return;
+  if (ids.size() > kCapacity[kind]) ids.resize(kCapacity[kind]);
+  Lists().kinds[kind] = std::move(ids);
+  Lists().Combine();
 }
 
 uint32_t CSePa_MaskContainer::GetSubTypeCapacity(uint32_t kind) { return kind < 6 ? kCapacity[kind] : 0; }
@@ -91,7 +107,10 @@ bool CSePa_MaskContainer::Allocate(int width, int height) {
       m_Planes[size_t(k)].resize(kCapacity[k]);
       for (uint32_t i = 0; i < kCapacity[k]; ++i) {
         m_States[size_t(k)][i].fIntensity = 0.5f;
-        make(m_Planes[size_t(k)][i], &m_States[size_t(k)][i]);
+        m_Planes[size_t(k)][i].pState = &m_States[size_t(k)][i];
+        // Only the effect masks up front: the other kinds' 43 planes would
+        // take 2 GB at 24 MP, and most are never touched.
+        if (k == 0) make(m_Planes[size_t(k)][i], &m_States[size_t(k)][i]);
       }
     }
     make(m_Clipboard, &m_ClipState);
@@ -119,6 +138,8 @@ void CSePa_MaskContainer::Release() {
   m_Selected = m_ClipboardSource = m_HistoryOwner = CSePa_MaskDescription::None();
   for (auto& planes : m_Planes) planes.clear();
   for (auto& states : m_States) states.clear();
+  for (auto& params : m_Params)
+    for (SSePa_MaskParam& p : params) p.Reset();
   for (TSePa_MaskBuffer* b : {&m_Clipboard, &m_Pick, &m_Store[0], &m_Store[1], &m_Store[2], &m_Store[3], &m_Store[4]}) {
     b->data = {};
     b->iWidth = b->iHeight = 0;
@@ -138,7 +159,34 @@ TSePa_MaskBuffer& CSePa_MaskContainer::Fallback() {
 
 TSePa_MaskBuffer& CSePa_MaskContainer::GetMaskBuffer(const CSePa_MaskDescription& d) {
   if (!m_bReady || !Resolves(d)) return Fallback();
-  return m_Planes[d.uiType][GetSubTypePos(d.uiType, d.uiSubType)];
+  TSePa_MaskBuffer& b = m_Planes[d.uiType][GetSubTypePos(d.uiType, d.uiSubType)];
+  if (b.data.empty()) {
+    try {
+      b.data.assign(size_t(m_iWidth) * size_t(m_iHeight), 0);
+      b.iWidth = m_iWidth;
+      b.iHeight = m_iHeight;
+    } catch (const std::bad_alloc&) {
+      std::printf("CSePa_MaskContainer::GetMaskBuffer() -> Out of memory: %u / %u\n", d.uiType, d.uiSubType);
+      b.data = {};
+      b.iWidth = b.iHeight = 0;
+    }
+  }
+  return b;
+}
+
+SSePa_MaskParam& CSePa_MaskContainer::GetMaskParam(const CSePa_MaskDescription& d) {
+  if (!m_bReady || !Resolves(d)) {
+    m_FallbackParam = SSePa_MaskParam();
+    return m_FallbackParam;
+  }
+  return m_Params[d.uiType][GetSubTypePos(d.uiType, d.uiSubType)];
+}
+
+int CSePa_MaskContainer::AllocatedSlotPlanes() const {
+  int n = 0;
+  for (const auto& planes : m_Planes)
+    for (const TSePa_MaskBuffer& b : planes) n += b.data.empty() ? 0 : 1;
+  return n;
 }
 
 SSePa_MaskState& CSePa_MaskContainer::GetEffectiveState(const CSePa_MaskDescription& d) {

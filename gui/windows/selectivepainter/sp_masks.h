@@ -13,6 +13,8 @@
 #include <list>
 #include <vector>
 
+#include "windows/selectivepainter/sp_mask_param.h"
+
 // The main window's AI masks as the painter calls them: each fills a Grey16
 // plane of the given size and returns 0, -11 for a cancelled choice, or an
 // error code.
@@ -52,8 +54,8 @@ struct CSePa_MaskDescription {
   bool operator==(const CSePa_MaskDescription& o) const { return uiType == o.uiType && uiSubType == o.uiSubType; }
   bool operator!=(const CSePa_MaskDescription& o) const { return !(*this == o); }
   static CSePa_MaskDescription None() { return {}; }
-  // Whether the identifier is enabled for any kind (the lists of enabled
-  // identifiers are empty, so never).
+  // Whether the identifier is enabled for any kind (the program enables
+  // none, so never).
   static bool sIsEnabled(uint32_t type, uint32_t subType);
 };
 Q_DECLARE_METATYPE(CSePa_MaskDescription)
@@ -113,6 +115,9 @@ class CSePa_MaskContainer : public QObject {
   static uint32_t GetSubTypeId(uint32_t kind, uint32_t position);
   static uint32_t GetSubTypePos(uint32_t kind, uint32_t id);
   static bool Resolves(const CSePa_MaskDescription& d);
+  // Enables identifiers of kind 1..5 in slot order (at most its capacity).
+  // The program enables none; tests enable kinds to exercise them.
+  static void SetEnabledSubTypes(uint32_t kind, std::vector<uint32_t> ids);
 
   // Allocates every plane at the resolution and enables selection and undo;
   // false (container not ready) for an empty size or when memory fails.
@@ -122,7 +127,14 @@ class CSePa_MaskContainer : public QObject {
   int MaskWidth() const { return m_iWidth; }
   int MaskHeight() const { return m_iHeight; }
 
+  // The plane of a mask; the planes of kinds 1 to 5 are allocated on their
+  // first use (only the effect masks exist up front).
   TSePa_MaskBuffer& GetMaskBuffer(const CSePa_MaskDescription& d);
+  // The parameter record of a mask; a fresh default record for a
+  // description that does not resolve (writes to it do not last).
+  SSePa_MaskParam& GetMaskParam(const CSePa_MaskDescription& d);
+  // Planes holding pixels, the slot planes of all kinds together.
+  int AllocatedSlotPlanes() const;
   SSePa_MaskState& GetEffectiveState(const CSePa_MaskDescription& d);
   const CSePa_MaskDescription& Selected() const { return m_Selected; }
 
@@ -211,6 +223,8 @@ class CSePa_MaskContainer : public QObject {
   std::list<TSePa_MaskBuffer*> m_Undo, m_Redo;
   std::array<std::vector<TSePa_MaskBuffer>, kKinds> m_Planes;
   std::array<std::vector<SSePa_MaskState>, kKinds> m_States;
+  std::array<std::vector<SSePa_MaskParam>, kKinds> m_Params;
+  SSePa_MaskParam m_FallbackParam;
   SSePa_MaskState m_ClipState, m_PickState, m_StoreState[kStorePlanes];
   TSePa_MaskBuffer m_Fallback;
   SSePa_MaskState m_FallbackState;

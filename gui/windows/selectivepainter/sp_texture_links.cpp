@@ -1,0 +1,61 @@
+#include "windows/selectivepainter/sp_texture_links.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "content/user_textures.h"
+#include "kit/messagebox.h"
+
+namespace {
+QString T(const char* text) { return QCoreApplication::translate("CSePa_Selector", text); }
+}  // namespace
+
+CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures, SSePa_TextureDialogs dialogs, QWidget* parent)
+    : m_Textures(textures), m_Dialogs(std::move(dialogs)), m_pParent(parent) {}
+
+bool CSePa_UserTextureLinks::userTextureFileExists(int slot) { return m_Textures.userTextureFileExists(slot); }
+
+int CSePa_UserTextureLinks::createUserTextureFromImage(const QString& file, int slot) {
+  return m_Dialogs.createFromImage ? m_Dialogs.createFromImage(file, slot) : kUserTextureFailed;
+}
+
+int CSePa_UserTextureLinks::deleteUserTextureFile(int slot) { return m_Textures.deleteUserTextureFile(slot); }
+
+void CSePa_UserTextureLinks::deleteAllUserTextureFiles() { m_Textures.deleteAllUserTextureFiles(); }
+
+void CSePa_UserTextureLinks::reloadUserTextures() { m_Textures.reloadUserTextures(); }
+
+QString CSePa_UserTextureLinks::selectTextureDatabaseLoadFile() {
+  return m_Dialogs.selectLoadFile ? m_Dialogs.selectLoadFile() : QString();
+}
+
+QString CSePa_UserTextureLinks::selectTextureDatabaseSaveFile() {
+  return m_Dialogs.selectSaveFile ? m_Dialogs.selectSaveFile() : QString();
+}
+
+int CSePa_UserTextureLinks::loadTextureDatabase(const QString& file) {
+  const int result = m_Textures.loadTextureDatabase(file);
+  if (result != kUserTextureDone && !file.isEmpty())
+    GUI::ErrorMessage(m_pParent, T("Texturdatenbank laden"),
+                      T("Die Datei ist keine lesbare Texturdatenbank, die Texturen bleiben unverändert: %1")
+                          .arg(QDir::toNativeSeparators(file)),
+                      T("OK"), true);
+  return result;
+}
+
+int CSePa_UserTextureLinks::saveTextureDatabase(const QString& file) {
+  const int result = m_Textures.saveTextureDatabase(file);
+  if (result != kUserTextureDone && !file.isEmpty())
+    GUI::ErrorMessage(m_pParent, T("Texturdatenbank speichern"),
+                      T("Die Texturdatenbank konnte nicht geschrieben werden: %1").arg(QDir::toNativeSeparators(file)),
+                      T("OK"), true);
+  return result;
+}
+
+int CSePa_UserTextureLinks::saveTextureAsImage(int slot) {
+  return m_Dialogs.saveAsImage ? m_Dialogs.saveAsImage(slot) : kUserTextureFailed;
+}
+
+QString CSePa_UserTextureLinks::selectImageFile() {
+  return m_Dialogs.selectImageFile ? m_Dialogs.selectImageFile() : QString();
+}
