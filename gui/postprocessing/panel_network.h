@@ -79,6 +79,11 @@ QString NNSequencePath(const QString& chosen, int iteration);
 // The path an export writes: a chosen name without ".xai" or ".ai" gets
 // ".xai", so the data file never takes the description's name.
 QString NNExportPath(const QString& chosen);
+// The stop rules of a training pass, on accuracies 1 - sqrt(error): too
+// little gain for the subdivide value, or the check accuracy falling twice
+// while the training accuracy is above it (iter: the passes so far).
+bool NNImprovementStops(float before, float after, int subdivide);
+bool NNOverfittingStops(float training, float check, float checkLast, float checkLast2, int iter);
 // The network names of a folder: ".xai" and ".ai" files in character order,
 // the extension removed.
 QStringList ListNNFolder(const QString& folder);

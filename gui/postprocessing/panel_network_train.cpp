@@ -46,6 +46,16 @@ QString NNSequencePath(const QString& chosen, int iteration) {
   return chosen;
 }
 
+bool NNImprovementStops(float before, float after, int subdivide) {
+  const double gain = double(after - before);
+  return gain < 2e-6 / std::pow(double(std::max(1, subdivide)), 1.5);
+}
+
+bool NNOverfittingStops(float training, float check, float checkLast, float checkLast2, int iter) {
+  const float t = -0.00002f / std::pow(float(std::max(1, iter)), 0.25f);
+  return training > check && check - checkLast < t && checkLast - checkLast2 < t;
+}
+
 QString CNNPanel::DialogFolder(bool presets) const {
   const QString standard = presets ? services().presetsPath() : services().resultsPath();
   QString folder = standard.isEmpty() ? services().lastDialogPath() : standard;
@@ -144,17 +154,12 @@ void CNNPanel::TrainNNButtonClicked() {
         const uint16_t* result = services().getPostProcessingImageData(&rw, &rh);
         services().writeImage(NNSequencePath(sequence, MP_NN_GetIter()), result, rw, rh);
       }
-      if (m_pNNCheckImprovementButton->isChecked()) {
-        const double gain = double(a1 - a0);
-        const double s = double(std::max(1, MP_NN_GetSubdivide()));
-        if (gain < 2e-6 / std::pow(s, 1.5)) stop = ETrainStop::eImprovement;
-      }
-      if (stop == ETrainStop::eDone && m_pNNCheckOverfittingButton->isChecked()) {
-        const float ao = Accuracy(MP_NN_GetErrorOverfit()), ao1 = Accuracy(MP_NN_GetErrorOverfitLast()),
-                    ao2 = Accuracy(MP_NN_GetErrorOverfitLast2());
-        const float t = -0.00002f / std::pow(float(std::max(1, MP_NN_GetIter())), 0.25f);
-        if (a1 > ao && ao - ao1 < t && ao1 - ao2 < t) stop = ETrainStop::eOverfitting;
-      }
+      if (m_pNNCheckImprovementButton->isChecked() && NNImprovementStops(a0, a1, MP_NN_GetSubdivide()))
+        stop = ETrainStop::eImprovement;
+      if (stop == ETrainStop::eDone && m_pNNCheckOverfittingButton->isChecked() &&
+          NNOverfittingStops(a1, Accuracy(MP_NN_GetErrorOverfit()), Accuracy(MP_NN_GetErrorOverfitLast()),
+                             Accuracy(MP_NN_GetErrorOverfitLast2()), MP_NN_GetIter()))
+        stop = ETrainStop::eOverfitting;
     }
     MP_UI_SetLogging(logging);
     scope.Finish();

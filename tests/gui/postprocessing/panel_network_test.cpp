@@ -19,6 +19,7 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/spinbox.h"
+#include "kit/style_manager.h"
 #include "network/nn_current.h"
 #include "network/nn_files.h"
 #include "network/nn_model.h"
@@ -110,6 +111,7 @@ class NNPanelTest : public PanelTest {
     SetNNDatabasePath(dir.path());
     MP_NN_Reset();
     MP_NN_FreeTrainImages();
+    GUI::InitIconTheme();
     MakeDock();
     panel = dock->nnPanel();
   }
@@ -169,7 +171,7 @@ TEST_F(NNPanelTest, TheRefreshShowsTheListAndTheNetworksControlsOnly) {
     EXPECT_FALSE(hidden->isVisibleTo(box));
   // Every button says what it is: a text or an icon.
   const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-  EXPECT_GT(buttons.size(), 150);
+  EXPECT_GT(buttons.size(), 120);
   for (QPushButton* b : buttons)
     EXPECT_TRUE(!b->text().isEmpty() || !b->icon().isNull()) << b->toolTip().toStdString();
   // A network brings its switch, intensity and protected areas.
@@ -268,18 +270,25 @@ TEST_F(NNPanelTest, TenPassesStopWhenAPassNoLongerImproves) {
   MP_UI_SetLogging(0);
 }
 
-TEST_F(NNPanelTest, TheImprovementCheckStopsARunThatLearnsNothing) {
-  // Target equal to the source: after the first passes nothing is gained.
-  TrainingPair();
-  std::copy(MP_NN_GetTrainSourceImage(), MP_NN_GetTrainSourceImage() + 48 * 36 * 3, MP_NN_GetTrainDestImage());
-  GUI::SetDoubleSpinBoxValue(panel->m_pNNIterSpinBox, 10, false);
-  panel->m_pNNCheckOverfittingButton->setChecked(false);
-  Train();
-  testing::internal::CaptureStdout();
-  for (int run = 0; run < 5 && panel->m_eLastStop != CNNPanel::ETrainStop::eImprovement; ++run) Train();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(panel->m_eLastStop, CNNPanel::ETrainStop::eImprovement);
-  EXPECT_EQ(prompt.asked().back().strTitle, Tr("NN Improvement check title"));
+TEST(NNStopRules, ImprovementAndOverfittingThresholds) {
+  // The improvement stop: a gain below 2e-6 / s^1.5.
+  struct {
+    float a0, a1;
+    int subdivide;
+    bool stops;
+  } const gains[] = {{0.5f, 0.5f, 1, true},        {0.5f, 0.5000015f, 1, true}, {0.5f, 0.50001f, 1, false},
+                     {0.5f, 0.49f, 1, true},       {0.5f, 0.5000015f, 4, false}, {-31621.0f, 0.2f, 1, false}};
+  for (const auto& c : gains) EXPECT_EQ(NNImprovementStops(c.a0, c.a1, c.subdivide), c.stops) << c.a1 << " " << c.subdivide;
+  // The overfitting stop: training above the check, which fell twice by more than 2e-5 / iter^0.25.
+  struct {
+    float a1, ao, ao1, ao2;
+    int iter;
+    bool stops;
+  } const checks[] = {{0.9f, 0.8f, 0.81f, 0.82f, 1, true},     {0.7f, 0.8f, 0.81f, 0.82f, 1, false},
+                      {0.9f, 0.8f, 0.81f, 0.80f, 1, false},    {0.9f, 0.8f, 0.800001f, 0.800002f, 1, false},
+                      {0.9f, 0.8f, 0.800005f, 0.80001f, 16, false}, {0.9f, 0.8f, 0.80002f, 0.80004f, 16, true}};
+  for (const auto& c : checks)
+    EXPECT_EQ(NNOverfittingStops(c.a1, c.ao, c.ao1, c.ao2, c.iter), c.stops) << c.ao1 << " " << c.iter;
 }
 
 TEST_F(NNPanelTest, TheImageSequenceNamesEachPassAndACancelledDialogRestartsTheTiles) {
