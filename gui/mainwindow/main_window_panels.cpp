@@ -4,9 +4,11 @@
 // the dock's values before a render leaves the GUI thread, and the link from
 // the preview's zoom to the super-resolution panel.
 
+#include <string>
 #include <vector>
 
 #include "mainwindow/image_preview.h"
+#include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/presets_dock.h"
 #include "mainwindow/presets_dock_host.h"
@@ -16,6 +18,7 @@
 #include "windows/options_window.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "windows/sr_compare_window.h"
 #include "windows/stencil_painter.h"
 
 namespace {
@@ -116,6 +119,41 @@ class CWindowPanelServices : public IPPPanelServices {
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_window.m_pExposureSeries) return false;
     m_window.saveWebAnimation(jpegQuality, author, title);
+    return true;
+  }
+  QString selectImageFile() override { return m_window.selectImageFile(); }
+  bool writeImage(const QString& path, const uint16_t* image, int width, int height) override {
+    if (!image || width < 1 || height < 1) return false;
+    return writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
+                            CWindowResultWriterHost(m_window));
+  }
+  QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  void saveLastDialogPath(const QString& file) override {
+    m_window.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  }
+  QString resultsPath() const override {
+    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
+  }
+  QString presetsPath() const override {
+    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
+  }
+  // The training images side by side in the enlargement's compare window.
+  bool showImageCompare(const SImageCompare& c) override {
+    if (!m_window.m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
+    const std::u16string title = c.strTitle.toStdU16String(), left = c.strLeft.toStdU16String(),
+                         right = c.strRight.toStdU16String();
+    SSRCompareData data;
+    data.pTitle = title.c_str();
+    data.pSourceCaption = left.c_str();
+    data.pProcessedCaption = right.c_str();
+    data.request.pImage1 = c.pLeft;
+    data.request.iWidth1 = c.iWidth;
+    data.request.iHeight1 = c.iHeight;
+    data.request.pImage2 = c.pRight;
+    data.request.iWidth2 = c.iWidth;
+    data.request.iHeight2 = c.iHeight;
+    data.fCenterX = data.fCenterY = 0.5f;
+    m_window.m_pSRCompareWindow->Show(data);
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {

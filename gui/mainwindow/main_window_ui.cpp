@@ -316,8 +316,6 @@ void HDRMainWindow::disableWindowsNotBuilt() {
       if (IsStandIn(m_pColorModule)) holdButton(tools->m_pColorModuleOpenButton);
       if (IsStandIn(m_pStencilPainter)) holdButton(tools->m_pStencilOpenButton);
     }
-    // The network area is not built: its tool-bar switch would show nothing.
-    holdButton(dock->toolbarButton("m_pToolbarNeuralNetworkButton"));
   }
 }
 

@@ -34,6 +34,15 @@ struct SVariantBrowserRun {
   int iPreselected = 0;
 };
 
+// Two images of one size side by side in the compare window, with the
+// window's title and the two captions.
+struct SImageCompare {
+  QString strTitle, strLeft, strRight;
+  const uint16_t* pLeft = nullptr;
+  const uint16_t* pRight = nullptr;
+  int iWidth = 0, iHeight = 0;
+};
+
 // The variant browser's result when the project reset closed it.
 inline constexpr int PP_BROWSER_PROJECT_RESET = -2;
 
@@ -103,6 +112,22 @@ class IPPPanelServices {
   // The image series and its recalculation.
   virtual CExposureSeries* exposureSeries() const { return nullptr; }
   virtual void recalculateHDR(bool force) { (void)force; }
+  // An image file the user chooses to open (empty: none), and an RGB48
+  // image written in the format its file name ends in (false: not written).
+  virtual QString selectImageFile();
+  virtual bool writeImage(const QString& path, const uint16_t* image, int width, int height);
+  // The dialog folders: the one remembered last, remembering a chosen file's
+  // folder, and the options' standard folders for results and presets
+  // (empty when none is set).
+  virtual QString lastDialogPath() const { return QString(); }
+  virtual void saveLastDialogPath(const QString& file) { (void)file; }
+  virtual QString resultsPath() const { return QString(); }
+  virtual QString presetsPath() const { return QString(); }
+  // The compare window on two images, run modally; false when there is none.
+  virtual bool showImageCompare(const SImageCompare& compare) {
+    (void)compare;
+    return false;
+  }
   // The web animation of the current image; false when nothing was written.
   virtual bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title);
   // The same animation as a video file; false when nothing was written.

@@ -4,12 +4,14 @@
 #include <QThread>
 
 #include "core/taskpool.h"
+#include "network/nn_model.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_filmtypes.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/panel_optimizer.h"
 #include "postprocessing/panel_structure.h"
 #include "postprocessing/panel_tones.h"
@@ -30,6 +32,7 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   m_pToolWindowPanels = new CToolWindowPanels(*this);
   m_pLUTState = std::make_unique<CLUTState>(*this);
   m_pLUTPanel = new CLUTPanel(*this);
+  m_pNNPanel = new CNNPanel(*this);
   const auto step = [this](const char* name, auto&& build) {
     const double t = MP_GetTicks();
     build();
@@ -49,6 +52,7 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   step("InitializeStencilPainter", [this] { m_pToolWindowPanels->InitializeStencilPainter(); });
   step("InitializeWebAnimArea", [this] { m_pToolWindowPanels->InitializeWebAnimArea(); });
   step("InitializeLUTArea", [this] { m_pLUTPanel->InitializeLUTArea(); });
+  step("InitializeNNArea", [this] { m_pNNPanel->InitializeNNArea(); });
   m_snapshot = Snapshot();
 }
 
@@ -116,6 +120,11 @@ HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::Snapshot()
     s.iLUTLayerMode = m_pLUTState->GetLUTLayerMode();
     s.iLUTColortoneColorspace = m_pLUTState->GetLUTColortoneColorspace();
     s.afLUTSliders = m_pLUTState->SliderValues();
+  }
+  if (m_pNNPanel && m_pNNPanel->m_pNNActiveButton) {
+    s.bNNActive = m_pNNPanel->IsNNActive();
+    s.fNNIntensity = m_pNNPanel->GetNNIntensity();
+    s.iNNMaskMode = m_pNNPanel->GetNNProtectMode();
   }
   return s;
 }
@@ -195,6 +204,55 @@ int HDRPostProcessingDockWidget::GetLUTColortoneColorspace() const {
 float HDRPostProcessingDockWidget::GetLUTSliderValue(ELUTSlider slider) const {
   if (m_pLUTState && OnGuiThread()) return m_pLUTState->slider(slider)->relativeValue();
   return CurrentPanelState().afLUTSliders[size_t(slider)];
+}
+
+bool HDRPostProcessingDockWidget::IsNNActive() const { return CurrentPanelState().bNNActive; }
+
+float HDRPostProcessingDockWidget::GetNNIntensity() const { return CurrentPanelState().fNNIntensity; }
+
+int HDRPostProcessingDockWidget::GetNetworkMaskMode() const { return CurrentPanelState().iNNMaskMode; }
+
+void HDRPostProcessingDockWidget::UpdateNNArea() {
+  if (m_pNNPanel) m_pNNPanel->UpdateNNArea();
+}
+
+void HDRPostProcessingDockWidget::ResetNN() {
+  if (m_pNNPanel) m_pNNPanel->ResetNN();
+  else MP_NN_Reset();
+}
+
+void HDRPostProcessingDockWidget::FillNNComboBox() {
+  if (m_pNNPanel) m_pNNPanel->FillNNComboBox();
+}
+
+void HDRPostProcessingDockWidget::SelectNNComboBoxEntry(QString name) {
+  if (m_pNNPanel) m_pNNPanel->SelectNNComboBoxEntry(name);
+}
+
+QString HDRPostProcessingDockWidget::GetDefaultNNDatabasePath() { return ::GetDefaultNNDatabasePath(); }
+
+QString HDRPostProcessingDockWidget::GetNNDatabasePath() { return ::GetNNDatabasePath(); }
+
+void HDRPostProcessingDockWidget::SetNNDatabasePath(QString path) { ::SetNNDatabasePath(path); }
+
+void HDRPostProcessingDockWidget::SaveWidgetSettings(QSettings& settings) {
+  if (m_pNNPanel && m_pNNPanel->m_pNNGroupBox) m_pNNPanel->SaveWidgetSettings(settings);
+}
+
+void HDRPostProcessingDockWidget::LoadWidgetSettings(QSettings& settings) {
+  if (m_pNNPanel && m_pNNPanel->m_pNNGroupBox) m_pNNPanel->LoadWidgetSettings(settings);
+}
+
+void HDRPostProcessingDockWidget::ImportNNButtonClicked() {
+  if (m_pNNPanel) m_pNNPanel->ImportNNButtonClicked();
+}
+
+void HDRPostProcessingDockWidget::ExportNNButtonClicked() {
+  if (m_pNNPanel) m_pNNPanel->ExportNNButtonClicked();
+}
+
+void HDRPostProcessingDockWidget::ExportNoImagesNNButtonClicked() {
+  if (m_pNNPanel) m_pNNPanel->ExportNoImagesNNButtonClicked();
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked() { m_pOptimizerPanel->copyToOriginalClicked(); }

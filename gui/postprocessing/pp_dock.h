@@ -48,6 +48,7 @@ class CToolWindowPanels;
 class CVirtualDetailPanel;
 class CLUTState;
 class CLUTPanel;
+class CNNPanel;
 class IPPPanelServices;
 
 namespace GUI {
@@ -273,6 +274,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CToolWindowPanels* toolWindowPanels() const { return m_pToolWindowPanels; }
   CLUTState* lutState() const { return m_pLUTState.get(); }
   CLUTPanel* lutPanel() const { return m_pLUTPanel; }
+  CNNPanel* nnPanel() const { return m_pNNPanel; }
   static void FillProtectMaskComboBox(QComboBox* combo);
   void GetColorToneValues(float* r, float* g, float* b, float* r2, float* g2, float* b2) const;
   // Virtual detail and colour module, as the main window asks them.
@@ -329,11 +331,22 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void ResetLUT();
   // The LUT panel's controls in line with the state.
   void UpdateLUTArea();
-  // The engine's network as a description with its data file (the ".xai"
-  // suffix forced); false with a reason when it could not be written.
-  bool ExportNNToPath(const QString& path, bool disableImageSaving, QString* error = nullptr);
-  // Loads a network description (with its training images when asked).
-  bool ImportNNFromPath(const QString& path, bool loadTrainImages, QString* error = nullptr);
+  // --- Network panel (panel_network*.cpp) -----------------------------------------
+  // The network's switch, intensity and protected areas as the pipeline and
+  // the main window read them.
+  bool IsNNActive() const override;
+  float GetNNIntensity() const override;
+  int GetNetworkMaskMode() const override;
+  void UpdateNNArea();
+  void ResetNN();
+  void FillNNComboBox();
+  void SelectNNComboBoxEntry(QString name);
+  static QString GetDefaultNNDatabasePath();
+  static QString GetNNDatabasePath();
+  static void SetNNDatabasePath(QString path);
+  // The network panel's training options under their member names.
+  void SaveWidgetSettings(QSettings& settings);
+  void LoadWidgetSettings(QSettings& settings);
   QString m_sLUTTitle;
   QString m_sLUTImagePath;
 
@@ -348,6 +361,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
     int iLUTLayerMode = 0;
     int iLUTColortoneColorspace = 0;
     LUTSliderValues afLUTSliders = DefaultLUTSliderValues();
+    bool bNNActive = true;
+    float fNNIntensity = 1.0f;
+    int iNNMaskMode = 0;
   };
   // GUI thread: the panel values as they stand now. SnapshotPanelState
   // takes them, and the super-resolution panel's values, before a render
@@ -358,6 +374,18 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
  public Q_SLOTS:
   // Makes the displayed image the new source of the series (optimizer panel).
   void copyToOriginalClicked();
+  // The engine's network as a description with its data file (the ".xai"
+  // suffix forced); false with a reason when it could not be written.
+  bool ExportNNToPath(const QString& path, bool disableImageSaving, QString* error = nullptr);
+  // Loads a network description (with its training images when asked) with
+  // the panel's seed; the panel's subdivide box takes the stored value.
+  bool ImportNNFromPath(const QString& path, bool loadTrainImages, QString* error = nullptr);
+  // Loads a network into slot idx (0..255) of the AI model table.
+  bool ImportNNFromPathToAIBuffer(const QString& path, int idx, QString* error = nullptr);
+  // The network panel's file buttons.
+  void ImportNNButtonClicked();
+  void ExportNNButtonClicked();
+  void ExportNoImagesNNButtonClicked();
 
  Q_SIGNALS:
   // Asks the main window to raise the post-processing dock group.
@@ -450,6 +478,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CVirtualDetailPanel* m_pVirtualDetailPanel = nullptr;
   CToolWindowPanels* m_pToolWindowPanels = nullptr;
   CLUTPanel* m_pLUTPanel = nullptr;
+  CNNPanel* m_pNNPanel = nullptr;
   mutable std::mutex m_snapshotMutex;
   SPanelState m_snapshot;
 };

@@ -14,10 +14,12 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
+#include "kit/spinbox.h"
 #include "network/nn_files.h"
 #include "network/nn_model.h"
 #include "postprocessing/panel_filmtypes.h"
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/panel_optimizer.h"
 #include "postprocessing/panel_structure.h"
 #include "postprocessing/panel_tones.h"
@@ -199,6 +201,16 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
     // A project is complete only with its LUT file.
     if (!SaveLUTToFile(dataFolder + QStringLiteral("/lut.cube"), l->m_pLUTData.get())) IProject::ReportSaveFailure();
   }
+  if (CNNPanel* n = m_pNNPanel; n && n->m_pNNGroupBox) {
+    SaveIndex(s, "m_pNNComboBox", n->m_pNNComboBox);
+    SaveBool(s, "m_pNNActiveButton", n->m_pNNActiveButton);
+    SaveBool(s, "m_pNNAutoUpdateUIButton", n->m_pNNAutoUpdateUIButton);
+    SaveBool(s, "m_pNNAutoUpdateImageButton", n->m_pNNAutoUpdateImageButton);
+    SaveBool(s, "m_pNNAutoSaveImageButton", n->m_pNNAutoSaveImageButton);
+    SaveFloat(s, QStringLiteral("m_pNNIntensitySlider"), n->m_pNNIntensitySlider);
+    SaveIndex(s, "m_pNNProtectComboBox", n->m_pNNProtectComboBox);
+    SaveWidgetSettings(s);
+  }
   // A network file of an earlier save in the same folder must not come back
   // when this save has no network.
   const QString network = dataFolder + QStringLiteral("/network.xai");
@@ -347,7 +359,25 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     LoadLUTFromFile(dataFolder + QStringLiteral("/lut.cube"), l->m_pLUTData.get(), false);
     UpdateLUTArea();
   }
+  if (CNNPanel* n = m_pNNPanel; n && n->m_pNNGroupBox) {
+    if (GUI::CComboBox* c = n->m_pNNComboBox) {
+      const bool blocked = c->blockSignals(true);
+      c->setCurrentIndex(0);
+      if (s.contains(Key("m_pNNComboBox"))) c->setCurrentIndex(s.value(Key("m_pNNComboBox")).toInt());
+      c->blockSignals(blocked);
+    }
+    LoadBool(s, "m_pNNActiveButton", n->m_pNNActiveButton);
+    LoadBool(s, "m_pNNAutoUpdateUIButton", n->m_pNNAutoUpdateUIButton);
+    LoadBool(s, "m_pNNAutoUpdateImageButton", n->m_pNNAutoUpdateImageButton);
+    LoadBool(s, "m_pNNAutoSaveImageButton", n->m_pNNAutoSaveImageButton);
+    LoadBool(s, "m_pNNCheckImprovementButton", n->m_pNNCheckImprovementButton);
+    LoadBool(s, "m_pNNCheckOverfittingButton", n->m_pNNCheckOverfittingButton);
+    LoadFloat(s, QStringLiteral("m_pNNIntensitySlider"), n->m_pNNIntensitySlider);
+    LoadIndex(s, "m_pNNProtectComboBox", n->m_pNNProtectComboBox);
+    LoadWidgetSettings(s);
+  }
   ImportNNFromPath(dataFolder + QStringLiteral("/network.xai"), true);
+  UpdateNNArea();
 }
 
 bool HDRPostProcessingDockWidget::ExportNNToPath(const QString& path, bool disableImageSaving, QString* error) {
@@ -357,6 +387,15 @@ bool HDRPostProcessingDockWidget::ExportNNToPath(const QString& path, bool disab
 }
 
 bool HDRPostProcessingDockWidget::ImportNNFromPath(const QString& path, bool loadTrainImages, QString* error) {
-  int subdivide = 1;
-  return MP_NN_ImportFromPath(path, loadTrainImages, int(MP_NN_GetSeed()), &subdivide, error);
+  // The seed is not stored in the file: the panel's seed box gives it.
+  CNNPanel* panel = m_pNNPanel && m_pNNPanel->m_pNNRndSpinBox ? m_pNNPanel : nullptr;
+  const int seed = panel ? int(panel->m_pNNRndSpinBox->value()) : int(MP_NN_GetSeed());
+  int subdivide = panel ? int(panel->m_pNNSubdivideSpinBox->value()) : 1;
+  const bool ok = MP_NN_ImportFromPath(path, loadTrainImages, seed, &subdivide, error);
+  if (panel && !path.isEmpty()) panel->m_pNNSubdivideSpinBox->setValue(subdivide);
+  return ok;
+}
+
+bool HDRPostProcessingDockWidget::ImportNNFromPathToAIBuffer(const QString& path, int idx, QString* error) {
+  return MP_NN_ImportToAIBuffer(path, idx, error);
 }

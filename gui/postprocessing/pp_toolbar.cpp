@@ -20,6 +20,7 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
 #include "postprocessing/panel_lut.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
 
@@ -131,7 +132,9 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni() {
   }
   if (CLUTPanel* lut = lutPanel(); lut && lut->m_pLUTGroupBox)
     lut->m_pLUTGroupBox->setVisible(shows("m_pToolbarLUTButton"));
-  // The super-resolution and network sections arrive with their panels.
+  if (CNNPanel* nn = nnPanel(); nn && nn->m_pNNGroupBox)
+    nn->m_pNNGroupBox->setVisible(shows("m_pToolbarNeuralNetworkButton"));
+  // The super-resolution section arrives with its panel.
 }
 
 void HDRPostProcessingDockWidget::ToolbarButtonClicked() {

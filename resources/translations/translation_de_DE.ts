@@ -7880,6 +7880,1114 @@
         <source>weich</source>
         <translation>weich</translation>
     </message>
+    <message>
+        <source>NN Title</source>
+        <translation>KI-Netzwerk</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <translation>Wendet ein KI-Netzwerk aus der Datenbank auf das Bild an.</translation>
+    </message>
+    <message>
+        <source>Train Network</source>
+        <translation>Netzwerk trainieren</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNTrainButton</source>
+        <translation>Trainiert das Netzwerk mit dem Vorher- und dem Nachher-Bild.</translation>
+    </message>
+    <message>
+        <source>AI-Filter Datenbank</source>
+        <translation>KI-Filter-Datenbank</translation>
+    </message>
+    <message>
+        <source>NN Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>NN Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>NN Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>NN: Bereiche schützen</source>
+        <translation>Bereiche schützen</translation>
+    </message>
+    <message>
+        <source>NN Iteration</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>NN Subdividing Mode</source>
+        <translation>Unterteilung</translation>
+    </message>
+    <message>
+        <source>NN Size</source>
+        <translation>Eingabegröße</translation>
+    </message>
+    <message>
+        <source>NN Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>NN DestSize</source>
+        <translation>Ausgabegröße</translation>
+    </message>
+    <message>
+        <source>NN ExtendedLayer</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>NN Special</source>
+        <translation>Besonderheiten</translation>
+    </message>
+    <message>
+        <source>NN Convolution</source>
+        <translation>Faltungen</translation>
+    </message>
+    <message>
+        <source>NN Convolution Gradient</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingContour</source>
+        <translation>Pooling Konturen</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingScale</source>
+        <translation>Pooling Skalierung</translation>
+    </message>
+    <message>
+        <source>NN Averages</source>
+        <translation>Mittelwerte</translation>
+    </message>
+    <message>
+        <source>NN Convolution Texturen</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>NN Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>NN Fourier</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NN Check</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>NN Improvement</source>
+        <translation>Verbesserung</translation>
+    </message>
+    <message>
+        <source>NN Overfitting</source>
+        <translation>Überanpassung</translation>
+    </message>
+    <message>
+        <source>NN DestSize1</source>
+        <translation>1x1</translation>
+    </message>
+    <message>
+        <source>NN DestSize2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>NN DestSize3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>NN Verläufe einbeziehen</source>
+        <translation>Verläufe einbeziehen</translation>
+    </message>
+    <message>
+        <source>NN Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>NN Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>NN Iterationen</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>NN Bild(er)</source>
+        <translation>Bild(er)</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image</source>
+        <translation>Vorher-Bild laden</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image short</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image</source>
+        <translation>Nachher-Bild laden</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image short</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder vergleichen</source>
+        <translation>Trainingsbilder vergleichen</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize</source>
+        <translation>Raster der Trainingsbilder</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>NN none selected</source>
+        <translation>Kein Netzwerk ausgewählt</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateUIButton</source>
+        <translation>Zeigt nach jedem Durchlauf den Stand des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateImageButton</source>
+        <translation>Berechnet das Bild nach jedem Durchlauf neu.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoSaveImageButton</source>
+        <translation>Speichert nach jedem Durchlauf das Bild als Bildfolge.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNResetButton</source>
+        <translation>Entfernt das Netzwerk und setzt alle Einstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <translation>Zeigt das Bild mit jedem Netzwerk der Datenbank zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>tooltip NN AddDatabase Button</source>
+        <translation>Speichert das aktuelle Netzwerk in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Database Combobox</source>
+        <translation>Wählt ein Netzwerk der Datenbank.</translation>
+    </message>
+    <message>
+        <source>tooltip NN DelDatabase Button</source>
+        <translation>Löscht das gewählte Netzwerk aus der Datenbank.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <translation>Ordner der Netzwerk-Datenbank festlegen:</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <translation>Schaltet die Wirkung des Netzwerks ein und aus.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Import Button</source>
+        <translation>Lädt ein Netzwerk aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Export Button</source>
+        <translation>Speichert das Netzwerk in eine Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Intensity Slider</source>
+        <translation>Stärke, mit der das Netzwerk wirkt.</translation>
+    </message>
+    <message>
+        <source>Tooltip NNProtect Combobox</source>
+        <translation>Bereiche, die das Netzwerk nicht verändert.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckImprovementButton</source>
+        <translation>Beendet das Training, wenn ein Durchlauf kaum noch etwas verbessert.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckOverfittingButton</source>
+        <translation>Beendet das Training, wenn sich das Netzwerk zu sehr an die Trainingsbilder anpasst.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetOriginalImageButton</source>
+        <translation>Übernimmt das aktuelle Ergebnis als Vorher-Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadOriginalImageButton</source>
+        <translation>Lädt das Vorher-Bild aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveOriginalImageButton</source>
+        <translation>Speichert das Vorher-Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNExchangeImagesButton</source>
+        <translation>Tauscht Vorher- und Nachher-Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetDestinationImageButton</source>
+        <translation>Übernimmt das aktuelle Ergebnis als Nachher-Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadDestinationImageButton</source>
+        <translation>Lädt das Nachher-Bild aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveDestinationImageButton</source>
+        <translation>Speichert das Nachher-Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNCompareTrainImagesButton</source>
+        <translation>Zeigt Vorher- und Nachher-Bild nebeneinander.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSizeChannelButton</source>
+        <translation>Farbe (an) oder Helligkeit (aus) als Eingabe.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestChannelButton</source>
+        <translation>Farbe (an) oder Helligkeit (aus) als Ausgabe.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlurChannelsButton</source>
+        <translation>Faltungen in Farbe (an) oder Helligkeit (aus).</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Iter Spinbox</source>
+        <translation>Anzahl der Trainingsdurchläufe.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeWidthSpinBox</source>
+        <translation>Anzahl der Bilder nebeneinander in den Trainingsbildern.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox</source>
+        <translation>Anzahl der Bilder untereinander in den Trainingsbildern.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle AutoCheck</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>NNInfoText AutoCheck</source>
+        <translation>Die Prüfungen beenden das Training, wenn es nicht mehr besser wird oder das Netzwerk sich zu sehr an die Trainingsbilder anpasst.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle OriginalImage</source>
+        <translation>Vorher-Bild</translation>
+    </message>
+    <message>
+        <source>NNInfoText OriginalImage</source>
+        <translation>Das Vorher-Bild ist die Eingabe, das Nachher-Bild das Ergebnis, das das Netzwerk daraus erzeugen soll. Beide müssen dieselbe Größe haben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestinationImage</source>
+        <translation>Nachher-Bild</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle TrainImageGridSize</source>
+        <translation>Raster der Trainingsbilder</translation>
+    </message>
+    <message>
+        <source>NNInfoText TrainImageGridSize</source>
+        <translation>Bestehen die Trainingsbilder aus mehreren gleich großen Bildern, geben Sie hier an, wie viele nebeneinander und untereinander liegen.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Iter</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>NNInfoText Iter</source>
+        <translation>Anzahl der Durchläufe eines Trainings. Ein weiteres Training setzt das Netzwerk fort.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Subdivide</source>
+        <translation>Unterteilung</translation>
+    </message>
+    <message>
+        <source>NNInfoText Subdivide</source>
+        <translation>Die Unterteilung verteilt die Gewichte eines Durchlaufs auf mehrere Teile; große Netzwerke werden so schneller trainiert.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Size</source>
+        <translation>Eingabegröße</translation>
+    </message>
+    <message>
+        <source>NNInfoText Size</source>
+        <translation>Seitenlänge des Bildausschnitts, den das Netzwerk für jedes Pixel sieht.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestSize</source>
+        <translation>Ausgabegröße</translation>
+    </message>
+    <message>
+        <source>NNInfoText DestSize</source>
+        <translation>Seitenlänge des Bildausschnitts, den das Netzwerk auf einmal berechnet.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>NNInfoText Precision</source>
+        <translation>Wie dicht die Trainingspunkte in den Trainingsbildern liegen. Höhere Genauigkeit braucht größere Bilder und mehr Zeit.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle LayerExtended</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>NNInfoText LayerExtended</source>
+        <translation>Regel für die Größe der verborgenen Schichten: kleinere Netzwerke sind schneller, größere lernen mehr.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Special</source>
+        <translation>Besonderheiten</translation>
+    </message>
+    <message>
+        <source>NNInfoText Special</source>
+        <translation>Zusätzliche Eingaben: die Lage im Bild, vertauschte Farbkanäle und Kontrastvarianten.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Convolution</source>
+        <translation>Faltungen</translation>
+    </message>
+    <message>
+        <source>NNInfoText Convolution</source>
+        <translation>Weichgezeichnete und bearbeitete Fassungen des Bildes als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Averages</source>
+        <translation>Mittelwerte</translation>
+    </message>
+    <message>
+        <source>NNInfoText Averages</source>
+        <translation>Mittelwerte der Farbkanäle des ganzen Bildes als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Textures</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>NNInfoText Textures</source>
+        <translation>Texturmerkmale des Bildes als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Gradient</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>NNInfoText Gradient</source>
+        <translation>Helligkeitsverläufe des Bildes als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingContour</source>
+        <translation>Pooling Konturen</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingContour</source>
+        <translation>Zusammengefasste Konturen der Umgebung als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingScale</source>
+        <translation>Pooling Skalierung</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingScale</source>
+        <translation>Verkleinerte Fassungen des Bildes als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>NNInfoText Grid</source>
+        <translation>Ein Raster von Lagen im Bild als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Fourer</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NNInfoText Fourier</source>
+        <translation>Wellen verschiedener Frequenz über das Bild als zusätzliche Eingaben.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoCheckButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoOriginalImageButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestinationImageButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoTrainImageGridSizeButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoIterButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSubdivideModeButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSizeButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestSizeButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoPrecisionButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoExtendedLayerButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSpecialButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoAveragesButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionTextureButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionGradientButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingContourButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingScaleButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoGridButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoFourierButton</source>
+        <translation>Erklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter1Button</source>
+        <translation>1 Durchlauf</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter5Button</source>
+        <translation>5 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter10Button</source>
+        <translation>10 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter25Button</source>
+        <translation>25 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter50Button</source>
+        <translation>50 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter100Button</source>
+        <translation>100 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter500Button</source>
+        <translation>500 Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode1Button</source>
+        <translation>Unterteilungsart 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode2Button</source>
+        <translation>Unterteilungsart 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode3Button</source>
+        <translation>Unterteilungsart 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode4Button</source>
+        <translation>Unterteilungsart 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize2Button</source>
+        <translation>Eingabe 2 x 2 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize3Button</source>
+        <translation>Eingabe 3 x 3 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize4Button</source>
+        <translation>Eingabe 4 x 4 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize5Button</source>
+        <translation>Eingabe 5 x 5 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize6Button</source>
+        <translation>Eingabe 6 x 6 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize7Button</source>
+        <translation>Eingabe 7 x 7 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize8Button</source>
+        <translation>Eingabe 8 x 8 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize9Button</source>
+        <translation>Eingabe 9 x 9 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize10Button</source>
+        <translation>Eingabe 10 x 10 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize11Button</source>
+        <translation>Eingabe 11 x 11 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize13Button</source>
+        <translation>Eingabe 13 x 13 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize15Button</source>
+        <translation>Eingabe 15 x 15 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize17Button</source>
+        <translation>Eingabe 17 x 17 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize19Button</source>
+        <translation>Eingabe 19 x 19 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision20Button</source>
+        <translation>Genauigkeit 20</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision40Button</source>
+        <translation>Genauigkeit 40</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision80Button</source>
+        <translation>Genauigkeit 80</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision160Button</source>
+        <translation>Genauigkeit 160</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision320Button</source>
+        <translation>Genauigkeit 320</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecisionMaxButton</source>
+        <translation>Höchste Genauigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize1Button</source>
+        <translation>Ausgabe 1 x 1 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize2Button</source>
+        <translation>Ausgabe 2 x 2 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize3Button</source>
+        <translation>Ausgabe 3 x 3 Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer7Button</source>
+        <translation>Sehr flache Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer6Button</source>
+        <translation>Flache Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer0Button</source>
+        <translation>Zwei kleine Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1Button</source>
+        <translation>Kleine Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1aButton</source>
+        <translation>Schmale Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer2Button</source>
+        <translation>Normale Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer3Button</source>
+        <translation>Große Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer4Button</source>
+        <translation>Sehr große Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer5Button</source>
+        <translation>Größte Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPositionButton</source>
+        <translation>Lage im Bild einbeziehen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPermutationButton</source>
+        <translation>Vertauschte Farbkanäle trainieren</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialContrastButton</source>
+        <translation>Kontrastvarianten trainieren</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur1Button</source>
+        <translation>Weichzeichnung 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur2Button</source>
+        <translation>Weichzeichnung 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur3Button</source>
+        <translation>Weichzeichnung 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur4Button</source>
+        <translation>Weichzeichnung 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX1Button</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX2Button</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX3Button</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX4Button</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX5Button</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient1Button</source>
+        <translation>Verlauf 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient2Button</source>
+        <translation>Verlauf 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient3Button</source>
+        <translation>Verlauf 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient4Button</source>
+        <translation>Verlauf 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour1Button</source>
+        <translation>Konturen-Pooling 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour2Button</source>
+        <translation>Konturen-Pooling 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour3Button</source>
+        <translation>Konturen-Pooling 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour4Button</source>
+        <translation>Konturen-Pooling 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale1Button</source>
+        <translation>Skalierungs-Pooling 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale2Button</source>
+        <translation>Skalierungs-Pooling 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale3Button</source>
+        <translation>Skalierungs-Pooling 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale4Button</source>
+        <translation>Skalierungs-Pooling 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesLButton</source>
+        <translation>Mittelwert Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRButton</source>
+        <translation>Mittelwert Rot</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGButton</source>
+        <translation>Mittelwert Grün</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesBButton</source>
+        <translation>Mittelwert Blau</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRGButton</source>
+        <translation>Mittelwert Rot und Grün</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRBButton</source>
+        <translation>Mittelwert Rot und Blau</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGBButton</source>
+        <translation>Mittelwert Grün und Blau</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture1Button</source>
+        <translation>Textur 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture2Button</source>
+        <translation>Textur 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture3Button</source>
+        <translation>Textur 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture4Button</source>
+        <translation>Textur 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid2Button</source>
+        <translation>Raster 2 x 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid4Button</source>
+        <translation>Raster 4 x 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid6Button</source>
+        <translation>Raster 6 x 6</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid8Button</source>
+        <translation>Raster 8 x 8</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid10Button</source>
+        <translation>Raster 10 x 10</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid12Button</source>
+        <translation>Raster 12 x 12</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier1Button</source>
+        <translation>Fourier-Stufe 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier2Button</source>
+        <translation>Fourier-Stufe 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier3Button</source>
+        <translation>Fourier-Stufe 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier4Button</source>
+        <translation>Fourier-Stufe 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier5Button</source>
+        <translation>Fourier-Stufe 5</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier6Button</source>
+        <translation>Fourier-Stufe 6</translation>
+    </message>
+    <message>
+        <source>NN keine Bilder geladen</source>
+        <translation>Keine Trainingsbilder</translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst Trainigsbilder ein um ein KI Netzwerk zu trainieren</source>
+        <translation>Laden Sie zuerst ein Vorher- und ein Nachher-Bild, um ein KI-Netzwerk zu trainieren.</translation>
+    </message>
+    <message>
+        <source>NN Improvement check title</source>
+        <translation>Training beendet</translation>
+    </message>
+    <message>
+        <source>NN Improvement check information text</source>
+        <translation>Das Training wurde beendet, weil der letzte Durchlauf das Netzwerk kaum noch verbessert hat.</translation>
+    </message>
+    <message>
+        <source>NN Overfit check title</source>
+        <translation>Training beendet</translation>
+    </message>
+    <message>
+        <source>NN Overfit check information text</source>
+        <translation>Das Training wurde beendet, weil sich das Netzwerk zu sehr an die Trainingsbilder anpasst.</translation>
+    </message>
+    <message>
+        <source>NN keine gültige Bilddatei</source>
+        <translation>Keine gültige Bilddatei</translation>
+    </message>
+    <message>
+        <source>NN message Datei konnte nicht als Bild erkannt werden</source>
+        <translation>Die Datei konnte nicht als Bild erkannt werden.</translation>
+    </message>
+    <message>
+        <source>NN Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>Netzwerk wird entfernt</translation>
+    </message>
+    <message>
+        <source>NN message Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>Neue Trainingsbilder entfernen das aktuelle Netzwerk; alle Einstellungen werden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder tauschen</source>
+        <translation>Trainingsbilder tauschen</translation>
+    </message>
+    <message>
+        <source>NN Das tauschen der Trianingsbilder setzt das aktuelle Netzwerk zurück. Fortfahren?</source>
+        <translation>Das Tauschen der Trainingsbilder entfernt das aktuelle Netzwerk. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz speichern</source>
+        <translation>Bildfolge speichern</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz</source>
+        <translation>Bildfolge</translation>
+    </message>
+    <message>
+        <source>Train Neutral Network (ESC to cancel)</source>
+        <translation>Netzwerk wird trainiert (ESC bricht ab)</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild speichern</source>
+        <translation>Vorher-Bild speichern</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild</source>
+        <translation>Vorher-Bild</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild speichern</source>
+        <translation>Nachher-Bild speichern</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild</source>
+        <translation>Nachher-Bild</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder Vergleichsansicht</source>
+        <translation>Trainingsbilder im Vergleich</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Vorher</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Nachher</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>NN Ueberschreiben nicht moeglich</source>
+        <translation>Überschreiben nicht möglich</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht ueberschrieben werden</source>
+        <translation>Mitgelieferte KI-Netzwerke können nicht überschrieben werden; das Netzwerk wird als Kopie in Ihrer Datenbank gespeichert.</translation>
+    </message>
+    <message>
+        <source>NN Add Database Dialog</source>
+        <translation>Netzwerk in Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>NN Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>NN message name not usable</source>
+        <translation>Dieser Name kann nicht als Dateiname verwendet werden. Geben Sie einen Namen ohne / oder \ ein.</translation>
+    </message>
+    <message>
+        <source>NN message not saved: %1</source>
+        <translation>Das Netzwerk wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>NN Loeschen nicht moeglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht geloescht werden</source>
+        <translation>Mitgelieferte KI-Netzwerke können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>NN Preset löschen</source>
+        <translation>Netzwerk löschen</translation>
+    </message>
+    <message>
+        <source>NN Wollen Sie das aktuell ausgewählte KI-Netzwerk löschen?</source>
+        <translation>Wollen Sie das ausgewählte KI-Netzwerk löschen?</translation>
+    </message>
+    <message>
+        <source>NN Datenbank-Pfad auswählen</source>
+        <translation>Ordner der Netzwerk-Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Der NN Datenbankpfad wurde gesetzt.</source>
+        <translation>Der Ordner der Netzwerk-Datenbank wurde gesetzt.</translation>
+    </message>
+    <message>
+        <source>NN Browser</source>
+        <translation>Netzwerk-Browser</translation>
+    </message>
+    <message>
+        <source>NN Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Den Browser starten? Das aktuelle Netzwerk geht dabei verloren.</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk einladen</source>
+        <translation>Netzwerk laden</translation>
+    </message>
+    <message>
+        <source>AI-Datei</source>
+        <translation>KI-Netzwerk</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk speichern</source>
+        <translation>Netzwerk speichern</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>NN name</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>NN _LF+</source>
+        <translation>_LF+</translation>
+    </message>
+    <message>
+        <source>NN _LF</source>
+        <translation>_LF</translation>
+    </message>
+    <message>
+        <source>NN _T2</source>
+        <translation>_T2</translation>
+    </message>
+    <message>
+        <source>NN _T</source>
+        <translation>_T</translation>
+    </message>
+    <message>
+        <source>NN _L-</source>
+        <translation>_L-</translation>
+    </message>
+    <message>
+        <source>NN _L</source>
+        <translation>_L</translation>
+    </message>
+    <message>
+        <source>NN _E</source>
+        <translation>_E</translation>
+    </message>
+    <message>
+        <source>NN _E2</source>
+        <translation>_E2</translation>
+    </message>
+    <message>
+        <source>NN _E3</source>
+        <translation>_E3</translation>
+    </message>
+    <message>
+        <source>NN _A</source>
+        <translation>_A</translation>
+    </message>
+    <message>
+        <source>NN _A+</source>
+        <translation>_A+</translation>
+    </message>
+    <message>
+        <source>NN _C%1</source>
+        <translation>_C%1</translation>
+    </message>
+    <message>
+        <source>NN _T%1</source>
+        <translation>_T%1</translation>
+    </message>
+    <message>
+        <source>NN _G%1</source>
+        <translation>_G%1</translation>
+    </message>
+    <message>
+        <source>NN _P%1</source>
+        <translation>_P%1</translation>
+    </message>
+    <message>
+        <source>NN _PS%1</source>
+        <translation>_PS%1</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -8337,6 +9445,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>NN Databank Ordner festlegen</source>
+        <translation>Ordner der Netzwerk-Datenbank</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
+        <translation>Möchten Sie den NN Datenbank Ordner neu festlegen?</translation>
+    </message>
+    <message>
+        <source>Standardordner</source>
+        <translation>Standardordner</translation>
+    </message>
+    <message>
+        <source>Ordner festlegen</source>
+        <translation>Ordner festlegen</translation>
     </message>
 </context>
 <context>

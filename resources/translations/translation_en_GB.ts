@@ -7880,6 +7880,1114 @@
         <source>weich</source>
         <translation>soft</translation>
     </message>
+    <message>
+        <source>NN Title</source>
+        <translation>Neural network</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <translation>Applies a neural network from the database to the picture.</translation>
+    </message>
+    <message>
+        <source>Train Network</source>
+        <translation>Train network</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNTrainButton</source>
+        <translation>Trains the network on the before and after pictures.</translation>
+    </message>
+    <message>
+        <source>AI-Filter Datenbank</source>
+        <translation>AI filter database</translation>
+    </message>
+    <message>
+        <source>NN Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>NN Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>NN Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>NN: Bereiche schützen</source>
+        <translation>Protect areas</translation>
+    </message>
+    <message>
+        <source>NN Iteration</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>NN Subdividing Mode</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>NN Size</source>
+        <translation>Input size</translation>
+    </message>
+    <message>
+        <source>NN Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>NN DestSize</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>NN ExtendedLayer</source>
+        <translation>Hidden layers</translation>
+    </message>
+    <message>
+        <source>NN Special</source>
+        <translation>Special inputs</translation>
+    </message>
+    <message>
+        <source>NN Convolution</source>
+        <translation>Convolutions</translation>
+    </message>
+    <message>
+        <source>NN Convolution Gradient</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingContour</source>
+        <translation>Contour pooling</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingScale</source>
+        <translation>Scale pooling</translation>
+    </message>
+    <message>
+        <source>NN Averages</source>
+        <translation>Averages</translation>
+    </message>
+    <message>
+        <source>NN Convolution Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>NN Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>NN Fourier</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NN Check</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>NN Improvement</source>
+        <translation>Improvement</translation>
+    </message>
+    <message>
+        <source>NN Overfitting</source>
+        <translation>Overfitting</translation>
+    </message>
+    <message>
+        <source>NN DestSize1</source>
+        <translation>1x1</translation>
+    </message>
+    <message>
+        <source>NN DestSize2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>NN DestSize3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>NN Verläufe einbeziehen</source>
+        <translation>Include gradients</translation>
+    </message>
+    <message>
+        <source>NN Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>NN Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>NN Iterationen</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>NN Bild(er)</source>
+        <translation>picture(s)</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image</source>
+        <translation>Load before picture</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image short</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image</source>
+        <translation>Load after picture</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image short</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder vergleichen</source>
+        <translation>Compare training pictures</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize</source>
+        <translation>Training picture grid</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Width</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Height</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>NN none selected</source>
+        <translation>No network selected</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateUIButton</source>
+        <translation>Shows the network's state after every pass.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateImageButton</source>
+        <translation>Recomputes the picture after every pass.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoSaveImageButton</source>
+        <translation>Saves the picture after every pass as an image sequence.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNResetButton</source>
+        <translation>Removes the network and resets every option.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <translation>Shows the picture with every network of the database to choose from.</translation>
+    </message>
+    <message>
+        <source>tooltip NN AddDatabase Button</source>
+        <translation>Stores the current network in the database.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Database Combobox</source>
+        <translation>Chooses a network of the database.</translation>
+    </message>
+    <message>
+        <source>tooltip NN DelDatabase Button</source>
+        <translation>Deletes the chosen network from the database.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <translation>Choose the folder of the network database:</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <translation>Switches the network's effect on and off.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Import Button</source>
+        <translation>Loads a network from a file.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Export Button</source>
+        <translation>Saves the network to a file.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Intensity Slider</source>
+        <translation>Strength of the network's effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip NNProtect Combobox</source>
+        <translation>Areas the network leaves unchanged.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckImprovementButton</source>
+        <translation>Stops the training when a pass hardly improves anything.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckOverfittingButton</source>
+        <translation>Stops the training when the network fits the training pictures too closely.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetOriginalImageButton</source>
+        <translation>Takes the current result as the before picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadOriginalImageButton</source>
+        <translation>Loads the before picture from a file.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveOriginalImageButton</source>
+        <translation>Saves the before picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNExchangeImagesButton</source>
+        <translation>Swaps the before and after pictures.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetDestinationImageButton</source>
+        <translation>Takes the current result as the after picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadDestinationImageButton</source>
+        <translation>Loads the after picture from a file.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveDestinationImageButton</source>
+        <translation>Saves the after picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNCompareTrainImagesButton</source>
+        <translation>Shows the before and after pictures side by side.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSizeChannelButton</source>
+        <translation>Colour (on) or brightness (off) as input.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestChannelButton</source>
+        <translation>Colour (on) or brightness (off) as output.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlurChannelsButton</source>
+        <translation>Convolutions in colour (on) or brightness (off).</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Iter Spinbox</source>
+        <translation>Number of training passes.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeWidthSpinBox</source>
+        <translation>Number of pictures side by side in the training pictures.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox</source>
+        <translation>Number of pictures one above the other in the training pictures.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle AutoCheck</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>NNInfoText AutoCheck</source>
+        <translation>The checks stop the training when it no longer improves or when the network fits the training pictures too closely.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle OriginalImage</source>
+        <translation>Before picture</translation>
+    </message>
+    <message>
+        <source>NNInfoText OriginalImage</source>
+        <translation>The before picture is the input, the after picture the result the network is to make of it. Both must have the same size.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestinationImage</source>
+        <translation>After picture</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle TrainImageGridSize</source>
+        <translation>Training picture grid</translation>
+    </message>
+    <message>
+        <source>NNInfoText TrainImageGridSize</source>
+        <translation>When the training pictures are made of several pictures of one size, give here how many lie side by side and one above the other.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Iter</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Iter</source>
+        <translation>Number of passes of one training. A further training continues the network.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Subdivide</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Subdivide</source>
+        <translation>Subdivision spreads a pass's weights over several parts, which trains large networks faster.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Size</source>
+        <translation>Input size</translation>
+    </message>
+    <message>
+        <source>NNInfoText Size</source>
+        <translation>Side of the picture patch the network sees for every pixel.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestSize</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>NNInfoText DestSize</source>
+        <translation>Side of the picture patch the network computes at once.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Precision</source>
+        <translation>How densely the training points lie in the training pictures. Higher precision needs larger pictures and more time.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle LayerExtended</source>
+        <translation>Hidden layers</translation>
+    </message>
+    <message>
+        <source>NNInfoText LayerExtended</source>
+        <translation>Rule for the size of the hidden layers: smaller networks are faster, larger ones learn more.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Special</source>
+        <translation>Special inputs</translation>
+    </message>
+    <message>
+        <source>NNInfoText Special</source>
+        <translation>Extra inputs: the position in the picture, swapped colour channels and contrast variants.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Convolution</source>
+        <translation>Convolutions</translation>
+    </message>
+    <message>
+        <source>NNInfoText Convolution</source>
+        <translation>Blurred and processed versions of the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Averages</source>
+        <translation>Averages</translation>
+    </message>
+    <message>
+        <source>NNInfoText Averages</source>
+        <translation>Averages of the whole picture's colour channels as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Textures</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>NNInfoText Textures</source>
+        <translation>Texture features of the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Gradient</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>NNInfoText Gradient</source>
+        <translation>Brightness gradients of the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingContour</source>
+        <translation>Contour pooling</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingContour</source>
+        <translation>Pooled contours of the surroundings as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingScale</source>
+        <translation>Scale pooling</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingScale</source>
+        <translation>Reduced versions of the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>NNInfoText Grid</source>
+        <translation>A grid of positions in the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Fourer</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NNInfoText Fourier</source>
+        <translation>Waves of several frequencies across the picture as extra inputs.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoCheckButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoOriginalImageButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestinationImageButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoTrainImageGridSizeButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoIterButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSubdivideModeButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSizeButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestSizeButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoPrecisionButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoExtendedLayerButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSpecialButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoAveragesButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionTextureButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionGradientButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingContourButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingScaleButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoGridButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoFourierButton</source>
+        <translation>Show an explanation</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter1Button</source>
+        <translation>1 pass</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter5Button</source>
+        <translation>5 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter10Button</source>
+        <translation>10 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter25Button</source>
+        <translation>25 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter50Button</source>
+        <translation>50 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter100Button</source>
+        <translation>100 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter500Button</source>
+        <translation>500 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode1Button</source>
+        <translation>Subdivision mode 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode2Button</source>
+        <translation>Subdivision mode 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode3Button</source>
+        <translation>Subdivision mode 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode4Button</source>
+        <translation>Subdivision mode 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize2Button</source>
+        <translation>Input of 2 x 2 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize3Button</source>
+        <translation>Input of 3 x 3 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize4Button</source>
+        <translation>Input of 4 x 4 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize5Button</source>
+        <translation>Input of 5 x 5 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize6Button</source>
+        <translation>Input of 6 x 6 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize7Button</source>
+        <translation>Input of 7 x 7 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize8Button</source>
+        <translation>Input of 8 x 8 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize9Button</source>
+        <translation>Input of 9 x 9 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize10Button</source>
+        <translation>Input of 10 x 10 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize11Button</source>
+        <translation>Input of 11 x 11 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize13Button</source>
+        <translation>Input of 13 x 13 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize15Button</source>
+        <translation>Input of 15 x 15 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize17Button</source>
+        <translation>Input of 17 x 17 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize19Button</source>
+        <translation>Input of 19 x 19 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision20Button</source>
+        <translation>Precision 20</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision40Button</source>
+        <translation>Precision 40</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision80Button</source>
+        <translation>Precision 80</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision160Button</source>
+        <translation>Precision 160</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision320Button</source>
+        <translation>Precision 320</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecisionMaxButton</source>
+        <translation>Highest precision</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize1Button</source>
+        <translation>Output of 1 x 1 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize2Button</source>
+        <translation>Output of 2 x 2 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize3Button</source>
+        <translation>Output of 3 x 3 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer7Button</source>
+        <translation>Very shallow layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer6Button</source>
+        <translation>Shallow layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer0Button</source>
+        <translation>Two small layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1Button</source>
+        <translation>Small layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1aButton</source>
+        <translation>Narrow layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer2Button</source>
+        <translation>Normal layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer3Button</source>
+        <translation>Large layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer4Button</source>
+        <translation>Very large layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer5Button</source>
+        <translation>Largest layers</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPositionButton</source>
+        <translation>Include the position in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPermutationButton</source>
+        <translation>Train with swapped colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialContrastButton</source>
+        <translation>Train with contrast variants</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur1Button</source>
+        <translation>Blur 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur2Button</source>
+        <translation>Blur 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur3Button</source>
+        <translation>Blur 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur4Button</source>
+        <translation>Blur 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX1Button</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX2Button</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX3Button</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX4Button</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX5Button</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient1Button</source>
+        <translation>Gradient 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient2Button</source>
+        <translation>Gradient 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient3Button</source>
+        <translation>Gradient 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient4Button</source>
+        <translation>Gradient 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour1Button</source>
+        <translation>Contour pooling 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour2Button</source>
+        <translation>Contour pooling 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour3Button</source>
+        <translation>Contour pooling 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour4Button</source>
+        <translation>Contour pooling 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale1Button</source>
+        <translation>Scale pooling 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale2Button</source>
+        <translation>Scale pooling 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale3Button</source>
+        <translation>Scale pooling 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale4Button</source>
+        <translation>Scale pooling 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesLButton</source>
+        <translation>Average of brightness</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRButton</source>
+        <translation>Average of red</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGButton</source>
+        <translation>Average of green</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesBButton</source>
+        <translation>Average of blue</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRGButton</source>
+        <translation>Average of red and green</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRBButton</source>
+        <translation>Average of red and blue</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGBButton</source>
+        <translation>Average of green and blue</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture1Button</source>
+        <translation>Texture 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture2Button</source>
+        <translation>Texture 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture3Button</source>
+        <translation>Texture 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture4Button</source>
+        <translation>Texture 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid2Button</source>
+        <translation>Grid of 2 x 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid4Button</source>
+        <translation>Grid of 4 x 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid6Button</source>
+        <translation>Grid of 6 x 6</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid8Button</source>
+        <translation>Grid of 8 x 8</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid10Button</source>
+        <translation>Grid of 10 x 10</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid12Button</source>
+        <translation>Grid of 12 x 12</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier1Button</source>
+        <translation>Fourier level 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier2Button</source>
+        <translation>Fourier level 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier3Button</source>
+        <translation>Fourier level 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier4Button</source>
+        <translation>Fourier level 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier5Button</source>
+        <translation>Fourier level 5</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier6Button</source>
+        <translation>Fourier level 6</translation>
+    </message>
+    <message>
+        <source>NN keine Bilder geladen</source>
+        <translation>No training pictures</translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst Trainigsbilder ein um ein KI Netzwerk zu trainieren</source>
+        <translation>Load a before and an after picture first to train a neural network.</translation>
+    </message>
+    <message>
+        <source>NN Improvement check title</source>
+        <translation>Training stopped</translation>
+    </message>
+    <message>
+        <source>NN Improvement check information text</source>
+        <translation>The training stopped because the last pass hardly improved the network.</translation>
+    </message>
+    <message>
+        <source>NN Overfit check title</source>
+        <translation>Training stopped</translation>
+    </message>
+    <message>
+        <source>NN Overfit check information text</source>
+        <translation>The training stopped because the network fits the training pictures too closely.</translation>
+    </message>
+    <message>
+        <source>NN keine gültige Bilddatei</source>
+        <translation>Not a valid picture file</translation>
+    </message>
+    <message>
+        <source>NN message Datei konnte nicht als Bild erkannt werden</source>
+        <translation>The file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>NN Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>The network is removed</translation>
+    </message>
+    <message>
+        <source>NN message Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>New training pictures remove the current network; every option is reset.</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder tauschen</source>
+        <translation>Swap training pictures</translation>
+    </message>
+    <message>
+        <source>NN Das tauschen der Trianingsbilder setzt das aktuelle Netzwerk zurück. Fortfahren?</source>
+        <translation>Swapping the training pictures removes the current network. Continue?</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz speichern</source>
+        <translation>Save image sequence</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz</source>
+        <translation>Image sequence</translation>
+    </message>
+    <message>
+        <source>Train Neutral Network (ESC to cancel)</source>
+        <translation>Training the network (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild speichern</source>
+        <translation>Save before picture</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild</source>
+        <translation>Before picture</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild speichern</source>
+        <translation>Save after picture</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild</source>
+        <translation>After picture</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder Vergleichsansicht</source>
+        <translation>Training pictures compared</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Vorher</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Nachher</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>NN Ueberschreiben nicht moeglich</source>
+        <translation>Cannot overwrite</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht ueberschrieben werden</source>
+        <translation>Shipped neural networks cannot be overwritten; the network is stored as a copy in your database.</translation>
+    </message>
+    <message>
+        <source>NN Add Database Dialog</source>
+        <translation>Store network in database</translation>
+    </message>
+    <message>
+        <source>NN Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>NN message name not usable</source>
+        <translation>This name cannot be used as a file name. Enter a name without / or \.</translation>
+    </message>
+    <message>
+        <source>NN message not saved: %1</source>
+        <translation>The network was not saved: %1</translation>
+    </message>
+    <message>
+        <source>NN Loeschen nicht moeglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht geloescht werden</source>
+        <translation>Shipped neural networks cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>NN Preset löschen</source>
+        <translation>Delete network</translation>
+    </message>
+    <message>
+        <source>NN Wollen Sie das aktuell ausgewählte KI-Netzwerk löschen?</source>
+        <translation>Do you want to delete the chosen neural network?</translation>
+    </message>
+    <message>
+        <source>NN Datenbank-Pfad auswählen</source>
+        <translation>Choose the network database folder</translation>
+    </message>
+    <message>
+        <source>Der NN Datenbankpfad wurde gesetzt.</source>
+        <translation>The network database folder has been set.</translation>
+    </message>
+    <message>
+        <source>NN Browser</source>
+        <translation>Network browser</translation>
+    </message>
+    <message>
+        <source>NN Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Start the browser? The current network will be lost.</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk einladen</source>
+        <translation>Load network</translation>
+    </message>
+    <message>
+        <source>AI-Datei</source>
+        <translation>Neural network</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk speichern</source>
+        <translation>Save network</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>NN name</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>NN _LF+</source>
+        <translation>_LF+</translation>
+    </message>
+    <message>
+        <source>NN _LF</source>
+        <translation>_LF</translation>
+    </message>
+    <message>
+        <source>NN _T2</source>
+        <translation>_T2</translation>
+    </message>
+    <message>
+        <source>NN _T</source>
+        <translation>_T</translation>
+    </message>
+    <message>
+        <source>NN _L-</source>
+        <translation>_L-</translation>
+    </message>
+    <message>
+        <source>NN _L</source>
+        <translation>_L</translation>
+    </message>
+    <message>
+        <source>NN _E</source>
+        <translation>_E</translation>
+    </message>
+    <message>
+        <source>NN _E2</source>
+        <translation>_E2</translation>
+    </message>
+    <message>
+        <source>NN _E3</source>
+        <translation>_E3</translation>
+    </message>
+    <message>
+        <source>NN _A</source>
+        <translation>_A</translation>
+    </message>
+    <message>
+        <source>NN _A+</source>
+        <translation>_A+</translation>
+    </message>
+    <message>
+        <source>NN _C%1</source>
+        <translation>_C%1</translation>
+    </message>
+    <message>
+        <source>NN _T%1</source>
+        <translation>_T%1</translation>
+    </message>
+    <message>
+        <source>NN _G%1</source>
+        <translation>_G%1</translation>
+    </message>
+    <message>
+        <source>NN _P%1</source>
+        <translation>_P%1</translation>
+    </message>
+    <message>
+        <source>NN _PS%1</source>
+        <translation>_PS%1</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -8337,6 +9445,22 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>NN Databank Ordner festlegen</source>
+        <translation>Network database folder</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
+        <translation>Do you want to choose the network database folder again?</translation>
+    </message>
+    <message>
+        <source>Standardordner</source>
+        <translation>Default folder</translation>
+    </message>
+    <message>
+        <source>Ordner festlegen</source>
+        <translation>Choose folder</translation>
     </message>
 </context>
 <context>

@@ -7880,6 +7880,1114 @@
         <source>weich</source>
         <translation>doux</translation>
     </message>
+    <message>
+        <source>NN Title</source>
+        <translation>Réseau neuronal</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <translation>Applique à l'image un réseau neuronal de la base de données.</translation>
+    </message>
+    <message>
+        <source>Train Network</source>
+        <translation>Entraîner le réseau</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNTrainButton</source>
+        <translation>Entraîne le réseau avec les images avant et après.</translation>
+    </message>
+    <message>
+        <source>AI-Filter Datenbank</source>
+        <translation>Base de filtres IA</translation>
+    </message>
+    <message>
+        <source>NN Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>NN Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>NN Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>NN: Bereiche schützen</source>
+        <translation>Protéger des zones</translation>
+    </message>
+    <message>
+        <source>NN Iteration</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>NN Subdividing Mode</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>NN Size</source>
+        <translation>Taille d'entrée</translation>
+    </message>
+    <message>
+        <source>NN Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>NN DestSize</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>NN ExtendedLayer</source>
+        <translation>Couches cachées</translation>
+    </message>
+    <message>
+        <source>NN Special</source>
+        <translation>Entrées spéciales</translation>
+    </message>
+    <message>
+        <source>NN Convolution</source>
+        <translation>Convolutions</translation>
+    </message>
+    <message>
+        <source>NN Convolution Gradient</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingContour</source>
+        <translation>Pooling des contours</translation>
+    </message>
+    <message>
+        <source>NN Convolution PoolingScale</source>
+        <translation>Pooling d'échelle</translation>
+    </message>
+    <message>
+        <source>NN Averages</source>
+        <translation>Moyennes</translation>
+    </message>
+    <message>
+        <source>NN Convolution Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>NN Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>NN Fourier</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NN Check</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>NN Improvement</source>
+        <translation>Amélioration</translation>
+    </message>
+    <message>
+        <source>NN Overfitting</source>
+        <translation>Surapprentissage</translation>
+    </message>
+    <message>
+        <source>NN DestSize1</source>
+        <translation>1x1</translation>
+    </message>
+    <message>
+        <source>NN DestSize2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>NN DestSize3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>NN Verläufe einbeziehen</source>
+        <translation>Inclure les dégradés</translation>
+    </message>
+    <message>
+        <source>NN Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>NN Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>NN Iterationen</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>NN Bild(er)</source>
+        <translation>image(s)</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image</source>
+        <translation>Charger l'image avant</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image short</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image</source>
+        <translation>Charger l'image après</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image short</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder vergleichen</source>
+        <translation>Comparer les images d'entraînement</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize</source>
+        <translation>Grille des images d'entraînement</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>NN TrainImage GridSize Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>NN none selected</source>
+        <translation>Aucun réseau choisi</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateUIButton</source>
+        <translation>Affiche l'état du réseau après chaque passe.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateImageButton</source>
+        <translation>Recalcule l'image après chaque passe.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoSaveImageButton</source>
+        <translation>Enregistre l'image après chaque passe en séquence d'images.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNResetButton</source>
+        <translation>Supprime le réseau et réinitialise toutes les options.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <translation>Montre l'image avec chaque réseau de la base pour choisir.</translation>
+    </message>
+    <message>
+        <source>tooltip NN AddDatabase Button</source>
+        <translation>Enregistre le réseau actuel dans la base.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Database Combobox</source>
+        <translation>Choisit un réseau de la base.</translation>
+    </message>
+    <message>
+        <source>tooltip NN DelDatabase Button</source>
+        <translation>Supprime le réseau choisi de la base.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <translation>Choisir le dossier de la base de réseaux :</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <translation>Active ou désactive l'effet du réseau.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Import Button</source>
+        <translation>Charge un réseau depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Export Button</source>
+        <translation>Enregistre le réseau dans un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Intensity Slider</source>
+        <translation>Force de l'effet du réseau.</translation>
+    </message>
+    <message>
+        <source>Tooltip NNProtect Combobox</source>
+        <translation>Zones que le réseau ne modifie pas.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckImprovementButton</source>
+        <translation>Arrête l'entraînement quand une passe n'améliore presque plus rien.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckOverfittingButton</source>
+        <translation>Arrête l'entraînement quand le réseau colle trop aux images d'entraînement.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetOriginalImageButton</source>
+        <translation>Prend le résultat actuel comme image avant.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadOriginalImageButton</source>
+        <translation>Charge l'image avant depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveOriginalImageButton</source>
+        <translation>Enregistre l'image avant.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNExchangeImagesButton</source>
+        <translation>Échange les images avant et après.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetDestinationImageButton</source>
+        <translation>Prend le résultat actuel comme image après.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadDestinationImageButton</source>
+        <translation>Charge l'image après depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveDestinationImageButton</source>
+        <translation>Enregistre l'image après.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNCompareTrainImagesButton</source>
+        <translation>Montre les images avant et après côte à côte.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSizeChannelButton</source>
+        <translation>Couleur (activé) ou luminosité (désactivé) en entrée.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestChannelButton</source>
+        <translation>Couleur (activé) ou luminosité (désactivé) en sortie.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlurChannelsButton</source>
+        <translation>Convolutions en couleur (activé) ou luminosité (désactivé).</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Iter Spinbox</source>
+        <translation>Nombre de passes d'entraînement.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeWidthSpinBox</source>
+        <translation>Nombre d'images côte à côte dans les images d'entraînement.</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox</source>
+        <translation>Nombre d'images superposées dans les images d'entraînement.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle AutoCheck</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>NNInfoText AutoCheck</source>
+        <translation>Les contrôles arrêtent l'entraînement quand il ne progresse plus ou quand le réseau colle trop aux images d'entraînement.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle OriginalImage</source>
+        <translation>Image avant</translation>
+    </message>
+    <message>
+        <source>NNInfoText OriginalImage</source>
+        <translation>L'image avant est l'entrée, l'image après le résultat que le réseau doit en tirer. Les deux doivent avoir la même taille.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestinationImage</source>
+        <translation>Image après</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle TrainImageGridSize</source>
+        <translation>Grille des images d'entraînement</translation>
+    </message>
+    <message>
+        <source>NNInfoText TrainImageGridSize</source>
+        <translation>Si les images d'entraînement se composent de plusieurs images de même taille, indiquez ici combien sont côte à côte et superposées.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Iter</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Iter</source>
+        <translation>Nombre de passes d'un entraînement. Un nouvel entraînement poursuit le réseau.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Subdivide</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Subdivide</source>
+        <translation>La subdivision répartit les poids d'une passe en plusieurs parties, ce qui accélère l'entraînement des grands réseaux.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Size</source>
+        <translation>Taille d'entrée</translation>
+    </message>
+    <message>
+        <source>NNInfoText Size</source>
+        <translation>Côté de la portion d'image que le réseau voit pour chaque pixel.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestSize</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>NNInfoText DestSize</source>
+        <translation>Côté de la portion d'image que le réseau calcule d'un coup.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Precision</source>
+        <translation>Densité des points d'entraînement dans les images. Une précision plus élevée demande des images plus grandes et plus de temps.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle LayerExtended</source>
+        <translation>Couches cachées</translation>
+    </message>
+    <message>
+        <source>NNInfoText LayerExtended</source>
+        <translation>Règle de taille des couches cachées : les petits réseaux sont plus rapides, les grands apprennent davantage.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Special</source>
+        <translation>Entrées spéciales</translation>
+    </message>
+    <message>
+        <source>NNInfoText Special</source>
+        <translation>Entrées supplémentaires : la position dans l'image, des canaux de couleur échangés et des variantes de contraste.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Convolution</source>
+        <translation>Convolutions</translation>
+    </message>
+    <message>
+        <source>NNInfoText Convolution</source>
+        <translation>Versions floutées et retouchées de l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Averages</source>
+        <translation>Moyennes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Averages</source>
+        <translation>Moyennes des canaux de couleur de toute l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Textures</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>NNInfoText Textures</source>
+        <translation>Caractéristiques de texture de l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Gradient</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>NNInfoText Gradient</source>
+        <translation>Dégradés de luminosité de l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingContour</source>
+        <translation>Pooling des contours</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingContour</source>
+        <translation>Contours regroupés du voisinage comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingScale</source>
+        <translation>Pooling d'échelle</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingScale</source>
+        <translation>Versions réduites de l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>NNInfoText Grid</source>
+        <translation>Une grille de positions dans l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Fourer</source>
+        <translation>Fourier</translation>
+    </message>
+    <message>
+        <source>NNInfoText Fourier</source>
+        <translation>Des ondes de plusieurs fréquences sur l'image comme entrées supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoCheckButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoOriginalImageButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestinationImageButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoTrainImageGridSizeButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoIterButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSubdivideModeButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSizeButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestSizeButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoPrecisionButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoExtendedLayerButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSpecialButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoAveragesButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionTextureButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionGradientButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingContourButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingScaleButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoGridButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoFourierButton</source>
+        <translation>Afficher une explication</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter1Button</source>
+        <translation>1 passe</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter5Button</source>
+        <translation>5 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter10Button</source>
+        <translation>10 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter25Button</source>
+        <translation>25 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter50Button</source>
+        <translation>50 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter100Button</source>
+        <translation>100 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter500Button</source>
+        <translation>500 passes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode1Button</source>
+        <translation>Mode de subdivision 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode2Button</source>
+        <translation>Mode de subdivision 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode3Button</source>
+        <translation>Mode de subdivision 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode4Button</source>
+        <translation>Mode de subdivision 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize2Button</source>
+        <translation>Entrée de 2 x 2 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize3Button</source>
+        <translation>Entrée de 3 x 3 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize4Button</source>
+        <translation>Entrée de 4 x 4 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize5Button</source>
+        <translation>Entrée de 5 x 5 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize6Button</source>
+        <translation>Entrée de 6 x 6 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize7Button</source>
+        <translation>Entrée de 7 x 7 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize8Button</source>
+        <translation>Entrée de 8 x 8 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize9Button</source>
+        <translation>Entrée de 9 x 9 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize10Button</source>
+        <translation>Entrée de 10 x 10 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize11Button</source>
+        <translation>Entrée de 11 x 11 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize13Button</source>
+        <translation>Entrée de 13 x 13 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize15Button</source>
+        <translation>Entrée de 15 x 15 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize17Button</source>
+        <translation>Entrée de 17 x 17 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize19Button</source>
+        <translation>Entrée de 19 x 19 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision20Button</source>
+        <translation>Précision 20</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision40Button</source>
+        <translation>Précision 40</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision80Button</source>
+        <translation>Précision 80</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision160Button</source>
+        <translation>Précision 160</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecision320Button</source>
+        <translation>Précision 320</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNPrecisionMaxButton</source>
+        <translation>Précision maximale</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize1Button</source>
+        <translation>Sortie de 1 x 1 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize2Button</source>
+        <translation>Sortie de 2 x 2 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNDestSize3Button</source>
+        <translation>Sortie de 3 x 3 pixels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer7Button</source>
+        <translation>Couches très minces</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer6Button</source>
+        <translation>Couches minces</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer0Button</source>
+        <translation>Deux petites couches</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1Button</source>
+        <translation>Petites couches</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer1aButton</source>
+        <translation>Couches étroites</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer2Button</source>
+        <translation>Couches normales</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer3Button</source>
+        <translation>Grandes couches</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer4Button</source>
+        <translation>Très grandes couches</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNExtendedLayer5Button</source>
+        <translation>Couches les plus grandes</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPositionButton</source>
+        <translation>Inclure la position dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialPermutationButton</source>
+        <translation>Entraîner avec des canaux échangés</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSpecialContrastButton</source>
+        <translation>Entraîner avec des variantes de contraste</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur1Button</source>
+        <translation>Flou 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur2Button</source>
+        <translation>Flou 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur3Button</source>
+        <translation>Flou 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionBlur4Button</source>
+        <translation>Flou 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX1Button</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX2Button</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX3Button</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX4Button</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionFX5Button</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient1Button</source>
+        <translation>Dégradé 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient2Button</source>
+        <translation>Dégradé 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient3Button</source>
+        <translation>Dégradé 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionGradient4Button</source>
+        <translation>Dégradé 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour1Button</source>
+        <translation>Pooling des contours 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour2Button</source>
+        <translation>Pooling des contours 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour3Button</source>
+        <translation>Pooling des contours 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingContour4Button</source>
+        <translation>Pooling des contours 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale1Button</source>
+        <translation>Pooling d'échelle 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale2Button</source>
+        <translation>Pooling d'échelle 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale3Button</source>
+        <translation>Pooling d'échelle 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionPoolingScale4Button</source>
+        <translation>Pooling d'échelle 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesLButton</source>
+        <translation>Moyenne : luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRButton</source>
+        <translation>Moyenne : rouge</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGButton</source>
+        <translation>Moyenne : vert</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesBButton</source>
+        <translation>Moyenne : bleu</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRGButton</source>
+        <translation>Moyenne : rouge et vert</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesRBButton</source>
+        <translation>Moyenne : rouge et bleu</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAveragesGBButton</source>
+        <translation>Moyenne : vert et bleu</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture1Button</source>
+        <translation>Texture 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture2Button</source>
+        <translation>Texture 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture3Button</source>
+        <translation>Texture 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNConvolutionTexture4Button</source>
+        <translation>Texture 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid2Button</source>
+        <translation>Grille de 2 x 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid4Button</source>
+        <translation>Grille de 4 x 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid6Button</source>
+        <translation>Grille de 6 x 6</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid8Button</source>
+        <translation>Grille de 8 x 8</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid10Button</source>
+        <translation>Grille de 10 x 10</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNGrid12Button</source>
+        <translation>Grille de 12 x 12</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier1Button</source>
+        <translation>Niveau de Fourier 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier2Button</source>
+        <translation>Niveau de Fourier 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier3Button</source>
+        <translation>Niveau de Fourier 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier4Button</source>
+        <translation>Niveau de Fourier 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier5Button</source>
+        <translation>Niveau de Fourier 5</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNFourier6Button</source>
+        <translation>Niveau de Fourier 6</translation>
+    </message>
+    <message>
+        <source>NN keine Bilder geladen</source>
+        <translation>Aucune image d'entraînement</translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst Trainigsbilder ein um ein KI Netzwerk zu trainieren</source>
+        <translation>Chargez d'abord une image avant et une image après pour entraîner un réseau neuronal.</translation>
+    </message>
+    <message>
+        <source>NN Improvement check title</source>
+        <translation>Entraînement arrêté</translation>
+    </message>
+    <message>
+        <source>NN Improvement check information text</source>
+        <translation>L'entraînement s'est arrêté car la dernière passe n'a presque plus amélioré le réseau.</translation>
+    </message>
+    <message>
+        <source>NN Overfit check title</source>
+        <translation>Entraînement arrêté</translation>
+    </message>
+    <message>
+        <source>NN Overfit check information text</source>
+        <translation>L'entraînement s'est arrêté car le réseau colle trop aux images d'entraînement.</translation>
+    </message>
+    <message>
+        <source>NN keine gültige Bilddatei</source>
+        <translation>Fichier image non valide</translation>
+    </message>
+    <message>
+        <source>NN message Datei konnte nicht als Bild erkannt werden</source>
+        <translation>Le fichier n'a pas pu être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>NN Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>Le réseau est supprimé</translation>
+    </message>
+    <message>
+        <source>NN message Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>De nouvelles images d'entraînement suppriment le réseau actuel ; toutes les options sont réinitialisées.</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder tauschen</source>
+        <translation>Échanger les images d'entraînement</translation>
+    </message>
+    <message>
+        <source>NN Das tauschen der Trianingsbilder setzt das aktuelle Netzwerk zurück. Fortfahren?</source>
+        <translation>Échanger les images d'entraînement supprime le réseau actuel. Continuer ?</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz speichern</source>
+        <translation>Enregistrer la séquence d'images</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz</source>
+        <translation>Séquence d'images</translation>
+    </message>
+    <message>
+        <source>Train Neutral Network (ESC to cancel)</source>
+        <translation>Entraînement du réseau (Échap pour annuler)</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild speichern</source>
+        <translation>Enregistrer l'image avant</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild</source>
+        <translation>Image avant</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild speichern</source>
+        <translation>Enregistrer l'image après</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild</source>
+        <translation>Image après</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder Vergleichsansicht</source>
+        <translation>Comparaison des images d'entraînement</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Vorher</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Nachher</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>NN Ueberschreiben nicht moeglich</source>
+        <translation>Écrasement impossible</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht ueberschrieben werden</source>
+        <translation>Les réseaux fournis ne peuvent pas être écrasés ; le réseau est enregistré comme copie dans votre base.</translation>
+    </message>
+    <message>
+        <source>NN Add Database Dialog</source>
+        <translation>Enregistrer le réseau dans la base</translation>
+    </message>
+    <message>
+        <source>NN Enter Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>NN message name not usable</source>
+        <translation>Ce nom ne peut pas servir de nom de fichier. Saisissez un nom sans / ni \.</translation>
+    </message>
+    <message>
+        <source>NN message not saved: %1</source>
+        <translation>Le réseau n'a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>NN Loeschen nicht moeglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht geloescht werden</source>
+        <translation>Les réseaux fournis ne peuvent pas être supprimés.</translation>
+    </message>
+    <message>
+        <source>NN Preset löschen</source>
+        <translation>Supprimer le réseau</translation>
+    </message>
+    <message>
+        <source>NN Wollen Sie das aktuell ausgewählte KI-Netzwerk löschen?</source>
+        <translation>Voulez-vous supprimer le réseau neuronal choisi ?</translation>
+    </message>
+    <message>
+        <source>NN Datenbank-Pfad auswählen</source>
+        <translation>Choisir le dossier de la base de réseaux</translation>
+    </message>
+    <message>
+        <source>Der NN Datenbankpfad wurde gesetzt.</source>
+        <translation>Le dossier de la base de réseaux a été défini.</translation>
+    </message>
+    <message>
+        <source>NN Browser</source>
+        <translation>Navigateur de réseaux</translation>
+    </message>
+    <message>
+        <source>NN Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Lancer le navigateur ? Le réseau actuel sera perdu.</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk einladen</source>
+        <translation>Charger un réseau</translation>
+    </message>
+    <message>
+        <source>AI-Datei</source>
+        <translation>Réseau neuronal</translation>
+    </message>
+    <message>
+        <source>NN Netzwerk speichern</source>
+        <translation>Enregistrer le réseau</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>NN name</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>NN _LF+</source>
+        <translation>_LF+</translation>
+    </message>
+    <message>
+        <source>NN _LF</source>
+        <translation>_LF</translation>
+    </message>
+    <message>
+        <source>NN _T2</source>
+        <translation>_T2</translation>
+    </message>
+    <message>
+        <source>NN _T</source>
+        <translation>_T</translation>
+    </message>
+    <message>
+        <source>NN _L-</source>
+        <translation>_L-</translation>
+    </message>
+    <message>
+        <source>NN _L</source>
+        <translation>_L</translation>
+    </message>
+    <message>
+        <source>NN _E</source>
+        <translation>_E</translation>
+    </message>
+    <message>
+        <source>NN _E2</source>
+        <translation>_E2</translation>
+    </message>
+    <message>
+        <source>NN _E3</source>
+        <translation>_E3</translation>
+    </message>
+    <message>
+        <source>NN _A</source>
+        <translation>_A</translation>
+    </message>
+    <message>
+        <source>NN _A+</source>
+        <translation>_A+</translation>
+    </message>
+    <message>
+        <source>NN _C%1</source>
+        <translation>_C%1</translation>
+    </message>
+    <message>
+        <source>NN _T%1</source>
+        <translation>_T%1</translation>
+    </message>
+    <message>
+        <source>NN _G%1</source>
+        <translation>_G%1</translation>
+    </message>
+    <message>
+        <source>NN _P%1</source>
+        <translation>_P%1</translation>
+    </message>
+    <message>
+        <source>NN _PS%1</source>
+        <translation>_PS%1</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -8337,6 +9445,22 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>Calcul HDR terminé</translation>
+    </message>
+    <message>
+        <source>NN Databank Ordner festlegen</source>
+        <translation>Dossier de la base de réseaux</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
+        <translation>Voulez-vous choisir à nouveau le dossier de la base de réseaux ?</translation>
+    </message>
+    <message>
+        <source>Standardordner</source>
+        <translation>Dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Ordner festlegen</source>
+        <translation>Choisir un dossier</translation>
     </message>
 </context>
 <context>

@@ -129,18 +129,17 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
-  QAbstractButton* const buttons[] = {dock->toolbarButton("m_pToolbarNeuralNetworkButton")};
+  // The network panel is built: its tool-bar switch works like the others.
+  QAbstractButton* const network = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
+  ASSERT_NE(network, nullptr);
   auto check = [&](const char* when) {
     for (QAction* a : held) {
       EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
       EXPECT_FALSE(a->isChecked()) << when << " " << a->objectName().toStdString();
       EXPECT_EQ(a->toolTip(), HDRMainWindow::notAvailableToolTip()) << a->objectName().toStdString();
     }
-    for (QAbstractButton* b : buttons) {
-      ASSERT_NE(b, nullptr);
-      EXPECT_FALSE(b->isEnabled()) << when << " " << b->objectName().toStdString();
-      EXPECT_EQ(b->toolTip(), HDRMainWindow::notAvailableToolTip());
-    }
+    EXPECT_TRUE(network->isEnabled()) << when;
+    EXPECT_NE(network->toolTip(), HDRMainWindow::notAvailableToolTip()) << when;
   };
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());

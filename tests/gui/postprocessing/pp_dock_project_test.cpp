@@ -18,14 +18,17 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
+#include "kit/spinbox.h"
 #include "network/nn_files.h"
 #include "network/nn_model.h"
 #include "panel_fixture.h"
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/panel_structure.h"
 #include "postprocessing/panel_tones.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
+#include "util/desktop_utils.h"
 #include "windows/stencil_painter.h"
 
 namespace {
@@ -314,6 +317,89 @@ TEST_F(DockProjectTest, TheLUTFileHasItsFixedFormAndRejectedFilesChangeNothing) 
     EXPECT_EQ(dock->GetLUTSize(), c.size) << c.text;
   }
   EXPECT_EQ(dock->m_sLUTTitle, QStringLiteral("T"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockProjectTest, TheNetworkPanelsKeysAndItsNetworkComeBack) {
+  CNNPanel& nn = *dock->nnPanel();
+  QTemporaryDir database;
+  SetNNDatabasePath(database.path());
+  MP_NN_Configure(3, 3, 1, 1, 28, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1, -1, -1, -1, -1, 1);
+  ASSERT_TRUE(dock->ExportNNToPath(database.filePath(QStringLiteral("Sky.xai")), true));
+  nn.FillNNComboBox();
+  nn.SelectNNComboBoxEntry(QStringLiteral("Sky"));
+  ASSERT_EQ(nn.m_pNNComboBox->currentIndex(), 2);
+  nn.m_pNNActiveButton->setChecked(false);
+  nn.m_pNNAutoUpdateUIButton->setChecked(false);
+  nn.m_pNNAutoUpdateImageButton->setChecked(true);
+  nn.m_pNNAutoSaveImageButton->setChecked(true);
+  nn.m_pNNCheckImprovementButton->setChecked(false);
+  nn.m_pNNCheckOverfittingButton->setChecked(false);
+  nn.m_pNNIntensitySlider->setRelativeValue(0.3f);
+  nn.m_pNNProtectComboBox->setCurrentIndex(3);
+  // Two buttons of one group stored on come back both on.
+  for (const char* on : {"m_pNNSize7Button", "m_pNNGrid4Button", "m_pNNGrid6Button", "m_pNNExtendedLayer5Button",
+                         "m_pNNConvolutionGradient2Button", "m_pNNAveragesRBButton"})
+    nn.button(on)->setChecked(true);
+  nn.m_pNNIterSpinBox->setValue(25);
+  nn.m_pNNSubdivideSpinBox->setValue(3);
+  nn.m_pNNTrainImageGridSizeWidthSpinBox->setValue(2);
+  nn.m_pNNTrainImageGridSizeHeightSpinBox->setValue(4);
+  ASSERT_TRUE(Save());
+  EXPECT_TRUE(QFile::exists(data + QStringLiteral("/network.xai")));
+  {
+    QSettings ini(project, QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("PostProcessingDock/m_pNNComboBox")).toInt(), 2);
+    EXPECT_TRUE(ini.contains(QStringLiteral("PostProcessingDock/m_pNNCheckOverfittingButton")));
+    EXPECT_FALSE(ini.contains(QStringLiteral("PostProcessingDock/m_pNNSpecialExtendedButton")));
+  }
+
+  nn.ResetNN();
+  nn.m_pNNActiveButton->setChecked(true);
+  nn.m_pNNComboBox->setCurrentIndex(0);
+  ASSERT_EQ(MP_NN_GetNeuronCount(), 0);
+  Load();
+  EXPECT_EQ(nn.m_pNNComboBox->currentIndex(), 2);
+  EXPECT_FALSE(nn.m_pNNActiveButton->isChecked());
+  EXPECT_FALSE(dock->IsNNActive());
+  EXPECT_FALSE(nn.m_pNNAutoUpdateUIButton->isChecked());
+  EXPECT_TRUE(nn.m_pNNAutoUpdateImageButton->isChecked());
+  EXPECT_TRUE(nn.m_pNNAutoSaveImageButton->isChecked());
+  EXPECT_FALSE(nn.m_pNNCheckImprovementButton->isChecked());
+  EXPECT_FALSE(nn.m_pNNCheckOverfittingButton->isChecked());
+  EXPECT_NEAR(dock->GetNNIntensity(), 0.3f, 0.011f);
+  EXPECT_EQ(nn.m_pNNProtectComboBox->currentIndex(), 3);
+  EXPECT_EQ(dock->GetNetworkMaskMode(), nn.m_pNNProtectComboBox->itemData(3).toInt());
+  for (const char* on : {"m_pNNSize7Button", "m_pNNSize2Button", "m_pNNGrid4Button", "m_pNNGrid6Button",
+                         "m_pNNExtendedLayer5Button", "m_pNNExtendedLayer1Button", "m_pNNConvolutionGradient2Button",
+                         "m_pNNAveragesRBButton"})
+    EXPECT_TRUE(nn.button(on)->isChecked()) << on;
+  EXPECT_EQ(nn.m_pNNIterSpinBox->value(), 25.0);
+  EXPECT_EQ(nn.m_pNNTrainImageGridSizeWidthSpinBox->value(), 2.0);
+  EXPECT_EQ(nn.m_pNNTrainImageGridSizeHeightSpinBox->value(), 4.0);
+  // The network of network.xai, with its own subdivide value.
+  EXPECT_EQ(MP_NN_GetSx(), 3);
+  EXPECT_EQ(nn.m_pNNSubdivideSpinBox->value(), 1.0);
+  EXPECT_TRUE(nn.m_pNNIntensitySlider->isVisibleTo(nn.m_pNNGroupBox));
+
+  // A project of an earlier version: the key that set layer rule 1, and the
+  // buttons that a missing key turns off.
+  {
+    QSettings ini(project, QSettings::IniFormat);
+    ini.clear();
+    ini.setValue(QStringLiteral("PostProcessingDock/m_pNNSpecialExtendedButton"), true);
+  }
+  nn.button("m_pNNExtendedLayer3Button")->setChecked(false);
+  Load();
+  EXPECT_TRUE(nn.button("m_pNNExtendedLayer3Button")->isChecked());
+  EXPECT_FALSE(nn.button("m_pNNExtendedLayer5Button")->isChecked());
+  EXPECT_FALSE(nn.button("m_pNNConvolutionGradient2Button")->isChecked());
+  EXPECT_TRUE(nn.button("m_pNNAveragesRBButton")->isChecked());  // kept
+  EXPECT_EQ(nn.m_pNNComboBox->currentIndex(), 0);
+  QFile::remove(UserFolderPath() + QStringLiteral("nndatabasepath.ini"));
 }
 
 }  // namespace

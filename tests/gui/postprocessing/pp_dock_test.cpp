@@ -136,7 +136,7 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
                                 "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
                                 "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
                                 "InitializeVirtualDetailArea", "InitializeColorModule", "InitializeStencilPainter",
-                                "InitializeWebAnimArea", "InitializeLUTArea", "InitializeFilterStack",
+                                "InitializeWebAnimArea", "InitializeLUTArea", "InitializeNNArea", "InitializeFilterStack",
                                 "AddEffectsToStackedWidget",
                                 "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "RecalcExpertInfoArea",
                                 "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",

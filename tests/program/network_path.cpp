@@ -1,0 +1,142 @@
+// A user trains a small network in the network panel: the photo opens, the
+// network switch of the dock's tool bar shows the panel, the post-processed
+// photo becomes the "before" picture and an edited copy (chosen in the file
+// dialog) the "after" picture, two passes are trained, and the preview shows
+// the network's effect; the network's switch takes it off and on again.
+//
+// The panel keeps its training controls hidden (the shipped panel applies
+// networks); the path presses them through their buttons' click, which runs
+// the same connections a visible button would.
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "kit/combobox.h"
+#include "kit/pushbutton.h"
+#include "kit/spinbox.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "network/nn_current.h"
+#include "network/nn_model.h"
+#include "postprocessing/panel_network.h"
+#include "postprocessing/pp_dock.h"
+#include "program/user_driver.h"
+
+namespace {
+
+using namespace userpath;
+
+constexpr int kW = 320, kH = 240;
+
+QString Photo() { return Work(QStringLiteral("street.png")); }
+QString Edited() { return Work(QStringLiteral("street_edited.png")); }
+
+HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
+  return dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+}
+
+// The mean of the post-processed preview's channels at a few places.
+bool PreviewMean(HDRMainWindow& w, double* mean) {
+  int pw = 0, ph = 0;
+  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  if (!image || pw < 8 || ph < 8) return false;
+  double sum = 0.0;
+  int n = 0;
+  for (int y = ph / 8; y < ph; y += ph / 4)
+    for (int x = pw / 8; x < pw; x += pw / 4)
+      for (int c = 0; c < 3; ++c, ++n) sum += image[(size_t(y) * pw + x) * 3 + c] >> 8;
+  *mean = sum / n;
+  return true;
+}
+
+bool NonBlack(const uint16_t* image) {
+  if (!image) return false;
+  const size_t n = size_t(MP_NN_GetImageWidth()) * size_t(MP_NN_GetImageHeight()) * 3;
+  for (size_t i = 0; i < n; i += 97)
+    if (image[i] > 1000) return true;
+  return false;
+}
+
+void Drive(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  double original = 0.0;
+  if (!WaitFor([&] { return PreviewMean(w, &original); }, QStringLiteral("the post-processed preview"), 30000))
+    return;
+  HDRPostProcessingDockWidget* dock = Dock(w);
+  CNNPanel* panel = dock ? dock->nnPanel() : nullptr;
+  if (!Check(panel && panel->m_pNNGroupBox, QStringLiteral("no network panel in the dock"))) return;
+  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
+  QPushButton* toggle = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
+  if (!Check(toggle && toggle->isEnabled(), QStringLiteral("the tool-bar's network switch is missing or disabled")))
+    return;
+  if (!panel->m_pNNGroupBox->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
+  if (!WaitFor([&] { return panel->m_pNNGroupBox->isVisible(); }, QStringLiteral("the network panel shows"), 5000))
+    return;
+  Check(panel->m_pNNComboBox->isVisible(), QStringLiteral("the network list is not shown"));
+  Shot(QStringLiteral("network_panel"));
+
+  // The after picture from the file dialog, then the result as the before picture.
+  user.expect(QStringLiteral("the picture file dialog"), TypeFileName(Edited()));
+  panel->m_pNNLoadDestinationImageButton->click();
+  user.checkDone(QStringLiteral("choosing the after picture"));
+  panel->m_pNNGetOriginalImageButton->click();
+  if (!Check(MP_NN_GetImageWidth() > 0 && NonBlack(MP_NN_GetTrainSourceImage()) &&
+                 NonBlack(MP_NN_GetTrainDestImage()),
+             QStringLiteral("the training pair is not complete (%1 x %2)")
+                 .arg(MP_NN_GetImageWidth())
+                 .arg(MP_NN_GetImageHeight())))
+    return;
+
+  // Two passes; the checks would stop a run that learns too little.
+  GUI::SetDoubleSpinBoxValue(panel->m_pNNIterSpinBox, 2, false);
+  panel->m_pNNCheckImprovementButton->setChecked(false);
+  panel->m_pNNCheckOverfittingButton->setChecked(false);
+  panel->m_pNNTrainButton->click();
+  if (!WaitFor([&] { return MP_NN_GetIter() == 2; }, QStringLiteral("two passes are trained (%1)").arg(MP_NN_GetIter()),
+               120000))
+    return;
+  double trained = original;
+  if (!WaitFor([&] { return PreviewMean(w, &trained) && std::fabs(trained - original) > 2.0; },
+               QStringLiteral("the preview shows the network (mean %1, before %2)").arg(trained).arg(original), 30000))
+    return;
+  Shot(QStringLiteral("network_applied"));
+
+  // The network's switch, now shown, takes its effect off and on.
+  if (!Check(panel->m_pNNActiveButton->isVisible() && panel->m_pNNActiveButton->isEnabled(),
+             QStringLiteral("the network switch is not usable")))
+    return;
+  ClickInScrollArea(panel->m_pNNActiveButton);
+  double off = trained;
+  WaitFor([&] { return PreviewMean(w, &off) && std::fabs(off - original) < 1.0; },
+          QStringLiteral("switched off, the preview is the photo again (mean %1, photo %2)").arg(off).arg(original),
+          30000);
+  ClickInScrollArea(panel->m_pNNActiveButton);
+  double on = off;
+  WaitFor([&] { return PreviewMean(w, &on) && std::fabs(on - trained) < 1.0; },
+          QStringLiteral("switched on, the network acts again (mean %1, trained %2)").arg(on).arg(trained), 30000);
+  QTest::mouseClick(w.m_pImagePreview, Qt::LeftButton);
+  QTest::qWait(200);
+}
+
+}  // namespace
+
+VEXO_USER_PATH({QStringLiteral("network_training"),
+                [](int) {
+                  QImage photo(kW, kH, QImage::Format_RGB32), edited(kW, kH, QImage::Format_RGB32);
+                  for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                      const int r = 60 + x * 120 / kW, g = 70 + y * 100 / kH, b = 90 + (x + y) * 60 / (kW + kH);
+                      photo.setPixel(x, y, qRgb(r, g, b));
+                      // The edit: brighter and warmer.
+                      edited.setPixel(x, y, qRgb(std::min(255, r + 70), std::min(255, g + 40), b));
+                    }
+                  Check(photo.save(Photo(), "PNG") && edited.save(Edited(), "PNG"),
+                        QStringLiteral("the pictures could not be written"));
+                  return QStringList{Photo()};
+                },
+                [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
