@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "files/result_writer.h"
 #include "mainwindow/image_preview.h"
+#include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/presets_dock.h"
 #include "mainwindow/presets_dock_host.h"
@@ -58,6 +60,18 @@ class CWindowPanelServices : public IPPPanelServices {
   const uint16_t* getPostProcessingImageData(int* width, int* height) override {
     return m_window.getPostProcessingImageData(width, height);
   }
+  const uint16_t* getHDRImageData(int* width, int* height) override { return m_window.getHDRImageData(width, height); }
+  QString selectImageFile() override { return m_window.selectImageFile(); }
+  bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
+    return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
+                              CWindowResultWriterHost(m_window));
+  }
+  QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  void saveLastDialogPath(const QString& file) override {
+    m_window.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  }
+  QString presetsPath() const override { return options() ? options()->getPresetsPath() : QString(); }
+  QString resultsPath() const override { return options() ? options()->getResultsPath() : QString(); }
   void saveZoomAndScroll() override {
     if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
   }
