@@ -1,6 +1,7 @@
 #include "operators/colour/lut_create.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -127,9 +128,11 @@ struct SDifferenceJob {
   int width, height, rowStep;
   uint32_t firstRow;  // rows of this dispatch start here
   bool scaled;
-  const uint8_t* directIndex;  // floor(v / 65535 * 63) for every 16-bit value
+  const uint8_t* directIndex;  // the nearest of the 64 lattice steps for every 16-bit value
   SCellSums* bands;            // kCells per band
 };
+
+std::atomic<size_t> g_differenceMemoryLimit{0};
 
 inline size_t Cell(int r, int g, int b) { return (size_t(b) * kDN + size_t(g)) * kDN + size_t(r); }
 
@@ -154,7 +157,8 @@ void DifferenceRows(TaskFuncParams p) {
     for (int x = 0; x < used; ++x, s += 3, d += 3) {
       for (uint32_t f = 5; f <= 255; f += 10) {
         const uint32_t r = (uint32_t(s[0]) * f) >> 8, g = (uint32_t(s[1]) * f) >> 8, b = (uint32_t(s[2]) * f) >> 8;
-        SCellSums& c = cells[Cell(int((63u * r) >> 16), int((63u * g) >> 16), int((63u * b) >> 16))];
+        SCellSums& c = cells[Cell(int((63u * r + 32768u) >> 16), int((63u * g + 32768u) >> 16),
+                                  int((63u * b + 32768u) >> 16))];
         c.sum[0] += (uint32_t(d[0]) * f) >> 8;
         c.sum[1] += (uint32_t(d[1]) * f) >> 8;
         c.sum[2] += (uint32_t(d[2]) * f) >> 8;
@@ -165,6 +169,8 @@ void DifferenceRows(TaskFuncParams p) {
 }
 
 }  // namespace
+
+void MP_LUTDifferenceSetMemoryLimit(size_t bytes) { g_differenceMemoryLimit = bytes; }
 
 int MP_LUTDifferenceRowStep(int64_t pixels) {
   static const struct {
@@ -184,11 +190,16 @@ int MP_LUTFromImageDifference(const uint16_t* source, const uint16_t* destinatio
     if (progress) progress(v, context);
   };
   const int bands = std::max(1, std::min(MP_UI_GetIdealThreadCount(), std::min(16, height)));
+  const size_t need = kCells * (size_t(bands) * sizeof(SCellSums) + 4 * sizeof(double)) + 65536;
+  if (g_differenceMemoryLimit != 0 && need > g_differenceMemoryLimit) return -1;
   std::unique_ptr<SCellSums[]> sums(new (std::nothrow) SCellSums[kCells * size_t(bands)]());
   std::unique_ptr<double[]> cell(new (std::nothrow) double[kCells * 4]);  // sum r, g, b, weight
   std::unique_ptr<uint8_t[]> directIndex(new (std::nothrow) uint8_t[65536]);
   if (!sums || !cell || !directIndex) return -1;
-  for (uint32_t v = 0; v < 65536; ++v) directIndex[v] = uint8_t(v * 63u / 65535u);
+  // A sample counts for its nearest lattice point: the floor would credit a
+  // cell with colours up to a whole step above it and shift the LUT by half
+  // a step (about 2/255 for a look of slope 1).
+  for (uint32_t v = 0; v < 65536; ++v) directIndex[v] = uint8_t((v * 63u + 32767u) / 65535u);
   report(0.05f);
 
   SDifferenceJob job{source, destination, width, height, MP_LUTDifferenceRowStep(int64_t(width) * height), 0,

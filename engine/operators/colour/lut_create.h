@@ -37,6 +37,10 @@ inline constexpr int MP_LUT_DIFFERENCE_SIZE = 64;
 // (the LUT is then untouched), -2 for missing buffers or a size below 1.
 int MP_LUTFromImageDifference(const uint16_t* source, const uint16_t* destination, int width, int height,
                               float* lut, MP_LUTProgress progress = nullptr, void* context = nullptr);
+// The most working memory MP_LUTFromImageDifference may take, in bytes (0,
+// the start value: what it needs); a larger need fails as memory that cannot
+// be had. Lets tests take the memory away.
+void MP_LUTDifferenceSetMemoryLimit(size_t bytes);
 // The row step of the darkened passes for a pixel count.
 int MP_LUTDifferenceRowStep(int64_t pixels);
 

@@ -13,11 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
 #include <cmath>
-#include <fstream>
-#include <string>
 
 #include "files/result_writer.h"
 #include "kit/combobox.h"
@@ -197,8 +194,8 @@ TEST_F(LUTDifferenceTest, TheLUTTakesOverTheLookAndTheCorrectionsAreSwitchedOff)
   Run();
   ASSERT_EQ(dock->GetLUTSize(), 64);
   EXPECT_EQ(dock->m_sLUTTitle, Tr("Dateiname LUT from Difference"));
-  const float* white = dock->GetLUTData() + 3 * (64 * 64 * 64 - 1);
-  EXPECT_NEAR(white[0], 0.5f, 0.02f);
+  const float* grey = dock->GetLUTData() + 3 * (32 + 64 * 32 + 64 * 64 * 32);
+  EXPECT_NEAR(grey[0], 0.5f * 32 / 63, 0.02f);  // half as bright
   EXPECT_EQ(dock->m_pOperatorStackList->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(lutServices.stencilClears, 1);
   EXPECT_EQ(lutServices.colorModuleClears, 1);
@@ -211,21 +208,11 @@ TEST_F(LUTDifferenceTest, WithoutItsMemoryNothingChangesAndTheUserIsTold) {
   Quiet([&] { panel->lutCreateNewButtonClicked(); });  // a LUT that must survive
   CLUTPanel::s_bDifferenceInfoPending = false;
   prompt.queueYes();  // the notice that no LUT was made
-  // Memory for a few megabytes more than now, not for the difference's tables.
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  long kb = 0;
-  while (std::getline(status, line))
-    if (line.rfind("VmSize:", 0) == 0) kb = std::stol(line.substr(7));
-  rlimit old{};
-  getrlimit(RLIMIT_AS, &old);
-  rlimit tight = old;
-  tight.rlim_cur = rlim_t(kb + 12 * 1024) * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  MP_LUTDifferenceSetMemoryLimit(1);  // no memory for the difference's tables
   testing::internal::CaptureStdout();
   panel->lutCreateFromImageDifferenceButtonClicked();
-  setrlimit(RLIMIT_AS, &old);
   testing::internal::GetCapturedStdout();
+  MP_LUTDifferenceSetMemoryLimit(0);
   EXPECT_EQ(dock->GetLUTSize(), 32);
   EXPECT_EQ(dock->m_sLUTTitle, Tr("LUT Name create new"));
   EXPECT_EQ(dock->m_pOperatorStackList->item(0)->checkState(), Qt::Checked);

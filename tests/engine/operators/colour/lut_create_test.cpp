@@ -116,6 +116,20 @@ TEST(LUTCreate, TheDifferenceReproducesAKnownLUT) {
         for (int ch = 0; ch < 3; ++ch) error += std::fabs(lut[At(64, r, g, b) + size_t(ch)] - e[ch]);
       }
   EXPECT_LE(error / (64.0 * 64 * 64 * 3) * 255.0, 1.5);
+  // An image and its unchanged copy give the identity: each sample counts for
+  // its nearest lattice point, so no half-step shift.
+  std::vector<float> identity(lut.size());
+  testing::internal::CaptureStdout();
+  MP_LUTFromImageDifference(source.data(), source.data(), W, H, identity.data());
+  testing::internal::GetCapturedStdout();
+  error = 0;
+  for (int b = 0; b < 64; ++b)
+    for (int g = 0; g < 64; ++g)
+      for (int r = 0; r < 64; ++r) {
+        const float* e = &identity[At(64, r, g, b)];
+        error += std::fabs(e[0] - r / 63.0f) + std::fabs(e[1] - g / 63.0f) + std::fabs(e[2] - b / 63.0f);
+      }
+  EXPECT_LE(error / (64.0 * 64 * 64 * 3) * 255.0, 0.5);
 
   // The thread count does not change the result (the sums are exact).
   const int threads = MP_UI_GetIdealThreadCount();
@@ -161,13 +175,16 @@ TEST(LUTCreate, HaldImagesOfTheThreeSizesReadBackAndOthersAreRefused) {
     ASSERT_EQ(N, n == 25 ? 25 : 64);
     // Entry (r, g, b) is the lattice colour up to 16-bit steps; the 256
     // image is read at its steps 0, 4, 8 ... 250, 255.
-    for (int i : {0, 1, N / 2, N - 1}) {
+    const auto expect = [n](int i) {
       const int k = n == 256 ? i * 255 / 63 : i;
-      const float expect = float(std::min<int64_t>(65535, int64_t(65536) * k / (n - 1))) / 65535.0f;
+      return float(std::min<int64_t>(65535, int64_t(65536) * k / (n - 1))) / 65535.0f;
+    };
+    for (int i : {0, 1, N / 2, N - 1}) {
       const float* e = &lut[At(N, i, N - 1 - i, i / 2)];
-      EXPECT_FLOAT_EQ(e[0], expect) << n << " " << i;
-      EXPECT_NEAR(e[1], float(N - 1 - i) / float(N - 1), 1.0f / 2048) << n << " " << i;
-      EXPECT_NEAR(e[2], float(i / 2) / float(N - 1), 1.0f / 2048) << n << " " << i;
+      EXPECT_FLOAT_EQ(e[0], expect(i)) << n << " " << i;
+      EXPECT_FLOAT_EQ(e[1], expect(N - 1 - i)) << n << " " << i;
+      EXPECT_FLOAT_EQ(e[2], expect(i / 2)) << n << " " << i;
+      if (n != 256) EXPECT_NEAR(e[1], float(N - 1 - i) / float(N - 1), 1.0f / 4096) << n << " " << i;
     }
   }
   std::vector<uint16_t> any(512 * 512 * 3);
