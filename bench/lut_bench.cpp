@@ -8,6 +8,13 @@
 //                writes the frame (its file and process costs)
 // The counter max_diff is the largest difference of a channel between the
 // two results, in 1/255 steps.
+//   difference   the 64-point LUT from a 24 MP frame and its recoloured copy
+//                (the budget is 3 s)
+//   hald export  the 256-point Hald image (4096 x 4096) of the adjusted LUT,
+//                written as a 16-bit PNG, beside ImageMagick writing its
+//                identity `hald:16` the same way
+//   hald import  that PNG read back into a LUT, beside ImageMagick reading it
+// The peers' times are less a run that only starts them.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +27,11 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "exposure/bitmap_decode.h"
+#include "files/image_files.h"
+#include "files/result_writer.h"
 #include "operators/colour/lut.h"
+#include "operators/colour/lut_create.h"
 #include "postprocessing/pp_services.h"
 
 namespace {
@@ -125,6 +136,95 @@ void BM_ApplyFfmpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+void BM_DifferenceVexo(benchmark::State& state) {
+  std::vector<uint16_t> result = Frame();
+  MP_calcLUTtoImage(kW, kH, kN, Lut().data(), 0, result.data());
+  std::vector<float> lut(64 * 64 * 64 * 3);
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs([&] {
+      if (MP_LUTFromImageDifference(Frame().data(), result.data(), kW, kH, lut.data()) != 0)
+        state.SkipWithError("no memory for the difference");
+    });
+  state.counters["ms"] = ms / double(state.iterations());
+  state.counters["budget_ms"] = 3000;
+}
+BENCHMARK(BM_DifferenceVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The Hald files both sides write and read.
+QTemporaryDir& HaldDir() {
+  static QTemporaryDir dir;
+  return dir;
+}
+QString HaldPath() { return HaldDir().filePath(QStringLiteral("hald256.png")); }
+
+void BM_HaldExportVexo(benchmark::State& state) {
+  const int Z = MP_HaldSide(256);
+  std::vector<uint16_t> image(size_t(Z) * Z * 3);
+  std::vector<float> adjusted(Lut().size());
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs([&] {
+      MP_HaldIdentityImage(256, image.data());
+      CalcAdjustedLUT(kN, Lut().data(), adjusted.data(), SLUTAdjustments());
+      MP_calcLUTtoImage(Z, Z, kN, adjusted.data(), 0, image.data());
+      if (!writeResultImage(HaldPath(), image.data(), 100, false, nullptr, Z, Z, QString(), nullptr,
+                            IResultWriterHost()))
+        state.SkipWithError("the Hald image was not written");
+    });
+  state.counters["ms"] = ms / double(state.iterations());
+}
+BENCHMARK(BM_HaldExportVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+double MagickMs(const QStringList& args) {
+  return bench::RunPeerMs(QStringLiteral("convert"), args);
+}
+
+void BM_HaldExportMagick(benchmark::State& state) {
+  const QString out = HaldDir().filePath(QStringLiteral("magick256.png"));
+  const QStringList idle{QStringLiteral("xc:black"), QStringLiteral("null:")};
+  const QStringList hald{QStringLiteral("hald:16"), QStringLiteral("-depth"), QStringLiteral("16"), out};
+  if (MagickMs(idle) < 0 || MagickMs(hald) < 0)
+    return state.SkipWithError("ImageMagick's convert is not installed (scripts/setup-bench)");
+  double ms = 0;
+  for (auto _ : state) ms += MagickMs(hald) - MagickMs(idle);
+  state.counters["ms"] = ms / double(state.iterations());
+}
+BENCHMARK(BM_HaldExportMagick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_HaldImportVexo(benchmark::State& state) {
+  if (!QFile::exists(HaldPath())) return state.SkipWithError("run the export first");
+  std::vector<float> lut(64 * 64 * 64 * 3);
+  double ms = 0;
+  for (auto _ : state)
+    ms += bench::TimeMs([&] {
+      FIBITMAP* bitmap = LoadImageToFiBitmap(HaldPath(), nullptr);
+      if (!bitmap) return state.SkipWithError("the Hald image does not load");
+      const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+      std::vector<uint16_t> image(size_t(w) * h * 3);
+      FiBitmapToRGB48(bitmap, image.data(), true);
+      FreeImage_Unload(bitmap);
+      if (MP_LUTFromHaldImage(image.data(), w, h, lut.data()) != 64) state.SkipWithError("not a Hald image");
+    });
+  state.counters["ms"] = ms / double(state.iterations());
+}
+BENCHMARK(BM_HaldImportVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_HaldImportMagick(benchmark::State& state) {
+  if (!QFile::exists(HaldPath())) return state.SkipWithError("run the export first");
+  const QStringList idle{QStringLiteral("xc:black"), QStringLiteral("null:")};
+  const QStringList read{HaldPath(), QStringLiteral("null:")};
+  if (MagickMs(idle) < 0 || MagickMs(read) < 0)
+    return state.SkipWithError("ImageMagick's convert is not installed (scripts/setup-bench)");
+  double ms = 0;
+  for (auto _ : state) ms += MagickMs(read) - MagickMs(idle);
+  state.counters["ms"] = ms / double(state.iterations());
+}
+BENCHMARK(BM_HaldImportMagick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::MainWithEngine(argc, argv); }
+int main(int argc, char** argv) {
+  bench::PrintLoadAverage();
+  return bench::MainWithEngine(argc, argv);
+}

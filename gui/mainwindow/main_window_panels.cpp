@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/result_writer.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
@@ -61,6 +62,19 @@ class CWindowPanelServices : public IPPPanelServices {
   const uint16_t* getPostProcessingImageData(int* width, int* height) override {
     return m_window.getPostProcessingImageData(width, height);
   }
+  const uint16_t* getHDRImageData(int* width, int* height) override { return m_window.getHDRImageData(width, height); }
+  QString selectImageFile() override { return m_window.selectImageFile(); }
+  bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
+    if (!image || width < 1 || height < 1) return false;
+    return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
+                              CWindowResultWriterHost(m_window));
+  }
+  QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  void saveLastDialogPath(const QString& file) override {
+    m_window.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  }
+  QString presetsPath() const override { return options() ? options()->getPresetsPath() : QString(); }
+  QString resultsPath() const override { return options() ? options()->getResultsPath() : QString(); }
   void saveZoomAndScroll() override {
     if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
   }
@@ -120,22 +134,6 @@ class CWindowPanelServices : public IPPPanelServices {
     if (!m_window.m_pExposureSeries) return false;
     m_window.saveWebAnimation(jpegQuality, author, title);
     return true;
-  }
-  QString selectImageFile() override { return m_window.selectImageFile(); }
-  bool writeImage(const QString& path, const uint16_t* image, int width, int height) override {
-    if (!image || width < 1 || height < 1) return false;
-    return writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
-                            CWindowResultWriterHost(m_window));
-  }
-  QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
-  void saveLastDialogPath(const QString& file) override {
-    m_window.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-  }
-  QString resultsPath() const override {
-    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
-  }
-  QString presetsPath() const override {
-    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
   }
   // The training images side by side in the enlargement's compare window.
   bool showImageCompare(const SImageCompare& c) override {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "files/result_writer.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
-#include "core/taskpool.h"
 #include "kit/hdrslider.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
@@ -42,19 +42,25 @@ const uint16_t* IPPPanelServices::getPostProcessingImageData(int* width, int* he
 
 void IPPPanelServices::processEvents() { QCoreApplication::processEvents(); }
 
+const uint16_t* IPPPanelServices::getHDRImageData(int* width, int* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+  return nullptr;
+}
+
 QString IPPPanelServices::selectImageFile() {
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
   p.strTitle = QCoreApplication::translate("HDRPostProcessingDockWidget", "Bild einladen");
   p.strValue = lastDialogPath();
-  p.strFilters = QStringLiteral("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.webp)");
+  p.strFilters = QStringLiteral("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.webp *.ppm *.exr *.hdr)");
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   return a.bAccepted ? a.strText : QString();
 }
 
-bool IPPPanelServices::writeImage(const QString& path, const uint16_t* image, int width, int height) {
+bool IPPPanelServices::writeResultImage(const QString& path, const uint16_t* image, int width, int height) {
   if (!image || width < 1 || height < 1) return false;
-  return writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr, IResultWriterHost());
+  return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr, IResultWriterHost());
 }
 
 bool IPPPanelServices::showStencilPainter(const uint16_t* image, int width, int height) {

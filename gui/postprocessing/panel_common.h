@@ -72,6 +72,21 @@ class IPPPanelServices {
   // 0 x 0 when there is none.
   virtual const uint16_t* getCurrentImageData(int* width, int* height);
   virtual const uint16_t* getPostProcessingImageData(int* width, int* height);
+  // The series' HDR image (RGB48) before the post-processing; null with 0 x 0
+  // without a series.
+  virtual const uint16_t* getHDRImageData(int* width, int* height);
+  // The image file the user picks (empty: none); here the prompt's open-file
+  // question, in the program the main window's image dialog.
+  virtual QString selectImageFile();
+  // Writes an RGB48 image in the format its file ending names, as results are
+  // written; false when nothing was written.
+  virtual bool writeResultImage(const QString& path, const uint16_t* image, int width, int height);
+  // The folder the file dialogs start in and its memory, and the options'
+  // presets and results folders (empty when not set).
+  virtual QString lastDialogPath() const { return QString(); }
+  virtual void saveLastDialogPath(const QString& file) { (void)file; }
+  virtual QString presetsPath() const { return QString(); }
+  virtual QString resultsPath() const { return QString(); }
   // The image preview's magnification and scroll position around a tool window.
   virtual void saveZoomAndScroll() {}
   virtual void restoreZoomAndScroll() {}
@@ -112,17 +127,6 @@ class IPPPanelServices {
   // The image series and its recalculation.
   virtual CExposureSeries* exposureSeries() const { return nullptr; }
   virtual void recalculateHDR(bool force) { (void)force; }
-  // An image file the user chooses to open (empty: none), and an RGB48
-  // image written in the format its file name ends in (false: not written).
-  virtual QString selectImageFile();
-  virtual bool writeImage(const QString& path, const uint16_t* image, int width, int height);
-  // The dialog folders: the one remembered last, remembering a chosen file's
-  // folder, and the options' standard folders for results and presets
-  // (empty when none is set).
-  virtual QString lastDialogPath() const { return QString(); }
-  virtual void saveLastDialogPath(const QString& file) { (void)file; }
-  virtual QString resultsPath() const { return QString(); }
-  virtual QString presetsPath() const { return QString(); }
   // The compare window on two images, run modally; false when there is none.
   virtual bool showImageCompare(const SImageCompare& compare) {
     (void)compare;

@@ -1,12 +1,19 @@
 #pragma once
 // The LUT panel of the post-processing dock: the LUT switch and reset, a
 // .cube file loaded from disk or from the LUT database folder (its combo box
-// lists the folder's files), the loaded LUT stored under a name in the
-// database, an entry deleted, the folder chosen, and the intensity with which
-// the LUT acts. The other adjustments live in the LUT state and act through
-// the pipeline's getters.
+// lists the folder's files, its browser shows them side by side), a LUT made
+// from a photo (stepping through the photos of its folder), from the result
+// on display, from the difference between the HDR image and the result, from
+// a Hald image or new and neutral, exported as .cube or Hald image, the
+// loaded LUT stored under a name in the database, an entry deleted, the
+// folder chosen, and the intensity with which the LUT acts. The other
+// adjustments live in the LUT state and act through the pipeline's getters;
+// their controls, the size, type and layer rows and the exports stay hidden.
 
+#include <QList>
 #include <QString>
+
+#include <initializer_list>
 
 #include "postprocessing/panel_common.h"
 
@@ -21,6 +28,13 @@ class CPushButton;
 // A database name as entered: trimmed; empty when it cannot name a file of
 // the folder (empty, a path separator, "." or "..").
 QString CheckedLUTDatabaseName(const QString& entered);
+// The photos of the folder the image index steps through: files (not hidden)
+// whose names match one of the image patterns in any letter case, in
+// character-code order.
+QStringList LUTImageIndex(const QString& folder);
+// The title of a LUT made from a photo: the file name without its last
+// suffix (empty when nothing is left).
+QString LUTTitleFromPath(QString path);
 // The names the database folder lists: ".cube" files in character-code
 // order of the full file names, every ".cube" removed in any letter case.
 QStringList ListLUTDatabase(const QString& folder);
@@ -35,12 +49,33 @@ class CLUTPanel : public CDockPanel {
 
   QGroupBox* m_pLUTGroupBox = nullptr;
   GUI::CPushButton* m_pLUTResetButton = nullptr;
+  GUI::CPushButton* m_pLUTLoadFromImageButton = nullptr;
+  GUI::CPushButton* m_pLUTCreateNewButton = nullptr;
   GUI::CPushButton* m_pLUTLoadFromFileButton = nullptr;
+  GUI::CPushButton* m_pLUTPrevImageButton = nullptr;
+  GUI::CPushButton* m_pLUTNextImageButton = nullptr;
+  GUI::CPushButton* m_pLUTBrowserButton = nullptr;
+  GUI::CPushButton* m_pLUTSaveButton = nullptr;
+  GUI::CPushButton* m_pLUTSaveHaldButton = nullptr;
+  QLabel* m_pLUTLayerLabel = nullptr;
+  GUI::CPushButton* m_pLUTLayerBrowserButton = nullptr;
+  GUI::CPushButton* m_pLUTResetParameterButton = nullptr;
+  GUI::CPushButton* m_pLUTResetBalanceButton = nullptr;
+  GUI::CPushButton* m_pLUTResetColortoneButton = nullptr;
+  GUI::CPushButton* m_pLUTResetProtectButton = nullptr;
   QLabel* m_pLUTDatabaseLabel = nullptr;
   GUI::CPushButton* m_pLUTAddDatabaseButton = nullptr;
   GUI::CPushButton* m_pLUTDelDatabaseButton = nullptr;
   GUI::CPushButton* m_pLUTSetDatabaseFolderButton = nullptr;
   QLabel* m_pLUTLayerSpacer = nullptr;  // the spacer below the layer row
+  // Rows the refresh never shows: sizes, types, exports, layer, the sections.
+  QList<QWidget*> m_apLUTHiddenWidgets;
+
+  // Makes the LUT from a photo (empty path: ask for one); `reset` resets the
+  // LUT state first, otherwise the adjustments stay.
+  void CreateLUTFromImage(const QString& path, bool reset);
+  // The difference method's notice shows once per program run.
+  static bool s_bDifferenceInfoPending;
 
  public Q_SLOTS:
   void lutResetButtonClicked();
@@ -51,6 +86,25 @@ class CLUTPanel : public CDockPanel {
   void lutDelDatabaseButtonClicked();
   void lutSetDatabaseFolderButtonClicked();
   void lutSliderChanged();
+  void lutCreateNewButtonClicked();
+  void lutLoadFromImageButtonClicked();
+  void lutLoadFromActualImageButtonClicked();
+  void lutCreateFromImageDifferenceButtonClicked();
+  void lutLoadFromHaldImageButtonClicked();
+  void lutSaveButtonClicked();
+  void lutSaveHaldButtonClicked();
+  void lutResetParameterButtonClicked();
+  void lutResetBalanceButtonClicked();
+  void lutResetColortoneButtonClicked();
+  void lutResetProtectButtonClicked();
+  void lutSectionToggleClicked();
+  void lutLoadIndexAddImage(qint32 step);
+  void lutPrevImageButtonClicked();
+  void lutNextImageButtonClicked();
+  void lutSizeButtonClicked();
+  void lutTypeButtonClicked();
+  void lutBrowserButtonClicked();
+  void lutLayerBrowserButtonClicked();
 
  private:
   // Refresh, recompute and the preset tiles.
@@ -59,4 +113,11 @@ class CLUTPanel : public CDockPanel {
   void CalcAdjusted();
   bool Ask(const QString& title, const QString& text) const;
   void Inform(const QString& title, const QString& text) const;
+  // Sets sliders [first, last] of the table back silently, then the change
+  // sequence.
+  void ResetSliders(int first, int last, bool colourSpace);
+  // Makes one button of a group the checked one; true when it was not before.
+  bool Exclusive(QObject* sender, std::initializer_list<GUI::CPushButton*> group);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 };

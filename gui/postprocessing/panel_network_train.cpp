@@ -152,7 +152,7 @@ void CNNPanel::TrainNNButtonClicked() {
       if (m_pNNAutoSaveImageButton->isChecked()) {
         int rw = 0, rh = 0;
         const uint16_t* result = services().getPostProcessingImageData(&rw, &rh);
-        services().writeImage(NNSequencePath(sequence, MP_NN_GetIter()), result, rw, rh);
+        services().writeResultImage(NNSequencePath(sequence, MP_NN_GetIter()), result, rw, rh);
       }
       if (m_pNNCheckImprovementButton->isChecked() && NNImprovementStops(a0, a1, MP_NN_GetSubdivide()))
         stop = ETrainStop::eImprovement;
@@ -220,7 +220,7 @@ void CNNPanel::TakeCurrentResult(bool source) {
   const QString temp = TempImagePath();
   QDir().mkpath(QFileInfo(temp).absolutePath());
   // Without a result nothing is written and the load below finds no image.
-  if (!result || !services().writeImage(temp, result, w, h)) QFile::remove(temp);
+  if (!result || !services().writeResultImage(temp, result, w, h)) QFile::remove(temp);
   LoadTrainingImage(temp, source);
 }
 
@@ -265,7 +265,7 @@ void CNNPanel::SaveTrainingImage(bool source) {
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   if (!a.bAccepted || a.strText.isEmpty()) return;
   if (services().resultsPath().isEmpty()) services().saveLastDialogPath(a.strText);
-  services().writeImage(a.strText, image, MP_NN_GetImageWidth(), MP_NN_GetImageHeight());
+  services().writeResultImage(a.strText, image, MP_NN_GetImageWidth(), MP_NN_GetImageHeight());
 }
 
 void CNNPanel::SaveNNOriginalImageButtonClicked() { SaveTrainingImage(true); }

@@ -8988,6 +8988,226 @@
         <source>NN _PS%1</source>
         <translation>_PS%1</translation>
     </message>
+    <message>
+        <source>25 Stuetzpunkte</source>
+        <translation>25 Stützpunkte</translation>
+    </message>
+    <message>
+        <source>64 Stuetzpunkte</source>
+        <translation>64 Stützpunkte</translation>
+    </message>
+    <message>
+        <source>256 Stuetzpunkte</source>
+        <translation>256 Stützpunkte</translation>
+    </message>
+    <message>
+        <source>Dateiname LUT from Difference</source>
+        <translation>LUT aus Bilddifferenz</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>Es sind keine LUT-Stile gespeichert.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
+        <translation>Es wurde kein gültiges Hald-Bild gefunden (125 × 125, 512 × 512 oder 4096 × 4096 Pixel).</translation>
+    </message>
+    <message>
+        <source>Hald Bild zu LUT kovertieren</source>
+        <translation>Hald-Bild in LUT umwandeln</translation>
+    </message>
+    <message>
+        <source>Hald-Bild Groesse</source>
+        <translation>Größe des Hald-Bildes</translation>
+    </message>
+    <message>
+        <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
+        <translation>In welcher Größe soll das Hald-Bild gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>LUT-Browser</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>LUT-Browser trotz Verlust der aktuellen Einstellungen starten?</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>Als Hald-Bild</translation>
+    </message>
+    <message>
+        <source>LUT Fotostil erzeugen</source>
+        <translation>LUT-Fotostil erzeugen</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Ebenenmodus</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>Neuer LUT</translation>
+    </message>
+    <message>
+        <source>LUT als Hald-Bild speichern</source>
+        <translation>LUT als Hald-Bild speichern</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-25</source>
+        <translation>LUT aus Hald-25</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-256</source>
+        <translation>LUT aus Hald-256</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-64</source>
+        <translation>LUT aus Hald-64</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT aus Foto</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Inhalt</source>
+        <translation>Der LUT gibt die aktuelle Nachbearbeitung wieder: er bildet die Farben des HDR-Bildes auf das angezeigte Ergebnis ab. Danach werden die Filter, das virtuelle Detail, das Farbmodul, die Stempel und das Netz ausgeschaltet, damit der Look nicht doppelt wirkt.</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Überschrift</source>
+        <translation>LUT aus der Bilddifferenz</translation>
+    </message>
+    <message>
+        <source>LUT message difference without memory</source>
+        <translation>Für den LUT aus der Bilddifferenz reicht der Speicher nicht. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Neuen LUT erstellen</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>LUT speichern</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT-Datei</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>LUT-Datei einladen</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>Mein LUT</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>Mein LUT-Stil</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Wie der LUT mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Wollen Sie einen neuen leeren LUT-Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>Kein LUT vorhanden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>Das Foto des LUT; ein Klick erzeugt einen LUT aus einem anderen Foto</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Erzeugt einen LUT, der Tonwerte und Farben eines Fotos trägt</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Erstellt einen neuen, neutralen LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Lädt einen LUT aus einer .cube-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>LUT aus dem vorigen Foto des Ordners</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>LUT aus dem nächsten Foto des Ordners</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT mit 17 Stützpunkten je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT mit 25 Stützpunkten je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT mit 32 Stützpunkten je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT mit 64 Stützpunkten je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>Nur die Tonwerte des Fotos</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>Tonwerte, und Farbtöne, die das Foto kaum nutzt, entsättigt</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>Wie 2, mit den Gegenfarben der genutzten Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Zeigt alle LUTs der Datenbank nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Speichert den angepassten LUT als .cube-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>Speichert den angepassten LUT als Hald-Bild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Zeigt alle Ebenenmodi nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Parameter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Farbbalance zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Farbtöne zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Schutz zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9461,6 +9681,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Ordner festlegen</source>
         <translation>Ordner festlegen</translation>
+    </message>
+    <message>
+        <source>LUT Databank Ordner festlegen</source>
+        <translation>LUT-Datenbankordner festlegen</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
+        <translation>Möchten Sie den LUT Datenbank Ordner neu festlegen?</translation>
     </message>
 </context>
 <context>

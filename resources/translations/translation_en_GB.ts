@@ -8988,6 +8988,226 @@
         <source>NN _PS%1</source>
         <translation>_PS%1</translation>
     </message>
+    <message>
+        <source>25 Stuetzpunkte</source>
+        <translation>25 points</translation>
+    </message>
+    <message>
+        <source>64 Stuetzpunkte</source>
+        <translation>64 points</translation>
+    </message>
+    <message>
+        <source>256 Stuetzpunkte</source>
+        <translation>256 points</translation>
+    </message>
+    <message>
+        <source>Dateiname LUT from Difference</source>
+        <translation>LUT from difference</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>No LUT styles are stored.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
+        <translation>This is not a valid Hald image (125 × 125, 512 × 512 or 4096 × 4096 pixels).</translation>
+    </message>
+    <message>
+        <source>Hald Bild zu LUT kovertieren</source>
+        <translation>Convert Hald image to LUT</translation>
+    </message>
+    <message>
+        <source>Hald-Bild Groesse</source>
+        <translation>Hald image size</translation>
+    </message>
+    <message>
+        <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
+        <translation>In which size should the Hald image be saved?</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>LUT browser</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Start the LUT browser although the current settings are lost?</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>As Hald image</translation>
+    </message>
+    <message>
+        <source>LUT Fotostil erzeugen</source>
+        <translation>Creating LUT photo style</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Layer mode</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>New LUT</translation>
+    </message>
+    <message>
+        <source>LUT als Hald-Bild speichern</source>
+        <translation>Save LUT as Hald image</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-25</source>
+        <translation>LUT from Hald-25</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-256</source>
+        <translation>LUT from Hald-256</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-64</source>
+        <translation>LUT from Hald-64</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT from photo</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Inhalt</source>
+        <translation>The LUT reproduces the current post-processing: it maps the colours of the HDR image onto the displayed result. Afterwards the filters, virtual detail, colour module, stencils and network are switched off so the look is not applied twice.</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Überschrift</source>
+        <translation>LUT from the image difference</translation>
+    </message>
+    <message>
+        <source>LUT message difference without memory</source>
+        <translation>There is not enough memory for the LUT from the image difference. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Create new LUT</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>Save LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT file</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>Load LUT file</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>My LUT</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>My LUT style</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>How the LUT is blended with the image</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Do you want to create a new empty LUT photo style and discard your current settings?</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>No LUT available</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>The LUT's photo; a click makes a LUT from another photo</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Makes a LUT that carries the tones and colours of a photo</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Creates a new, neutral LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Loads a LUT from a .cube file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>LUT from the previous photo of the folder</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>LUT from the next photo of the folder</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT with 17 points per channel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT with 25 points per channel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT with 32 points per channel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT with 64 points per channel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>The photo's tones only</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>Tones, with hues the photo hardly uses desaturated</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>As 2, keeping the complements of the hues used</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Shows every LUT of the database side by side</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Saves the adjusted LUT as a .cube file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>Saves the adjusted LUT as a Hald image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Shows every layer mode side by side</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Reset the parameters</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Reset the colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Reset the colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Reset the protections</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9461,6 +9681,14 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Ordner festlegen</source>
         <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>LUT Databank Ordner festlegen</source>
+        <translation>Set the LUT database folder</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
+        <translation>Do you want to set the LUT database folder anew?</translation>
     </message>
 </context>
 <context>

@@ -8988,6 +8988,226 @@
         <source>NN _PS%1</source>
         <translation>_PS%1</translation>
     </message>
+    <message>
+        <source>25 Stuetzpunkte</source>
+        <translation>25 points</translation>
+    </message>
+    <message>
+        <source>64 Stuetzpunkte</source>
+        <translation>64 points</translation>
+    </message>
+    <message>
+        <source>256 Stuetzpunkte</source>
+        <translation>256 points</translation>
+    </message>
+    <message>
+        <source>Dateiname LUT from Difference</source>
+        <translation>LUT de la différence</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>Aucun style LUT n'est enregistré.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
+        <translation>Ce n'est pas une image Hald valide (125 × 125, 512 × 512 ou 4096 × 4096 pixels).</translation>
+    </message>
+    <message>
+        <source>Hald Bild zu LUT kovertieren</source>
+        <translation>Convertir une image Hald en LUT</translation>
+    </message>
+    <message>
+        <source>Hald-Bild Groesse</source>
+        <translation>Taille de l'image Hald</translation>
+    </message>
+    <message>
+        <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
+        <translation>Dans quelle taille l'image Hald doit-elle être enregistrée ?</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>Navigateur de LUT</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Lancer le navigateur de LUT malgré la perte des réglages actuels ?</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>En image Hald</translation>
+    </message>
+    <message>
+        <source>LUT Fotostil erzeugen</source>
+        <translation>Création du style photo LUT</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Mode de calque</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>Nouvelle LUT</translation>
+    </message>
+    <message>
+        <source>LUT als Hald-Bild speichern</source>
+        <translation>Enregistrer la LUT en image Hald</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-25</source>
+        <translation>LUT de Hald-25</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-256</source>
+        <translation>LUT de Hald-256</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-64</source>
+        <translation>LUT de Hald-64</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT d'une photo</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Inhalt</source>
+        <translation>La LUT reproduit le post-traitement actuel : elle fait correspondre les couleurs de l'image HDR au résultat affiché. Ensuite les filtres, le détail virtuel, le module couleur, les tampons et le réseau sont désactivés pour que le rendu ne soit pas appliqué deux fois.</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Überschrift</source>
+        <translation>LUT de la différence d'images</translation>
+    </message>
+    <message>
+        <source>LUT message difference without memory</source>
+        <translation>La mémoire ne suffit pas pour la LUT de la différence d'images. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Créer une nouvelle LUT</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>Enregistrer la LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>Fichier LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>Charger un fichier LUT</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>Ma LUT</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>Mon style LUT</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Comment la LUT est fusionnée avec l'image</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Voulez-vous créer un nouveau style photo LUT vide et abandonner vos réglages actuels ?</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>Aucune LUT disponible</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>La photo de la LUT ; un clic crée une LUT à partir d'une autre photo</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Crée une LUT qui reprend les tons et les couleurs d'une photo</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Crée une nouvelle LUT neutre</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Charge une LUT depuis un fichier .cube</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>LUT de la photo précédente du dossier</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>LUT de la photo suivante du dossier</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT de 17 points par canal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT de 25 points par canal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT de 32 points par canal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT de 64 points par canal</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>Seulement les tons de la photo</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>Tons, avec les teintes peu utilisées par la photo désaturées</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>Comme 2, en gardant les complémentaires des teintes utilisées</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Affiche toutes les LUT de la base côte à côte</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Enregistre la LUT ajustée en fichier .cube</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>Enregistre la LUT ajustée en image Hald</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Affiche tous les modes de calque côte à côte</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Réinitialiser les paramètres</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Réinitialiser la balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Réinitialiser les tons de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Réinitialiser les protections</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9461,6 +9681,14 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Ordner festlegen</source>
         <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>LUT Databank Ordner festlegen</source>
+        <translation>Définir le dossier de la base de LUT</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
+        <translation>Voulez-vous redéfinir le dossier de la base de LUT ?</translation>
     </message>
 </context>
 <context>
