@@ -37,6 +37,7 @@
 
 #include "bench_support.h"
 #include "core/parameters.h"
+#include "exposure/exposure.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
 #include "mainwindow/batch_window.h"
@@ -388,12 +389,13 @@ void BM_PreviewLoading200Photos(benchmark::State& state) {
   bench::PrintLoadAverage();
 }
 
-// vipsthumbnail of the 200 files to the size of the series' preview image.
+// vipsthumbnail of the 200 files to the size of the exposures' preview image
+// (about 1024 pixels), which lets it shrink on load as far as the scan does.
 void BM_PeerVipsthumbnail200Photos(benchmark::State& state) {
   const SInputs& in = Inputs();
   const QString out = Folder(QStringLiteral("out_thumbs"));
   float fw = 0.0f, fh = 0.0f;
-  MP_FitSizeToMegapixels(float(kW), float(kH), MP_UI_GetPreviewMegapixels(), &fw, &fh, nullptr);
+  MP_FitSizeToMegapixels(float(kW), float(kH), CExposureBatch::kPreviewMegapixels, &fw, &fh, nullptr);
   double s = 0.0;
   for (auto _ : state) {
     Empty(out);

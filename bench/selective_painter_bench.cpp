@@ -4,9 +4,12 @@
 // box filter of the same plane and radius.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "bench_support.h"
+#include "image/box_blur.h"
 #include "operators/selective/sp_mask_ops.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "windows/selectivepainter/sp_painter.h"
@@ -55,17 +58,47 @@ std::vector<uint16_t> EdgePlane() {
   return plane;
 }
 
+double WallMsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double g_dOursSmoothMs = 0.0;
+double g_dPassByPassMs = 0.0;
+
 void BM_SPSmoothStrong(benchmark::State& state) {
   std::vector<uint16_t> plane = EdgePlane();
   const double cpu0 = bench::ProcessCpuMs();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     benchmark::DoNotOptimize(MP_BlurSPMask(1, kSmoothW, kSmoothH, plane.data()));
   }
+  g_dOursSmoothMs = WallMsSince(start) / double(state.iterations());
   // The processor time of all threads: the work done, steadier than the
   // wall time on a loaded machine.
   state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
+  state.counters["wall_ms"] = g_dOursSmoothMs;
+  bench::PrintLoadAverage();
 }
 BENCHMARK(BM_SPSmoothStrong)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same smoothing through the pass-by-pass blur (six trips through the
+// plane), which the streamed blur replaces with the same result.
+void BM_SPSmoothStrongPassByPass(benchmark::State& state) {
+  std::vector<uint16_t> plane = EdgePlane();
+  std::vector<uint16_t> work(plane.size());
+  const int radius = std::max(kSmoothW, kSmoothH) / 70;
+  const double cpu0 = bench::ProcessCpuMs();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MP_MT_BlurUnsignedShortBufferKernelSizeEx(radius, 3, kSmoothW, kSmoothH, plane.data(),
+                                                                       plane.data(), 2, 2, work.data()));
+  }
+  g_dPassByPassMs = WallMsSince(start) / double(state.iterations());
+  state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
+  state.counters["wall_ms"] = g_dPassByPassMs;
+  bench::PrintLoadAverage();
+}
+BENCHMARK(BM_SPSmoothStrongPassByPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VEXO_HAVE_OPENCV
 void BM_SPSmoothStrongOpenCV(benchmark::State& state) {
@@ -73,11 +106,18 @@ void BM_SPSmoothStrongOpenCV(benchmark::State& state) {
   cv::Mat m(kSmoothH, kSmoothW, CV_16UC1, plane.data());
   cv::Mat out;
   const double cpu0 = bench::ProcessCpuMs();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     cv::blur(m, out, cv::Size(201, 201));
     benchmark::DoNotOptimize(out.data);
   }
+  const double wall = WallMsSince(start) / double(state.iterations());
   state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
+  state.counters["wall_ms"] = wall;
+  // Ours beside OpenCV's, wall time against wall time.
+  if (g_dOursSmoothMs > 0.0 && wall > 0.0) state.counters["ours_vs_cv_blur"] = g_dOursSmoothMs / wall;
+  if (g_dPassByPassMs > 0.0 && wall > 0.0) state.counters["pass_by_pass_vs_cv_blur"] = g_dPassByPassMs / wall;
+  bench::PrintLoadAverage();
 }
 BENCHMARK(BM_SPSmoothStrongOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

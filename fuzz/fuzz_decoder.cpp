@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "batch/batch_preview_decode.h"
 #include "exposure/exposure.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadJpegHeader(data, size, &jpeg, nullptr) && uint64_t(jpeg.width) * uint64_t(jpeg.height) <= (1u << 22)) {
     std::vector<uint16_t> pixels(size_t(jpeg.width) * size_t(jpeg.height) * 3);
     DecodeJpegToRGB48(data, size, pixels.data(), jpeg.width, jpeg.height, nullptr);
+    // The preview's DCT-scaled decode at 1/1 .. 1/8.
+    std::vector<uint16_t> scaled;
+    DecodeJpegScaledToRGB48(data, size, 1 << (size % 4), &scaled, nullptr, nullptr, nullptr);
   }
   FIBITMAP* bitmap = applyExifOrientation(LoadImageForExposure(path, nullptr));
   if (!bitmap) return 0;
@@ -45,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   CExposureBatch exposure;
+  // The batch preview's road: a reduced decode on the loader's side.
+  SBatchPreviewPixels reduced;
+  if (DecodeBatchPreview(bitmap, &reduced) && exposure.Load(path, bitmap))
+    exposure.PrepareFromReduced(bitmap, reduced.rgb48.data(), reduced.width, reduced.height);
   if (exposure.Load(path, bitmap) && exposure.ProcessBitmap(&bitmap, -1.0f)) exposure.LoadExif();
   FreeImage_Unload(bitmap);
   return 0;

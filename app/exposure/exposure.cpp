@@ -226,7 +226,7 @@ bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap) {
   FileName = GetFileNameFromPath(path);
   m_iWidth = int(FreeImage_GetWidth(bitmap));
   m_iHeight = int(FreeImage_GetHeight(bitmap));
-  FitPreview(m_iWidth, m_iHeight, 0.001024f, &m_iPreviewWidth, &m_iPreviewHeight);
+  FitPreview(m_iWidth, m_iHeight, kPreviewMegapixels, &m_iPreviewWidth, &m_iPreviewHeight);
   return true;
 }
 

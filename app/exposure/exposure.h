@@ -69,6 +69,9 @@ class CExposure : public IExposure {
   virtual bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance);
 
   void DevelopOnLoad(float previewLuminance);
+  // Whether DevelopOnLoad may change the pixels under the current import
+  // options (otherwise it leaves the image as decoded).
+  static bool DevelopOnLoadChangesPixels(float previewLuminance);
   // Develops the full-size buffer with the stored RAW profile of this key.
   void DevelopWithProfile(const QString& key);
   void BalanceShadowLight(float strength);
@@ -168,6 +171,9 @@ class CExposure : public IExposure {
 
 class CExposureBatch : public CExposure {
  public:
+  // The preview's size limit: about 1024 pixels.
+  static constexpr float kPreviewMegapixels = 0.001024f;
+
   bool AllocateBuffers() override;
   void InitBuffers() override;
   bool Load(const QString& path, FIBITMAP* bitmap) override;
@@ -176,6 +182,15 @@ class CExposureBatch : public CExposure {
   bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) override;
   // In preview mode the full-size image is freed after loading.
   void FreeFullSizeBuffer();
+  // Prepare for a picture the loader has already decoded at a reduced size
+  // (width x height RGB48, e.g. by DCT scaling) from the file of `bitmap`:
+  // the preview is resampled from it as ProcessBitmap resamples it from the
+  // full-size image. CanPrepareFromReduced says whether that is the same
+  // preparation: in preview mode, for a header-only JPEG bitmap that
+  // ProcessBitmap would take, while the load development leaves the pixels
+  // unchanged; otherwise Prepare is the way. False when it cannot allocate.
+  bool CanPrepareFromReduced(FIBITMAP* bitmap) const;
+  bool PrepareFromReduced(FIBITMAP* bitmap, const uint16_t* image, int width, int height);
 };
 
 // The file-name part of a path written with backslashes, slashes or both.

@@ -31,6 +31,7 @@
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
+#include "services/app_services.h"
 
 namespace {
 
@@ -219,6 +220,11 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
   MP_UI_SetCalcForceMode(savedForce);
 }
 
+bool CExposure::DevelopOnLoadChangesPixels(float previewLuminance) {
+  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  return (o.rawPreviewLuminance && previewLuminance >= 0.0f) || o.rawNormalize || !o.rawProfileName.isEmpty();
+}
+
 void CExposure::DevelopWithProfile(const QString& key) {
   // Exposures load side by side: one at a time reads the catalogue (which
   // may write the camera's profile) and develops.
@@ -274,5 +280,25 @@ bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
     std::free(m_pRGB48);
     m_pRGB48 = nullptr;
   }
+  return true;
+}
+
+bool CExposureBatch::CanPrepareFromReduced(FIBITMAP* bitmap) const {
+  return ExposurePreviewMode() && IsDeferredJpeg(bitmap) && FreeImage_GetWidth(bitmap) >= 32 &&
+         FreeImage_GetHeight(bitmap) >= 32 && !DevelopOnLoadChangesPixels(-1.0f);
+}
+
+bool CExposureBatch::PrepareFromReduced(FIBITMAP* bitmap, const uint16_t* image, int width, int height) {
+  if (!image || width < 1 || height < 1 || !CanPrepareFromReduced(bitmap)) return false;
+  FreeImageBuffers();
+  if (!CExposureBatch::AllocateBuffers()) return false;
+  // What the full decode sets for an 8-bit picture.
+  MP_UI_SetLoadTypeFlag(0);
+  AppServices().options().applyLuminanceWeights();
+  MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(width),
+                     float(height), 0.0f, 0.0f, float(width), float(height), image, m_pPreviewRGB48);
+  std::free(m_pRGB48);
+  m_pRGB48 = nullptr;
+  AvgLuminance = MP_UI_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), m_pPreviewRGB48);
   return true;
 }

@@ -61,12 +61,21 @@ class CDecoder {
   // the reason when the data cannot be used.
   bool header(const uint8_t* data, size_t size, SJpegHeader* out, QString* error);
   bool decode(uint16_t* destination, int width, int height, QString* error);
+  // The picture at 1 / denominator of its size: sized here from the
+  // library's output dimensions.
+  bool decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height,
+                    QString* error);
 
   jpeg_decompress_struct m_info{};
   SErrorManager m_errors;
   // Rows of 8-bit samples; a member, as a jump out of the library skips the
   // destructors of the frames it leaves.
   std::vector<uint8_t> m_scratch;
+
+ private:
+  // Starts the decompression at 1 / denominator; reads every output row.
+  void start(int denominator);
+  bool readRows(uint16_t* destination, QString* error);
 };
 
 bool CDecoder::header(const uint8_t* data, size_t size, SJpegHeader* out, QString* error) {
@@ -119,13 +128,39 @@ bool CDecoder::decode(uint16_t* destination, int width, int height, QString* err
     *error = Reason("JPEG size does not match the buffer");
     return false;
   }
+  start(1);
+  return readRows(destination, error);
+}
+
+bool CDecoder::decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height,
+                            QString* error) {
+  if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8) {
+    *error = Reason("JPEG scale is not 1/1, 1/2, 1/4 or 1/8");
+    return false;
+  }
+  start(denominator);
+  destination->assign(size_t(m_info.output_width) * size_t(m_info.output_height) * 3, 0);
+  *width = int(m_info.output_width);
+  *height = int(m_info.output_height);
+  return readRows(destination->data(), error);
+}
+
+void CDecoder::start(int denominator) {
   const bool grey = m_info.num_components == 1;
   // The image library's accurate decoding: the defaults of the JPEG
-  // library (integer DCT, smooth upsampling, no quantisation).
+  // library (integer DCT, smooth upsampling, no quantisation). A scaled
+  // decode computes each block at the reduced size from its coefficients.
   m_info.dct_method = JDCT_ISLOW;
   m_info.do_fancy_upsampling = TRUE;
   m_info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  m_info.scale_num = 1;
+  m_info.scale_denom = unsigned(denominator);
   jpeg_start_decompress(&m_info);
+}
+
+bool CDecoder::readRows(uint16_t* destination, QString* error) {
+  const bool grey = m_info.num_components == 1;
+  const int width = int(m_info.output_width);
   const size_t rowValues = size_t(width) * (grey ? 1 : 3);
   constexpr int kRows = 8;
   m_scratch.resize(rowValues * kRows);
@@ -237,4 +272,41 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
     return false;
   }
   return DecodeJpegToRGB48(file.data(), file.size(), destination, width, height, error);
+}
+
+bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
+                             std::vector<uint16_t>* destination, int* width, int* height,
+                             QString* error) {
+  QString reason;
+  volatile bool ok = false;  // set between setjmp and a possible jump
+  int w = 0, h = 0;
+  if (!destination) {
+    reason = Reason("no buffer for the JPEG picture");
+  } else {
+    CDecoder decoder;
+    SJpegHeader header;
+    if (setjmp(decoder.m_errors.jump) == 0)
+      ok = decoder.header(data, size, &header, &reason) &&
+           decoder.decodeScaled(denominator, destination, &w, &h, &reason);
+    else
+      reason = QString::fromLatin1(decoder.m_errors.message);
+  }
+  if (ok) {
+    if (width) *width = w;
+    if (height) *height = h;
+  } else {
+    if (destination) destination->clear();
+    if (error) *error = reason;
+  }
+  return ok;
+}
+
+bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
+                                 int* width, int* height, QString* error) {
+  const CMappedFile file(path);
+  if (!file.data()) {
+    if (error) *error = file.error();
+    return false;
+  }
+  return DecodeJpegScaledToRGB48(file.data(), file.size(), denominator, destination, width, height, error);
 }

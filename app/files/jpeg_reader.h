@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct SJpegHeader {
   int width = 0;
@@ -35,3 +36,15 @@ bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, 
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
 bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
                            QString* error);
+
+// The picture decoded at 1 / denominator of its size (1, 2, 4 or 8) by the
+// library's DCT scaling, for previews: each block is computed at the reduced
+// size from its coefficients, so a side comes out as ceil(side / denominator)
+// and each value is close to the mean of the block's pixels. `destination` is
+// sized here (cleared on failure). The same formats, reasons and damage rules
+// as the full decode.
+bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
+                             std::vector<uint16_t>* destination, int* width, int* height,
+                             QString* error);
+bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
+                                 int* width, int* height, QString* error);

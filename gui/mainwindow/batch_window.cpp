@@ -327,6 +327,7 @@ HDRBatchLoadThread::~HDRBatchLoadThread() { unloadBitmap(); }
 void HDRBatchLoadThread::unloadBitmap() {
   if (m_pBitmap) FreeImage_Unload(m_pBitmap);
   m_pBitmap = nullptr;
+  m_reduced.clear();
 }
 
 void HDRBatchLoadThread::run() {
@@ -339,6 +340,7 @@ void HDRBatchLoadThread::decode() {
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   m_pBitmap = applyExifOrientation(LoadImageForExposure(m_strPath, &m_fPreviewLuminance));
+  if (m_bReducedDecode) DecodeBatchPreview(m_pBitmap, &m_reduced);
 }
 
 void HDRBatchPreviewsThread::run() {
@@ -1080,8 +1082,12 @@ void HDRBatchWindow::scanSourceFolder() {
     updateImagesAreaHeight(true);
     repaint();
   }
+  // The exposures keep their preview only, which a JPEG gives at a reduced
+  // decode, unless the load development works on the full picture.
+  const bool reduced = ExposurePreviewMode() && !CExposure::DevelopOnLoadChangesPixels(-1.0f);
   for (const QString& f : kept) {
     auto* thread = new HDRBatchLoadThread(f);
+    thread->m_bReducedDecode = reduced;
     connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
     m_vLoadThreads.push_back(thread);
   }
@@ -1170,7 +1176,7 @@ void HDRBatchWindow::loadThreadFinished() {
     FIBITMAP* bitmap = thread->m_pBitmap;
     if (bitmap && e->Load(thread->m_strPath, bitmap) &&
         BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight) &&
-        e->Prepare(bitmap, thread->m_fPreviewLuminance)) {
+        prepareTaken(e, thread)) {
       if (m_pMatchModeComboBox->currentData().toInt() == 1) {
         kept = addSeriesWidget(e) != nullptr;
       } else {
@@ -1220,6 +1226,13 @@ void HDRBatchWindow::loadThreadFinished() {
     if (w) makeReady(w);
   refreshSnapshot();
   startPreviews(-1, -1, true);
+}
+
+bool HDRBatchWindow::prepareTaken(CExposureBatch* e, HDRBatchLoadThread* thread) {
+  const SBatchPreviewPixels& r = thread->m_reduced;
+  if (!r.empty() && e->CanPrepareFromReduced(thread->m_pBitmap))
+    return e->PrepareFromReduced(thread->m_pBitmap, r.rgb48.data(), r.width, r.height);
+  return e->Prepare(thread->m_pBitmap, thread->m_fPreviewLuminance);
 }
 
 void HDRBatchWindow::makeReady(HDRBatchExposureWidget* widget) {

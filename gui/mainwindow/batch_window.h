@@ -22,11 +22,13 @@
 #include <mutex>
 #include <vector>
 
+#include "batch/batch_preview_decode.h"
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
 #include "mainwindow/children.h"
 
 class CExposure;
+class CExposureBatch;
 class CExposureSeries;
 class CPostProcessing;
 class HDRBatchWindow;
@@ -159,6 +161,10 @@ class HDRBatchLoadThread : public QThread {
   QString m_strPath;
   FIBITMAP* m_pBitmap = nullptr;
   float m_fPreviewLuminance = -1.0f;
+  // Set before the start when the exposure will be a preview only: a JPEG is
+  // then also decoded at a reduced size (m_reduced, empty when not made).
+  bool m_bReducedDecode = false;
+  SBatchPreviewPixels m_reduced;
 
  protected:
   void run() override;
@@ -373,6 +379,9 @@ class HDRBatchWindow : public IBatchWindow {
 
  private:
   void rescan();
+  // Prepares a taken file: from the loader's reduced decode when that gives
+  // the same preview, else from its bitmap.
+  bool prepareTaken(CExposureBatch* e, HDRBatchLoadThread* thread);
   void makeReady(HDRBatchExposureWidget* widget);
   void updateImagesTitle();
   void doShowBatchWindowActions();

@@ -10,6 +10,7 @@
 #include "core/taskpool.h"
 #include "framework/index_guard.h"
 #include "image/box_blur.h"
+#include "image/box_blur_streamed.h"
 #include "mp_types.h"
 
 uint32_t MP_SPMaskOverlayTable[256];
@@ -171,6 +172,9 @@ int MP_BlurSPMask(int mode, int width, int height, uint16_t* mask) {
     case 2: radius = MP_MaxI(L / 35, 36), passes = 3; break;
     default: return MP_SUCCESS;
   }
+  // The passes of radius / passes each, streamed through the plane in one
+  // sweep; pass by pass when the streamed blur does not take the job.
+  if (MP_MT_BlurGrey16Streamed(radius / passes, passes, width, height, mask)) return MP_SUCCESS;
   // The work plane is kept for the next smoothing: a fresh one per call
   // costs the kernel's zeroing of every page (about a tenth of the blur).
   thread_local std::vector<uint16_t> work;

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -207,4 +209,57 @@ TEST_F(JpegReaderTest, ADamagedPhotoIsRefusedWithOneClearMessage) {
   VecSExp whole{SExp{Path(QStringLiteral("whole.jpg"))}};
   series.LoadExposures(whole);
   EXPECT_EQ(series.Count(), 1);
+}
+
+// The DCT-scaled decode: sides ceil(side / d), each value near the mean of
+// its block of the full decode; d = 1 is the full decode itself. Bad scales
+// and damaged data are errors with an empty picture.
+TEST_F(JpegReaderTest, ScaledDecodeAveragesBlocksAndRefusesWhatTheFullOneRefuses) {
+  // A photo-like picture (gentle ramps and edges every 23 pixels).
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 203, 117, [](int x, int y, int c) {
+    return double(30 + (x * (c + 1) + y * 2) % 150 + ((x / 23 + y / 23) % 2) * 40);
+  });
+  const QString path = Path(QStringLiteral("scaled.jpg"));
+  ASSERT_TRUE(Save(b, FIF_JPEG, path, JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_444));
+  FreeImage_Unload(b);
+  int fw = 0, fh = 0;
+  const std::vector<uint16_t> full = LibraryDecode(path, &fw, &fh);
+  for (int d : {1, 2, 4, 8}) {
+    SCOPED_TRACE(d);
+    std::vector<uint16_t> out;
+    int w = 0, h = 0;
+    QString error;
+    ASSERT_TRUE(DecodeJpegFileScaledToRGB48(path, d, &out, &w, &h, &error)) << error.toStdString();
+    EXPECT_EQ(w, (fw + d - 1) / d);
+    EXPECT_EQ(h, (fh + d - 1) / d);
+    ASSERT_EQ(out.size(), size_t(w) * size_t(h) * 3);
+    if (d == 1) {
+      EXPECT_EQ(out, full);
+      continue;
+    }
+    // Whole blocks only: the mean of the block's full-size values.
+    double worst = 0.0;
+    for (int y = 0; y < fh / d; ++y)
+      for (int x = 0; x < fw / d; ++x)
+        for (int c = 0; c < 3; ++c) {
+          double mean = 0.0;
+          for (int j = 0; j < d; ++j)
+            for (int i = 0; i < d; ++i) mean += full[(size_t(y * d + j) * size_t(fw) + size_t(x * d + i)) * 3 + c];
+          mean /= d * d;
+          worst = std::max(worst, std::abs(mean - out[(size_t(y) * size_t(w) + size_t(x)) * 3 + c]));
+        }
+    EXPECT_LE(worst, 12.0 * 256) << "largest difference from the block mean";
+  }
+  std::vector<uint16_t> out(5, 1);
+  QString error;
+  EXPECT_FALSE(DecodeJpegFileScaledToRGB48(path, 3, &out, nullptr, nullptr, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(out.empty());
+  const QByteArray jpeg = ReadAll(path);
+  const QByteArray cut = jpeg.left(jpeg.size() / 2);
+  out.assign(5, 1);
+  EXPECT_FALSE(DecodeJpegScaledToRGB48(Bytes(cut), size_t(cut.size()), 8, &out, nullptr, nullptr, &error));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(DecodeJpegScaledToRGB48(Bytes(jpeg), size_t(jpeg.size()), 8, nullptr, nullptr, nullptr, &error));
+  EXPECT_FALSE(DecodeJpegFileScaledToRGB48(Path(QStringLiteral("missing.jpg")), 8, &out, nullptr, nullptr, &error));
 }

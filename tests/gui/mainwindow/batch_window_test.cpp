@@ -24,6 +24,9 @@
 #include <thread>
 
 #include "core/parameters.h"
+#include "exposure/exposure.h"
+#include "exposure/exposure_services.h"
+#include "files/image_files.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "mainwindow/exposure_dock.h"
@@ -540,4 +543,40 @@ TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
   EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
   window.reset();
   EXPECT_EQ(g_pBatchHoverPreview, nullptr);
+}
+
+// A photo large enough for the reduced decode: its series' exposure holds the
+// preview the full decode gives (within the box edges' shift), beside a PNG
+// that takes the full decode and a cut JPEG that is dropped.
+TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
+  WriteJpeg(source + QStringLiteral("/big.jpg"), 3, -1, 1600, 1200);
+  WriteJpeg(source + QStringLiteral("/cut.jpg"), 4, -1, 1600, 1200);
+  QFile cut(source + QStringLiteral("/cut.jpg"));
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  cut.resize(cut.size() / 2);
+  cut.close();
+  QImage(300, 200, QImage::Format_RGB32).save(source + QStringLiteral("/flat.png"));
+  HDRBatchWindow& w = open();
+  scan(w, 1);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  CExposure* fast = nullptr;
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets)
+    if (s && s->m_pSeries && s->m_pSeries->GetExposure(0)->GetFileName() == QStringLiteral("big.jpg"))
+      fast = s->m_pSeries->GetExposure(0);
+  ASSERT_NE(fast, nullptr);
+  const bool preview = ExposurePreviewMode();
+  SetExposurePreviewMode(true);
+  CExposureBatch full;
+  FIBITMAP* b = applyExifOrientation(LoadImageForExposure(source + QStringLiteral("/big.jpg"), nullptr));
+  ASSERT_TRUE(b && full.Load(source + QStringLiteral("/big.jpg"), b) && full.Prepare(b, -1.0f));
+  FreeImage_Unload(b);
+  SetExposurePreviewMode(preview);
+  EXPECT_EQ(fast->m_iWidth, 1600);
+  ASSERT_EQ(fast->m_iPreviewWidth, full.m_iPreviewWidth);
+  ASSERT_EQ(fast->m_iPreviewHeight, full.m_iPreviewHeight);
+  ASSERT_NE(fast->m_pPreviewRGB48, nullptr);
+  double sum = 0.0;
+  const size_t n = size_t(full.m_iPreviewWidth) * size_t(full.m_iPreviewHeight) * 3;
+  for (size_t i = 0; i < n; ++i) sum += std::abs(int(fast->m_pPreviewRGB48[i]) - int(full.m_pPreviewRGB48[i]));
+  EXPECT_LE(sum / double(n), 2.5 * 256);
 }
