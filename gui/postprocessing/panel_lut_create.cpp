@@ -31,6 +31,7 @@
 #include "operators/colour/lut_create.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_lut.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/panel_optimizer.h"
 #include "postprocessing/pp_dock.h"
@@ -231,7 +232,8 @@ void CLUTPanel::lutCreateFromImageDifferenceButtonClicked() {
   // stencils and network are switched off so it is not applied twice.
   m_dock.UpdateLUTArea();
   if (COptimizerPanel* corrections = m_dock.optimizerPanel()) corrections->ResetCorrections(false);
-  if (m_dock.m_pNNResetButton && m_dock.m_pNNResetButton->isEnabled()) m_dock.m_pNNResetButton->click();
+  if (CNNPanel* nn = m_dock.nnPanel(); nn && nn->m_pNNResetButton && nn->m_pNNResetButton->isEnabled())
+    nn->m_pNNResetButton->click();
   services().recalculateHDR(false);
   RequestUpdate();
   finish();

@@ -231,7 +231,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QPushButton* m_pNNLoadOriginalImageButton = nullptr;
   QPushButton* m_pNNLoadDestinationImageButton = nullptr;
   QPushButton* m_pNNTrainButton = nullptr;
-  QPushButton* m_pNNResetButton = nullptr;  // clicked when a LUT from the image difference takes over
   QLabel* m_pNNOriginalImageLabel = nullptr;
   QLabel* m_pNNDestinationImageLabel = nullptr;
   QPushButton* m_pLUTType1Button = nullptr;
