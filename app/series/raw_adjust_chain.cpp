@@ -48,7 +48,6 @@ SRawStandardRows Rows(int layerRow, int geometryRow) {
 SRawStandardRows Flat(int row) { return Rows(ERawCurve::Flat, row, row + 1, row + 2); }
 SRawStandardRows Mid(int row) { return Rows(ERawCurve::MidTone, row, row + 1, row + 2); }
 SRawStandardRows Glow(int row) { return Rows(ERawCurve::Glow, row, row + 1, row + 2); }
-SRawStandardRows Soft(int row) { return Rows(ERawCurve::Soft, row, row + 1, row + 2); }
 // The layer's opacity in percent: value^exp x 100.
 SRawStandardRows Opacity(SRawStandardRows r, int id, float exp) {
   r.opacity = P(0, id).Pow(exp).Mul(100.0f);

@@ -184,7 +184,9 @@ TEST(LUTCreate, HaldImagesOfTheThreeSizesReadBackAndOthersAreRefused) {
       EXPECT_FLOAT_EQ(e[0], expect(i)) << n << " " << i;
       EXPECT_FLOAT_EQ(e[1], expect(N - 1 - i)) << n << " " << i;
       EXPECT_FLOAT_EQ(e[2], expect(i / 2)) << n << " " << i;
-      if (n != 256) EXPECT_NEAR(e[1], float(N - 1 - i) / float(N - 1), 1.0f / 4096) << n << " " << i;
+      if (n != 256) {
+        EXPECT_NEAR(e[1], float(N - 1 - i) / float(N - 1), 1.0f / 4096) << n << " " << i;
+      }
     }
   }
   std::vector<uint16_t> any(512 * 512 * 3);
