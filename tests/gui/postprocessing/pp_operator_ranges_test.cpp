@@ -131,7 +131,8 @@ TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanit
 
 // One operator of each family that no definition covered before, in one
 // preset: it is written, read back without a missing effect and run on a
-// small picture, with a texture in the first slot of every texture control.
+// small picture, with a texture in the first slot of every texture control
+// and the two system textures its operators read.
 TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns) {
   const char* const kKernels[] = {
       // tone mapping, sharpening, denoising, enhance
@@ -172,6 +173,18 @@ TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns)
     ASSERT_EQ(MP_UI_AllocTexture(slot, kTex, kTex, 6, 0), MP_SUCCESS);
     auto* texels = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
     for (int i = 0; i < kTex * kTex * 3; ++i) texels[i] = uint16_t((i * 977 + slot) % 65536);
+  }
+  // The system textures the content catalogue loads for two of them: the
+  // moon picture (slot 1, RGB24) and the cube sheet (slot 3, RGB48, one row
+  // of sprites per cube size).
+  struct SSystemTexture {
+    int slot, width, height, bytes;
+  };
+  for (const SSystemTexture& s : {SSystemTexture{1, 24, 24, 3}, SSystemTexture{3, 20, 160, 6}}) {
+    ASSERT_EQ(MP_UI_AllocTexture(s.slot, s.width, s.height, s.bytes, 0), MP_SUCCESS);
+    auto* bytes = static_cast<uint8_t*>(MP_UI_GetTexturePixels(s.slot));
+    for (int i = 0; i < s.width * s.height * s.bytes; ++i) bytes[i] = uint8_t((i * 37 + s.slot) % 251);
+    textureSlots.insert(s.slot);
   }
   struct Release {
     std::set<int>& textureSlots;
