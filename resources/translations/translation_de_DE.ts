@@ -18853,6 +18853,4890 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Wave Distort – Maskierung je Tonwert</translation>
     </message>
+    <message>
+        <source>KI Iter Tonemapping 1</source>
+        <translation>KI Iter Tonemapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <translation>KI Iter Tonemapping 1 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <translation>KI Iter Tonemapping 1 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <translation>KI Iter Tonemapping 1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
+        <translation>KI Iter Tonemapping 1 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 5</source>
+        <translation>KI Iter Tonemapping 1 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <translation>KI Iter Tonemapping 1 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 2</source>
+        <translation>KI Iter Tonemapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <translation>KI Iter Tonemapping 2 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <translation>KI Iter Tonemapping 2 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <translation>KI Iter Tonemapping 2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
+        <translation>KI Iter Tonemapping 2 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 5</source>
+        <translation>KI Iter Tonemapping 2 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <translation>KI Iter Tonemapping 2 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 3</source>
+        <translation>KI Iter Tonemapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <translation>KI Iter Tonemapping 3 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <translation>KI Iter Tonemapping 3 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <translation>KI Iter Tonemapping 3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
+        <translation>KI Iter Tonemapping 3 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 5</source>
+        <translation>KI Iter Tonemapping 3 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <translation>KI Iter Tonemapping 3 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 4</source>
+        <translation>KI Iter Tonemapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <translation>KI Iter Tonemapping 4 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <translation>KI Iter Tonemapping 4 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <translation>KI Iter Tonemapping 4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
+        <translation>KI Iter Tonemapping 4 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 5</source>
+        <translation>KI Iter Tonemapping 4 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <translation>KI Iter Tonemapping 4 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U1</source>
+        <translation>KI Iter Tonemapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <translation>KI Iter Tonemapping U1 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <translation>KI Iter Tonemapping U1 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <translation>KI Iter Tonemapping U1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
+        <translation>KI Iter Tonemapping U1 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 5</source>
+        <translation>KI Iter Tonemapping U1 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <translation>KI Iter Tonemapping U1 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U2</source>
+        <translation>KI Iter Tonemapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <translation>KI Iter Tonemapping U2 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <translation>KI Iter Tonemapping U2 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <translation>KI Iter Tonemapping U2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
+        <translation>KI Iter Tonemapping U2 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 5</source>
+        <translation>KI Iter Tonemapping U2 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <translation>KI Iter Tonemapping U2 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U3</source>
+        <translation>KI Iter Tonemapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <translation>KI Iter Tonemapping U3 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <translation>KI Iter Tonemapping U3 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <translation>KI Iter Tonemapping U3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
+        <translation>KI Iter Tonemapping U3 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 5</source>
+        <translation>KI Iter Tonemapping U3 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <translation>KI Iter Tonemapping U3 – Maskierung</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U4</source>
+        <translation>KI Iter Tonemapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <translation>KI Iter Tonemapping U4 – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <translation>KI Iter Tonemapping U4 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <translation>KI Iter Tonemapping U4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
+        <translation>KI Iter Tonemapping U4 – Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 5</source>
+        <translation>KI Iter Tonemapping U4 – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <translation>KI Iter Tonemapping U4 – Maskierung</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Gradientenschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <translation>Gradientenschärfung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <translation>Gradientenschärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <translation>Gradientenschärfung – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <translation>Gradientenschärfung – Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>Detailmodulation</source>
+        <translation>Detailmodulation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <translation>Gradientenschärfung – Detailmodulation</translation>
+    </message>
+    <message>
+        <source>Farbton erhalten</source>
+        <translation>Farbton erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <translation>Gradientenschärfung – Farbton erhalten</translation>
+    </message>
+    <message>
+        <source>Lokale Kernel-Schärfung</source>
+        <translation>Lokale Kernel-Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <translation>Lokale Kernel-Schärfung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <translation>Lokale Kernel-Schärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>Wertschutz</source>
+        <translation>Wertschutz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <translation>Lokale Kernel-Schärfung – Wertschutz</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <translation>Lokale Kernel-Schärfung – Gewichtung</translation>
+    </message>
+    <message>
+        <source>Entrauschen (HD)</source>
+        <translation>Entrauschen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <translation>Entrauschen (HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <translation>Entrauschen (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <translation>Entrauschen (HD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen (UHD)</source>
+        <translation>Entrauschen (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <translation>Entrauschen (UHD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <translation>Entrauschen (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <translation>Entrauschen (UHD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen (U2HD)</source>
+        <translation>Entrauschen (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <translation>Entrauschen (U2HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <translation>Entrauschen (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <translation>Entrauschen (U2HD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz maskiert</source>
+        <translation>Entrauschen Luminanz maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <translation>Entrauschen Luminanz maskiert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <translation>Entrauschen Luminanz maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>Maskenstärke</source>
+        <translation>Maskenstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <translation>Entrauschen Luminanz maskiert – Maskenstärke</translation>
+    </message>
+    <message>
+        <source>Maskenglättung</source>
+        <translation>Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <translation>Entrauschen Luminanz maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Maskenhelligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <translation>Entrauschen Luminanz maskiert – Maskenhelligkeit</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <translation>Entrauschen Luminanz maskiert – Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <translation>Entrauschen Luminanz maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <translation>Entrauschen Luminanz maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>JPG Artefakte entfernen maskiert</source>
+        <translation>JPG Artefakte entfernen maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <translation>JPG Artefakte entfernen maskiert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <translation>JPG Artefakte entfernen maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <translation>JPG Artefakte entfernen maskiert – Maskenstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <translation>JPG Artefakte entfernen maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <translation>JPG Artefakte entfernen maskiert – Maskenhelligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <translation>JPG Artefakte entfernen maskiert – Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <translation>JPG Artefakte entfernen maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <translation>JPG Artefakte entfernen maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbe</source>
+        <translation>Entrauschen Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <translation>Entrauschen Farbe – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <translation>Entrauschen Farbe – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <translation>Entrauschen Farbe – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz glätten</source>
+        <translation>Entrauschen Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <translation>Entrauschen Luminanz glätten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <translation>Entrauschen Luminanz glätten – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <translation>Entrauschen Luminanz glätten – Maskierung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Struktur wiederherstellen</source>
+        <translation>Entrauschen Struktur wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <translation>Entrauschen Struktur wiederherstellen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <translation>Entrauschen Struktur wiederherstellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <translation>Entrauschen Struktur wiederherstellen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <translation>Details verstärken – Radius</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <translation>Details verstärken – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <translation>Details verstärken – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <translation>Details verstärken – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbdetails verstärken</source>
+        <translation>Farbdetails verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <translation>Farbdetails verstärken – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <translation>Farbdetails verstärken – Detail</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Mikrokontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <translation>Farbdetails verstärken – Mikrokontrast</translation>
+    </message>
+    <message>
+        <source>Zielfarbe</source>
+        <translation>Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <translation>Farbdetails verstärken – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Künstlerische Details</source>
+        <translation>Künstlerische Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <translation>Künstlerische Details – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <translation>Künstlerische Details – Detail</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Bild glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <translation>Bild glätten – Radius</translation>
+    </message>
+    <message>
+        <source>Kantenschärfe</source>
+        <translation>Kantenschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <translation>Bild glätten – Kantenschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <translation>Bild glätten – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbkanäle glätten</source>
+        <translation>Farbkanäle glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <translation>Farbkanäle glätten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <translation>Farbkanäle glätten – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <translation>Farbkanäle glätten – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <translation>Farbkanäle glätten – Blau</translation>
+    </message>
+    <message>
+        <source>Streulicht</source>
+        <translation>Streulicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <translation>Streulicht – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <translation>Streulicht – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <translation>Streulicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>Gauß Weichzeichner</source>
+        <translation>Gauß Weichzeichner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <translation>Gauß Weichzeichner – Größe</translation>
+    </message>
+    <message>
+        <source>Gauß Sättigung glätten</source>
+        <translation>Gauß Sättigung glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <translation>Gauß Sättigung glätten – Größe</translation>
+    </message>
+    <message>
+        <source>Gauß Aura</source>
+        <translation>Gauß Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <translation>Gauß Aura – Größe</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <translation>Gauß Aura – Aura</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <translation>Gauß Aura – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Chroma ausgleichen</source>
+        <translation>Chroma ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <translation>Chroma ausgleichen – Stärke</translation>
+    </message>
+    <message>
+        <source>Durchläufe</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <translation>Chroma ausgleichen – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <translation>Chroma ausgleichen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <translation>Lokale Kontur – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <translation>Lokale Kontur – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <translation>Lokale Kontur – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <translation>Farbkontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <translation>Farbkontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <translation>Farbkontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbe glätten</source>
+        <translation>Farbe glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <translation>Farbe glätten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <translation>Farbe glätten – Kantenschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <translation>Farbe glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Himmel glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <translation>Himmel glätten – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <translation>Himmel glätten – Kantenschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <translation>Himmel glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Gradient HD Schärfen</source>
+        <translation>Gradient HD Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <translation>Gradient HD Schärfen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <translation>Gradient HD Schärfen – Stärke</translation>
+    </message>
+    <message>
+        <source>Mischung</source>
+        <translation>Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <translation>Gradient HD Schärfen – Mischung</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 4</source>
+        <translation>Gradient HD Schärfen – Reserve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <translation>Gradient HD Schärfen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Gradient weichzeichnen</source>
+        <translation>Gradient weichzeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <translation>Gradient weichzeichnen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <translation>Gradient weichzeichnen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <translation>Gradient weichzeichnen – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 4</source>
+        <translation>Gradient weichzeichnen – Reserve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <translation>Gradient weichzeichnen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast maskiert</source>
+        <translation>Lokaler Kontrast maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <translation>Lokaler Kontrast maskiert – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <translation>Lokaler Kontrast maskiert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <translation>Lokaler Kontrast maskiert – Maskenstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <translation>Lokaler Kontrast maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <translation>Lokaler Kontrast maskiert – Maskenhelligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <translation>Lokaler Kontrast maskiert – Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <translation>Lokaler Kontrast maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <translation>Lokaler Kontrast maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>Vignettierung reduzieren</source>
+        <translation>Vignettierung reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <translation>Vignettierung reduzieren – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <translation>Vignettierung reduzieren – Durchläufe</translation>
+    </message>
+    <message>
+        <source>Bildglühen</source>
+        <translation>Bildglühen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <translation>Bildglühen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <translation>Bildglühen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <translation>Bildglühen – Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <translation>Bildglühen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neonlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <translation>Neonlicht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <translation>Neonlicht – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <translation>Neonlicht – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Neonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <translation>Neonlicht – Neonfarbe</translation>
+    </message>
+    <message>
+        <source>Original überblenden</source>
+        <translation>Original überblenden</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <translation>Original überblenden – Menge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <translation>Original überblenden – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbe mischen</source>
+        <translation>Farbe mischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <translation>Farbe mischen – Menge</translation>
+    </message>
+    <message>
+        <source>Mischfarbe</source>
+        <translation>Mischfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <translation>Farbe mischen – Mischfarbe</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <translation>Lokaler Weißabgleich – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <translation>Lokaler Weißabgleich – Stärke</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Filterfarbton</source>
+        <translation>Filterfarbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <translation>Farbfilter – Filterfarbton</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Filterstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <translation>Farbfilter – Filterstärke</translation>
+    </message>
+    <message>
+        <source>Grauanteil</source>
+        <translation>Grauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <translation>Farbfilter – Grauanteil</translation>
+    </message>
+    <message>
+        <source>Gewogener RGB Punkt</source>
+        <translation>Gewogener RGB Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <translation>Gewogener RGB Punkt – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <translation>Gewogener RGB Punkt – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <translation>Gewogener RGB Punkt – Blau</translation>
+    </message>
+    <message>
+        <source>Halb gewogener Schwarz/Weißpunkt</source>
+        <translation>Halb gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <translation>Halb gewogener Schwarz/Weißpunkt – Spreizung</translation>
+    </message>
+    <message>
+        <source>Doppelte dynamische Helligkeit</source>
+        <translation>Doppelte dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <translation>Doppelte dynamische Helligkeit – Intensität</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <translation>Doppelte dynamische Helligkeit – Kompression</translation>
+    </message>
+    <message>
+        <source>Farbe aufhellen</source>
+        <translation>Farbe aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <translation>Farbe aufhellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <translation>Farbe aufhellen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <translation>Rote Augen – Stärke</translation>
+    </message>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation>Bleichbadüberbrückung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <translation>Bleichbadüberbrückung – Kontrast</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Entsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <translation>Bleichbadüberbrückung – Entsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <translation>Bleichbadüberbrückung – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbauszug</source>
+        <translation>Farbauszug</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Graukurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <translation>Farbauszug – Graukurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <translation>Farbauszug – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Farbauszug umgekehrt</source>
+        <translation>Farbauszug umgekehrt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <translation>Farbauszug umgekehrt – Graukurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <translation>Farbauszug umgekehrt – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Farbe Licht/Schatten</source>
+        <translation>Farbe Licht/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <translation>Farbe Licht/Schatten – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <translation>Farbe Licht/Schatten – Schatten</translation>
+    </message>
+    <message>
+        <source>RGB Normalisieren</source>
+        <translation>RGB Normalisieren</translation>
+    </message>
+    <message>
+        <source>Schatten Rot</source>
+        <translation>Schatten Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <translation>RGB Normalisieren – Schatten Rot</translation>
+    </message>
+    <message>
+        <source>Lichter Rot</source>
+        <translation>Lichter Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <translation>RGB Normalisieren – Lichter Rot</translation>
+    </message>
+    <message>
+        <source>Schatten Grün</source>
+        <translation>Schatten Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <translation>RGB Normalisieren – Schatten Grün</translation>
+    </message>
+    <message>
+        <source>Lichter Grün</source>
+        <translation>Lichter Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <translation>RGB Normalisieren – Lichter Grün</translation>
+    </message>
+    <message>
+        <source>Schatten Blau</source>
+        <translation>Schatten Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <translation>RGB Normalisieren – Schatten Blau</translation>
+    </message>
+    <message>
+        <source>Lichter Blau</source>
+        <translation>Lichter Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <translation>RGB Normalisieren – Lichter Blau</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Farbharmonie</translation>
+    </message>
+    <message>
+        <source>Referenzbild</source>
+        <translation>Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <translation>Farbharmonie – Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <translation>Farbharmonie – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <translation>Farbharmonie – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <translation>Farbharmonie – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <translation>Farbharmonie – Sättigung</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <translation>Farbharmonie – Himmel</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <translation>Farbharmonie – Haut</translation>
+    </message>
+    <message>
+        <source>Farbharmonie A</source>
+        <translation>Farbharmonie A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <translation>Farbharmonie A – Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <translation>Farbharmonie A – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <translation>Farbharmonie A – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <translation>Farbharmonie A – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <translation>Farbharmonie A – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <translation>Farbharmonie A – Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <translation>Farbharmonie A – Haut</translation>
+    </message>
+    <message>
+        <source>Farbharmonie B</source>
+        <translation>Farbharmonie B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <translation>Farbharmonie B – Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <translation>Farbharmonie B – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <translation>Farbharmonie B – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <translation>Farbharmonie B – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <translation>Farbharmonie B – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <translation>Farbharmonie B – Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <translation>Farbharmonie B – Haut</translation>
+    </message>
+    <message>
+        <source>Farbharmonie C</source>
+        <translation>Farbharmonie C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <translation>Farbharmonie C – Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <translation>Farbharmonie C – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <translation>Farbharmonie C – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <translation>Farbharmonie C – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <translation>Farbharmonie C – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <translation>Farbharmonie C – Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <translation>Farbharmonie C – Haut</translation>
+    </message>
+    <message>
+        <source>Farbharmonie D</source>
+        <translation>Farbharmonie D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <translation>Farbharmonie D – Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <translation>Farbharmonie D – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <translation>Farbharmonie D – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <translation>Farbharmonie D – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <translation>Farbharmonie D – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <translation>Farbharmonie D – Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <translation>Farbharmonie D – Haut</translation>
+    </message>
+    <message>
+        <source>Helligkeit anpassen</source>
+        <translation>Helligkeit anpassen</translation>
+    </message>
+    <message>
+        <source>Helligkeit 1</source>
+        <translation>Helligkeit 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <translation>Helligkeit anpassen – Helligkeit 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit 2</source>
+        <translation>Helligkeit 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <translation>Helligkeit anpassen – Helligkeit 2</translation>
+    </message>
+    <message>
+        <source>Helligkeit 3</source>
+        <translation>Helligkeit 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <translation>Helligkeit anpassen – Helligkeit 3</translation>
+    </message>
+    <message>
+        <source>Helligkeit 4</source>
+        <translation>Helligkeit 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <translation>Helligkeit anpassen – Helligkeit 4</translation>
+    </message>
+    <message>
+        <source>Helligkeit 5</source>
+        <translation>Helligkeit 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <translation>Helligkeit anpassen – Helligkeit 5</translation>
+    </message>
+    <message>
+        <source>Helligkeit 6</source>
+        <translation>Helligkeit 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <translation>Helligkeit anpassen – Helligkeit 6</translation>
+    </message>
+    <message>
+        <source>Helligkeit 7</source>
+        <translation>Helligkeit 7</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <translation>Helligkeit anpassen – Helligkeit 7</translation>
+    </message>
+    <message>
+        <source>Helligkeit 8</source>
+        <translation>Helligkeit 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <translation>Helligkeit anpassen – Helligkeit 8</translation>
+    </message>
+    <message>
+        <source>Licht formen</source>
+        <translation>Licht formen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <translation>Licht formen – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <translation>Licht formen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <translation>Licht formen – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <translation>Reflektor – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Reflektorfarbe</source>
+        <translation>Reflektorfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <translation>Reflektor – Reflektorfarbe</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <translation>Weiches Relief – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <translation>Weiches Relief – Stärke</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <translation>Weiches Relief – Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <translation>Weiches Relief – Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <translation>Weiches Relief – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Tönungsfarbe</source>
+        <translation>Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <translation>Weiches Relief – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Richtungsunschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <translation>Richtungsunschärfe – Leuchten</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <translation>Richtungsunschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <translation>Richtungsunschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Horizontale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <translation>Horizontale Unschärfe – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <translation>Horizontale Unschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <translation>Horizontale Unschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Vertikale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <translation>Vertikale Unschärfe – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <translation>Vertikale Unschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <translation>Vertikale Unschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfe</source>
+        <translation>Richtungsschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <translation>Richtungsschärfe – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <translation>Richtungsschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <translation>Richtungsschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Radiale Unschärfe</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Bogenlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <translation>Radiale Unschärfe – Bogenlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <translation>Radiale Unschärfe – Drehung</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Stärkekurve</source>
+        <translation>Stärkekurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <translation>Sepia – Stärkekurve</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Tonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <translation>Sepia – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>Gamma Farbe</source>
+        <translation>Gamma Farbe</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <translation>Gamma Farbe – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <translation>Gamma Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <translation>Gamma Farbe – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Sigmoid Farbe</source>
+        <translation>Sigmoid Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <translation>Sigmoid Farbe – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>Steilheit Rot</source>
+        <translation>Steilheit Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <translation>Sigmoid Farbe – Steilheit Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <translation>Sigmoid Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>Steilheit Grün</source>
+        <translation>Steilheit Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <translation>Sigmoid Farbe – Steilheit Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <translation>Sigmoid Farbe – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Steilheit Blau</source>
+        <translation>Steilheit Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <translation>Sigmoid Farbe – Steilheit Blau</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <translation>Farbpalette – Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <translation>Farbpalette – Orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <translation>Farbpalette – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <translation>Farbpalette – Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <translation>Farbpalette – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <translation>Farbpalette – Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <translation>Farbpalette – Magenta</translation>
+    </message>
+    <message>
+        <source>Rosa</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <translation>Farbpalette – Rosa</translation>
+    </message>
+    <message>
+        <source>Farbpalette HSL</source>
+        <translation>Farbpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <translation>Farbpalette HSL – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <translation>Farbpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <translation>Farbpalette HSL – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <translation>Farbpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <translation>Farbpalette HSL – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <translation>Farbpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <translation>Farbpalette HSL – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <translation>Farbpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>Helligkeitspalette HSL</source>
+        <translation>Helligkeitspalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <translation>Helligkeitspalette HSL – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <translation>Helligkeitspalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <translation>Helligkeitspalette HSL – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <translation>Helligkeitspalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <translation>Helligkeitspalette HSL – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <translation>Helligkeitspalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <translation>Helligkeitspalette HSL – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <translation>Helligkeitspalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>Farbtonpalette HSL</source>
+        <translation>Farbtonpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <translation>Farbtonpalette HSL – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <translation>Farbtonpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <translation>Farbtonpalette HSL – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <translation>Farbtonpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <translation>Farbtonpalette HSL – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <translation>Farbtonpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <translation>Farbtonpalette HSL – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <translation>Farbtonpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <translation>Farbspektrum – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <translation>Farbspektrum – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <translation>Farbspektrum – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <translation>Farbspektrum – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <translation>Farbspektrum – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <translation>Farbspektrum – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <translation>Farbspektrum – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <translation>Farbspektrum – Rosa</translation>
+    </message>
+    <message>
+        <source>Erweitertes Farbspektrum</source>
+        <translation>Erweitertes Farbspektrum</translation>
+    </message>
+    <message>
+        <source>Rot/Orange</source>
+        <translation>Rot/Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <translation>Erweitertes Farbspektrum – Rot/Orange</translation>
+    </message>
+    <message>
+        <source>Orange/Gelb</source>
+        <translation>Orange/Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <translation>Erweitertes Farbspektrum – Orange/Gelb</translation>
+    </message>
+    <message>
+        <source>Gelb/Grün</source>
+        <translation>Gelb/Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <translation>Erweitertes Farbspektrum – Gelb/Grün</translation>
+    </message>
+    <message>
+        <source>Grün/Cyan</source>
+        <translation>Grün/Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <translation>Erweitertes Farbspektrum – Grün/Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan/Blau</source>
+        <translation>Cyan/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <translation>Erweitertes Farbspektrum – Cyan/Blau</translation>
+    </message>
+    <message>
+        <source>Blau/Violett</source>
+        <translation>Blau/Violett</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <translation>Erweitertes Farbspektrum – Blau/Violett</translation>
+    </message>
+    <message>
+        <source>Magenta/Rosa</source>
+        <translation>Magenta/Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <translation>Erweitertes Farbspektrum – Magenta/Rosa</translation>
+    </message>
+    <message>
+        <source>Rosa/Rot</source>
+        <translation>Rosa/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <translation>Erweitertes Farbspektrum – Rosa/Rot</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <translation>Farbbalance – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <translation>Farbbalance – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <translation>Farbbalance – Blau</translation>
+    </message>
+    <message>
+        <source>Farbkanäle tauschen</source>
+        <translation>Farbkanäle tauschen</translation>
+    </message>
+    <message>
+        <source>Rot/Grün</source>
+        <translation>Rot/Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <translation>Farbkanäle tauschen – Rot/Grün</translation>
+    </message>
+    <message>
+        <source>Rot/Blau</source>
+        <translation>Rot/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <translation>Farbkanäle tauschen – Rot/Blau</translation>
+    </message>
+    <message>
+        <source>Grün/Blau</source>
+        <translation>Grün/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <translation>Farbkanäle tauschen – Grün/Blau</translation>
+    </message>
+    <message>
+        <source>Chromatischer Zoom</source>
+        <translation>Chromatischer Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <translation>Chromatischer Zoom – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <translation>Chromatischer Zoom – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <translation>Chromatischer Zoom – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
+        <translation>Chromatischer Zoom – Reserve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <translation>Chromatischer Zoom – Zentrum</translation>
+    </message>
+    <message>
+        <source>Histogramm ausgleichen</source>
+        <translation>Histogramm ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <translation>Histogramm ausgleichen – Stärke</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weiß Korrektur</source>
+        <translation>Schwarz/Weiß Korrektur</translation>
+    </message>
+    <message>
+        <source>Lichter Helligkeit</source>
+        <translation>Lichter Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <translation>Schwarz/Weiß Korrektur – Lichter Helligkeit</translation>
+    </message>
+    <message>
+        <source>Lichter Cyan/Rot</source>
+        <translation>Lichter Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <translation>Schwarz/Weiß Korrektur – Lichter Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Lichter Magenta/Grün</source>
+        <translation>Lichter Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <translation>Schwarz/Weiß Korrektur – Lichter Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Lichter Gelb/Blau</source>
+        <translation>Lichter Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <translation>Schwarz/Weiß Korrektur – Lichter Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Schatten Helligkeit</source>
+        <translation>Schatten Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <translation>Schwarz/Weiß Korrektur – Schatten Helligkeit</translation>
+    </message>
+    <message>
+        <source>Schatten Cyan/Rot</source>
+        <translation>Schatten Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <translation>Schwarz/Weiß Korrektur – Schatten Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Schatten Magenta/Grün</source>
+        <translation>Schatten Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <translation>Schwarz/Weiß Korrektur – Schatten Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Schatten Gelb/Blau</source>
+        <translation>Schatten Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <translation>Schwarz/Weiß Korrektur – Schatten Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Tonkalibrierung</source>
+        <translation>Tonkalibrierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <translation>Tonkalibrierung – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <translation>Tonkalibrierung – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <translation>Tonkalibrierung – Blau</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <translation>Tonkalibrierung – Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <translation>Tonkalibrierung – Breite</translation>
+    </message>
+    <message>
+        <source>Kurven anzeigen</source>
+        <translation>Kurven anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <translation>Tonkalibrierung – Kurven anzeigen</translation>
+    </message>
+    <message>
+        <source>Kalibrierfarbe</source>
+        <translation>Kalibrierfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <translation>Tonkalibrierung – Kalibrierfarbe</translation>
+    </message>
+    <message>
+        <source>Luminanz glätten</source>
+        <translation>Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <translation>Luminanz glätten – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <translation>Luminanz glätten – Glättung</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <translation>Luminanz glätten – Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <translation>Luminanz glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Samtweich</source>
+        <translation>Samtweich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <translation>Samtweich – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <translation>Samtweich – Größe</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <translation>Samtweich – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <translation>Samtweich – Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <translation>Samtweich – Zentrum</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit</source>
+        <translation>Farbton Sättigung Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <translation>Farbton Sättigung Helligkeit – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <translation>Farbton Sättigung Helligkeit – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <translation>Farbton Sättigung Helligkeit – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <translation>Farbton Sättigung Helligkeit – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit (RYB)</source>
+        <translation>Farbton Sättigung Helligkeit (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <translation>Farbton Sättigung Helligkeit (RYB) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <translation>Farbton Sättigung Helligkeit (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <translation>Farbton Sättigung Helligkeit (RYB) – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <translation>Farbton Sättigung Helligkeit (RYB) – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbe gezielt anpassen</source>
+        <translation>Farbe gezielt anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <translation>Farbe gezielt anpassen – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <translation>Farbe gezielt anpassen – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <translation>Farbe gezielt anpassen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <translation>Farbe gezielt anpassen – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <translation>Farbe gezielt anpassen – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Farbtonverschiebung</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <translation>Farbtonverschiebung – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <translation>Farbtonverschiebung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <translation>Farbtonverschiebung – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <translation>Farbtonverschiebung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <translation>Farbtonverschiebung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <translation>Farbtonverschiebung – Magenta</translation>
+    </message>
+    <message>
+        <source>Farbbelichtung</source>
+        <translation>Farbbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <translation>Farbbelichtung – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <translation>Farbbelichtung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <translation>Farbbelichtung – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <translation>Farbbelichtung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <translation>Farbbelichtung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <translation>Farbbelichtung – Magenta</translation>
+    </message>
+    <message>
+        <source>Zentrumslicht</source>
+        <translation>Zentrumslicht</translation>
+    </message>
+    <message>
+        <source>Zentrum hell</source>
+        <translation>Zentrum hell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <translation>Zentrumslicht – Zentrum hell</translation>
+    </message>
+    <message>
+        <source>Umgebung hell</source>
+        <translation>Umgebung hell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <translation>Zentrumslicht – Umgebung hell</translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation>Bildformat</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <translation>Zentrumslicht – Bildformat</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <translation>Zentrumslicht – Zentrum</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Graupunkt</source>
+        <translation>Graupunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <translation>Weißabgleich – Graupunkt</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weißpunkt (Perzentil)</source>
+        <translation>Schwarz/Weißpunkt (Perzentil)</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <translation>Schwarz/Weißpunkt (Perzentil) – Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <translation>Schwarz/Weißpunkt (Perzentil) – Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <translation>Schwarz/Weißpunkt (Perzentil) – Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Doppelkontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <translation>Doppelkontur – Radius</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <translation>Doppelkontur – Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <translation>Doppelkontur – Maskierung</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <translation>Artefakte entfernen – Glättung</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <translation>Artefakte entfernen – Stufen</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Farbstufen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <translation>Artefakte entfernen – Farbstufen</translation>
+    </message>
+    <message>
+        <source>Rasterung (Floyd-Steinberg)</source>
+        <translation>Rasterung (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <translation>Rasterung (Floyd-Steinberg) – Stärke</translation>
+    </message>
+    <message>
+        <source>Spitzlichter schützen</source>
+        <translation>Spitzlichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <translation>Spitzlichter schützen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <translation>Spitzlichter schützen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
+        <translation>Spitzlichter schützen – Kontrast</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <translation>Weiche Kontur – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <translation>Weiche Kontur – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <translation>Weiche Kontur – Maskierung</translation>
+    </message>
+    <message>
+        <source>Weicher RGB Kontrast</source>
+        <translation>Weicher RGB Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <translation>Weicher RGB Kontrast – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <translation>Weicher RGB Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <translation>Weicher RGB Kontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>Weiches Randlicht</source>
+        <translation>Weiches Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <translation>Weiches Randlicht – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <translation>Weiches Randlicht – Stärke</translation>
+    </message>
+    <message>
+        <source>Rand links</source>
+        <translation>Rand links</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <translation>Weiches Randlicht – Rand links</translation>
+    </message>
+    <message>
+        <source>Rand rechts</source>
+        <translation>Rand rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <translation>Weiches Randlicht – Rand rechts</translation>
+    </message>
+    <message>
+        <source>Rand oben</source>
+        <translation>Rand oben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <translation>Weiches Randlicht – Rand oben</translation>
+    </message>
+    <message>
+        <source>Rand unten</source>
+        <translation>Rand unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <translation>Weiches Randlicht – Rand unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <translation>Weiches Randlicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <translation>Tilt-Shift – Radius</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <translation>Tilt-Shift – Übergang</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <translation>Tilt-Shift – Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Schärfeachse</source>
+        <translation>Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <translation>Tilt-Shift – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>Tilt Farbe</source>
+        <translation>Tilt Farbe</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <translation>Tilt Farbe – Bandbreite</translation>
+    </message>
+    <message>
+        <source>Luminanz erhalten</source>
+        <translation>Luminanz erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <translation>Tilt Farbe – Luminanz erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <translation>Tilt Farbe – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <translation>Tilt Farbe – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Tilt Gamma</source>
+        <translation>Tilt Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <translation>Tilt Gamma – Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <translation>Tilt Gamma – Bandbreite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <translation>Tilt Gamma – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>Stil Buttercreme</source>
+        <translation>Stil Buttercreme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <translation>Stil Buttercreme – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <translation>Stil Buttercreme – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <translation>Stil Buttercreme – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <translation>Stil Buttercreme – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Stil Holga</source>
+        <translation>Stil Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <translation>Stil Holga – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <translation>Stil Holga – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <translation>Stil Holga – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <translation>Stil Holga – Zentrum</translation>
+    </message>
+    <message>
+        <source>Stil Orton</source>
+        <translation>Stil Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <translation>Stil Orton – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <translation>Stil Orton – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <translation>Stil Orton – Körnung</translation>
+    </message>
+    <message>
+        <source>Stil Lomo</source>
+        <translation>Stil Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <translation>Stil Lomo – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <translation>Stil Lomo – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <translation>Stil Lomo – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <translation>Stil Lomo – Zentrum</translation>
+    </message>
+    <message>
+        <source>Stil Dragan</source>
+        <translation>Stil Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <translation>Stil Dragan – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <translation>Stil Dragan – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <translation>Stil Dragan – Verstärkung</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <translation>Stil Dragan – Bleichen</translation>
+    </message>
+    <message>
+        <source>Stil Lithografie</source>
+        <translation>Stil Lithografie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <translation>Stil Lithografie – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <translation>Stil Lithografie – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <translation>Stil Lithografie – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <translation>Stil Lithografie – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>Stil Infrarot</source>
+        <translation>Stil Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <translation>Stil Infrarot – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <translation>Stil Infrarot – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <translation>Stil Infrarot – Körnung</translation>
+    </message>
+    <message>
+        <source>Stil High Key</source>
+        <translation>Stil High Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <translation>Stil High Key – Stärke</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <translation>Stil High Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Farbintensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <translation>Stil High Key – Farbintensität</translation>
+    </message>
+    <message>
+        <source>Feinkontrast</source>
+        <translation>Feinkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <translation>Stil High Key – Feinkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <translation>Stil High Key – Aufhellung</translation>
+    </message>
+    <message>
+        <source>Stil Low Key</source>
+        <translation>Stil Low Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <translation>Stil Low Key – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <translation>Stil Low Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <translation>Stil Low Key – Farbintensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <translation>Stil Low Key – Feinkontrast</translation>
+    </message>
+    <message>
+        <source>Stil Crossentwicklung</source>
+        <translation>Stil Crossentwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <translation>Stil Crossentwicklung – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <translation>Stil Crossentwicklung – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <translation>Stil Crossentwicklung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <translation>Stil Crossentwicklung – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <translation>Stil Crossentwicklung – Körnung</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <translation>Stil Crossentwicklung – Randlicht</translation>
+    </message>
+    <message>
+        <source>Stil Indian Summer</source>
+        <translation>Stil Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <translation>Stil Indian Summer – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <translation>Stil Indian Summer – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <translation>Stil Indian Summer – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <translation>Stil Indian Summer – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <translation>Stil Indian Summer – Leuchten</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Unterwasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <translation>Unterwasser – Tiefe</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <translation>Mandelbrot – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <translation>Mandelbrot – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Farbversatz</source>
+        <translation>Farbversatz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <translation>Mandelbrot – Farbversatz</translation>
+    </message>
+    <message>
+        <source>Farbbänder</source>
+        <translation>Farbbänder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <translation>Mandelbrot – Farbbänder</translation>
+    </message>
+    <message>
+        <source>Farbdrehung</source>
+        <translation>Farbdrehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <translation>Mandelbrot – Farbdrehung</translation>
+    </message>
+    <message>
+        <source>Kantenglättung</source>
+        <translation>Kantenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <translation>Mandelbrot – Kantenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <translation>Mandelbrot – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <translation>Mandelbrot – Farbe</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Blockgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <translation>C64 – Blockgröße</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillismus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <translation>Pointillismus – Durchgänge</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <translation>Pointillismus – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Rasterdruck</translation>
+    </message>
+    <message>
+        <source>Zellgröße</source>
+        <translation>Zellgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <translation>Rasterdruck – Zellgröße</translation>
+    </message>
+    <message>
+        <source>Punktstärke</source>
+        <translation>Punktstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <translation>Rasterdruck – Punktstärke</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Punktgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <translation>Rasterdruck – Punktgröße</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Würfelgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <translation>Würfel – Würfelgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <translation>Würfel – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <translation>Würfel – Abstand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <translation>Würfel – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <translation>Ornament – Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <translation>Ornament – Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <translation>Ornament – Amplitude</translation>
+    </message>
+    <message>
+        <source>Kurvenanzahl</source>
+        <translation>Kurvenanzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <translation>Ornament – Kurvenanzahl</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <translation>Ornament – Frequenz</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Verjüngung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <translation>Ornament – Verjüngung</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <translation>Ornament – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <translation>Ornament – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Fotomosaik</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Kachelgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <translation>Fotomosaik – Kachelgröße</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <translation>Fotomosaik – Raster</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <translation>Fotomosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Themenmosaik</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <translation>Themenmosaik – Thema</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <translation>Themenmosaik – Kachelgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <translation>Themenmosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <translation>Blasen – Zellgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <translation>Blasen – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <translation>Blasen – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <translation>Luftblasen – Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <translation>Luftblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <translation>Luftblasen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <translation>Luftblasen – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <translation>Luftblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <translation>Seifenblasen – Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <translation>Seifenblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <translation>Seifenblasen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <translation>Seifenblasen – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <translation>Seifenblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>Pop Art</source>
+        <translation>Pop Art</translation>
+    </message>
+    <message>
+        <source>Felder</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <translation>Pop Art – Felder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <translation>Pop Art – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <translation>Pop Art – Sättigung</translation>
+    </message>
+    <message>
+        <source>Farbspreizung</source>
+        <translation>Farbspreizung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <translation>Pop Art – Farbspreizung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <translation>Pop Art – Posterisierung</translation>
+    </message>
+    <message>
+        <source>Pop Art (RYB)</source>
+        <translation>Pop Art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <translation>Pop Art (RYB) – Felder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <translation>Pop Art (RYB) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <translation>Pop Art (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <translation>Pop Art (RYB) – Farbspreizung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <translation>Pop Art (RYB) – Posterisierung</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <translation>Psychedelisch – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <translation>Psychedelisch – Sättigung</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Farbwechsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <translation>Psychedelisch – Farbwechsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <translation>Psychedelisch – Maskierung</translation>
+    </message>
+    <message>
+        <source>Psychedelisch (RYB)</source>
+        <translation>Psychedelisch (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <translation>Psychedelisch (RYB) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <translation>Psychedelisch (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <translation>Psychedelisch (RYB) – Farbwechsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <translation>Psychedelisch (RYB) – Maskierung</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Posterisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <translation>Posterisieren – Stufen</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Wachsmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <translation>Wachsmalerei – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <translation>Wachsmalerei – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <translation>Wachsmalerei – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Flagge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <translation>Flaggen – Flagge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <translation>Flaggen – Stärke</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <translation>Motiv – Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <translation>Motiv – Stärke</translation>
+    </message>
+    <message>
+        <source>Motiv (Hochformat)</source>
+        <translation>Motiv (Hochformat)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <translation>Motiv (Hochformat) – Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <translation>Motiv (Hochformat) – Stärke</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Strahllänge</source>
+        <translation>Strahllänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <translation>Warp – Strahllänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <translation>Warp – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <translation>Warp – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <translation>Warp – Maskierung</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <translation>Plastik – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <translation>Plastik – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <translation>Plastik – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <translation>Rahmen – Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <translation>Rahmen – Breite</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <translation>Rahmen – Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Schwarz Weiß</source>
+        <translation>Schwarz Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <translation>Schwarz Weiß – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <translation>Schwarz Weiß – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <translation>Schwarz Weiß – Maskierung</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Farbsolarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <translation>Farbsolarisation – Frequenz</translation>
+    </message>
+    <message>
+        <source>Altern</source>
+        <translation>Altern</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <translation>Altern – Alter</translation>
+    </message>
+    <message>
+        <source>Körnungsmuster</source>
+        <translation>Körnungsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <translation>Altern – Körnungsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <translation>Altern – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Sinus Plasma</source>
+        <translation>Sinus Plasma</translation>
+    </message>
+    <message>
+        <source>Amplitude Rot</source>
+        <translation>Amplitude Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <translation>Sinus Plasma – Amplitude Rot</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Rot</source>
+        <translation>Frequenz 1 Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <translation>Sinus Plasma – Frequenz 1 Rot</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Rot</source>
+        <translation>Frequenz 2 Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <translation>Sinus Plasma – Frequenz 2 Rot</translation>
+    </message>
+    <message>
+        <source>Amplitude Grün</source>
+        <translation>Amplitude Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <translation>Sinus Plasma – Amplitude Grün</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Grün</source>
+        <translation>Frequenz 1 Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <translation>Sinus Plasma – Frequenz 1 Grün</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Grün</source>
+        <translation>Frequenz 2 Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <translation>Sinus Plasma – Frequenz 2 Grün</translation>
+    </message>
+    <message>
+        <source>Amplitude Blau</source>
+        <translation>Amplitude Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <translation>Sinus Plasma – Amplitude Blau</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Blau</source>
+        <translation>Frequenz 1 Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <translation>Sinus Plasma – Frequenz 1 Blau</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Blau</source>
+        <translation>Frequenz 2 Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <translation>Sinus Plasma – Frequenz 2 Blau</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <translation>Polygone – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <translation>Polygone – Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <translation>Polygone – Wachs</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <translation>Polygone – Form</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <translation>Polygone – Umriss</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <translation>Polygone – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <translation>Polygone – Toleranz</translation>
+    </message>
+    <message>
+        <source>Umrissfarbe</source>
+        <translation>Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <translation>Polygone – Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <translation>Verschieben – Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <translation>Verschieben – Vertikal</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Vertikal Trapez</source>
+        <translation>Vertikal Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <translation>Trapez – Vertikal Trapez</translation>
+    </message>
+    <message>
+        <source>Horizontal Trapez</source>
+        <translation>Horizontal Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <translation>Trapez – Horizontal Trapez</translation>
+    </message>
+    <message>
+        <source>Vertikal Dehnung</source>
+        <translation>Vertikal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <translation>Trapez – Vertikal Dehnung</translation>
+    </message>
+    <message>
+        <source>Horizontal Dehnung</source>
+        <translation>Horizontal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <translation>Trapez – Horizontal Dehnung</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <translation>Horizontal spiegeln – Spiegelung</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <translation>Horizontal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <translation>Vertikal spiegeln – Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <translation>Vertikal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <translation>Horizont ausrichten – Neigung</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <translation>Horizont ausrichten – Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <translation>Horizont ausrichten – Zentrum</translation>
+    </message>
+    <message>
+        <source>Bilderrahmen</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <translation>Bilderrahmen – Bildgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <translation>Bilderrahmen – Zentrum</translation>
+    </message>
+    <message>
+        <source>Motivrahmen</source>
+        <translation>Motivrahmen</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <translation>Motivrahmen – Kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <translation>Motivrahmen – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <translation>Motivrahmen – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <translation>Motivrahmen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <translation>Motivrahmen – Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <translation>Motivrahmen – Bildgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 7</source>
+        <translation>Motivrahmen – Reserve</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>Vertikal Neigung</source>
+        <translation>Vertikal Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <translation>Perspektive – Vertikal Neigung</translation>
+    </message>
+    <message>
+        <source>Horizontal Neigung</source>
+        <translation>Horizontal Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <translation>Perspektive – Horizontal Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <translation>Perspektive – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <translation>Perspektive – Zentrum</translation>
+    </message>
+    <message>
+        <source>Scherung</source>
+        <translation>Scherung</translation>
+    </message>
+    <message>
+        <source>Horizontal Scherung</source>
+        <translation>Horizontal Scherung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <translation>Scherung – Horizontal Scherung</translation>
+    </message>
+    <message>
+        <source>Vertikal Scherung</source>
+        <translation>Vertikal Scherung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <translation>Scherung – Vertikal Scherung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <translation>Scherung – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <translation>Scherung – Zentrum</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <translation>Strecken – Horizontal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <translation>Strecken – Vertikal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <translation>Strecken – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <translation>Strecken – Zentrum</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <translation>Magnet – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <translation>Magnet – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <translation>Magnet – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <translation>Magnet – Zentrum</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Farbkanäle verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <translation>Farbkanäle verschieben – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <translation>Farbkanäle verschieben – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <translation>Farbkanäle verschieben – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <translation>Farbkanäle verschieben – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <translation>Farbkanäle verschieben – Zentrum</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <translation>Airbag – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <translation>Airbag – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <translation>Airbag – Zentrum</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <translation>Glasstruktur – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <translation>Glasstruktur – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <translation>Glasstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <translation>Strudel – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <translation>Strudel – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <translation>Strudel – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <translation>Strudel – Zentrum</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <translation>Jahreszeit – Jahreszeit</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <translation>Blitz – Dicke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <translation>Blitz – Intensität</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Verzweigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <translation>Blitz – Verzweigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <translation>Blitz – Aura</translation>
+    </message>
+    <message>
+        <source>Zittern</source>
+        <translation>Zittern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <translation>Blitz – Zittern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <translation>Blitz – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <translation>Blitz – Verlauf</translation>
+    </message>
+    <message>
+        <source>Blitzfarbe</source>
+        <translation>Blitzfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <translation>Blitz – Blitzfarbe</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <translation>Feuer – Glättung</translation>
+    </message>
+    <message>
+        <source>Flammenlänge</source>
+        <translation>Flammenlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <translation>Feuer – Flammenlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <translation>Feuer – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <translation>Feuer – Schärfe</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <translation>Feuer – Wind</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <translation>Feuer – Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 7</source>
+        <translation>Feuer – Reserve</translation>
+    </message>
+    <message>
+        <source>Flammenfarbe</source>
+        <translation>Flammenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <translation>Feuer – Flammenfarbe</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <translation>Rauch – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 2</source>
+        <translation>Rauch – Reserve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <translation>Rauch – Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <translation>Rauch – Wind</translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation>Auftrieb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <translation>Rauch – Auftrieb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <translation>Rauch – Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <translation>Rauch – Variante</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Rauchfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <translation>Rauch – Rauchfarbe</translation>
+    </message>
+    <message>
+        <source>Weiches Kirlian Leuchten</source>
+        <translation>Weiches Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <translation>Weiches Kirlian Leuchten – Glättung</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <translation>Weiches Kirlian Leuchten – Länge</translation>
+    </message>
+    <message>
+        <source>Feldstärke</source>
+        <translation>Feldstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <translation>Weiches Kirlian Leuchten – Feldstärke</translation>
+    </message>
+    <message>
+        <source>Fließendes Kirlian Leuchten</source>
+        <translation>Fließendes Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <translation>Fließendes Kirlian Leuchten – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <translation>Fließendes Kirlian Leuchten – Länge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <translation>Fließendes Kirlian Leuchten – Feldstärke</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <translation>Mond – Größe</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <translation>Mond – Phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <translation>Mond – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <translation>Mond – Farbe</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <translation>Mond – Halo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <translation>Mond – Position</translation>
+    </message>
+    <message>
+        <source>Blendenfleck</source>
+        <translation>Blendenfleck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <translation>Blendenfleck – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <translation>Blendenfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <translation>Blendenfleck – Form</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <translation>Blendenfleck – Strahlen</translation>
+    </message>
+    <message>
+        <source>Strahlstärke</source>
+        <translation>Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <translation>Blendenfleck – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <translation>Blendenfleck – Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <translation>Blendenfleck – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Linsenleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <translation>Linsenleuchten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <translation>Linsenleuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <translation>Linsenleuchten – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <translation>Linsenleuchten – Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <translation>Linsenleuchten – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <translation>Linsenleuchten – Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <translation>Linsenleuchten – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <translation>Regen – Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <translation>Regen – Länge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <translation>Regen – Neigung</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <translation>Regen – Transparenz</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <translation>Schnee – Dichte</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Flockengröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <translation>Schnee – Flockengröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <translation>Schnee – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <translation>Regenbogen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <translation>Regenbogen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <translation>Regenbogen – Bandbreite</translation>
+    </message>
+    <message>
+        <source>Linkes Ende</source>
+        <translation>Linkes Ende</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <translation>Regenbogen – Linkes Ende</translation>
+    </message>
+    <message>
+        <source>Rechtes Ende</source>
+        <translation>Rechtes Ende</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <translation>Regenbogen – Rechtes Ende</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <translation>Regenbogen – Position</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <translation>Polarlicht – Helligkeit</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <translation>Polarlicht – Höhe</translation>
+    </message>
+    <message>
+        <source>Welligkeit</source>
+        <translation>Welligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <translation>Polarlicht – Welligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <translation>Polarlicht – Variante</translation>
+    </message>
+    <message>
+        <source>Grundlinie</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <translation>Polarlicht – Grundlinie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <translation>Polarlicht – Farbe</translation>
+    </message>
+    <message>
+        <source>Flächenmalerei</source>
+        <translation>Flächenmalerei</translation>
+    </message>
+    <message>
+        <source>Pfadlänge</source>
+        <translation>Pfadlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <translation>Flächenmalerei – Pfadlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <translation>Flächenmalerei – Toleranz</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Lichtrand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <translation>Lichtrand – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <translation>Lichtrand – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <translation>Lichtrand – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <translation>Lichtrand – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <translation>Lichtrand – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <translation>Lichtrand – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <translation>Lichtrand – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <translation>Lichtrand – Maskierung</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Fehlbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <translation>Fehlbelichtung – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <translation>Fehlbelichtung – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <translation>Fehlbelichtung – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <translation>Fehlbelichtung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <translation>Fehlbelichtung – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <translation>Fehlbelichtung – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <translation>Fehlbelichtung – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <translation>Fehlbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>Bokeh Leuchten</source>
+        <translation>Bokeh Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <translation>Bokeh Leuchten – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <translation>Bokeh Leuchten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <translation>Bokeh Leuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <translation>Bokeh Leuchten – Drehung</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <translation>Bokeh Leuchten – Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <translation>Bokeh Leuchten – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <translation>Bokeh Leuchten – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <translation>Bokeh Leuchten – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <translation>Bokeh Leuchten – Maskierung</translation>
+    </message>
+    <message>
+        <source>Bokeh Herzen</source>
+        <translation>Bokeh Herzen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <translation>Bokeh Herzen – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <translation>Bokeh Herzen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <translation>Bokeh Herzen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <translation>Bokeh Herzen – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <translation>Bokeh Herzen – Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <translation>Bokeh Herzen – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <translation>Bokeh Herzen – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <translation>Bokeh Herzen – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <translation>Bokeh Herzen – Maskierung</translation>
+    </message>
+    <message>
+        <source>Bokeh Sterne</source>
+        <translation>Bokeh Sterne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <translation>Bokeh Sterne – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <translation>Bokeh Sterne – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <translation>Bokeh Sterne – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <translation>Bokeh Sterne – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <translation>Bokeh Sterne – Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <translation>Bokeh Sterne – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <translation>Bokeh Sterne – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <translation>Bokeh Sterne – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <translation>Bokeh Sterne – Maskierung</translation>
+    </message>
+    <message>
+        <source>Neonröhren</source>
+        <translation>Neonröhren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <translation>Neonröhren – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <translation>Neonröhren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <translation>Neonröhren – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <translation>Neonröhren – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <translation>Neonröhren – Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <translation>Neonröhren – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <translation>Neonröhren – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <translation>Neonröhren – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <translation>Neonröhren – Maskierung</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Doppelbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <translation>Doppelbelichtung – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <translation>Doppelbelichtung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <translation>Doppelbelichtung – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <translation>Doppelbelichtung – Sättigung</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <translation>Doppelbelichtung – Ausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <translation>Doppelbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Filmrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <translation>Filmrahmen – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <translation>Filmrahmen – Stärke</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <translation>Projektion – Variante</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <translation>Projektion – Anteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <translation>Projektion – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Umkehren</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <translation>Projektion – Umkehren</translation>
+    </message>
+    <message>
+        <source>Strukturvignette</source>
+        <translation>Strukturvignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <translation>Strukturvignette – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <translation>Strukturvignette – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <translation>Strukturvignette – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <translation>Strukturvignette – Zentrum</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Stoffstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <translation>Stoffstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <translation>Stoffstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <translation>Stoffstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <translation>Stoffstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>Leinenstruktur</source>
+        <translation>Leinenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <translation>Leinenstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <translation>Leinenstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <translation>Leinenstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <translation>Leinenstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Risse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <translation>Risse – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <translation>Risse – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <translation>Risse – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <translation>Risse – Verschiebung</translation>
+    </message>
+    <message>
+        <source>Papierstruktur</source>
+        <translation>Papierstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <translation>Papierstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <translation>Papierstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <translation>Papierstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <translation>Papierstruktur – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>Metallstruktur</source>
+        <translation>Metallstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <translation>Metallstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <translation>Metallstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <translation>Metallstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <translation>Metallstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <translation>Metallstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Wellenstruktur</source>
+        <translation>Wellenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <translation>Wellenstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <translation>Wellenstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <translation>Wellenstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <translation>Wellenstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <translation>Puzzle – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <translation>Puzzle – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <translation>Puzzle – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <translation>Puzzle – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Lichtfenster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <translation>Lichtfenster – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <translation>Lichtfenster – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <translation>Lichtfenster – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <translation>Lichtfenster – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <translation>Lichtfenster – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <translation>Lichtfenster – Maskierung</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <translation>Laser – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <translation>Laser – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <translation>Laser – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <translation>Laser – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <translation>Laser – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <translation>Laser – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <translation>Laser – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <translation>Laser – Maskierung</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette (exponentiell)</source>
+        <translation>Maske - Vignette (exponentiell)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <translation>Maske - Vignette (exponentiell) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <translation>Maske - Vignette (exponentiell) – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <translation>Maske - Vignette (exponentiell) – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <translation>Maske - Vignette (exponentiell) – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <translation>Maske - Vignette (exponentiell) – Position</translation>
+    </message>
+    <message>
+        <source>Maske - KI Tiefenkarte</source>
+        <translation>Maske - KI Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <translation>Maske - KI Tiefenkarte – Tiefe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <translation>Maske - KI Tiefenkarte – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <translation>Maske - KI Tiefenkarte – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <translation>Maske - KI Tiefenkarte – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>Maske - KI Himmel</source>
+        <translation>Maske - KI Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <translation>Maske - KI Himmel – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <translation>Maske - KI Himmel – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <translation>Maske - KI Himmel – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <translation>Maske - KI Himmel – Maske anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -18853,6 +18853,4890 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Wave distortion – masking by tonal value</translation>
     </message>
+    <message>
+        <source>KI Iter Tonemapping 1</source>
+        <translation>AI iterative tone mapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <translation>AI iterative tone mapping 1 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <translation>AI iterative tone mapping 1 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <translation>AI iterative tone mapping 1 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
+        <translation>AI iterative tone mapping 1 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 5</source>
+        <translation>AI iterative tone mapping 1 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <translation>AI iterative tone mapping 1 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 2</source>
+        <translation>AI iterative tone mapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <translation>AI iterative tone mapping 2 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <translation>AI iterative tone mapping 2 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <translation>AI iterative tone mapping 2 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
+        <translation>AI iterative tone mapping 2 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 5</source>
+        <translation>AI iterative tone mapping 2 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <translation>AI iterative tone mapping 2 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 3</source>
+        <translation>AI iterative tone mapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <translation>AI iterative tone mapping 3 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <translation>AI iterative tone mapping 3 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <translation>AI iterative tone mapping 3 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
+        <translation>AI iterative tone mapping 3 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 5</source>
+        <translation>AI iterative tone mapping 3 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <translation>AI iterative tone mapping 3 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 4</source>
+        <translation>AI iterative tone mapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <translation>AI iterative tone mapping 4 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <translation>AI iterative tone mapping 4 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <translation>AI iterative tone mapping 4 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
+        <translation>AI iterative tone mapping 4 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 5</source>
+        <translation>AI iterative tone mapping 4 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <translation>AI iterative tone mapping 4 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U1</source>
+        <translation>AI iterative tone mapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <translation>AI iterative tone mapping U1 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <translation>AI iterative tone mapping U1 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <translation>AI iterative tone mapping U1 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
+        <translation>AI iterative tone mapping U1 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 5</source>
+        <translation>AI iterative tone mapping U1 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <translation>AI iterative tone mapping U1 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U2</source>
+        <translation>AI iterative tone mapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <translation>AI iterative tone mapping U2 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <translation>AI iterative tone mapping U2 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <translation>AI iterative tone mapping U2 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
+        <translation>AI iterative tone mapping U2 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 5</source>
+        <translation>AI iterative tone mapping U2 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <translation>AI iterative tone mapping U2 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U3</source>
+        <translation>AI iterative tone mapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <translation>AI iterative tone mapping U3 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <translation>AI iterative tone mapping U3 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <translation>AI iterative tone mapping U3 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
+        <translation>AI iterative tone mapping U3 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 5</source>
+        <translation>AI iterative tone mapping U3 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <translation>AI iterative tone mapping U3 – masking</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U4</source>
+        <translation>AI iterative tone mapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <translation>AI iterative tone mapping U4 – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <translation>AI iterative tone mapping U4 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <translation>AI iterative tone mapping U4 – light compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
+        <translation>AI iterative tone mapping U4 – macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 5</source>
+        <translation>AI iterative tone mapping U4 – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <translation>AI iterative tone mapping U4 – masking</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <translation>Gradient sharpening – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <translation>Gradient sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <translation>Gradient sharpening – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <translation>Gradient sharpening – brightness protection</translation>
+    </message>
+    <message>
+        <source>Detailmodulation</source>
+        <translation>Detail modulation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <translation>Gradient sharpening – detail modulation</translation>
+    </message>
+    <message>
+        <source>Farbton erhalten</source>
+        <translation>Keep the hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <translation>Gradient sharpening – keep the hue</translation>
+    </message>
+    <message>
+        <source>Lokale Kernel-Schärfung</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <translation>Local kernel sharpening – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <translation>Local kernel sharpening – strength</translation>
+    </message>
+    <message>
+        <source>Wertschutz</source>
+        <translation>Value protection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <translation>Local kernel sharpening – value protection</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <translation>Local kernel sharpening – weighting</translation>
+    </message>
+    <message>
+        <source>Entrauschen (HD)</source>
+        <translation>Denoise (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <translation>Denoise (HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <translation>Denoise (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <translation>Denoise (HD) – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen (UHD)</source>
+        <translation>Denoise (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <translation>Denoise (UHD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <translation>Denoise (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <translation>Denoise (UHD) – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen (U2HD)</source>
+        <translation>Denoise (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <translation>Denoise (U2HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <translation>Denoise (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <translation>Denoise (U2HD) – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz maskiert</source>
+        <translation>Masked luminance denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <translation>Masked luminance denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <translation>Masked luminance denoise – quality</translation>
+    </message>
+    <message>
+        <source>Maskenstärke</source>
+        <translation>Mask strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <translation>Masked luminance denoise – mask strength</translation>
+    </message>
+    <message>
+        <source>Maskenglättung</source>
+        <translation>Mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <translation>Masked luminance denoise – mask smoothing</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <translation>Masked luminance denoise – mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <translation>Masked luminance denoise – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <translation>Masked luminance denoise – show the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <translation>Masked luminance denoise – masking</translation>
+    </message>
+    <message>
+        <source>JPG Artefakte entfernen maskiert</source>
+        <translation>Masked JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <translation>Masked JPEG artefact removal – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <translation>Masked JPEG artefact removal – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <translation>Masked JPEG artefact removal – mask strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <translation>Masked JPEG artefact removal – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <translation>Masked JPEG artefact removal – mask brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <translation>Masked JPEG artefact removal – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <translation>Masked JPEG artefact removal – show the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <translation>Masked JPEG artefact removal – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbe</source>
+        <translation>Colour denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <translation>Colour denoise – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <translation>Colour denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <translation>Colour denoise – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz glätten</source>
+        <translation>Luminance flattening denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <translation>Luminance flattening denoise – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <translation>Luminance flattening denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <translation>Luminance flattening denoise – masking</translation>
+    </message>
+    <message>
+        <source>Entrauschen Struktur wiederherstellen</source>
+        <translation>Structure recovery denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <translation>Structure recovery denoise – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <translation>Structure recovery denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <translation>Structure recovery denoise – masking</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <translation>Enhance details – radius</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <translation>Enhance details – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <translation>Enhance details – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <translation>Enhance details – masking</translation>
+    </message>
+    <message>
+        <source>Farbdetails verstärken</source>
+        <translation>Enhance colour details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <translation>Enhance colour details – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <translation>Enhance colour details – detail</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <translation>Enhance colour details – micro contrast</translation>
+    </message>
+    <message>
+        <source>Zielfarbe</source>
+        <translation>Target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <translation>Enhance colour details – target colour</translation>
+    </message>
+    <message>
+        <source>Künstlerische Details</source>
+        <translation>Artistic details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <translation>Artistic details – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <translation>Artistic details – detail</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <translation>Smooth image – radius</translation>
+    </message>
+    <message>
+        <source>Kantenschärfe</source>
+        <translation>Edge sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <translation>Smooth image – edge sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <translation>Smooth image – masking</translation>
+    </message>
+    <message>
+        <source>Farbkanäle glätten</source>
+        <translation>Smooth colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <translation>Smooth colour channels – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <translation>Smooth colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <translation>Smooth colour channels – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <translation>Smooth colour channels – blue</translation>
+    </message>
+    <message>
+        <source>Streulicht</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <translation>Veiling glare – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <translation>Veiling glare – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <translation>Veiling glare – masking</translation>
+    </message>
+    <message>
+        <source>Gauß Weichzeichner</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <translation>Gaussian blur – size</translation>
+    </message>
+    <message>
+        <source>Gauß Sättigung glätten</source>
+        <translation>Gaussian saturation smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <translation>Gaussian saturation smoothing – size</translation>
+    </message>
+    <message>
+        <source>Gauß Aura</source>
+        <translation>Gaussian aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <translation>Gaussian aura – size</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <translation>Gaussian aura – aura</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darkening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <translation>Gaussian aura – darkening</translation>
+    </message>
+    <message>
+        <source>Chroma ausgleichen</source>
+        <translation>Balance chroma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <translation>Balance chroma – strength</translation>
+    </message>
+    <message>
+        <source>Durchläufe</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <translation>Balance chroma – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <translation>Balance chroma – masking</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <translation>Local contour – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <translation>Local contour – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <translation>Local contour – masking</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <translation>Colour contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <translation>Colour contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <translation>Colour contrast – masking</translation>
+    </message>
+    <message>
+        <source>Farbe glätten</source>
+        <translation>Smooth a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <translation>Smooth a colour – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <translation>Smooth a colour – edge sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <translation>Smooth a colour – target colour</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Smooth the sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <translation>Smooth the sky – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <translation>Smooth the sky – edge sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <translation>Smooth the sky – target colour</translation>
+    </message>
+    <message>
+        <source>Gradient HD Schärfen</source>
+        <translation>Gradient HD sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <translation>Gradient HD sharpening – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <translation>Gradient HD sharpening – strength</translation>
+    </message>
+    <message>
+        <source>Mischung</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <translation>Gradient HD sharpening – mix</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 4</source>
+        <translation>Gradient HD sharpening – unused</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <translation>Gradient HD sharpening – masking</translation>
+    </message>
+    <message>
+        <source>Gradient weichzeichnen</source>
+        <translation>Gradient softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <translation>Gradient softening – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <translation>Gradient softening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <translation>Gradient softening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 4</source>
+        <translation>Gradient softening – unused</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <translation>Gradient softening – masking</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast maskiert</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <translation>Masked local contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <translation>Masked local contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <translation>Masked local contrast – mask strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <translation>Masked local contrast – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <translation>Masked local contrast – mask brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <translation>Masked local contrast – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <translation>Masked local contrast – show the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <translation>Masked local contrast – masking</translation>
+    </message>
+    <message>
+        <source>Vignettierung reduzieren</source>
+        <translation>Reduce vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <translation>Reduce vignetting – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <translation>Reduce vignetting – iterations</translation>
+    </message>
+    <message>
+        <source>Bildglühen</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <translation>Image bloom – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <translation>Image bloom – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <translation>Image bloom – colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <translation>Image bloom – masking</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <translation>Neon light – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <translation>Neon light – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <translation>Neon light – darkening</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Neon colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <translation>Neon light – neon colour</translation>
+    </message>
+    <message>
+        <source>Original überblenden</source>
+        <translation>Blend with the original</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <translation>Blend with the original – amount</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <translation>Blend with the original – masking</translation>
+    </message>
+    <message>
+        <source>Farbe mischen</source>
+        <translation>Mix a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <translation>Mix a colour – amount</translation>
+    </message>
+    <message>
+        <source>Mischfarbe</source>
+        <translation>Mixing colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <translation>Mix a colour – mixing colour</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <translation>Local white balance – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <translation>Local white balance – strength</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Filterfarbton</source>
+        <translation>Filter hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <translation>Colour filter – filter hue</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Filter strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <translation>Colour filter – filter strength</translation>
+    </message>
+    <message>
+        <source>Grauanteil</source>
+        <translation>Grey share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <translation>Colour filter – grey share</translation>
+    </message>
+    <message>
+        <source>Gewogener RGB Punkt</source>
+        <translation>Weighted RGB point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <translation>Weighted RGB point – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <translation>Weighted RGB point – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <translation>Weighted RGB point – blue</translation>
+    </message>
+    <message>
+        <source>Halb gewogener Schwarz/Weißpunkt</source>
+        <translation>Half-weighted black and white point</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <translation>Half-weighted black and white point – spread</translation>
+    </message>
+    <message>
+        <source>Doppelte dynamische Helligkeit</source>
+        <translation>Double dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <translation>Double dynamic brightness – intensity</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <translation>Double dynamic brightness – compression</translation>
+    </message>
+    <message>
+        <source>Farbe aufhellen</source>
+        <translation>Colour wash</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <translation>Colour wash – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <translation>Colour wash – masking</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <translation>Red eyes – strength</translation>
+    </message>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <translation>Bleach bypass – contrast</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <translation>Bleach bypass – desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <translation>Bleach bypass – masking</translation>
+    </message>
+    <message>
+        <source>Farbauszug</source>
+        <translation>Colour key</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Grey curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <translation>Colour key – grey curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <translation>Colour key – target colour</translation>
+    </message>
+    <message>
+        <source>Farbauszug umgekehrt</source>
+        <translation>Inverse colour key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <translation>Inverse colour key – grey curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <translation>Inverse colour key – target colour</translation>
+    </message>
+    <message>
+        <source>Farbe Licht/Schatten</source>
+        <translation>Colour highlights and shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <translation>Colour highlights and shadows – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <translation>Colour highlights and shadows – shadows</translation>
+    </message>
+    <message>
+        <source>RGB Normalisieren</source>
+        <translation>Normalise RGB</translation>
+    </message>
+    <message>
+        <source>Schatten Rot</source>
+        <translation>Red shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <translation>Normalise RGB – red shadows</translation>
+    </message>
+    <message>
+        <source>Lichter Rot</source>
+        <translation>Red highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <translation>Normalise RGB – red highlights</translation>
+    </message>
+    <message>
+        <source>Schatten Grün</source>
+        <translation>Green shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <translation>Normalise RGB – green shadows</translation>
+    </message>
+    <message>
+        <source>Lichter Grün</source>
+        <translation>Green highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <translation>Normalise RGB – green highlights</translation>
+    </message>
+    <message>
+        <source>Schatten Blau</source>
+        <translation>Blue shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <translation>Normalise RGB – blue shadows</translation>
+    </message>
+    <message>
+        <source>Lichter Blau</source>
+        <translation>Blue highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <translation>Normalise RGB – blue highlights</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>Referenzbild</source>
+        <translation>Reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <translation>Colour harmony – reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <translation>Colour harmony – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <translation>Colour harmony – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <translation>Colour harmony – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <translation>Colour harmony – saturation</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <translation>Colour harmony – sky</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <translation>Colour harmony – skin</translation>
+    </message>
+    <message>
+        <source>Farbharmonie A</source>
+        <translation>Colour harmony A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <translation>Colour harmony A – reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <translation>Colour harmony A – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <translation>Colour harmony A – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <translation>Colour harmony A – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <translation>Colour harmony A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <translation>Colour harmony A – sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <translation>Colour harmony A – skin</translation>
+    </message>
+    <message>
+        <source>Farbharmonie B</source>
+        <translation>Colour harmony B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <translation>Colour harmony B – reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <translation>Colour harmony B – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <translation>Colour harmony B – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <translation>Colour harmony B – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <translation>Colour harmony B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <translation>Colour harmony B – sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <translation>Colour harmony B – skin</translation>
+    </message>
+    <message>
+        <source>Farbharmonie C</source>
+        <translation>Colour harmony C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <translation>Colour harmony C – reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <translation>Colour harmony C – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <translation>Colour harmony C – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <translation>Colour harmony C – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <translation>Colour harmony C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <translation>Colour harmony C – sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <translation>Colour harmony C – skin</translation>
+    </message>
+    <message>
+        <source>Farbharmonie D</source>
+        <translation>Colour harmony D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <translation>Colour harmony D – reference picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <translation>Colour harmony D – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <translation>Colour harmony D – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <translation>Colour harmony D – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <translation>Colour harmony D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <translation>Colour harmony D – sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <translation>Colour harmony D – skin</translation>
+    </message>
+    <message>
+        <source>Helligkeit anpassen</source>
+        <translation>Adjust brightness</translation>
+    </message>
+    <message>
+        <source>Helligkeit 1</source>
+        <translation>Brightness 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <translation>Adjust brightness – brightness 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit 2</source>
+        <translation>Brightness 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <translation>Adjust brightness – brightness 2</translation>
+    </message>
+    <message>
+        <source>Helligkeit 3</source>
+        <translation>Brightness 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <translation>Adjust brightness – brightness 3</translation>
+    </message>
+    <message>
+        <source>Helligkeit 4</source>
+        <translation>Brightness 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <translation>Adjust brightness – brightness 4</translation>
+    </message>
+    <message>
+        <source>Helligkeit 5</source>
+        <translation>Brightness 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <translation>Adjust brightness – brightness 5</translation>
+    </message>
+    <message>
+        <source>Helligkeit 6</source>
+        <translation>Brightness 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <translation>Adjust brightness – brightness 6</translation>
+    </message>
+    <message>
+        <source>Helligkeit 7</source>
+        <translation>Brightness 7</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <translation>Adjust brightness – brightness 7</translation>
+    </message>
+    <message>
+        <source>Helligkeit 8</source>
+        <translation>Brightness 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <translation>Adjust brightness – brightness 8</translation>
+    </message>
+    <message>
+        <source>Licht formen</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <translation>Light tuner – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <translation>Light tuner – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <translation>Light tuner – light direction</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <translation>Reflector – light direction</translation>
+    </message>
+    <message>
+        <source>Reflektorfarbe</source>
+        <translation>Reflector colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <translation>Reflector – reflector colour</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <translation>Soft relief – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <translation>Soft relief – strength</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <translation>Soft relief – softening</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <translation>Soft relief – tint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <translation>Soft relief – light direction</translation>
+    </message>
+    <message>
+        <source>Tönungsfarbe</source>
+        <translation>Tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <translation>Soft relief – tint colour</translation>
+    </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <translation>Directional blur – glow</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <translation>Directional blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <translation>Directional blur – masking</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <translation>Horizontal blur – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <translation>Horizontal blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <translation>Horizontal blur – masking</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <translation>Vertical blur – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <translation>Vertical blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <translation>Vertical blur – masking</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfe</source>
+        <translation>Directional sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <translation>Directional sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <translation>Directional sharpening – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <translation>Directional sharpening – masking</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Arc length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <translation>Radial blur – arc length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <translation>Radial blur – rotation</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Stärkekurve</source>
+        <translation>Strength curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <translation>Sepia – strength curve</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Tone colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <translation>Sepia – tone colour</translation>
+    </message>
+    <message>
+        <source>Gamma Farbe</source>
+        <translation>Colour gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <translation>Colour gamma – red gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <translation>Colour gamma – green gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <translation>Colour gamma – blue gamma</translation>
+    </message>
+    <message>
+        <source>Sigmoid Farbe</source>
+        <translation>Sigmoid colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <translation>Sigmoid colour – red gamma</translation>
+    </message>
+    <message>
+        <source>Steilheit Rot</source>
+        <translation>Red steepness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <translation>Sigmoid colour – red steepness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <translation>Sigmoid colour – green gamma</translation>
+    </message>
+    <message>
+        <source>Steilheit Grün</source>
+        <translation>Green steepness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <translation>Sigmoid colour – green steepness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <translation>Sigmoid colour – blue gamma</translation>
+    </message>
+    <message>
+        <source>Steilheit Blau</source>
+        <translation>Blue steepness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <translation>Sigmoid colour – blue steepness</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <translation>Colour palette – red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <translation>Colour palette – orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <translation>Colour palette – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <translation>Colour palette – green</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <translation>Colour palette – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <translation>Colour palette – blue</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <translation>Colour palette – magenta</translation>
+    </message>
+    <message>
+        <source>Rosa</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <translation>Colour palette – rose</translation>
+    </message>
+    <message>
+        <source>Farbpalette HSL</source>
+        <translation>HSL colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <translation>HSL colour palette – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <translation>HSL colour palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <translation>HSL colour palette – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <translation>HSL colour palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <translation>HSL colour palette – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <translation>HSL colour palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <translation>HSL colour palette – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <translation>HSL colour palette – rose</translation>
+    </message>
+    <message>
+        <source>Helligkeitspalette HSL</source>
+        <translation>HSL lightness palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <translation>HSL lightness palette – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <translation>HSL lightness palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <translation>HSL lightness palette – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <translation>HSL lightness palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <translation>HSL lightness palette – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <translation>HSL lightness palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <translation>HSL lightness palette – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <translation>HSL lightness palette – rose</translation>
+    </message>
+    <message>
+        <source>Farbtonpalette HSL</source>
+        <translation>HSL hue palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <translation>HSL hue palette – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <translation>HSL hue palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <translation>HSL hue palette – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <translation>HSL hue palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <translation>HSL hue palette – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <translation>HSL hue palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <translation>HSL hue palette – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <translation>HSL hue palette – rose</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <translation>Colour spectrum – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <translation>Colour spectrum – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <translation>Colour spectrum – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <translation>Colour spectrum – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <translation>Colour spectrum – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <translation>Colour spectrum – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <translation>Colour spectrum – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <translation>Colour spectrum – rose</translation>
+    </message>
+    <message>
+        <source>Erweitertes Farbspektrum</source>
+        <translation>Extended colour spectrum</translation>
+    </message>
+    <message>
+        <source>Rot/Orange</source>
+        <translation>Red/orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <translation>Extended colour spectrum – red/orange</translation>
+    </message>
+    <message>
+        <source>Orange/Gelb</source>
+        <translation>Orange/yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <translation>Extended colour spectrum – orange/yellow</translation>
+    </message>
+    <message>
+        <source>Gelb/Grün</source>
+        <translation>Yellow/green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <translation>Extended colour spectrum – yellow/green</translation>
+    </message>
+    <message>
+        <source>Grün/Cyan</source>
+        <translation>Green/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <translation>Extended colour spectrum – green/cyan</translation>
+    </message>
+    <message>
+        <source>Cyan/Blau</source>
+        <translation>Cyan/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <translation>Extended colour spectrum – cyan/blue</translation>
+    </message>
+    <message>
+        <source>Blau/Violett</source>
+        <translation>Blue/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <translation>Extended colour spectrum – blue/violet</translation>
+    </message>
+    <message>
+        <source>Magenta/Rosa</source>
+        <translation>Magenta/rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <translation>Extended colour spectrum – magenta/rose</translation>
+    </message>
+    <message>
+        <source>Rosa/Rot</source>
+        <translation>Rose/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <translation>Extended colour spectrum – rose/red</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <translation>Colour balance – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <translation>Colour balance – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <translation>Colour balance – blue</translation>
+    </message>
+    <message>
+        <source>Farbkanäle tauschen</source>
+        <translation>Exchange colour channels</translation>
+    </message>
+    <message>
+        <source>Rot/Grün</source>
+        <translation>Red/green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <translation>Exchange colour channels – red/green</translation>
+    </message>
+    <message>
+        <source>Rot/Blau</source>
+        <translation>Red/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <translation>Exchange colour channels – red/blue</translation>
+    </message>
+    <message>
+        <source>Grün/Blau</source>
+        <translation>Green/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <translation>Exchange colour channels – green/blue</translation>
+    </message>
+    <message>
+        <source>Chromatischer Zoom</source>
+        <translation>Chromatic zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <translation>Chromatic zoom – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <translation>Chromatic zoom – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <translation>Chromatic zoom – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
+        <translation>Chromatic zoom – unused</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <translation>Chromatic zoom – centre</translation>
+    </message>
+    <message>
+        <source>Histogramm ausgleichen</source>
+        <translation>Equalise the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <translation>Equalise the histogram – strength</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weiß Korrektur</source>
+        <translation>Black and white correction</translation>
+    </message>
+    <message>
+        <source>Lichter Helligkeit</source>
+        <translation>Highlight brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <translation>Black and white correction – highlight brightness</translation>
+    </message>
+    <message>
+        <source>Lichter Cyan/Rot</source>
+        <translation>Highlights cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <translation>Black and white correction – highlights cyan/red</translation>
+    </message>
+    <message>
+        <source>Lichter Magenta/Grün</source>
+        <translation>Highlights magenta/green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <translation>Black and white correction – highlights magenta/green</translation>
+    </message>
+    <message>
+        <source>Lichter Gelb/Blau</source>
+        <translation>Highlights yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <translation>Black and white correction – highlights yellow/blue</translation>
+    </message>
+    <message>
+        <source>Schatten Helligkeit</source>
+        <translation>Shadow brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <translation>Black and white correction – shadow brightness</translation>
+    </message>
+    <message>
+        <source>Schatten Cyan/Rot</source>
+        <translation>Shadows cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <translation>Black and white correction – shadows cyan/red</translation>
+    </message>
+    <message>
+        <source>Schatten Magenta/Grün</source>
+        <translation>Shadows magenta/green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <translation>Black and white correction – shadows magenta/green</translation>
+    </message>
+    <message>
+        <source>Schatten Gelb/Blau</source>
+        <translation>Shadows yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <translation>Black and white correction – shadows yellow/blue</translation>
+    </message>
+    <message>
+        <source>Tonkalibrierung</source>
+        <translation>Tone calibration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <translation>Tone calibration – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <translation>Tone calibration – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <translation>Tone calibration – blue</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <translation>Tone calibration – luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <translation>Tone calibration – width</translation>
+    </message>
+    <message>
+        <source>Kurven anzeigen</source>
+        <translation>Show the curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <translation>Tone calibration – show the curves</translation>
+    </message>
+    <message>
+        <source>Kalibrierfarbe</source>
+        <translation>Calibration colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <translation>Tone calibration – calibration colour</translation>
+    </message>
+    <message>
+        <source>Luminanz glätten</source>
+        <translation>Flatten luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <translation>Flatten luminance – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <translation>Flatten luminance – smoothing</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <translation>Flatten luminance – gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <translation>Flatten luminance – target colour</translation>
+    </message>
+    <message>
+        <source>Samtweich</source>
+        <translation>Velvet softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <translation>Velvet softening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <translation>Velvet softening – size</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <translation>Velvet softening – magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <translation>Velvet softening – spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <translation>Velvet softening – centre</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit</source>
+        <translation>Hue, saturation and value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <translation>Hue, saturation and value – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <translation>Hue, saturation and value – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <translation>Hue, saturation and value – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <translation>Hue, saturation and value – masking</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit (RYB)</source>
+        <translation>Hue, saturation and value (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <translation>Hue, saturation and value (RYB) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <translation>Hue, saturation and value (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <translation>Hue, saturation and value (RYB) – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <translation>Hue, saturation and value (RYB) – masking</translation>
+    </message>
+    <message>
+        <source>Farbe gezielt anpassen</source>
+        <translation>Adjust one colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <translation>Adjust one colour – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <translation>Adjust one colour – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <translation>Adjust one colour – brightness</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <translation>Adjust one colour – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <translation>Adjust one colour – target colour</translation>
+    </message>
+    <message>
+        <source>Farbtonverschiebung</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <translation>Hue shift – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <translation>Hue shift – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <translation>Hue shift – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <translation>Hue shift – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <translation>Hue shift – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <translation>Hue shift – magenta</translation>
+    </message>
+    <message>
+        <source>Farbbelichtung</source>
+        <translation>Colour exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <translation>Colour exposure – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <translation>Colour exposure – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <translation>Colour exposure – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <translation>Colour exposure – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <translation>Colour exposure – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <translation>Colour exposure – magenta</translation>
+    </message>
+    <message>
+        <source>Zentrumslicht</source>
+        <translation>Centre light</translation>
+    </message>
+    <message>
+        <source>Zentrum hell</source>
+        <translation>Centre brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <translation>Centre light – centre brightness</translation>
+    </message>
+    <message>
+        <source>Umgebung hell</source>
+        <translation>Surroundings brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <translation>Centre light – surroundings brightness</translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation>Follow the picture format</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <translation>Centre light – follow the picture format</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <translation>Centre light – centre</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Graupunkt</source>
+        <translation>Grey point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <translation>White balance – grey point</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weißpunkt (Perzentil)</source>
+        <translation>Black and white point (percentile)</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <translation>Black and white point (percentile) – black point</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Middle point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <translation>Black and white point (percentile) – middle point</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <translation>Black and white point (percentile) – white point</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <translation>Double contour – radius</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <translation>Double contour – softness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <translation>Double contour – masking</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Remove artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <translation>Remove artefacts – smoothing</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <translation>Remove artefacts – levels</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <translation>Remove artefacts – colour levels</translation>
+    </message>
+    <message>
+        <source>Rasterung (Floyd-Steinberg)</source>
+        <translation>Dithering (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <translation>Dithering (Floyd–Steinberg) – strength</translation>
+    </message>
+    <message>
+        <source>Spitzlichter schützen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <translation>Protect highlights – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <translation>Protect highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
+        <translation>Protect highlights – contrast</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <translation>Soft contour – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <translation>Soft contour – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <translation>Soft contour – masking</translation>
+    </message>
+    <message>
+        <source>Weicher RGB Kontrast</source>
+        <translation>Soft RGB contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <translation>Soft RGB contrast – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <translation>Soft RGB contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <translation>Soft RGB contrast – masking</translation>
+    </message>
+    <message>
+        <source>Weiches Randlicht</source>
+        <translation>Soft border light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <translation>Soft border light – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <translation>Soft border light – strength</translation>
+    </message>
+    <message>
+        <source>Rand links</source>
+        <translation>Left edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <translation>Soft border light – left edge</translation>
+    </message>
+    <message>
+        <source>Rand rechts</source>
+        <translation>Right edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <translation>Soft border light – right edge</translation>
+    </message>
+    <message>
+        <source>Rand oben</source>
+        <translation>Top edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <translation>Soft border light – top edge</translation>
+    </message>
+    <message>
+        <source>Rand unten</source>
+        <translation>Bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <translation>Soft border light – bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <translation>Soft border light – masking</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <translation>Tilt-shift – radius</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <translation>Tilt-shift – transition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <translation>Tilt-shift – colour temperature</translation>
+    </message>
+    <message>
+        <source>Schärfeachse</source>
+        <translation>Focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <translation>Tilt-shift – focus axis</translation>
+    </message>
+    <message>
+        <source>Tilt Farbe</source>
+        <translation>Tilt colour</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Band width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <translation>Tilt colour – band width</translation>
+    </message>
+    <message>
+        <source>Luminanz erhalten</source>
+        <translation>Keep luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <translation>Tilt colour – keep luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <translation>Tilt colour – focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <translation>Tilt colour – tint colour</translation>
+    </message>
+    <message>
+        <source>Tilt Gamma</source>
+        <translation>Tilt gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <translation>Tilt gamma – gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <translation>Tilt gamma – band width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <translation>Tilt gamma – focus axis</translation>
+    </message>
+    <message>
+        <source>Stil Buttercreme</source>
+        <translation>Buttercream look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <translation>Buttercream look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <translation>Buttercream look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <translation>Buttercream look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <translation>Buttercream look – tint colour</translation>
+    </message>
+    <message>
+        <source>Stil Holga</source>
+        <translation>Holga look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <translation>Holga look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <translation>Holga look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <translation>Holga look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <translation>Holga look – centre</translation>
+    </message>
+    <message>
+        <source>Stil Orton</source>
+        <translation>Orton look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <translation>Orton look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <translation>Orton look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <translation>Orton look – grain</translation>
+    </message>
+    <message>
+        <source>Stil Lomo</source>
+        <translation>Lomo look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <translation>Lomo look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <translation>Lomo look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <translation>Lomo look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <translation>Lomo look – centre</translation>
+    </message>
+    <message>
+        <source>Stil Dragan</source>
+        <translation>Dragan look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <translation>Dragan look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <translation>Dragan look – brightness</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <translation>Dragan look – enhancement</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <translation>Dragan look – bleach</translation>
+    </message>
+    <message>
+        <source>Stil Lithografie</source>
+        <translation>Lith print look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <translation>Lith print look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <translation>Lith print look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <translation>Lith print look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <translation>Lith print look – tone colour</translation>
+    </message>
+    <message>
+        <source>Stil Infrarot</source>
+        <translation>Infrared look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <translation>Infrared look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <translation>Infrared look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <translation>Infrared look – grain</translation>
+    </message>
+    <message>
+        <source>Stil High Key</source>
+        <translation>High-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <translation>High-key look – strength</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <translation>High-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <translation>High-key look – colour intensity</translation>
+    </message>
+    <message>
+        <source>Feinkontrast</source>
+        <translation>Fine contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <translation>High-key look – fine contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <translation>High-key look – wash towards white</translation>
+    </message>
+    <message>
+        <source>Stil Low Key</source>
+        <translation>Low-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <translation>Low-key look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <translation>Low-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <translation>Low-key look – colour intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <translation>Low-key look – fine contrast</translation>
+    </message>
+    <message>
+        <source>Stil Crossentwicklung</source>
+        <translation>Cross-processing look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <translation>Cross-processing look – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <translation>Cross-processing look – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <translation>Cross-processing look – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <translation>Cross-processing look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <translation>Cross-processing look – grain</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Border light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <translation>Cross-processing look – border light</translation>
+    </message>
+    <message>
+        <source>Stil Indian Summer</source>
+        <translation>Indian summer look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <translation>Indian summer look – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <translation>Indian summer look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <translation>Indian summer look – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <translation>Indian summer look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <translation>Indian summer look – glow</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <translation>Underwater – depth</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <translation>Mandelbrot – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <translation>Mandelbrot – magnification</translation>
+    </message>
+    <message>
+        <source>Farbversatz</source>
+        <translation>Colour offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <translation>Mandelbrot – colour offset</translation>
+    </message>
+    <message>
+        <source>Farbbänder</source>
+        <translation>Colour bands</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <translation>Mandelbrot – colour bands</translation>
+    </message>
+    <message>
+        <source>Farbdrehung</source>
+        <translation>Colour twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <translation>Mandelbrot – colour twirl</translation>
+    </message>
+    <message>
+        <source>Kantenglättung</source>
+        <translation>Anti-aliasing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <translation>Mandelbrot – anti-aliasing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <translation>Mandelbrot – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <translation>Mandelbrot – colour</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <translation>C64 – block size</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillism</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <translation>Pointillism – rounds</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <translation>Pointillism – own colour</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>Zellgröße</source>
+        <translation>Cell size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <translation>Halftone – cell size</translation>
+    </message>
+    <message>
+        <source>Punktstärke</source>
+        <translation>Dot strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <translation>Halftone – dot strength</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Dot size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <translation>Halftone – dot size</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Cube size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <translation>Cubes – cube size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <translation>Cubes – own colour</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <translation>Cubes – spacing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <translation>Cubes – brightness</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <translation>Ornament – density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <translation>Ornament – brush size</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <translation>Ornament – amplitude</translation>
+    </message>
+    <message>
+        <source>Kurvenanzahl</source>
+        <translation>Number of curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <translation>Ornament – number of curves</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <translation>Ornament – frequency</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Taper</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <translation>Ornament – taper</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <translation>Ornament – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <translation>Ornament – tint colour</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Tile size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <translation>Photo mosaic – tile size</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <translation>Photo mosaic – grid</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Colour adaptation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <translation>Photo mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <translation>Theme mosaic – theme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <translation>Theme mosaic – tile size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <translation>Theme mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <translation>Bubbles – cell size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <translation>Bubbles – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <translation>Bubbles – light direction</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <translation>Air bubbles – count</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <translation>Air bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <translation>Air bubbles – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <translation>Air bubbles – spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <translation>Air bubbles – centre</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <translation>Soap bubbles – count</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <translation>Soap bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <translation>Soap bubbles – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <translation>Soap bubbles – spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <translation>Soap bubbles – centre</translation>
+    </message>
+    <message>
+        <source>Pop Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Felder</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <translation>Pop art – panels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <translation>Pop art – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>Farbspreizung</source>
+        <translation>Colour spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <translation>Pop art – colour spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <translation>Pop art – posterisation</translation>
+    </message>
+    <message>
+        <source>Pop Art (RYB)</source>
+        <translation>Pop art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <translation>Pop art (RYB) – panels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <translation>Pop art (RYB) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <translation>Pop art (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <translation>Pop art (RYB) – colour spread</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <translation>Pop art (RYB) – posterisation</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <translation>Psychedelic – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <translation>Psychedelic – saturation</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Colour changes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <translation>Psychedelic – colour changes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <translation>Psychedelic – masking</translation>
+    </message>
+    <message>
+        <source>Psychedelisch (RYB)</source>
+        <translation>Psychedelic (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <translation>Psychedelic (RYB) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <translation>Psychedelic (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <translation>Psychedelic (RYB) – colour changes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <translation>Psychedelic (RYB) – masking</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Posterise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <translation>Posterise – levels</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Wax painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <translation>Wax painting – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <translation>Wax painting – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <translation>Wax painting – light direction</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <translation>Flags – flag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <translation>Flags – strength</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <translation>Motif – motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <translation>Motif – strength</translation>
+    </message>
+    <message>
+        <source>Motiv (Hochformat)</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <translation>Motif (portrait) – motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <translation>Motif (portrait) – strength</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Strahllänge</source>
+        <translation>Ray length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <translation>Warp – ray length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <translation>Warp – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <translation>Warp – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <translation>Warp – masking</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <translation>Plastic – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <translation>Plastic – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <translation>Plastic – light direction</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <translation>Border – softness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <translation>Border – width</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <translation>Border – border colour</translation>
+    </message>
+    <message>
+        <source>Schwarz Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <translation>Black and white – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <translation>Black and white – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <translation>Black and white – masking</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Colour solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <translation>Colour solarisation – frequency</translation>
+    </message>
+    <message>
+        <source>Altern</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <translation>Ageing – age</translation>
+    </message>
+    <message>
+        <source>Körnungsmuster</source>
+        <translation>Grain pattern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <translation>Ageing – grain pattern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <translation>Ageing – tint colour</translation>
+    </message>
+    <message>
+        <source>Sinus Plasma</source>
+        <translation>Sine plasma</translation>
+    </message>
+    <message>
+        <source>Amplitude Rot</source>
+        <translation>Red amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <translation>Sine plasma – red amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Rot</source>
+        <translation>Red frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <translation>Sine plasma – red frequency 1</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Rot</source>
+        <translation>Red frequency 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <translation>Sine plasma – red frequency 2</translation>
+    </message>
+    <message>
+        <source>Amplitude Grün</source>
+        <translation>Green amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <translation>Sine plasma – green amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Grün</source>
+        <translation>Green frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <translation>Sine plasma – green frequency 1</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Grün</source>
+        <translation>Green frequency 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <translation>Sine plasma – green frequency 2</translation>
+    </message>
+    <message>
+        <source>Amplitude Blau</source>
+        <translation>Blue amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <translation>Sine plasma – blue amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Blau</source>
+        <translation>Blue frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <translation>Sine plasma – blue frequency 1</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Blau</source>
+        <translation>Blue frequency 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <translation>Sine plasma – blue frequency 2</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <translation>Polygons – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <translation>Polygons – density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <translation>Polygons – wax</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <translation>Polygons – shape</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <translation>Polygons – outline</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <translation>Polygons – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <translation>Polygons – tolerance</translation>
+    </message>
+    <message>
+        <source>Umrissfarbe</source>
+        <translation>Outline colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <translation>Polygons – outline colour</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <translation>Offset – horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <translation>Offset – vertical</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>Vertikal Trapez</source>
+        <translation>Vertical keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <translation>Keystone – vertical keystone</translation>
+    </message>
+    <message>
+        <source>Horizontal Trapez</source>
+        <translation>Horizontal keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <translation>Keystone – horizontal keystone</translation>
+    </message>
+    <message>
+        <source>Vertikal Dehnung</source>
+        <translation>Vertical stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <translation>Keystone – vertical stretch</translation>
+    </message>
+    <message>
+        <source>Horizontal Dehnung</source>
+        <translation>Horizontal stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <translation>Keystone – horizontal stretch</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <translation>Mirror horizontally – mirroring</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <translation>Mirror horizontally – axis</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <translation>Mirror vertically – mirroring</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <translation>Mirror vertically – axis</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Straighten the horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <translation>Straighten the horizon – tilt</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <translation>Straighten the horizon – zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <translation>Straighten the horizon – centre</translation>
+    </message>
+    <message>
+        <source>Bilderrahmen</source>
+        <translation>Picture frame</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <translation>Picture frame – picture size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <translation>Picture frame – centre</translation>
+    </message>
+    <message>
+        <source>Motivrahmen</source>
+        <translation>Motif frame</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <translation>Motif frame – tiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <translation>Motif frame – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <translation>Motif frame – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <translation>Motif frame – brightness</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <translation>Motif frame – blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <translation>Motif frame – picture size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 7</source>
+        <translation>Motif frame – unused</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Vertikal Neigung</source>
+        <translation>Vertical tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <translation>Perspective – vertical tilt</translation>
+    </message>
+    <message>
+        <source>Horizontal Neigung</source>
+        <translation>Horizontal tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <translation>Perspective – horizontal tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <translation>Perspective – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>Scherung</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Horizontal Scherung</source>
+        <translation>Horizontal shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <translation>Shear – horizontal shear</translation>
+    </message>
+    <message>
+        <source>Vertikal Scherung</source>
+        <translation>Vertical shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <translation>Shear – vertical shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <translation>Shear – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <translation>Shear – centre</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <translation>Stretch – horizontal stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <translation>Stretch – vertical stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <translation>Stretch – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <translation>Stretch – centre</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <translation>Magnet – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <translation>Magnet – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <translation>Magnet – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <translation>Magnet – centre</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Shift colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <translation>Shift colour channels – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <translation>Shift colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <translation>Shift colour channels – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <translation>Shift colour channels – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <translation>Shift colour channels – centre</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <translation>Airbag – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <translation>Airbag – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Glass structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <translation>Glass structure – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <translation>Glass structure – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <translation>Glass structure – light direction</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <translation>Twirl – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <translation>Twirl – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <translation>Twirl – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <translation>Twirl – centre</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <translation>Season – time of year</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <translation>Lightning – thickness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <translation>Lightning – intensity</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <translation>Lightning – branching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <translation>Lightning – aura</translation>
+    </message>
+    <message>
+        <source>Zittern</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <translation>Lightning – jitter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <translation>Lightning – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <translation>Lightning – course</translation>
+    </message>
+    <message>
+        <source>Blitzfarbe</source>
+        <translation>Lightning colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <translation>Lightning – lightning colour</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <translation>Fire – smoothing</translation>
+    </message>
+    <message>
+        <source>Flammenlänge</source>
+        <translation>Flame length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <translation>Fire – flame length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <translation>Fire – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <translation>Fire – sharpness</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <translation>Fire – wind</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <translation>Fire – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 7</source>
+        <translation>Fire – unused</translation>
+    </message>
+    <message>
+        <source>Flammenfarbe</source>
+        <translation>Flame colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <translation>Fire – flame colour</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <translation>Smoke – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 2</source>
+        <translation>Smoke – unused</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <translation>Smoke – density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <translation>Smoke – wind</translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <translation>Smoke – lift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <translation>Smoke – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <translation>Smoke – variant</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Smoke colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <translation>Smoke – smoke colour</translation>
+    </message>
+    <message>
+        <source>Weiches Kirlian Leuchten</source>
+        <translation>Soft Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <translation>Soft Kirlian glow – smoothing</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <translation>Soft Kirlian glow – length</translation>
+    </message>
+    <message>
+        <source>Feldstärke</source>
+        <translation>Field strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <translation>Soft Kirlian glow – field strength</translation>
+    </message>
+    <message>
+        <source>Fließendes Kirlian Leuchten</source>
+        <translation>Fluid Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <translation>Fluid Kirlian glow – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <translation>Fluid Kirlian glow – length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <translation>Fluid Kirlian glow – field strength</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <translation>Moon – size</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <translation>Moon – phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <translation>Moon – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <translation>Moon – colour</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <translation>Moon – halo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <translation>Moon – position</translation>
+    </message>
+    <message>
+        <source>Blendenfleck</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <translation>Lens flare – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <translation>Lens flare – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <translation>Lens flare – shape</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <translation>Lens flare – rays</translation>
+    </message>
+    <message>
+        <source>Strahlstärke</source>
+        <translation>Ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <translation>Lens flare – ray strength</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <translation>Lens flare – light source</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <translation>Lens flare – light colour</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <translation>Lens glow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <translation>Lens glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <translation>Lens glow – shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <translation>Lens glow – rays</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <translation>Lens glow – ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <translation>Lens glow – light source</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <translation>Lens glow – light colour</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <translation>Rain – density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <translation>Rain – length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <translation>Rain – tilt</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <translation>Rain – transparency</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <translation>Snow – density</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Flake size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <translation>Snow – flake size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <translation>Snow – brightness</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <translation>Rainbow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <translation>Rainbow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <translation>Rainbow – band width</translation>
+    </message>
+    <message>
+        <source>Linkes Ende</source>
+        <translation>Left end</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <translation>Rainbow – left end</translation>
+    </message>
+    <message>
+        <source>Rechtes Ende</source>
+        <translation>Right end</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <translation>Rainbow – right end</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <translation>Rainbow – position</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <translation>Aurora – brightness</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <translation>Aurora – height</translation>
+    </message>
+    <message>
+        <source>Welligkeit</source>
+        <translation>Waviness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <translation>Aurora – waviness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <translation>Aurora – variant</translation>
+    </message>
+    <message>
+        <source>Grundlinie</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <translation>Aurora – base line</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <translation>Aurora – colour</translation>
+    </message>
+    <message>
+        <source>Flächenmalerei</source>
+        <translation>Region painting</translation>
+    </message>
+    <message>
+        <source>Pfadlänge</source>
+        <translation>Path length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <translation>Region painting – path length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <translation>Region painting – tolerance</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Light border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <translation>Light border – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <translation>Light border – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <translation>Light border – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <translation>Light border – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <translation>Light border – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <translation>Light border – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <translation>Light border – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <translation>Light border – masking</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Light leak</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <translation>Light leak – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <translation>Light leak – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <translation>Light leak – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <translation>Light leak – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <translation>Light leak – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <translation>Light leak – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <translation>Light leak – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <translation>Light leak – masking</translation>
+    </message>
+    <message>
+        <source>Bokeh Leuchten</source>
+        <translation>Bokeh glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <translation>Bokeh glow – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <translation>Bokeh glow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <translation>Bokeh glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <translation>Bokeh glow – rotation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <translation>Bokeh glow – aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <translation>Bokeh glow – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <translation>Bokeh glow – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <translation>Bokeh glow – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <translation>Bokeh glow – masking</translation>
+    </message>
+    <message>
+        <source>Bokeh Herzen</source>
+        <translation>Heart bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <translation>Heart bokeh – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <translation>Heart bokeh – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <translation>Heart bokeh – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <translation>Heart bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <translation>Heart bokeh – aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <translation>Heart bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <translation>Heart bokeh – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <translation>Heart bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <translation>Heart bokeh – masking</translation>
+    </message>
+    <message>
+        <source>Bokeh Sterne</source>
+        <translation>Star bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <translation>Star bokeh – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <translation>Star bokeh – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <translation>Star bokeh – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <translation>Star bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <translation>Star bokeh – aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <translation>Star bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <translation>Star bokeh – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <translation>Star bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <translation>Star bokeh – masking</translation>
+    </message>
+    <message>
+        <source>Neonröhren</source>
+        <translation>Neon tubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <translation>Neon tubes – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <translation>Neon tubes – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <translation>Neon tubes – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <translation>Neon tubes – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <translation>Neon tubes – aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <translation>Neon tubes – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <translation>Neon tubes – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <translation>Neon tubes – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <translation>Neon tubes – masking</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <translation>Double exposure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <translation>Double exposure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <translation>Double exposure – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <translation>Double exposure – saturation</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <translation>Double exposure – section</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <translation>Double exposure – masking</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Film frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <translation>Film frame – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <translation>Film frame – strength</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <translation>Projection – variant</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <translation>Projection – share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <translation>Projection – magnification</translation>
+    </message>
+    <message>
+        <source>Umkehren</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <translation>Projection – upside down</translation>
+    </message>
+    <message>
+        <source>Strukturvignette</source>
+        <translation>Structure vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <translation>Structure vignette – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <translation>Structure vignette – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <translation>Structure vignette – course</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <translation>Structure vignette – centre</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Fabric structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <translation>Fabric structure – variant</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <translation>Fabric structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <translation>Fabric structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <translation>Fabric structure – displacement</translation>
+    </message>
+    <message>
+        <source>Leinenstruktur</source>
+        <translation>Linen structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <translation>Linen structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <translation>Linen structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <translation>Linen structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <translation>Linen structure – displacement</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <translation>Cracks – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <translation>Cracks – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <translation>Cracks – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <translation>Cracks – displacement</translation>
+    </message>
+    <message>
+        <source>Papierstruktur</source>
+        <translation>Paper structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <translation>Paper structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <translation>Paper structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <translation>Paper structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <translation>Paper structure – tint colour</translation>
+    </message>
+    <message>
+        <source>Metallstruktur</source>
+        <translation>Metal structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <translation>Metal structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <translation>Metal structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <translation>Metal structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <translation>Metal structure – displacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <translation>Metal structure – light direction</translation>
+    </message>
+    <message>
+        <source>Wellenstruktur</source>
+        <translation>Wave structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <translation>Wave structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <translation>Wave structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <translation>Wave structure – displacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <translation>Wave structure – light direction</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Jigsaw</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <translation>Jigsaw – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <translation>Jigsaw – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <translation>Jigsaw – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <translation>Jigsaw – light direction</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Light window</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <translation>Light window – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <translation>Light window – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <translation>Light window – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <translation>Light window – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <translation>Light window – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <translation>Light window – masking</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <translation>Laser – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <translation>Laser – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <translation>Laser – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <translation>Laser – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <translation>Laser – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <translation>Laser – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <translation>Laser – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <translation>Laser – masking</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette (exponentiell)</source>
+        <translation>Mask – vignette (exponential)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <translation>Mask – vignette (exponential) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <translation>Mask – vignette (exponential) – shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <translation>Mask – vignette (exponential) – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <translation>Mask – vignette (exponential) – show the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <translation>Mask – vignette (exponential) – position</translation>
+    </message>
+    <message>
+        <source>Maske - KI Tiefenkarte</source>
+        <translation>Mask – AI depth map</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <translation>Mask – AI depth map – depth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <translation>Mask – AI depth map – smooth the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <translation>Mask – AI depth map – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <translation>Mask – AI depth map – show the mask</translation>
+    </message>
+    <message>
+        <source>Maske - KI Himmel</source>
+        <translation>Mask – AI sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <translation>Mask – AI sky – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <translation>Mask – AI sky – smooth the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <translation>Mask – AI sky – invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <translation>Mask – AI sky – show the mask</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -18853,6 +18853,4890 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Distorsion en vagues – masquage selon la valeur tonale</translation>
     </message>
+    <message>
+        <source>KI Iter Tonemapping 1</source>
+        <translation>Mappage tonal itératif IA 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <translation>Mappage tonal itératif IA 1 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <translation>Mappage tonal itératif IA 1 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <translation>Mappage tonal itératif IA 1 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
+        <translation>Mappage tonal itératif IA 1 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 5</source>
+        <translation>Mappage tonal itératif IA 1 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <translation>Mappage tonal itératif IA 1 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 2</source>
+        <translation>Mappage tonal itératif IA 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <translation>Mappage tonal itératif IA 2 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <translation>Mappage tonal itératif IA 2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <translation>Mappage tonal itératif IA 2 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
+        <translation>Mappage tonal itératif IA 2 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 5</source>
+        <translation>Mappage tonal itératif IA 2 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <translation>Mappage tonal itératif IA 2 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 3</source>
+        <translation>Mappage tonal itératif IA 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <translation>Mappage tonal itératif IA 3 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <translation>Mappage tonal itératif IA 3 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <translation>Mappage tonal itératif IA 3 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
+        <translation>Mappage tonal itératif IA 3 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 5</source>
+        <translation>Mappage tonal itératif IA 3 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <translation>Mappage tonal itératif IA 3 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping 4</source>
+        <translation>Mappage tonal itératif IA 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <translation>Mappage tonal itératif IA 4 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <translation>Mappage tonal itératif IA 4 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <translation>Mappage tonal itératif IA 4 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
+        <translation>Mappage tonal itératif IA 4 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 5</source>
+        <translation>Mappage tonal itératif IA 4 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <translation>Mappage tonal itératif IA 4 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U1</source>
+        <translation>Mappage tonal itératif IA U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <translation>Mappage tonal itératif IA U1 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <translation>Mappage tonal itératif IA U1 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <translation>Mappage tonal itératif IA U1 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
+        <translation>Mappage tonal itératif IA U1 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 5</source>
+        <translation>Mappage tonal itératif IA U1 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <translation>Mappage tonal itératif IA U1 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U2</source>
+        <translation>Mappage tonal itératif IA U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <translation>Mappage tonal itératif IA U2 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <translation>Mappage tonal itératif IA U2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <translation>Mappage tonal itératif IA U2 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
+        <translation>Mappage tonal itératif IA U2 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 5</source>
+        <translation>Mappage tonal itératif IA U2 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <translation>Mappage tonal itératif IA U2 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U3</source>
+        <translation>Mappage tonal itératif IA U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <translation>Mappage tonal itératif IA U3 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <translation>Mappage tonal itératif IA U3 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <translation>Mappage tonal itératif IA U3 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
+        <translation>Mappage tonal itératif IA U3 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 5</source>
+        <translation>Mappage tonal itératif IA U3 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <translation>Mappage tonal itératif IA U3 – masquage</translation>
+    </message>
+    <message>
+        <source>KI Iter Tonemapping U4</source>
+        <translation>Mappage tonal itératif IA U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <translation>Mappage tonal itératif IA U4 – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <translation>Mappage tonal itératif IA U4 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <translation>Mappage tonal itératif IA U4 – compression des lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
+        <translation>Mappage tonal itératif IA U4 – macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 5</source>
+        <translation>Mappage tonal itératif IA U4 – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <translation>Mappage tonal itératif IA U4 – masquage</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <translation>Netteté par gradient – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <translation>Netteté par gradient – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <translation>Netteté par gradient – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <translation>Netteté par gradient – protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>Detailmodulation</source>
+        <translation>Modulation des détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <translation>Netteté par gradient – modulation des détails</translation>
+    </message>
+    <message>
+        <source>Farbton erhalten</source>
+        <translation>Conserver la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <translation>Netteté par gradient – conserver la teinte</translation>
+    </message>
+    <message>
+        <source>Lokale Kernel-Schärfung</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <translation>Netteté par noyau local – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <translation>Netteté par noyau local – force</translation>
+    </message>
+    <message>
+        <source>Wertschutz</source>
+        <translation>Protection des valeurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <translation>Netteté par noyau local – protection des valeurs</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <translation>Netteté par noyau local – pondération</translation>
+    </message>
+    <message>
+        <source>Entrauschen (HD)</source>
+        <translation>Débruitage (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <translation>Débruitage (HD) – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <translation>Débruitage (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <translation>Débruitage (HD) – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen (UHD)</source>
+        <translation>Débruitage (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <translation>Débruitage (UHD) – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <translation>Débruitage (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <translation>Débruitage (UHD) – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen (U2HD)</source>
+        <translation>Débruitage (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <translation>Débruitage (U2HD) – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <translation>Débruitage (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <translation>Débruitage (U2HD) – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz maskiert</source>
+        <translation>Débruitage de luminance masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <translation>Débruitage de luminance masqué – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <translation>Débruitage de luminance masqué – qualité</translation>
+    </message>
+    <message>
+        <source>Maskenstärke</source>
+        <translation>Force du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <translation>Débruitage de luminance masqué – force du masque</translation>
+    </message>
+    <message>
+        <source>Maskenglättung</source>
+        <translation>Lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <translation>Débruitage de luminance masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <translation>Débruitage de luminance masqué – luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <translation>Débruitage de luminance masqué – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <translation>Débruitage de luminance masqué – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <translation>Débruitage de luminance masqué – masquage</translation>
+    </message>
+    <message>
+        <source>JPG Artefakte entfernen maskiert</source>
+        <translation>Suppression masquée des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <translation>Suppression masquée des artefacts JPEG – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <translation>Suppression masquée des artefacts JPEG – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <translation>Suppression masquée des artefacts JPEG – force du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <translation>Suppression masquée des artefacts JPEG – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <translation>Suppression masquée des artefacts JPEG – luminosité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <translation>Suppression masquée des artefacts JPEG – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <translation>Suppression masquée des artefacts JPEG – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <translation>Suppression masquée des artefacts JPEG – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbe</source>
+        <translation>Débruitage des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <translation>Débruitage des couleurs – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <translation>Débruitage des couleurs – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <translation>Débruitage des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz glätten</source>
+        <translation>Débruitage par lissage de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <translation>Débruitage par lissage de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <translation>Débruitage par lissage de luminance – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <translation>Débruitage par lissage de luminance – masquage</translation>
+    </message>
+    <message>
+        <source>Entrauschen Struktur wiederherstellen</source>
+        <translation>Débruitage avec récupération de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <translation>Débruitage avec récupération de structure – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <translation>Débruitage avec récupération de structure – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <translation>Débruitage avec récupération de structure – masquage</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <translation>Renforcer les détails – rayon</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <translation>Renforcer les détails – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <translation>Renforcer les détails – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <translation>Renforcer les détails – masquage</translation>
+    </message>
+    <message>
+        <source>Farbdetails verstärken</source>
+        <translation>Renforcer les détails de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <translation>Renforcer les détails de couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <translation>Renforcer les détails de couleur – détail</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro-contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <translation>Renforcer les détails de couleur – micro-contraste</translation>
+    </message>
+    <message>
+        <source>Zielfarbe</source>
+        <translation>Couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <translation>Renforcer les détails de couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>Künstlerische Details</source>
+        <translation>Détails artistiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <translation>Détails artistiques – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <translation>Détails artistiques – détail</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Lisser l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <translation>Lisser l'image – rayon</translation>
+    </message>
+    <message>
+        <source>Kantenschärfe</source>
+        <translation>Netteté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <translation>Lisser l'image – netteté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <translation>Lisser l'image – masquage</translation>
+    </message>
+    <message>
+        <source>Farbkanäle glätten</source>
+        <translation>Lisser les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <translation>Lisser les canaux de couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <translation>Lisser les canaux de couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <translation>Lisser les canaux de couleur – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <translation>Lisser les canaux de couleur – bleu</translation>
+    </message>
+    <message>
+        <source>Streulicht</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <translation>Voile lumineux – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <translation>Voile lumineux – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <translation>Voile lumineux – masquage</translation>
+    </message>
+    <message>
+        <source>Gauß Weichzeichner</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <translation>Flou gaussien – taille</translation>
+    </message>
+    <message>
+        <source>Gauß Sättigung glätten</source>
+        <translation>Lissage gaussien de la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <translation>Lissage gaussien de la saturation – taille</translation>
+    </message>
+    <message>
+        <source>Gauß Aura</source>
+        <translation>Aura gaussienne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <translation>Aura gaussienne – taille</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <translation>Aura gaussienne – aura</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <translation>Aura gaussienne – assombrissement</translation>
+    </message>
+    <message>
+        <source>Chroma ausgleichen</source>
+        <translation>Équilibrer la chrominance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <translation>Équilibrer la chrominance – force</translation>
+    </message>
+    <message>
+        <source>Durchläufe</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <translation>Équilibrer la chrominance – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <translation>Équilibrer la chrominance – masquage</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <translation>Contour local – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <translation>Contour local – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <translation>Contour local – masquage</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <translation>Contraste des couleurs – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <translation>Contraste des couleurs – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <translation>Contraste des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>Farbe glätten</source>
+        <translation>Lisser une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <translation>Lisser une couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <translation>Lisser une couleur – netteté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <translation>Lisser une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Lisser le ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <translation>Lisser le ciel – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <translation>Lisser le ciel – netteté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <translation>Lisser le ciel – couleur cible</translation>
+    </message>
+    <message>
+        <source>Gradient HD Schärfen</source>
+        <translation>Netteté HD par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <translation>Netteté HD par gradient – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <translation>Netteté HD par gradient – force</translation>
+    </message>
+    <message>
+        <source>Mischung</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <translation>Netteté HD par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 4</source>
+        <translation>Netteté HD par gradient – inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <translation>Netteté HD par gradient – masquage</translation>
+    </message>
+    <message>
+        <source>Gradient weichzeichnen</source>
+        <translation>Adoucissement par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <translation>Adoucissement par gradient – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <translation>Adoucissement par gradient – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <translation>Adoucissement par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 4</source>
+        <translation>Adoucissement par gradient – inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <translation>Adoucissement par gradient – masquage</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast maskiert</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <translation>Contraste local masqué – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <translation>Contraste local masqué – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <translation>Contraste local masqué – force du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <translation>Contraste local masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <translation>Contraste local masqué – luminosité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <translation>Contraste local masqué – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <translation>Contraste local masqué – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <translation>Contraste local masqué – masquage</translation>
+    </message>
+    <message>
+        <source>Vignettierung reduzieren</source>
+        <translation>Réduire le vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <translation>Réduire le vignetage – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <translation>Réduire le vignetage – itérations</translation>
+    </message>
+    <message>
+        <source>Bildglühen</source>
+        <translation>Éclat de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <translation>Éclat de l'image – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <translation>Éclat de l'image – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <translation>Éclat de l'image – température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <translation>Éclat de l'image – masquage</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <translation>Lumière néon – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <translation>Lumière néon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <translation>Lumière néon – assombrissement</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <translation>Lumière néon – couleur néon</translation>
+    </message>
+    <message>
+        <source>Original überblenden</source>
+        <translation>Fondu avec l'original</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <translation>Fondu avec l'original – quantité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <translation>Fondu avec l'original – masquage</translation>
+    </message>
+    <message>
+        <source>Farbe mischen</source>
+        <translation>Mélanger une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <translation>Mélanger une couleur – quantité</translation>
+    </message>
+    <message>
+        <source>Mischfarbe</source>
+        <translation>Couleur de mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <translation>Mélanger une couleur – couleur de mélange</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <translation>Balance des blancs locale – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <translation>Balance des blancs locale – force</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Filterfarbton</source>
+        <translation>Teinte du filtre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <translation>Filtre de couleur – teinte du filtre</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Force du filtre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <translation>Filtre de couleur – force du filtre</translation>
+    </message>
+    <message>
+        <source>Grauanteil</source>
+        <translation>Part de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <translation>Filtre de couleur – part de gris</translation>
+    </message>
+    <message>
+        <source>Gewogener RGB Punkt</source>
+        <translation>Point RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <translation>Point RVB pondéré – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <translation>Point RVB pondéré – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <translation>Point RVB pondéré – bleu</translation>
+    </message>
+    <message>
+        <source>Halb gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir et blanc semi-pondéré</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <translation>Point noir et blanc semi-pondéré – écart</translation>
+    </message>
+    <message>
+        <source>Doppelte dynamische Helligkeit</source>
+        <translation>Luminosité dynamique double</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <translation>Luminosité dynamique double – intensité</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <translation>Luminosité dynamique double – compression</translation>
+    </message>
+    <message>
+        <source>Farbe aufhellen</source>
+        <translation>Lavis de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <translation>Lavis de couleur – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <translation>Lavis de couleur – masquage</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <translation>Yeux rouges – force</translation>
+    </message>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation>Traitement sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <translation>Traitement sans blanchiment – contraste</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <translation>Traitement sans blanchiment – désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <translation>Traitement sans blanchiment – masquage</translation>
+    </message>
+    <message>
+        <source>Farbauszug</source>
+        <translation>Couleur isolée</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Courbe des gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <translation>Couleur isolée – courbe des gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <translation>Couleur isolée – couleur cible</translation>
+    </message>
+    <message>
+        <source>Farbauszug umgekehrt</source>
+        <translation>Couleur isolée inversée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <translation>Couleur isolée inversée – courbe des gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <translation>Couleur isolée inversée – couleur cible</translation>
+    </message>
+    <message>
+        <source>Farbe Licht/Schatten</source>
+        <translation>Couleur des hautes lumières et des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <translation>Couleur des hautes lumières et des ombres – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <translation>Couleur des hautes lumières et des ombres – ombres</translation>
+    </message>
+    <message>
+        <source>RGB Normalisieren</source>
+        <translation>Normaliser RVB</translation>
+    </message>
+    <message>
+        <source>Schatten Rot</source>
+        <translation>Ombres rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <translation>Normaliser RVB – ombres rouges</translation>
+    </message>
+    <message>
+        <source>Lichter Rot</source>
+        <translation>Hautes lumières rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <translation>Normaliser RVB – hautes lumières rouges</translation>
+    </message>
+    <message>
+        <source>Schatten Grün</source>
+        <translation>Ombres vertes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <translation>Normaliser RVB – ombres vertes</translation>
+    </message>
+    <message>
+        <source>Lichter Grün</source>
+        <translation>Hautes lumières vertes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <translation>Normaliser RVB – hautes lumières vertes</translation>
+    </message>
+    <message>
+        <source>Schatten Blau</source>
+        <translation>Ombres bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <translation>Normaliser RVB – ombres bleues</translation>
+    </message>
+    <message>
+        <source>Lichter Blau</source>
+        <translation>Hautes lumières bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <translation>Normaliser RVB – hautes lumières bleues</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>Referenzbild</source>
+        <translation>Image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <translation>Harmonie des couleurs – image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <translation>Harmonie des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <translation>Harmonie des couleurs – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <translation>Harmonie des couleurs – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <translation>Harmonie des couleurs – saturation</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <translation>Harmonie des couleurs – ciel</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <translation>Harmonie des couleurs – peau</translation>
+    </message>
+    <message>
+        <source>Farbharmonie A</source>
+        <translation>Harmonie des couleurs A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <translation>Harmonie des couleurs A – image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <translation>Harmonie des couleurs A – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <translation>Harmonie des couleurs A – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <translation>Harmonie des couleurs A – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <translation>Harmonie des couleurs A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <translation>Harmonie des couleurs A – ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <translation>Harmonie des couleurs A – peau</translation>
+    </message>
+    <message>
+        <source>Farbharmonie B</source>
+        <translation>Harmonie des couleurs B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <translation>Harmonie des couleurs B – image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <translation>Harmonie des couleurs B – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <translation>Harmonie des couleurs B – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <translation>Harmonie des couleurs B – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <translation>Harmonie des couleurs B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <translation>Harmonie des couleurs B – ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <translation>Harmonie des couleurs B – peau</translation>
+    </message>
+    <message>
+        <source>Farbharmonie C</source>
+        <translation>Harmonie des couleurs C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <translation>Harmonie des couleurs C – image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <translation>Harmonie des couleurs C – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <translation>Harmonie des couleurs C – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <translation>Harmonie des couleurs C – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <translation>Harmonie des couleurs C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <translation>Harmonie des couleurs C – ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <translation>Harmonie des couleurs C – peau</translation>
+    </message>
+    <message>
+        <source>Farbharmonie D</source>
+        <translation>Harmonie des couleurs D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <translation>Harmonie des couleurs D – image de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <translation>Harmonie des couleurs D – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <translation>Harmonie des couleurs D – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <translation>Harmonie des couleurs D – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <translation>Harmonie des couleurs D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <translation>Harmonie des couleurs D – ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <translation>Harmonie des couleurs D – peau</translation>
+    </message>
+    <message>
+        <source>Helligkeit anpassen</source>
+        <translation>Ajuster la luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit 1</source>
+        <translation>Luminosité 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <translation>Ajuster la luminosité – luminosité 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit 2</source>
+        <translation>Luminosité 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <translation>Ajuster la luminosité – luminosité 2</translation>
+    </message>
+    <message>
+        <source>Helligkeit 3</source>
+        <translation>Luminosité 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <translation>Ajuster la luminosité – luminosité 3</translation>
+    </message>
+    <message>
+        <source>Helligkeit 4</source>
+        <translation>Luminosité 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <translation>Ajuster la luminosité – luminosité 4</translation>
+    </message>
+    <message>
+        <source>Helligkeit 5</source>
+        <translation>Luminosité 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <translation>Ajuster la luminosité – luminosité 5</translation>
+    </message>
+    <message>
+        <source>Helligkeit 6</source>
+        <translation>Luminosité 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <translation>Ajuster la luminosité – luminosité 6</translation>
+    </message>
+    <message>
+        <source>Helligkeit 7</source>
+        <translation>Luminosité 7</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <translation>Ajuster la luminosité – luminosité 7</translation>
+    </message>
+    <message>
+        <source>Helligkeit 8</source>
+        <translation>Luminosité 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <translation>Ajuster la luminosité – luminosité 8</translation>
+    </message>
+    <message>
+        <source>Licht formen</source>
+        <translation>Modeleur de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <translation>Modeleur de lumière – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <translation>Modeleur de lumière – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <translation>Modeleur de lumière – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <translation>Réflecteur – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Reflektorfarbe</source>
+        <translation>Couleur du réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <translation>Réflecteur – couleur du réflecteur</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <translation>Relief doux – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <translation>Relief doux – force</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Adoucissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <translation>Relief doux – adoucissement</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Teinte ajoutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <translation>Relief doux – teinte ajoutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <translation>Relief doux – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Tönungsfarbe</source>
+        <translation>Couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <translation>Relief doux – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <translation>Flou directionnel – lueur</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <translation>Flou directionnel – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <translation>Flou directionnel – masquage</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <translation>Flou horizontal – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <translation>Flou horizontal – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <translation>Flou horizontal – masquage</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <translation>Flou vertical – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <translation>Flou vertical – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <translation>Flou vertical – masquage</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfe</source>
+        <translation>Netteté directionnelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <translation>Netteté directionnelle – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <translation>Netteté directionnelle – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <translation>Netteté directionnelle – masquage</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Longueur d'arc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <translation>Flou radial – longueur d'arc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <translation>Flou radial – rotation</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Stärkekurve</source>
+        <translation>Courbe de force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <translation>Sépia – courbe de force</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Couleur du ton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <translation>Sépia – couleur du ton</translation>
+    </message>
+    <message>
+        <source>Gamma Farbe</source>
+        <translation>Gamma des couleurs</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <translation>Gamma des couleurs – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <translation>Gamma des couleurs – gamma du vert</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <translation>Gamma des couleurs – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>Sigmoid Farbe</source>
+        <translation>Couleur sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <translation>Couleur sigmoïde – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>Steilheit Rot</source>
+        <translation>Pente du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <translation>Couleur sigmoïde – pente du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <translation>Couleur sigmoïde – gamma du vert</translation>
+    </message>
+    <message>
+        <source>Steilheit Grün</source>
+        <translation>Pente du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <translation>Couleur sigmoïde – pente du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <translation>Couleur sigmoïde – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>Steilheit Blau</source>
+        <translation>Pente du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <translation>Couleur sigmoïde – pente du bleu</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <translation>Palette de couleurs – rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <translation>Palette de couleurs – orange</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <translation>Palette de couleurs – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <translation>Palette de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <translation>Palette de couleurs – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <translation>Palette de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <translation>Palette de couleurs – magenta</translation>
+    </message>
+    <message>
+        <source>Rosa</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <translation>Palette de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>Farbpalette HSL</source>
+        <translation>Palette de couleurs TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <translation>Palette de couleurs TSL – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <translation>Palette de couleurs TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <translation>Palette de couleurs TSL – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <translation>Palette de couleurs TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <translation>Palette de couleurs TSL – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <translation>Palette de couleurs TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <translation>Palette de couleurs TSL – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <translation>Palette de couleurs TSL – rose</translation>
+    </message>
+    <message>
+        <source>Helligkeitspalette HSL</source>
+        <translation>Palette de luminosité TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <translation>Palette de luminosité TSL – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <translation>Palette de luminosité TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <translation>Palette de luminosité TSL – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <translation>Palette de luminosité TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <translation>Palette de luminosité TSL – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <translation>Palette de luminosité TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <translation>Palette de luminosité TSL – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <translation>Palette de luminosité TSL – rose</translation>
+    </message>
+    <message>
+        <source>Farbtonpalette HSL</source>
+        <translation>Palette de teintes TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <translation>Palette de teintes TSL – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <translation>Palette de teintes TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <translation>Palette de teintes TSL – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <translation>Palette de teintes TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <translation>Palette de teintes TSL – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <translation>Palette de teintes TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <translation>Palette de teintes TSL – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <translation>Palette de teintes TSL – rose</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <translation>Spectre de couleurs – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <translation>Spectre de couleurs – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <translation>Spectre de couleurs – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <translation>Spectre de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <translation>Spectre de couleurs – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <translation>Spectre de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <translation>Spectre de couleurs – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <translation>Spectre de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>Erweitertes Farbspektrum</source>
+        <translation>Spectre de couleurs étendu</translation>
+    </message>
+    <message>
+        <source>Rot/Orange</source>
+        <translation>Rouge/orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <translation>Spectre de couleurs étendu – rouge/orange</translation>
+    </message>
+    <message>
+        <source>Orange/Gelb</source>
+        <translation>Orange/jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <translation>Spectre de couleurs étendu – orange/jaune</translation>
+    </message>
+    <message>
+        <source>Gelb/Grün</source>
+        <translation>Jaune/vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <translation>Spectre de couleurs étendu – jaune/vert</translation>
+    </message>
+    <message>
+        <source>Grün/Cyan</source>
+        <translation>Vert/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <translation>Spectre de couleurs étendu – vert/cyan</translation>
+    </message>
+    <message>
+        <source>Cyan/Blau</source>
+        <translation>Cyan/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <translation>Spectre de couleurs étendu – cyan/bleu</translation>
+    </message>
+    <message>
+        <source>Blau/Violett</source>
+        <translation>Bleu/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <translation>Spectre de couleurs étendu – bleu/violet</translation>
+    </message>
+    <message>
+        <source>Magenta/Rosa</source>
+        <translation>Magenta/rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <translation>Spectre de couleurs étendu – magenta/rose</translation>
+    </message>
+    <message>
+        <source>Rosa/Rot</source>
+        <translation>Rose/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <translation>Spectre de couleurs étendu – rose/rouge</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <translation>Balance des couleurs – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <translation>Balance des couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <translation>Balance des couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>Farbkanäle tauschen</source>
+        <translation>Échanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Rot/Grün</source>
+        <translation>Rouge/vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <translation>Échanger les canaux de couleur – rouge/vert</translation>
+    </message>
+    <message>
+        <source>Rot/Blau</source>
+        <translation>Rouge/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <translation>Échanger les canaux de couleur – rouge/bleu</translation>
+    </message>
+    <message>
+        <source>Grün/Blau</source>
+        <translation>Vert/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <translation>Échanger les canaux de couleur – vert/bleu</translation>
+    </message>
+    <message>
+        <source>Chromatischer Zoom</source>
+        <translation>Zoom chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <translation>Zoom chromatique – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <translation>Zoom chromatique – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <translation>Zoom chromatique – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
+        <translation>Zoom chromatique – inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <translation>Zoom chromatique – centre</translation>
+    </message>
+    <message>
+        <source>Histogramm ausgleichen</source>
+        <translation>Égaliser l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <translation>Égaliser l'histogramme – force</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weiß Korrektur</source>
+        <translation>Correction du noir et du blanc</translation>
+    </message>
+    <message>
+        <source>Lichter Helligkeit</source>
+        <translation>Luminosité des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <translation>Correction du noir et du blanc – luminosité des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter Cyan/Rot</source>
+        <translation>Hautes lumières cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <translation>Correction du noir et du blanc – hautes lumières cyan/rouge</translation>
+    </message>
+    <message>
+        <source>Lichter Magenta/Grün</source>
+        <translation>Hautes lumières magenta/vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <translation>Correction du noir et du blanc – hautes lumières magenta/vert</translation>
+    </message>
+    <message>
+        <source>Lichter Gelb/Blau</source>
+        <translation>Hautes lumières jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <translation>Correction du noir et du blanc – hautes lumières jaune/bleu</translation>
+    </message>
+    <message>
+        <source>Schatten Helligkeit</source>
+        <translation>Luminosité des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <translation>Correction du noir et du blanc – luminosité des ombres</translation>
+    </message>
+    <message>
+        <source>Schatten Cyan/Rot</source>
+        <translation>Ombres cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <translation>Correction du noir et du blanc – ombres cyan/rouge</translation>
+    </message>
+    <message>
+        <source>Schatten Magenta/Grün</source>
+        <translation>Ombres magenta/vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <translation>Correction du noir et du blanc – ombres magenta/vert</translation>
+    </message>
+    <message>
+        <source>Schatten Gelb/Blau</source>
+        <translation>Ombres jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <translation>Correction du noir et du blanc – ombres jaune/bleu</translation>
+    </message>
+    <message>
+        <source>Tonkalibrierung</source>
+        <translation>Calibrage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <translation>Calibrage des tons – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <translation>Calibrage des tons – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <translation>Calibrage des tons – bleu</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <translation>Calibrage des tons – luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <translation>Calibrage des tons – largeur</translation>
+    </message>
+    <message>
+        <source>Kurven anzeigen</source>
+        <translation>Afficher les courbes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <translation>Calibrage des tons – afficher les courbes</translation>
+    </message>
+    <message>
+        <source>Kalibrierfarbe</source>
+        <translation>Couleur d'étalonnage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <translation>Calibrage des tons – couleur d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Luminanz glätten</source>
+        <translation>Aplanir la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <translation>Aplanir la luminance – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <translation>Aplanir la luminance – lissage</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <translation>Aplanir la luminance – correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <translation>Aplanir la luminance – couleur cible</translation>
+    </message>
+    <message>
+        <source>Samtweich</source>
+        <translation>Douceur veloutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <translation>Douceur veloutée – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <translation>Douceur veloutée – taille</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <translation>Douceur veloutée – agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <translation>Douceur veloutée – écart</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <translation>Douceur veloutée – centre</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit</source>
+        <translation>Teinte, saturation et valeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <translation>Teinte, saturation et valeur – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <translation>Teinte, saturation et valeur – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <translation>Teinte, saturation et valeur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <translation>Teinte, saturation et valeur – masquage</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Helligkeit (RYB)</source>
+        <translation>Teinte, saturation et valeur (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <translation>Teinte, saturation et valeur (RJB) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <translation>Teinte, saturation et valeur (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <translation>Teinte, saturation et valeur (RJB) – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <translation>Teinte, saturation et valeur (RJB) – masquage</translation>
+    </message>
+    <message>
+        <source>Farbe gezielt anpassen</source>
+        <translation>Ajuster une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <translation>Ajuster une couleur – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <translation>Ajuster une couleur – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <translation>Ajuster une couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <translation>Ajuster une couleur – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <translation>Ajuster une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>Farbtonverschiebung</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <translation>Décalage de teinte – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <translation>Décalage de teinte – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <translation>Décalage de teinte – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <translation>Décalage de teinte – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <translation>Décalage de teinte – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <translation>Décalage de teinte – magenta</translation>
+    </message>
+    <message>
+        <source>Farbbelichtung</source>
+        <translation>Exposition par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <translation>Exposition par couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <translation>Exposition par couleur – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <translation>Exposition par couleur – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <translation>Exposition par couleur – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <translation>Exposition par couleur – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <translation>Exposition par couleur – magenta</translation>
+    </message>
+    <message>
+        <source>Zentrumslicht</source>
+        <translation>Lumière centrale</translation>
+    </message>
+    <message>
+        <source>Zentrum hell</source>
+        <translation>Luminosité du centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <translation>Lumière centrale – luminosité du centre</translation>
+    </message>
+    <message>
+        <source>Umgebung hell</source>
+        <translation>Luminosité des alentours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <translation>Lumière centrale – luminosité des alentours</translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation>Suivre le format de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <translation>Lumière centrale – suivre le format de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <translation>Lumière centrale – centre</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Graupunkt</source>
+        <translation>Point gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <translation>Balance des blancs – point gris</translation>
+    </message>
+    <message>
+        <source>Schwarz/Weißpunkt (Perzentil)</source>
+        <translation>Point noir et blanc (percentile)</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <translation>Point noir et blanc (percentile) – point noir</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Point médian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <translation>Point noir et blanc (percentile) – point médian</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <translation>Point noir et blanc (percentile) – point blanc</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <translation>Double contour – rayon</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <translation>Double contour – douceur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <translation>Double contour – masquage</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <translation>Supprimer les artefacts – lissage</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <translation>Supprimer les artefacts – niveaux</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <translation>Supprimer les artefacts – niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Rasterung (Floyd-Steinberg)</source>
+        <translation>Tramage (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <translation>Tramage (Floyd-Steinberg) – force</translation>
+    </message>
+    <message>
+        <source>Spitzlichter schützen</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <translation>Protéger les hautes lumières – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <translation>Protéger les hautes lumières – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
+        <translation>Protéger les hautes lumières – contraste</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <translation>Contour doux – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <translation>Contour doux – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <translation>Contour doux – masquage</translation>
+    </message>
+    <message>
+        <source>Weicher RGB Kontrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <translation>Contraste RVB doux – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <translation>Contraste RVB doux – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <translation>Contraste RVB doux – masquage</translation>
+    </message>
+    <message>
+        <source>Weiches Randlicht</source>
+        <translation>Lumière de bord douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <translation>Lumière de bord douce – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <translation>Lumière de bord douce – force</translation>
+    </message>
+    <message>
+        <source>Rand links</source>
+        <translation>Bord gauche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <translation>Lumière de bord douce – bord gauche</translation>
+    </message>
+    <message>
+        <source>Rand rechts</source>
+        <translation>Bord droit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <translation>Lumière de bord douce – bord droit</translation>
+    </message>
+    <message>
+        <source>Rand oben</source>
+        <translation>Bord supérieur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <translation>Lumière de bord douce – bord supérieur</translation>
+    </message>
+    <message>
+        <source>Rand unten</source>
+        <translation>Bord inférieur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <translation>Lumière de bord douce – bord inférieur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <translation>Lumière de bord douce – masquage</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <translation>Tilt-shift – rayon</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <translation>Tilt-shift – transition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <translation>Tilt-shift – température de couleur</translation>
+    </message>
+    <message>
+        <source>Schärfeachse</source>
+        <translation>Axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <translation>Tilt-shift – axe de netteté</translation>
+    </message>
+    <message>
+        <source>Tilt Farbe</source>
+        <translation>Couleur tilt</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <translation>Couleur tilt – largeur de bande</translation>
+    </message>
+    <message>
+        <source>Luminanz erhalten</source>
+        <translation>Conserver la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <translation>Couleur tilt – conserver la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <translation>Couleur tilt – axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <translation>Couleur tilt – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Tilt Gamma</source>
+        <translation>Gamma tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <translation>Gamma tilt – correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <translation>Gamma tilt – largeur de bande</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <translation>Gamma tilt – axe de netteté</translation>
+    </message>
+    <message>
+        <source>Stil Buttercreme</source>
+        <translation>Style crème au beurre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <translation>Style crème au beurre – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <translation>Style crème au beurre – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <translation>Style crème au beurre – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <translation>Style crème au beurre – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Stil Holga</source>
+        <translation>Style Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <translation>Style Holga – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <translation>Style Holga – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <translation>Style Holga – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <translation>Style Holga – centre</translation>
+    </message>
+    <message>
+        <source>Stil Orton</source>
+        <translation>Style Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <translation>Style Orton – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <translation>Style Orton – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <translation>Style Orton – grain</translation>
+    </message>
+    <message>
+        <source>Stil Lomo</source>
+        <translation>Style Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <translation>Style Lomo – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <translation>Style Lomo – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <translation>Style Lomo – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <translation>Style Lomo – centre</translation>
+    </message>
+    <message>
+        <source>Stil Dragan</source>
+        <translation>Style Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <translation>Style Dragan – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <translation>Style Dragan – luminosité</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Renforcement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <translation>Style Dragan – renforcement</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <translation>Style Dragan – blanchiment</translation>
+    </message>
+    <message>
+        <source>Stil Lithografie</source>
+        <translation>Style tirage lith</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <translation>Style tirage lith – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <translation>Style tirage lith – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <translation>Style tirage lith – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <translation>Style tirage lith – couleur du ton</translation>
+    </message>
+    <message>
+        <source>Stil Infrarot</source>
+        <translation>Style infrarouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <translation>Style infrarouge – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <translation>Style infrarouge – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <translation>Style infrarouge – grain</translation>
+    </message>
+    <message>
+        <source>Stil High Key</source>
+        <translation>Style high key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <translation>Style high key – force</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <translation>Style high key – contraste local</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <translation>Style high key – intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Feinkontrast</source>
+        <translation>Contraste fin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <translation>Style high key – contraste fin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <translation>Style high key – éclaircissement vers le blanc</translation>
+    </message>
+    <message>
+        <source>Stil Low Key</source>
+        <translation>Style low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <translation>Style low key – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <translation>Style low key – contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <translation>Style low key – intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <translation>Style low key – contraste fin</translation>
+    </message>
+    <message>
+        <source>Stil Crossentwicklung</source>
+        <translation>Style traitement croisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <translation>Style traitement croisé – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <translation>Style traitement croisé – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <translation>Style traitement croisé – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <translation>Style traitement croisé – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <translation>Style traitement croisé – grain</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <translation>Style traitement croisé – lumière de bord</translation>
+    </message>
+    <message>
+        <source>Stil Indian Summer</source>
+        <translation>Style été indien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <translation>Style été indien – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <translation>Style été indien – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <translation>Style été indien – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <translation>Style été indien – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <translation>Style été indien – lueur</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <translation>Sous l'eau – profondeur</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <translation>Mandelbrot – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <translation>Mandelbrot – agrandissement</translation>
+    </message>
+    <message>
+        <source>Farbversatz</source>
+        <translation>Décalage des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <translation>Mandelbrot – décalage des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbbänder</source>
+        <translation>Bandes de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <translation>Mandelbrot – bandes de couleur</translation>
+    </message>
+    <message>
+        <source>Farbdrehung</source>
+        <translation>Rotation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <translation>Mandelbrot – rotation des couleurs</translation>
+    </message>
+    <message>
+        <source>Kantenglättung</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <translation>Mandelbrot – anticrénelage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <translation>Mandelbrot – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <translation>Mandelbrot – couleur</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Taille des blocs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <translation>C64 – taille des blocs</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <translation>Pointillisme – passes</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <translation>Pointillisme – couleur propre</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Similigravure</translation>
+    </message>
+    <message>
+        <source>Zellgröße</source>
+        <translation>Taille des cellules</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <translation>Similigravure – taille des cellules</translation>
+    </message>
+    <message>
+        <source>Punktstärke</source>
+        <translation>Force des points</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <translation>Similigravure – force des points</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Taille des points</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <translation>Similigravure – taille des points</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Taille des cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <translation>Cubes – taille des cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <translation>Cubes – couleur propre</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <translation>Cubes – espacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <translation>Cubes – luminosité</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <translation>Ornement – densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <translation>Ornement – taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <translation>Ornement – amplitude</translation>
+    </message>
+    <message>
+        <source>Kurvenanzahl</source>
+        <translation>Nombre de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <translation>Ornement – nombre de courbes</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <translation>Ornement – fréquence</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Effilement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <translation>Ornement – effilement</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <translation>Ornement – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <translation>Ornement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Taille des tuiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <translation>Mosaïque de photos – taille des tuiles</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <translation>Mosaïque de photos – grille</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <translation>Mosaïque de photos – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Mosaïque thématique</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <translation>Mosaïque thématique – thème</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <translation>Mosaïque thématique – taille des tuiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <translation>Mosaïque thématique – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <translation>Bulles – taille des cellules</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <translation>Bulles – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <translation>Bulles – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Bulles d'air</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <translation>Bulles d'air – nombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <translation>Bulles d'air – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <translation>Bulles d'air – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <translation>Bulles d'air – dispersion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <translation>Bulles d'air – centre</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <translation>Bulles de savon – nombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <translation>Bulles de savon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <translation>Bulles de savon – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <translation>Bulles de savon – dispersion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <translation>Bulles de savon – centre</translation>
+    </message>
+    <message>
+        <source>Pop Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Felder</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <translation>Pop art – panneaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <translation>Pop art – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>Farbspreizung</source>
+        <translation>Écart des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <translation>Pop art – écart des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <translation>Pop art – postérisation</translation>
+    </message>
+    <message>
+        <source>Pop Art (RYB)</source>
+        <translation>Pop art (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <translation>Pop art (RJB) – panneaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <translation>Pop art (RJB) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <translation>Pop art (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <translation>Pop art (RJB) – écart des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <translation>Pop art (RJB) – postérisation</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <translation>Psychédélique – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <translation>Psychédélique – saturation</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Changements de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <translation>Psychédélique – changements de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <translation>Psychédélique – masquage</translation>
+    </message>
+    <message>
+        <source>Psychedelisch (RYB)</source>
+        <translation>Psychédélique (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <translation>Psychédélique (RJB) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <translation>Psychédélique (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <translation>Psychédélique (RJB) – changements de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <translation>Psychédélique (RJB) – masquage</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <translation>Postériser – niveaux</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <translation>Peinture à la cire – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <translation>Peinture à la cire – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <translation>Peinture à la cire – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <translation>Drapeaux – drapeau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <translation>Drapeaux – force</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <translation>Motif – motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <translation>Motif – force</translation>
+    </message>
+    <message>
+        <source>Motiv (Hochformat)</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <translation>Motif (portrait) – motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <translation>Motif (portrait) – force</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion warp</translation>
+    </message>
+    <message>
+        <source>Strahllänge</source>
+        <translation>Longueur des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <translation>Distorsion warp – longueur des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <translation>Distorsion warp – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <translation>Distorsion warp – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <translation>Distorsion warp – masquage</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <translation>Plastique – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <translation>Plastique – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <translation>Plastique – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <translation>Bordure – douceur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <translation>Bordure – largeur</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <translation>Bordure – couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>Schwarz Weiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <translation>Noir et blanc – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <translation>Noir et blanc – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <translation>Noir et blanc – masquage</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Solarisation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <translation>Solarisation des couleurs – fréquence</translation>
+    </message>
+    <message>
+        <source>Altern</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <translation>Vieillissement – âge</translation>
+    </message>
+    <message>
+        <source>Körnungsmuster</source>
+        <translation>Motif de grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <translation>Vieillissement – motif de grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <translation>Vieillissement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Sinus Plasma</source>
+        <translation>Plasma sinusoïdal</translation>
+    </message>
+    <message>
+        <source>Amplitude Rot</source>
+        <translation>Amplitude du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <translation>Plasma sinusoïdal – amplitude du rouge</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Rot</source>
+        <translation>Fréquence 1 du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <translation>Plasma sinusoïdal – fréquence 1 du rouge</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Rot</source>
+        <translation>Fréquence 2 du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <translation>Plasma sinusoïdal – fréquence 2 du rouge</translation>
+    </message>
+    <message>
+        <source>Amplitude Grün</source>
+        <translation>Amplitude du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <translation>Plasma sinusoïdal – amplitude du vert</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Grün</source>
+        <translation>Fréquence 1 du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <translation>Plasma sinusoïdal – fréquence 1 du vert</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Grün</source>
+        <translation>Fréquence 2 du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <translation>Plasma sinusoïdal – fréquence 2 du vert</translation>
+    </message>
+    <message>
+        <source>Amplitude Blau</source>
+        <translation>Amplitude du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <translation>Plasma sinusoïdal – amplitude du bleu</translation>
+    </message>
+    <message>
+        <source>Frequenz 1 Blau</source>
+        <translation>Fréquence 1 du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <translation>Plasma sinusoïdal – fréquence 1 du bleu</translation>
+    </message>
+    <message>
+        <source>Frequenz 2 Blau</source>
+        <translation>Fréquence 2 du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <translation>Plasma sinusoïdal – fréquence 2 du bleu</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <translation>Polygones – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <translation>Polygones – densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <translation>Polygones – cire</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <translation>Polygones – forme</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <translation>Polygones – contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <translation>Polygones – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <translation>Polygones – tolérance</translation>
+    </message>
+    <message>
+        <source>Umrissfarbe</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <translation>Polygones – couleur du contour</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <translation>Décalage – horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <translation>Décalage – vertical</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>Vertikal Trapez</source>
+        <translation>Trapèze vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <translation>Trapèze – trapèze vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Trapez</source>
+        <translation>Trapèze horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <translation>Trapèze – trapèze horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal Dehnung</source>
+        <translation>Étirement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <translation>Trapèze – étirement vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Dehnung</source>
+        <translation>Étirement horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <translation>Trapèze – étirement horizontal</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <translation>Miroir horizontal – effet miroir</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <translation>Miroir horizontal – axe</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <translation>Miroir vertical – effet miroir</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <translation>Miroir vertical – axe</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l'horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <translation>Redresser l'horizon – inclinaison</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <translation>Redresser l'horizon – zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <translation>Redresser l'horizon – centre</translation>
+    </message>
+    <message>
+        <source>Bilderrahmen</source>
+        <translation>Cadre photo</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <translation>Cadre photo – taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <translation>Cadre photo – centre</translation>
+    </message>
+    <message>
+        <source>Motivrahmen</source>
+        <translation>Cadre à motif</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tuiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <translation>Cadre à motif – tuiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <translation>Cadre à motif – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <translation>Cadre à motif – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <translation>Cadre à motif – luminosité</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <translation>Cadre à motif – flou</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <translation>Cadre à motif – taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 7</source>
+        <translation>Cadre à motif – inutilisé</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Vertikal Neigung</source>
+        <translation>Inclinaison verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <translation>Perspective – inclinaison verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal Neigung</source>
+        <translation>Inclinaison horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <translation>Perspective – inclinaison horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <translation>Perspective – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>Scherung</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>Horizontal Scherung</source>
+        <translation>Cisaillement horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <translation>Cisaillement – cisaillement horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal Scherung</source>
+        <translation>Cisaillement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <translation>Cisaillement – cisaillement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <translation>Cisaillement – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <translation>Cisaillement – centre</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <translation>Étirer – étirement horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <translation>Étirer – étirement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <translation>Étirer – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <translation>Étirer – centre</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <translation>Aimant – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <translation>Aimant – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <translation>Aimant – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <translation>Aimant – centre</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Décaler les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <translation>Décaler les canaux de couleur – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <translation>Décaler les canaux de couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <translation>Décaler les canaux de couleur – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <translation>Décaler les canaux de couleur – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <translation>Décaler les canaux de couleur – centre</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <translation>Airbag – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <translation>Airbag – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Structure de verre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <translation>Structure de verre – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <translation>Structure de verre – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <translation>Structure de verre – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <translation>Tourbillon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <translation>Tourbillon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <translation>Tourbillon – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <translation>Tourbillon – centre</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <translation>Saison – période de l'année</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <translation>Éclair – épaisseur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <translation>Éclair – intensité</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <translation>Éclair – ramification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <translation>Éclair – aura</translation>
+    </message>
+    <message>
+        <source>Zittern</source>
+        <translation>Tremblement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <translation>Éclair – tremblement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <translation>Éclair – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <translation>Éclair – tracé</translation>
+    </message>
+    <message>
+        <source>Blitzfarbe</source>
+        <translation>Couleur de l'éclair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <translation>Éclair – couleur de l'éclair</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <translation>Feu – lissage</translation>
+    </message>
+    <message>
+        <source>Flammenlänge</source>
+        <translation>Longueur des flammes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <translation>Feu – longueur des flammes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <translation>Feu – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <translation>Feu – netteté</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <translation>Feu – vent</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <translation>Feu – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 7</source>
+        <translation>Feu – inutilisé</translation>
+    </message>
+    <message>
+        <source>Flammenfarbe</source>
+        <translation>Couleur des flammes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <translation>Feu – couleur des flammes</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <translation>Fumée – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 2</source>
+        <translation>Fumée – inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <translation>Fumée – densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <translation>Fumée – vent</translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation>Poussée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <translation>Fumée – poussée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <translation>Fumée – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <translation>Fumée – variante</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <translation>Fumée – couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>Weiches Kirlian Leuchten</source>
+        <translation>Lueur Kirlian douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <translation>Lueur Kirlian douce – lissage</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <translation>Lueur Kirlian douce – longueur</translation>
+    </message>
+    <message>
+        <source>Feldstärke</source>
+        <translation>Intensité du champ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <translation>Lueur Kirlian douce – intensité du champ</translation>
+    </message>
+    <message>
+        <source>Fließendes Kirlian Leuchten</source>
+        <translation>Lueur Kirlian fluide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <translation>Lueur Kirlian fluide – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <translation>Lueur Kirlian fluide – longueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <translation>Lueur Kirlian fluide – intensité du champ</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <translation>Lune – taille</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <translation>Lune – phase</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <translation>Lune – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <translation>Lune – couleur</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <translation>Lune – halo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <translation>Lune – position</translation>
+    </message>
+    <message>
+        <source>Blendenfleck</source>
+        <translation>Reflet d'objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <translation>Reflet d'objectif – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <translation>Reflet d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <translation>Reflet d'objectif – forme</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <translation>Reflet d'objectif – rayons</translation>
+    </message>
+    <message>
+        <source>Strahlstärke</source>
+        <translation>Force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <translation>Reflet d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <translation>Reflet d'objectif – source de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <translation>Reflet d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Lueur d'objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <translation>Lueur d'objectif – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <translation>Lueur d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <translation>Lueur d'objectif – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <translation>Lueur d'objectif – rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <translation>Lueur d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <translation>Lueur d'objectif – source de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <translation>Lueur d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <translation>Pluie – densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <translation>Pluie – longueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <translation>Pluie – inclinaison</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <translation>Pluie – transparence</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <translation>Neige – densité</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Taille des flocons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <translation>Neige – taille des flocons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <translation>Neige – luminosité</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <translation>Arc-en-ciel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <translation>Arc-en-ciel – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <translation>Arc-en-ciel – largeur de bande</translation>
+    </message>
+    <message>
+        <source>Linkes Ende</source>
+        <translation>Extrémité gauche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <translation>Arc-en-ciel – extrémité gauche</translation>
+    </message>
+    <message>
+        <source>Rechtes Ende</source>
+        <translation>Extrémité droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <translation>Arc-en-ciel – extrémité droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <translation>Arc-en-ciel – position</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <translation>Aurore polaire – luminosité</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <translation>Aurore polaire – hauteur</translation>
+    </message>
+    <message>
+        <source>Welligkeit</source>
+        <translation>Ondulation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <translation>Aurore polaire – ondulation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <translation>Aurore polaire – variante</translation>
+    </message>
+    <message>
+        <source>Grundlinie</source>
+        <translation>Ligne de base</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <translation>Aurore polaire – ligne de base</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <translation>Aurore polaire – couleur</translation>
+    </message>
+    <message>
+        <source>Flächenmalerei</source>
+        <translation>Peinture par zones</translation>
+    </message>
+    <message>
+        <source>Pfadlänge</source>
+        <translation>Longueur du tracé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <translation>Peinture par zones – longueur du tracé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <translation>Peinture par zones – tolérance</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Bordure lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <translation>Bordure lumineuse – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <translation>Bordure lumineuse – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <translation>Bordure lumineuse – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <translation>Bordure lumineuse – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <translation>Bordure lumineuse – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <translation>Bordure lumineuse – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <translation>Bordure lumineuse – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <translation>Bordure lumineuse – masquage</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Fuite de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <translation>Fuite de lumière – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <translation>Fuite de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <translation>Fuite de lumière – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <translation>Fuite de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <translation>Fuite de lumière – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <translation>Fuite de lumière – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <translation>Fuite de lumière – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <translation>Fuite de lumière – masquage</translation>
+    </message>
+    <message>
+        <source>Bokeh Leuchten</source>
+        <translation>Lueur bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <translation>Lueur bokeh – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <translation>Lueur bokeh – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <translation>Lueur bokeh – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <translation>Lueur bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <translation>Lueur bokeh – rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <translation>Lueur bokeh – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <translation>Lueur bokeh – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <translation>Lueur bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <translation>Lueur bokeh – masquage</translation>
+    </message>
+    <message>
+        <source>Bokeh Herzen</source>
+        <translation>Bokeh en cœurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <translation>Bokeh en cœurs – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <translation>Bokeh en cœurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <translation>Bokeh en cœurs – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <translation>Bokeh en cœurs – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <translation>Bokeh en cœurs – rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <translation>Bokeh en cœurs – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <translation>Bokeh en cœurs – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <translation>Bokeh en cœurs – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <translation>Bokeh en cœurs – masquage</translation>
+    </message>
+    <message>
+        <source>Bokeh Sterne</source>
+        <translation>Bokeh en étoiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <translation>Bokeh en étoiles – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <translation>Bokeh en étoiles – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <translation>Bokeh en étoiles – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <translation>Bokeh en étoiles – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <translation>Bokeh en étoiles – rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <translation>Bokeh en étoiles – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <translation>Bokeh en étoiles – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <translation>Bokeh en étoiles – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <translation>Bokeh en étoiles – masquage</translation>
+    </message>
+    <message>
+        <source>Neonröhren</source>
+        <translation>Tubes néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <translation>Tubes néon – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <translation>Tubes néon – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <translation>Tubes néon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <translation>Tubes néon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <translation>Tubes néon – rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <translation>Tubes néon – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <translation>Tubes néon – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <translation>Tubes néon – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <translation>Tubes néon – masquage</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <translation>Double exposition – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <translation>Double exposition – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <translation>Double exposition – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <translation>Double exposition – saturation</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <translation>Double exposition – cadrage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <translation>Double exposition – masquage</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <translation>Cadre de film – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <translation>Cadre de film – force</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <translation>Projection – variante</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <translation>Projection – part</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <translation>Projection – agrandissement</translation>
+    </message>
+    <message>
+        <source>Umkehren</source>
+        <translation>À l'envers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <translation>Projection – à l'envers</translation>
+    </message>
+    <message>
+        <source>Strukturvignette</source>
+        <translation>Vignette de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <translation>Vignette de structure – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <translation>Vignette de structure – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <translation>Vignette de structure – tracé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <translation>Vignette de structure – centre</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <translation>Structure de tissu – variante</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <translation>Structure de tissu – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <translation>Structure de tissu – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <translation>Structure de tissu – déplacement</translation>
+    </message>
+    <message>
+        <source>Leinenstruktur</source>
+        <translation>Structure de lin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <translation>Structure de lin – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <translation>Structure de lin – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <translation>Structure de lin – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <translation>Structure de lin – déplacement</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Craquelures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <translation>Craquelures – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <translation>Craquelures – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <translation>Craquelures – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <translation>Craquelures – déplacement</translation>
+    </message>
+    <message>
+        <source>Papierstruktur</source>
+        <translation>Structure de papier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <translation>Structure de papier – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <translation>Structure de papier – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <translation>Structure de papier – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <translation>Structure de papier – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Metallstruktur</source>
+        <translation>Structure métallique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <translation>Structure métallique – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <translation>Structure métallique – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <translation>Structure métallique – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <translation>Structure métallique – déplacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <translation>Structure métallique – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Wellenstruktur</source>
+        <translation>Structure de vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <translation>Structure de vagues – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <translation>Structure de vagues – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <translation>Structure de vagues – déplacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <translation>Structure de vagues – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <translation>Puzzle – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <translation>Puzzle – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <translation>Puzzle – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <translation>Puzzle – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Fenêtre de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <translation>Fenêtre de lumière – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <translation>Fenêtre de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <translation>Fenêtre de lumière – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <translation>Fenêtre de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <translation>Fenêtre de lumière – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <translation>Fenêtre de lumière – masquage</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <translation>Laser – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <translation>Laser – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <translation>Laser – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <translation>Laser – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <translation>Laser – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <translation>Laser – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <translation>Laser – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <translation>Laser – masquage</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette (exponentiell)</source>
+        <translation>Masque – vignette (exponentielle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <translation>Masque – vignette (exponentielle) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <translation>Masque – vignette (exponentielle) – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <translation>Masque – vignette (exponentielle) – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <translation>Masque – vignette (exponentielle) – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <translation>Masque – vignette (exponentielle) – position</translation>
+    </message>
+    <message>
+        <source>Maske - KI Tiefenkarte</source>
+        <translation>Masque – carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <translation>Masque – carte de profondeur IA – profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <translation>Masque – carte de profondeur IA – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <translation>Masque – carte de profondeur IA – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <translation>Masque – carte de profondeur IA – afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske - KI Himmel</source>
+        <translation>Masque – ciel IA</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <translation>Masque – ciel IA – force</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <translation>Masque – ciel IA – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <translation>Masque – ciel IA – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <translation>Masque – ciel IA – afficher le masque</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under Xvfb builds its post-processing dock: the start-up
-# log shows the 137 operators of the shipped definitions loaded with the
+# log shows the 330 operators of the shipped definitions loaded with the
 # dock's timing lines, and the first start writes the tool-bar settings file
 # with its 37 keys.
 # Usage: pp_dock_xvfb.sh <Vexo executable>
@@ -16,8 +16,8 @@ if [ "${1:-}" = "--session" ]; then
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  grep -Eq "^ base +[0-9]+ ms \(137\)$" "$out" || { echo "operators not loaded"; cat "$out"; exit 1; }
-  grep -Eq "^ init +[0-9]+ ms \(156\)$" "$out" || { echo "definitions not examined"; exit 1; }
+  grep -Eq "^ base +[0-9]+ ms \(330\)$" "$out" || { echo "operators not loaded"; cat "$out"; exit 1; }
+  grep -Eq "^ init +[0-9]+ ms \(349\)$" "$out" || { echo "definitions not examined"; exit 1; }
   for step in "InitializeFilterStack" "AddEffectsToStackedWidget" "AddEffectsToListWidgets" "updateListHeader"; do
     grep -Eq "^ [0-9]+ ms - $step$" "$out" || { echo "no timing line $step"; exit 1; }
   done

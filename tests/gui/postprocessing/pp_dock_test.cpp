@@ -93,7 +93,7 @@ class DockTest : public ::testing::Test {
 TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   auto dock = MakeDock();
   const SPPDefinitionFile file = ShippedFile();
-  ASSERT_EQ(file.operators.size(), 156);
+  ASSERT_EQ(file.operators.size(), 349);
   QStringList loaded;
   std::map<QString, int> perType;
   for (const SPPOperatorDefinition& op : file.operators) {
@@ -109,20 +109,20 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
     EXPECT_EQ(dock->HasOperatorKernel(op.strKernel.toLower()), op.bLoadable) << op.strKernel.toStdString();
   }
   EXPECT_EQ(dock->m_slOperatorKernels, loaded);
-  EXPECT_EQ(loaded.size(), 137);
-  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 14}, {"mask", 15}, {"enhance", 22}, {"geometry", 3},
-                                               {"exposure", 21}, {"color", 11}, {"smooth", 1},
-                                               {"artwork", 20}, {"ai", 30}}));
+  EXPECT_EQ(loaded.size(), 330);
+  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 22}, {"mask", 18}, {"enhance", 41}, {"geometry", 16},
+                                               {"exposure", 35}, {"color", 51}, {"smooth", 21},
+                                               {"artwork", 96}, {"ai", 30}}));
   EXPECT_EQ(dock->m_slOperatorTypes,
             (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color", "smooth", "artwork", "ai"}));
   // The four per-definition containers stay index-parallel.
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 137);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 137);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 137);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 137);
-  EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 14);
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 123);
-  EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(), QStringLiteral("Tonemapping (14/14)"));
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 330);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 330);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 330);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 330);
+  EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 22);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 308);
+  EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(), QStringLiteral("Tonemapping (22/22)"));
   EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (0/0)"));
   // Catalogue: masks first, each group alphabetical.
   EXPECT_EQ(dock->m_pPostProcessListWidget->item(0)->text(), QStringLiteral("Maske - Details"));
@@ -141,9 +141,9 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
                                 "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "RecalcExpertInfoArea",
                                 "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",
                                 "SetupDockWidgetByMode"}));
-  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (137)").arg(0)) ||
+  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (330)").arg(0)) ||
               std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
-                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (137)"); }));
+                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (330)"); }));
 }
 
 TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
@@ -193,25 +193,25 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
   write("dup.xml",
         "<operators><operator visible=\"1\" version=\"0\" name=\"Doppelt\" kernel=\"MP_calcPixelretinex\" "
         "type=\"enhance\"><slider visible=\"1\"/></operator>"
-        "<operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelPosterize\" type=\"artwork\">"
+        "<operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelVignette\" type=\"artwork\">"
         "<slider visible=\"1\" min=\"0\" max=\"10\" default=\"0.5\"/><combo visible=\"1\"/><geometry visible=\"1\"/>"
         "</operator></operators>");
   write("broken.xml",
-        "<operators><operator visible=\"1\" version=\"0\" name=\"Vorher\" kernel=\"MP_calcPixelEnhance\" "
+        "<operators><operator visible=\"1\" version=\"0\" name=\"Vorher\" kernel=\"MP_calcPixelBokehBlur\" "
         "type=\"glitter\"><slider visible=\"1\"/></operator><operator visible=\"1\" kernel=\"x\" <<<");
   host.addons = {{0, QStringLiteral("dup.xml")}, {3, QStringLiteral("broken.xml")}, {5, QStringLiteral("missing.xml")},
                  {7, QStringLiteral("../dup.xml")}};
   auto dock = MakeDock(folder.path() + QStringLiteral("/"));
-  EXPECT_EQ(dock->m_slOperatorKernels.size(), 139);
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 139);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 139);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 139);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 139);
-  EXPECT_EQ(dock->m_slOperatorKernels.mid(137), (QStringList{"MP_calcPixelPosterize", "MP_calcPixelEnhance"}));
+  EXPECT_EQ(dock->m_slOperatorKernels.size(), 332);
+  EXPECT_EQ(dock->m_aOperatorItems.size(), 332);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 332);
+  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 332);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 332);
+  EXPECT_EQ(dock->m_slOperatorKernels.mid(330), (QStringList{"MP_calcPixelVignette", "MP_calcPixelBokehBlur"}));
   // The unknown type has the colourless category, listed in a group of its own.
-  EXPECT_EQ(dock->m_vOperatorDefinitions[138].op.eType, PP_UNKNOWN_TYPE);
+  EXPECT_EQ(dock->m_vOperatorDefinitions[331].op.eType, PP_UNKNOWN_TYPE);
   EXPECT_EQ(dock->m_slOperatorTypes.last(), QStringLiteral("glitter"));
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 125);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 310);
   const QStringList& log = dock->startupLog();
   EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() + QStringLiteral("/Addons/xml/dup.xml successful")));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
@@ -452,7 +452,7 @@ TEST_F(DockTest, StackButtonsAndCategoryFilters) {
   }
   dock->m_pFilterNoneButton->click();
   EXPECT_FALSE(dock->m_pFilterExposureButton->isChecked());
-  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/123)")));
+  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/308)")));
 }
 
 TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
@@ -522,7 +522,7 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   {
     QFile f(folder.path() + QStringLiteral("/Addons/xml/tex.xml"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<operators><operator visible=\"1\" version=\"0\" name=\"Textur\" kernel=\"MP_calcPixelPosterize\" "
+    f.write("<operators><operator visible=\"1\" version=\"0\" name=\"Textur\" kernel=\"MP_calcPixelVignette\" "
             "type=\"artwork\"><slider visible=\"1\" min=\"900\" max=\"917\" default=\"0.25\" hastexture=\"1\"/>"
             "<combo visible=\"1\"/><geometry visible=\"1\"/></operator></operators>");
   }
@@ -530,7 +530,7 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   host.m_bPreviewMode = true;
   auto dock = MakeDock(folder.path() + QStringLiteral("/"));
   CPostProcessing pp;
-  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelPosterize"))};
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelVignette"))};
   dock->SetPostProcessing(&pp);
   const SOperatorWidgets& w = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)];
   ASSERT_EQ(w.vpTextureButton.size(), 1);

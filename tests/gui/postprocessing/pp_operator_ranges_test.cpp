@@ -1,0 +1,239 @@
+// The shipped definitions against the engine's operators: every loadable
+// definition names a registered operator, every value its controls can hand
+// to the engine lies within the ranges the parameter sanitiser keeps, and a
+// preset with one operator of each family that only presets, film types and
+// calling code reached before loads with the dock in place and runs.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/buffers.h"
+#include "framework/blend_modes.h"
+#include "framework/dispatcher.h"
+#include "framework/param_sanitiser.h"
+#include "mp_params.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "shipped_definitions.h"
+#include "startup/engine_startup.h"
+
+namespace {
+
+class NoAddons : public IPostProcessingDockHost {
+ public:
+  bool isAddonLoaded(int) const override { return false; }
+  QString getAddonPPXml(int) const override { return QString(); }
+  QString userFolderPath() const override { return QStringLiteral("/nonexistent/"); }
+};
+
+class OperatorRangesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing::internal::CaptureStdout();
+    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 800, 600);
+    testing::internal::GetCapturedStdout();
+  }
+  static void TearDownTestSuite() { StopEngine(); }
+
+  void SetUp() override {
+    testing::internal::CaptureStdout();
+    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
+                                                         Qt::WindowFlags(), &host);
+    testing::internal::GetCapturedStdout();
+  }
+  void TearDown() override {
+    CPostProcessing::FreeImageBuffers();
+    dock.reset();
+  }
+
+  SPPOperator Record(const QString& kernel) const {
+    const int k = dock->GetOperatorIndex(PPKernelHash(kernel));
+    EXPECT_GE(k, 0) << kernel.toStdString();
+    if (k < 0) return SPPOperator{};
+    SPPOperator op = dock->m_vOperatorDefinitions[k].op;
+    op.vParameters = dock->defaultRows(k);
+    op.bActive = true;
+    return op;
+  }
+
+  NoAddons host;
+  std::unique_ptr<HDRPostProcessingDockWidget> dock;
+};
+
+// The values a control hands on at one end of its range (low) or the other:
+// sliders their relative position, pickers their fractions, the layer row the
+// first or the last blend mode with opacity 0 or 100.
+void FillRow(const SPPControlDefinition& c, bool high, float* v) {
+  const float f = high ? 1.0f : 0.0f;
+  switch (c.eKind) {
+    case EPPControl::eSlider: v[0] = f; break;
+    case EPPControl::ePosition: v[0] = v[1] = f; break;
+    case EPPControl::eLine: for (int i = 0; i < 4; ++i) v[i] = f; break;
+    case EPPControl::eSpline: for (int i = 0; i < 12; ++i) v[i] = f; break;
+    case EPPControl::eColor: for (int i = 0; i < 5; ++i) v[i] = f; break;
+    case EPPControl::eCombo: {
+      int last = 0;
+      for (int mode : MP_BLEND_MODE_DOCK_ORDER) last = std::max(last, mode);
+      v[0] = high ? float(last) : 0.0f;
+      v[1] = high ? 100.0f : 0.0f;
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+// Each loadable definition: its operator has a driver, and at both ends of
+// every control's range the rows pass the sanitiser unchanged, so nothing a
+// user sets is silently replaced where the rows enter the engine.
+TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanitiserRanges) {
+  const SPPDefinitionFile file = ShippedFile();
+  ASSERT_FALSE(file.bParseError) << file.strError.toStdString();
+  int loadable = 0;
+  for (const SPPOperatorDefinition& def : file.operators) {
+    if (!def.bLoadable) continue;
+    ++loadable;
+    const std::string kernel = def.strKernel.toStdString();
+    SCOPED_TRACE(kernel);
+    EXPECT_EQ(MP_IsOperatorAvailable(kernel.c_str()), 1) << "no registered driver";
+    for (const SPPControlDefinition& c : def.controls)
+      if (c.eKind == EPPControl::eSlider && c.bTexture) {
+        EXPECT_GE(c.iMin, 0);
+        EXPECT_LT(c.iMax, MP_TEXTURE_SLOTS) << "texture slots beyond the table";
+      }
+
+    // The rows in the order the pipeline copies them: kinds in their fixed
+    // order, the geometry row last (its points are the areas', not the file's).
+    std::vector<const SPPControlDefinition*> rows;
+    for (EPPControl kind : {EPPControl::eSlider, EPPControl::ePosition, EPPControl::eLine, EPPControl::eSpline,
+                            EPPControl::eColor, EPPControl::eCombo})
+      for (const SPPControlDefinition& c : def.controls)
+        if (c.eKind == kind) rows.push_back(&c);
+    ASSERT_LT(rows.size(), size_t(MP_MAX_PARAMETER));
+    for (bool high : {false, true}) {
+      auto block = std::make_unique<MP_Params>();
+      std::memset(block.get(), 0, sizeof(MP_Params));
+      for (size_t r = 0; r < rows.size(); ++r) FillRow(*rows[r], high, block->p[r]);
+      auto before = std::make_unique<MP_Params>(*block);
+      MP_SanitiseParams(block.get());
+      EXPECT_EQ(std::memcmp(block->p, before->p, sizeof(block->p)), 0) << (high ? "upper" : "lower") << " ends";
+    }
+  }
+  EXPECT_EQ(loadable, dock->m_slOperatorKernels.size());
+}
+
+// One operator of each family that no definition covered before, in one
+// preset: it is written, read back without a missing effect and run on a
+// small picture, with a texture in the first slot of every texture control
+// and the two system textures its operators read.
+TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns) {
+  const char* const kKernels[] = {
+      // tone mapping, sharpening, denoising, enhance
+      "TMiterAI01", "GradientSharpen", "LocalKernelSharpen", "GradientHDSharpen", "DeNoiseHD", "MaskDeNoiseLumHD",
+      "DeNoiseColor", "DeNoiseFlatten", "Enhance",
+      // smoothing and local contrast
+      "ImageSmooth", "GaussAura", "ImageBloom", "BalanceChroma", "ColorSmooth", "LocalContour", "MaskLocalContrast",
+      // colour and exposure
+      "OriginalBlend", "BWcorrection", "BleachBypass", "ColorHarmonic", "ColorLightShadow", "LocalWhitebalance",
+      "DirBlur", "LightTuner", "WeighedRGB", "Sepia", "HalfWeighedBW",
+      // tools and tonal
+      "SoftContour", "DitherFS", "HighlightProtect", "HSL", "HueShift", "Doppler", "percentbwpoint", "CenterLight",
+      "TiltShift",
+      // looks, artistic and geometry
+      "StyleHolga", "Aging", "Border", "Bubble", "C64", "Cubify", "Flags", "Halftone", "ThemeMosaik", "Polygonize",
+      "Popart", "Posterize", "UnderWater", "Warp", "ChromaticMove", "Twirl", "AddFrame", "Trapez", "Perspective",
+      "Horizon",
+      // light, nature, paint and structures
+      "Yeartime", "Fire", "Flash", "LensFlare", "Moon", "Rain", "Regenbogen", "SoftKirlian", "Painting",
+      "StructureCloth", "StructureDouble", "StructureFilmframe", "LightBorder", "LightWindow", "StructureMetal",
+      "StructureVignette",
+      // masks
+      "MaskExpVignette",
+  };
+  QStringList kernels;
+  for (const char* k : kKernels) kernels << QStringLiteral("MP_calcPixel") + QLatin1String(k);
+
+  // The texture slots the definitions want, each with a small RGB48 texture.
+  std::set<int> textureSlots;
+  const SPPDefinitionFile file = ShippedFile();
+  for (const SPPOperatorDefinition& def : file.operators)
+    if (kernels.contains(def.strKernel))
+      for (const SPPControlDefinition& c : def.controls)
+        if (c.eKind == EPPControl::eSlider && c.bTexture) textureSlots.insert(c.iMin);
+  constexpr int kTex = 64;
+  for (int slot : textureSlots) {
+    ASSERT_TRUE(MP_UI_GetTextureWanted(slot)) << slot;
+    ASSERT_EQ(MP_UI_AllocTexture(slot, kTex, kTex, 6, 0), MP_SUCCESS);
+    auto* texels = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
+    for (int i = 0; i < kTex * kTex * 3; ++i) texels[i] = uint16_t((i * 977 + slot) % 65536);
+  }
+  // The system textures the content catalogue loads for two of them: the
+  // moon picture (slot 1, RGB24) and the cube sheet (slot 3, RGB48, one row
+  // of sprites per cube size).
+  struct SSystemTexture {
+    int slot, width, height, bytes;
+  };
+  for (const SSystemTexture& s : {SSystemTexture{1, 24, 24, 3}, SSystemTexture{3, 20, 160, 6}}) {
+    ASSERT_EQ(MP_UI_AllocTexture(s.slot, s.width, s.height, s.bytes, 0), MP_SUCCESS);
+    auto* bytes = static_cast<uint8_t*>(MP_UI_GetTexturePixels(s.slot));
+    for (int i = 0; i < s.width * s.height * s.bytes; ++i) bytes[i] = uint8_t((i * 37 + s.slot) % 251);
+    textureSlots.insert(s.slot);
+  }
+  struct Release {
+    std::set<int>& textureSlots;
+    ~Release() {
+      for (int slot : textureSlots) MP_UI_ReleaseTexture(slot);
+    }
+  } release{textureSlots};
+
+  CPostProcessing written;
+  written.SetDisplayName(QStringLiteral("Further families"));
+  written.SetCategory(QStringLiteral("test"));
+  for (const QString& kernel : kernels) written.m_vOperators.push_back(Record(kernel));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("vexopp_v3_further_families.ini"));
+  ASSERT_TRUE(written.SavePresetToPath(path, false));
+
+  CPostProcessing preset;
+  preset.SetFilePath(path);
+  testing::internal::CaptureStdout();
+  const bool loaded = preset.LoadPreset();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(out.find("Missing Effect"), std::string::npos) << out;
+  EXPECT_TRUE(preset.GetLoadProblems().isEmpty()) << preset.GetLoadProblems().join('\n').toStdString();
+  ASSERT_EQ(preset.m_vOperators.size(), kernels.size());
+  for (int i = 0; i < kernels.size(); ++i) {
+    EXPECT_EQ(preset.m_vOperators[i].strKernel, kernels[i]);
+    EXPECT_EQ(preset.m_vOperators[i].vParameters.size(), written.m_vOperators[i].vParameters.size());
+  }
+
+  constexpr int W = 48, H = 36;
+  std::vector<uint16_t> picture(size_t(W) * H * 3);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      uint16_t* px = &picture[(size_t(y) * W + x) * 3];
+      px[0] = uint16_t(x * 1300 + ((x / 4 + y / 4) % 2) * 9000);
+      px[1] = uint16_t(y * 1700);
+      px[2] = uint16_t((x * y * 37) % 60000);
+    }
+  ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
+  const SPPRunResult result = preset.Process(W, H, false);
+  EXPECT_TRUE(result.completed()) << "skipped: " << result.outOfMemory.join(QLatin1Char(',')).toStdString()
+                                  << " failed: " << result.failed.join(QLatin1Char(',')).toStdString();
+  int w = 0, h = 0;
+  CPostProcessing::GetImageBufferSize(&w, &h);
+  ASSERT_EQ(w, W);
+  ASSERT_EQ(h, H);
+  const uint16_t* image = CPostProcessing::GetImageBuffer();
+  ASSERT_NE(image, nullptr);
+  EXPECT_NE(std::memcmp(image, picture.data(), picture.size() * sizeof(uint16_t)), 0)
+      << "the operators at their defaults left the picture as it was";
+}
