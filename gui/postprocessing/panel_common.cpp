@@ -116,6 +116,27 @@ QGroupBox* CDockPanel::NewSection(const QString& title, const char* tipKey, QVBo
   return box;
 }
 
+bool CDockPanel::Ask(const QString& title, const QString& text) const {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eQuestion;
+  p.pParent = &m_dock;
+  p.strTitle = title;
+  p.strText = text;
+  p.strAccept = PPPanel::Tr("Ja");
+  p.strReject = PPPanel::Tr("Nein");
+  return GUI::GuiServices().prompt().ask(p).bAccepted;
+}
+
+void CDockPanel::Inform(const QString& title, const QString& text) const {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eInformation;
+  p.pParent = &m_dock;
+  p.strTitle = title;
+  p.strText = text;
+  p.strReject = PPPanel::Tr("Ok");
+  GUI::GuiServices().prompt().ask(p);
+}
+
 int CDockPanel::RenderAndBrowse(const QStringList& texts, int current,
                                 const std::function<void(int)>& show) const {
   const int count = int(texts.size());

@@ -160,6 +160,9 @@ class CDockPanel : public QObject {
   // Returns the chosen entry, `current` without a choice, or
   // PP_BROWSER_PROJECT_RESET.
   int RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show) const;
+  // A yes/no question ("Ja" / "Nein") and a notice with "Ok" over the dock.
+  bool Ask(const QString& title, const QString& text) const;
+  void Inform(const QString& title, const QString& text) const;
 
   HDRPostProcessingDockWidget& m_dock;
 };

@@ -293,27 +293,6 @@ void CLUTPanel::CalcAdjusted() {
     CalcAdjustedLUT(s.m_iLUTSize, s.m_pLUTData.get(), s.m_pLUTCalcData.get(), m_dock.GetLUTAdjustments());
 }
 
-bool CLUTPanel::Ask(const QString& title, const QString& text) const {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eQuestion;
-  p.pParent = &m_dock;
-  p.strTitle = title;
-  p.strText = text;
-  p.strAccept = Tr("Ja");
-  p.strReject = Tr("Nein");
-  return GUI::GuiServices().prompt().ask(p).bAccepted;
-}
-
-void CLUTPanel::Inform(const QString& title, const QString& text) const {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = &m_dock;
-  p.strTitle = title;
-  p.strText = text;
-  p.strReject = Tr("Ok");
-  GUI::GuiServices().prompt().ask(p);
-}
-
 void CLUTPanel::lutResetButtonClicked() {
   m_dock.ResetLUT();
   m_dock.lutState()->m_pLUTComboBox->SetCurrentIndex(0, true);

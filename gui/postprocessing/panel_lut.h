@@ -111,8 +111,6 @@ class CLUTPanel : public CDockPanel {
   void ChangeSequence();
   // The adjusted table from the loaded one and the sliders.
   void CalcAdjusted();
-  bool Ask(const QString& title, const QString& text) const;
-  void Inform(const QString& title, const QString& text) const;
   // Sets sliders [first, last] of the table back silently, then the change
   // sequence.
   void ResetSliders(int first, int last, bool colourSpace);

@@ -748,27 +748,6 @@ void CNNPanel::NNInfoButtonClicked() {
   Inform(Tr(kInfos[i].title), Tr(kInfos[i].text));
 }
 
-bool CNNPanel::Ask(const QString& title, const QString& text) const {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eQuestion;
-  p.pParent = &m_dock;
-  p.strTitle = title;
-  p.strText = text;
-  p.strAccept = Tr("Ja");
-  p.strReject = Tr("Nein");
-  return GUI::GuiServices().prompt().ask(p).bAccepted;
-}
-
-void CNNPanel::Inform(const QString& title, const QString& text) const {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = &m_dock;
-  p.strTitle = title;
-  p.strText = text;
-  p.strReject = Tr("Ok");
-  GUI::GuiServices().prompt().ask(p);
-}
-
 // --- Reset and refresh ------------------------------------------------------------------
 
 void CNNPanel::ResetNN() {

@@ -242,8 +242,6 @@ class CNNPanel : public CDockPanel {
   void ResetAfterImageChange();
   QString DialogFolder(bool presets) const;
   void ExportWithDialog(bool disableImageSaving);
-  bool Ask(const QString& title, const QString& text) const;
-  void Inform(const QString& title, const QString& text) const;
   int FamilyValue(ENNFamily f, int64_t none) const;
 
   QVector<GUI::CPushButton*> m_aFamilies[int(ENNFamily::eCount)];

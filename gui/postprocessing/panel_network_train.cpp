@@ -41,7 +41,7 @@ QString TempImagePath() { return QDir::homePath() + QStringLiteral("/Vexo/nn_tem
 
 QString NNSequencePath(const QString& chosen, int iteration) {
   const QString number = QString::asprintf("_%05d", iteration);
-  for (const QString suffix : {QStringLiteral(".tif"), QStringLiteral(".jpg")})
+  for (const QString& suffix : {QStringLiteral(".tif"), QStringLiteral(".jpg")})
     if (chosen.endsWith(suffix)) return chosen.left(chosen.size() - suffix.size()) + number + suffix;
   return chosen;
 }

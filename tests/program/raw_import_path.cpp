@@ -32,25 +32,19 @@ QString OptionsFile() { return QDir::homePath() + QStringLiteral("/Vexo/rawdev.i
 bool g_bContinueAtStart = true;
 bool g_bAnsweredAtStart = false;
 
-void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 // The window comes while the program starts, before the main window shows:
 // the user answers it as soon as it is on the screen.
 void AnswerAtStart() {
-  auto* poll = new QTimer(QCoreApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-    auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(QApplication::activeModalWidget());
-    if (!window || !window->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    (void)QTest::qWaitForWindowExposed(window);
-    QTest::qWait(300);
+  AnswerModalWhenShown([](QWidget* modal) {
+    auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
+    if (!window) return false;
     Shot(g_bContinueAtStart ? QStringLiteral("options_before_load") : QStringLiteral("options_to_cancel"));
     g_bAnsweredAtStart = true;
     if (g_bContinueAtStart) ClickCentre(window->m_pConfirmButton);
     else QTest::keyClick(window, Qt::Key_Escape);
+    return true;
   });
-  poll->start(100);
 }
 
 QStringList Arguments(int session) {

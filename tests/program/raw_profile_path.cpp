@@ -55,7 +55,6 @@ QString ProfileFile() {
 }
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRAWDevelopmentWindow", key); }
 
-void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 // The camera profile as another program or an earlier run left it: the
 // program's default values with a warm white balance, bound to its file name.
@@ -93,14 +92,9 @@ double ShownRedOverBlue(HDRMainWindow& w) {
 // own. Its one button is clicked.
 bool g_bHintAnswered = false;
 void AnswerProfileHint() {
-  auto* poll = new QTimer(QCoreApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    (void)QTest::qWaitForWindowExposed(box);
-    QTest::qWait(200);
+  AnswerModalWhenShown([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return false;
     Shot(QStringLiteral("profile_hint"));
     Check(box->text() == Tr("RAW Profile Bildvorbereitung Text."),
           QStringLiteral("another message than the profile hint: ") + box->text());
@@ -109,8 +103,8 @@ void AnswerProfileHint() {
       QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
     else
       box->reject();
-  });
-  poll->start(100);
+    return true;
+  }, 200);
 }
 
 // In the import options window: the profile box opened with the mouse and
@@ -144,22 +138,17 @@ void ChooseWarmProfile(HDRRAWDevelopmentWindow* window) {
 // the profile).
 bool g_bAnsweredAtStart = false;
 void AnswerAtStart() {
-  auto* poll = new QTimer(QCoreApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-    auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(QApplication::activeModalWidget());
-    if (!window || !window->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    (void)QTest::qWaitForWindowExposed(window);
-    QTest::qWait(300);
+  AnswerModalWhenShown([](QWidget* modal) {
+    auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
+    if (!window) return false;
     Check(window->m_pRAWProfileComboBox->currentIndex() == 0,
           QStringLiteral("the window does not start on \"kein RAW Profil ausgewaehlt\""));
     if (Run().session == 3) ChooseWarmProfile(window);
     Shot(QStringLiteral("options_before_load"));
     g_bAnsweredAtStart = true;
     ClickCentre(window->m_pConfirmButton);
+    return true;
   });
-  poll->start(100);
 }
 
 QStringList Arguments(int session) {

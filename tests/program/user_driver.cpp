@@ -247,6 +247,24 @@ void ClickInScrollArea(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), settleMs] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    (void)QTest::qWaitForWindowExposed(modal);
+    QTest::qWait(settleMs);
+    if (answer(modal))
+      poll->deleteLater();
+    else
+      poll->start(100);
+  });
+  poll->start(100);
+}
+
 bool SeriesOpen(HDRMainWindow& w) { return w.series() && w.series()->master(); }
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {

@@ -84,6 +84,13 @@ void ClickToolButton(HDRMainWindow& w, const char* actionName);
 bool PressShortcut(HDRMainWindow& w, const char* actionName);
 // Scrolls the widget into view in its scroll area, then clicks it.
 void ClickInScrollArea(QWidget* widget);
+// Clicks the middle of the widget.
+void ClickCentre(QWidget* widget);
+// Answers a modal window that comes where no step waits for it (one shown
+// while the program starts, or one a click opens inside its own event loop):
+// the first visible modal window for which `answer` returns true ends the
+// watch; it is on the screen (exposed, then `settleMs`) before it is asked.
+void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs = 300);
 // Opens a photo through Datei › open with the name typed, and waits for it.
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // True once the window shows an opened series.

@@ -69,7 +69,9 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
     const GUI::SPrompt& asked = prompt.asked().back();
     EXPECT_EQ(asked.eKind, c.kind);
     EXPECT_EQ(asked.strTitle, c.title);
-    if (!c.text.isEmpty()) EXPECT_EQ(asked.strText, c.text);
+    if (!c.text.isEmpty()) {
+      EXPECT_EQ(asked.strText, c.text);
+    }
   }
 
   // The dock's slider playback hands its text to the image preview.

@@ -88,8 +88,11 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
     EXPECT_FALSE(seen.contains(a->shortcut())) << a->objectName().toStdString();
     seen << a->shortcut();
   }
-  for (const QString& key : table.allKeys())
-    if (key.startsWith(QLatin1String("Menu/"))) EXPECT_TRUE(names.contains(key.mid(5))) << key.toStdString();
+  for (const QString& key : table.allKeys()) {
+    if (key.startsWith(QLatin1String("Menu/"))) {
+      EXPECT_TRUE(names.contains(key.mid(5))) << key.toStdString();
+    }
+  }
   for (QShortcut* zoom : w.m_pZoomShortcuts) {
     ASSERT_NE(zoom, nullptr);
     EXPECT_FALSE(seen.contains(zoom->key())) << zoom->objectName().toStdString();

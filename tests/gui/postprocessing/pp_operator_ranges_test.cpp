@@ -21,50 +21,12 @@
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "shipped_definitions.h"
+#include "shipped_dock_fixture.h"
 #include "startup/engine_startup.h"
 
 namespace {
 
-class NoAddons : public IPostProcessingDockHost {
- public:
-  bool isAddonLoaded(int) const override { return false; }
-  QString getAddonPPXml(int) const override { return QString(); }
-  QString userFolderPath() const override { return QStringLiteral("/nonexistent/"); }
-};
-
-class OperatorRangesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    testing::internal::CaptureStdout();
-    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 800, 600);
-    testing::internal::GetCapturedStdout();
-  }
-  static void TearDownTestSuite() { StopEngine(); }
-
-  void SetUp() override {
-    testing::internal::CaptureStdout();
-    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), &host);
-    testing::internal::GetCapturedStdout();
-  }
-  void TearDown() override {
-    CPostProcessing::FreeImageBuffers();
-    dock.reset();
-  }
-
-  SPPOperator Record(const QString& kernel) const {
-    const int k = dock->GetOperatorIndex(PPKernelHash(kernel));
-    EXPECT_GE(k, 0) << kernel.toStdString();
-    if (k < 0) return SPPOperator{};
-    SPPOperator op = dock->m_vOperatorDefinitions[k].op;
-    op.vParameters = dock->defaultRows(k);
-    op.bActive = true;
-    return op;
-  }
-
-  NoAddons host;
-  std::unique_ptr<HDRPostProcessingDockWidget> dock;
-};
+class OperatorRangesTest : public ShippedDockTest {};
 
 // The values a control hands on at one end of its range (low) or the other:
 // sliders their relative position, pickers their fractions, the layer row the

@@ -24,6 +24,7 @@
 #include "mp_types.h"
 #include "postprocessing/post_processing.h"
 #include "shipped_definitions.h"
+#include "shipped_dock_fixture.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "services/app_services.h"
@@ -31,49 +32,9 @@
 
 namespace {
 
-class NoAddons : public IPostProcessingDockHost {
- public:
-  bool isAddonLoaded(int) const override { return false; }
-  QString getAddonPPXml(int) const override { return QString(); }
-  QString userFolderPath() const override { return QStringLiteral("/nonexistent/"); }
-};
-
 bool InUnit(double v) { return v >= 0.0 && v <= 1.0; }
 
-class OperatorRowsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    testing::internal::CaptureStdout();
-    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 800, 600);
-    testing::internal::GetCapturedStdout();
-  }
-  static void TearDownTestSuite() { StopEngine(); }
-
-  void SetUp() override {
-    testing::internal::CaptureStdout();
-    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), &host);
-    testing::internal::GetCapturedStdout();
-  }
-  void TearDown() override {
-    CPostProcessing::FreeImageBuffers();
-    dock.reset();
-  }
-
-  // The record a preset holds for the definition of kernel, at its defaults.
-  SPPOperator Record(const QString& kernel) const {
-    const int k = dock->GetOperatorIndex(PPKernelHash(kernel));
-    EXPECT_GE(k, 0) << kernel.toStdString();
-    if (k < 0) return SPPOperator{};
-    SPPOperator op = dock->m_vOperatorDefinitions[k].op;
-    op.vParameters = dock->defaultRows(k);
-    op.bActive = true;
-    return op;
-  }
-
-  NoAddons host;
-  std::unique_ptr<HDRPostProcessingDockWidget> dock;
-};
+class OperatorRowsTest : public ShippedDockTest {};
 
 }  // namespace
 
