@@ -155,37 +155,12 @@ TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns)
     }
   } release{textureSlots};
 
-  CPostProcessing written;
-  written.SetDisplayName(QStringLiteral("Further families"));
-  written.SetCategory(QStringLiteral("test"));
-  for (const QString& kernel : kernels) written.m_vOperators.push_back(Record(kernel));
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("vexopp_v3_further_families.ini"));
-  ASSERT_TRUE(written.SavePresetToPath(path, false));
-
   CPostProcessing preset;
-  preset.SetFilePath(path);
-  testing::internal::CaptureStdout();
-  const bool loaded = preset.LoadPreset();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(loaded);
-  EXPECT_EQ(out.find("Missing Effect"), std::string::npos) << out;
-  EXPECT_TRUE(preset.GetLoadProblems().isEmpty()) << preset.GetLoadProblems().join('\n').toStdString();
-  ASSERT_EQ(preset.m_vOperators.size(), kernels.size());
-  for (int i = 0; i < kernels.size(); ++i) {
-    EXPECT_EQ(preset.m_vOperators[i].strKernel, kernels[i]);
-    EXPECT_EQ(preset.m_vOperators[i].vParameters.size(), written.m_vOperators[i].vParameters.size());
-  }
+  SaveAndLoad(kernels, preset);
+  if (HasFatalFailure()) return;
 
   constexpr int W = 48, H = 36;
-  std::vector<uint16_t> picture(size_t(W) * H * 3);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      uint16_t* px = &picture[(size_t(y) * W + x) * 3];
-      px[0] = uint16_t(x * 1300 + ((x / 4 + y / 4) % 2) * 9000);
-      px[1] = uint16_t(y * 1700);
-      px[2] = uint16_t((x * y * 37) % 60000);
-    }
+  std::vector<uint16_t> picture = Picture(W, H);
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
   const SPPRunResult result = preset.Process(W, H, false);
   EXPECT_TRUE(result.completed()) << "skipped: " << result.outOfMemory.join(QLatin1Char(',')).toStdString()

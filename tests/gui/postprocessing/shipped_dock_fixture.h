@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
@@ -48,6 +52,43 @@ class ShippedDockTest : public ::testing::Test {
     op.vParameters = dock->defaultRows(k);
     op.bActive = true;
     return op;
+  }
+
+  // A preset of the kernels' records at their defaults, saved and read back
+  // into `preset`: every operator comes back with its rows, none refused.
+  void SaveAndLoad(const QStringList& kernels, CPostProcessing& preset) const {
+    CPostProcessing written;
+    written.SetDisplayName(QStringLiteral("Families"));
+    written.SetCategory(QStringLiteral("test"));
+    for (const QString& kernel : kernels) written.m_vOperators.push_back(Record(kernel));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vexopp_v3_families.ini"));
+    ASSERT_TRUE(written.SavePresetToPath(path, false));
+    preset.SetFilePath(path);
+    testing::internal::CaptureStdout();
+    const bool loaded = preset.LoadPreset();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(out.find("Missing Effect"), std::string::npos) << out;
+    EXPECT_TRUE(preset.GetLoadProblems().isEmpty()) << preset.GetLoadProblems().join('\n').toStdString();
+    ASSERT_EQ(preset.m_vOperators.size(), kernels.size());
+    for (int i = 0; i < kernels.size(); ++i) {
+      EXPECT_EQ(preset.m_vOperators[i].strKernel, kernels[i]);
+      EXPECT_EQ(preset.m_vOperators[i].vParameters.size(), written.m_vOperators[i].vParameters.size());
+    }
+  }
+
+  // A small RGB48 picture with edges, ramps and busy colour.
+  static std::vector<uint16_t> Picture(int w, int h) {
+    std::vector<uint16_t> picture(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint16_t* px = &picture[(size_t(y) * w + x) * 3];
+        px[0] = uint16_t(x * 1300 + ((x / 4 + y / 4) % 2) * 9000);
+        px[1] = uint16_t(y * 1700);
+        px[2] = uint16_t((x * y * 37) % 60000);
+      }
+    return picture;
   }
 
   CNoAddonsDockHost host;
