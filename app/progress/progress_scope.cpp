@@ -127,6 +127,7 @@ HDRProgressThread::SStep* HDRProgressThread::addStep(uint32_t stepId) {
 
 void HDRProgressThread::AddStep(uint32_t stepId, bool closeSteps) {
   if (!m_bActive || m_bClosed) return;
+  const std::lock_guard<std::mutex> lock(m_stepsMutex);
   if (!m_bStepsClosed) addStep(stepId);
   m_bStepsClosed = closeSteps;
 }
@@ -138,6 +139,11 @@ void HDRProgressThread::SetTitle(const QString& text) {
 }
 
 float HDRProgressThread::overallProgress() const {
+  const std::lock_guard<std::mutex> lock(m_stepsMutex);
+  return overallProgressLocked();
+}
+
+float HDRProgressThread::overallProgressLocked() const {
   float w = 0.0f, s = 0.0f;
   for (const SStep& step : m_vSteps) {
     const float weight = ProgressStepWeight(step.uiStepId);
@@ -151,18 +157,25 @@ float HDRProgressThread::overallProgress() const {
 
 void HDRProgressThread::Message(const SMessage& message) {
   if (!m_bActive) return;
-  SStep* step = nullptr;
-  for (SStep& s : m_vSteps)
-    if (s.uiStepId == message.uiStepId) step = &s;
-  if (!step) return;
-  m_iMaxLevel = std::max(m_iMaxLevel, message.iLevel);
-  // Values only grow; a text-only report (-1) leaves the value.
-  if (message.fValue >= 0.0f && message.fValue >= step->fValue) step->fValue = message.fValue;
-  emit sendMessage(message, overallProgress());
-  if (MP_GetElapsedMs(g_dLastProgressRepaint) >= double(MP_UI_GetProgressBarUpdateDelayTime())) {
-    emit repaintWindow();
-    g_dLastProgressRepaint = MP_GetTicks();
+  float overall = 0.0f;
+  bool repaint = false;
+  {
+    const std::lock_guard<std::mutex> lock(m_stepsMutex);
+    SStep* step = nullptr;
+    for (SStep& s : m_vSteps)
+      if (s.uiStepId == message.uiStepId) step = &s;
+    if (!step) return;
+    m_iMaxLevel = std::max(m_iMaxLevel, message.iLevel);
+    // Values only grow; a text-only report (-1) leaves the value.
+    if (message.fValue >= 0.0f && message.fValue >= step->fValue) step->fValue = message.fValue;
+    overall = overallProgressLocked();
+    if (MP_GetElapsedMs(g_dLastProgressRepaint) >= double(MP_UI_GetProgressBarUpdateDelayTime())) {
+      repaint = true;
+      g_dLastProgressRepaint = MP_GetTicks();
+    }
   }
+  emit sendMessage(message, overall);
+  if (repaint) emit repaintWindow();
   QCoreApplication::processEvents(MP_UI_GetBatchMode() ? QEventLoop::ExcludeUserInputEvents
                                                        : QEventLoop::AllEvents);
 }

@@ -60,11 +60,14 @@ class HDRProgressThread : public QThread, public IProgressScope {
   IProgressWindow* window() const { return m_pWindow; }
   // The highest level of the messages the scope passed on (an error level
   // makes its closing wait for "Continue").
-  int maxLevel() const { return m_iMaxLevel; }
+  int maxLevel() const {
+    const std::lock_guard<std::mutex> lock(m_stepsMutex);
+    return m_iMaxLevel;
+  }
 
-  // The record of a step id of the active scope, or null.
+  // The record of a step id of the active scope, or null. It takes no lock:
+  // read it only once the scope's reports have ended.
   static SStep* findStep(uint32_t stepId);
-  SStep* addStep(uint32_t stepId);
 
   // IProgressScope.
   void Message(const SMessage& message) override;
@@ -87,8 +90,14 @@ class HDRProgressThread : public QThread, public IProgressScope {
 
  private:
   void createWindow(int expectedSteps, const QString& title, unsigned delayMs);
+  // Both with m_stepsMutex held.
+  SStep* addStep(uint32_t stepId);
+  float overallProgressLocked() const;
   void waitForClose();
 
+  // The steps, their values and the highest level: reports come from the
+  // GUI thread and from workers (a batch run and its cancel request) alike.
+  mutable std::mutex m_stepsMutex;
   std::vector<SStep> m_vSteps;
   int m_iExpectedSteps = 0;
   bool m_bStepsClosed = false;

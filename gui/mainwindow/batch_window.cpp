@@ -431,13 +431,12 @@ void HDRBatchProcessThread::processSeries() {
           FreeImage_Unload(bitmap);
         }
       } else if (series) {
-        bool allocated = false;
         // The blocking call hands the series image over and the buffer back.
+        w.m_bufferRequest = {series->m_pRGB48, series->m_iWidth, series->m_iHeight, false};
         MP_TsanRelease(&w.m_tsanBufferHandOver);
-        QMetaObject::invokeMethod(&w, "allocResultBuffer", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, allocated),
-                                  Q_ARG(const uint16_t*, series->m_pRGB48), Q_ARG(int, series->m_iWidth),
-                                  Q_ARG(int, series->m_iHeight));
+        QMetaObject::invokeMethod(&w, "allocResultBuffer", Qt::BlockingQueuedConnection);
         MP_TsanAcquire(&w.m_tsanBufferHandOver);
+        const bool allocated = w.m_bufferRequest.allocated;
         if (!allocated) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
@@ -1667,11 +1666,11 @@ void HDRBatchWindow::startBatch() {
   m_pProcessThread->start(QThread::InheritPriority);
 }
 
-bool HDRBatchWindow::allocResultBuffer(const uint16_t* image, int width, int height) {
+void HDRBatchWindow::allocResultBuffer() {
   MP_TsanAcquire(&m_tsanBufferHandOver);
-  const bool allocated = image && CPostProcessing::AllocImageBuffer(image, width, height, width, height, false);
+  SBufferRequest& r = m_bufferRequest;
+  r.allocated = r.image && CPostProcessing::AllocImageBuffer(r.image, r.width, r.height, r.width, r.height, false);
   MP_TsanRelease(&m_tsanBufferHandOver);
-  return allocated;
 }
 
 void HDRBatchWindow::progressCancelRequested() {

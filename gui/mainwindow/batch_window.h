@@ -366,8 +366,8 @@ class HDRBatchWindow : public IBatchWindow {
   void contextMenuOpenSeriesAsProject();
   void contextMenuRemoveSeries();
   // Worker side, run on the GUI thread by a blocking queued call: prepares
-  // the pipeline's result buffer from the series image.
-  bool allocResultBuffer(const uint16_t* image, int width, int height);
+  // the pipeline's result buffer from the series image of m_bufferRequest.
+  void allocResultBuffer();
   void done(int result) override;
 
  protected:
@@ -405,6 +405,14 @@ class HDRBatchWindow : public IBatchWindow {
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;
+  // The worker's request for the result buffer and the GUI thread's answer.
+  // They travel in the window, not as call arguments, so that the blocking
+  // call reads nothing on the waiting worker's stack.
+  struct SBufferRequest {
+    const uint16_t* image = nullptr;
+    int width = 0, height = 0;
+    bool allocated = false;
+  } m_bufferRequest;
   // The address the worker and the GUI thread hand the result buffer over on.
   char m_tsanBufferHandOver = 0;
 };

@@ -38,21 +38,31 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// Records the progress lines of the run and continues an error at once.
+// Records the progress lines of the run and continues an error at once. It
+// records in the reporting thread (the worker's and the GUI thread's reports
+// of one run meet here), so it guards its record.
 class CRecordingProgressWindow : public QObject, public IProgressWindow {
  public:
   static std::vector<std::pair<QString, int>>& Lines() {
     static std::vector<std::pair<QString, int>> lines;
     return lines;
   }
+  static std::mutex& LinesMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
   void attach(HDRProgressThread* scope) override {
     m_pScope = scope;
     connect(scope, &HDRProgressThread::sendMessage, this, [this](const SMessage& m, f32) {
+      const std::lock_guard<std::mutex> lock(LinesMutex());
       if (!m.strText.isEmpty()) Lines().emplace_back(m.strText, m.iLevel);
       m_uiLevel = std::max(m_uiLevel, unsigned(m.iLevel));
     }, Qt::DirectConnection);
   }
-  unsigned maxLevel() const override { return m_uiLevel; }
+  unsigned maxLevel() const override {
+    const std::lock_guard<std::mutex> lock(LinesMutex());
+    return m_uiLevel;
+  }
   void showError() override {
     if (m_pScope) QMetaObject::invokeMethod(m_pScope, "continueClicked", Qt::QueuedConnection);
   }
