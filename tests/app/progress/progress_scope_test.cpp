@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,30 @@ TEST_F(ProgressScope, ValuesOnlyGrowAndUnregisteredStepsAreDropped) {
   EXPECT_EQ(g_pLastWindow->messages[2].strText, QStringLiteral("text"));
   EXPECT_FLOAT_EQ(g_pLastWindow->messages[2].fValue, -1.0f);
   EXPECT_EQ(g_pLastWindow->level, 1u);
+}
+
+// A batch run reports from its worker while the GUI thread reports its
+// cancel request to the same scope: no report is lost and values still only
+// grow.
+TEST_F(ProgressScope, AWorkerAndTheGuiThreadReportToOneScopeAtOnce) {
+  HDRProgressThread scope(0, 10000);
+  ProgressAddStep(1);
+  ProgressAddStep(2, true);
+  constexpr int kRounds = 4000;
+  std::thread worker([] {
+    for (int i = 1; i <= kRounds; ++i) ProgressSetValue(1, float(i) / kRounds);
+    ProgressSetText(1, QStringLiteral("worker"), kProgressLevelWarning);
+  });
+  for (int i = kRounds; i >= 1; --i) ProgressSetValue(2, float(kRounds - i + 1) / kRounds);
+  worker.join();
+  ASSERT_NE(HDRProgressThread::findStep(1), nullptr);
+  EXPECT_FLOAT_EQ(HDRProgressThread::findStep(1)->fValue, 1.0f);
+  EXPECT_FLOAT_EQ(HDRProgressThread::findStep(2)->fValue, 1.0f);
+  EXPECT_FLOAT_EQ(scope.overallProgress(), 1.0f);
+  EXPECT_EQ(scope.maxLevel(), kProgressLevelWarning);
+  QCoreApplication::processEvents();
+  ASSERT_NE(g_pLastWindow, nullptr);
+  EXPECT_EQ(g_pLastWindow->messages.size(), size_t(2 * kRounds + 1));
 }
 
 TEST_F(ProgressScope, KeepBuffersLetsOnlySteps39To43Through) {
