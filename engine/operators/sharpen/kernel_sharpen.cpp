@@ -224,7 +224,9 @@ void MP_KS_EstimateKernel(bool byEntries) {
   // reference pixels on a grid, and on an even grid step over an enlarged
   // picture (whose pixels 2x and 2x + 1 share one source pixel) the offsets
   // +d and -d see different pairs, which tilts the kernel and moves the
-  // sharpened picture by a fraction of a pixel.
+  // sharpened picture by a fraction of a pixel. Only the de-blur estimates by
+  // entries; the kernel sharpening operator and the downscale sharpening
+  // return above with their plain estimate.
   for (int dy = -R; dy <= 0; ++dy)
     for (int dx = -R; dx <= R; ++dx) {
       if (dy == 0 && dx >= 0) break;

@@ -379,17 +379,31 @@ srtest::Picture LoadPhoto(const char* name) {
   return p;
 }
 
+// The picture turned by half a turn (mirrored and flipped).
+srtest::Picture HalfTurn(const srtest::Picture& p) {
+  srtest::Picture q{p.w, p.h, std::vector<uint16_t>(p.px.size())};
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      for (int c = 0; c < 3; ++c) q.at(p.w - 1 - x, p.h - 1 - y)[c] = p.at(x, y)[c];
+  return q;
+}
+
 // Real photographs (a colour portrait and a grey street scene, kept in the
 // test data) and the generated scene, shrunk by 2 and by 4 with an area
 // filter and enlarged back at the engine's defaults and with the panel's
-// sharpening (0.35, overdrive 1): the sub-step best shift of the textured
-// quarter against the original is (0, 0) within 0.05 output pixels. The one
-// allowance is the x4 render without sharpening, whose second doubling
-// enlarges an enlarged picture and keeps a pull of its own on some pictures
-// (a chain of two x2 renders gives the same); there the sharpened render
-// stays within 0.05 of it. The de-blur's kernel, estimated at x4 from the
-// first level's pixel pairs, leaned to one side and moved the sharpened x4
-// result by 0.15 to 0.25 pixels.
+// sharpening (0.35, overdrive 1), at x2 and x4: the render stays in place.
+// The sub-step best shift of the textured quarter against the original has
+// two parts. The render of the half-turned picture, turned back, moves any
+// offset of the render's own geometry (a misplaced block, a kernel that
+// leans to one side) the other way, while the picture's content pulls both
+// renders alike. Half their difference, the render's own offset, is (0, 0)
+// within 0.05 output pixels in every case (the de-blur kernel that leaned
+// to one side gave 0.11 to 0.25 at x4 here). The plain shift is within 0.05
+// at x2; at x4, where 128-pixel pictures are enlarged and the second
+// doubling draws its detail from the enlarged first level, the picture's
+// own pull reaches 0.15 pixels (the grey scene, the generated scene) and
+// follows the picture through mirrors, flips, a transposition and an
+// inversion of its tones; it is held below 0.2.
 TEST_F(SRRenderTest, PhotographsStayInPlaceWithAndWithoutSharpening) {
   MP_SetEngineThreadCount(8);
   const struct {
@@ -401,35 +415,38 @@ TEST_F(SRRenderTest, PhotographsStayInPlaceWithAndWithoutSharpening) {
   for (const auto& p : pictures) {
     ASSERT_GT(p.pic.w, 0) << p.name << " is missing from the test data";
     for (int k : {2, 4}) {
-      srtest::Shift plain{};
       for (const bool sharpen : {false, true}) {
         SCOPED_TRACE(testing::Message() << p.name << " x" << k << (sharpen ? " sharpened" : " defaults"));
-        srtest::Picture small = srtest::AreaShrink(p.pic, k);
+        const srtest::Picture small = srtest::AreaShrink(p.pic, k);
         const srtest::Picture truth = srtest::Crop(p.pic, small.w * k, small.h * k);
-        SRZoomArgs a = srtest::ZoomArgs(small.px.data(), small.w, small.h, float(k));
-        if (sharpen) {
-          a.sharpen = 0.35f;
-          a.sharpenodrv = 1;
-        }
-        ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-        int W = 0, H = 0;
-        Image res = Result(&W, &H);
-        ASSERT_EQ(W, truth.w);
-        ASSERT_EQ(H, truth.h);
         const std::vector<double> dev = srtest::LocalDeviation(truth, 2);
         std::vector<double> sorted(dev);
         std::sort(sorted.begin(), sorted.end());
         const double hi = sorted[sorted.size() * 3 / 4];
-        auto textured = [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; };
-        const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(srtest::Picture{W, H, std::move(res)}),
-                                                  srtest::SmoothLuma(truth), 4 * k, textured);
-        if (!sharpen) {
-          plain = s;
-          if (k == 4) continue;
+        auto textured = [&](int x, int y) { return dev[size_t(y) * truth.w + x] >= hi; };
+        srtest::Shift s[2];
+        for (int turned = 0; turned < 2; ++turned) {
+          srtest::Picture in = turned ? HalfTurn(small) : small;
+          SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, float(k));
+          if (sharpen) {
+            a.sharpen = 0.35f;
+            a.sharpenodrv = 1;
+          }
+          ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
+          int W = 0, H = 0;
+          srtest::Picture res{0, 0, Result(&W, &H)};
+          ASSERT_EQ(W, truth.w);
+          ASSERT_EQ(H, truth.h);
+          res.w = W;
+          res.h = H;
+          if (turned) res = HalfTurn(res);
+          s[turned] = srtest::FineShift(srtest::SmoothLuma(res), srtest::SmoothLuma(truth), 4 * k, textured);
         }
-        const bool x4 = k == 4;
-        EXPECT_TRUE(std::fabs(s.dx) <= 0.05 || (x4 && std::fabs(s.dx - plain.dx) <= 0.05)) << "dx " << s.dx;
-        EXPECT_TRUE(std::fabs(s.dy) <= 0.05 || (x4 && std::fabs(s.dy - plain.dy) <= 0.05)) << "dy " << s.dy;
+        EXPECT_LE(std::fabs(s[0].dx - s[1].dx) / 2, 0.05) << "own offset x: " << s[0].dx << " and " << s[1].dx;
+        EXPECT_LE(std::fabs(s[0].dy - s[1].dy) / 2, 0.05) << "own offset y: " << s[0].dy << " and " << s[1].dy;
+        const double pull = k == 2 ? 0.05 : 0.2;
+        EXPECT_LE(std::fabs(s[0].dx), pull) << "dx";
+        EXPECT_LE(std::fabs(s[0].dy), pull) << "dy";
       }
     }
   }
