@@ -519,8 +519,12 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
         const uint8_t* m = s.mask + size_t(y) * s.w;
         int used = 0;
         if (nb > 0 && la < lb && y + s.minY >= 0 && y + s.maxY < s.h) {
+          // A candidate's limit is the lower of its band's best and the
+          // common limit, so the bound may stop once every candidate reaches
+          // the highest of these limits (the bands' bests differ widely).
           int64_t most = 0;
           for (int b = 0; b < B; ++b) most = std::max(most, own[b].sum);
+          if (uniform) most = std::min(most, across.load(std::memory_order_relaxed));
           used = boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(), nb, lb - la,
                          most, acc);
         }
