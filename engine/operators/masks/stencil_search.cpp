@@ -67,11 +67,14 @@ inline int ByteDifference(uint64_t a, uint64_t b) {
   return d;
 }
 
-void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f, uint64_t* coarse) {
+// Also clears the mask, band by band: its first touch costs as much as
+// the planes'.
+void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f, uint64_t* coarse, uint8_t* mask) {
   MP_BandPlan plan;
   plan.total = uint32_t(h);
   plan.bands = MP_UI_GetIdealThreadCount();
   MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t) {
+    std::memset(mask + size_t(first) * w, 0, size_t(end - first) * w);
     for (size_t i = size_t(first) * w; i < size_t(end) * w; ++i) {
       const uint16_t* p = picture + 3 * i;
       const uint32_t d = Direction(p);
@@ -560,7 +563,7 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
 // enough to hold each band. A bound only makes the full search end poor candidates
 // sooner; it never decides which candidate wins.
 // Samples of the coarse sum that picks a strip's best.
-constexpr int kSeedSamples = 128;
+constexpr int kSeedSamples = 64;
 
 void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& bound) {
   const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
@@ -728,14 +731,13 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
   if (scale < 1.0f) {
     MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(width), float(height), 0.0f, 0.0f, float(width),
                           float(height), picture, search);
-    FillFeatures(search, sw, sh, features, coarse);
+    FillFeatures(search, sw, sh, features, coarse, mask);
     MP_FreeLarge(search);  // the search reads the features only
     search = nullptr;
   } else {
-    FillFeatures(picture, sw, sh, features, coarse);
+    FillFeatures(picture, sw, sh, features, coarse, mask);
   }
   std::memset(coarse + size_t(sw) * size_t(sh), 0, kStrip * 8);
-  std::memset(mask, 0, size_t(sw) * size_t(sh));
   const float pixel = 1.0f / float(MP_MinI(width, height));
   for (int i = 0; i < count; ++i)
     MP_StencilMarkCircle(targetX[i], targetY[i], radius[i] + radius[index] + pixel, sw, sh, mask);
