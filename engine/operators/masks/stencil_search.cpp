@@ -42,9 +42,10 @@ struct BandResult {
   float x, y, meanError;
 };
 
-// Per pixel: R, G, B and the colour direction's bytes times 256, two lanes
-// of 0. The sample difference of two pixels is then the sum of the eight
-// lane differences.
+// A sample of a pixel is eight lanes: R, G, B, 0 and the colour
+// direction's three bytes times 256, 0. The sample difference of two pixels
+// is the sum of the lane differences. The lanes are made from the picture
+// and the coarse plane when they are needed, so no plane of them is kept.
 constexpr int kLanes = 8;
 // Samples summed between two comparisons with the best sum.
 constexpr int kGroup = 8;
@@ -67,41 +68,56 @@ inline int ByteDifference(uint64_t a, uint64_t b) {
   return d;
 }
 
-void FillFeatures(const uint16_t* picture, int w, int h, uint16_t* f, uint64_t* coarse) {
+// The coarse plane, and the mask cleared band by band with it (its first
+// touch costs as much as the plane's).
+void FillCoarse(const uint16_t* picture, int w, int h, uint64_t* coarse, uint8_t* mask) {
   MP_BandPlan plan;
   plan.total = uint32_t(h);
   plan.bands = MP_UI_GetIdealThreadCount();
   MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t) {
+    std::memset(mask + size_t(first) * w, 0, size_t(end - first) * w);
     for (size_t i = size_t(first) * w; i < size_t(end) * w; ++i) {
       const uint16_t* p = picture + 3 * i;
       const uint32_t d = Direction(p);
-      uint16_t* o = f + kLanes * i;
-      o[0] = p[0], o[1] = p[1], o[2] = p[2];
-      o[3] = uint16_t((d >> 16 & 0xFF) << 8), o[4] = uint16_t((d >> 8 & 0xFF) << 8), o[5] = uint16_t((d & 0xFF) << 8);
-      o[6] = o[7] = 0;
       coarse[i] = uint64_t(p[0] >> 8) | uint64_t(p[1] >> 8) << 8 | uint64_t(p[2] >> 8) << 16 |
                   uint64_t(d >> 16 & 0xFF) << 24 | uint64_t(d >> 8 & 0xFF) << 32 | uint64_t(d & 0xFF) << 40;
     }
   });
 }
 
-// The sum of the lane differences over n samples (the candidate's features
-// at off[k] against the target's lanes k). After each group of samples the
-// sum is compared with `limit`: a result at or above it may be a partial sum
-// and only means "not better"; below it, it is the exact sum. All forms give
-// the same results.
-using SumFn = int64_t (*)(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n,
-                          int64_t limit);
+// The eight lanes of pixel i.
+inline void PixelLanes(const uint16_t* picture, const uint64_t* coarse, size_t i, uint16_t* lanes) {
+  const uint16_t* p = picture + 3 * i;
+  const uint64_t c = coarse[i];
+  lanes[0] = p[0], lanes[1] = p[1], lanes[2] = p[2], lanes[3] = 0;
+  lanes[4] = uint16_t((c >> 24 & 0xFF) << 8), lanes[5] = uint16_t((c >> 32 & 0xFF) << 8);
+  lanes[6] = uint16_t((c >> 40 & 0xFF) << 8), lanes[7] = 0;
+}
 
-int64_t SumPlain(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n, int64_t limit) {
+// The sample difference of pixel i against a sample's lanes.
+inline int SampleDifference(const uint16_t* picture, const uint64_t* coarse, size_t i, const uint16_t* b) {
+  uint16_t a[kLanes];
+  PixelLanes(picture, coarse, i, a);
+  int d = 0;
+  for (int l = 0; l < kLanes; ++l) d += std::abs(int(a[l]) - int(b[l]));
+  return d;
+}
+
+// The sum of the sample differences over n samples (the pixel at
+// cand + off[k] against the target's lanes k). After each group of samples
+// the sum is compared with `limit`: a result at or above it may be a partial
+// sum and only means "not better"; below it, it is the exact sum. All forms
+// give the same results.
+using SumFn = int64_t (*)(const uint16_t* picture, const uint64_t* coarse, size_t cand, const ptrdiff_t* off,
+                          const uint16_t* target, int n, int64_t limit);
+
+int64_t SumPlain(const uint16_t* picture, const uint64_t* coarse, size_t cand, const ptrdiff_t* off,
+                 const uint16_t* target, int n, int64_t limit) {
   int64_t sum = 0;
   for (int s = 0; s < n; s += kGroup) {
     const int e = MP_MinI(n, s + kGroup);
-    for (int k = s; k < e; ++k) {
-      const uint16_t* a = cand + off[k];
-      const uint16_t* b = target + kLanes * k;
-      for (int l = 0; l < kLanes; ++l) sum += std::abs(int(a[l]) - int(b[l]));
-    }
+    for (int k = s; k < e; ++k)
+      sum += SampleDifference(picture, coarse, size_t(ptrdiff_t(cand) + off[k]), target + kLanes * k);
     if (sum >= limit) break;
   }
   return sum;
@@ -114,58 +130,49 @@ inline int HorizontalSum(__m128i acc) {
   return _mm_cvtsi128_si32(acc);
 }
 
+// Pixel i's lanes in one register: R and G in one load, B in another (no
+// read past the pixel), the direction bytes of the coarse word widened to
+// their high bytes.
+inline __m128i PixelLanesSse2(const uint16_t* picture, const uint64_t* coarse, size_t i) {
+  const uint16_t* p = picture + 3 * i;
+  uint32_t rg;
+  std::memcpy(&rg, p, 4);
+  const __m128i rgb = _mm_insert_epi16(_mm_cvtsi32_si128(int(rg)), p[2], 2);
+  const uint64_t bytes = coarse[i] >> 24 & 0xFFFFFF;
+  const __m128i dir =
+      _mm_unpacklo_epi8(_mm_setzero_si128(), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&bytes)));
+  return _mm_unpacklo_epi64(rgb, dir);
+}
+
 // One sample's lane differences added to four 32-bit sums (a group of 8
 // samples stays far below 2^31).
-inline __m128i AddSampleSse2(__m128i acc, const uint16_t* a, const uint16_t* b) {
+inline __m128i AddSampleSse2(__m128i acc, __m128i va, const uint16_t* b) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
   const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
   const __m128i d = _mm_or_si128(_mm_subs_epu16(va, vb), _mm_subs_epu16(vb, va));
   return _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(d, zero), _mm_unpackhi_epi16(d, zero)));
 }
 
-int64_t SumSse2(const uint16_t* cand, const ptrdiff_t* off, const uint16_t* target, int n, int64_t limit) {
+int64_t SumSse2(const uint16_t* picture, const uint64_t* coarse, size_t cand, const ptrdiff_t* off,
+                const uint16_t* target, int n, int64_t limit) {
   int64_t sum = 0;
   for (int s = 0; s < n; s += kGroup) {
     const int e = MP_MinI(n, s + kGroup);
     __m128i acc = _mm_setzero_si128();
-    for (int k = s; k < e; ++k) acc = AddSampleSse2(acc, cand + off[k], target + kLanes * k);
+    for (int k = s; k < e; ++k)
+      acc = AddSampleSse2(acc, PixelLanesSse2(picture, coarse, size_t(ptrdiff_t(cand) + off[k])),
+                          target + kLanes * k);
     sum += HorizontalSum(acc);
-    if (sum >= limit) break;
-  }
-  return sum;
-}
-
-// Two samples a step: the candidate's two pixels in one 256-bit register
-// against the target's consecutive lanes.
-__attribute__((target("avx2"))) int64_t SumAvx2(const uint16_t* cand, const ptrdiff_t* off,
-                                                const uint16_t* target, int n, int64_t limit) {
-  const __m256i zero = _mm256_setzero_si256();
-  int64_t sum = 0;
-  for (int s = 0; s < n; s += kGroup) {
-    const int e = MP_MinI(n, s + kGroup);
-    __m256i acc = zero;
-    int k = s;
-    for (; k + 2 <= e; k += 2) {
-      const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k]));
-      const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + off[k + 1]));
-      const __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
-      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + kLanes * k));
-      const __m256i d = _mm256_sub_epi16(_mm256_max_epu16(a, b), _mm256_min_epu16(a, b));
-      acc = _mm256_add_epi32(acc, _mm256_add_epi32(_mm256_unpacklo_epi16(d, zero), _mm256_unpackhi_epi16(d, zero)));
-    }
-    __m128i acc4 = _mm_add_epi32(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1));
-    if (k < e) acc4 = AddSampleSse2(acc4, cand + off[k], target + kLanes * k);
-    sum += HorizontalSum(acc4);
     if (sum >= limit) break;
   }
   return sum;
 }
 #endif
 
+// Few candidates get an exact sum (the lower bound ends the others), so one
+// vector form serves every processor from SSE2 on.
 SumFn PickSum() {
 #if defined(__x86_64__) || defined(__i386__)
-  if (MP_CPU_Has(MP_CpuLevel::Avx2)) return &SumAvx2;
   if (MP_CPU_Has(MP_CpuLevel::Sse2)) return &SumSse2;
 #endif
   return &SumPlain;
@@ -178,18 +185,18 @@ struct Best {
   int x, y, samples;
 };
 
-// What every stage of one search reads: the features and the mask of the
-// search picture, the rays that lie inside around the target (for
+// What every stage of one search reads: the search picture, its coarse
+// plane and its mask, the rays that lie inside around the target (for
 // candidates near the border, which only some rays reach) and all their
 // samples (for the others), ordered so that poor candidates reach the best
 // sum soonest. The sums are integers, so no order changes a result.
 struct Search {
   int w = 0, h = 0, Ri = 0, K = 0, bands = 1;
-  const uint16_t* features = nullptr;
+  const uint16_t* picture = nullptr;
   const uint8_t* mask = nullptr;
   SumFn sum = &SumPlain;
   int rays = 0;
-  std::vector<ptrdiff_t> rayOff;      // K offsets a ray, in feature values
+  std::vector<ptrdiff_t> rayOff;      // K offsets a ray, in pixels
   std::vector<uint16_t> rayTarget;    // the target's lanes at them
   std::vector<int> outerX, outerY;    // each ray's outermost sample
   std::vector<int> order;             // rays spread around the circle
@@ -213,10 +220,10 @@ struct Search {
   // The complete sum of candidate (x, y) and its sample count, or a sum at
   // or above `limit`.
   int64_t Evaluate(int x, int y, int64_t limit, int* samples) const {
-    const uint16_t* cand = features + (size_t(y) * w + x) * kLanes;
+    const size_t cand = size_t(y) * w + x;
     if (AllRays(x, y)) {
       *samples = int(off.size());
-      return sum(cand, off.data(), target.data(), int(off.size()), limit);
+      return sum(picture, coarse, cand, off.data(), target.data(), int(off.size()), limit);
     }
     int64_t total = 0;
     int n = 0;
@@ -224,7 +231,8 @@ struct Search {
       const int r = order[size_t(k)];
       const int ox = x + outerX[size_t(r)], oy = y + outerY[size_t(r)];
       if (ox < 0 || ox >= w || oy < 0 || oy >= h) continue;
-      total += sum(cand, rayOff.data() + size_t(r) * K, rayTarget.data() + size_t(r) * K * kLanes, K, kNoLimit);
+      total += sum(picture, coarse, cand, rayOff.data() + size_t(r) * K, rayTarget.data() + size_t(r) * K * kLanes,
+                   K, kNoLimit);
       n += K;
       if (total >= limit) break;
     }
@@ -262,8 +270,9 @@ void BuildRays(Search& s, int tx, int ty, float R, const MP_StencilQuality& q) {
     s.minX = MP_MinI(s.minX, dx[0]), s.maxX = MP_MaxI(s.maxX, dx[0]);
     s.minY = MP_MinI(s.minY, dy[0]), s.maxY = MP_MaxI(s.maxY, dy[0]);
     for (int k = 0; k < K; ++k) {
-      s.rayOff.push_back((ptrdiff_t(dy[k]) * s.w + dx[k]) * kLanes);
-      const uint16_t* f = s.features + (size_t(ty + dy[k]) * s.w + (tx + dx[k])) * kLanes;
+      s.rayOff.push_back(ptrdiff_t(dy[k]) * s.w + dx[k]);
+      uint16_t f[kLanes];
+      PixelLanes(s.picture, s.coarse, size_t(ty + dy[k]) * s.w + (tx + dx[k]), f);
       s.rayTarget.insert(s.rayTarget.end(), f, f + kLanes);
     }
   }
@@ -309,12 +318,10 @@ Best OrderSamples(Search& s) {
   MP_ParallelPlan(plan, [&](uint32_t first, uint32_t end, uint32_t part) {
     int64_t* t = totals.data() + size_t(part) * n;
     for (uint32_t c = first; c < end; ++c) {
-      const uint16_t* cand = s.features + (size_t(at[c].second) * s.w + at[c].first) * kLanes;
+      const ptrdiff_t cand = ptrdiff_t(at[c].second) * s.w + at[c].first;
       for (int k = 0; k < n; ++k) {
-        const uint16_t* a = cand + s.off[size_t(k)];
-        const uint16_t* b = s.target.data() + size_t(k) * kLanes;
-        int d = 0;
-        for (int l = 0; l < kLanes; ++l) d += std::abs(int(a[l]) - int(b[l]));
+        const int d = SampleDifference(s.picture, s.coarse, size_t(cand + s.off[size_t(k)]),
+                                       s.target.data() + size_t(k) * kLanes);
         t[k] += d;
         sums[c] += d;
       }
@@ -344,7 +351,7 @@ constexpr int kBoundSamples = 256;
 void BoundSamples(Search& s, int tx, int ty) {
   const int n = MP_MinI(int(s.off.size()), kBoundSamples);
   for (int k = 0; k < n; ++k) {
-    const ptrdiff_t o = s.off[size_t(k)] / kLanes;
+    const ptrdiff_t o = s.off[size_t(k)];
     s.boundOff.push_back(o);
     s.boundTarget.push_back(s.coarse[ptrdiff_t(ty) * s.w + tx + o]);
   }
@@ -519,8 +526,12 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
         const uint8_t* m = s.mask + size_t(y) * s.w;
         int used = 0;
         if (nb > 0 && la < lb && y + s.minY >= 0 && y + s.maxY < s.h) {
+          // A candidate's limit is the lower of its band's best and the
+          // common limit, so the bound may stop once every candidate reaches
+          // the highest of these limits (the bands' bests differ widely).
           int64_t most = 0;
           for (int b = 0; b < B; ++b) most = std::max(most, own[b].sum);
+          if (uniform) most = std::min(most, across.load(std::memory_order_relaxed));
           used = boundFn(s.coarse + size_t(y) * s.w + la, s.boundOff.data(), s.boundTarget.data(), nb, lb - la,
                          most, acc);
         }
@@ -556,7 +567,7 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
 // enough to hold each band. A bound only makes the full search end poor candidates
 // sooner; it never decides which candidate wins.
 // Samples of the coarse sum that picks a strip's best.
-constexpr int kSeedSamples = 128;
+constexpr int kSeedSamples = 64;
 
 void SeedBounds(const Search& s, const Best& lattice, std::vector<int64_t>& bound) {
   const int x0 = s.Ri, x1 = s.w - s.Ri, y0 = s.Ri, y1 = s.h - s.Ri;
@@ -706,17 +717,15 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     while (ws * hs > budget) ws *= 0.99f, hs *= 0.99f;
   }
   const int sw = MP_MaxI(int(ws), 1), sh = MP_MaxI(int(hs), 1);
-  // At full size the features are read from the picture itself.
+  // At full size the search reads the picture itself.
   uint16_t* search = nullptr;
   if (scale < 1.0f) search = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * 6));
   auto* mask = static_cast<uint8_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh)));
-  auto* features = static_cast<uint16_t*>(MP_MallocLarge(uint64_t(sw) * uint64_t(sh) * kLanes * 2));
   // Room past the end for the last strip's reads beyond its valid columns.
   auto* coarse = static_cast<uint64_t*>(MP_MallocLarge((uint64_t(sw) * uint64_t(sh) + kStrip) * 8));
-  if ((scale < 1.0f && !search) || !mask || !features || !coarse) {
+  if ((scale < 1.0f && !search) || !mask || !coarse) {
     MP_FreeLarge(search);
     MP_FreeLarge(mask);
-    MP_FreeLarge(features);
     MP_FreeLarge(coarse);
     *sourceX = *sourceY = -1.0f;
     return MP_OUTOFMEMORY;
@@ -724,14 +733,11 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
   if (scale < 1.0f) {
     MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(width), float(height), 0.0f, 0.0f, float(width),
                           float(height), picture, search);
-    FillFeatures(search, sw, sh, features, coarse);
-    MP_FreeLarge(search);  // the search reads the features only
-    search = nullptr;
+    FillCoarse(search, sw, sh, coarse, mask);
   } else {
-    FillFeatures(picture, sw, sh, features, coarse);
+    FillCoarse(picture, sw, sh, coarse, mask);
   }
   std::memset(coarse + size_t(sw) * size_t(sh), 0, kStrip * 8);
-  std::memset(mask, 0, size_t(sw) * size_t(sh));
   const float pixel = 1.0f / float(MP_MinI(width, height));
   for (int i = 0; i < count; ++i)
     MP_StencilMarkCircle(targetX[i], targetY[i], radius[i] + radius[index] + pixel, sw, sh, mask);
@@ -739,7 +745,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
   const MP_StencilQuality q = MP_StencilQualitySettings;
   Search s;
   s.w = sw, s.h = sh, s.K = q.samples, s.bands = bands;
-  s.features = features, s.mask = mask, s.coarse = coarse, s.sum = PickSum();
+  s.picture = scale < 1.0f ? search : picture, s.mask = mask, s.coarse = coarse, s.sum = PickSum();
   const float R = radius[index] * float(MP_MinI(sw, sh));
   s.Ri = int(R);
   const float nf = MP_MaxF(q.density * kTwoPi * R, 1.0f);
@@ -757,7 +763,6 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     if (results[b].found && (chosen < 0 || results[b].meanError < results[chosen].meanError)) chosen = b;
   MP_FreeLarge(search);
   MP_FreeLarge(mask);
-  MP_FreeLarge(features);
   MP_FreeLarge(coarse);
   int rc = -3;
   if (chosen >= 0) {

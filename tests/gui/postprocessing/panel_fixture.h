@@ -1,8 +1,8 @@
 #pragma once
 // A post-processing dock with recording fakes for the panel tests: the dock
 // host counts preview-timer stops and tile refreshes, the panel services
-// keep three preset tiles and record every tool-window and browser call, the
-// prompt is scripted and the options are switchable.
+// keep three preset tiles and record every tool-window, compare-window and
+// browser call, the prompt is scripted and the options are switchable.
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +92,10 @@ class FakeServices : public IPPPanelServices {
   bool isAutoUndoColorModuleChecked() const override { return autoUndo; }
   void setUndo() override { ++undos; }
   bool isPostProcessingActionChecked() const override { return postProcessingAction; }
+  bool showImageCompare(const SImageCompare& compare) override {
+    compares.push_back(compare);
+    return true;
+  }
   bool saveWebAnimation(int quality, const QString& author, const QString& title) override {
     webAnim << QString::number(quality) << author << title;
     return true;
@@ -106,6 +110,7 @@ class FakeServices : public IPPPanelServices {
   int imageWidth = 4, imageHeight = 3;
   bool windowResult = false, autoUndo = false, postProcessingAction = false;
   std::function<void()> onShow;
+  std::vector<SImageCompare> compares;
 };
 
 class FakeOptions : public GUI::IOptionsLink {

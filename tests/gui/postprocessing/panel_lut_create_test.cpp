@@ -14,18 +14,23 @@
 #include <gtest/gtest.h>
 
 
+#include <array>
 #include <cmath>
 
 #include "files/result_writer.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
+#include "network/nn_current.h"
+#include "network/nn_model.h"
 #include "operators/colour/lut.h"
 #include "operators/colour/lut_create.h"
 #include "panel_fixture.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/panel_network.h"
 #include "postprocessing/panel_tools.h"
+#include "postprocessing/panel_virtual_detail.h"
 #include "util/desktop_utils.h"
 
 namespace {
@@ -191,7 +196,22 @@ class LUTDifferenceTest : public LUTCreateTest {
 };
 
 TEST_F(LUTDifferenceTest, TheLUTTakesOverTheLookAndTheCorrectionsAreSwitchedOff) {
+  // A network and virtual detail that the LUT's look replaces.
+  MP_NN_Configure(2, 2, 1, 1, 0, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1, -1, -1, -1, -1, 1);
+  dock->nnPanel()->UpdateNNArea();
+  ASSERT_TRUE(dock->nnPanel()->m_pNNResetButton->isEnabled());
+  CVirtualDetailPanel& detail = *dock->virtualDetailPanel();
+  detail.m_pVirtualDetailCatButtons[2]->setChecked(true);
+  detail.m_pVirtualDetailProtectComboBox->setCurrentIndex(2);
+  detail.Slider(5)->setRelativeValue(0.3f);
+  ASSERT_TRUE(dock->IsVirtualDetailActive());
   Run();
+  EXPECT_EQ(MP_NN_GetNeuronCount(), 0);
+  MP_NN_Reset();
+  EXPECT_FALSE(dock->IsVirtualDetailActive());
+  EXPECT_EQ(dock->GetVirtualDetailCategories(), 0u);
+  EXPECT_EQ(dock->GetVirtualDetailMaskMode(), 0);
+  EXPECT_EQ(dock->GetVirtualDetailValues(), (std::array<float, 8>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
   ASSERT_EQ(dock->GetLUTSize(), 64);
   EXPECT_EQ(dock->m_sLUTTitle, Tr("Dateiname LUT from Difference"));
   const float* grey = dock->GetLUTData() + 3 * (32 + 64 * 32 + 64 * 64 * 32);

@@ -136,6 +136,12 @@ class NNPanelTest : public PanelTest {
           d[i] = uint16_t(std::min(65535, int(s[i]) * 5 / 4));
         }
   }
+  // A pair learnt within a few passes: flat grey before, black after.
+  void FlatPair(int w = 48, int h = 36) {
+    MP_NN_AllocTrainImages(w, h);
+    std::fill_n(MP_NN_GetTrainSourceImage(), size_t(w) * h * 3, uint16_t(30000));
+    std::fill_n(MP_NN_GetTrainDestImage(), size_t(w) * h * 3, uint16_t(0));
+  }
   void Click(const char* member) { QTest::mouseClick(panel->button(member), Qt::LeftButton); }
   void Train() {
     testing::internal::CaptureStdout();
@@ -242,32 +248,49 @@ TEST_F(NNPanelTest, TenPassesStopWhenAPassNoLongerImproves) {
   EXPECT_EQ(prompt.asked().back().strTitle, Tr("NN keine Bilder geladen"));
   EXPECT_EQ(MP_NN_GetNeuronCount(), 0);
 
-  TrainingPair();
+  // With the step decay at 0 the weight step drops to 0 after the first pass
+  // that changes the error little, so the next pass gains nothing.
+  FlatPair();
   GUI::SetDoubleSpinBoxValue(panel->m_pNNIterSpinBox, 10, false);
+  panel->m_pNNEtaMulSpinBox->setValue(0.0);
+  panel->m_pNNCheckOverfittingButton->setChecked(false);  // only the improvement check
   MP_UI_SetLogging(0);
   Train();
   ASSERT_GT(MP_NN_GetNeuronCount(), 0);
   EXPECT_EQ(MP_NN_GetSx(), 2);  // the panel's options made the network
   EXPECT_EQ(MP_NN_GetStep(), 56);
   EXPECT_EQ(MP_UI_GetLogging(), 0);  // the engine log as it was
-  EXPECT_GE(MP_NN_GetIter(), 1);
-  EXPECT_LE(MP_NN_GetIter(), 10);
-  if (MP_NN_GetIter() < 10) {
-    EXPECT_EQ(panel->m_eLastStop, CNNPanel::ETrainStop::eImprovement);
-    EXPECT_EQ(prompt.asked().back().strTitle, Tr("NN Improvement check title"));
-  } else {
-    EXPECT_EQ(panel->m_eLastStop, CNNPanel::ETrainStop::eDone);
-  }
+  // The pair stops improving long before the tenth pass.
+  EXPECT_GE(MP_NN_GetIter(), 2);
+  EXPECT_LT(MP_NN_GetIter(), 10);
+  EXPECT_EQ(panel->m_eLastStop, CNNPanel::ETrainStop::eImprovement);
+  EXPECT_EQ(prompt.asked().back().strTitle, Tr("NN Improvement check title"));
   // With the check off a run does all its passes and continues the count.
   const int done = MP_NN_GetIter();
   panel->m_pNNCheckImprovementButton->setChecked(false);
-  panel->m_pNNCheckOverfittingButton->setChecked(false);
   MP_UI_SetLogging(1);
   Train();
   EXPECT_EQ(MP_NN_GetIter(), done + 10);
   EXPECT_EQ(panel->m_eLastStop, CNNPanel::ETrainStop::eDone);
   EXPECT_EQ(MP_UI_GetLogging(), 1);
   MP_UI_SetLogging(0);
+}
+
+TEST_F(NNPanelTest, TheTrainingImagesGoToTheCompareWindowAtTheirSize) {
+  // Without training images there is nothing to compare.
+  panel->m_pNNCompareTrainImagesButton->click();  // hidden on the panel
+  EXPECT_TRUE(services.compares.empty());
+  TrainingPair(48, 36);
+  panel->m_pNNCompareTrainImagesButton->click();
+  ASSERT_EQ(services.compares.size(), 1u);
+  const SImageCompare& c = services.compares.back();
+  EXPECT_EQ(c.pLeft, MP_NN_GetTrainSourceImage());
+  EXPECT_EQ(c.pRight, MP_NN_GetTrainDestImage());
+  EXPECT_EQ(c.iWidth, 48);
+  EXPECT_EQ(c.iHeight, 36);
+  EXPECT_EQ(c.strTitle, Tr("NN Trainingsbilder Vergleichsansicht"));
+  EXPECT_EQ(c.strLeft, Tr("NN Trainingsbild Vorher"));
+  EXPECT_EQ(c.strRight, Tr("NN Trainingsbild Nachher"));
 }
 
 TEST(NNStopRules, ImprovementAndOverfittingThresholds) {
