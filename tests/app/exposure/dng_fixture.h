@@ -1,7 +1,10 @@
 #pragma once
 // A small camera RAW file for the tests: a little-endian DNG whose first
 // image is an 8-bit JPEG preview and whose sub-image is the 16-bit Bayer
-// mosaic (RGGB), written by the tests themselves.
+// mosaic (RGGB), written by the tests themselves through a small TIFF
+// directory writer (no library writes a SubIFD layout this plainly); the
+// preview carries the camera in an EXIF block. Without a preview the mosaic
+// is the first image and the file names no camera.
 
 #include <QByteArray>
 #include <QString>
@@ -16,11 +19,15 @@ struct SDngFixture {
   int height = 48;
   // Photosite values by colour (red, green, blue) on a white level of 65535.
   uint16_t red = 20000, green = 30000, blue = 10000;
-  QByteArray previewJpeg;  // the JPEG of the preview (required)
+  QByteArray previewJpeg;  // the JPEG of the preview; empty: none, and no make or model
   int previewWidth = 32, previewHeight = 24;
   QString make = QStringLiteral("Testmaker");
   QString model = QStringLiteral("Bayer 64");
 };
+
+// The JPEG with an EXIF block naming the camera (make and model) after its
+// start marker; the preview of the DNG carries it.
+QByteArray JpegWithExif(const QByteArray& jpeg, const QString& make, const QString& model);
 
 // Writes the DNG; false when the file cannot be written.
 bool WriteDng(const QString& path, const SDngFixture& fixture);
