@@ -304,20 +304,6 @@ TEST_F(DecodeTest, ACameraRawOpensThroughTheRawLoaderWithItsPreviewLuminance) {
     flat[i + 2] = 50 * 256;
   }
   EXPECT_NEAR(previewLuminance, MP_UI_GetAverageLuminance(8.0f, 8.0f, flat.data()), 0.01f);
-  // That preview names the camera in its EXIF block.
-  {
-    QByteArray jpeg = JpegWithExif(dng.previewJpeg, dng.make, dng.model);
-    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(jpeg.data()), DWORD(jpeg.size()));
-    FIBITMAP* preview = FreeImage_LoadFromMemory(FIF_JPEG, memory, 0);
-    ASSERT_NE(preview, nullptr);
-    FITAG* tag = nullptr;
-    for (const auto& [key, text] : {std::pair{"Make", "Testmaker"}, std::pair{"Model", "Bayer 64"}}) {
-      ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, preview, key, &tag)) << key;
-      EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), text);
-    }
-    FreeImage_Unload(preview);
-    FreeImage_CloseMemory(memory);
-  }
   // A flat mosaic develops into a flat picture in the photosites' order.
   const std::vector<uint16_t> rgb = ToRGB48(raw);
   for (const auto& [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{30, 25}, std::pair{41, 33}})

@@ -93,32 +93,11 @@ QByteArray FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
   return out;
 }
 
-QByteArray JpegWithExif(const QByteArray& jpeg, const QString& make, const QString& model) {
-  if (jpeg.size() < 2 || uint8_t(jpeg[0]) != 0xFF || uint8_t(jpeg[1]) != 0xD8) return jpeg;
-  // An EXIF block right after the start marker: a little-endian TIFF
-  // structure whose first directory names the camera.
-  CIfd camera;
-  camera.Text(271, make);
-  camera.Text(272, model);
-  QByteArray tiff("II*\0", 4);
-  CIfd::Put32(tiff, 8);
-  tiff.append(camera.Build(8));
-  const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-  QByteArray segment;
-  segment.append(char(0xFF));
-  segment.append(char(0xE1));
-  const int length = payload.size() + 2;  // big-endian, counting itself
-  segment.append(char((length >> 8) & 0xFF));
-  segment.append(char(length & 0xFF));
-  segment.append(payload);
-  return jpeg.left(2) + segment + jpeg.mid(2);
-}
-
 bool WriteDng(const QString& path, const SDngFixture& f) {
   // Layout: header, preview directory, raw directory, JPEG, mosaic. Without
   // a preview the raw directory is the first one and carries the DNG tags.
   const bool withPreview = !f.previewJpeg.isEmpty();
-  const QByteArray jpeg = withPreview ? JpegWithExif(f.previewJpeg, f.make, f.model) : QByteArray();
+  const QByteArray& jpeg = f.previewJpeg;
   QByteArray mosaic;
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x) {

@@ -2,9 +2,10 @@
 // A small camera RAW file for the tests: a little-endian DNG whose first
 // image is an 8-bit JPEG preview and whose sub-image is the 16-bit Bayer
 // mosaic (RGGB), written by the tests themselves through a small TIFF
-// directory writer (no library writes a SubIFD layout this plainly); the
-// preview carries the camera in an EXIF block. Without a preview the mosaic
-// is the first image and the file names no camera.
+// directory writer. Make and model are tags of the first directory; the
+// JPEG itself carries no EXIF block (tests that need EXIF write it into the
+// file with exiftool). Without a preview the mosaic is the first image and
+// the file names no camera.
 
 #include <QByteArray>
 #include <QString>
@@ -24,10 +25,6 @@ struct SDngFixture {
   QString make = QStringLiteral("Testmaker");
   QString model = QStringLiteral("Bayer 64");
 };
-
-// The JPEG with an EXIF block naming the camera (make and model) after its
-// start marker; the preview of the DNG carries it.
-QByteArray JpegWithExif(const QByteArray& jpeg, const QString& make, const QString& model);
 
 // Writes the DNG; false when the file cannot be written.
 bool WriteDng(const QString& path, const SDngFixture& fixture);
