@@ -7,12 +7,20 @@
 //    1500 x 1000 preview) developed with white balance, denoise, exposure
 //    and clarity (target: at most 30 ms, so 20 thumbnails fill in under 1 s);
 //  - BM_EditedPreview: the full-size preview with the same edit (target: at
-//    most 3 s), and BM_DarktableCli: darktable-cli exporting the same picture
-//    (a 16-bit TIFF) with its default processing to a TIFF, when installed.
+//    most 3 s), the development alone; BM_EditedPreviewInView: the same as
+//    the window runs it, on its calculation thread while the shown view
+//    repaints its progress ring, up to the developed picture shown;
+//  - BM_DarktableCli: darktable-cli exporting the same picture (a 16-bit
+//    TIFF) to a TIFF with its default processing, when installed. Its
+//    modules' settings in an XMP sidecar are binary structures of its own
+//    with no documented form, so no edit of ours can be given to it.
 // The load average is printed with every run.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +35,7 @@
 #include "series/exposure_series.h"
 #include "series/raw_adjust_chain.h"
 #include "series/raw_value_tables.h"
+#include "windows/rawmodule/raw_labels.h"
 
 namespace {
 
@@ -113,6 +122,50 @@ void BM_EditedPreview(benchmark::State& state) {
   Load(state);
 }
 
+// Counts the paint events of a widget.
+class CPaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void BM_EditedPreviewInView(benchmark::State& state) {
+  static CExposureSeries series;
+  if (series.m_vExposures.empty()) {
+    auto* e = new CExposure;  // kept to the end of the program
+    e->m_iWidth = kW;
+    e->m_iHeight = kH;
+    e->m_iPreviewWidth = kW / 4;
+    e->m_iPreviewHeight = kH / 4;
+    if (!e->AllocateBuffers()) return state.SkipWithError("no memory for the exposure");
+    const std::vector<uint16_t>& src = bench::Picture24MP();
+    std::memcpy(e->m_pRGB48, src.data(), src.size() * sizeof(uint16_t));
+    series.m_vExposures.push_back(e);
+    series.m_pMaster = e;
+  }
+  SRawModuleLabelLinks links;
+  links.series = [] { return &series; };
+  CRawModuleImage view(nullptr, links);
+  view.resize(1200, 800);
+  view.show();
+  CPaintCounter counter;
+  view.installEventFilter(&counter);
+  SRawModuleData values = RawModuleDefaultData();
+  values.Values = Edited();
+  QEventLoop loop;
+  QObject::connect(&view, &CRawModuleLabel::SigUpdate, &loop, &QEventLoop::quit);
+  for (auto _ : state) {
+    view.UpdateImage(true, 0, values);
+    if (!g_pRawModuleCalcThread) return state.SkipWithError("the development did not start");
+    loop.exec();  // the view repaints its ring meanwhile; ends when the picture is shown
+  }
+  state.counters["repaints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
+  Load(state);
+}
+
 void BM_DarktableCli(benchmark::State& state) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("darktable-cli"));
   if (program.isEmpty()) {
@@ -148,9 +201,17 @@ BENCHMARK(BM_MemcpyPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NeutralPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EditedPreviewInView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DarktableCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 int main(int argc, char** argv) {
+  // The view needs a widget application; no screen is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   bench::PrintLoadAverage();
-  return bench::MainWithEngine(argc, argv);
+  MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetLogging(0);
+  const bool ran = bench::RunBenchmarks(argc, argv);
+  MP_UI_ReleaseEngine();
+  return ran ? 0 : 1;
 }

@@ -595,6 +595,8 @@ void HDRMainWindow::OnImageCrop() {
 }
 
 void HDRMainWindow::rawModule() {
+  // The automatic undo level comes first: it is kept even when the window is cancelled.
+  if (m_pOptionsWindow && m_pOptionsWindow->isAutoUndoRAWChecked()) setUndo();
   addToCounter(QStringLiteral("m_iRawWindowOpened"), 1);
   MP_ClearBuffer();
   m_pImagePreview->saveZoomAndScroll();

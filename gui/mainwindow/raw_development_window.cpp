@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -83,6 +84,15 @@ QPushButton* MakeQualityButton(QWidget* parent, const char* text, const char* ti
   b->setToolTip(Tip(tip));
   b->hide();  // a child of the window, placed in no section
   return b;
+}
+
+// A number from the options file: false when the key is missing or holds
+// no finite number (the control then keeps its default).
+bool StoredNumber(const QSettings& s, const QString& key, double* value) {
+  if (!s.contains(key)) return false;
+  bool ok = false;
+  *value = s.value(key).toDouble(&ok);
+  return ok && std::isfinite(*value);
 }
 
 // A combo box index from the options file: kept only when the box has it.
@@ -763,10 +773,12 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
       if (s.contains(key)) edit->setText(s.value(key).toString());
     };
     auto slider = [&s](const QString& key, HDRSlider* slider) {
-      if (s.contains(key)) slider->setRelativeValue(s.value(key).toFloat());
+      double v = 0.0;
+      if (StoredNumber(s, key, &v)) slider->setRelativeValue(float(std::clamp(v, 0.0, 1.0)));
     };
     auto pixels = [&s](const QString& key, QSpinBox* box) {
-      if (s.contains(key)) box->setValue(int(s.value(key).toDouble()));
+      double v = 0.0;
+      if (StoredNumber(s, key, &v)) box->setValue(int(std::clamp(v, double(box->minimum()), double(box->maximum()))));
     };
     for (int i = 0; i < 9; ++i) check(QStringLiteral("Typ%1Button").arg(i + 1), m_pTypButtons[size_t(i)]);
     group(QStringLiteral("m_pFramesGroupBox"), m_pFramesGroupBox);
@@ -778,8 +790,7 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
     check(QStringLiteral("m_pRAWjpgprvlumCheckBox"), m_pRAWjpgprvlumCheckBox);
     check(QStringLiteral("m_pRAWOptimizeCheckBox"), m_pRAWOptimizeCheckBox);
     check(QStringLiteral("m_pRAWNormalizeCheckBox"), m_pRAWNormalizeCheckBox);
-    if (s.contains(QStringLiteral("m_pScaleSpinBox")))
-      m_pScaleSpinBox->setValue(s.value(QStringLiteral("m_pScaleSpinBox")).toDouble());
+    if (double v = 0.0; StoredNumber(s, QStringLiteral("m_pScaleSpinBox"), &v)) m_pScaleSpinBox->setValue(v);
     SetStoredIndex(s, "m_pScaleComboBox", m_pScaleComboBox);
     check(QStringLiteral("m_pScaleWidthCheckBox"), m_pScaleWidthCheckBox);
     pixels(QStringLiteral("m_pScaleWidthSpinBox"), m_pScaleWidthSpinBox);

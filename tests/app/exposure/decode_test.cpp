@@ -375,3 +375,49 @@ TEST_F(DecodeTest, ACameraRawOpensDevelopedWithTheProfileChosenForLoading) {
   EXPECT_EQ(log.find("isn't valid"), std::string::npos);
   EXPECT_GE(check.FindProfileIndex({QStringLiteral("Warm_Light"), 0}), 0);
 }
+
+// A camera RAW without a preview and without a camera name: the mosaic is
+// developed, the camera counts as "Unknown", and a load with the camera's
+// automatic profile creates "Unknown.prf", a valid profile that changes nothing.
+TEST_F(DecodeTest, ACameraRawWithoutPreviewOrCameraGetsTheUnknownProfile) {
+  CTemporaryHome home;
+  SDngFixture dng;  // no preview JPEG
+  const QString path = Path(QStringLiteral("nameless.dng"));
+  ASSERT_TRUE(WriteDng(path, dng));
+  EXPECT_EQ(freeImageGetFileType(path), FIF_RAW);
+  const QString unknown = RawProfilePaths::GetCameraProfilesPath(home.path()) + QStringLiteral("/Unknown.prf");
+  ASSERT_FALSE(QFile::exists(unknown));
+
+  auto load = [&](const QString& profile, std::vector<uint16_t>* pixels, QString* camera) {
+    host.options.rawProfileName = profile;
+    CExposureSeries series;
+    VecSExp files(1);
+    files[0].strPath = path;
+    testing::internal::CaptureStdout();
+    series.LoadExposures(files);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(series.Count(), 1);
+    const CExposure* e = series.GetExposure(0);
+    EXPECT_EQ(e->m_iWidth, 64);  // the mosaic, developed
+    EXPECT_EQ(e->m_iHeight, 48);
+    EXPECT_TRUE(e->GetMake().trimmed().isEmpty());
+    EXPECT_TRUE(e->GetModel().trimmed().isEmpty());
+    *camera = CExposureSeries::GetCameraName(true);
+    pixels->assign(e->m_pRGB48, e->m_pRGB48 + size_t(e->m_iWidth) * size_t(e->m_iHeight) * 3);
+  };
+  std::vector<uint16_t> plain, developed;
+  QString camera;
+  load(QString(), &plain, &camera);
+  EXPECT_EQ(camera, QStringLiteral("Unknown"));
+  EXPECT_FALSE(QFile::exists(unknown));  // a plain load reads no profile
+  load(QStringLiteral("Unknown"), &developed, &camera);
+  EXPECT_TRUE(QFile::exists(unknown));
+  EXPECT_EQ(developed, plain);  // the automatic profile holds the default values
+
+  CRawModuleProfiles check(home.path());
+  testing::internal::CaptureStdout();
+  check.LoadProfiles(SRawModuleData(), QStringLiteral("Unknown"));
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.find("isn't valid"), std::string::npos) << log;
+  EXPECT_GE(check.FindProfileIndex({QStringLiteral("Unknown"), 0}), 0);
+}

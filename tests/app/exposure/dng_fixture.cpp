@@ -94,7 +94,10 @@ QByteArray FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 bool WriteDng(const QString& path, const SDngFixture& f) {
-  // Layout: header, preview directory, raw directory, JPEG, mosaic.
+  // Layout: header, preview directory, raw directory, JPEG, mosaic. Without
+  // a preview the raw directory is the first one and carries the DNG tags.
+  const bool withPreview = !f.previewJpeg.isEmpty();
+  const QByteArray& jpeg = f.previewJpeg;
   QByteArray mosaic;
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x) {
@@ -102,29 +105,32 @@ bool WriteDng(const QString& path, const SDngFixture& f) {
       CIfd::Put16(mosaic, evenRow && evenColumn ? f.red : (!evenRow && !evenColumn ? f.blue : f.green));
     }
   CIfd preview, raw;
-  const uint32_t previewAt = 8, rawAt = 1024, jpegAt = 2048;
-  const uint32_t mosaicAt = jpegAt + ((uint32_t(f.previewJpeg.size()) + 15) & ~15u);
-  preview.Add(254, kLong, {1});
-  preview.Add(256, kLong, {uint32_t(f.previewWidth)});
-  preview.Add(257, kLong, {uint32_t(f.previewHeight)});
-  preview.Add(258, kShort, {8, 8, 8});
-  preview.Add(259, kShort, {7});
-  preview.Add(262, kShort, {6});
-  preview.Text(271, f.make);
-  preview.Text(272, f.model);
-  preview.Add(273, kLong, {jpegAt});
-  preview.Add(274, kShort, {1});
-  preview.Add(277, kShort, {3});
-  preview.Add(278, kLong, {uint32_t(f.previewHeight)});
-  preview.Add(279, kLong, {uint32_t(f.previewJpeg.size())});
-  preview.Add(330, kLong, {rawAt});
-  preview.Add(50706, kByte, {1, 4, 0, 0});
-  preview.Add(50707, kByte, {1, 1, 0, 0});
-  preview.Text(50708, f.make + QLatin1Char(' ') + f.model);
+  const uint32_t previewAt = 8, rawAt = withPreview ? 1024 : previewAt, jpegAt = 2048;
+  const uint32_t mosaicAt = jpegAt + ((uint32_t(jpeg.size()) + 15) & ~15u);
+  CIfd& first = withPreview ? preview : raw;
+  if (withPreview) {
+    preview.Add(254, kLong, {1});
+    preview.Add(256, kLong, {uint32_t(f.previewWidth)});
+    preview.Add(257, kLong, {uint32_t(f.previewHeight)});
+    preview.Add(258, kShort, {8, 8, 8});
+    preview.Add(259, kShort, {7});
+    preview.Add(262, kShort, {6});
+    preview.Text(271, f.make);
+    preview.Text(272, f.model);
+    preview.Add(273, kLong, {jpegAt});
+    preview.Add(274, kShort, {1});
+    preview.Add(277, kShort, {3});
+    preview.Add(278, kLong, {uint32_t(f.previewHeight)});
+    preview.Add(279, kLong, {uint32_t(jpeg.size())});
+    preview.Add(330, kLong, {rawAt});
+  }
+  first.Add(50706, kByte, {1, 4, 0, 0});
+  first.Add(50707, kByte, {1, 1, 0, 0});
+  if (withPreview) first.Text(50708, f.make + QLatin1Char(' ') + f.model);
   // The identity camera matrix, a neutral white and daylight.
-  preview.Add(50721, kSRational, {1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1});
-  preview.Add(50728, kRational, {1, 1, 1, 1, 1, 1});
-  preview.Add(50778, kShort, {21});
+  first.Add(50721, kSRational, {1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1});
+  first.Add(50728, kRational, {1, 1, 1, 1, 1, 1});
+  first.Add(50778, kShort, {21});
   raw.Add(254, kLong, {0});
   raw.Add(256, kLong, {uint32_t(f.width)});
   raw.Add(257, kLong, {uint32_t(f.height)});
@@ -143,13 +149,17 @@ bool WriteDng(const QString& path, const SDngFixture& f) {
 
   QByteArray file("II*\0", 4);
   CIfd::Put32(file, previewAt);
-  const QByteArray p = preview.Build(previewAt), r = raw.Build(rawAt);
-  if (p.size() > int(rawAt - previewAt) || r.size() > int(jpegAt - rawAt)) return false;
-  file.append(p);
-  file.append(QByteArray(int(rawAt) - file.size(), '\0'));
+  if (withPreview) {
+    const QByteArray p = preview.Build(previewAt);
+    if (p.size() > int(rawAt - previewAt)) return false;
+    file.append(p);
+    file.append(QByteArray(int(rawAt) - file.size(), '\0'));
+  }
+  const QByteArray r = raw.Build(rawAt);
+  if (r.size() > int(jpegAt - rawAt)) return false;
   file.append(r);
   file.append(QByteArray(int(jpegAt) - file.size(), '\0'));
-  file.append(f.previewJpeg);
+  file.append(jpeg);
   file.append(QByteArray(int(mosaicAt) - file.size(), '\0'));
   file.append(mosaic);
   QFile out(path);

@@ -1,7 +1,11 @@
 #pragma once
 // A small camera RAW file for the tests: a little-endian DNG whose first
 // image is an 8-bit JPEG preview and whose sub-image is the 16-bit Bayer
-// mosaic (RGGB), written by the tests themselves.
+// mosaic (RGGB), written by the tests themselves through a small TIFF
+// directory writer. Make and model are tags of the first directory; the
+// JPEG itself carries no EXIF block (tests that need EXIF write it into the
+// file with exiftool). Without a preview the mosaic is the first image and
+// the file names no camera.
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +20,7 @@ struct SDngFixture {
   int height = 48;
   // Photosite values by colour (red, green, blue) on a white level of 65535.
   uint16_t red = 20000, green = 30000, blue = 10000;
-  QByteArray previewJpeg;  // the JPEG of the preview (required)
+  QByteArray previewJpeg;  // the JPEG of the preview; empty: none, and no make or model
   int previewWidth = 32, previewHeight = 24;
   QString make = QStringLiteral("Testmaker");
   QString model = QStringLiteral("Bayer 64");

@@ -170,6 +170,14 @@ TEST_F(RawValueSettings, OnlyActiveValuesAreWrittenAndReadClampedTo01) {
   EXPECT_FLOAT_EQ(r.Values.Value(D::eEXPOSE_GAMMA), 0.5f);
   EXPECT_TRUE(r.Values.Flag(D::ePANORAMA_MODE));
   EXPECT_TRUE(r.Values.Flag(D::eDISTORTION_AUTOFIT));
+
+  // Stored texts that are not a position between 0 and 1.
+  for (const auto& [text, expected] : {std::pair{"nan", 0.0f}, {"-nan", 0.0f}, {"inf", 1.0f}, {"-inf", 0.0f},
+                                       {"1e3", 1.0f}, {" 0.5", 0.5f}}) {
+    s.setValue("Param/eAI_DENOISE", QString::fromLatin1(text));
+    r.ReadFromSettings(D::eAI_DENOISE, s, defaults);
+    EXPECT_FLOAT_EQ(r.Values.Value(D::eAI_DENOISE), expected) << text;
+  }
 }
 
 TEST_F(RawValueSettings, WithNothingActiveNothingIsWrittenAndDefaultsAreRead) {

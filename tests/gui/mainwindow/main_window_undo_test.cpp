@@ -1,12 +1,15 @@
 // Undo levels and the timeline: the files of a level, restoring and dropping
 // the newest, the limit on the number of levels, deleting only the undo
-// folders, and the timeline's counting, renumbering and titles.
+// folders, the automatic level before the RAW window, and the timeline's
+// counting, renumbering and titles.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include "mainwindow/timeline_dock.h"
 #include <QGroupBox>
@@ -17,6 +20,7 @@
 #include "kit/pushbutton.h"
 #include "postprocessing/pp_dock.h"
 #include "project/project_file.h"
+#include "windows/rawmodule/raw_labels.h"
 
 using namespace mwtest;
 
@@ -27,7 +31,9 @@ class LimitOptions : public IOptionsWindow {
   using IOptionsWindow::IOptionsWindow;
   int getUndoAmount() const override { return iAmount; }
   double getUndoSafetyMemGB() const override { return 0.0; }
+  bool isAutoUndoRAWChecked() const override { return bAutoUndoRAW; }
   int iAmount = 134217727;
+  bool bAutoUndoRAW = false;
 };
 
 class UndoChildren : public TestChildren {
@@ -100,6 +106,44 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   EXPECT_EQ(w.m_pExposureSeries->width(), 64);
   EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("kept.vexoProject")));
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
+}
+
+// The dock's RAW button opens the RAW window on a loaded series only; with
+// automatic undo for RAW on, a level is saved first and kept on cancelling.
+TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutomaticLevel) {
+  HDRMainWindow& w = buildUndo();
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  ASSERT_NE(dock, nullptr);
+  auto* button = dock->findChild<QPushButton*>(QStringLiteral("pp_raw_open"));
+  ASSERT_NE(button, nullptr);
+  undo->options->bAutoUndoRAW = true;
+  // Nothing loaded: no window (an unscripted one fails the test) and no level.
+  button->click();
+  EXPECT_EQ(w.m_iUndoLevel, -1);
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 0);
+
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  struct SCase {
+    bool autoUndo;
+    int level;  // the newest level after the window was cancelled
+  };
+  for (const SCase& c : {SCase{true, 0}, SCase{false, 0}, SCase{true, 1}}) {
+    undo->options->bAutoUndoRAW = c.autoUndo;
+    int shown = 0;
+    prompt.queueWindow(
+        [&](QDialog& d) {
+          ++shown;
+          EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
+          EXPECT_EQ(w.m_iUndoLevel, c.level);  // saved before the window opened
+          ASSERT_TRUE(QTest::qWaitFor([] { return g_pRawModuleCalcThread == nullptr; }, 20000));
+        },
+        QDialog::Rejected);
+    button->click();
+    EXPECT_EQ(shown, 1) << c.autoUndo << c.level;
+    EXPECT_EQ(w.m_iUndoLevel, c.level);
+    EXPECT_TRUE(QFileInfo(w.undoFolder(c.level) + QStringLiteral("undo.vexoProject")).isFile());
+  }
+  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 3);
 }
 
 TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {

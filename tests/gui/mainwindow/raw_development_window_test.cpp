@@ -135,6 +135,21 @@ TEST_F(RawDevelopmentWindowTest, StoredValuesAreAppliedAtStartAndIndexesOutsideT
   EXPECT_TRUE(w->m_pScaleWidthSpinBox->isEnabled());
   EXPECT_EQ(w->options().scaleWidthValue, 6000);
 
+  // Numbers that are none, or no finite one, keep the defaults; a size far
+  // outside the box is held to it.
+  w.reset();
+  QFile::remove(iniPath());
+  store({{"m_pDenoiseSlider", QStringLiteral("nan")}, {"m_pDeGhostSlider", QStringLiteral("inf")},
+         {"m_pScaleSpinBox", QStringLiteral("nan")}, {"m_pScaleWidthSpinBox", 1e300},
+         {"m_pScaleHeightSpinBox", QStringLiteral("-inf")}});
+  w = make();
+  const SRawDevelopmentOptions defaults;
+  EXPECT_NEAR(w->options().denoiseSlider, defaults.denoiseSlider, 0.01f);
+  EXPECT_NEAR(w->options().deGhostSharpness, defaults.deGhostSharpness, 0.01f);
+  EXPECT_DOUBLE_EQ(w->options().scalePercent, defaults.scalePercent);
+  EXPECT_EQ(w->m_pScaleWidthSpinBox->value(), w->m_pScaleWidthSpinBox->maximum());
+  EXPECT_EQ(w->options().scaleHeightValue, defaults.scaleHeightValue);
+
   // A file holding only the show-again switch changes it alone.
   w.reset();
   QFile::remove(iniPath());

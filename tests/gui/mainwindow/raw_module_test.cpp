@@ -1,5 +1,6 @@
 // The RAW development window on a small series: one calculation per change
-// while input is held, Apply handing a copy of the values over, the exposure
+// while input is held, Apply handing a copy of the values over, the view's
+// zoom, drag, undeveloped picture and colour and rotation picking, the exposure
 // strip developing what is in view and selecting the master, the project
 // section, the information area without a series, oversized buffers and
 // closing while a calculation runs.
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,12 +18,15 @@
 #include <memory>
 #include <optional>
 
+#include "core/parameters.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/combobox.h"
 #include "mainwindow/raw_module.h"
 #include "series/exposure_series.h"
+#include "startup/engine_startup.h"
+#include "windows/rawmodule/raw_controls.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
 
@@ -82,6 +88,18 @@ class RawModuleWindow : public ::testing::Test {
   std::unique_ptr<CRawModule> module;
 };
 
+// The view's pictures compared by colour: the engine's operators develop them.
+class RawModuleView : public RawModuleWindow {
+ protected:
+  static void SetUpTestSuite() {
+    testing::internal::CaptureStdout();
+    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 1920, 1080);
+    testing::internal::GetCapturedStdout();
+    MP_UI_SetLogging(0);
+  }
+  static void TearDownTestSuite() { StopEngine(); }
+};
+
 }  // namespace
 
 TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopyOver) {
@@ -99,13 +117,19 @@ TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopy
     auto* ev = dynamic_cast<CRawModuleSlider*>(module->Controls()->FindControlByItem(31));
     ASSERT_NE(ev, nullptr);
     ev->SetValue(2, false);
-    // The calculation holds the input: Close is ignored until it has finished.
-    EXPECT_TRUE(g_pRawModuleCalcThread != nullptr || view->m_iCalculations == 2);
-    if (g_pRawModuleCalcThread) {
-      EXPECT_TRUE(module->IsExclusiveInput());
-      module->OnClose();
-      EXPECT_TRUE(module->isVisible());
-    }
+    // The change started its calculation at once; it ends only through the
+    // event loop, so the checks below run while it is held.
+    ASSERT_NE(g_pRawModuleCalcThread, nullptr);
+    EXPECT_EQ(view->m_iCalculations, 2);
+    // The calculation holds the input: Close and clicks elsewhere are ignored.
+    EXPECT_TRUE(module->IsExclusiveInput());
+    module->OnClose();
+    EXPECT_TRUE(module->isVisible());
+    QPushButton* group = module->findChild<QPushButton*>(QStringLiteral("raw_select_group_0"));
+    ASSERT_NE(group, nullptr);
+    const int selected = module->Controls()->m_iSelectedGroup;
+    QTest::mouseClick(group, Qt::LeftButton);
+    EXPECT_EQ(module->Controls()->m_iSelectedGroup, selected);
     ASSERT_TRUE(Idle());
     QTest::qWait(50);
     EXPECT_EQ(view->m_iCalculations, 2);
@@ -117,6 +141,9 @@ TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopy
     EXPECT_GT(counted, 0);
     EXPECT_EQ(ev->GetValue(), 2);
     EXPECT_TRUE(module->LowerControls()->m_pApplyButton->isEnabled());
+    // Input is free again: the same click selects the group.
+    QTest::mouseClick(group, Qt::LeftButton);
+    EXPECT_EQ(module->Controls()->m_iSelectedGroup, 0);
     // Apply; later changes never reach the hand-over. The profile question
     // comes first (the values differ from the camera profile).
     prompt.queueNo();
@@ -140,6 +167,120 @@ TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopy
     module->OnClose();
   }));
   EXPECT_FALSE(developed.has_value());
+}
+
+TEST_F(RawModuleView, TheViewZoomsDragsShowsTheUndevelopedPictureAndPicksColourAndRotation) {
+  Fill(1, 96, 64, 0);
+  EXPECT_FALSE(Run([&] {
+    ASSERT_TRUE(Idle());
+    CRawModuleImage* view = module->ImageView();
+    CRawModuleControls* controls = module->Controls();
+    const QPoint centre = view->contentsRect().center();
+    auto shown = [&] { return view->grab().toImage().pixelColor(centre); };
+    // The camera profile holds the default values: the view shows the picture as loaded.
+    const QColor undeveloped = shown();
+    auto* ev = dynamic_cast<CRawModuleSlider*>(controls->FindControlByItem(31));
+    ASSERT_NE(ev, nullptr);
+    ev->SetValue(1, false);
+    ASSERT_TRUE(Idle());
+    const QColor developed = shown();
+    EXPECT_GT(developed.red(), undeveloped.red());
+
+    // The wheel zooms in steps of a tenth, the options' slider follows.
+    auto wheel = [&](int delta) {
+      QWheelEvent e(QPointF(centre), QPointF(view->mapToGlobal(centre)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view, &e);
+    };
+    const double fitted = view->ImageRect().width();
+    wheel(120);
+    wheel(120);
+    EXPECT_NEAR(view->m_fZoom, 0.2f, 1e-5f);
+    EXPECT_NEAR(module->OptionsAera()->m_pZoomSlider->GetRelativeValue(), 0.2f, 0.01f);
+    EXPECT_NEAR(view->ImageRect().width(), fitted * 1.6, 1.0);
+    // Dragging to the left brings the right part of the picture into the middle.
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(view, centre - QPoint(20, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, centre - QPoint(20, 0));
+    EXPECT_GT(view->m_Center.x(), 0.5);
+    EXPECT_DOUBLE_EQ(view->m_Center.y(), 0.5);
+    wheel(-120);
+    wheel(-120);
+    wheel(-120);
+    EXPECT_FLOAT_EQ(view->m_fZoom, 0.0f);
+    EXPECT_NEAR(module->OptionsAera()->m_pZoomSlider->GetRelativeValue(), 0.0f, 0.01f);
+
+    // The right button shows the undeveloped picture while it is held.
+    QTest::mousePress(view, Qt::RightButton, {}, centre);
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_BEFORE);
+    EXPECT_EQ(shown(), undeveloped);
+    QTest::mouseRelease(view, Qt::RightButton, {}, centre);
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_NORMAL);
+    EXPECT_EQ(shown(), developed);
+
+    // A colour picked in the view becomes the white-balance channels, with one update.
+    auto* picker = dynamic_cast<CRawModuleColorPicker*>(controls->FindControlByItem(4));
+    ASSERT_NE(picker, nullptr);
+    const uint16_t* px = view->Developed().pData;  // one colour all over
+    ASSERT_NE(px, nullptr);
+    const int expected[3] = {px[0] >> 8, px[1] >> 8, px[2] >> 8};
+    picker->m_pPickButton->click();
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_PICK_COLOR);
+    EXPECT_TRUE(module->IsExclusiveInput());
+    const int calculations = view->m_iCalculations;
+    QSignalSpy updates(controls, &CRawModuleControls::SigUpdate);
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_NORMAL);
+    EXPECT_FALSE(picker->m_pPickButton->isChecked());
+    for (int i = 0; i < 3; ++i) {
+      auto* box = dynamic_cast<CRawModuleSpinBox*>(controls->FindControlByItem(i + 1));
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->GetValue(), expected[i]) << "channel " << i;
+    }
+    int recalculations = 0;
+    for (const QList<QVariant>& u : updates) recalculations += u.at(0).toUInt() == 7u;
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(view->m_iCalculations, calculations + 1);
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(module->IsExclusiveInput());
+
+    // A line drawn along something level or upright sets the rotation, in
+    // minutes of arc, against the tilt.
+    auto* rotate = dynamic_cast<CRawModuleRotatePicker*>(controls->FindControlByItem(106));
+    ASSERT_NE(rotate, nullptr);
+    ASSERT_NE(rotate->m_pSlider, nullptr);
+    struct SLine {
+      QPoint from, to;
+      int minutes;
+    };
+    const SLine lines[] = {
+        {{-71, 2}, {72, -3}, -120},  // rising by 2 degrees to the right
+        {{2, -71}, {-3, 72}, 120},   // an upright leaning by 2 degrees
+        {{-71, -3}, {72, 2}, 120},   // falling by 2 degrees
+    };
+    for (const SLine& line : lines) {
+      QSignalSpy set(view, &CRawModuleImage::SigSetRotate);
+      rotate->m_pPickButton->click();
+      EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_PICK_ROTATE);
+      QTest::mousePress(view, Qt::LeftButton, {}, centre + line.from);
+      QTest::mouseMove(view, centre + line.to);
+      QTest::mouseRelease(view, Qt::LeftButton, {}, centre + line.to);
+      ASSERT_EQ(set.count(), 1) << line.minutes;
+      EXPECT_EQ(set.at(0).at(0).toInt(), line.minutes);
+      EXPECT_EQ(rotate->m_pSlider->GetValue(), line.minutes);
+      EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_NORMAL);
+      EXPECT_FALSE(rotate->m_pPickButton->isChecked());
+      ASSERT_TRUE(Idle());
+    }
+    // A click without a line picks nothing and keeps the picker waiting.
+    rotate->m_pPickButton->click();
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_PICK_ROTATE);
+    EXPECT_EQ(rotate->m_pSlider->GetValue(), 120);
+    rotate->m_pPickButton->click();
+    EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_NORMAL);
+    EXPECT_FALSE(module->IsExclusiveInput());
+  }));
 }
 
 TEST_F(RawModuleWindow, TheStripSelectsTheMasterAndDevelopsWhatIsInView) {
