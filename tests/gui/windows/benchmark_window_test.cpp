@@ -104,9 +104,13 @@ TEST(BenchmarkWindow, RatesAScoreByTheTables) {
     EXPECT_EQ(stars.count(QStringLiteral("Star100")), c.full);
     EXPECT_EQ(stars.count(QStringLiteral("Star000")), c.empty);
     EXPECT_EQ(stars.count(QStringLiteral("<img ")), 5);
-    if (c.quarter) EXPECT_TRUE(stars.contains(QLatin1String(c.quarter)));
+    if (c.quarter) {
+      EXPECT_TRUE(stars.contains(QLatin1String(c.quarter)));
+    }
     // Full stars come first, empty ones last.
-    if (c.full < 5) EXPECT_LT(stars.lastIndexOf(QStringLiteral("Star100")), stars.indexOf(QStringLiteral("Star0")));
+    if (c.full < 5) {
+      EXPECT_LT(stars.lastIndexOf(QStringLiteral("Star100")), stars.indexOf(QStringLiteral("Star0")));
+    }
   }
   // Each shown image exists in the program's resources.
   for (const char* name : {"Star000", "Star025", "Star050", "Star075", "Star100", "Tacho", "Benchmark1"})
