@@ -338,6 +338,10 @@ void HDRBenchmarkWindow::showEvent(QShowEvent* event) {
       m_picture = picture.convertToFormat(QImage::Format_RGB32);
     }
   }
+  // Before the clock starts: the first calls on a calculation path carry
+  // one-time costs (a device compiles a kernel at its first launch, the
+  // engine allocates its scratch memory) that are no part of the rate.
+  warmUp();
   m_bFinished = false;
   m_dRunStart = now();
   m_dElapsedMs = 0.0;
@@ -373,41 +377,76 @@ void HDRBenchmarkWindow::copyViewport() {
   }
 }
 
+// The benchmark's engine settings, set for one tick and then restored.
+struct HDRBenchmarkWindow::SEngineSettings {
+  float unitKernel = MP_UI_GetUnitKernelMultiplier();
+  float cpuLoopStep = MP_UI_GetCPULoopStepMultiplier();
+  float kernelExponent = MP_UI_GetKernelExponent();
+  int precalcSmooth = MP_UI_GetPrecalcSmooth();
+  int logging = MP_UI_GetLogging();
+
+  SEngineSettings() {
+    MP_UI_SetUnitKernelMultiplier(0.25f);
+    MP_UI_SetCPULoopStepMultiplier(0.45f);
+    MP_UI_SetKernelExponent(3.5f);
+    MP_UI_SetLogging(0);
+    MP_UI_SetPrecalcSmooth(0);
+  }
+  ~SEngineSettings() {
+    MP_UI_SetLogging(logging);
+    MP_UI_SetCPULoopStepMultiplier(cpuLoopStep);
+    MP_UI_SetKernelExponent(kernelExponent);
+    MP_UI_SetUnitKernelMultiplier(unitKernel);
+    MP_UI_SetPrecalcSmooth(precalcSmooth);
+  }
+};
+
+int HDRBenchmarkWindow::runOperators(double e, float* swing) {
+  MP_Params params;
+  std::memset(&params, 0, sizeof(params));
+  params.loopstep = MP_UI_GetLoopStep();
+  MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+  params.lummin = 0.1f;
+  params.lummax = 0.9f;
+  params.previewscalingfactor = 1.0f;
+  params.kernel_exponent = MP_UI_GetKernelExponent();
+  const char* operators[2] = {nullptr, nullptr};
+  const int count = FillParameters(e, &params, operators, swing);
+  for (int i = 0; i < count; ++i) {
+    if (i == 1) FillWarpParameters(e, &params);  // the second operator of the swing, on the same block
+    AppServices().kernelRunner().executeKernel(operators[i], kViewSize, kViewSize, m_pRGB48.get(),
+                                               m_pRGB48.get(), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+  }
+  return count;
+}
+
+void HDRBenchmarkWindow::warmUp() {
+  const int mode = MP_UI_GetCalcMode();
+  if (!hasBuffers() || mode == m_iWarmCalcMode) return;
+  m_iWarmCalcMode = mode;
+  const SEngineSettings settings;
+  float swing = 0.0f;
+  for (int k = 0; k < kSteps; ++k) {
+    copyViewport();
+    runOperators(kStepMs * (k + 0.5), &swing);
+  }
+}
+
 void HDRBenchmarkWindow::calcView() {
-  // The benchmark's engine settings hold for this tick only.
-  const float unitKernel = MP_UI_GetUnitKernelMultiplier();
-  const float cpuLoopStep = MP_UI_GetCPULoopStepMultiplier();
-  const float kernelExponent = MP_UI_GetKernelExponent();
-  const int precalcSmooth = MP_UI_GetPrecalcSmooth();
-  const int logging = MP_UI_GetLogging();
-  MP_UI_SetUnitKernelMultiplier(0.25f);
-  MP_UI_SetCPULoopStepMultiplier(0.45f);
-  MP_UI_SetKernelExponent(3.5f);
-  MP_UI_SetLogging(0);
-  MP_UI_SetPrecalcSmooth(0);
+  const SEngineSettings settings;  // for this tick only
 
   if (hasBuffers()) copyViewport();
   const double e = now() - m_dRunStart;
   m_dElapsedMs = e;
   if (hasBuffers()) {
     const double frameStart = now();
-    MP_Params params;
-    std::memset(&params, 0, sizeof(params));
-    params.loopstep = MP_UI_GetLoopStep();
-    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
-    params.lummin = 0.1f;
-    params.lummax = 0.9f;
-    params.previewscalingfactor = 1.0f;
-    params.kernel_exponent = MP_UI_GetKernelExponent();
-    const char* operators[2] = {nullptr, nullptr};
     float swing = m_fViewOffset;
-    const int count = FillParameters(e, &params, operators, &swing);
-    if (e > kRunMs) m_fViewOffset = m_fViewOffsetTarget = swing;
-    else if (MeasuredStep(e)) m_fViewOffsetTarget = ViewTarget(e);
-    for (int i = 0; i < count; ++i) {
-      if (i == 1) FillWarpParameters(e, &params);  // the second operator of the swing, on the same block
-      AppServices().kernelRunner().executeKernel(operators[i], kViewSize, kViewSize, m_pRGB48.get(),
-                                                 m_pRGB48.get(), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    if (e > kRunMs) {
+      runOperators(e, &swing);
+      m_fViewOffset = m_fViewOffsetTarget = swing;
+    } else {
+      if (MeasuredStep(e)) m_fViewOffsetTarget = ViewTarget(e);
+      runOperators(e, &swing);
     }
     const float frameMs = float(now() - frameStart);
     MP_MT_ConvertRGB48ToARGB32(kViewSize, kViewSize, m_pRGB48.get(), m_pARGB32.get());
@@ -432,12 +471,6 @@ void HDRBenchmarkWindow::calcView() {
   // The report follows the run until 25.25 s; a tick that jumps past that
   // (a slow machine) still shows the result once.
   if (e < kRunMs + 250.0 || (e > kRunMs && !m_bFinished)) textSizeComboBoxChanged(0);
-
-  MP_UI_SetLogging(logging);
-  MP_UI_SetCPULoopStepMultiplier(cpuLoopStep);
-  MP_UI_SetKernelExponent(kernelExponent);
-  MP_UI_SetUnitKernelMultiplier(unitKernel);
-  MP_UI_SetPrecalcSmooth(precalcSmooth);
 }
 
 void HDRBenchmarkWindow::textSizeComboBoxChanged(int) {

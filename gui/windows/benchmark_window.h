@@ -116,8 +116,15 @@ class HDRBenchmarkWindow : public IChildWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  struct SEngineSettings;
   double now() const;
   void copyViewport();
+  // Fills a block for the tick at `e` ms and runs its operators on the
+  // viewport; the number of operators run.
+  int runOperators(double e, float* swing);
+  // Runs each step's operator once, untimed, the first time a run starts on
+  // the current calculation path.
+  void warmUp();
   void noteUsageCode(const QString& code) const;
 
   SBenchmarkLinks m_links;
@@ -128,6 +135,7 @@ class HDRBenchmarkWindow : public IChildWindow {
   double m_dElapsedMs = 0.0;
   float m_fViewOffset = 0.0f, m_fViewOffsetTarget = 0.0f;
   float m_fTimerInterval = 1.0f;
+  int m_iWarmCalcMode = -1;
   QTimer* m_pTimer = nullptr;
   bool m_bFinished = false;
   float m_afFrames[kSteps] = {};

@@ -1,12 +1,14 @@
 // The shipped program's main path: the keyboard-shortcut table on the real
 // window and its shortcut page, the windows not built yet (their actions stay
-// disabled and say why), the welcome window at start, and the start page.
+// disabled and say why), the welcome window at start, the start page, and the
+// benchmark running alone beside the presets dock's previews.
 
 #include <QAction>
 #include <QLabel>
 #include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -16,17 +18,21 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
 
 #include "kit/pushbutton.h"
 #include "mainwindow/children.h"
+#include "mainwindow/preset_tile.h"
+#include "mainwindow/presets_dock.h"
 #include "mainwindow/side_docks.h"
 #include "mw_fixture.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
+#include "windows/benchmark_window.h"
 #include "windows/options_window.h"
 
 #include <vector>
@@ -196,6 +202,56 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   QStringList expected;
   expected.sort();
   EXPECT_EQ(standIns, expected);
+}
+
+// No other engine job runs beside the benchmark: while its window is open the
+// presets dock's preview timer stands still and no preview is rendered, for
+// long enough that a running 20 ms timer would have fired many times between
+// the ticks. After the window closes the previews go on.
+TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfterIt) {
+  HDRMainWindow& w = buildProduction();
+  ASSERT_TRUE(w.loadImage(photo(300, 200)));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.postProcessingAct->trigger();
+  ASSERT_TRUE(w.postProcessingAct->isChecked());
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  ASSERT_NE(dock, nullptr);
+  ASSERT_TRUE(dock->isVisible());
+  auto rendered = [dock] {
+    return std::count_if(dock->m_pPresetGroupBoxes.begin(), dock->m_pPresetGroupBoxes.end(),
+                         [](const HDRPresetGroupBox* t) { return t->m_bPreviewCalculated; });
+  };
+  // Previews are pending: the timer would render them one by one.
+  ASSERT_TRUE(dock->isPreviewTimerActive());
+  const auto before = rendered();
+  ASSERT_LT(size_t(before), dock->m_pPresetGroupBoxes.size());
+  auto* bench = dynamic_cast<HDRBenchmarkWindow*>(w.m_pBenchmarkWindow);
+  ASSERT_NE(bench, nullptr);
+
+  int samples = 0;
+  prompt.queueWindow([&](QDialog& shown) {
+    EXPECT_EQ(&shown, bench);
+    QElapsedTimer clock;
+    clock.start();
+    while ((clock.elapsed() < 600 || bench->stepFrames(0) < 3.0f) && clock.elapsed() < 60000) {
+      QTest::qWait(5);  // the run's ticks, and any other timer due, fire here
+      ++samples;
+      EXPECT_FALSE(dock->isPreviewTimerActive()) << "at " << bench->elapsedMs() << " ms of the run";
+      EXPECT_EQ(dock->previewsRunning(), 0);
+      ASSERT_EQ(rendered(), before) << "a preview was rendered at " << bench->elapsedMs() << " ms of the run";
+    }
+    EXPECT_GE(bench->stepFrames(0), 3.0f);
+    bench->m_pExitButton->click();
+  });
+  w.benchmarkAct->trigger();
+  EXPECT_EQ(prompt.pending(), 0u);
+  EXPECT_FALSE(bench->isVisible());
+  EXPECT_EQ(bench->runTimer(), nullptr);
+  EXPECT_GT(samples, 0);
+  // Resumed: the timer runs again and renders the pending previews.
+  EXPECT_TRUE(dock->isPreviewTimerActive());
+  QTRY_VERIFY_WITH_TIMEOUT(rendered() > before, 20000);
 }
 
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {

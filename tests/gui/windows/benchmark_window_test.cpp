@@ -104,9 +104,13 @@ TEST(BenchmarkWindow, RatesAScoreByTheTables) {
     EXPECT_EQ(stars.count(QStringLiteral("Star100")), c.full);
     EXPECT_EQ(stars.count(QStringLiteral("Star000")), c.empty);
     EXPECT_EQ(stars.count(QStringLiteral("<img ")), 5);
-    if (c.quarter) EXPECT_TRUE(stars.contains(QLatin1String(c.quarter)));
+    if (c.quarter) {
+      EXPECT_TRUE(stars.contains(QLatin1String(c.quarter)));
+    }
     // Full stars come first, empty ones last.
-    if (c.full < 5) EXPECT_LT(stars.lastIndexOf(QStringLiteral("Star100")), stars.indexOf(QStringLiteral("Star0")));
+    if (c.full < 5) {
+      EXPECT_LT(stars.lastIndexOf(QStringLiteral("Star100")), stars.indexOf(QStringLiteral("Star0")));
+    }
   }
   // Each shown image exists in the program's resources.
   for (const char* name : {"Star000", "Star025", "Star050", "Star075", "Star100", "Tacho", "Benchmark1"})
@@ -169,6 +173,12 @@ TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
   window.show();
   ASSERT_NE(window.runTimer(), nullptr);
   window.runTimer()->stop();  // the test drives the ticks
+  // Before the clock starts each step's operator ran once, unmeasured: the
+  // one-time costs of a path's first calls stay out of the rates.
+  EXPECT_EQ(m_runner.calls, (std::vector<std::string>{"MP_calcPixelPlastics", "MP_calcPixelRotate",
+                                                      "MP_calcPixelLocalContrast", "MP_calcPixelHueShift",
+                                                      "MP_calcPixelPencilPaint"}));
+  EXPECT_EQ(window.elapsedMs(), 0.0);
   RunUntil(window, 4000.0);
   EXPECT_TRUE(window.reportHtml().contains(QStringLiteral("<font color=\"#4f0f0f\">")));
   EXPECT_TRUE(m_codes.isEmpty());
@@ -205,9 +215,11 @@ TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.runTimer(), nullptr);
 
-  // Reopening starts at zero with empty counters.
+  // Reopening starts at zero with empty counters; the path is warm already.
+  m_runner.calls.clear();
   window.show();
   window.runTimer()->stop();
+  EXPECT_TRUE(m_runner.calls.empty());
   EXPECT_LT(window.elapsedMs(), 20.0);
   EXPECT_LE(window.stepFrames(1), 0.0f);
   RunUntil(window, 25010.0);
@@ -219,10 +231,11 @@ TEST_F(BenchmarkWindowRun, BoundaryTickRunsNothingAndTheViewSlidesToItsTarget) {
   HDRBenchmarkWindow window(nullptr, m_links);
   window.show();
   window.runTimer()->stop();
+  const double start = m_clock;  // the first tick, at 0 ms, ran nothing
   RunUntil(window, 4990.0);
   EXPECT_EQ(window.viewOffset(), 0.0f);
   // A tick at exactly 5 s runs nothing, measures nothing, highlights step 2.
-  m_clock = 1000.0 + 5000.0;  // the run started at the clock's 1000 ms
+  m_clock = start + 5000.0;
   const size_t calls = m_runner.calls.size();
   const float frames = window.stepFrames(0);
   window.calcView();
@@ -237,7 +250,7 @@ TEST_F(BenchmarkWindowRun, BoundaryTickRunsNothingAndTheViewSlidesToItsTarget) {
   // A slow tick that jumps from inside the last step past 25.25 s still
   // shows the result, once.
   RunUntil(window, 24900.0);
-  m_clock = 1000.0 + 26000.0;
+  m_clock = start + 26000.0;
   window.calcView();
   EXPECT_TRUE(window.isFinished());
   EXPECT_TRUE(window.m_pReportBrowser->toPlainText().contains(QStringLiteral("/5)")));
