@@ -24003,6 +24003,42 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Verzerrung vertikal</source>
         <translation>Verzerrung vertikal</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>Das Bild kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Malerei</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Selector</name>

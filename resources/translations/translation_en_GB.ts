@@ -24003,6 +24003,42 @@ The sharpness of every frame is listed in %9</translation>
         <source>Verzerrung vertikal</source>
         <translation>Vertical distortion</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>The picture cannot be read:</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Mirror vertically</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Selector</name>

@@ -24003,6 +24003,42 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Verzerrung vertikal</source>
         <translation>Distorsion verticale</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>Impossible de lire l'image :</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Ciel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Selector</name>

@@ -26,6 +26,7 @@
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_mask_controls.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "windows/selectivepainter/sp_selector.h"
@@ -280,9 +281,12 @@ void CSePa_PaintControls::OnLoad() {
 
 CSelectivePainter::CSelectivePainter(QWidget* parent)
     : IChildWindow(parent, QStringLiteral("selective_painter_window")),
-      m_pMasks(std::make_unique<CSePa_MaskContainer>()) {
+      m_pMasks(std::make_unique<CSePa_MaskContainer>()),
+      m_pImages(std::make_unique<CSePa_ImageContainer>()) {
   m_pPainter = std::make_unique<CSePa_Painter>(
       *m_pMasks, [this] { return m_pPaintControls->GetPaintParam(m_pMasks->Selected()); });
+  m_pPainter->m_pImages = m_pImages.get();
+  m_pPainter->m_fnOrderEntry = [this](int kind, int row) { return m_pTypes->GetOrderEntry(kind, row); };
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::WindowModal);
   const QRect screen = GetScreenGeometry();
@@ -338,7 +342,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pIntensitySlider->setObjectName(QStringLiteral("sp_intensity"));
   m->addWidget(m_pIntensitySlider);
   m_pTypes = std::make_unique<CSePa_MaskTypes>(*m_pMasks);
-  m_pParamControls = new CSePa_MaskParamControls(*m_pMasks, masks);
+  m_pParamControls = new CSePa_MaskParamControls(*m_pMasks, masks, m_pImages.get());
   m->addWidget(m_pParamControls);
   auto* ops = new QGridLayout();
   m->addLayout(ops);
@@ -462,6 +466,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
 }
 
+void CSelectivePainter::SetCompositeFiles(ISePa_CompositeFiles* files) { m_pParamControls->m_pFiles = files; }
+
 void CSelectivePainter::SetTextures(ISePa_Textures* textures) { m_pCentral->Selector()->m_pTextures = textures; }
 
 void CSelectivePainter::OnSubTypeContextMenu(int row, QPoint global) {
@@ -506,6 +512,8 @@ bool CSelectivePainter::Prepare(const uint16_t* image, int width, int height) {
   if (!m_pMasks->IsReady() || m_pMasks->MaskWidth() != width || m_pMasks->MaskHeight() != height) {
     if (!m_pMasks->Allocate(width, height)) return false;
   }
+  // The composite pictures have the masks' resolution.
+  m_pImages->SetSize(width, height);
   if (!m_pPainter->SetImage(m_Image.data(), width, height)) return false;
   m_pView->SetSource(m_pPainter->Result(), width, height);
   m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_pDisplay->EffectiveOpacity());
@@ -557,6 +565,8 @@ void CSelectivePainter::RestoreSnapshot() {
 
 void CSelectivePainter::Reset() {
   m_pMasks->Release();
+  m_pImages->Release();
+  m_pParamControls->ResetParamPreviews();
   m_Saved.clear();
 }
 
@@ -631,7 +641,10 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
     m_pZoomSlider->SetRelativeValue(m_pView->GetRelativeZoom(), true);
   }
   m_pPaintControls->UpdateControls();
-  if (flags & 16u) m_pParamControls->UpdateTextureParam();
+  if (flags & 16u) {
+    m_pParamControls->UpdateImageParam();
+    m_pParamControls->UpdateTextureParam();
+  }
   UpdateMaskButtons();
   // The side panels work on the image view only.
   const bool onView = mode != 7 && m_pCentral->Page() == 0;

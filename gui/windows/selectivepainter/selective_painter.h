@@ -23,7 +23,9 @@ class QPushButton;
 class CGradientDialog;
 class CSePa_CentralControls;
 class CSePa_Image;
+class CSePa_ImageContainer;
 class CSePa_MaskDisplayControls;
+class ISePa_CompositeFiles;
 class CSePa_MaskParamControls;
 class CSePa_MaskTypes;
 class ISePa_Textures;
@@ -100,6 +102,9 @@ class CSelectivePainter : public IChildWindow {
   bool Prepare(const uint16_t* image, int width, int height);
 
   CSePa_MaskContainer& Masks() { return *m_pMasks; }
+  CSePa_ImageContainer& Images() { return *m_pImages; }
+  // The main window's picture files for the composite pictures.
+  void SetCompositeFiles(ISePa_CompositeFiles* files);
   CSePa_Painter& Painter() { return *m_pPainter; }
   CSePa_PaintControls& PaintControls() { return *m_pPaintControls; }
   CSePa_Image* View() const { return m_pView; }
@@ -167,6 +172,7 @@ class CSelectivePainter : public IChildWindow {
   void RestoreSnapshot();
 
   std::unique_ptr<CSePa_MaskContainer> m_pMasks;
+  std::unique_ptr<CSePa_ImageContainer> m_pImages;
   std::unique_ptr<CSePa_Painter> m_pPainter;
   CSePa_PaintControls* m_pPaintControls = nullptr;
   CSePa_Image* m_pView = nullptr;

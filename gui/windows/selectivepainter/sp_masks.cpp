@@ -174,6 +174,11 @@ TSePa_MaskBuffer& CSePa_MaskContainer::GetMaskBuffer(const CSePa_MaskDescription
   return b;
 }
 
+TSePa_MaskBuffer* CSePa_MaskContainer::PeekMaskBuffer(const CSePa_MaskDescription& d) {
+  if (!m_bReady || !Resolves(d)) return nullptr;
+  return &m_Planes[d.uiType][GetSubTypePos(d.uiType, d.uiSubType)];
+}
+
 SSePa_MaskParam& CSePa_MaskContainer::GetMaskParam(const CSePa_MaskDescription& d) {
   if (!m_bReady || !Resolves(d)) {
     m_FallbackParam = SSePa_MaskParam();
@@ -193,8 +198,9 @@ SSePa_MaskState& CSePa_MaskContainer::GetEffectiveState(const CSePa_MaskDescript
   TSePa_MaskBuffer& own = GetMaskBuffer(d);
   if (own.pState && own.pState->bPrimary) return *own.pState;
   for (uint32_t p = 0; p < GetSubTypeListSize(d.uiType); ++p) {
-    TSePa_MaskBuffer& b = GetMaskBuffer(CSePa_MaskDescription(d.uiType, GetSubTypeId(d.uiType, p)));
-    if (b.pState && b.pState->bPrimary) return *b.pState;
+    // The other masks' states only: their planes need no pixels for it.
+    TSePa_MaskBuffer* b = PeekMaskBuffer(CSePa_MaskDescription(d.uiType, GetSubTypeId(d.uiType, p)));
+    if (b && b->pState && b->pState->bPrimary) return *b->pState;
   }
   m_FallbackState.Reset();
   return m_FallbackState;
