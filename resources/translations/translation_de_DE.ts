@@ -12838,6 +12838,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Tiefenkarte übernehmen</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Entfernt die Maske mit allen Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24038,6 +24046,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Vertikal spiegeln</source>
         <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>

@@ -12838,6 +12838,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Take the depth map</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Removes the mask with all its settings</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24038,6 +24046,18 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Vertikal spiegeln</source>
         <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask including all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
     </message>
 </context>
 <context>

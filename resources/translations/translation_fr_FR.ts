@@ -12838,6 +12838,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Reprendre la carte de profondeur</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Supprime le masque avec tous ses réglages</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24038,6 +24046,18 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Vertikal spiegeln</source>
         <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le masque subordonné ?</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apSmoothButtons[0], "Leicht glätten", "sp_smooth_light", 3, 0);
   op(m_apSmoothButtons[1], "Stark glätten", "sp_smooth_strong", 3, 1);
   op(m_apSmoothButtons[2], "Sehr stark glätten", "sp_smooth_very_strong", 4, 0);
+  op(m_pRemoveButton, "Maske entfernen", "sp_mask_remove", 4, 1);
+  m_pRemoveButton->setIcon(QIcon::fromTheme(QStringLiteral("SP_RemoveMask")));
+  m_pRemoveButton->setToolTip(tr("Entfernt die Maske mit allen Einstellungen"));
   op(m_apAIButtons[0], "KI Himmel", "sp_ai_sky", 5, 0);
   op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
   op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
@@ -451,6 +454,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
     connect(m_apAIButtons[size_t(i)], &QPushButton::clicked, this, [this, fill = fills[i]] {
       if (m_pAIMasks) ChangeMask([this, fill] { return ((*m_pMasks).*fill)(*m_pAIMasks); });
     });
+  connect(m_pRemoveButton, &QPushButton::clicked, this, &CSelectivePainter::OnRemove);
   connect(m_pAcceptButton, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
   connect(m_pCancelButton, &QPushButton::clicked, this, &CSelectivePainter::reject);
 
@@ -609,6 +613,7 @@ void CSelectivePainter::UpdateMaskButtons() {
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);
   const TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+  m_pRemoveButton->setEnabled(valid && b.pState && b.pState->bHasContent);
   const QSignalBlocker blockActive(m_pActiveButton);
   m_pActiveButton->setEnabled(valid);
   m_pActiveButton->setChecked(b.pState && b.pState->bActive);
@@ -699,6 +704,32 @@ void CSelectivePainter::OnAddGradient() {
   if (m_pGradientDialog->Show() != GUI::eACCEPTED) return;
   const int gradient = m_pGradientDialog->m_iSelectedItem;
   ChangeMask([this, gradient] { return m_pMasks->AddGradientToSelectedMask(gradient, *m_pMaskFiles); });
+}
+
+void CSelectivePainter::OnRemove() {
+  if (!m_pMasks->HasValidSelection()) return;
+  const CSePa_MaskDescription selected = m_pMasks->Selected();
+  TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(selected);
+  if (!b.pState) return;
+  const bool primary = b.pState->bPrimary != 0;
+  const QString text = primary ? QCoreApplication::translate(
+                                     "CSePa_MaskControls", "Soll die Maske inklusive aller Einstellungen gelöscht werden?")
+                               : QCoreApplication::translate("CSePa_MaskControls",
+                                                             "Soll die untergeordnete Maske wirklich gelöscht werden?");
+  if (!GUI::SecurityQuery(this, QCoreApplication::translate("CSePa_MaskControls", "Maske Löschen"), text,
+                          QCoreApplication::translate("CSePa_MaskControls", "Ja"),
+                          QCoreApplication::translate("CSePa_MaskControls", "Nein"), true, true))
+    return;
+  m_pParamControls->RemoveImage();
+  m_pParamControls->ResetParamPreviews();
+  // The history may hold this mask's pixels: it goes with the mask.
+  m_pMasks->ResetUndoRedo();
+  m_pMasks->ClearSelectedMask();
+  b.pState->Reset();
+  // Subordinate masks take their parameters from the primary one.
+  if (primary) m_pMasks->GetMaskParam(selected).Reset();
+  Recalculate();
+  UpdateMaskButtons();
 }
 
 void CSelectivePainter::OnReleased() {

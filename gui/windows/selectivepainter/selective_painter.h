@@ -139,12 +139,16 @@ class CSelectivePainter : public IChildWindow {
   QPushButton *m_pUndoButton = nullptr, *m_pRedoButton = nullptr, *m_pCopyButton = nullptr,
               *m_pPasteButton = nullptr, *m_pInvertButton = nullptr, *m_pClearButton = nullptr;
   std::array<QPushButton*, 3> m_apSmoothButtons{};
+  QPushButton* m_pRemoveButton = nullptr;
   QPushButton* m_pZoom1To1Button = nullptr;
   QPushButton* m_pAcceptButton = nullptr;
   QPushButton* m_pCancelButton = nullptr;
 
  public Q_SLOTS:
   void OnUpdate(quint32 flags);
+  // Asks, then removes the selected mask: its pixels, state and history,
+  // a composite picture, and for a primary mask its parameters.
+  void OnRemove();
   void OnClose();
   void reject() override;
 

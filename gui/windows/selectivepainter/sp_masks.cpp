@@ -331,15 +331,19 @@ bool CSePa_MaskContainer::CopySelectedMaskToUndoRedo(int mode) {
 void CSePa_MaskContainer::ClearUndoRedo(bool clearRedo) {
   if (!m_bUndoEnabled || !HasValidSelection()) return;
   if (m_Selected != m_HistoryOwner) {
-    m_HistoryOwner = CSePa_MaskDescription::None();
-    m_Undo.clear();
-    m_Redo.clear();
-    Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.");
+    ResetUndoRedo();
   } else if (clearRedo) {
     m_Redo.clear();
     Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 1 -> Done.");
   }
   if (CopySelectedMaskToUndoRedo(0)) m_HistoryOwner = m_Selected;
+}
+
+void CSePa_MaskContainer::ResetUndoRedo() {
+  m_HistoryOwner = CSePa_MaskDescription::None();
+  m_Undo.clear();
+  m_Redo.clear();
+  Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.");
 }
 
 void CSePa_MaskContainer::StoreRedoPoint() {

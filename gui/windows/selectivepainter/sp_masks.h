@@ -172,6 +172,9 @@ class CSePa_MaskContainer : public QObject {
 
   // History: before every change, after an undo.
   void ClearUndoRedo(bool clearRedo);
+  // Empties both lists; no mask owns the history afterwards.
+  void ResetUndoRedo();
+  const CSePa_MaskDescription& HistoryOwner() const { return m_HistoryOwner; }
   void StoreRedoPoint();
   bool CopySelectedMaskToUndoRedo(int mode);
   TSePa_MaskBuffer* UndoRedoStoreBuffer(int mode);

@@ -1,8 +1,9 @@
 // The composite pictures of the selective painter (loading a file into the
 // selected composite mask's picture, mirroring, saving, removing, a file
-// that does not load) and the painter's record of composite and texture
+// that does not load), the painter's record of composite and texture
 // masks: their planes in the order of the order lists, their parameters in
-// the engine's ranges, and a result that changes under them.
+// the engine's ranges, and a result that changes under them; and removing
+// the selected mask through the panel.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/buffers.h"
@@ -22,6 +25,7 @@
 #include "files/image_files.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
+#include "kit/style_manager.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_mask_controls.h"
@@ -325,3 +329,173 @@ TEST_F(SpComposite, CompositeAndTextureMasksChangeTheResultOnlyWithTheirPictureO
 }
 
 }  // namespace
+
+// Removing the selected mask through the panel's remove button: the question,
+// then pixels, state, picture, history and (for a primary mask) parameters.
+struct SpRemove : SpComposite {
+  const CSePa_MaskDescription mask{1, 103};
+  SSePa_MaskParam params;
+
+  // The selected composite mask painted, with a picture, parameters off
+  // their defaults and a history of two undo points and one redo point.
+  void Prepare(bool primary) {
+    window.Masks().OnSelectMask(mask);
+    files.next = WriteRamp(dir.filePath(QStringLiteral("ramp.png")), kW, kH);
+    ASSERT_TRUE(Page().LoadImage(QString(), true));
+    TSePa_MaskBuffer& b = Painted(1, 3);
+    b.pState->bPrimary = primary ? 1 : 0;
+    SSePa_MaskParam& p = Param();
+    p.bTiling = p.bAutoAspect = true;
+    p.iTexture = 5;
+    p.*CSePa_MaskParamControls::CompositeFields()[0] = 0.9f;
+    params = p;
+    window.Masks().ClearUndoRedo(true);
+    window.Masks().ClearUndoRedo(true);
+    ASSERT_TRUE(window.Masks().UndoRedoSelectedMask(0));
+    ASSERT_EQ(window.Masks().UndoCount(), 1);
+    ASSERT_EQ(window.Masks().RedoCount(), 1);
+    ASSERT_EQ(window.Masks().HistoryOwner(), mask);
+    ASSERT_NE(Render(), picture);
+    window.OnUpdate(0);
+  }
+  TSePa_MaskBuffer& Buffer() { return window.Masks().GetMaskBuffer(mask); }
+  SSePa_MaskParam& Param() { return window.Masks().GetMaskParam(mask); }
+  std::vector<uint16_t> Result() {
+    const uint16_t* r = window.Painter().Result();
+    return std::vector<uint16_t>(r, r + picture.size());
+  }
+  static int Count(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+  }
+  // Clicks the remove button and returns what the window wrote.
+  std::string Remove() {
+    EXPECT_TRUE(window.m_pRemoveButton->isEnabled());
+    testing::internal::CaptureStdout();
+    window.m_pRemoveButton->click();
+    return testing::internal::GetCapturedStdout();
+  }
+  static QString T(const char* text) { return QCoreApplication::translate("CSePa_MaskControls", text); }
+};
+
+TEST_F(SpRemove, JaOnAPrimaryMaskClearsPixelsStatePictureParametersAndHistory) {
+  Prepare(true);
+  EXPECT_FALSE(window.m_pRemoveButton->text().trimmed().isEmpty());
+  EXPECT_FALSE(window.m_pRemoveButton->toolTip().isEmpty());
+  {
+    // The button's pictogram comes from the program's icon theme.
+    GUI::InitIconTheme();
+    CSelectivePainter themed{nullptr};
+    EXPECT_FALSE(themed.m_pRemoveButton->icon().isNull());
+  }
+  prompt.queueYes();
+  const std::string out = Remove();
+
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  const GUI::SPrompt& asked = prompt.asked()[0];
+  EXPECT_EQ(asked.eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_EQ(asked.strTitle, T("Maske Löschen"));
+  EXPECT_EQ(asked.strText, T("Soll die Maske inklusive aller Einstellungen gelöscht werden?"));
+  EXPECT_EQ(asked.strAccept, T("Ja"));
+  EXPECT_EQ(asked.strReject, T("Nein"));
+
+  const TSePa_MaskBuffer& b = Buffer();
+  EXPECT_TRUE(std::all_of(b.data.begin(), b.data.end(), [](uint16_t v) { return v == 0; }));
+  EXPECT_EQ(b.pState->bPrimary, 0);
+  EXPECT_FALSE(b.pState->bHasContent);
+  EXPECT_FALSE(b.pState->bActive);
+  EXPECT_EQ(b.pState->fIntensity, 0.0f);
+  EXPECT_FALSE(window.Images().HasContent(3)) << "the picture is the checkerboard";
+  const SSePa_MaskParam& p = Param();
+  EXPECT_TRUE(p.strFile.isEmpty());
+  EXPECT_EQ(p.iTexture, -1);
+  EXPECT_FALSE(p.bTiling);
+  EXPECT_FALSE(p.bAutoAspect);
+  EXPECT_EQ(p.iSourceWidth, 0);
+  EXPECT_EQ(p.iSourceHeight, 0);
+  EXPECT_FALSE(SSePa_MaskParam::Differs(p, SSePa_MaskParam()));
+  EXPECT_EQ(window.Masks().UndoCount(), 0);
+  EXPECT_EQ(window.Masks().RedoCount(), 0);
+  EXPECT_EQ(window.Masks().HistoryOwner(), CSePa_MaskDescription::None());
+  EXPECT_FALSE(window.m_pUndoButton->isEnabled());
+  EXPECT_FALSE(window.m_pRedoButton->isEnabled());
+
+  // One whole-image recalculation: the result is the picture again.
+  EXPECT_EQ(Count(out, "CSePa_Painter::CalcResult() -> Calculation:"), 1) << out;
+  EXPECT_EQ(Count(out, "CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done."), 1) << out;
+  EXPECT_EQ(Result(), picture);
+  EXPECT_FALSE(window.m_pRemoveButton->isEnabled()) << "nothing left to remove";
+}
+
+TEST_F(SpRemove, NeinChangesNothing) {
+  Prepare(true);
+  const std::vector<uint16_t> pixels = Buffer().data;
+  const std::vector<uint16_t> result = Result();
+  prompt.queueNo();
+  const std::string out = Remove();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(Buffer().data, pixels);
+  EXPECT_EQ(Buffer().pState->bPrimary, 1);
+  EXPECT_TRUE(Buffer().pState->bHasContent && Buffer().pState->bActive);
+  EXPECT_EQ(Buffer().pState->fIntensity, 1.0f);
+  EXPECT_TRUE(window.Images().HasContent(3));
+  EXPECT_EQ(Param().strFile, params.strFile);
+  EXPECT_EQ(Param().iTexture, 5);
+  EXPECT_FALSE(SSePa_MaskParam::Differs(Param(), params));
+  EXPECT_EQ(window.Masks().UndoCount(), 1);
+  EXPECT_EQ(window.Masks().RedoCount(), 1);
+  EXPECT_EQ(window.Masks().HistoryOwner(), mask);
+  EXPECT_EQ(Count(out, "CSePa_Painter::CalcResult()"), 0) << out;
+  EXPECT_EQ(Result(), result);
+}
+
+TEST_F(SpRemove, ASubordinateMaskAsksTheOtherQuestionAndKeepsItsParameters) {
+  Prepare(false);
+  prompt.queueYes();
+  const std::string out = Remove();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, T("Soll die untergeordnete Maske wirklich gelöscht werden?"));
+  const TSePa_MaskBuffer& b = Buffer();
+  EXPECT_TRUE(std::all_of(b.data.begin(), b.data.end(), [](uint16_t v) { return v == 0; }));
+  EXPECT_FALSE(b.pState->bHasContent || b.pState->bActive);
+  EXPECT_FALSE(window.Images().HasContent(3));
+  EXPECT_EQ(window.Masks().UndoCount() + window.Masks().RedoCount(), 0);
+  EXPECT_EQ(window.Masks().HistoryOwner(), CSePa_MaskDescription::None());
+  EXPECT_EQ(Param().strFile, params.strFile);
+  EXPECT_EQ(Param().iTexture, 5);
+  EXPECT_TRUE(Param().bTiling && Param().bAutoAspect);
+  EXPECT_FALSE(SSePa_MaskParam::Differs(Param(), params));
+  EXPECT_EQ(Count(out, "CSePa_Painter::CalcResult() -> Calculation:"), 1) << out;
+  EXPECT_EQ(Result(), picture);
+}
+
+TEST_F(SpRemove, WithoutASelectionNothingHappens) {
+  Prepare(true);
+  const std::vector<uint16_t> pixels = Buffer().data;
+  struct SCase {
+    const char* name;
+    std::function<void(CSePa_MaskContainer&)> deselect;
+  };
+  const SCase cases[] = {
+      {"no mask", [](CSePa_MaskContainer& m) { m.OnSelectMask(CSePa_MaskDescription::None()); }},
+      {"an unknown mask", [](CSePa_MaskContainer& m) { m.OnSelectMask(CSePa_MaskDescription(1, 999)); }},
+      {"selection off", [](CSePa_MaskContainer& m) { m.m_bSelectionEnabled = false; }},
+  };
+  prompt.queueYes();
+  for (const SCase& c : cases) {
+    window.Masks().m_bSelectionEnabled = true;
+    window.Masks().OnSelectMask(mask);
+    c.deselect(window.Masks());
+    window.OnUpdate(0);
+    EXPECT_FALSE(window.m_pRemoveButton->isEnabled()) << c.name;
+    window.OnRemove();
+    EXPECT_TRUE(prompt.asked().empty()) << c.name;
+    EXPECT_EQ(Buffer().data, pixels) << c.name;
+    EXPECT_TRUE(Buffer().pState->bHasContent) << c.name;
+    EXPECT_TRUE(window.Images().HasContent(3)) << c.name;
+    EXPECT_FALSE(SSePa_MaskParam::Differs(Param(), params)) << c.name;
+    EXPECT_EQ(window.Masks().UndoCount(), 1) << c.name;
+    EXPECT_EQ(window.Masks().HistoryOwner(), mask) << c.name;
+  }
+}
