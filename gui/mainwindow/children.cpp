@@ -45,6 +45,7 @@
 #include "windows/statistic_window.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_texture_links.h"
 #include "windows/stencil_painter.h"
 #include "windows/style_window.h"
@@ -320,7 +321,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
       // The painter reaches the main window's AI masks through this adapter,
       // which lives as long as the painter.
-      struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles {
+      struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles, ISePa_CompositeFiles {
         SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
         int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
         int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
@@ -337,11 +338,21 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
         int copyDepthMapFromFocusFusion(int w, int h, uint16_t* m) override {
           return window.copyDepthMapFromFocusFusion(w, h, m);
         }
+        QString selectMaskImageFile(QString& folder, bool remember) override {
+          return window.selectMaskImageFile(folder, remember);
+        }
+        int loadImageToRGB48(const QString& path, int w, int h, uint16_t* target, int* fw, int* fh) override {
+          return ::loadImageToRGB48(path, w, h, target, fw, fh, true);
+        }
+        int saveComposingImage(QString& name, const uint16_t* image, int w, int h) override {
+          return window.saveComposingImage(name, image, w, h);
+        }
         HDRMainWindow& window;
       };
       auto* links = new SAIMasks(painter, *window);
       painter->m_pAIMasks = links;
       painter->m_pMaskFiles = links;
+      painter->SetCompositeFiles(links);
       painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
       painter->m_fnSaveDialogPath = [window](const QString& file) {
         window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);

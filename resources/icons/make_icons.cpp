@@ -737,6 +737,7 @@ static void Pictograms(const QString& silk) {
       {"PPToolbar_VirtualDetail", EPicto::eDiamond, kTeal, nullptr},
       {"PPToolbar_Grain", EPicto::eGrain, kBrown, nullptr},
       {"SP_open", EPicto::eBrush, kBlue, nullptr},
+      {"SP_RemoveMask", EPicto::eBin, kRed, nullptr},
       {"CM_open", EPicto::eDrop, kRed, nullptr},
       // The colour-adjust window.
       {"CM_Arrow", EPicto::eArrowRight, kGrey, nullptr},

@@ -12838,6 +12838,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Tiefenkarte übernehmen</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Entfernt die Maske mit allen Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24002,6 +24010,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Verzerrung vertikal</source>
         <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>Das Bild kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Malerei</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>

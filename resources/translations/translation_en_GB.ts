@@ -12838,6 +12838,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Take the depth map</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Removes the mask with all its settings</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24002,6 +24010,54 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Verzerrung vertikal</source>
         <translation>Vertical distortion</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>The picture cannot be read:</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask including all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
     </message>
 </context>
 <context>

@@ -12838,6 +12838,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Tiefenkarte übernehmen</source>
         <translation>Reprendre la carte de profondeur</translation>
     </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Entfernt die Maske mit allen Einstellungen</source>
+        <translation>Supprime le masque avec tous ses réglages</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -24002,6 +24010,54 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Verzerrung vertikal</source>
         <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gelesen werden:</source>
+        <translation>Impossible de lire l'image :</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Ciel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le masque subordonné ?</translation>
     </message>
 </context>
 <context>

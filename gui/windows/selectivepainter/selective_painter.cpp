@@ -26,6 +26,7 @@
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "windows/selectivepainter/sp_image.h"
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_mask_controls.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "windows/selectivepainter/sp_selector.h"
@@ -280,9 +281,12 @@ void CSePa_PaintControls::OnLoad() {
 
 CSelectivePainter::CSelectivePainter(QWidget* parent)
     : IChildWindow(parent, QStringLiteral("selective_painter_window")),
-      m_pMasks(std::make_unique<CSePa_MaskContainer>()) {
+      m_pMasks(std::make_unique<CSePa_MaskContainer>()),
+      m_pImages(std::make_unique<CSePa_ImageContainer>()) {
   m_pPainter = std::make_unique<CSePa_Painter>(
       *m_pMasks, [this] { return m_pPaintControls->GetPaintParam(m_pMasks->Selected()); });
+  m_pPainter->m_pImages = m_pImages.get();
+  m_pPainter->m_fnOrderEntry = [this](int kind, int row) { return m_pTypes->GetOrderEntry(kind, row); };
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::WindowModal);
   const QRect screen = GetScreenGeometry();
@@ -338,7 +342,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m_pIntensitySlider->setObjectName(QStringLiteral("sp_intensity"));
   m->addWidget(m_pIntensitySlider);
   m_pTypes = std::make_unique<CSePa_MaskTypes>(*m_pMasks);
-  m_pParamControls = new CSePa_MaskParamControls(*m_pMasks, masks);
+  m_pParamControls = new CSePa_MaskParamControls(*m_pMasks, masks, m_pImages.get());
   m->addWidget(m_pParamControls);
   auto* ops = new QGridLayout();
   m->addLayout(ops);
@@ -357,6 +361,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   op(m_apSmoothButtons[0], "Leicht glätten", "sp_smooth_light", 3, 0);
   op(m_apSmoothButtons[1], "Stark glätten", "sp_smooth_strong", 3, 1);
   op(m_apSmoothButtons[2], "Sehr stark glätten", "sp_smooth_very_strong", 4, 0);
+  op(m_pRemoveButton, "Maske entfernen", "sp_mask_remove", 4, 1);
+  m_pRemoveButton->setIcon(QIcon::fromTheme(QStringLiteral("SP_RemoveMask")));
+  m_pRemoveButton->setToolTip(tr("Entfernt die Maske mit allen Einstellungen"));
   op(m_apAIButtons[0], "KI Himmel", "sp_ai_sky", 5, 0);
   op(m_apAIButtons[1], "KI Tiefenkarte", "sp_ai_depth", 5, 1);
   op(m_apAIButtons[2], "KI Vordergrund", "sp_ai_foreground", 6, 0);
@@ -447,6 +454,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
     connect(m_apAIButtons[size_t(i)], &QPushButton::clicked, this, [this, fill = fills[i]] {
       if (m_pAIMasks) ChangeMask([this, fill] { return ((*m_pMasks).*fill)(*m_pAIMasks); });
     });
+  connect(m_pRemoveButton, &QPushButton::clicked, this, &CSelectivePainter::OnRemove);
   connect(m_pAcceptButton, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
   connect(m_pCancelButton, &QPushButton::clicked, this, &CSelectivePainter::reject);
 
@@ -461,6 +469,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
           &CSePa_MaskParamControls::TXT_OnSelect);
   connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
 }
+
+void CSelectivePainter::SetCompositeFiles(ISePa_CompositeFiles* files) { m_pParamControls->m_pFiles = files; }
 
 void CSelectivePainter::SetTextures(ISePa_Textures* textures) { m_pCentral->Selector()->m_pTextures = textures; }
 
@@ -506,6 +516,8 @@ bool CSelectivePainter::Prepare(const uint16_t* image, int width, int height) {
   if (!m_pMasks->IsReady() || m_pMasks->MaskWidth() != width || m_pMasks->MaskHeight() != height) {
     if (!m_pMasks->Allocate(width, height)) return false;
   }
+  // The composite pictures have the masks' resolution.
+  m_pImages->SetSize(width, height);
   if (!m_pPainter->SetImage(m_Image.data(), width, height)) return false;
   m_pView->SetSource(m_pPainter->Result(), width, height);
   m_pView->SetOverlay(&m_pMasks->OverlayImage(), m_pDisplay->EffectiveOpacity());
@@ -557,6 +569,8 @@ void CSelectivePainter::RestoreSnapshot() {
 
 void CSelectivePainter::Reset() {
   m_pMasks->Release();
+  m_pImages->Release();
+  m_pParamControls->ResetParamPreviews();
   m_Saved.clear();
 }
 
@@ -599,6 +613,7 @@ void CSelectivePainter::UpdateMaskButtons() {
                          m_apSmoothButtons[2]})
     b->setEnabled(valid);
   const TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+  m_pRemoveButton->setEnabled(valid && b.pState && b.pState->bHasContent);
   const QSignalBlocker blockActive(m_pActiveButton);
   m_pActiveButton->setEnabled(valid);
   m_pActiveButton->setChecked(b.pState && b.pState->bActive);
@@ -631,7 +646,10 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
     m_pZoomSlider->SetRelativeValue(m_pView->GetRelativeZoom(), true);
   }
   m_pPaintControls->UpdateControls();
-  if (flags & 16u) m_pParamControls->UpdateTextureParam();
+  if (flags & 16u) {
+    m_pParamControls->UpdateImageParam();
+    m_pParamControls->UpdateTextureParam();
+  }
   UpdateMaskButtons();
   // The side panels work on the image view only.
   const bool onView = mode != 7 && m_pCentral->Page() == 0;
@@ -686,6 +704,32 @@ void CSelectivePainter::OnAddGradient() {
   if (m_pGradientDialog->Show() != GUI::eACCEPTED) return;
   const int gradient = m_pGradientDialog->m_iSelectedItem;
   ChangeMask([this, gradient] { return m_pMasks->AddGradientToSelectedMask(gradient, *m_pMaskFiles); });
+}
+
+void CSelectivePainter::OnRemove() {
+  if (!m_pMasks->HasValidSelection()) return;
+  const CSePa_MaskDescription selected = m_pMasks->Selected();
+  TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(selected);
+  if (!b.pState) return;
+  const bool primary = b.pState->bPrimary != 0;
+  const QString text = primary ? QCoreApplication::translate(
+                                     "CSePa_MaskControls", "Soll die Maske inklusive aller Einstellungen gelöscht werden?")
+                               : QCoreApplication::translate("CSePa_MaskControls",
+                                                             "Soll die untergeordnete Maske wirklich gelöscht werden?");
+  if (!GUI::SecurityQuery(this, QCoreApplication::translate("CSePa_MaskControls", "Maske Löschen"), text,
+                          QCoreApplication::translate("CSePa_MaskControls", "Ja"),
+                          QCoreApplication::translate("CSePa_MaskControls", "Nein"), true, true))
+    return;
+  m_pParamControls->RemoveImage();
+  m_pParamControls->ResetParamPreviews();
+  // The history may hold this mask's pixels: it goes with the mask.
+  m_pMasks->ResetUndoRedo();
+  m_pMasks->ClearSelectedMask();
+  b.pState->Reset();
+  // Subordinate masks take their parameters from the primary one.
+  if (primary) m_pMasks->GetMaskParam(selected).Reset();
+  Recalculate();
+  UpdateMaskButtons();
 }
 
 void CSelectivePainter::OnReleased() {

@@ -23,7 +23,9 @@ class QPushButton;
 class CGradientDialog;
 class CSePa_CentralControls;
 class CSePa_Image;
+class CSePa_ImageContainer;
 class CSePa_MaskDisplayControls;
+class ISePa_CompositeFiles;
 class CSePa_MaskParamControls;
 class CSePa_MaskTypes;
 class ISePa_Textures;
@@ -100,6 +102,9 @@ class CSelectivePainter : public IChildWindow {
   bool Prepare(const uint16_t* image, int width, int height);
 
   CSePa_MaskContainer& Masks() { return *m_pMasks; }
+  CSePa_ImageContainer& Images() { return *m_pImages; }
+  // The main window's picture files for the composite pictures.
+  void SetCompositeFiles(ISePa_CompositeFiles* files);
   CSePa_Painter& Painter() { return *m_pPainter; }
   CSePa_PaintControls& PaintControls() { return *m_pPaintControls; }
   CSePa_Image* View() const { return m_pView; }
@@ -134,12 +139,16 @@ class CSelectivePainter : public IChildWindow {
   QPushButton *m_pUndoButton = nullptr, *m_pRedoButton = nullptr, *m_pCopyButton = nullptr,
               *m_pPasteButton = nullptr, *m_pInvertButton = nullptr, *m_pClearButton = nullptr;
   std::array<QPushButton*, 3> m_apSmoothButtons{};
+  QPushButton* m_pRemoveButton = nullptr;
   QPushButton* m_pZoom1To1Button = nullptr;
   QPushButton* m_pAcceptButton = nullptr;
   QPushButton* m_pCancelButton = nullptr;
 
  public Q_SLOTS:
   void OnUpdate(quint32 flags);
+  // Asks, then removes the selected mask: its pixels, state and history,
+  // a composite picture, and for a primary mask its parameters.
+  void OnRemove();
   void OnClose();
   void reject() override;
 
@@ -167,6 +176,7 @@ class CSelectivePainter : public IChildWindow {
   void RestoreSnapshot();
 
   std::unique_ptr<CSePa_MaskContainer> m_pMasks;
+  std::unique_ptr<CSePa_ImageContainer> m_pImages;
   std::unique_ptr<CSePa_Painter> m_pPainter;
   CSePa_PaintControls* m_pPaintControls = nullptr;
   CSePa_Image* m_pView = nullptr;

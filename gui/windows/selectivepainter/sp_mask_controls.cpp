@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -228,8 +230,9 @@ const std::array<float SSePa_MaskParam::*, 15>& CSePa_MaskParamControls::Texture
   return fields;
 }
 
-CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWidget* parent)
-    : QWidget(parent), m_Masks(masks) {
+CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWidget* parent,
+                                                 CSePa_ImageContainer* images)
+    : QWidget(parent), m_Masks(masks), m_pImages(images) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   m_pStack = new CSePa_TypeControlStack(this);
@@ -258,6 +261,41 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
       column->addWidget(m_pAutoAspectBox);
       connect(m_pTilingBox, &QCheckBox::toggled, this, &CSePa_MaskParamControls::COM_OnTiling);
       connect(m_pAutoAspectBox, &QCheckBox::toggled, this, &CSePa_MaskParamControls::COM_OnAutoAspect);
+      connect(thumbnail, &QPushButton::clicked, this, &CSePa_MaskParamControls::COM_OnImageClicked);
+      // The picture collections, then mirroring and saving the picture.
+      struct SButton {
+        QPushButton** button;
+        const char* text;
+        const char* name;
+        const char* icon;
+        void (CSePa_MaskParamControls::*slot)();
+      };
+      const SButton buttons[7] = {
+          {&m_apCollections[0], QT_TRANSLATE_NOOP("CSePa_MaskControls", "Himmel"), "sp_composite_sky",
+           "SP_ComposingCollection_Sky", &CSePa_MaskParamControls::COM_OnImageCollectionSkyClicked},
+          {&m_apCollections[1], QT_TRANSLATE_NOOP("CSePa_MaskControls", "Wand"), "sp_composite_wall",
+           "SP_ComposingCollection_Wall", &CSePa_MaskParamControls::COM_OnImageCollectionWallClicked},
+          {&m_apCollections[2], QT_TRANSLATE_NOOP("CSePa_MaskControls", "Malerei"), "sp_composite_paint",
+           "SP_ComposingCollection_Paint", &CSePa_MaskParamControls::COM_OnImageCollectionPaintClicked},
+          {&m_apCollections[3], QT_TRANSLATE_NOOP("CSePa_MaskControls", "Licht"), "sp_composite_light",
+           "SP_ComposingCollection_Light", &CSePa_MaskParamControls::COM_OnImageCollectionLightClicked},
+          {&m_pFlipXButton, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Horizontal spiegeln"), "sp_composite_flip_x",
+           "SP_ComposingMirror", &CSePa_MaskParamControls::COM_OnImageFlipX},
+          {&m_pFlipYButton, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Vertikal spiegeln"), "sp_composite_flip_y",
+           "SP_ComposingFlip", &CSePa_MaskParamControls::COM_OnImageFlipY},
+          {&m_pImageSaveButton, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Bild speichern"), "sp_composite_save",
+           "SP_save_mask", &CSePa_MaskParamControls::COM_OnImageSave},
+      };
+      auto* grid = new QGridLayout();
+      column->addLayout(grid);
+      for (int b = 0; b < 7; ++b) {
+        auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(buttons[b].icon)), T(buttons[b].text), page);
+        button->setObjectName(QString::fromLatin1(buttons[b].name));
+        button->setAutoDefault(false);
+        *buttons[b].button = button;
+        grid->addWidget(button, b / 2, b % 2);
+        connect(button, &QPushButton::clicked, this, buttons[b].slot);
+      }
     } else {
       connect(thumbnail, &QPushButton::clicked, this, &CSePa_MaskParamControls::TXT_OnTextureClicked);
     }
@@ -392,6 +430,123 @@ void CSePa_MaskParamControls::COM_OnAutoAspect() {
   emit SigUpdate(1);
 }
 
+// --- Composite pictures ------------------------------------------------------------------------
+
+int CSePa_MaskParamControls::SelectedCompositeSlot() const {
+  const CSePa_MaskDescription d = m_Masks.Selected();
+  if (!m_Masks.HasValidSelection() || d.uiType != 1) return -1;
+  const uint32_t position = CSePa_MaskContainer::GetSubTypePos(1, d.uiSubType);
+  return position < CSePa_MaskContainer::GetSubTypeCapacity(1) ? int(position) : -1;
+}
+
+bool CSePa_MaskParamControls::LoadImage(const QString& path, bool remember) {
+  const int slot = SelectedCompositeSlot();
+  if (slot < 0 || !m_pFiles) return false;
+  QString folder = path;
+  const QString file = m_pFiles->selectMaskImageFile(folder, remember);
+  if (file.isEmpty()) return false;
+  SSePa_MaskParam& p = Param();
+  p.strFile = file;
+  if (!m_pImages) return false;
+  SSePa_CompositeImage& image = m_pImages->GetCompositeImage(slot);
+  if (!image.IsValid()) return false;
+  const int r = m_pFiles->loadImageToRGB48(file, image.Width(), image.Height(), image.Data(), &p.iSourceWidth,
+                                           &p.iSourceHeight);
+  QString text;
+  switch (r) {
+    case 0: text = QStringLiteral("Size: %1 / %2   File: %3").arg(p.iSourceWidth).arg(p.iSourceHeight).arg(file); break;
+    case -8: text = QStringLiteral("MP_NOPATH"); break;
+    case -7: text = QStringLiteral("MP_NORESOLUTION"); break;
+    case -2: text = QStringLiteral("MP_ZEROPOINTER"); break;
+    case -1: text = QStringLiteral("MP_OUTOFMEMORY"); break;
+    default: text = QStringLiteral("___UNKNOWN___"); break;
+  }
+  std::printf("CSePa_MaskControls::LoadImage() -> %s\n", text.toLocal8Bit().constData());
+  if (r != 0) {
+    // The picture stays as it was; the user learns why nothing changed.
+    GUI::ErrorMessage(this, T("Bild einladen"),
+                      T("Das Bild kann nicht gelesen werden:") + QLatin1Char('\n') + QDir::toNativeSeparators(file),
+                      T("OK"), true);
+    return false;
+  }
+  image.bHasContent = true;
+  return true;
+}
+
+void CSePa_MaskParamControls::COM_OnImageClicked() {
+  if (!LoadImage(QString(), true)) return;
+  emit SigRecalculate();
+  emit SigUpdate(17);
+}
+
+void CSePa_MaskParamControls::LoadFromCollection(const char* folder) {
+  if (!LoadImage(QDir::currentPath() + QStringLiteral("/backgrounds/") + QString::fromLatin1(folder), false)) return;
+  emit SigRecalculate();
+  emit SigUpdate(17);
+}
+
+void CSePa_MaskParamControls::COM_OnImageCollectionSkyClicked() { LoadFromCollection("Sky/"); }
+void CSePa_MaskParamControls::COM_OnImageCollectionWallClicked() { LoadFromCollection("Wall/"); }
+void CSePa_MaskParamControls::COM_OnImageCollectionPaintClicked() { LoadFromCollection("Paint/"); }
+void CSePa_MaskParamControls::COM_OnImageCollectionLightClicked() { LoadFromCollection("Light/"); }
+
+void CSePa_MaskParamControls::OnImageFlip(bool horizontal) {
+  std::puts(horizontal ? "CSePa_MaskControls::COM_OnImageFlipX()" : "CSePa_MaskControls::COM_OnImageFlipY()");
+  const int slot = SelectedCompositeSlot();
+  if (slot < 0) return;
+  try {
+    if (m_pImages && m_pImages->IsReady() && m_pImages->HasContent(slot)) {
+      Helper::CRGB48Buffer scratch;
+      scratch.Create(QSize(m_pImages->Width(), m_pImages->Height()), Helper::eCP_NO_CLEAR);
+      if (horizontal) m_pImages->MirrorX(slot, scratch);
+      else m_pImages->MirrorY(slot, scratch);
+    }
+    emit SigRecalculate();
+    emit SigUpdate(17);
+  } catch (const std::exception& e) {
+    GUI::ShowSystemError(e);
+  }
+}
+
+void CSePa_MaskParamControls::COM_OnImageFlipX() { OnImageFlip(true); }
+void CSePa_MaskParamControls::COM_OnImageFlipY() { OnImageFlip(false); }
+
+void CSePa_MaskParamControls::COM_OnImageSave() {
+  std::puts("CSePa_MaskControls::COM_OnImageSave()");
+  const int slot = SelectedCompositeSlot();
+  if (slot < 0 || !m_pFiles || !m_pImages || !m_pImages->HasContent(slot)) return;
+  SSePa_CompositeImage& image = m_pImages->GetCompositeImage(slot);
+  QString name;
+  m_pFiles->saveComposingImage(name, image.Data(), image.Width(), image.Height());
+}
+
+void CSePa_MaskParamControls::RemoveImage() {
+  const int slot = SelectedCompositeSlot();
+  if (slot < 0 || !m_pImages || !m_pImages->IsReady()) return;
+  SSePa_CompositeImage& image = m_pImages->GetCompositeImage(slot);
+  if (!image.IsValid()) return;
+  std::puts("CSePa_MaskControls::RemoveImage()");
+  image.SetCheckerboard();
+  // No file is loaded any more: the painter no longer blends the picture.
+  image.bHasContent = false;
+}
+
+void CSePa_MaskParamControls::UpdateImageParam() {
+  m_ImagePreview = SSePa_ThumbnailContent();
+  m_bImageShown = false;
+  const int slot = SelectedCompositeSlot();
+  if (slot < 0) return;
+  const SSePa_MaskParam& p = Param();
+  if (p.iParamKind != 2) return;
+  std::puts("CSePa_MaskControls::UpdateImageParam()");
+  if (p.strFile.isEmpty() || !m_pImages || !m_pImages->HasContent(slot)) return;
+  SSePa_CompositeImage& image = m_pImages->GetCompositeImage(slot);
+  m_ImagePreview.pImage = image.Data();
+  m_ImagePreview.iWidth = image.Width();
+  m_ImagePreview.iHeight = image.Height();
+  m_ImagePreview.bExists = true;
+}
+
 void CSePa_MaskParamControls::TXT_OnTextureClicked() { emit SigSelectTexture(Param().iTexture); }
 
 void CSePa_MaskParamControls::TXT_OnSelect(int index) {
@@ -424,7 +579,8 @@ void CSePa_MaskParamControls::UpdateTextureParam() {
 }
 
 void CSePa_MaskParamControls::ResetParamPreviews() {
-  m_bTextureShown = false;
+  m_bImageShown = m_bTextureShown = false;
+  m_ImagePreview = SSePa_ThumbnailContent();
   m_iTexturePreview = -1;
   m_pImageThumbnail->Clear();
   m_pTextureThumbnail->Clear();
@@ -441,6 +597,12 @@ void CSePa_MaskParamControls::UpdateFromSelectedMask() {
     for (size_t i = 0; i < 15; ++i) sliders[i]->SetRelativeValue(p.*f[i], true);
   };
   if (d.uiType == 1) {
+    if (!m_ImagePreview.ImageValid()) {
+      m_pImageThumbnail->Clear();
+    } else if (!m_bImageShown) {
+      m_pImageThumbnail->SetImage(m_ImagePreview);
+      m_bImageShown = true;
+    }
     setSliders(m_apComposite, CompositeFields());
     for (auto [box, on] : {std::pair{m_pTilingBox, p.bTiling}, std::pair{m_pAutoAspectBox, p.bAutoAspect}}) {
       const bool blocked = box->blockSignals(true);
@@ -449,9 +611,11 @@ void CSePa_MaskParamControls::UpdateFromSelectedMask() {
     }
     const bool loaded = active && !p.strFile.isEmpty();
     m_pImageThumbnail->setEnabled(active);
+    for (QPushButton* b : m_apCollections) b->setEnabled(active);
     for (size_t i = 0; i < 15; ++i) m_apComposite[i]->SetEnabled(loaded && (i != 14 || !p.bAutoAspect));
     m_pTilingBox->setEnabled(loaded);
     m_pAutoAspectBox->setEnabled(loaded);
+    for (QPushButton* b : {m_pFlipXButton, m_pFlipYButton, m_pImageSaveButton}) b->setEnabled(loaded);
     m_pCompositeDefaults->setEnabled(loaded && SSePa_MaskParam::Differs(p, fresh));
   } else if (d.uiType == 2) {
     if (m_iTexturePreview < 0) {

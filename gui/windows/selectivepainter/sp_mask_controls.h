@@ -14,7 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_masks.h"
+#include "windows/selectivepainter/sp_selector.h"
 
 class QCheckBox;
 class QComboBox;
@@ -102,19 +104,35 @@ class CSePa_TypeControlStack : public QStackedWidget {
 };
 
 // The parameter pages of the selected mask: composite (15 sliders, tiling
-// and auto aspect, the picture thumbnail) and texture (15 sliders, the
-// texture thumbnail); each slider writes its normalised value into the
-// mask's record, and a defaults button puts the page's values back.
+// and auto aspect, the picture thumbnail, the picture collections, mirroring
+// and saving the picture) and texture (15 sliders, the texture thumbnail);
+// each slider writes its normalised value into the mask's record, and a
+// defaults button puts the page's values back.
 class CSePa_MaskParamControls : public QWidget {
   Q_OBJECT
  public:
-  CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWidget* parent);
+  // Without an image container the composite pictures stay empty.
+  CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWidget* parent, CSePa_ImageContainer* images = nullptr);
 
   CSePa_TypeControlStack* Stack() const { return m_pStack; }
   // The sliders, the boxes and the enabling from the selected mask's record.
   void UpdateFromSelectedMask();
+  void UpdateImageParam();
   void UpdateTextureParam();
   void ResetParamPreviews();
+  // A picture file into the selected composite mask's picture, scaled to
+  // it; the dialog starts in `path` (empty with `remember`: the last dialog
+  // folder). False when cancelled or not loaded; a file that does not load
+  // is reported to the user.
+  bool LoadImage(const QString& path, bool remember);
+  // The selected composite mask's picture becomes the checkerboard.
+  void RemoveImage();
+  // The slot position of the selected composite mask, -1 for any other.
+  int SelectedCompositeSlot() const;
+
+  // The main window's picture files; null: the composite picture buttons do
+  // nothing.
+  ISePa_CompositeFiles* m_pFiles = nullptr;
 
   std::array<GUI::CSlider*, 15> m_apComposite{};
   std::array<GUI::CSlider*, 15> m_apTexture{};
@@ -124,6 +142,11 @@ class CSePa_MaskParamControls : public QWidget {
   CSePa_Thumbnail* m_pTextureThumbnail = nullptr;
   QPushButton* m_pCompositeDefaults = nullptr;
   QPushButton* m_pTextureDefaults = nullptr;
+  // Sky, wall, paint and light collections; mirror X, mirror Y, save.
+  std::array<QPushButton*, 4> m_apCollections{};
+  QPushButton* m_pFlipXButton = nullptr;
+  QPushButton* m_pFlipYButton = nullptr;
+  QPushButton* m_pImageSaveButton = nullptr;
   // The record fields the 15 sliders of each page edit, in slider order.
   static const std::array<float SSePa_MaskParam::*, 15>& CompositeFields();
   static const std::array<float SSePa_MaskParam::*, 15>& TextureFields();
@@ -146,6 +169,14 @@ class CSePa_MaskParamControls : public QWidget {
   void COM_OnAspect();
   void COM_OnTiling();
   void COM_OnAutoAspect();
+  void COM_OnImageClicked();
+  void COM_OnImageCollectionSkyClicked();
+  void COM_OnImageCollectionWallClicked();
+  void COM_OnImageCollectionPaintClicked();
+  void COM_OnImageCollectionLightClicked();
+  void COM_OnImageFlipX();
+  void COM_OnImageFlipY();
+  void COM_OnImageSave();
   void TXT_OnScale();
   void TXT_OnScaleH();
   void TXT_OnScaleV();
@@ -174,9 +205,14 @@ class CSePa_MaskParamControls : public QWidget {
 
  private:
   void OnSlider(GUI::CSlider* slider, float SSePa_MaskParam::*field);
+  void LoadFromCollection(const char* folder);
+  void OnImageFlip(bool horizontal);
   SSePa_MaskParam& Param() { return m_Masks.GetMaskParam(m_Masks.Selected()); }
   CSePa_MaskContainer& m_Masks;
+  CSePa_ImageContainer* m_pImages;
   CSePa_TypeControlStack* m_pStack = nullptr;
+  SSePa_ThumbnailContent m_ImagePreview;
+  bool m_bImageShown = false;
   int m_iTexturePreview = -1;
   bool m_bTextureShown = false;
 };

@@ -174,6 +174,11 @@ TSePa_MaskBuffer& CSePa_MaskContainer::GetMaskBuffer(const CSePa_MaskDescription
   return b;
 }
 
+TSePa_MaskBuffer* CSePa_MaskContainer::PeekMaskBuffer(const CSePa_MaskDescription& d) {
+  if (!m_bReady || !Resolves(d)) return nullptr;
+  return &m_Planes[d.uiType][GetSubTypePos(d.uiType, d.uiSubType)];
+}
+
 SSePa_MaskParam& CSePa_MaskContainer::GetMaskParam(const CSePa_MaskDescription& d) {
   if (!m_bReady || !Resolves(d)) {
     m_FallbackParam = SSePa_MaskParam();
@@ -193,8 +198,9 @@ SSePa_MaskState& CSePa_MaskContainer::GetEffectiveState(const CSePa_MaskDescript
   TSePa_MaskBuffer& own = GetMaskBuffer(d);
   if (own.pState && own.pState->bPrimary) return *own.pState;
   for (uint32_t p = 0; p < GetSubTypeListSize(d.uiType); ++p) {
-    TSePa_MaskBuffer& b = GetMaskBuffer(CSePa_MaskDescription(d.uiType, GetSubTypeId(d.uiType, p)));
-    if (b.pState && b.pState->bPrimary) return *b.pState;
+    // The other masks' states only: their planes need no pixels for it.
+    TSePa_MaskBuffer* b = PeekMaskBuffer(CSePa_MaskDescription(d.uiType, GetSubTypeId(d.uiType, p)));
+    if (b && b->pState && b->pState->bPrimary) return *b->pState;
   }
   m_FallbackState.Reset();
   return m_FallbackState;
@@ -325,15 +331,19 @@ bool CSePa_MaskContainer::CopySelectedMaskToUndoRedo(int mode) {
 void CSePa_MaskContainer::ClearUndoRedo(bool clearRedo) {
   if (!m_bUndoEnabled || !HasValidSelection()) return;
   if (m_Selected != m_HistoryOwner) {
-    m_HistoryOwner = CSePa_MaskDescription::None();
-    m_Undo.clear();
-    m_Redo.clear();
-    Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.");
+    ResetUndoRedo();
   } else if (clearRedo) {
     m_Redo.clear();
     Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 1 -> Done.");
   }
   if (CopySelectedMaskToUndoRedo(0)) m_HistoryOwner = m_Selected;
+}
+
+void CSePa_MaskContainer::ResetUndoRedo() {
+  m_HistoryOwner = CSePa_MaskDescription::None();
+  m_Undo.clear();
+  m_Redo.clear();
+  Say("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.");
 }
 
 void CSePa_MaskContainer::StoreRedoPoint() {

@@ -130,6 +130,9 @@ class CSePa_MaskContainer : public QObject {
   // The plane of a mask; the planes of kinds 1 to 5 are allocated on their
   // first use (only the effect masks exist up front).
   TSePa_MaskBuffer& GetMaskBuffer(const CSePa_MaskDescription& d);
+  // The plane of a mask as it stands (without pixels when never used);
+  // null for a description that does not resolve.
+  TSePa_MaskBuffer* PeekMaskBuffer(const CSePa_MaskDescription& d);
   // The parameter record of a mask; a fresh default record for a
   // description that does not resolve (writes to it do not last).
   SSePa_MaskParam& GetMaskParam(const CSePa_MaskDescription& d);
@@ -169,6 +172,9 @@ class CSePa_MaskContainer : public QObject {
 
   // History: before every change, after an undo.
   void ClearUndoRedo(bool clearRedo);
+  // Empties both lists; no mask owns the history afterwards.
+  void ResetUndoRedo();
+  const CSePa_MaskDescription& HistoryOwner() const { return m_HistoryOwner; }
   void StoreRedoPoint();
   bool CopySelectedMaskToUndoRedo(int mode);
   TSePa_MaskBuffer* UndoRedoStoreBuffer(int mode);

@@ -77,6 +77,92 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
     r.effectActive[p] = active ? 1 : 0;
     r.effectStrength[p] = b.pState ? std::clamp(b.pState->fIntensity, 0.0f, 1.0f) : 0.0f;
   }
+
+  // A mask of another kind: its plane when active (a plane never painted
+  // has no pixels and gives none), its switch and strength.
+  auto mask = [&](int kind, int row, const uint16_t*& plane, uint32_t& on, float& strength) -> CSePa_MaskDescription {
+    const CSePa_MaskDescription d(uint32_t(kind), OrderedId(kind, row));
+    const TSePa_MaskBuffer* b = m_Masks.PeekMaskBuffer(d);
+    const bool active = b && b->pState && b->pState->bActive;
+    plane = active ? b->Data() : nullptr;
+    on = active ? 1 : 0;
+    strength = b && b->pState ? std::clamp(b->pState->fIntensity, 0.0f, 1.0f) : 0.0f;
+    return d;
+  };
+  auto valueOf = [](const auto& ranges, const SSePa_MaskParam& p, float SSePa_MaskParam::*field) {
+    for (const SSePa_ParamRange& range : ranges)
+      if (range.field == field) return range.Value(p.*field);
+    return 0.0f;
+  };
+  // The composite parameters in the engine's fields; the five colour
+  // balance values have no field there.
+  using Floats8 = float (MP_SPEffectsParams::*)[MP_SP_COMPOSITE_SLOTS];
+  static const std::pair<Floats8, float SSePa_MaskParam::*> kComposite[] = {
+      {&MP_SPEffectsParams::compositeScale, &SSePa_MaskParam::fMagnification},
+      {&MP_SPEffectsParams::compositeScrollH, &SSePa_MaskParam::fScrollH},
+      {&MP_SPEffectsParams::compositeScrollV, &SSePa_MaskParam::fScrollV},
+      {&MP_SPEffectsParams::compositeDisplacementX, &SSePa_MaskParam::fDistortH},
+      {&MP_SPEffectsParams::compositeDisplacementY, &SSePa_MaskParam::fDistortV},
+      {&MP_SPEffectsParams::compositeBrightness, &SSePa_MaskParam::fLuminance},
+      {&MP_SPEffectsParams::compositeContrast, &SSePa_MaskParam::fContrast},
+      {&MP_SPEffectsParams::compositeSaturation, &SSePa_MaskParam::fSaturation},
+      {&MP_SPEffectsParams::compositeTemperature, &SSePa_MaskParam::fTemperature},
+      {&MP_SPEffectsParams::compositeAspect, &SSePa_MaskParam::fAspect},
+  };
+  for (int i = 0; i < MP_SP_COMPOSITE_SLOTS; ++i) {
+    const CSePa_MaskDescription d =
+        mask(1, i, r.compositeMask[i], r.compositeActive[i], r.compositeStrength[i]);
+    if (r.compositeMask[i]) {
+      // The slot's own picture when a file was loaded into it, else the
+      // default picture (empty: the engine skips the slot).
+      const int position = int(CSePa_MaskContainer::GetSubTypePos(1, d.uiSubType));
+      if (m_pImages && m_pImages->HasContent(position)) {
+        r.compositePicture[i] = m_pImages->GetCompositeImage(position).Data();
+      } else if (m_pImages && m_pImages->IsReady()) {
+        SSePa_CompositeImage& fallback = m_pImages->DefaultCompositeImage();
+        r.compositePicture[i] = fallback.IsValid() ? fallback.Data() : nullptr;
+      }
+    }
+    const SSePa_MaskParam& p = m_Masks.GetMaskParam(d);
+    for (const auto& [field, source] : kComposite) (r.*field)[i] = valueOf(SSePa_MaskParam::CompositeRanges(), p, source);
+    r.compositeTile[i] = p.bTiling ? 1 : 0;
+    r.compositeAspectMode[i] = p.bAutoAspect ? 1 : 0;
+    r.compositeWidth[i] = uint32_t(std::max(p.iSourceWidth, 0));
+    r.compositeHeight[i] = uint32_t(std::max(p.iSourceHeight, 0));
+  }
+
+  using Floats16 = float (MP_SPEffectsParams::*)[MP_SP_TEXTURE_SLOTS];
+  static const std::pair<Floats16, float SSePa_MaskParam::*> kTexture[] = {
+      {&MP_SPEffectsParams::textureScale, &SSePa_MaskParam::fTexScale},
+      {&MP_SPEffectsParams::textureStretchX, &SSePa_MaskParam::fTexScaleH},
+      {&MP_SPEffectsParams::textureStretchY, &SSePa_MaskParam::fTexScaleV},
+      {&MP_SPEffectsParams::textureFadeH, &SSePa_MaskParam::fTexExtraA},
+      {&MP_SPEffectsParams::textureFadeV, &SSePa_MaskParam::fTexExtraB},
+      {&MP_SPEffectsParams::textureOffsetX, &SSePa_MaskParam::fTexOffsetH},
+      {&MP_SPEffectsParams::textureOffsetY, &SSePa_MaskParam::fTexOffsetV},
+      {&MP_SPEffectsParams::textureBrightness, &SSePa_MaskParam::fTexLuminance},
+      {&MP_SPEffectsParams::textureContrast, &SSePa_MaskParam::fTexContrast},
+      {&MP_SPEffectsParams::textureTintR, &SSePa_MaskParam::fTexGammaR},
+      {&MP_SPEffectsParams::textureTintG, &SSePa_MaskParam::fTexGammaG},
+      {&MP_SPEffectsParams::textureTintB, &SSePa_MaskParam::fTexGammaB},
+      {&MP_SPEffectsParams::textureColourMix, &SSePa_MaskParam::fTexColorSource},
+      {&MP_SPEffectsParams::texturePhong, &SSePa_MaskParam::fTexSpecularity},
+      {&MP_SPEffectsParams::textureRelief, &SSePa_MaskParam::fTexStructure},
+      {&MP_SPEffectsParams::textureDisplacementX, &SSePa_MaskParam::fTexDistortH},
+      {&MP_SPEffectsParams::textureDisplacementY, &SSePa_MaskParam::fTexDistortV},
+  };
+  for (int i = 0; i < MP_SP_TEXTURE_SLOTS; ++i) {
+    const CSePa_MaskDescription d = mask(2, i, r.textureMask[i], r.textureActive[i], r.textureStrength[i]);
+    const SSePa_MaskParam& p = m_Masks.GetMaskParam(d);
+    r.textureSlot[i] = p.iTexture;
+    r.textureQuality[i] = uint32_t(std::max(p.iTextureAux, 0));
+    for (const auto& [field, source] : kTexture) (r.*field)[i] = valueOf(SSePa_MaskParam::TextureRanges(), p, source);
+  }
+}
+
+uint32_t CSePa_Painter::OrderedId(int kind, int row) const {
+  const int position = m_fnOrderEntry ? m_fnOrderEntry(kind, row) : row;
+  return position < 0 ? 0xFFFFFFFFu : CSePa_MaskContainer::GetSubTypeId(uint32_t(kind), uint32_t(position));
 }
 
 int CSePa_Painter::CalcResult(const SSePa_BrushArea& area) {
@@ -96,10 +182,16 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& area) {
 
 bool CSePa_Painter::HasActiveMasks() {
   if (!m_Masks.IsReady()) return false;
-  for (int p = 0; p < MP_SP_EFFECT_SLOTS; ++p) {
-    const TSePa_MaskBuffer& b = m_Masks.GetMaskBuffer(CSePa_MaskDescription(0, uint32_t(p)));
-    if (b.pState && b.pState->bActive && b.pState->bHasContent && b.pState->fIntensity > 0.0f) return true;
-  }
+  auto takesPart = [](const TSePa_MaskBuffer* b) {
+    return b && b->pState && b->pState->bActive && b->pState->bHasContent && b->pState->fIntensity > 0.0f;
+  };
+  for (int p = 0; p < MP_SP_EFFECT_SLOTS; ++p)
+    if (takesPart(m_Masks.PeekMaskBuffer(CSePa_MaskDescription(0, uint32_t(p))))) return true;
+  for (int kind : {1, 2})
+    for (uint32_t p = 0; p < CSePa_MaskContainer::GetSubTypeCapacity(uint32_t(kind)); ++p)
+      if (takesPart(m_Masks.PeekMaskBuffer(
+              CSePa_MaskDescription(uint32_t(kind), CSePa_MaskContainer::GetSubTypeId(uint32_t(kind), p)))))
+        return true;
   return false;
 }
 

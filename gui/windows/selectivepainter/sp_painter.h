@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "operators/selective/sp_params.h"
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "windows/selectivepainter/sp_paint_param.h"
 
@@ -29,7 +30,13 @@ class CSePa_Painter : public QObject {
   bool IsBrushMode() const { return m_iMode >= 1 && m_iMode <= 5; }
   void SetStrokeState(int state);
   int StrokeState() const { return m_iStrokeState; }
-  uint32_t m_uiEffectGroups = 1;
+  // Effect passes (1), composite slots (4) and texture slots (8).
+  uint32_t m_uiEffectGroups = 13;
+  // The slot position at a row of a kind's order list, -1 for none (the
+  // mask panel's); empty: rows are slot positions.
+  std::function<int(int kind, int row)> m_fnOrderEntry;
+  // The composite pictures; null: composite slots get no picture.
+  CSePa_ImageContainer* m_pImages = nullptr;
 
   // The picture the painter works on (RGB48, not owned) and its result.
   bool SetImage(const uint16_t* image, int width, int height);
@@ -39,7 +46,9 @@ class CSePa_Painter : public QObject {
   const uint16_t* Result() const { return m_Output.empty() ? nullptr : m_Output.data(); }
 
   // The record for a render of `source` into `destination` (the masks at
-  // their resolution; only active masks give a plane).
+  // their resolution; only active masks give a plane): the effect masks,
+  // then the composite and texture masks in the order of their kinds'
+  // order lists with their parameters in the engine's ranges.
   void PrepareData(MP_SPEffectsParams& record, const uint16_t* source, uint16_t* destination, int width,
                    int height);
   // Renders the result, inside the brush area when it is usable; the engine
@@ -59,6 +68,7 @@ class CSePa_Painter : public QObject {
   const SSePa_BrushArea& BrushArea() const { return m_Area; }
 
  private:
+  uint32_t OrderedId(int kind, int row) const;
   CSePa_MaskContainer& m_Masks;
   ParamOfSelected m_Param;
   int m_iMode = 0, m_iStrokeState = 0, m_iDataId = -1;

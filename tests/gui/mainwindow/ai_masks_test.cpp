@@ -1,7 +1,8 @@
 // The AI mask services: a cancelled choice starts nothing, the external
 // mask program runs with its argument list and its exchange files go, a
-// missing program leaves the mask alone and reports its code, a failing
-// engine network leaves the mask unstretched, and the curve tables.
+// missing program or a program that writes no result leaves the mask alone
+// and reports its code, a failing engine network (depth and sky) leaves the
+// mask unstretched, and the curve tables.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +46,12 @@ struct AIMasks : ::testing::Test {
     l.userFolder = dir.filePath(QStringLiteral("user"));
     return l;
   }
-  // A stand-in mask program: keeps its arguments and writes a grey result.
-  void InstallProgram() {
+  // A stand-in mask program: keeps its arguments and writes a grey result
+  // (or runs `body` instead).
+  static constexpr const char* kCopiesTheResult =
+      "#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/args.txt\"\n"
+      "test -f \"$1\" && cp \"$d/../result.tif\" \"$2\"\n";
+  void InstallProgram(const char* body = kCopiesTheResult) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("program/Drevok/models"))));
     FIBITMAP* grey = FreeImage_Allocate(40, 30, 24);
     ASSERT_NE(grey, nullptr);
@@ -59,8 +64,7 @@ struct AIMasks : ::testing::Test {
     const QString script = dir.filePath(QStringLiteral("program/Drevok/Drevok"));
     QFile f(script);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/args.txt\"\n"
-            "test -f \"$1\" && cp \"$d/../result.tif\" \"$2\"\n");
+    f.write(body);
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
   }
@@ -117,6 +121,27 @@ TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
   EXPECT_FALSE(QFileInfo::exists(s.InputPath()));
 }
 
+TEST_F(AIMasks, AProgramThatWritesNoResultReportsItUnlessSilentAndLeavesTheMask) {
+  // A program that finds no model (or fails otherwise) and writes nothing.
+  InstallProgram("#!/bin/sh\ntest -f \"$1\" || exit 2\necho 'model missing' >&2\nexit 1\n");
+  CAIMaskServices s(Links());
+  for (const bool silent : {false, true}) {
+    failure = 0;
+    const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), silent);
+    EXPECT_NE(code, 0) << silent;
+    EXPECT_EQ(failure, silent ? 0 : code);
+    EXPECT_EQ(mask, std::vector<uint16_t>(mask.size(), 1234)) << silent;
+    EXPECT_FALSE(QFileInfo::exists(s.InputPath())) << silent;
+    EXPECT_FALSE(QFileInfo::exists(s.OutputPath())) << silent;
+  }
+  // Through the foreground service: the code, no curve on the mask.
+  failure = 0;
+  const int code = s.createAIForegroundMask(kW, kH, mask.data());
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(failure, code);
+  EXPECT_EQ(mask[7], 1234);
+}
+
 TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   for (int i = 0; i < kW * kH; ++i) mask[size_t(i)] = uint16_t(20000 + i % 100);
   const std::vector<uint16_t> before = mask;
@@ -132,6 +157,15 @@ TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   EXPECT_EQ(s.createAIDepthMask(kHuge, kHuge, mask.data()), -1);
   EXPECT_EQ(mask, before);
   EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Tiefenkarte erzeugen"), QStringLiteral("0"),
+                                   QStringLiteral("1"), QStringLiteral("close")}));
+
+  // The sky network the same way: its code, and no stretch. The edge
+  // softening that follows even a failure cannot have its copy of a mask
+  // this size either, so here the mask stays exactly as it was.
+  progress.clear();
+  EXPECT_EQ(s.createAISkyMask(kHuge, kHuge, mask.data()), -1);
+  EXPECT_EQ(mask, before);
+  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Himmel Maskieren"), QStringLiteral("0"),
                                    QStringLiteral("1"), QStringLiteral("close")}));
 }
 

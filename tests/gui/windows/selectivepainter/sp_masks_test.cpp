@@ -1,8 +1,9 @@
 // The selective painter's mask container: identifier mapping, the undo and
 // redo history of one mask over five store planes, paste modes, the partial
-// overlay after a dab and the overlay colours.
+// overlay after a dab, the overlay colours and the pick overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "operators/selective/sp_mask_ops.h"
@@ -193,6 +194,44 @@ TEST(SpOverlay, AnInactiveMaskShowsNothingAndTheColourTableFallsBackToWhite) {
   EXPECT_GT(qGreen(green), qRed(green));
   EXPECT_EQ(CSePa_MaskContainer::GetOverlayColor(9), QColor(255, 255, 255));
   EXPECT_EQ(CSePa_MaskContainer::GetOverlayColor(2), QColor(255, 165, 32));
+}
+
+TEST(SpOverlay, ThePickOverlayShowsThePickPlaneWithAlphaAndClearsWhenThePointerLeaves) {
+  CSePa_MaskContainer masks;
+  ASSERT_TRUE(masks.Allocate(20, 10));
+  masks.OnSelectMask(CSePa_MaskDescription(0, 3));
+  masks.SetOverlayColorIndex(2);  // orange 255, 165, 32
+  TSePa_MaskBuffer& pick = masks.PickPlane();
+  pick.data[size_t(4) * 20 + 3] = 65535;
+  pick.data[size_t(4) * 20 + 5] = 32768;  // high byte 128
+  EXPECT_FALSE(masks.ShowPickOverlay()) << "it never reports a change";
+  EXPECT_TRUE(pick.pState->bHasContent);
+  const QImage& o = masks.PickOverlayImage();
+  ASSERT_EQ(o.size(), QSize(20, 10));
+  EXPECT_EQ(o.format(), QImage::Format_ARGB32);
+  // Alpha t = 255 (v / 256 / 255)^1, colour t x channel / 256.
+  struct SCase {
+    int x, a, r, g, b;
+  } cases[] = {{3, 255, 254, 164, 31}, {5, 128, 127, 82, 16}, {4, 0, 0, 0, 0}};
+  for (const SCase& c : cases) {
+    const QRgb p = o.pixel(c.x, 4);
+    EXPECT_NEAR(qAlpha(p), c.a, 1) << c.x;
+    EXPECT_NEAR(qRed(p), c.r, 1) << c.x;
+    EXPECT_NEAR(qGreen(p), c.g, 1) << c.x;
+    EXPECT_NEAR(qBlue(p), c.b, 1) << c.x;
+  }
+  // The selected mask's own overlay is a separate image and stays empty.
+  EXPECT_EQ(qAlpha(masks.OverlayImage().pixel(3, 4)), 0);
+
+  // Leaving the image clears the pick plane and its overlay; a second
+  // clear finds nothing to do.
+  masks.ClearOverlayMask();
+  EXPECT_FALSE(pick.pState->bHasContent);
+  EXPECT_EQ(*std::max_element(pick.data.begin(), pick.data.end()), 0);
+  EXPECT_EQ(masks.PickOverlayImage().pixel(3, 4), 0u);
+  pick.data[0] = 777;
+  masks.ClearOverlayMask();
+  EXPECT_EQ(pick.data[0], 777) << "without content nothing is cleared";
 }
 
 TEST(SpSmoothing, TheThreeLevelsSpreadAnEdgeByTheirRadiusOnALargeMask) {
