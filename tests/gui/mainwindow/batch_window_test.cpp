@@ -600,6 +600,9 @@ TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
   HDRBatchWindow& w = open();
   scan(w, 1);
   ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  // The loader threads stay until the next scan, without their reduced pictures.
+  ASSERT_EQ(w.m_vLoadThreads.size(), 3u);
+  for (HDRBatchLoadThread* t : w.m_vLoadThreads) EXPECT_EQ(t->m_reduced.rgb48.capacity(), 0u) << t->m_strPath.toStdString();
   CExposure* fast = nullptr;
   for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets)
     if (s && s->m_pSeries && s->m_pSeries->GetExposure(0)->GetFileName() == QStringLiteral("big.jpg"))
