@@ -8,7 +8,8 @@
 //   the same window on one file each, the wall time a run of 20 is held to.
 // - Preview loading: scanning 200 JPEGs into series with their previews,
 //   beside vipsthumbnail making thumbnails of the same preview size; the
-//   peak resident memory of the scan of 20 and of 200 files.
+//   peak resident memory of the scan of 20 and of 200 files and what the
+//   series hold afterwards.
 // - Fusion-only: 5 brackets of three frames fused to float ".hdr" files,
 //   beside enfuse on the same brackets.
 // Counters: "s" wall seconds, "files_per_min" / "series_per_min", and the
@@ -354,11 +355,12 @@ void BM_PeerMogrify20Photos(benchmark::State& state) {
 
 double g_dOursPreviewS = 0.0;
 
-// Scans the folder of `count` files; counters for the wall time and the
-// scan's peak resident memory above the window's own.
+// Scans the folder of `count` files; counters for the wall time, the
+// scan's peak resident memory above the window's own and what the scanned
+// series still hold when it has ended.
 void ScanPreviews(benchmark::State& state, const QString& folder, size_t count) {
   auto w = OpenWindow(false);
-  double s = 0.0, peak = 0.0;
+  double s = 0.0, peak = 0.0, held = 0.0;
   for (auto _ : state) {
     w->m_pSourcePathLineEdit->setText(QString());
     QCoreApplication::processEvents();
@@ -371,10 +373,12 @@ void ScanPreviews(benchmark::State& state, const QString& folder, size_t count) 
     }
     s = Seconds(start);
     peak = bench::StatusMiB("VmHWM:") - before;
+    held = bench::StatusMiB("VmRSS:") - before;
     state.SetIterationTime(s);
   }
   state.counters["s"] = s;
   state.counters["peak_MiB"] = peak;
+  state.counters["held_MiB"] = held;
   state.counters["files_per_s"] = double(count) / s;
 }
 

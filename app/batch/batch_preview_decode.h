@@ -18,8 +18,9 @@ struct SBatchPreviewPixels {
   int width = 0;
   int height = 0;
   bool empty() const { return rgb48.empty(); }
+  // Gives the memory back (assigning {} would keep the capacity).
   void clear() {
-    rgb48 = {};
+    std::vector<uint16_t>().swap(rgb48);
     width = height = 0;
   }
 };

@@ -85,6 +85,10 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   void PrepareExposures(CExposure* only);
   // False when skipped (unchanged, or the result buffers cannot be had).
   bool CalculateHDR(bool force, bool skipPreviewPass);
+  // While set, each pass allocates only its own result buffer: a series that
+  // is calculated as a preview only (the batch window's scan) holds no
+  // full-size result until a full pass needs one.
+  bool m_bResultBufferPerPass = false;
 
   // --- Geometry and exposure access
   int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);

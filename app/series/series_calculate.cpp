@@ -113,16 +113,24 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
     const CExposure* reference = Reference(m_vExposures, m_pMaster);
     const uint16_t* image = reference ? (pass == 0 ? reference->m_pPreviewRGB48 : reference->m_pRGB48)
                                       : nullptr;
+    // Out of memory: the message, no result, and the program goes on.
+    auto outOfMemory = [] {
+      AppServices().mainWindow().showCriticalError(
+          ExposureTr("IExposure", "Kritischer Fehler"),
+          ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+      return false;
+    };
+    uint16_t*& passBuffer = pass == 0 ? m_pPreviewRGB48 : m_pRGB48;
+    if (image && m_bResultBufferPerPass && !passBuffer && w > 0 && h > 0) {
+      passBuffer = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
+      if (!passBuffer) return outOfMemory();
+    }
     if (image && !m_pRGB48 && !m_pPreviewRGB48) {
       if (!IExposure::AllocateBuffers()) {
-        // Out of memory: the message, no result, and the program goes on.
         std::free(m_pRGB48);
         std::free(m_pPreviewRGB48);
         m_pRGB48 = m_pPreviewRGB48 = nullptr;
-        AppServices().mainWindow().showCriticalError(
-            ExposureTr("IExposure", "Kritischer Fehler"),
-            ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-        return false;
+        return outOfMemory();
       }
     }
     uint16_t* destination = pass == 0 ? m_pPreviewRGB48 : m_pRGB48;

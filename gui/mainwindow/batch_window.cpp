@@ -159,7 +159,11 @@ HDRBatchExposureWidget::~HDRBatchExposureWidget() {
 
 bool HDRBatchExposureWidget::appendExposure(CExposure* exposure) {
   if (!exposure) return false;
-  if (!m_pSeries) m_pSeries = new CExposureSeries;
+  if (!m_pSeries) {
+    // Scanned series show previews only; a run loads its own full-size series.
+    m_pSeries = new CExposureSeries;
+    m_pSeries->m_bResultBufferPerPass = true;
+  }
   if (m_pSeries->Count() >= 3) return false;
   m_pSeries->AppendExposure(exposure);
   m_pSeries->UpdateMaster();

@@ -38,9 +38,10 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// Records the progress lines of the run and continues an error at once. It
-// records in the reporting thread (the worker's and the GUI thread's reports
-// of one run meet here), so it guards its record.
+// Records the progress lines and the batch step's values of the run and
+// continues an error at once. It records in the reporting thread (the
+// worker's and the GUI thread's reports of one run meet here), so it guards
+// its record.
 class CRecordingProgressWindow : public QObject, public IProgressWindow {
  public:
   static std::vector<std::pair<QString, int>>& Lines() {
@@ -51,11 +52,16 @@ class CRecordingProgressWindow : public QObject, public IProgressWindow {
     static std::mutex mutex;
     return mutex;
   }
+  static std::vector<float>& Values() {
+    static std::vector<float> values;
+    return values;
+  }
   void attach(HDRProgressThread* scope) override {
     m_pScope = scope;
     connect(scope, &HDRProgressThread::sendMessage, this, [this](const SMessage& m, f32) {
       const std::lock_guard<std::mutex> lock(LinesMutex());
       if (!m.strText.isEmpty()) Lines().emplace_back(m.strText, m.iLevel);
+      else if (m.uiStepId == 11 && m.fValue >= 0.0f) Values().push_back(m.fValue);
       m_uiLevel = std::max(m_uiLevel, unsigned(m.iLevel));
     }, Qt::DirectConnection);
   }
@@ -145,6 +151,7 @@ class BatchWindow : public ::testing::Test {
   void SetUp() override {
     SetProgressWindowFactory(&RecordingWindow);
     CRecordingProgressWindow::Lines().clear();
+    CRecordingProgressWindow::Values().clear();
     source = dir.path() + QStringLiteral("/in");
     target = dir.path() + QStringLiteral("/out");
     QDir().mkpath(source);
@@ -198,6 +205,14 @@ TEST_F(BatchWindow, RunsEveryTickedSeriesLastFirstWithoutReplacingFiles) {
   scan(w);
   ASSERT_EQ(w.m_pSeriesWidgets.size(), 5u);
   EXPECT_EQ(w.m_pImagesGroupBox->title(), QStringLiteral("Bilder: 5"));
+  // A scanned series holds its preview and no full-size result: the run
+  // loads its own (the results below have the photos' size).
+  for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) {
+    ASSERT_NE(s->m_pSeries, nullptr);
+    EXPECT_NE(s->m_pSeries->m_pPreviewRGB48, nullptr);
+    EXPECT_EQ(s->m_pSeries->m_pRGB48, nullptr);
+    EXPECT_FALSE(s->m_pPreviewLabel->pixmap().isNull());
+  }
   EXPECT_EQ(w.m_pFormatComboBox->currentData().toString(), QStringLiteral(".jpg"));
   // Series stand in the order their files were taken; the run goes from
   // the last slot to the first.
@@ -218,6 +233,10 @@ TEST_F(BatchWindow, RunsEveryTickedSeriesLastFirstWithoutReplacingFiles) {
   for (const auto& [line, level] : CRecordingProgressWindow::Lines())
     completions += line.contains(QStringLiteral("/4 abgeschlossen")) ? 1 : 0;
   EXPECT_EQ(completions, 4);
+  // After slot i of the five, the unticked one included, the value is 1 - i/5.
+  const std::vector<float>& values = CRecordingProgressWindow::Values();
+  ASSERT_EQ(values.size(), 5u);
+  for (size_t k = 0; k < values.size(); ++k) EXPECT_FLOAT_EQ(values[k], 1.0f - float(4 - int(k)) / 5.0f) << k;
   // The run ends in the defaults: no series, the start button ready.
   EXPECT_EQ(w.m_pStartButton->text(), QStringLiteral("Starten"));
   EXPECT_TRUE(w.m_pStartButton->isEnabled());
@@ -243,6 +262,28 @@ TEST_F(BatchWindow, StopDuringTheThirdOfFiveFinishesItAndKeepsTheFirstTwoTicked)
     EXPECT_FALSE(w.m_pSeriesWidgets[size_t(i)]->isHidden()) << i;
   }
   for (int i : {2, 3, 4}) EXPECT_TRUE(w.m_pSeriesWidgets[size_t(i)]->isHidden()) << i;
+}
+
+TEST_F(BatchWindow, ALaterSeriesSeesTicksAndTheTargetChangedDuringTheRun) {
+  for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  const QString other = dir.path() + QStringLiteral("/other");
+  QDir().mkpath(other);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 3u);
+  const QString second = w.m_pSeriesWidgets[1]->title(), third = w.m_pSeriesWidgets[0]->title();
+  // Held in the save of the first series (the last slot).
+  m_pHost->holdAt = 1;
+  w.m_pTargetPathLineEdit->setText(target);
+  w.startClicked();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
+  w.m_pSeriesWidgets[0]->setChecked(false);
+  w.m_pTargetPathLineEdit->setText(other);
+  m_pHost->release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runActive(); }, 60000));
+  EXPECT_EQ(outputs().size(), 1u);
+  EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{second + QStringLiteral(".jpg")});
+  EXPECT_FALSE(m_pHost->savedPaths().join(QLatin1Char(' ')).contains(third + QStringLiteral(".jpg")));
 }
 
 TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
@@ -569,6 +610,9 @@ TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
   HDRBatchWindow& w = open();
   scan(w, 1);
   ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  // The loader threads stay until the next scan, without their reduced pictures.
+  ASSERT_EQ(w.m_vLoadThreads.size(), 3u);
+  for (HDRBatchLoadThread* t : w.m_vLoadThreads) EXPECT_EQ(t->m_reduced.rgb48.capacity(), 0u) << t->m_strPath.toStdString();
   CExposure* fast = nullptr;
   for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets)
     if (s && s->m_pSeries && s->m_pSeries->GetExposure(0)->GetFileName() == QStringLiteral("big.jpg"))
