@@ -124,6 +124,7 @@ void CLUTPanel::InitializeLUTArea() {
   image->setToolTip(TipKey("tooltip LUT Image Label"));
   image->setFixedHeight(large ? 245 : MediumScreen() ? 195 : 160);
   image->installEventFilter(this);  // a press on the picture makes a LUT from a photo
+  m_pImageLabel = image;
   m_dock.m_pLUTImageLabel = image;
   m_pLUTNextImageButton = Button(box, "LUTNextImage", "tooltip LUT Next Image Button");
   m_pLUTNextImageButton->setFixedSize(24, 34);
@@ -231,7 +232,7 @@ void CLUTPanel::InitializeLUTArea() {
 }
 
 bool CLUTPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_dock.m_pLUTImageLabel && event->type() == QEvent::MouseButtonPress) {
+  if (event->type() == QEvent::MouseButtonPress && watched == m_pImageLabel) {
     lutLoadFromImageButtonClicked();
     return true;
   }

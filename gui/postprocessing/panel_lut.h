@@ -118,4 +118,8 @@ class CLUTPanel : public CDockPanel {
   bool Exclusive(QObject* sender, std::initializer_list<GUI::CPushButton*> group);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // The picture a press on which makes a LUT from a photo. The panel keeps
+  // its own pointer: the filter also sees the label's events while the dock
+  // is being destroyed, when the dock's members are gone.
+  QObject* m_pImageLabel = nullptr;
 };

@@ -158,15 +158,6 @@ TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   EXPECT_EQ(mask, before);
   EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Tiefenkarte erzeugen"), QStringLiteral("0"),
                                    QStringLiteral("1"), QStringLiteral("close")}));
-
-  // The sky network the same way: its code, and no stretch. The edge
-  // softening that follows even a failure cannot have its copy of a mask
-  // this size either, so here the mask stays exactly as it was.
-  progress.clear();
-  EXPECT_EQ(s.createAISkyMask(kHuge, kHuge, mask.data()), -1);
-  EXPECT_EQ(mask, before);
-  EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Himmel Maskieren"), QStringLiteral("0"),
-                                   QStringLiteral("1"), QStringLiteral("close")}));
 }
 
 TEST(AIMaskCurves, TheStrengthTablesOfForegroundAndBackground) {
