@@ -27,6 +27,7 @@
 #include "mainwindow/raw_module.h"
 #include "mainwindow/raw_development_window.h"
 #include "mainwindow/sequence_player.h"
+#include "mainwindow/server_downloads.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/timeline_dock.h"
 #include "postprocessing/post_processing.h"
@@ -410,6 +411,6 @@ std::unique_ptr<IProgressLink> CMainWindowChildren::createProgress() {
   return std::make_unique<CProgressWindowLink>();
 }
 std::unique_ptr<IProjectFiles> CMainWindowChildren::createProjectFiles() { return nullptr; }
-std::unique_ptr<IDownloads> CMainWindowChildren::createDownloads(QObject*) {
-  return std::make_unique<IDownloads>();
+std::unique_ptr<IDownloads> CMainWindowChildren::createDownloads(QObject* parent) {
+  return std::make_unique<CServerDownloads>(CServerDownloads::ConfiguredServer(), parent);
 }

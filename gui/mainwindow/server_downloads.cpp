@@ -1,0 +1,35 @@
+#include "mainwindow/server_downloads.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSettings>
+#include <QUrl>
+
+#include "links/file_downloader.h"
+#include "runtime/product_info.h"
+
+CServerDownloads::CServerDownloads(const QString& server, QObject* parent)
+    : m_strServer(WebAddressOrEmpty(server)), m_pParent(parent) {}
+
+QString CServerDownloads::ConfiguredServer() {
+  const QString path = QDir::currentPath() + QStringLiteral("/settings/link_vexo.ini");
+  if (!QFileInfo(path).isFile()) return QString();
+  return QSettings(path, QSettings::IniFormat).value(QStringLiteral("serverurl")).toString();
+}
+
+bool CServerDownloads::start(const QString& path, QObject* receiver, const char* slot) {
+  if (m_strServer.isEmpty() || !receiver || !slot || !*slot) return false;
+  // SLOT() names carry a code character before the signature.
+  QByteArray name(slot + 1);
+  name.truncate(name.indexOf('('));
+  auto* download = new FileDownloader(QUrl(m_strServer + path), m_pParent, 15000);
+  QPointer<QObject> target(receiver);
+  QObject::connect(download, &FileDownloader::downloaded, download, [download, target, name] {
+    if (target) QMetaObject::invokeMethod(target, name.constData(), Q_ARG(QByteArray, download->downloadedData()));
+    download->deleteLater();
+  });
+  return true;
+}
