@@ -189,6 +189,13 @@ HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minTex
   return s;
 }
 
+QHBoxLayout* AddRow(QVBoxLayout* layout, std::initializer_list<QWidget*> widgets) {
+  auto* r = new QHBoxLayout();
+  for (QWidget* w : widgets) r->addWidget(w);
+  layout->addLayout(r);
+  return r;
+}
+
 QWidget* NewSeparator(QWidget* parent, int height) {
   auto* w = new QWidget(parent);
   w->setFixedHeight(height);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class CExposure;
 class CExposureSeries;
@@ -23,6 +24,7 @@ class HDRPostProcessingDockWidget;
 class HDRSlider;
 class IPostProcessingDockHost;
 class QGroupBox;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // One run of the variant browser: previews as 8-bit RGB (null for a preview
@@ -179,6 +181,8 @@ HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minTex
                      const QString& unit, int min, int max, int quantum, const QString& stops, const char* tipKey);
 // A horizontal line of the given height in the style's border colour.
 QWidget* NewSeparator(QWidget* parent, int height);
+// A row of the widgets, added to the layout.
+QHBoxLayout* AddRow(QVBoxLayout* layout, std::initializer_list<QWidget*> widgets);
 // The relative positions a slider takes, set without a change report.
 void SetSilently(HDRSlider* slider, float relative);
 // 8-bit RGB of the high bytes of an RGB48 image; null when memory fails.

@@ -24,6 +24,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
+using PPPanel::AddRow;
 using PPPanel::Tip;
 using PPPanel::TipKey;
 using PPPanel::Tr;
@@ -71,9 +72,7 @@ QStringList ListLUTDatabase(const QString& folder) {
 CLUTPanel::CLUTPanel(HDRPostProcessingDockWidget& dock) : CDockPanel(dock) {}
 
 void CLUTPanel::InitializeLUTArea() {
-  CLUTState& s = *m_dock.lutState();
   const bool large = LargeScreen();
-  const int L = large ? 1 : 0;
   m_pLUTGroupBox = new QGroupBox(Tr("LUT Title"), &m_dock);
   const int w = large ? 504 : MediumScreen() ? 404 : 334;
   m_pLUTGroupBox->setMinimumWidth(w);
@@ -81,24 +80,24 @@ void CLUTPanel::InitializeLUTArea() {
   m_pLUTGroupBox->setToolTip(TipKey("tooltip LUT Area"));
   m_dock.m_pContentLayout->addWidget(m_pLUTGroupBox);
   auto* layout = new QVBoxLayout(m_pLUTGroupBox);
-  QWidget* box = m_pLUTGroupBox;
-  const auto row = [layout](std::initializer_list<QWidget*> widgets) {
-    auto* r = new QHBoxLayout();
-    for (QWidget* w : widgets) r->addWidget(w);
-    layout->addLayout(r);
-  };
-  const auto spacer = [box, layout](int height) {
-    auto* l = new QLabel(box);
-    l->setFixedHeight(height);
-    layout->addWidget(l);
-    return l;
-  };
-  // Controls the refresh never shows: made, placed and kept hidden.
-  const auto hidden = [this](GUI::CPushButton* b) {
-    m_apLUTHiddenWidgets << b;
-    return b;
-  };
 
+  BuildLUTSourceRows(layout);
+  BuildLUTDatabaseRows(layout);
+  ConnectLUTArea();
+  m_dock.ResetLUT();
+}
+
+// Controls the refresh never shows: made, placed and kept hidden.
+GUI::CPushButton* CLUTPanel::Hidden(GUI::CPushButton* b) {
+  m_apLUTHiddenWidgets << b;
+  return b;
+}
+
+// The reset, source and picture rows; the size and type buttons of the state.
+void CLUTPanel::BuildLUTSourceRows(QVBoxLayout* layout) {
+  CLUTState& s = *m_dock.lutState();
+  const bool large = LargeScreen();
+  QWidget* box = m_pLUTGroupBox;
   m_pLUTResetButton = Button(box, "LUTReset", "tooltip LUT Reset Button");
   m_pLUTResetButton->setFixedSize(20, large ? 28 : 22);
   m_pLUTLoadFromImageButton = Button(box, "LUTCreateFromImage", "tooltip LUT from Image");
@@ -109,14 +108,14 @@ void CLUTPanel::InitializeLUTArea() {
   s.m_pLUTActiveButton->setFlat(true);
   s.m_pLUTActiveButton->setToolTip(TipKey("tooltip LUT Active Button"));
   s.m_pLUTActiveButton->setFixedSize(large ? 28 : 22, large ? 28 : 22);
-  row({m_pLUTResetButton, m_pLUTLoadFromImageButton, s.m_pLUTActiveButton});
+  AddRow(layout, {m_pLUTResetButton, m_pLUTLoadFromImageButton, s.m_pLUTActiveButton});
 
-  m_pLUTCreateNewButton = hidden(Button(box, "LUTCreateNew", "tooltip Creaste new Lut"));
+  m_pLUTCreateNewButton = Hidden(Button(box, "LUTCreateNew", "tooltip Creaste new Lut"));
   m_pLUTCreateNewButton->setFixedHeight(large ? 32 : 26);
   m_pLUTLoadFromFileButton = Button(box, "LUTLoadFromFile", "tooltip LUT from file");
   m_pLUTLoadFromFileButton->setText(QStringLiteral(" .cube "));
   m_pLUTLoadFromFileButton->setFixedHeight(large ? 32 : 26);
-  row({m_pLUTCreateNewButton, m_pLUTLoadFromFileButton});
+  AddRow(layout, {m_pLUTCreateNewButton, m_pLUTLoadFromFileButton});
 
   m_pLUTPrevImageButton = Button(box, "LUTPrevImage", "tooltip LUT Prev Image Button");
   m_pLUTPrevImageButton->setFixedSize(24, 34);
@@ -128,7 +127,7 @@ void CLUTPanel::InitializeLUTArea() {
   m_dock.m_pLUTImageLabel = image;
   m_pLUTNextImageButton = Button(box, "LUTNextImage", "tooltip LUT Next Image Button");
   m_pLUTNextImageButton->setFixedSize(24, 34);
-  row({m_pLUTPrevImageButton, image, m_pLUTNextImageButton});
+  AddRow(layout, {m_pLUTPrevImageButton, image, m_pLUTNextImageButton});
   // The size and type rows stay in the state's hidden holder.
   for (GUI::CPushButton* b : {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
     b->setFixedSize(large ? 44 : 36, large ? 32 : 26);
@@ -144,6 +143,20 @@ void CLUTPanel::InitializeLUTArea() {
     b->setToolTip(TipKey(typeTips[k++]));
   }
 
+}
+
+// The database, export, layer, intensity and section-reset rows.
+void CLUTPanel::BuildLUTDatabaseRows(QVBoxLayout* layout) {
+  CLUTState& s = *m_dock.lutState();
+  const bool large = LargeScreen();
+  QWidget* box = m_pLUTGroupBox;
+  const int L = large ? 1 : 0;
+  const auto spacer = [box, layout](int height) {
+    auto* l = new QLabel(box);
+    l->setFixedHeight(height);
+    layout->addWidget(l);
+    return l;
+  };
   spacer(10);
   m_pLUTDatabaseLabel = new QLabel(Tr("LUT Database"), box);
   layout->addWidget(m_pLUTDatabaseLabel);
@@ -158,25 +171,25 @@ void CLUTPanel::InitializeLUTArea() {
   for (GUI::CPushButton* b : {m_pLUTAddDatabaseButton, m_pLUTDelDatabaseButton})
     b->setFixedSize(24, large ? 30 : 26);
   m_pLUTSetDatabaseFolderButton->setFixedSize(48, large ? 30 : 26);
-  row({m_pLUTBrowserButton, s.m_pLUTComboBox, m_pLUTAddDatabaseButton, m_pLUTDelDatabaseButton,
+  AddRow(layout, {m_pLUTBrowserButton, s.m_pLUTComboBox, m_pLUTAddDatabaseButton, m_pLUTDelDatabaseButton,
        m_pLUTSetDatabaseFolderButton});
   FillLUTComboBox();
   s.m_pLUTComboBox->setCurrentIndex(0);
 
-  m_pLUTSaveButton = hidden(Button(box, "LUTExport", "tooltip LUT Save Button"));
+  m_pLUTSaveButton = Hidden(Button(box, "LUTExport", "tooltip LUT Save Button"));
   m_pLUTSaveButton->setText(QStringLiteral("  ") + Tr("LUT Export"));
-  m_pLUTSaveHaldButton = hidden(Button(box, "LUTExport", "tooltip LUT Save Hald Button"));
+  m_pLUTSaveHaldButton = Hidden(Button(box, "LUTExport", "tooltip LUT Save Hald Button"));
   m_pLUTSaveHaldButton->setText(QStringLiteral("  ") + Tr("LUT Export Hald"));
   for (GUI::CPushButton* b : {m_pLUTSaveButton, m_pLUTSaveHaldButton}) b->setFixedHeight(large ? 32 : 24);
-  row({m_pLUTSaveButton, m_pLUTSaveHaldButton});
+  AddRow(layout, {m_pLUTSaveButton, m_pLUTSaveHaldButton});
 
   m_pLUTLayerLabel = new QLabel(Tr("LUT Layermethod"), box);
   m_apLUTHiddenWidgets << m_pLUTLayerLabel;
   layout->addWidget(m_pLUTLayerLabel);
-  m_pLUTLayerBrowserButton = hidden(Button(box, "HDRBrowser", "tooltip LUT Layer Browser Button"));
+  m_pLUTLayerBrowserButton = Hidden(Button(box, "HDRBrowser", "tooltip LUT Layer Browser Button"));
   m_pLUTLayerBrowserButton->setFixedSize(32, large ? 30 : 26);
   s.m_pLUTLayerComboBox->setToolTip(TipKey("Tooltip LUT Layermethod Combobox"));
-  row({m_pLUTLayerBrowserButton});
+  AddRow(layout, {m_pLUTLayerBrowserButton});
 
   m_pLUTLayerSpacer = spacer(10);
   HDRSlider* intensity = s.m_pLUTIntensitySlider;
@@ -185,16 +198,20 @@ void CLUTPanel::InitializeLUTArea() {
   intensity->setToolTip(TipKey("tooltip LUT intensity Slider"));
   layout->addWidget(intensity);
   // The section resets; their sliders and toggles stay in the holder.
-  m_pLUTResetParameterButton = hidden(Button(box, "LUTResetParameter", "tooltip LUT Reset Parameter Button"));
-  m_pLUTResetBalanceButton = hidden(Button(box, "LUTResetBalance", "tooltip LUT Reset Balance Button"));
-  m_pLUTResetColortoneButton = hidden(Button(box, "LUTResetBalance", "tooltip LUT Reset Colortone Button"));
-  m_pLUTResetProtectButton = hidden(Button(box, "LUTResetProtect", "tooltip LUT Reset Protect Button"));
+  m_pLUTResetParameterButton = Hidden(Button(box, "LUTResetParameter", "tooltip LUT Reset Parameter Button"));
+  m_pLUTResetBalanceButton = Hidden(Button(box, "LUTResetBalance", "tooltip LUT Reset Balance Button"));
+  m_pLUTResetColortoneButton = Hidden(Button(box, "LUTResetBalance", "tooltip LUT Reset Colortone Button"));
+  m_pLUTResetProtectButton = Hidden(Button(box, "LUTResetProtect", "tooltip LUT Reset Protect Button"));
   for (GUI::CPushButton* b : {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton,
                               m_pLUTResetProtectButton})
     b->setFixedSize(18, 18 + 4 * L);
-  row({m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton, m_pLUTResetProtectButton});
+  AddRow(layout, {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton, m_pLUTResetProtectButton});
   for (QWidget* h : m_apLUTHiddenWidgets) h->hide();
 
+}
+
+void CLUTPanel::ConnectLUTArea() {
+  CLUTState& s = *m_dock.lutState();
   connect(m_pLUTResetButton, &QPushButton::clicked, this, &CLUTPanel::lutResetButtonClicked);
   connect(m_pLUTLoadFromImageButton, &QPushButton::clicked, this, &CLUTPanel::lutLoadFromImageButtonClicked);
   connect(s.m_pLUTActiveButton, &QPushButton::clicked, this, &CLUTPanel::lutActiveButtonClicked);
@@ -228,7 +245,6 @@ void CLUTPanel::InitializeLUTArea() {
   connect(s.m_pLUTLayerComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CLUTPanel::lutSliderChanged);
   connect(s.m_pLUTColortoneColorspaceComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &CLUTPanel::lutSliderChanged);
-  m_dock.ResetLUT();
 }
 
 bool CLUTPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -107,6 +107,11 @@ class CLUTPanel : public CDockPanel {
   void lutLayerBrowserButtonClicked();
 
  private:
+  // The parts of InitializeLUTArea, in creation order.
+  void BuildLUTSourceRows(QVBoxLayout* layout);
+  void BuildLUTDatabaseRows(QVBoxLayout* layout);
+  void ConnectLUTArea();
+  GUI::CPushButton* Hidden(GUI::CPushButton* b);
   // Refresh, recompute and the preset tiles.
   void ChangeSequence();
   // The adjusted table from the loaded one and the sliders.

@@ -33,6 +33,7 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 
+using PPPanel::AddRow;
 using PPPanel::Tip;
 using PPPanel::TipKey;
 using PPPanel::Tr;
@@ -138,6 +139,13 @@ GUI::CDoubleSpinBox* NewSpinBox(QWidget* parent, double min, double max, int dec
 
 void SetOn(GUI::CPushButton* b, bool on) {
   if (b) b->setChecked(on);
+}
+
+void Square(GUI::CPushButton* b, int small, int big) { b->setFixedSize(L(small, big), L(small, big)); }
+
+void Toggle(GUI::CPushButton* b, bool flat = true) {
+  b->setCheckable(true);
+  b->setFlat(flat);
 }
 
 }  // namespace
@@ -297,33 +305,29 @@ void CNNPanel::InitializeNNArea() {
 }
 
 void CNNPanel::BuildRows(QVBoxLayout* layout) {
+  MakeNNOptionButtons();
+  MakeNNChannelButtons();
+  BuildNNTrainRows(layout);
+  BuildNNDatabaseRows(layout);
+  BuildNNOptionRows(layout);
+  BuildNNImageRows(layout);
+  BuildNNArchitectureRows(layout);
+}
+
+void CNNPanel::MakeNNOptionButtons() {
   QWidget* const d = &m_dock;
   const bool large = Large();
-  const int t = GUI::ScreenWidthStep();
-  const auto row = [layout](std::initializer_list<QWidget*> widgets) {
-    auto* r = new QHBoxLayout();
-    for (QWidget* w : widgets) r->addWidget(w);
-    layout->addLayout(r);
-    return r;
-  };
-  const auto square = [&](GUI::CPushButton* b, int small, int big) { b->setFixedSize(L(small, big), L(small, big)); };
-  const auto toggle = [](GUI::CPushButton* b, bool flat = true) {
-    b->setCheckable(true);
-    b->setFlat(flat);
-  };
-
   // Info buttons, one per topic.
   for (const SInfo& info : kInfos) {
     GUI::CPushButton* b = NewButton(d, "Info", Tip(Tr((QByteArray("Tooltip ") + info.member).constData())));
-    square(b, 24, 32);
+    Square(b, 24, 32);
     connect(b, &QPushButton::clicked, this, &CNNPanel::NNInfoButtonClicked);
     m_vInfoButtons << b;
   }
-  const auto info = [this](const char* member) { return m_vInfoButtons[InfoIndex(member)]; };
-  m_pNNInfoOriginalImageButton = info("m_pNNInfoOriginalImageButton");
-  m_pNNInfoDestinationImageButton = info("m_pNNInfoDestinationImageButton");
-  m_pNNInfoTrainImageGridSizeButton = info("m_pNNInfoTrainImageGridSizeButton");
-  m_pNNInfoCheckButton = info("m_pNNInfoCheckButton");
+  m_pNNInfoOriginalImageButton = InfoButton("m_pNNInfoOriginalImageButton");
+  m_pNNInfoDestinationImageButton = InfoButton("m_pNNInfoDestinationImageButton");
+  m_pNNInfoTrainImageGridSizeButton = InfoButton("m_pNNInfoTrainImageGridSizeButton");
+  m_pNNInfoCheckButton = InfoButton("m_pNNInfoCheckButton");
 
   // The option families.
   for (int i = 0; i < kNNOptionButtonCount; ++i) {
@@ -356,27 +360,32 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   connectFamily(F::eFourier, &CNNPanel::NNFourierButtonClicked);
   // The blur, effect, gradient, pooling, averages and texture buttons toggle
   // freely; training reads them when it starts.
+}
 
+void CNNPanel::MakeNNChannelButtons() {
+  QWidget* const d = &m_dock;
+  const bool large = Large();
+  const int t = GUI::ScreenWidthStep();
   // The channel and check buttons.
   m_pNNSizeChannelButton = NewButton(d, "NN_ConvRGB", TipKey("tooltip m_pNNSizeChannelButton"));
-  toggle(m_pNNSizeChannelButton);
-  square(m_pNNSizeChannelButton, 24, 32);
+  Toggle(m_pNNSizeChannelButton);
+  Square(m_pNNSizeChannelButton, 24, 32);
   connect(m_pNNSizeChannelButton, &QPushButton::clicked, this, &CNNPanel::NNSizeChannelButtonClicked);
   m_pNNDestChannelButton = NewButton(d, "NN_ConvRGB", TipKey("tooltip m_pNNDestChannelButton"));
-  toggle(m_pNNDestChannelButton);
-  square(m_pNNDestChannelButton, 24, 32);
+  Toggle(m_pNNDestChannelButton);
+  Square(m_pNNDestChannelButton, 24, 32);
   connect(m_pNNDestChannelButton, &QPushButton::clicked, this, &CNNPanel::NNDestChannelButtonClicked);
   m_pNNConvolutionBlurChannelsButton =
       NewButton(d, "NN_ConvRGB", TipKey("tooltip m_pNNConvolutionBlurChannelsButton"));
-  toggle(m_pNNConvolutionBlurChannelsButton);
-  square(m_pNNConvolutionBlurChannelsButton, 32, 40);
+  Toggle(m_pNNConvolutionBlurChannelsButton);
+  Square(m_pNNConvolutionBlurChannelsButton, 32, 40);
   m_pNNCheckLabel = new QLabel(Tr("NN Check"), d);
   m_pNNCheckImprovementButton = NewButton(d, large ? "NN_CheckImprovement" : "", TipKey("tooltip m_pNNCheckImprovementButton"));
   m_pNNCheckImprovementButton->setText(Tr("NN Improvement"));
   m_pNNCheckOverfittingButton = NewButton(d, large ? "NN_CheckOverfit" : "", TipKey("tooltip m_pNNCheckOverfittingButton"));
   m_pNNCheckOverfittingButton->setText(Tr("NN Overfitting"));
   for (GUI::CPushButton* b : {m_pNNCheckImprovementButton, m_pNNCheckOverfittingButton}) {
-    toggle(b);
+    Toggle(b);
     b->setFixedHeight(L(24, 32));
   }
 
@@ -400,15 +409,18 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   m_pNNTrainImageGridSizeHeightSpinBox =
       NewSpinBox(d, 1, 999, 0, QStringLiteral(" ") + Tr("NN Bild(er)"), t / 7 + 80, true,
                  "Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox");
+}
 
+void CNNPanel::BuildNNTrainRows(QVBoxLayout* layout) {
+  QWidget* const d = &m_dock;
   // Single widgets.
   m_pNNResetButton = NewButton(d, "LUTReset", TipKey("tooltip m_pNNResetButton"));
   m_pNNResetButton->setFlat(true);
-  square(m_pNNResetButton, 24, 32);
+  Square(m_pNNResetButton, 24, 32);
   connect(m_pNNResetButton, &QPushButton::clicked, this, &CNNPanel::ResetNNButtonClicked);
   m_pNNActiveButton = NewButton(d, "LUTView", TipKey("tooltip m_pNNActiveButton"));
-  toggle(m_pNNActiveButton);
-  square(m_pNNActiveButton, 24, 32);
+  Toggle(m_pNNActiveButton);
+  Square(m_pNNActiveButton, 24, 32);
   m_pNNActiveButton->setChecked(true);
   connect(m_pNNActiveButton, &QPushButton::clicked, this, &CNNPanel::ActiveNNButtonClicked);
 
@@ -416,19 +428,22 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   m_pNNTrainButton->setText(QStringLiteral("  ") + Tr("Train Network"));
   m_pNNTrainButton->setFixedHeight(L(32, 40));
   connect(m_pNNTrainButton, &QPushButton::clicked, this, &CNNPanel::TrainNNButtonClicked);
-  row({m_pNNTrainButton});
+  AddRow(layout, {m_pNNTrainButton});
 
   m_pNNAutoUpdateUIButton = NewButton(d, "NN_AutoData", TipKey("tooltip m_pNNAutoUpdateUIButton"));
   m_pNNAutoUpdateImageButton = NewButton(d, "NN_AutoImage", TipKey("tooltip m_pNNAutoUpdateImageButton"));
   m_pNNAutoSaveImageButton = NewButton(d, "NN_AutoSave", TipKey("tooltip m_pNNAutoSaveImageButton"));
   for (GUI::CPushButton* b : {m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton}) {
-    toggle(b);
+    Toggle(b);
     b->setFixedHeight(L(28, 36));
     connect(b, &QPushButton::clicked, this, &CNNPanel::NNUpdateAutoButtonClicked);
   }
-  row({m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton});
+  AddRow(layout, {m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton});
   layout->addSpacing(10);
+}
 
+void CNNPanel::BuildNNDatabaseRows(QVBoxLayout* layout) {
+  QWidget* const d = &m_dock;
   m_pNNDatabaseLabel = new QLabel(Tr("AI-Filter Datenbank"), d);
   layout->addWidget(m_pNNDatabaseLabel);
   m_pNNDatabaseBrowserButton = NewButton(d, "HDRBrowser", TipKey("tooltip NNDatabase Browser Button"));
@@ -437,7 +452,7 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   connect(m_pNNDatabaseBrowserButton, &QPushButton::clicked, this, &CNNPanel::NNDatabaseBrowserButtonClicked);
   m_pNNAddDatabaseButton = NewButton(d, "NN_AddToDatabase", TipKey("tooltip NN AddDatabase Button"));
   m_pNNAddDatabaseButton->setFlat(true);
-  square(m_pNNAddDatabaseButton, 24, 32);
+  Square(m_pNNAddDatabaseButton, 24, 32);
   connect(m_pNNAddDatabaseButton, &QPushButton::clicked, this, &CNNPanel::NNAddDatabaseButtonClicked);
   m_pNNComboBox = new GUI::CComboBox(d, false);
   m_pNNComboBox->setMaxVisibleItems(30);
@@ -448,13 +463,13 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   connect(m_pNNComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CNNPanel::NNComboBoxChanged);
   m_pNNDelDatabaseButton = NewButton(d, "NN_DelFromDatabase", TipKey("tooltip NN DelDatabase Button"));
   m_pNNDelDatabaseButton->setFlat(true);
-  square(m_pNNDelDatabaseButton, 24, 32);
+  Square(m_pNNDelDatabaseButton, 24, 32);
   connect(m_pNNDelDatabaseButton, &QPushButton::clicked, this, &CNNPanel::NNDelDatabaseButtonClicked);
   m_pNNSetDatabaseFolderButton = NewButton(d, "LUTChangeDatabaseFolder", QString());
   m_pNNSetDatabaseFolderButton->setFlat(true);
   m_pNNSetDatabaseFolderButton->setFixedSize(48, L(26, 30));
   connect(m_pNNSetDatabaseFolderButton, &QPushButton::clicked, this, &CNNPanel::NNSetDatabaseFolderButtonClicked);
-  row({m_pNNResetButton, m_pNNDatabaseBrowserButton, m_pNNAddDatabaseButton, m_pNNComboBox, m_pNNDelDatabaseButton,
+  AddRow(layout, {m_pNNResetButton, m_pNNDatabaseBrowserButton, m_pNNAddDatabaseButton, m_pNNComboBox, m_pNNDelDatabaseButton,
        m_pNNSetDatabaseFolderButton, m_pNNActiveButton});
 
   m_pNNImportButton = NewButton(d, "LUTLoadFromFile", TipKey("tooltip NN Import Button"));
@@ -467,7 +482,7 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   }
   connect(m_pNNImportButton, &QPushButton::clicked, this, &CNNPanel::ImportNNButtonClicked);
   connect(m_pNNExportButton, &QPushButton::clicked, this, &CNNPanel::ExportNNButtonClicked);
-  row({m_pNNImportButton, m_pNNExportButton});
+  AddRow(layout, {m_pNNImportButton, m_pNNExportButton});
   layout->addSpacing(10);
 
   m_pNNIntensitySlider = PPPanel::NewSlider(d, Tr("NN Intensity"), QStringLiteral("-"), QStringLiteral("+"),
@@ -493,21 +508,17 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
           &CNNPanel::NNProtectComboBoxChanged);
   layout->addWidget(m_pNNProtectComboBox);
   layout->addSpacing(10);
+}
 
-  const auto familyRow = [&](F f, std::initializer_list<QWidget*> before) {
-    auto* r = new QHBoxLayout();
-    for (QWidget* w : before) r->addWidget(w);
-    for (GUI::CPushButton* b : m_aFamilies[int(f)]) r->addWidget(b);
-    layout->addLayout(r);
-    return r;
-  };
+void CNNPanel::BuildNNOptionRows(QVBoxLayout* layout) {
+  QWidget* const d = &m_dock;
   layout->addWidget(m_apFamilyLabels[int(F::eIter)]);
-  familyRow(F::eIter, {info("m_pNNInfoIterButton")})->addWidget(m_pNNIterSpinBox);
+  FamilyRow(layout, F::eIter, {InfoButton("m_pNNInfoIterButton")})->addWidget(m_pNNIterSpinBox);
   layout->addWidget(m_apFamilyLabels[int(F::eSubdivideMode)]);
-  familyRow(F::eSubdivideMode, {info("m_pNNInfoSubdivideModeButton")});
-  row({m_pNNSubdivideSpinBox, m_pNNRndSpinBox, m_pNNEtaMulSpinBox, m_pNNSAmpSpinBox, m_pNNSLenSpinBox});
+  FamilyRow(layout, F::eSubdivideMode, {InfoButton("m_pNNInfoSubdivideModeButton")});
+  AddRow(layout, {m_pNNSubdivideSpinBox, m_pNNRndSpinBox, m_pNNEtaMulSpinBox, m_pNNSAmpSpinBox, m_pNNSLenSpinBox});
   layout->addWidget(m_pNNCheckLabel);
-  row({m_pNNInfoCheckButton, m_pNNCheckImprovementButton, m_pNNCheckOverfittingButton});
+  AddRow(layout, {m_pNNInfoCheckButton, m_pNNCheckImprovementButton, m_pNNCheckOverfittingButton});
   m_pNNTextBrowser = new QTextBrowser(d);
   m_pNNTextBrowser->setReadOnly(true);
   m_pNNTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -515,7 +526,11 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   m_pNNTextBrowser->hide();
   layout->addWidget(m_pNNTextBrowser);
   layout->addSpacing(10);
+}
 
+void CNNPanel::BuildNNImageRows(QVBoxLayout* layout) {
+  QWidget* const d = &m_dock;
+  const bool large = Large();
   // The training images.
   m_pNNGetOriginalImageButton = NewButton(d, "NN_GetImage", TipKey("Tooltip m_pNNGetOriginalImageButton"));
   m_pNNLoadOriginalImageButton = NewButton(d, "NN_LoadImage", TipKey("Tooltip m_pNNLoadOriginalImageButton"));
@@ -530,7 +545,7 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
                                                  : Tr("Load NN Destination Image short"));
   for (GUI::CPushButton* b : {m_pNNGetOriginalImageButton, m_pNNSaveOriginalImageButton, m_pNNGetDestinationImageButton,
                               m_pNNSaveDestinationImageButton})
-    square(b, 24, 32);
+    Square(b, 24, 32);
   m_pNNLoadOriginalImageButton->setFixedHeight(L(24, 32));
   m_pNNLoadDestinationImageButton->setFixedHeight(L(24, 32));
   connect(m_pNNGetOriginalImageButton, &QPushButton::clicked, this, &CNNPanel::GetNNOriginalImageButtonClicked);
@@ -541,7 +556,7 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
           &CNNPanel::LoadNNDestinationImageButtonClicked);
   connect(m_pNNSaveDestinationImageButton, &QPushButton::clicked, this,
           &CNNPanel::SaveNNDestinationImageButtonClicked);
-  row({m_pNNInfoOriginalImageButton, m_pNNGetOriginalImageButton, m_pNNLoadOriginalImageButton,
+  AddRow(layout, {m_pNNInfoOriginalImageButton, m_pNNGetOriginalImageButton, m_pNNLoadOriginalImageButton,
        m_pNNSaveOriginalImageButton});
   m_pNNOriginalImageLabel = new QLabel();
   m_pNNOriginalImageLabel->setAlignment(Qt::AlignCenter);
@@ -555,7 +570,7 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
     r->addWidget(m_pNNExchangeImagesButton, 1, Qt::AlignHCenter);
     layout->addLayout(r);
   }
-  row({m_pNNInfoDestinationImageButton, m_pNNGetDestinationImageButton, m_pNNLoadDestinationImageButton,
+  AddRow(layout, {m_pNNInfoDestinationImageButton, m_pNNGetDestinationImageButton, m_pNNLoadDestinationImageButton,
        m_pNNSaveDestinationImageButton});
   m_pNNDestinationImageLabel = new QLabel();
   m_pNNDestinationImageLabel->setAlignment(Qt::AlignCenter);
@@ -574,33 +589,47 @@ void CNNPanel::BuildRows(QVBoxLayout* layout) {
   m_pNNTrainImageGridSizeHeightLabel = new QLabel(Tr("NN TrainImage GridSize Height"), d);
   for (QLabel* l : {m_pNNTrainImageGridSizeWidthLabel, m_pNNTrainImageGridSizeHeightLabel})
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  row({m_pNNInfoTrainImageGridSizeButton, m_pNNTrainImageGridSizeWidthLabel, m_pNNTrainImageGridSizeWidthSpinBox,
+  AddRow(layout, {m_pNNInfoTrainImageGridSizeButton, m_pNNTrainImageGridSizeWidthLabel, m_pNNTrainImageGridSizeWidthSpinBox,
        m_pNNTrainImageGridSizeHeightLabel, m_pNNTrainImageGridSizeHeightSpinBox});
   layout->addSpacing(10);
+}
 
+void CNNPanel::BuildNNArchitectureRows(QVBoxLayout* layout) {
   // The architecture options.
   const QVector<GUI::CPushButton*>& sizes = m_aFamilies[int(F::eSize)];
   layout->addWidget(m_apFamilyLabels[int(F::eSize)]);
-  row({info("m_pNNInfoSizeButton"), m_pNNSizeChannelButton, sizes[0], sizes[1], sizes[2], sizes[3]});
-  row({sizes[4], sizes[5], sizes[6], sizes[7], sizes[8]});
-  row({sizes[9], sizes[10], sizes[11], sizes[12], sizes[13]});
+  AddRow(layout, {InfoButton("m_pNNInfoSizeButton"), m_pNNSizeChannelButton, sizes[0], sizes[1], sizes[2], sizes[3]});
+  AddRow(layout, {sizes[4], sizes[5], sizes[6], sizes[7], sizes[8]});
+  AddRow(layout, {sizes[9], sizes[10], sizes[11], sizes[12], sizes[13]});
   layout->addWidget(m_apFamilyLabels[int(F::ePrecision)]);
-  familyRow(F::ePrecision, {info("m_pNNInfoPrecisionButton")});
+  FamilyRow(layout, F::ePrecision, {InfoButton("m_pNNInfoPrecisionButton")});
   layout->addWidget(m_apFamilyLabels[int(F::eDestSize)]);
-  familyRow(F::eDestSize, {info("m_pNNInfoDestSizeButton"), m_pNNDestChannelButton});
+  FamilyRow(layout, F::eDestSize, {InfoButton("m_pNNInfoDestSizeButton"), m_pNNDestChannelButton});
   layout->addWidget(m_apFamilyLabels[int(F::eExtendedLayer)]);
-  familyRow(F::eExtendedLayer, {info("m_pNNInfoExtendedLayerButton")});
+  FamilyRow(layout, F::eExtendedLayer, {InfoButton("m_pNNInfoExtendedLayerButton")});
   layout->addWidget(m_apFamilyLabels[int(F::eSpecial)]);
-  familyRow(F::eSpecial, {info("m_pNNInfoSpecialButton")});
+  FamilyRow(layout, F::eSpecial, {InfoButton("m_pNNInfoSpecialButton")});
   layout->addWidget(m_apFamilyLabels[int(F::eConvolutionBlur)]);
-  familyRow(F::eConvolutionBlur, {info("m_pNNInfoConvolutionButton"), m_pNNConvolutionBlurChannelsButton});
-  familyRow(F::eConvolutionFX, {});
+  FamilyRow(layout, F::eConvolutionBlur, {InfoButton("m_pNNInfoConvolutionButton"), m_pNNConvolutionBlurChannelsButton});
+  FamilyRow(layout, F::eConvolutionFX, {});
   for (F f : {F::eGradient, F::ePoolingContour, F::ePoolingScale, F::eAverages, F::eTexture, F::eGrid, F::eFourier}) {
     layout->addWidget(m_apFamilyLabels[int(f)]);
-    familyRow(f, {info(kFamilyInfo[int(f)])});
+    FamilyRow(layout, f, {InfoButton(kFamilyInfo[int(f)])});
   }
   layout->addSpacing(-20);
 }
+
+GUI::CPushButton* CNNPanel::InfoButton(const char* member) const { return m_vInfoButtons[InfoIndex(member)]; }
+
+// A family's label-less row: the widgets before, then the family's buttons.
+QHBoxLayout* CNNPanel::FamilyRow(QVBoxLayout* layout, F f, std::initializer_list<QWidget*> before) {
+  auto* r = new QHBoxLayout();
+  for (QWidget* w : before) r->addWidget(w);
+  for (GUI::CPushButton* b : m_aFamilies[int(f)]) r->addWidget(b);
+  layout->addLayout(r);
+  return r;
+}
+
 
 // --- Getters ----------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "postprocessing/panel_common.h"
 
@@ -22,9 +23,11 @@ class HDRSlider;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QSettings;
 class QTextBrowser;
+class QWidget;
 
 namespace GUI {
 class CComboBox;
@@ -229,6 +232,17 @@ class CNNPanel : public CDockPanel {
 
  private:
   void BuildRows(QVBoxLayout* layout);
+  // The parts of BuildRows in creation order: the buttons made before any row,
+  // then the rows.
+  void MakeNNOptionButtons();
+  void MakeNNChannelButtons();
+  void BuildNNTrainRows(QVBoxLayout* layout);
+  void BuildNNDatabaseRows(QVBoxLayout* layout);
+  void BuildNNOptionRows(QVBoxLayout* layout);
+  void BuildNNImageRows(QVBoxLayout* layout);
+  void BuildNNArchitectureRows(QVBoxLayout* layout);
+  GUI::CPushButton* InfoButton(const char* member) const;
+  QHBoxLayout* FamilyRow(QVBoxLayout* layout, ENNFamily f, std::initializer_list<QWidget*> before);
   // Refresh, recompute and the preset tiles; the first form stops the tile
   // previews before the refresh.
   void ChangeSequence(bool stopFirst = false);

@@ -144,6 +144,22 @@ void CVirtualDetailPanel::InitializeVirtualDetailArea() {
     column->addLayout(row);
     for (int n : order) row->addWidget(m_pVirtualDetailCatButtons[n - 1]);
   }
+  BuildVirtualDetailSliders(column);
+  connect(m_pVirtualDetailResetButton, &QPushButton::clicked, this, &CVirtualDetailPanel::virtualDetailResetButtonClicked);
+  connect(m_pVirtualDetailComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CVirtualDetailPanel::virtualDetailComboBoxChanged);
+  for (GUI::CPushButton* b : m_pVirtualDetailCatButtons)
+    connect(b, &QPushButton::clicked, this, &CVirtualDetailPanel::virtualDetailCatButtonClicked);
+  for (int i = 0; i < 8; ++i)
+    connect(Slider(i), &HDRSlider::valueUpdated, this, &CVirtualDetailPanel::virtualDetailSliderChanged);
+  connect(m_pVirtualDetailProtectComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CVirtualDetailPanel::virtualDetailProtectComboBoxChanged);
+  ResetVirtualDetail();
+}
+
+// The strength slider, the protection box and the hue sliders.
+void CVirtualDetailPanel::BuildVirtualDetailSliders(QVBoxLayout* column) {
+  const int L = Large();
   auto slider = [&](int i) {
     const SVDSlider& d = kSliders[i];
     auto* s = new HDRSlider(&m_dock, Tr(d.label), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0,
@@ -185,16 +201,6 @@ void CVirtualDetailPanel::InitializeVirtualDetailArea() {
     m_pVirtualDetailHueSliders[i] = slider(i + 1);
     column->addWidget(m_pVirtualDetailHueSliders[i]);
   }
-  connect(m_pVirtualDetailResetButton, &QPushButton::clicked, this, &CVirtualDetailPanel::virtualDetailResetButtonClicked);
-  connect(m_pVirtualDetailComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &CVirtualDetailPanel::virtualDetailComboBoxChanged);
-  for (GUI::CPushButton* b : m_pVirtualDetailCatButtons)
-    connect(b, &QPushButton::clicked, this, &CVirtualDetailPanel::virtualDetailCatButtonClicked);
-  for (int i = 0; i < 8; ++i)
-    connect(Slider(i), &HDRSlider::valueUpdated, this, &CVirtualDetailPanel::virtualDetailSliderChanged);
-  connect(m_pVirtualDetailProtectComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &CVirtualDetailPanel::virtualDetailProtectComboBoxChanged);
-  ResetVirtualDetail();
 }
 
 void CVirtualDetailPanel::ResetVirtualDetail() {

@@ -39,6 +39,7 @@ class CVirtualDetailPanel : public CDockPanel {
  public:
   explicit CVirtualDetailPanel(HDRPostProcessingDockWidget& dock);
   void InitializeVirtualDetailArea();
+  void BuildVirtualDetailSliders(QVBoxLayout* column);
   void ResetVirtualDetail();
   void UpdateVirtualDetailWidgetsEnabled();
   uint32_t GetVirtualDetailCategories() const;

@@ -449,6 +449,12 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
   m_pOperatorStackList->setDragDropMode(QAbstractItemView::InternalMove);
   m_pOperatorStackList->setDefaultDropAction(Qt::MoveAction);
 
+  ConnectFilterLists();
+  BuildFilterStackFooter(column);
+}
+
+// The catalogue lists, the stack list and their buttons.
+void HDRPostProcessingDockWidget::ConnectFilterLists() {
   for (HDRTonemappingListWidget* list : {static_cast<HDRTonemappingListWidget*>(m_pTonemappingListWidget),
                                           static_cast<HDRTonemappingListWidget*>(m_pPostProcessListWidget)}) {
     connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
@@ -506,6 +512,10 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
     list->setMouseTracking(true);
     connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
   }
+}
+
+// The global intensity, the panorama and radius switches and the operator pages.
+void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   m_pPPIntensitySlider = new HDRSlider(this, Tr("globale Intensität"), QStringLiteral("-"), QStringLiteral("+"),
                                        QStringLiteral("%"), 0, 200, 10, 1, false,
                                        QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
@@ -571,59 +581,27 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* combo) {
 
 // --- Definitions, pages and widgets ------------------------------------------------------
 
-void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionFile& file) {
-  const int S = GUI::ScreenWidthStep(), B = FlagB();
-  const int topMargin = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 8 : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 4 : 0);
+struct HDRPostProcessingDockWidget::SBuildTimes {
   double tInit = 0, tBase = 0, tKind[PP_CONTROL_KINDS] = {};
   int nInit = 0, nBase = 0, nKind[PP_CONTROL_KINDS] = {};
+};
+
+void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionFile& file) {
+  SBuildTimes times;
   for (const SPPOperatorDefinition& def : file.operators) {
     double t = MP_GetTicks();
-    ++nInit;
+    ++times.nInit;
     const bool loadable = def.bLoadable;
-    tInit += MP_GetElapsedMs(t);
+    times.tInit += MP_GetElapsedMs(t);
     if (!loadable || def.strKernel.isEmpty() || m_slOperatorKernels.contains(def.strKernel, Qt::CaseInsensitive))
       continue;
     t = MP_GetTicks();
-    ++nBase;
-    const QString name = TrOp(def.strName);
-    m_slOperatorKernels << def.strKernel;
-    const uint hash = PPKernelHash(def.strKernel);
-    const int category = std::clamp(def.iType, 0, PP_UNKNOWN_TYPE);
-    auto* item = new QListWidgetItem();
-    m_aOperatorItems.append(item);
-    if (!m_mapOperatorItemsByType.contains(def.strType)) {
-      m_slOperatorTypes << def.strType;
-      m_mapOperatorItemsByType.insert(def.strType, {});
-    }
-    m_mapOperatorItemsByType[def.strType].append(item);
-    item->setText(name);
-    item->setData(Qt::UserRole, hash);
-    item->setBackground(g_aOperatorTypeColors[category]);
-    SPPDefinitionRecord record;
-    record.op.strKernel = def.strKernel;
-    record.op.uiKernelHash = hash;
-    record.op.strName = name;
-    record.op.eType = category;
-    record.op.bActive = true;
-    record.op.iprecalcSmooth = def.iPrecalcSmooth;
-    record.op.bReadBWPoint = def.bReadBWPoint;
-    record.op.bCalcBW = def.bCalcBW;
-    record.op.bCalcGradation = def.bCalcGradation;
-    record.bPano = def.bPano;
-    m_vOperatorDefinitions.append(record);
-    auto* page = new QGroupBox(name, this);
-    m_pOperatorPageStack->addWidget(page);
-    auto* layout = new QVBoxLayout(page);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(9, topMargin, 10, 11);
-    layout->addSpacing(5);
-    tBase += MP_GetElapsedMs(t);
+    ++times.nBase;
+    QWidget* page = AddOperatorPage(def);
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    times.tBase += MP_GetElapsedMs(t);
     SOperatorWidgets w;
     bool hasControls = false;
-    auto connectPicker = [this](HDRPositionPicker* p) {
-      connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
-    };
     // Controls are built kind by kind; each kind in document order.
     const EPPControl buildOrder[7] = {EPPControl::eCombo,    EPPControl::eGeometry, EPPControl::eSlider,
                                       EPPControl::eLine,     EPPControl::ePosition, EPPControl::eSpline,
@@ -632,184 +610,257 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
       t = MP_GetTicks();
       for (const SPPControlDefinition& c : def.controls) {
         if (c.eKind != kind) continue;
-        ++nKind[int(kind)];
-        const bool shown = c.bShown;
+        ++times.nKind[int(kind)];
         switch (kind) {
-          case EPPControl::eCombo: {
-            auto* row = new QHBoxLayout();
-            layout->addLayout(row);
-            if (shown) {
-              auto* browser = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), this);
-              browser->setToolTip(Tip(Tr("Tooltip LayerMode Browser Button")));
-              browser->setFixedSize(32, 26 + 6 * B);
-              browser->setFlat(true);
-              row->addWidget(browser);
-              connect(browser, &QPushButton::clicked, m_pFilmTypePanel, &CFilmTypePanel::layermodeTypBrowserButtonClicked);
-            }
-            auto* combo = new GUI::CComboBox(page, false);
-            row->addWidget(combo);
-            auto* spin = new GUI::CDoubleSpinBox(this);
-            row->addWidget(spin);
-            if (shown) {
-              FillBlendModeComboBox(combo);
-              combo->setToolTip(Tip(TrOp(c.strTooltip)));
-              combo->setMaxVisibleItems(combo->count());
-              combo->setFixedWidth(136 + S * 45 / 60);
-              combo->setFixedHeight(24 + 8 * B);
-              combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-              spin->setToolTip(Tip(Tr("Tooltip LayerEffekt SpinBox")));
-              spin->setFixedWidth(55 + S * 13 / 60);
-              spin->setFixedHeight(24 + 8 * B);
-              spin->setDecimals(0);
-              spin->setRange(0.0, 100.0);
-              spin->setSingleStep(10.0);
-              spin->setAccelerated(true);
-              spin->setValue(100.0);
-              spin->setSuffix(QStringLiteral("%"));
-              hasControls = true;
-            } else {
-              combo->hide();
-              spin->hide();
-            }
-            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                    &HDRPostProcessingDockWidget::parameterValueChanged);
-            connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                    &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
-            w.vpComboBox.append(combo);
-            w.vpSpinBox.append(spin);
+          case EPPControl::eCombo:
+            hasControls = AddComboControl(c, page, layout, w) || hasControls;
             break;
-          }
-          case EPPControl::eGeometry: {
-            auto* picker = new HDRPositionPicker(HDRPositionPicker::eLIST, TrOp(c.strName), page);
-            picker->setFixedWidth(S + 230);
-            layout->addWidget(picker);
-            picker->setToolTip(Tip(TrOp(c.strTooltip)));
-            picker->hide();
-            picker->setEnabled(shown);
-            for (int i = 0; i < PICKER_POINTS; ++i) picker->setDefaultPosition(0.0f, 0.0f, i);
-            picker->resetToDefault(true);
-            w.vpGeometry.append(picker);
-            connectPicker(picker);
-            QPushButton* buttons[4] = {nullptr, nullptr, nullptr, nullptr};
-            if (shown) {
-              auto* row = new QHBoxLayout();
-              layout->addLayout(row);
-              struct SGeo {
-                const char* tip;
-                const char* icon;
-                int extra;
-                Qt::Alignment align;
-              };
-              const SGeo geo[4] = {{"Tooltip GeometryButton Select", "GeometryEdit", 52, Qt::AlignLeft},
-                                   {"Tooltip GeometryButtonCopy Select", "GeometryPaste", 32, Qt::AlignRight},
-                                   {"Tooltip GeometryButtonPaste Select", "GeometryCopy", 32, Qt::AlignLeft},
-                                   {"Tooltip GeometryButtonClear Select", "GeometryDelete", 40, Qt::AlignRight}};
-              for (int i = 0; i < 4; ++i) {
-                auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(geo[i].icon)), QString(), page);
-                b->setToolTip(Tip(Tr(geo[i].tip)));
-                b->setFixedSize(S / 8 + geo[i].extra, 32 + 8 * B);
-                row->addWidget(b, 0, geo[i].align | Qt::AlignVCenter);
-                b->hide();
-                connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
-                buttons[i] = b;
-              }
-              buttons[2]->setEnabled(false);
-              hasControls = true;
-            }
-            w.vpGeometrySelectButton.append(buttons[0]);
-            w.vpGeometryCopyButton.append(buttons[1]);
-            w.vpGeometryPasteButton.append(buttons[2]);
-            w.vpGeometryClearButton.append(buttons[3]);
+          case EPPControl::eGeometry:
+            hasControls = AddGeometryControl(c, page, layout, w) || hasControls;
             break;
-          }
-          case EPPControl::eSlider: {
+          case EPPControl::eSlider:
+            AddSliderControl(c, page, layout, w);
             hasControls = true;
-            auto* row = new QHBoxLayout();
-            layout->addLayout(row);
-            QPushButton* textureButton = nullptr;
-            if (c.bTexture) {
-              for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 1);
-              const char* icon = GUI::ScreenClass() == GUI::eSCREEN_LARGE
-                                     ? "TextureSelect_150"
-                                     : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
-              textureButton = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), page);
-              textureButton->setToolTip(Tip(Tr("Tooltip SliderButton Texture Select")));
-              textureButton->setFixedHeight(40 + 8 * B);
-              textureButton->setVisible(shown);
-              row->addWidget(textureButton);
-              connect(textureButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
-            }
-            auto* slider = new HDRSlider(page, TrOp(c.strName), TrOp(c.strLow), TrOp(c.strHigh), c.strUnit, c.iMin,
-                                         std::max(c.iMin, c.iMax), 5, c.iGrating, false, TrOp(c.strStyle), false, 1);
-            slider->setFixedWidth(S + 230);
-            row->addWidget(slider);
-            slider->setToolTip(Tip(TrOp(c.strTooltip)));
-            slider->setVisible(shown && !c.bTexture);
-            slider->setSliderEnabled(shown);
-            slider->setRelativeValue(float(c.dDefault));
-            slider->setRelativeDefaultValue(float(c.dDefault));
-            slider->setProperty("isRadius", c.bRadius);
-            connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
-            w.vpSlider.append(slider);
-            if (textureButton) {
-              w.vpTextureButton.append(textureButton);
-              w.vpTextureSlider.append(slider);
-            }
             break;
-          }
           case EPPControl::eLine:
           case EPPControl::ePosition:
           case EPPControl::eSpline:
-          case EPPControl::eColor: {
+          case EPPControl::eColor:
+            AddPickerControl(kind, c, page, layout, w);
             hasControls = true;
-            const int mode = kind == EPPControl::eLine       ? HDRPositionPicker::eLINE
-                             : kind == EPPControl::ePosition ? HDRPositionPicker::ePOSITION
-                             : kind == EPPControl::eSpline   ? HDRPositionPicker::eCURVE
-                                                             : HDRPositionPicker::eCOLOR;
-            auto* picker = new HDRPositionPicker(mode, TrOp(c.strName), page, int(c.uiCategory));
-            picker->setFixedWidth(S + 230);
-            layout->addWidget(picker);
-            picker->setToolTip(Tip(TrOp(c.strTooltip)));
-            if (kind == EPPControl::eLine) {
-              picker->setDefaultPosition(c.fX1, c.fY1, 0);
-              picker->setDefaultPosition(c.fX2, c.fY2, 1);
-              picker->resetToDefault(true);
-              w.vpLine.append(picker);
-            } else if (kind == EPPControl::ePosition) {
-              picker->setPositionType(int(c.uiType));
-              picker->setDefaultPosition(c.fX, c.fY, 0);
-              picker->resetToDefault(true);
-              w.vpPosition.append(picker);
-            } else if (kind == EPPControl::eSpline) {
-              picker->setCurvePreset(int(c.uiCategory), int(c.uiPreset));
-              picker->setColorMode(c.iColorMode);
-              picker->updatePreview();
-              w.vpSpline.append(picker);
-            } else {
-              picker->setDefaultColor(c.fR, c.fG, c.fB);
-              picker->resetToDefault(true);
-              w.vpColor.append(picker);
-            }
-            if (!shown) {
-              picker->hide();
-              picker->setEnabled(false);
-            }
-            connectPicker(picker);
             break;
-          }
         }
       }
-      tKind[int(kind)] += MP_GetElapsedMs(t);
+      times.tKind[int(kind)] += MP_GetElapsedMs(t);
     }
     m_aOperatorWidgets.append(w);
     if (!hasControls) {
       auto* label = new QLabel(Tr("keine Parameter verfügbar"), page);
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       label->setStyleSheet(QStringLiteral("font: italic"));
-      label->setFixedSize(S + 233, 15);
+      label->setFixedSize(GUI::ScreenWidthStep() + 233, 15);
       layout->addWidget(label);
     }
   }
+  LogBuildTimes(times);
+}
+
+// The catalogue item, the record and the empty page of one definition.
+QWidget* HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& def) {
+  const int topMargin =
+      GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 8 : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 4 : 0);
+  const QString name = TrOp(def.strName);
+  m_slOperatorKernels << def.strKernel;
+  const uint hash = PPKernelHash(def.strKernel);
+  const int category = std::clamp(def.iType, 0, PP_UNKNOWN_TYPE);
+  auto* item = new QListWidgetItem();
+  m_aOperatorItems.append(item);
+  if (!m_mapOperatorItemsByType.contains(def.strType)) {
+    m_slOperatorTypes << def.strType;
+    m_mapOperatorItemsByType.insert(def.strType, {});
+  }
+  m_mapOperatorItemsByType[def.strType].append(item);
+  item->setText(name);
+  item->setData(Qt::UserRole, hash);
+  item->setBackground(g_aOperatorTypeColors[category]);
+  SPPDefinitionRecord record;
+  record.op.strKernel = def.strKernel;
+  record.op.uiKernelHash = hash;
+  record.op.strName = name;
+  record.op.eType = category;
+  record.op.bActive = true;
+  record.op.iprecalcSmooth = def.iPrecalcSmooth;
+  record.op.bReadBWPoint = def.bReadBWPoint;
+  record.op.bCalcBW = def.bCalcBW;
+  record.op.bCalcGradation = def.bCalcGradation;
+  record.bPano = def.bPano;
+  m_vOperatorDefinitions.append(record);
+  auto* page = new QGroupBox(name, this);
+  m_pOperatorPageStack->addWidget(page);
+  auto* layout = new QVBoxLayout(page);
+  layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(9, topMargin, 10, 11);
+  layout->addSpacing(5);
+  return page;
+}
+
+// The blend-mode box and its opacity; shown when the definition shows it.
+bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
+                                                   SOperatorWidgets& w) {
+  const int S = GUI::ScreenWidthStep(), B = FlagB();
+  const bool shown = c.bShown;
+  auto* row = new QHBoxLayout();
+  layout->addLayout(row);
+  if (shown) {
+    auto* browser = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), this);
+    browser->setToolTip(Tip(Tr("Tooltip LayerMode Browser Button")));
+    browser->setFixedSize(32, 26 + 6 * B);
+    browser->setFlat(true);
+    row->addWidget(browser);
+    connect(browser, &QPushButton::clicked, m_pFilmTypePanel, &CFilmTypePanel::layermodeTypBrowserButtonClicked);
+  }
+  auto* combo = new GUI::CComboBox(page, false);
+  row->addWidget(combo);
+  auto* spin = new GUI::CDoubleSpinBox(this);
+  row->addWidget(spin);
+  if (shown) {
+    FillBlendModeComboBox(combo);
+    combo->setToolTip(Tip(TrOp(c.strTooltip)));
+    combo->setMaxVisibleItems(combo->count());
+    combo->setFixedWidth(136 + S * 45 / 60);
+    combo->setFixedHeight(24 + 8 * B);
+    combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    spin->setToolTip(Tip(Tr("Tooltip LayerEffekt SpinBox")));
+    spin->setFixedWidth(55 + S * 13 / 60);
+    spin->setFixedHeight(24 + 8 * B);
+    spin->setDecimals(0);
+    spin->setRange(0.0, 100.0);
+    spin->setSingleStep(10.0);
+    spin->setAccelerated(true);
+    spin->setValue(100.0);
+    spin->setSuffix(QStringLiteral("%"));
+  } else {
+    combo->hide();
+    spin->hide();
+  }
+  connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &HDRPostProcessingDockWidget::parameterValueChanged);
+  connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
+  w.vpComboBox.append(combo);
+  w.vpSpinBox.append(spin);
+  return shown;
+}
+
+// The geometry list picker and its four buttons; shown when the definition shows it.
+bool HDRPostProcessingDockWidget::AddGeometryControl(const SPPControlDefinition& c, QWidget* page,
+                                                     QVBoxLayout* layout, SOperatorWidgets& w) {
+  const int S = GUI::ScreenWidthStep(), B = FlagB();
+  const bool shown = c.bShown;
+  auto* picker = new HDRPositionPicker(HDRPositionPicker::eLIST, TrOp(c.strName), page);
+  picker->setFixedWidth(S + 230);
+  layout->addWidget(picker);
+  picker->setToolTip(Tip(TrOp(c.strTooltip)));
+  picker->hide();
+  picker->setEnabled(shown);
+  for (int i = 0; i < PICKER_POINTS; ++i) picker->setDefaultPosition(0.0f, 0.0f, i);
+  picker->resetToDefault(true);
+  w.vpGeometry.append(picker);
+  connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+  QPushButton* buttons[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (shown) {
+    auto* row = new QHBoxLayout();
+    layout->addLayout(row);
+    struct SGeo {
+      const char* tip;
+      const char* icon;
+      int extra;
+      Qt::Alignment align;
+    };
+    const SGeo geo[4] = {{"Tooltip GeometryButton Select", "GeometryEdit", 52, Qt::AlignLeft},
+                         {"Tooltip GeometryButtonCopy Select", "GeometryPaste", 32, Qt::AlignRight},
+                         {"Tooltip GeometryButtonPaste Select", "GeometryCopy", 32, Qt::AlignLeft},
+                         {"Tooltip GeometryButtonClear Select", "GeometryDelete", 40, Qt::AlignRight}};
+    for (int i = 0; i < 4; ++i) {
+      auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(geo[i].icon)), QString(), page);
+      b->setToolTip(Tip(Tr(geo[i].tip)));
+      b->setFixedSize(S / 8 + geo[i].extra, 32 + 8 * B);
+      row->addWidget(b, 0, geo[i].align | Qt::AlignVCenter);
+      b->hide();
+      connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
+      buttons[i] = b;
+    }
+    buttons[2]->setEnabled(false);
+  }
+  w.vpGeometrySelectButton.append(buttons[0]);
+  w.vpGeometryCopyButton.append(buttons[1]);
+  w.vpGeometryPasteButton.append(buttons[2]);
+  w.vpGeometryClearButton.append(buttons[3]);
+  return shown;
+}
+
+void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
+                                                   SOperatorWidgets& w) {
+  const int S = GUI::ScreenWidthStep(), B = FlagB();
+  const bool shown = c.bShown;
+  auto* row = new QHBoxLayout();
+  layout->addLayout(row);
+  QPushButton* textureButton = nullptr;
+  if (c.bTexture) {
+    for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 1);
+    const char* icon = GUI::ScreenClass() == GUI::eSCREEN_LARGE
+                           ? "TextureSelect_150"
+                           : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
+    textureButton = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), page);
+    textureButton->setToolTip(Tip(Tr("Tooltip SliderButton Texture Select")));
+    textureButton->setFixedHeight(40 + 8 * B);
+    textureButton->setVisible(shown);
+    row->addWidget(textureButton);
+    connect(textureButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
+  }
+  auto* slider = new HDRSlider(page, TrOp(c.strName), TrOp(c.strLow), TrOp(c.strHigh), c.strUnit, c.iMin,
+                               std::max(c.iMin, c.iMax), 5, c.iGrating, false, TrOp(c.strStyle), false, 1);
+  slider->setFixedWidth(S + 230);
+  row->addWidget(slider);
+  slider->setToolTip(Tip(TrOp(c.strTooltip)));
+  slider->setVisible(shown && !c.bTexture);
+  slider->setSliderEnabled(shown);
+  slider->setRelativeValue(float(c.dDefault));
+  slider->setRelativeDefaultValue(float(c.dDefault));
+  slider->setProperty("isRadius", c.bRadius);
+  connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+  w.vpSlider.append(slider);
+  if (textureButton) {
+    w.vpTextureButton.append(textureButton);
+    w.vpTextureSlider.append(slider);
+  }
+}
+
+void HDRPostProcessingDockWidget::AddPickerControl(EPPControl kind, const SPPControlDefinition& c, QWidget* page,
+                                                   QVBoxLayout* layout, SOperatorWidgets& w) {
+  const int S = GUI::ScreenWidthStep();
+  const bool shown = c.bShown;
+  const int mode = kind == EPPControl::eLine       ? HDRPositionPicker::eLINE
+                   : kind == EPPControl::ePosition ? HDRPositionPicker::ePOSITION
+                   : kind == EPPControl::eSpline   ? HDRPositionPicker::eCURVE
+                                                   : HDRPositionPicker::eCOLOR;
+  auto* picker = new HDRPositionPicker(mode, TrOp(c.strName), page, int(c.uiCategory));
+  picker->setFixedWidth(S + 230);
+  layout->addWidget(picker);
+  picker->setToolTip(Tip(TrOp(c.strTooltip)));
+  if (kind == EPPControl::eLine) {
+    picker->setDefaultPosition(c.fX1, c.fY1, 0);
+    picker->setDefaultPosition(c.fX2, c.fY2, 1);
+    picker->resetToDefault(true);
+    w.vpLine.append(picker);
+  } else if (kind == EPPControl::ePosition) {
+    picker->setPositionType(int(c.uiType));
+    picker->setDefaultPosition(c.fX, c.fY, 0);
+    picker->resetToDefault(true);
+    w.vpPosition.append(picker);
+  } else if (kind == EPPControl::eSpline) {
+    picker->setCurvePreset(int(c.uiCategory), int(c.uiPreset));
+    picker->setColorMode(c.iColorMode);
+    picker->updatePreview();
+    w.vpSpline.append(picker);
+  } else {
+    picker->setDefaultColor(c.fR, c.fG, c.fB);
+    picker->resetToDefault(true);
+    w.vpColor.append(picker);
+  }
+  if (!shown) {
+    picker->hide();
+    picker->setEnabled(false);
+  }
+  connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+}
+
+void HDRPostProcessingDockWidget::LogBuildTimes(const SBuildTimes& times) {
+  const double tInit = times.tInit, tBase = times.tBase;
+  const int nInit = times.nInit, nBase = times.nBase;
+  const double* tKind = times.tKind;
+  const int* nKind = times.nKind;
   auto line = [this](const char* label, double ms, int count) {
     const QString text = QLatin1String(label) + QString::number(qint64(ms)) + QStringLiteral(" ms (") +
                          QString::number(count) + QStringLiteral(")");
@@ -826,7 +877,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
   line(" ePOS    ", tKind[int(EPPControl::ePosition)], nKind[int(EPPControl::ePosition)]);
   line(" eCOLOR  ", tKind[int(EPPControl::eColor)], nKind[int(EPPControl::eColor)]);
   double total = tInit + tBase;
-  for (double k : tKind) total += k;
+  for (double k : times.tKind) total += k;
   const QString totalLine = QStringLiteral(" total   ") + QString::number(qint64(total)) + QStringLiteral(" ms");
   m_slStartupLog << totalLine;
   std::puts(totalLine.toLocal8Bit().constData());

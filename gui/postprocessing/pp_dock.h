@@ -39,6 +39,9 @@ class QSettings;
 class QStackedWidget;
 class QVBoxLayout;
 struct SPPDefinitionFile;
+struct SPPOperatorDefinition;
+struct SPPControlDefinition;
+enum class EPPControl;
 class CColorTonesPanel;
 class CFilmTypePanel;
 class CGreyConversionPanel;
@@ -445,8 +448,20 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void InitializeSRArea();
   void InitializeTonemappingPostprocessList(QWidget* parent);
   void InitializeFilterStack(QWidget* parent);
+  void ConnectFilterLists();
+  void BuildFilterStackFooter(QVBoxLayout* column);
   void LoadDefinitions();
   void LogStep(double ticks, const char* step);
+  // The parts of AddEffectsToStackedWidget: one page, one control of each
+  // kind (true: a control the page shows), and the startup log's times.
+  struct SBuildTimes;
+  QWidget* AddOperatorPage(const SPPOperatorDefinition& def);
+  bool AddComboControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout, SOperatorWidgets& w);
+  bool AddGeometryControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout, SOperatorWidgets& w);
+  void AddSliderControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout, SOperatorWidgets& w);
+  void AddPickerControl(EPPControl kind, const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
+                        SOperatorWidgets& w);
+  void LogBuildTimes(const SBuildTimes& times);
   void LoadRecordIntoPage(int k, const SPPOperator& record);
   void ClearOperatorStack();
   void RebuildStackActive();

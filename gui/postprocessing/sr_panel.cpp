@@ -18,6 +18,7 @@
 #include "core/engine.h"
 #include "files/image_files.h"
 #include "kit/combobox.h"
+#include "kit/control_table.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/hdrslider.h"
@@ -158,6 +159,131 @@ unsigned Bits(const std::array<QPushButton*, N>& buttons, const unsigned (&value
 float Rel(const HDRSlider* s) { return s ? s->relativeValue() : 0.0f; }
 bool On(const QPushButton* b) { return b && b->isChecked(); }
 
+
+using EControl = GUI::EControl;
+using Spec = GUI::SControlSpec;
+constexpr unsigned kToggle = GUI::eCONTROL_FLAT | GUI::eCONTROL_CHECKABLE;
+
+GUI::CControlHook MaxVisible(int count) {
+  return [count](QWidget* w) { static_cast<QComboBox*>(w)->setMaxVisibleItems(count); };
+}
+
+// The panel's look of the kit's controls: its texts and tooltips, flat
+// buttons, bare number boxes and sliders reset to their defaults.
+GUI::SControlLook PanelLook() {
+  GUI::SControlLook look;
+  look.text = [](const char* key) { return T(key); };
+  look.tip = [](const char* key) { return Tip(key); };
+  look.row = [](QBoxLayout* layout) {
+    auto* row = new QHBoxLayout();
+    layout->addLayout(row, 0);
+    return row;
+  };
+  // A slider's default is a fraction of its range, its unit as written.
+  look.make = [](const Spec& spec, int, QWidget* parent) -> QWidget* {
+    if (spec.eKind != EControl::eSlider) return nullptr;
+    return PanelSlider(parent, T(spec.pszText), T(spec.pszLeft), T(spec.pszRight), QString::fromUtf8(spec.pszUnit),
+                       int(spec.dMin), int(spec.dMax), float(spec.dDefault), nullptr, spec.pszStyle);
+  };
+  look.style = [](const Spec& spec, QWidget* w) {
+    if (spec.eKind == EControl::eSpinBox) SizeBoxLook(static_cast<GUI::CSpinBox*>(w), "QSpinBox");
+    if (spec.eKind == EControl::eDoubleSpinBox) SizeBoxLook(static_cast<GUI::CDoubleSpinBox*>(w), "QDoubleSpinBox");
+  };
+  return look;
+}
+
+std::vector<GUI::SControlItem> ZoomPresets() {
+  return {
+      {"Benutzer", 0},
+      {},
+      {" 72 Dpi", 2},
+      {" 96 Dpi", 3},
+      {" 144 Dpi", 4},
+      {" 300 Dpi", 5},
+      {" 600 Dpi", 6},
+      {" 1200 Dpi", 7},
+      {},
+      {" DVD", 29},
+      {" HDTV (720p)", 30},
+      {" Full HD (1080p)", 31},
+      {" WQHD (1440p)", 32},
+      {" UHDV-1", 33},
+      {" UDHV-2", 34},
+      {" UDHV-2a", 35},
+      {},
+      {" 2-fache Kantenlänge", 9},
+      {" 3-fache Kantenlänge", 10},
+      {" 4-fache Kantenlänge", 11},
+      {" 5-fache Kantenlänge", 12},
+      {" 6-fache Kantenlänge", 13},
+      {" 7-fache Kantenlänge", 14},
+      {" 8-fache Kantenlänge", 15},
+      {" 9-fache Kantenlänge", 16},
+      {" 10-fache Kantenlänge", 17},
+      {" 15-fache Kantenlänge", 18},
+      {" 20-fache Kantenlänge", 19},
+      {},
+      {" 2-fache Fläche", 21},
+      {" 3-fache Fläche", 22},
+      {" 4-fache Fläche", 23},
+      {" 5-fache Fläche", 24},
+      {" 10-fache Fläche", 25},
+      {" 20-fache Fläche", 26},
+      {" 50-fache Fläche", 27},
+      {},
+      {" Web small", 38},
+      {" Web medium", 39},
+      {" Web large", 40},
+  };
+}
+
+std::vector<GUI::SControlItem> FotoPresets() {
+  return {{"SR fotopreset Benutzer", 0},
+                 {},
+                 {"SR fotopreset Original", 2},
+                 {"SR fotopreset Naturlich", 3},
+                 {"SR fotopreset Konturen", 4},
+                 {"SR fotopreset Schärfen", 5},
+                 {"SR fotopreset Kristallklar", 6},
+                 {},
+                 {"SR fotopreset Porträt", 8},
+                 {"SR fotopreset weiches Porträt", 9},
+                 {},
+                 {"SR fotopreset geringe Jpg-Artefakte", 11},
+                 {"SR fotopreset mittlere Jpg-Artefakte", 12},
+                 {"SR fotopreset starke Jpg-Artefakte", 13},
+                 {},
+                 {"SR fotopreset geringe Jpg-Artefakte - hohe Schärfe", 15},
+                 {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
+                 {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
+                 {},
+                 {"SR fotopreset Dokumentenscan", 19},
+                 {"SR fotopreset altes Dokument", 20},
+                 {"SR fotopreset Software Screenshot", 21}};
+}
+
+const char* const kArtifactsGroove =
+    "stop:0 #2f2f2f, stop:0.05 #dfdfdf, stop:0.11 #3f3f3f, stop:0.18 #cfcfcf, stop:0.26 "
+    "#4f4f4f, stop:0.35 #bfbfbf, stop:0.45 #5f5f5f, stop:0.56 #afafaf, stop:0.68 #6f6f6f, "
+    "stop:0.82 #8f8f8f, stop:1 #7f7f7f";
+const char* const kSharpenGroove =
+    "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 "
+    "#3f3f3f, stop:0.65 #bfbfbf, stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, "
+    "stop:0.95 #bfbfbf, stop:1 #3f3f3f";
+const char* const kMicroDetailsGroove =
+    "stop:0 #7f7f7f, stop:0.10 #7f7f7f, stop:0.101 #777777, stop:0.20 #77777f, stop:0.201 #878787, stop:0.30 "
+    "#878787, stop:0.301 #6f6f6f, stop:0.40 #6f6656, stop:0.401 #8f8f8f, stop:0.50 #8f8f8f, stop:0.501 "
+    "#676767, stop:0.60 #676767, stop:0.601 #979797, stop:0.70 #979797, stop:0.701 #5f5f5f, stop:0.80 "
+    "#5f5f5f, stop:0.801 #9f9f9f, stop:0.90 #9f9f9f, stop:0.901 #575757, stop:1.0 #575757";
+const char* const kColorGroove =
+    "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 "
+    "#7faf7f, stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, "
+    "stop:0.75 #ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef";
+const char* const kGrainGroove =
+    "stop:0 #7f7f7f, stop:0.18 #6f6f6f, stop:0.32 #8f8f8f, stop:0.44 #5f5f5f, stop:0.55 "
+    "#9f9f9f, stop:0.65 #4f4f4f, stop:0.74 #afafaf, stop:0.82 #3f3f3f, stop:0.89 "
+    "#bfbfbf, stop:0.95 #2f2f2f, stop:1 #cfcfcf";
+
 }  // namespace
 
 // --- Host defaults ------------------------------------------------------------------
@@ -234,116 +360,61 @@ void CSRPanel::setHost(std::unique_ptr<ISRPanelHost> host) {
 }
 
 void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
-  QHBoxLayout* row = Row(layout);
-  const struct {
-    QPushButton** member;
-    const char* icon;
-    const char* tip;
-    QTextBrowser** browser;
-    int height;
-  } assist[] = {
-      {&m_pSRAssistFotoButton, "SR_Assist_foto1", "Tooltip SR Assist Foto Button", &m_pSRAssistFotoBrowser, 80},
-      {&m_pSRAssistTimeButton, "SR_Assist_time1", "Tooltip SR Assist Time Button", &m_pSRAssistTimeBrowser, 60},
-      {&m_pSRAssistRamButton, "SR_Assist_ram1", "Tooltip SR Assist Ram Button", &m_pSRAssistRamBrowser, 60},
-  };
-  for (const auto& a : assist) {
-    QPushButton* b = Flat(this, QString(), true, false);
-    b->setIcon(QIcon::fromTheme(QLatin1String(a.icon)));
-    b->setToolTip(Tip(a.tip));
-    b->setFixedHeight(48);
-    row->addWidget(b);
-    connect(b, &QPushButton::clicked, this, &CSRPanel::SRAssistButtonClicked);
-    *a.member = b;
-  }
-  for (const auto& a : assist) {
-    auto* t = new QTextBrowser(this);
-    t->setReadOnly(true);
-    t->setContextMenuPolicy(Qt::NoContextMenu);
-    t->setFixedHeight(a.height);
-    t->hide();
-    layout->addWidget(t);
-    *a.browser = t;
-  }
-  layout->addSpacing(15);
+  BuildAssistant(layout);
+  BuildZoomControls(layout);
+  BuildPixelSizes(layout);
+  BuildPrintSizes(layout);
+  BuildOutputButtons(layout);
+}
 
-  row = Row(layout);
+void CSRPanel::BuildAssistant(QVBoxLayout* layout) {
+  const auto assist = [this](const char* icon, const char* tip, QPushButton** member) {
+    return Spec{.eKind = EControl::eButton, .pszTip = tip, .pszIcon = icon, .iHeight = 48, .uFlags = kToggle,
+                .target = member, .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRAssistButtonClicked)}};
+  };
+  const auto browser = [](int height, QTextBrowser** member) {
+    return Spec{.eKind = EControl::eCustom, .iHeight = height, .uFlags = GUI::eCONTROL_HIDDEN, .target = member,
+                .fMake = [](QWidget* parent) {
+                  auto* t = new QTextBrowser(parent);
+                  t->setReadOnly(true);
+                  t->setContextMenuPolicy(Qt::NoContextMenu);
+                  return t;
+                }};
+  };
+  GUI::BuildControls(this, layout,
+                     {GUI::RowSpec(), assist("SR_Assist_foto1", "Tooltip SR Assist Foto Button", &m_pSRAssistFotoButton),
+                      assist("SR_Assist_time1", "Tooltip SR Assist Time Button", &m_pSRAssistTimeButton),
+                      assist("SR_Assist_ram1", "Tooltip SR Assist Ram Button", &m_pSRAssistRamButton),
+                      GUI::EndRowSpec(), browser(80, &m_pSRAssistFotoBrowser), browser(60, &m_pSRAssistTimeBrowser),
+                      browser(60, &m_pSRAssistRamBrowser), GUI::SpacingSpec(15)},
+                     PanelLook());
+}
+
+void CSRPanel::BuildZoomControls(QVBoxLayout* layout) {
+  QHBoxLayout* row = Row(layout);
   m_pSRZoomDefaultButton = DefaultsButton(this, "Tooltip SR ZoomDefault Button");
   connect(m_pSRZoomDefaultButton, &QPushButton::clicked, this, &CSRPanel::SRZoomDefaultButtonClicked);
   row->addWidget(m_pSRZoomDefaultButton);
   row->addWidget(Caption(this, T("SR Zoom Voreinstellung")));
 
-  row = Row(layout);
-  row->setSpacing(2);
-  static const char* const kSizeIcons[] = {"ZOOM_050", "ZOOM_200", "ZOOM_300", "ZOOM_400", "ZOOM_600", "ZOOM_800"};
-  static const char* const kSizeTips[] = {"Tooltip SR ZoomSize050 Button", "Tooltip SR ZoomSize200 Button",
-                                          "Tooltip SR ZoomSize300 Button", "Tooltip SR ZoomSize400 Button",
-                                          "Tooltip SR ZoomSize600 Button", "Tooltip SR ZoomSize800 Button"};
-  for (int i = 0; i < 6; ++i) {
-    QPushButton* b = Flat(this, QString(), true, false);
-    b->setIcon(QIcon::fromTheme(QLatin1String(kSizeIcons[i])));
-    b->setToolTip(Tip(kSizeTips[i]));
-    b->setFixedSize(S() / 6 + 36, 33 + 8 * L());
-    connect(b, &QPushButton::clicked, this, &CSRPanel::SRZoomSizeButtonClicked);
-    row->addWidget(b);
-    m_pSRZoomSizeButton[size_t(i)] = b;
-  }
+  Spec sizes{.eKind = EControl::eButtonRow, .iWidth = S() / 6 + 36, .iHeight = 33 + 8 * L(), .uFlags = kToggle,
+             .vItems = {{nullptr, {}, false, "Tooltip SR ZoomSize050 Button", "ZOOM_050"},
+                        {nullptr, {}, false, "Tooltip SR ZoomSize200 Button", "ZOOM_200"},
+                        {nullptr, {}, false, "Tooltip SR ZoomSize300 Button", "ZOOM_300"},
+                        {nullptr, {}, false, "Tooltip SR ZoomSize400 Button", "ZOOM_400"},
+                        {nullptr, {}, false, "Tooltip SR ZoomSize600 Button", "ZOOM_600"},
+                        {nullptr, {}, false, "Tooltip SR ZoomSize800 Button", "ZOOM_800"}},
+             .target = &m_pSRZoomSizeButton,
+             .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRZoomSizeButtonClicked)}};
+  GUI::BuildControls(this, layout, {GUI::RowSpec(), sizes}, PanelLook())->setSpacing(2);
 
-  m_pSRZoomPresetComboBox = new GUI::CComboBox(this, false);
-  m_pSRZoomPresetComboBox->setToolTip(Tip("Tooltip SR Zoom Preset ComboBox"));
-  const struct {
-    const char* text;
-    int data;
-  } presets[] = {
-      {"Benutzer", 0},
-      {nullptr, 0},
-      {" 72 Dpi", 2},
-      {" 96 Dpi", 3},
-      {" 144 Dpi", 4},
-      {" 300 Dpi", 5},
-      {" 600 Dpi", 6},
-      {" 1200 Dpi", 7},
-      {nullptr, 0},
-      {" DVD", 29},
-      {" HDTV (720p)", 30},
-      {" Full HD (1080p)", 31},
-      {" WQHD (1440p)", 32},
-      {" UHDV-1", 33},
-      {" UDHV-2", 34},
-      {" UDHV-2a", 35},
-      {nullptr, 0},
-      {" 2-fache Kantenlänge", 9},
-      {" 3-fache Kantenlänge", 10},
-      {" 4-fache Kantenlänge", 11},
-      {" 5-fache Kantenlänge", 12},
-      {" 6-fache Kantenlänge", 13},
-      {" 7-fache Kantenlänge", 14},
-      {" 8-fache Kantenlänge", 15},
-      {" 9-fache Kantenlänge", 16},
-      {" 10-fache Kantenlänge", 17},
-      {" 15-fache Kantenlänge", 18},
-      {" 20-fache Kantenlänge", 19},
-      {nullptr, 0},
-      {" 2-fache Fläche", 21},
-      {" 3-fache Fläche", 22},
-      {" 4-fache Fläche", 23},
-      {" 5-fache Fläche", 24},
-      {" 10-fache Fläche", 25},
-      {" 20-fache Fläche", 26},
-      {" 50-fache Fläche", 27},
-      {nullptr, 0},
-      {" Web small", 38},
-      {" Web medium", 39},
-      {" Web large", 40},
-  };
-  for (const auto& p : presets) {
-    if (p.text) m_pSRZoomPresetComboBox->addItem(T(p.text), p.data);
-    else m_pSRZoomPresetComboBox->insertSeparator(m_pSRZoomPresetComboBox->count());
-  }
-  m_pSRZoomPresetComboBox->setFixedHeight(24 + 8 * L());
-  m_pSRZoomPresetComboBox->setCurrentIndex(0);
-  m_pSRZoomPresetComboBox->setMaxVisibleItems(50);
-  connect(m_pSRZoomPresetComboBox, &QComboBox::currentIndexChanged, this, &CSRPanel::SRZoomPresetComboBoxChanged);
-  layout->addWidget(m_pSRZoomPresetComboBox);
+  GUI::BuildControls(
+      this, layout,
+      {{.eKind = EControl::eComboBox, .pszTip = "Tooltip SR Zoom Preset ComboBox", .iHeight = 24 + 8 * L(),
+        .vItems = ZoomPresets(), .iCurrent = 0, .target = &m_pSRZoomPresetComboBox,
+        .vHooks = {MaxVisible(50),
+                   GUI::Connect(&QComboBox::currentIndexChanged, this, &CSRPanel::SRZoomPresetComboBoxChanged)}}},
+      PanelLook());
 
   m_pSRZoomSlider =
       new HDRSlider(this, T("Zoom"), T("-"), T("+"), QStringLiteral("%"), 1, 20000, 1, 1, true, QString(), false, 100000);
@@ -355,28 +426,35 @@ void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
   m_pSRZoomSlider->setFontSizes(w, w, w, w);
   connect(m_pSRZoomSlider, &HDRSlider::valueUpdated, this, &CSRPanel::SRZoomSliderChanged);
   layout->addWidget(m_pSRZoomSlider);
+}
 
-  row = Row(layout);
-  row->addWidget(RowLabel(this, "SR Breite:"));
-  m_pSRSourceWidthSpinBox = SizeBox(this, 32, 9999999, QStringLiteral(" px"), nullptr);
-  m_pSRSourceWidthSpinBox->setReadOnly(true);
-  row->addWidget(m_pSRSourceWidthSpinBox);
-  row->addWidget(SignLabel(this, QString(QChar(0x2192))));
-  m_pSRDestWidthSpinBox = SizeBox(this, 32, 9999999, QStringLiteral(" px"), "Tooltip SR DestWidth Label");
-  row->addWidget(m_pSRDestWidthSpinBox);
-  connect(m_pSRDestWidthSpinBox, &QSpinBox::valueChanged, this, &CSRPanel::SRWidthSpinboxUpdated);
+void CSRPanel::BuildPixelSizes(QVBoxLayout* layout) {
+  const auto side = [this](const char* label, GUI::CSpinBox** source, GUI::CSpinBox** dest, const char* tip,
+                           void (CSRPanel::*updated)()) {
+    return std::vector<Spec>{
+        GUI::RowSpec(),
+        {.eKind = EControl::eCustom, .fMake = [label](QWidget* parent) { return RowLabel(parent, label); }},
+        {.eKind = EControl::eSpinBox, .pszUnit = " px", .dMin = 32, .dMax = 9999999,
+         .uFlags = GUI::eCONTROL_LITERAL | GUI::eCONTROL_READ_ONLY, .target = source},
+        {.eKind = EControl::eCustom,
+         .fMake = [](QWidget* parent) { return SignLabel(parent, QString(QChar(0x2192))); }},
+        {.eKind = EControl::eSpinBox, .pszTip = tip, .pszUnit = " px", .dMin = 32, .dMax = 9999999,
+         .uFlags = GUI::eCONTROL_LITERAL, .target = dest,
+         .vHooks = {GUI::Connect(&QSpinBox::valueChanged, this, updated)}},
+        GUI::EndRowSpec()};
+  };
+  std::vector<Spec> table =
+      side("SR Breite:", &m_pSRSourceWidthSpinBox, &m_pSRDestWidthSpinBox, "Tooltip SR DestWidth Label",
+           &CSRPanel::SRWidthSpinboxUpdated);
+  for (Spec& s : side("SR Höhe:", &m_pSRSourceHeightSpinBox, &m_pSRDestHeightSpinBox, "Tooltip SR DestHeight Label",
+                      &CSRPanel::SRHeightSpinboxUpdated))
+    table.push_back(std::move(s));
+  table.push_back(GUI::SpacingSpec(5));
+  GUI::BuildControls(this, layout, table, PanelLook());
+}
 
-  row = Row(layout);
-  row->addWidget(RowLabel(this, "SR Höhe:"));
-  m_pSRSourceHeightSpinBox = SizeBox(this, 32, 9999999, QStringLiteral(" px"), nullptr);
-  m_pSRSourceHeightSpinBox->setReadOnly(true);
-  row->addWidget(m_pSRSourceHeightSpinBox);
-  row->addWidget(SignLabel(this, QString(QChar(0x2192))));
-  m_pSRDestHeightSpinBox = SizeBox(this, 32, 9999999, QStringLiteral(" px"), "Tooltip SR DestHeight Label");
-  row->addWidget(m_pSRDestHeightSpinBox);
-  connect(m_pSRDestHeightSpinBox, &QSpinBox::valueChanged, this, &CSRPanel::SRHeightSpinboxUpdated);
-  layout->addSpacing(5);
-
+void CSRPanel::BuildPrintSizes(QVBoxLayout* layout) {
+  QHBoxLayout* row = nullptr;
   row = Row(layout);
   m_pSRFormatPlusButton = PlusButton(this, false);
   connect(m_pSRFormatPlusButton, &QPushButton::clicked, this, &CSRPanel::SRFormatPlusButtonClicked);
@@ -447,6 +525,10 @@ void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
   connect(m_pSRDestDpiSpinBox, &QSpinBox::valueChanged, this, &CSRPanel::SRDestDpiSpinboxUpdated);
   SetSRFormatPlusButtonState();
 
+}
+
+void CSRPanel::BuildOutputButtons(QVBoxLayout* layout) {
+  QHBoxLayout* row = nullptr;
   row = Row(layout);
   m_pSRSourceMegapixelLabel = new QLabel(QStringLiteral("---"), this);
   m_pSRSourceMegapixelLabel->setFixedWidth(S() / 3 + 130);
@@ -493,6 +575,12 @@ void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
 }
 
 void CSRPanel::BuildModeAndCacheSection(QVBoxLayout* layout) {
+  BuildModeSection(layout);
+  BuildPatchCacheSection(layout);
+  BuildQualityPresets(layout);
+}
+
+void CSRPanel::BuildModeSection(QVBoxLayout* layout) {
   m_pSRModeSeparator = Separator(this, 6, 3);
   layout->addWidget(m_pSRModeSeparator);
   QHBoxLayout* row = Row(layout);
@@ -517,8 +605,11 @@ void CSRPanel::BuildModeAndCacheSection(QVBoxLayout* layout) {
   SRModePlusButtonClicked();
   layout->addSpacing(15);
 
+}
+
+void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
   layout->addWidget(Separator(this, 1, 1));
-  row = Row(layout);
+  QHBoxLayout* row = Row(layout);
   m_pSRPatchCachePlusButton = PlusButton(this, true);
   m_pSRPatchCachePlusButton->setToolTip(Tip("Tooltip SR PatchCache Plus Button"));
   connect(m_pSRPatchCachePlusButton, &QPushButton::clicked, this, &CSRPanel::SRPatchCachePlusButtonClicked);
@@ -539,59 +630,49 @@ void CSRPanel::BuildModeAndCacheSection(QVBoxLayout* layout) {
   connect(m_pSRPatchCacheLengthComboBox, &QComboBox::currentIndexChanged, this,
           &CSRPanel::SRPatchCacheLengthComboBoxChanged);
   row->addWidget(m_pSRPatchCacheLengthComboBox);
-  row = Row(layout);
-  const struct {
-    QPushButton** member;
-    const char* icon;
-    const char* tip;
-    bool checked;
-  } sizes[] = {
-      {&m_pSRPatchCacheMemorySize5BitButton, "SR_PatchCache_VerySmall", "Tooltip SRPatchCacheMemorySize 5Bit Button", true},
-      {&m_pSRPatchCacheMemorySize6BitButton, "SR_PatchCache_Small", "Tooltip SRPatchCacheMemorySize 6Bit Button", true},
-      {&m_pSRPatchCacheMemorySize7BitButton, "SR_PatchCache_Big", "Tooltip SRPatchCacheMemorySize 7Bit Button", false},
+  const auto memory = [this](const char* icon, const char* tip, bool checked, QPushButton** member) {
+    return Spec{.eKind = EControl::eButton, .pszTip = tip, .pszIcon = icon, .iHeight = 34 + 8 * L(),
+                .uFlags = kToggle | (checked ? GUI::eCONTROL_CHECKED : 0u), .target = member,
+                .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRPatchCacheMemorySizeButtonClicked)}};
   };
-  for (const auto& s : sizes) {
-    QPushButton* b = Flat(this, QString(), true, s.checked);
-    b->setIcon(QIcon::fromTheme(QLatin1String(s.icon)));
-    b->setToolTip(Tip(s.tip));
-    b->setFixedHeight(34 + 8 * L());
-    connect(b, &QPushButton::clicked, this, &CSRPanel::SRPatchCacheMemorySizeButtonClicked);
-    row->addWidget(b);
-    *s.member = b;
-  }
-  row = Row(layout);
-  static const char* const kPrecisionTips[] = {
-      "Tooltip SRPatchCachePrecision 1.00 Button", "Tooltip SRPatchCachePrecision 1.25 Button",
-      "Tooltip SRPatchCachePrecision 1.50 Button", "Tooltip SRPatchCachePrecision 2.00 Button",
-      "Tooltip SRPatchCachePrecision 3.00 Button"};
-  for (int i = 0; i < 5; ++i) {
-    QPushButton* b = Flat(this, QString(), true, i == 4);
-    b->setIcon(QIcon::fromTheme(QStringLiteral("SR_PatchCache_Precision%1").arg(5 - i)));
-    b->setToolTip(Tip(kPrecisionTips[i]));
-    b->setFixedHeight(26 + 8 * L());
-    connect(b, &QPushButton::clicked, this, &CSRPanel::SRPatchCachePrecisionButtonClicked);
-    row->addWidget(b);
-    m_pSRPatchCachePrecisionButton[size_t(i)] = b;
-  }
-  row = Row(layout);
-  m_pSRPatchCacheMemoryFlushButton = Flat(this, QStringLiteral("Flush"), true, true);
-  m_pSRPatchCacheMemoryFlushButton->setFixedSize(60, 28);
-  m_pSRPatchCacheMemorySaveButton = Flat(this, QStringLiteral("Save PatchCache"), false, false);
-  m_pSRPatchCacheMemorySaveButton->setFixedHeight(28);
-  m_pSRPatchCacheMemoryClearButton = Flat(this, QStringLiteral("Clear"), false, false);
-  m_pSRPatchCacheMemoryClearButton->setFixedSize(60, 28);
-  connect(m_pSRPatchCacheMemorySaveButton, &QPushButton::clicked, this, &CSRPanel::SRPatchCacheMemorySaveButtonClicked);
-  connect(m_pSRPatchCacheMemoryClearButton, &QPushButton::clicked, this,
-          &CSRPanel::SRPatchCacheMemoryClearButtonClicked);
-  for (QPushButton* b : {m_pSRPatchCacheMemoryFlushButton, m_pSRPatchCacheMemorySaveButton,
-                         m_pSRPatchCacheMemoryClearButton})
-    row->addWidget(b);
+  const auto command = [this](const char* text, int width, unsigned flags, QPushButton** member,
+                              void (CSRPanel::*clicked)()) {
+    Spec s{.eKind = EControl::eButton, .pszText = text, .iWidth = width, .iHeight = 28,
+           .uFlags = GUI::eCONTROL_FLAT | GUI::eCONTROL_LITERAL | flags, .target = member};
+    if (clicked) s.vHooks.push_back(GUI::Connect(&QPushButton::clicked, this, clicked));
+    return s;
+  };
+  GUI::BuildControls(
+      this, layout,
+      {GUI::RowSpec(),
+       memory("SR_PatchCache_VerySmall", "Tooltip SRPatchCacheMemorySize 5Bit Button", true,
+              &m_pSRPatchCacheMemorySize5BitButton),
+       memory("SR_PatchCache_Small", "Tooltip SRPatchCacheMemorySize 6Bit Button", true,
+              &m_pSRPatchCacheMemorySize6BitButton),
+       memory("SR_PatchCache_Big", "Tooltip SRPatchCacheMemorySize 7Bit Button", false,
+              &m_pSRPatchCacheMemorySize7BitButton),
+       GUI::RowSpec(),
+       {.eKind = EControl::eButtonRow, .iHeight = 26 + 8 * L(), .uFlags = kToggle,
+        .vItems = {{nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.00 Button", "SR_PatchCache_Precision5"},
+                   {nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.25 Button", "SR_PatchCache_Precision4"},
+                   {nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.50 Button", "SR_PatchCache_Precision3"},
+                   {nullptr, {}, false, "Tooltip SRPatchCachePrecision 2.00 Button", "SR_PatchCache_Precision2"},
+                   {nullptr, {}, true, "Tooltip SRPatchCachePrecision 3.00 Button", "SR_PatchCache_Precision1"}},
+        .target = &m_pSRPatchCachePrecisionButton,
+        .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRPatchCachePrecisionButtonClicked)}},
+       GUI::RowSpec(),
+       command("Flush", 60, GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_CHECKED, &m_pSRPatchCacheMemoryFlushButton, nullptr),
+       command("Save PatchCache", 0, 0, &m_pSRPatchCacheMemorySaveButton, &CSRPanel::SRPatchCacheMemorySaveButtonClicked),
+       command("Clear", 60, 0, &m_pSRPatchCacheMemoryClearButton, &CSRPanel::SRPatchCacheMemoryClearButtonClicked)},
+      PanelLook());
   SRResetPatchCache();
   SRPatchCacheAreaUpdate();
   layout->addSpacing(15);
+}
 
+void CSRPanel::BuildQualityPresets(QVBoxLayout* layout) {
   layout->addWidget(Separator(this, 1, 1));
-  row = Row(layout);
+  QHBoxLayout* row = Row(layout);
   m_pSRDefaultButton = DefaultsButton(this, "Tooltip SR Default Button");
   connect(m_pSRDefaultButton, &QPushButton::clicked, this, &CSRPanel::SRDefaultButtonClicked);
   row->addWidget(m_pSRDefaultButton);
@@ -644,22 +725,20 @@ struct SGroupSpec {
 template <size_t N>
 QLabel* BuildGroup(CSRPanel* panel, QVBoxLayout* layout, const SGroupSpec& spec, std::array<QPushButton*, N>& arr,
                    const char* tip) {
-  auto* caption = new QLabel(spec.translated ? T(spec.caption) : QString::fromUtf8(spec.caption), panel);
-  layout->addWidget(caption);
-  QHBoxLayout* row = Row(layout);
+  const unsigned literal = spec.translated ? 0u : unsigned(GUI::eCONTROL_LITERAL);
+  Spec buttons{.eKind = EControl::eButtonRow, .pszTip = tip, .iHeight = spec.height > 0 ? spec.height : 24,
+               .uFlags = kToggle | GUI::eCONTROL_HIDDEN | literal, .iSecondRow = spec.secondRow, .target = &arr};
   for (size_t i = 0; i < N; ++i) {
-    if (spec.secondRow > 0 && int(i) == spec.secondRow) row = Row(layout);
-    const QString text = spec.translated ? T(spec.texts[i]) : QString::fromUtf8(spec.texts[i]);
     bool on = false;
     for (int c : spec.checked) on = on || c == int(i);
-    QPushButton* b = Flat(panel, text, true, on);
-    b->setFixedHeight(spec.height > 0 ? spec.height : 24);
-    if (tip) b->setToolTip(Tip(tip));
-    row->addWidget(b);
-    arr[i] = b;
+    buttons.vItems.push_back({spec.texts[i], {}, on});
   }
-  caption->hide();
-  for (QPushButton* b : arr) b->hide();
+  QLabel* caption = nullptr;
+  GUI::BuildControls(panel, layout,
+                     {{.eKind = EControl::eLabel, .pszText = spec.caption, .uFlags = GUI::eCONTROL_HIDDEN | literal,
+                       .target = &caption},
+                      GUI::RowSpec(), buttons},
+                     PanelLook());
   return caption;
 }
 
@@ -679,6 +758,14 @@ static std::vector<QPushButton*> All(const std::array<QPushButton*, N>& a) {
 }
 
 void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
+  BuildAliasGroups(layout);
+  BuildPatchGroups(layout);
+  BuildBigPatternGroups(layout);
+  RegisterOptionGroups();
+  BuildAdvancedQuality(layout);
+}
+
+void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
   const int big = 24 + 8 * L();
   BuildGroup(this, layout, {"Patch Deep Search", false, {"Aus", "2", "4", "8", "Max"}, {0}, 0, 0},
              m_pSRPatchDeepSearchButton, nullptr);
@@ -730,6 +817,12 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
              nullptr);
   BuildGroup(this, layout, {"Multi-Exponent Aliasing (Pattern Search)", false, {"Aus", "2x", "4x"}, {0}, 0, 0},
              m_pSRMultiExponentButton, nullptr);
+  gamma->show();
+  for (QPushButton* b : m_pSRGammaAliasButton) b->show();
+}
+
+void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
+  const int big = 24 + 8 * L();
   m_pSRSearchMetricLabel =
       BuildGroup(this, layout, {"Multi-Exponent Range (SRmet1, SRmet2)", false, {"2.0-1.5", "2.0-1.0", "2.0-0.5"}, {1}, 0, 0},
                  m_pSRSearchMetricButton, nullptr);
@@ -767,8 +860,6 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
        big,
        0},
       m_pSRSubPixelButton, "Tooltip SR SuperSampling Button");
-  gamma->show();
-  for (QPushButton* b : m_pSRGammaAliasButton) b->show();
   subPixel->show();
   for (int i = 0; i < 3; ++i) m_pSRSubPixelButton[size_t(i)]->show();
   layout->addSpacing(8);
@@ -788,6 +879,9 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout, {"Patch Gauss-Pyramid Depth", false, {"Off", "1", "2"}, {0}, 0, 0},
              m_pSRPatchGaussPyramidButton, nullptr);
   layout->addSpacing(15);
+}
+
+void CSRPanel::BuildBigPatternGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout,
              {"Big Pattern - Block Size",
               false,
@@ -815,6 +909,10 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout, {"Use Image Type", false, {"Original", "Materials", "Train Images"}, {0}, 0, 0},
              m_pSRBigPatternImageTypeButton, nullptr);
 
+}
+
+// The option groups in the order the click slot looks them up.
+void CSRPanel::RegisterOptionGroups() {
   AddGroup({m_pSRModeColorButton, m_pSRModeMonoButton}, eONE_OF_N, eNO_PRESET, eNO_PRESET);
   AddGroup(All(m_pSRPatchDeepSearchButton), eONE_OF_N, eQUALITY, eQUALITY);
   AddGroup(All(m_pSRPatchChannelFindDifferenceButton), eONE_OF_N, eQUALITY, eQUALITY);
@@ -843,7 +941,9 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
   AddGroup(All(m_pSRBigPatternBlendModeButton), eFREE, eQUALITY, eQUALITY);
   AddGroup(All(m_pSRBigPatternImageTypeButton), eFREE, eQUALITY, eQUALITY);
 
-  // Advanced quality group.
+}
+
+void CSRPanel::BuildAdvancedQuality(QVBoxLayout* layout) {
   QWidget* sep = Separator(this, 1, 1);
   sep->hide();
   layout->addWidget(sep);
@@ -1002,132 +1102,85 @@ void CSRPanel::BuildMethodSection(QVBoxLayout* layout) {
 }
 
 void CSRPanel::BuildFotoSection(QVBoxLayout* layout) {
+  BuildFotoPresets(layout);
+  BuildFotoSliders(layout);
+  SetSRPatchMethodPlusButtonState();
+  SetSRFotoSettingsPlusButtonState();
+  layout->addSpacing(30);
+}
+
+void CSRPanel::BuildFotoPresets(QVBoxLayout* layout) {
   QHBoxLayout* row = Row(layout);
   m_pSRFotoSettingsPlusButton = PlusButton(this, true);
   connect(m_pSRFotoSettingsPlusButton, &QPushButton::clicked, this, &CSRPanel::SRFotoSettingsPlusButtonClicked);
   row->addWidget(m_pSRFotoSettingsPlusButton);
   m_pSRFotoSettingsLabel = Caption(this, T("SR Photographic settings"));
   row->addWidget(m_pSRFotoSettingsLabel);
-  row = Row(layout);
-  static const char* const kKernelTips[] = {"Tooltip SR Sharpen LocalKernel Inaktiv", "Tooltip SR Sharpen LocalKernel Size1",
-                                            "Tooltip SR Sharpen LocalKernel Size2", "Tooltip SR Sharpen LocalKernel Size3"};
-  for (int i = 0; i < 4; ++i) {
-    QPushButton* b = Flat(this, QString(), true, i == 0);
-    b->setIcon(QIcon::fromTheme(QStringLiteral("SharpenLocalSize%1").arg(i)));
-    b->setToolTip(Tip(kKernelTips[i]));
-    b->setFixedHeight(32 + 8 * L());
-    b->hide();
-    row->addWidget(b);
-    m_pSRSharpenLocalKernelButton[size_t(i)] = b;
-  }
+  GUI::BuildControls(
+      this, layout,
+      {GUI::RowSpec(),
+       {.eKind = EControl::eButtonRow, .iHeight = 32 + 8 * L(), .uFlags = kToggle | GUI::eCONTROL_HIDDEN,
+        .vItems = {{nullptr, {}, true, "Tooltip SR Sharpen LocalKernel Inaktiv", "SharpenLocalSize0"},
+                   {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size1", "SharpenLocalSize1"},
+                   {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size2", "SharpenLocalSize2"},
+                   {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size3", "SharpenLocalSize3"}},
+        .target = &m_pSRSharpenLocalKernelButton},
+       GUI::EndRowSpec(),
+       {.eKind = EControl::eComboBox, .pszTip = "Tooltip SR Zoom Fotosettings ComboBox", .iHeight = 24 + 8 * L(),
+        .vItems = FotoPresets(), .iCurrent = 1, .target = &m_pSRFotoSettingsComboBox,
+        .vHooks = {MaxVisible(30),
+                   GUI::Connect(&QComboBox::currentIndexChanged, this, &CSRPanel::SRFotoSettingsComboBoxChanged)}}},
+      PanelLook());
   AddGroup(All(m_pSRSharpenLocalKernelButton), eONE_OF_N, eFOTO, eFOTO);
+}
 
-  m_pSRFotoSettingsComboBox = new GUI::CComboBox(this, false);
-  const struct {
-    const char* text;
-    int data;
-  } presets[] = {{"SR fotopreset Benutzer", 0},
-                 {nullptr, 0},
-                 {"SR fotopreset Original", 2},
-                 {"SR fotopreset Naturlich", 3},
-                 {"SR fotopreset Konturen", 4},
-                 {"SR fotopreset Schärfen", 5},
-                 {"SR fotopreset Kristallklar", 6},
-                 {nullptr, 0},
-                 {"SR fotopreset Porträt", 8},
-                 {"SR fotopreset weiches Porträt", 9},
-                 {nullptr, 0},
-                 {"SR fotopreset geringe Jpg-Artefakte", 11},
-                 {"SR fotopreset mittlere Jpg-Artefakte", 12},
-                 {"SR fotopreset starke Jpg-Artefakte", 13},
-                 {nullptr, 0},
-                 {"SR fotopreset geringe Jpg-Artefakte - hohe Schärfe", 15},
-                 {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
-                 {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
-                 {nullptr, 0},
-                 {"SR fotopreset Dokumentenscan", 19},
-                 {"SR fotopreset altes Dokument", 20},
-                 {"SR fotopreset Software Screenshot", 21}};
-  for (const auto& p : presets) {
-    if (p.text) m_pSRFotoSettingsComboBox->addItem(T(p.text), p.data);
-    else m_pSRFotoSettingsComboBox->insertSeparator(m_pSRFotoSettingsComboBox->count());
-  }
-  m_pSRFotoSettingsComboBox->setCurrentIndex(1);
-  m_pSRFotoSettingsComboBox->setMaxVisibleItems(30);
-  m_pSRFotoSettingsComboBox->setFixedHeight(24 + 8 * L());
-  m_pSRFotoSettingsComboBox->setToolTip(Tip("Tooltip SR Zoom Fotosettings ComboBox"));
-  connect(m_pSRFotoSettingsComboBox, &QComboBox::currentIndexChanged, this, &CSRPanel::SRFotoSettingsComboBoxChanged);
-  layout->addWidget(m_pSRFotoSettingsComboBox);
-
-  auto slider = [&](const char* title, const char* left, const char* right, int min, int max, float f, const char* tip,
-                    const char* groove) {
-    HDRSlider* s = PanelSlider(this, T(title), T(left), T(right), QStringLiteral("%"), min, max, f, tip, groove);
-    connect(s, &HDRSlider::valueUpdated, this, &CSRPanel::SRFotoSettingsSliderChanged);
-    layout->addWidget(s);
-    return s;
+void CSRPanel::BuildFotoSliders(QVBoxLayout* layout) {
+  const auto slider = [this](const char* title, int min, int max, float fraction, const char* tip, const char* groove,
+                             HDRSlider** member, const char* left = "-", const char* right = "+") {
+    return Spec{.eKind = EControl::eSlider, .pszText = title, .pszTip = tip, .pszLeft = left, .pszRight = right,
+                .pszUnit = "%", .pszStyle = groove, .dMin = double(min), .dMax = double(max),
+                .dDefault = double(fraction), .target = member,
+                .vHooks = {GUI::Connect(&HDRSlider::valueUpdated, this, &CSRPanel::SRFotoSettingsSliderChanged)}};
   };
-  m_pSRArtifactsSlider = slider("Artefakte", "+", "-", 0, 100, 0.0f, "Tooltip SR Artifacts Slider",
-                                "stop:0 #2f2f2f, stop:0.05 #dfdfdf, stop:0.11 #3f3f3f, stop:0.18 #cfcfcf, stop:0.26 "
-                                "#4f4f4f, stop:0.35 #bfbfbf, stop:0.45 #5f5f5f, stop:0.56 #afafaf, stop:0.68 #6f6f6f, "
-                                "stop:0.82 #8f8f8f, stop:1 #7f7f7f");
-  m_pSRSharpenSlider = slider("Schärfe", "-", "+", 0, 100, 0.0f, "Tooltip SR Sharpen Slider",
-                              "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 "
-                              "#3f3f3f, stop:0.65 #bfbfbf, stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, "
-                              "stop:0.95 #bfbfbf, stop:1 #3f3f3f");
-  layout->addSpacing(6);
-  m_pSRSharpenOverdriveLabel = new QLabel(T("Sharpen Overdrive Mode"), this);
-  layout->addWidget(m_pSRSharpenOverdriveLabel);
-  row = Row(layout);
-  const struct {
-    const char* text;
-    const char* tip;
-  } overdrive[] = {{"Inaktiv", "Tooltip SR Sharpen Overdrive Inaktiv"},
-                   {"Fein", "Tooltip SR Sharpen Overdrive Fein"},
-                   {"Hoch", "Tooltip SR Sharpen Overdrive Hoch"}};
-  for (int i = 0; i < 3; ++i) {
-    QPushButton* b = Flat(this, T(overdrive[i].text), true, i == 0);
-    b->setToolTip(Tip(overdrive[i].tip));
-    b->setFixedHeight(24 + 8 * L());
-    row->addWidget(b);
-    m_pSRSharpenOverdriveButton[size_t(i)] = b;
-  }
+  const auto spacer = [](QLabel** member) {
+    return Spec{.eKind = EControl::eCustom, .iHeight = 10, .target = member, .fMake = [](QWidget*) {
+                  return static_cast<QWidget*>(new QLabel());
+                }};
+  };
+  const GUI::CControlHook spaced = [](QWidget* w) {
+    auto* b = static_cast<QPushButton*>(w);
+    b->setText(QStringLiteral("  ") + b->text());
+  };
+  GUI::BuildControls(
+      this, layout,
+      {slider("Artefakte", 0, 100, 0.0f, "Tooltip SR Artifacts Slider", kArtifactsGroove, &m_pSRArtifactsSlider, "+",
+              "-"),
+       slider("Schärfe", 0, 100, 0.0f, "Tooltip SR Sharpen Slider", kSharpenGroove, &m_pSRSharpenSlider),
+       GUI::SpacingSpec(6),
+       {.eKind = EControl::eLabel, .pszText = "Sharpen Overdrive Mode", .target = &m_pSRSharpenOverdriveLabel},
+       GUI::RowSpec(),
+       {.eKind = EControl::eButtonRow, .iHeight = 24 + 8 * L(), .uFlags = kToggle,
+        .vItems = {{"Inaktiv", {}, true, "Tooltip SR Sharpen Overdrive Inaktiv"},
+                   {"Fein", {}, false, "Tooltip SR Sharpen Overdrive Fein"},
+                   {"Hoch", {}, false, "Tooltip SR Sharpen Overdrive Hoch"}},
+        .target = &m_pSRSharpenOverdriveButton},
+       GUI::EndRowSpec(), spacer(&m_pSRFotoSpacerLabel1),
+       slider("Mikrodetails", 0, 100, 0.0f, "Tooltip SR Contrast Slider", kMicroDetailsGroove,
+              &m_pSRMicroDetailsSlider),
+       slider("Helligkeit", -100, 100, 0.5f, "Tooltip SR Brightness Slider", "stop:0 #0f0f0f, stop:1 #efefef",
+              &m_pSRBrightnessSlider),
+       slider("Farbe", 0, 200, 0.5f, "Tooltip SR Color Slider", kColorGroove, &m_pSRColorSlider),
+       spacer(&m_pSRFotoSpacerLabel2),
+       slider("Fraktales Korn", 0, 100, 0.0f, "Tooltip SR Grain Slider", kGrainGroove, &m_pSRFractalGrainSlider),
+       GUI::RowSpec(),
+       {.eKind = EControl::eButtonRow, .iHeight = 24 + 4 * L(), .uFlags = kToggle,
+        .vItems = {{"RGB", {}, true, "Tooltip SR GrainSpace RGB", "Space_RGB"},
+                   {"HSV", {}, false, "Tooltip SR GrainSpace HSV", "Space_HSV"},
+                   {"HSL", {}, false, "Tooltip SR GrainSpace HSL", "Space_HSL"}},
+        .target = &m_pSRGrainSpaceButton, .vHooks = {spaced}}},
+      PanelLook());
   AddGroup(All(m_pSRSharpenOverdriveButton), eONE_OF_N, eFOTO, eFOTO);
-  m_pSRFotoSpacerLabel1 = new QLabel();
-  m_pSRFotoSpacerLabel1->setFixedHeight(10);
-  layout->addWidget(m_pSRFotoSpacerLabel1);
-  m_pSRMicroDetailsSlider =
-      slider("Mikrodetails", "-", "+", 0, 100, 0.0f, "Tooltip SR Contrast Slider",
-             "stop:0 #7f7f7f, stop:0.10 #7f7f7f, stop:0.101 #777777, stop:0.20 #77777f, stop:0.201 #878787, stop:0.30 "
-             "#878787, stop:0.301 #6f6f6f, stop:0.40 #6f6656, stop:0.401 #8f8f8f, stop:0.50 #8f8f8f, stop:0.501 "
-             "#676767, stop:0.60 #676767, stop:0.601 #979797, stop:0.70 #979797, stop:0.701 #5f5f5f, stop:0.80 "
-             "#5f5f5f, stop:0.801 #9f9f9f, stop:0.90 #9f9f9f, stop:0.901 #575757, stop:1.0 #575757");
-  m_pSRBrightnessSlider = slider("Helligkeit", "-", "+", -100, 100, 0.5f, "Tooltip SR Brightness Slider",
-                                 "stop:0 #0f0f0f, stop:1 #efefef");
-  m_pSRColorSlider = slider("Farbe", "-", "+", 0, 200, 0.5f, "Tooltip SR Color Slider",
-                            "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 "
-                            "#7faf7f, stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, "
-                            "stop:0.75 #ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef");
-  m_pSRFotoSpacerLabel2 = new QLabel();
-  m_pSRFotoSpacerLabel2->setFixedHeight(10);
-  layout->addWidget(m_pSRFotoSpacerLabel2);
-  m_pSRFractalGrainSlider = slider("Fraktales Korn", "-", "+", 0, 100, 0.0f, "Tooltip SR Grain Slider",
-                                   "stop:0 #7f7f7f, stop:0.18 #6f6f6f, stop:0.32 #8f8f8f, stop:0.44 #5f5f5f, stop:0.55 "
-                                   "#9f9f9f, stop:0.65 #4f4f4f, stop:0.74 #afafaf, stop:0.82 #3f3f3f, stop:0.89 "
-                                   "#bfbfbf, stop:0.95 #2f2f2f, stop:1 #cfcfcf");
-  row = Row(layout);
-  static const char* const kSpaces[] = {"RGB", "HSV", "HSL"};
-  for (int i = 0; i < 3; ++i) {
-    QPushButton* b = Flat(this, QStringLiteral("  ") + T(kSpaces[i]), true, i == 0);
-    b->setIcon(QIcon::fromTheme(QStringLiteral("Space_%1").arg(QLatin1String(kSpaces[i]))));
-    b->setToolTip(Tip(QStringLiteral("Tooltip SR GrainSpace %1").arg(QLatin1String(kSpaces[i])).toLatin1().constData()));
-    b->setFixedHeight(24 + 4 * L());
-    row->addWidget(b);
-    m_pSRGrainSpaceButton[size_t(i)] = b;
-  }
   AddGroup(All(m_pSRGrainSpaceButton), eONE_OF_N, eFOTO, eFOTO);
-  SetSRPatchMethodPlusButtonState();
-  SetSRFotoSettingsPlusButtonState();
-  layout->addSpacing(30);
 }
 
 void CSRPanel::BuildMaterialsAndTraining(QVBoxLayout* layout) {

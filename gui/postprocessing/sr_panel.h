@@ -362,11 +362,26 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
 
   // Builders of the sections, in panel order.
   void BuildSizeSection(QVBoxLayout* layout);
+  void BuildAssistant(QVBoxLayout* layout);
+  void BuildZoomControls(QVBoxLayout* layout);
+  void BuildPixelSizes(QVBoxLayout* layout);
+  void BuildPrintSizes(QVBoxLayout* layout);
+  void BuildOutputButtons(QVBoxLayout* layout);
   void BuildModeAndCacheSection(QVBoxLayout* layout);
+  void BuildModeSection(QVBoxLayout* layout);
+  void BuildPatchCacheSection(QVBoxLayout* layout);
+  void BuildQualityPresets(QVBoxLayout* layout);
   void BuildOptionGroups(QVBoxLayout* layout);
+  void BuildAliasGroups(QVBoxLayout* layout);
+  void BuildPatchGroups(QVBoxLayout* layout);
+  void BuildBigPatternGroups(QVBoxLayout* layout);
+  void RegisterOptionGroups();
+  void BuildAdvancedQuality(QVBoxLayout* layout);
   void BuildMaskedGrain(QVBoxLayout* layout);
   void BuildMethodSection(QVBoxLayout* layout);
   void BuildFotoSection(QVBoxLayout* layout);
+  void BuildFotoPresets(QVBoxLayout* layout);
+  void BuildFotoSliders(QVBoxLayout* layout);
   void BuildMaterialsAndTraining(QVBoxLayout* layout);
   // Size helpers.
   void ImageSize(int* w0, int* h0, int* w, int* h) const;

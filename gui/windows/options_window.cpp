@@ -27,6 +27,7 @@
 #include "core/parameters.h"
 #include "mp_types.h"
 #include "kit/combobox.h"
+#include "kit/control_table.h"
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
@@ -172,6 +173,74 @@ void SetIndex(GUI::CComboBox* box, int index) {
   if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
 }
 
+
+using EControl = GUI::EControl;
+using Spec = GUI::SControlSpec;
+
+// The window's look of the kit's controls: left-aligned rows, combo boxes
+// and number boxes that grow on a large screen.
+GUI::SControlLook OptionsLook() {
+  GUI::SControlLook look;
+  look.text = [](const char* key) { return Tr(key); };
+  look.tip = [](const char* key) { return Tip(key); };
+  look.row = [](QBoxLayout* parent) { return Row(parent); };
+  look.style = [](const Spec& spec, QWidget* w) {
+    if (spec.eKind == EControl::eComboBox && Large()) w->setFixedHeight(32);
+    if (spec.eKind == EControl::eDoubleSpinBox) {
+      auto* box = static_cast<GUI::CDoubleSpinBox*>(w);
+      box->setFixedHeight(Sz(24, 32));
+      box->setAccelerated(true);
+      box->setContextMenuPolicy(Qt::NoContextMenu);
+      box->setAlignment(Qt::AlignCenter);
+    }
+  };
+  return look;
+}
+
+template <class W, class... A>
+GUI::CControlHook Changed(HDROptionsWindow* window, void (W::*signal)(A...)) {
+  return GUI::Connect(signal, window, &HDROptionsWindow::anythingChanged);
+}
+
+GUI::CControlHook MaxVisible(int count) {
+  return [count](QWidget* w) { static_cast<QComboBox*>(w)->setMaxVisibleItems(count); };
+}
+
+GUI::CControlHook NoContextMenu() {
+  return [](QWidget* w) { w->setContextMenuPolicy(Qt::NoContextMenu); };
+}
+
+Spec LabelSpec(const char* key, int width) { return Spec{.eKind = EControl::eLabel, .pszText = key, .iWidth = width}; }
+
+Spec CheckSpec(const char* key, const char* tip, QCheckBox** member, std::vector<GUI::CControlHook> hooks,
+               unsigned flags = 0) {
+  return Spec{.eKind = EControl::eCheckBox, .pszText = key, .pszTip = tip, .uFlags = flags, .target = member,
+              .vHooks = std::move(hooks)};
+}
+
+Spec SliderSpec(const char* title, const char* left, const char* right, const char* unit, int min, int max, int step,
+                const char* grooves, int defaultValue, const char* tip, HDRSlider** member, GUI::CControlHook hook) {
+  return Spec{.eKind = EControl::eSlider, .pszText = title, .pszTip = tip, .pszLeft = left, .pszRight = right,
+              .pszUnit = unit, .pszStyle = grooves, .dMin = double(min), .dMax = double(max), .dStep = double(step),
+              .dDefault = double(defaultValue), .iWidth = SliderWidth(), .uFlags = GUI::eCONTROL_TRACKING,
+              .target = member, .vHooks = {std::move(hook)}};
+}
+
+// A picture area of the calculation page.
+Spec PictureSpec(int width, int height, const char* tip, QLabel** member) {
+  return Spec{.eKind = EControl::eCustom, .pszTip = tip, .iWidth = width, .iHeight = height, .target = member,
+              .fMake = [](QWidget* parent) {
+                auto* label = new QLabel(parent);
+                label->setAlignment(Qt::AlignCenter);
+                label->setScaledContents(false);
+                label->setStyleSheet(GUI::ExpandStyleSheet(
+                    QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; "
+                                   "background: rgb(%1,%1,%1);")
+                        .arg(46)));
+                return label;
+              }};
+}
+
 }  // namespace
 
 QString HDROptionsWindow::OptionsFilePath() { return COptionsFile::DefaultPath(); }
@@ -254,8 +323,12 @@ HDROptionsWindow::~HDROptionsWindow() {
 
 void HDROptionsWindow::buildProgramPage() {
   m_pProgramPage = Page("properties_program");
-  QWidget* page = m_pProgramPage;
+  buildStandardPaths(m_pProgramPage);
+  buildDisplayGroups(m_pProgramPage);
+  buildProjectGroups(m_pProgramPage);
+}
 
+void HDROptionsWindow::buildStandardPaths(QWidget* page) {
   QGroupBox* paths = Group(page, "Standardpfade");
   auto* pathsRow = new QHBoxLayout(paths);
   pathsRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -267,113 +340,117 @@ void HDROptionsWindow::buildProgramPage() {
     row->setSpacing(10);
     row->setContentsMargins(0, 0, 0, 0);
     pathsColumn->addLayout(row);
-    m_pStandardPathLabel[i] = Label(paths, row, Tr(kPathLabels[i]), Sz(160, 240));
-    m_pStandardPathEdit[i] = new GUI::CLineEdit(1, QString(), paths);
-    m_pStandardPathEdit[i]->setFixedSize(Sz(400, 500), Sz(24, 32));
-    m_pStandardPathEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pStandardPathEdit[i]->setToolTip(Tip(kPathTips[i]));
-    row->addWidget(m_pStandardPathEdit[i]);
-    m_pStandardPathButton[i] = new QPushButton(QStringLiteral("..."), paths);
-    m_pStandardPathButton[i]->setFixedSize(64, Sz(24, 32));
-    m_pStandardPathButton[i]->setToolTip(Tip("Pfad auswählen"));
-    m_pStandardPathButton[i]->setAutoDefault(false);
-    row->addWidget(m_pStandardPathButton[i]);
+    const unsigned hidden = i == 0 || i == 1 || i == 4 ? unsigned(GUI::eCONTROL_HIDDEN) : 0u;
+    GUI::BuildControls(
+        paths, row,
+        {{.eKind = EControl::eLabel, .pszText = kPathLabels[i], .iWidth = Sz(160, 240), .uFlags = hidden,
+          .target = &m_pStandardPathLabel[std::size_t(i)]},
+         {.eKind = EControl::eLineEdit, .pszTip = kPathTips[i], .iWidth = Sz(400, 500), .iHeight = Sz(24, 32),
+          .uFlags = hidden, .target = &m_pStandardPathEdit[std::size_t(i)], .vHooks = {NoContextMenu()}},
+         {.eKind = EControl::eButton, .pszText = "...", .pszTip = "Pfad auswählen", .iWidth = 64,
+          .iHeight = Sz(24, 32), .uFlags = hidden | GUI::eCONTROL_LITERAL | GUI::eCONTROL_NO_AUTO_DEFAULT,
+          .target = &m_pStandardPathButton[std::size_t(i)]}},
+        OptionsLook());
     connect(m_pStandardPathEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pStandardPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
-    if (i == 0 || i == 1 || i == 4)
-      for (QWidget* w : std::initializer_list<QWidget*>{m_pStandardPathLabel[i], m_pStandardPathEdit[i],
-                                                        m_pStandardPathButton[i]})
-        w->hide();
   }
+}
 
+void HDROptionsWindow::buildDisplayGroups(QWidget* page) {
+  const GUI::SControlLook look = OptionsLook();
   QGroupBox* gamma = Group(page, "Gamma Optionen");
-  QHBoxLayout* row = Row(GroupColumn(gamma));
-  Label(gamma, row, Tr("HDR Gamma-Wert"), 160);
-  m_pGammaSpinBox = DoubleBox(gamma, row, 65, 1, 0.1, "Tooltip HDR Gamma Wert");
-  m_pGammaSpinBox->setRange(0.1, 9.9);
-  row->addSpacing(110);
-  Label(gamma, row, Tr("Wird nur bei Fließkomma-Bildformaten genutzt."), 0);
-  m_pGammaViewCheckBox = Check(gamma, row, "HDR-Gamma in der Bildanzeige", "Tooltip HDR Gamma View");
-  m_pGammaViewCheckBox->hide();
-  connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
-  connect(m_pGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(
+      gamma, GroupColumn(gamma),
+      {GUI::RowSpec(), LabelSpec("HDR Gamma-Wert", 160),
+       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip HDR Gamma Wert", .dMin = 0.1, .dMax = 9.9, .dStep = 0.1,
+        .iDecimals = 1, .iWidth = 65, .target = &m_pGammaSpinBox, .vHooks = {Changed(this, &QDoubleSpinBox::valueChanged)}},
+       GUI::SpacingSpec(110), LabelSpec("Wird nur bei Fließkomma-Bildformaten genutzt.", 0),
+       CheckSpec("HDR-Gamma in der Bildanzeige", "Tooltip HDR Gamma View", &m_pGammaViewCheckBox,
+                 {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_HIDDEN)},
+      look);
   gamma->hide();
 
   QGroupBox* language = Group(page, "Sprache");
-  row = Row(GroupColumn(language));
-  Label(language, row, Tr("Anzeigesprache"), 160);
-  m_pLanguageComboBox = Combo(language, row, 150, nullptr);
+  std::vector<GUI::SControlItem> languages;
   CRuntimeSettings* runtime = CRuntimeSettings::Instance();
   for (const SLanguage& l : kLanguages)
-    if (runtime->HasTranslation(QLatin1String(l.locale)))
-      m_pLanguageComboBox->addItem(Tr(l.name), QLatin1String(l.locale));
-  if (m_pLanguageComboBox->count() == 0) m_pLanguageComboBox->addItem(Tr("English GB"), QStringLiteral("en_GB"));
-  m_pLanguageComboBox->setMaxVisibleItems(20);
-  selectCurrentLanguage();
-  row->addSpacing(10);
-  m_pRestartLabel = Label(language, row, Tr("Erfordert einen Neustart des Programms."), 0);
-  connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+    if (runtime->HasTranslation(QLatin1String(l.locale))) languages.push_back({l.name, QLatin1String(l.locale)});
+  if (languages.empty()) languages.push_back({"English GB", QStringLiteral("en_GB")});
+  GUI::BuildControls(
+      language, GroupColumn(language),
+      {GUI::RowSpec(), LabelSpec("Anzeigesprache", 160),
+       {.eKind = EControl::eComboBox, .iWidth = 150, .vItems = languages, .target = &m_pLanguageComboBox,
+        .vHooks = {MaxVisible(20), [this](QWidget*) { selectCurrentLanguage(); },
+                   Changed(this, &QComboBox::currentIndexChanged)}},
+       GUI::SpacingSpec(10),
+       {.eKind = EControl::eLabel, .pszText = "Erfordert einen Neustart des Programms.", .target = &m_pRestartLabel}},
+      look);
 
   m_pOpenCLGroup = Group(page, "GPU Beschleunigung");
-  row = Row(GroupColumn(m_pOpenCLGroup));
-  m_pOpenCLActivatedCheckBox = Check(m_pOpenCLGroup, row, "OpenCL verwenden", "OpenCL aktivieren/deaktivieren");
-  m_pOpenCLActivatedCheckBox->setEnabled(MP_UI_GetCalcForceMode() == MP_CALCMODE_NONE);
-  connect(m_pOpenCLActivatedCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  const bool openCLChoice = MP_UI_GetCalcForceMode() == MP_CALCMODE_NONE;
+  GUI::BuildControls(m_pOpenCLGroup, GroupColumn(m_pOpenCLGroup),
+                     {GUI::RowSpec(), CheckSpec("OpenCL verwenden", "OpenCL aktivieren/deaktivieren",
+                                                &m_pOpenCLActivatedCheckBox, {Changed(this, &QCheckBox::toggled)},
+                                                openCLChoice ? 0u : unsigned(GUI::eCONTROL_DISABLED))},
+                     look);
   if (!m_pOpenCLActivatedCheckBox->isEnabled()) m_pOpenCLGroup->hide();
 
   QGroupBox* tips = Group(page, "Groupbox ToolTips");
-  row = new QHBoxLayout(tips);
-  m_pToolTipsCheckBox = Check(tips, row, "ToolTips Aktivieren", "ToolTips aktivieren/deaktivieren");
-  m_pToolTipsCheckBox->setChecked(true);
-  connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(tips, new QHBoxLayout(tips),
+                     {CheckSpec("ToolTips Aktivieren", "ToolTips aktivieren/deaktivieren", &m_pToolTipsCheckBox,
+                                {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_CHECKED)},
+                     look);
   tips->show();
-
   QGroupBox* status = Group(page, "Groupbox StatusBar");
-  row = new QHBoxLayout(status);
-  m_pStatusbarCheckBox = Check(status, row, "Statusleiste anzeigen", "Statusbar anzeigen/nicht anzeigen");
-  m_pStatusbarCheckBox->setChecked(true);
-  connect(m_pStatusbarCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(status, new QHBoxLayout(status),
+                     {CheckSpec("Statusleiste anzeigen", "Statusbar anzeigen/nicht anzeigen", &m_pStatusbarCheckBox,
+                                {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_CHECKED)},
+                     look);
   status->show();
 
   QGroupBox* progress = Group(page, "Fortschrittsanzeige");
-  row = Row(GroupColumn(progress));
-  Label(progress, row, Tr("Fortschrittsbalken:"), 160);
-  m_pProgressBarComboBox = Combo(progress, row, 250, "tooltip ProgressBar ComboBox");
-  for (const char* item : {"ProgressBar Nie", "ProgressBar nach 1/2 Sekunden", "ProgressBar nach 1 Sekunden",
-                           "ProgressBar Immer"})
-    m_pProgressBarComboBox->addItem(Tr(item));
-  m_pProgressBarComboBox->setCurrentIndex(3);
-  SetProgressMode(3);
-  connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, [](int index) { SetProgressMode(index); });
-  connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(
+      progress, GroupColumn(progress),
+      {GUI::RowSpec(), LabelSpec("Fortschrittsbalken:", 160),
+       {.eKind = EControl::eComboBox, .pszTip = "tooltip ProgressBar ComboBox", .iWidth = 250,
+        .vItems = {{"ProgressBar Nie"}, {"ProgressBar nach 1/2 Sekunden"}, {"ProgressBar nach 1 Sekunden"},
+                   {"ProgressBar Immer"}},
+        .iCurrent = 3, .target = &m_pProgressBarComboBox,
+        .vHooks = {[](QWidget*) { SetProgressMode(3); },
+                   GUI::Connect(&QComboBox::currentIndexChanged, this, [](int index) { SetProgressMode(index); }),
+                   Changed(this, &QComboBox::currentIndexChanged)}}},
+      look);
+}
 
+void HDROptionsWindow::buildProjectGroups(QWidget* page) {
+  const GUI::SControlLook look = OptionsLook();
   QGroupBox* projects = Group(page, "Projekte");
-  row = Row(GroupColumn(projects));
-  Label(projects, row, Tr("Kompression"), 160);
-  m_pCompressionSlider = Slider(projects, row, Tr("Stufe"), Tr("aus"), Tr("hoch"), QStringLiteral(" "), 0, 5, 1,
-                                "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", 2, "Tooltip Projektkompression");
-  Label(projects, row, QString(), 40);
-  m_pMultithreadCompressionCheckBox =
-      Check(projects, row, "alle Prozessorkerne nutzen", "Tooltip MultithreadCompressionCheckBox");
-  row->addSpacing(110);
-  connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
-  connect(m_pMultithreadCompressionCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(
+      projects, GroupColumn(projects),
+      {GUI::RowSpec(), LabelSpec("Kompression", 160),
+       SliderSpec("Stufe", "aus", "hoch", " ", 0, 5, 1, "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", 2,
+                  "Tooltip Projektkompression", &m_pCompressionSlider,
+                  GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged)),
+       LabelSpec(nullptr, 40),
+       CheckSpec("alle Prozessorkerne nutzen", "Tooltip MultithreadCompressionCheckBox",
+                 &m_pMultithreadCompressionCheckBox, {Changed(this, &QCheckBox::clicked)}),
+       GUI::SpacingSpec(110)},
+      look);
 
   QGroupBox* undo = Group(page, "Undo");
-  QVBoxLayout* undoColumn = GroupColumn(undo);
-  row = Row(undoColumn);
-  Label(undo, row, Tr("Undo-Speicherung"), 160);
-  m_pUndoSaveCheckBox = Check(undo, row, "Undo Stufen in Projekten speichern", "Tooltip Undo in Projekten speichern");
-  row->addSpacing(110);
-  row = Row(undoColumn);
-  Label(undo, row, QString(), 160);
-  Label(undo, row, Tr("maximale Undo-Stufen"), Sz(140, 180));
-  m_pUndoMaxAmount = Combo(undo, row, Sz(100, 140), "tooltip m_pUndoMaxAmount");
-  for (const char* item : {"1", "5", "10", "20", "50", "beliebig"}) m_pUndoMaxAmount->addItem(Tr(item));
-  Label(undo, row, QString(), 20);
-  Label(undo, row, Tr("minimal freier Speicherplatz"), Sz(147, 227));
-  m_pUndoSafetyMemSpinBox = DoubleBox(undo, row, 75, 0, 1, "Tooltip UndoSafetySpeicherplatz");
-  m_pUndoSafetyMemSpinBox->setSuffix(Tr(" GB"));
+  GUI::BuildControls(
+      undo, GroupColumn(undo),
+      {GUI::RowSpec(), LabelSpec("Undo-Speicherung", 160),
+       CheckSpec("Undo Stufen in Projekten speichern", "Tooltip Undo in Projekten speichern", &m_pUndoSaveCheckBox,
+                 {GUI::Connect(&QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged)}),
+       GUI::SpacingSpec(110), GUI::RowSpec(), LabelSpec(nullptr, 160), LabelSpec("maximale Undo-Stufen", Sz(140, 180)),
+       {.eKind = EControl::eComboBox, .pszTip = "tooltip m_pUndoMaxAmount", .iWidth = Sz(100, 140),
+        .vItems = {{"1"}, {"5"}, {"10"}, {"20"}, {"50"}, {"beliebig"}}, .target = &m_pUndoMaxAmount,
+        .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}},
+       LabelSpec(nullptr, 20), LabelSpec("minimal freier Speicherplatz", Sz(147, 227)),
+       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip UndoSafetySpeicherplatz", .pszUnit = " GB", .dStep = 1,
+        .iDecimals = 0, .iWidth = 75, .target = &m_pUndoSafetyMemSpinBox}},
+      look);
   double total = -1.0, free = -1.0;
   MP_UI_GetDiskSpace((QDir::homePath() + QStringLiteral("/Vexo/")).toLocal8Bit().constData(), &total, &free);
   if (total > 0) {
@@ -382,79 +459,76 @@ void HDROptionsWindow::buildProgramPage() {
   } else {
     m_pUndoSafetyMemSpinBox->setRange(1, 1);
   }
-  connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged);
-  connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
   connect(m_pUndoSafetyMemSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
   undo->hide();
 
   QGroupBox* preview = Group(page, "Groupbox Previewgröße");
-  row = Row(GroupColumn(preview));
-  Label(preview, row, Tr("Previewgröße"), 160);
-  auto sizeButton = [&](const char* text, const char* tip) {
-    auto* b = new QPushButton(Tr(text), preview);
-    b->setCheckable(true);
-    b->setFixedSize(Sz(120, 150), Sz(18, 26));
-    b->setToolTip(Tip(tip));
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    connect(b, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
-    return b;
+  const auto size = [this](const char* text, const char* tip, QPushButton** member) {
+    return Spec{.eKind = EControl::eButton, .pszText = text, .pszTip = tip, .iWidth = Sz(120, 150),
+                .iHeight = Sz(18, 26), .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT,
+                .target = member,
+                .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked)}};
   };
-  m_pPreviewOneToOneButton = sizeButton("1:1 Pixel", "Tooltip 1:1 Pixel");
-  m_pPreviewFastButton = sizeButton("schnell", "Tooltip Schnell");
-  row->addSpacing(30);
-  m_pPreviewSizeSpinBox = DoubleBox(preview, row, 150, 2, 0.1, "Tooltip HDR Preview Size");
-  m_pPreviewSizeSpinBox->setRange(0.3, 8.3);
-  m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + Tr("Megapixel"));
-  connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(
+      preview, GroupColumn(preview),
+      {GUI::RowSpec(), LabelSpec("Previewgröße", 160), size("1:1 Pixel", "Tooltip 1:1 Pixel", &m_pPreviewOneToOneButton),
+       size("schnell", "Tooltip Schnell", &m_pPreviewFastButton), GUI::SpacingSpec(30),
+       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip HDR Preview Size", .dMin = 0.3, .dMax = 8.3,
+        .dStep = 0.1, .iDecimals = 2, .iWidth = 150, .target = &m_pPreviewSizeSpinBox,
+        .vHooks = {[](QWidget* w) {
+                     static_cast<QDoubleSpinBox*>(w)->setSuffix(QStringLiteral(" ") + Tr("Megapixel"));
+                   },
+                   Changed(this, &QDoubleSpinBox::valueChanged)}}},
+      look);
   preview->hide();
 }
 
 void HDROptionsWindow::buildExportPage() {
   m_pExportPage = Page("properties_program");
-  QWidget* page = m_pExportPage;
-  QGroupBox* group = Group(page, "Externe Programme");
+  QGroupBox* group = Group(m_pExportPage, "Externe Programme");
   auto* outer = new QHBoxLayout(group);
   outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* column = new QVBoxLayout();
   outer->addLayout(column);
   outer->addSpacing(25);
 
+  const GUI::SControlLook look = OptionsLook();
   QHBoxLayout* row = Row(column);
-  Label(group, row, Tr("Exportformat:"), Sz(164, 214));
-  m_pExportFormatComboBox = Combo(group, row, Sz(130, 180), "tooltip Exportformat");
-  m_pExportFormatComboBox->addItem(Tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
-  m_pExportFormatComboBox->addItem(Tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
-  m_pExportFormatComboBox->addItem(Tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
-  m_pExportFormatComboBox->setCurrentIndex(2);
+  GUI::BuildControls(group, row,
+                     {LabelSpec("Exportformat:", Sz(164, 214)),
+                      {.eKind = EControl::eComboBox, .pszTip = "tooltip Exportformat", .iWidth = Sz(130, 180),
+                       .vItems = {{"TIF 8-Bit (*.tif)", QStringLiteral(".tif")},
+                                  {"Jpeg 8-Bit (*.jpg)", QStringLiteral(".jpg")},
+                                  {"TIFF 16-Bit (*.tiff)", QStringLiteral(".tiff")}},
+                       .iCurrent = 2, .target = &m_pExportFormatComboBox,
+                       .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}},
+                     look);
   row->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
-  m_pUseOriginalPathCheckBox =
-      Check(group, row, "Exportdateien im Originalpfad speichern", "Tooltip im Originalpfad speichern");
-  connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-  connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(group, row,
+                     {CheckSpec("Exportdateien im Originalpfad speichern", "Tooltip im Originalpfad speichern",
+                                &m_pUseOriginalPathCheckBox, {Changed(this, &QCheckBox::clicked)})},
+                     look);
 
   column->addSpacing(10);
-  row = Row(column);
-  auto edit = [&](const QString& text, const char* tip) {
-    auto* e = new GUI::CLineEdit(1, QString(), group);
-    e->setFixedSize(Sz(110, 150), Sz(24, 32));
-    e->setContextMenuPolicy(Qt::NoContextMenu);
-    e->setText(text);
-    e->setToolTip(Tip(tip));
-    row->addWidget(e);
-    connect(e, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-    return e;
+  const auto edit = [this](const char* text, const char* tip, GUI::CLineEdit** member) {
+    return Spec{.eKind = EControl::eLineEdit, .pszText = text, .pszTip = tip, .iWidth = Sz(110, 150),
+                .iHeight = Sz(24, 32), .uFlags = GUI::eCONTROL_LITERAL, .target = member,
+                .vHooks = {NoContextMenu(), Changed(this, &QLineEdit::textChanged)}};
   };
-  m_pExportPrefixLabel = Label(group, row, Tr("Datei-Prefix:"), Sz(70, 110));
-  m_pExportPrefixEdit = edit(QStringLiteral("Export"), "Prefix eingeben");
-  row->addSpacing(20);
-  m_pExportSuffixLabel = Label(group, row, Tr("Datei-Suffix:"), Sz(70, 110));
-  m_pExportSuffixEdit = edit(QString(), "Suffix eingeben");
-  row->addSpacing(20);
-  m_pSuffixNoteLabel = Label(group, row, QString(), 210);
-  m_pSuffixNoteLabel->setToolTip(Tip("Suffix Extend on FileExist"));
-
+  GUI::BuildControls(
+      group, column,
+      {GUI::RowSpec(),
+       {.eKind = EControl::eLabel, .pszText = "Datei-Prefix:", .iWidth = Sz(70, 110), .target = &m_pExportPrefixLabel},
+       edit("Export", "Prefix eingeben", &m_pExportPrefixEdit), GUI::SpacingSpec(20),
+       {.eKind = EControl::eLabel, .pszText = "Datei-Suffix:", .iWidth = Sz(70, 110), .target = &m_pExportSuffixLabel},
+       edit(nullptr, "Suffix eingeben", &m_pExportSuffixEdit), GUI::SpacingSpec(20),
+       {.eKind = EControl::eLabel, .pszTip = "Suffix Extend on FileExist", .iWidth = 210, .target = &m_pSuffixNoteLabel}},
+      look);
   column->addSpacing(10);
+  buildExternalEditors(group, column);
+}
+
+void HDROptionsWindow::buildExternalEditors(QGroupBox* group, QVBoxLayout* column) {
   for (int i = 0; i < kExternalEditorCount; ++i) m_strExternalEditorName[std::size_t(i)] = DefaultEditorName(i);
   for (int i = 0; i < kExternalEditorCount; ++i) {
     auto* r = new QHBoxLayout();
@@ -491,7 +565,7 @@ void HDROptionsWindow::buildExportPage() {
   }
 
   column->addSpacing(10);
-  row = Row(column);
+  QHBoxLayout* row = Row(column);
   const int w = Sz(624, 802) / 2 + 16;
   auto pathsButton = [&](const char* text, const char* icon, const char* tip) {
     auto* b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QStringLiteral("  ") + Tr(text), group);
@@ -508,24 +582,16 @@ void HDROptionsWindow::buildExportPage() {
   group->show();
 }
 
+
 void HDROptionsWindow::buildCalcPage() {
   m_pCalcPage = Page("properties_calc");
-  QWidget* page = m_pCalcPage;
-  const QString previewStyle = GUI::ExpandStyleSheet(
-      QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; background: "
-                     "rgb(%1,%1,%1);")
-          .arg(46));
-  auto picture = [&](QWidget* parent, QBoxLayout* row, int w, int h, const char* tip) {
-    auto* label = new QLabel(parent);
-    label->setFixedSize(w, h);
-    label->setAlignment(Qt::AlignCenter);
-    label->setScaledContents(false);
-    label->setStyleSheet(previewStyle);
-    if (tip) label->setToolTip(Tip(tip));
-    row->addWidget(label);
-    return label;
-  };
+  buildQualityGroup(m_pCalcPage);
+  buildCurveGroups(m_pCalcPage);
+  buildLuminanceGroups(m_pCalcPage);
+}
 
+void HDROptionsWindow::buildQualityGroup(QWidget* page) {
+  const GUI::SControlLook look = OptionsLook();
   QGroupBox* quality = Group(page, "Qualität");
   auto* outer = new QHBoxLayout(quality);
   outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -539,108 +605,118 @@ void HDROptionsWindow::buildCalcPage() {
   QHBoxLayout* row = Row(column);
   auto* sliders = new QVBoxLayout();
   row->addLayout(sliders);
-  m_pQualitySlider = Slider(quality, sliders, Tr("Berechnungsqualität"), Tr("-"), Tr("+"), Tr("%"), 1, 200, 5,
-                            "stop:0 #3f3f3f, stop:1 #bfbfbf", 100, "m_pQualitySlider");
-  m_pSuperquadricSlider = Slider(quality, sliders, Tr("Superquadrik"), Tr("-"), Tr("+"), Tr("%"), 1, 100, 5,
-                                 "stop:0 #3f3f3f, stop:1 #bfbfbf", 50, "m_pSuperquadricSlider");
-  row->addSpacing(10);
-  m_pQualityLabel = picture(quality, row, 101, 101, "m_pQualityLabel");
-  row->addSpacing(10);
+  const GUI::CControlHook changed = GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
+  GUI::BuildControls(quality, sliders,
+                     {SliderSpec("Berechnungsqualität", "-", "+", "%", 1, 200, 5, "stop:0 #3f3f3f, stop:1 #bfbfbf", 100,
+                                 "m_pQualitySlider", &m_pQualitySlider, changed),
+                      SliderSpec("Superquadrik", "-", "+", "%", 1, 100, 5, "stop:0 #3f3f3f, stop:1 #bfbfbf", 50,
+                                 "m_pSuperquadricSlider", &m_pSuperquadricSlider, changed)},
+                     look);
+  GUI::BuildControls(quality, row,
+                     {GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pQualityLabel", &m_pQualityLabel),
+                      GUI::SpacingSpec(10)},
+                     look);
   auto* rates = new QVBoxLayout();
   rates->setSpacing(1);
   row->addLayout(rates);
-  auto* rateLabel = new QLabel(Tr("Abtastrate"), quality);
-  rateLabel->setFixedSize(160, 18);
-  rateLabel->setAlignment(Qt::AlignTop);
-  rates->addWidget(rateLabel);
-  const char* rateNames[6] = {"niedrig", "normal", "hoch", "ultra", "extrem", "ultimativ"};
-  for (int i = 0; i < 6; ++i) {
-    m_pSampleRateButton[i] = new QPushButton(Tr(rateNames[i]), quality);
-    m_pSampleRateButton[i]->setCheckable(true);
-    m_pSampleRateButton[i]->setFixedSize(160, 18);
-    m_pSampleRateButton[i]->setToolTip(Tip("Tooltip Abtastrate low"));
-    m_pSampleRateButton[i]->setAutoDefault(false);
-    if (i >= 4) {
-      m_pSampleRateButton[i]->setFlat(true);
-      m_pSampleRateButton[i]->hide();
-    }
-    rates->addWidget(m_pSampleRateButton[i]);
-    connect(m_pSampleRateButton[i], &QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked);
-  }
-  connect(m_pQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
-  connect(m_pSuperquadricSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
+  const auto rateButtons = [this](std::vector<GUI::SControlItem> items, unsigned flags, int first) {
+    return Spec{.eKind = EControl::eButtonRow, .pszTip = "Tooltip Abtastrate low", .iWidth = 160, .iHeight = 18,
+                .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT | flags, .vItems = std::move(items),
+                .target = GUI::CControlTarget(&m_pSampleRateButton, first),
+                .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked)}};
+  };
+  GUI::BuildControls(
+      quality, rates,
+      {{.eKind = EControl::eLabel, .pszText = "Abtastrate", .iWidth = 160, .iHeight = 18,
+        .vHooks = {[](QWidget* w) { static_cast<QLabel*>(w)->setAlignment(Qt::AlignTop); }}},
+       rateButtons({{"niedrig"}, {"normal"}, {"hoch"}, {"ultra"}}, 0, 0),
+       rateButtons({{"extrem"}, {"ultimativ"}}, GUI::eCONTROL_FLAT | GUI::eCONTROL_HIDDEN, 4)},
+      look);
   quality->hide();
+}
 
+void HDROptionsWindow::buildCurveGroups(QWidget* page) {
+  const GUI::SControlLook look = OptionsLook();
   QGroupBox* hdr = Group(page, "HDR Optionen");
   QVBoxLayout* hdrColumn = GroupColumn(hdr);
-  row = Row(hdrColumn);
-  Label(hdr, row, Tr("Glättungsmodus"), 160);
-  m_pBlurModeComboBox = Combo(hdr, row, 150, "m_pBlurModeComboBox");
-  int data = 0;
-  for (const char* item : {"Linear", "Bilinear", "Trilinear", "Quadlinear"}) m_pBlurModeComboBox->addItem(Tr(item), data++);
-  connect(m_pBlurModeComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-  hdrColumn->addSpacing(5);
+  GUI::BuildControls(
+      hdr, hdrColumn,
+      {GUI::RowSpec(), LabelSpec("Glättungsmodus", 160),
+       {.eKind = EControl::eComboBox, .pszTip = "m_pBlurModeComboBox", .iWidth = 150,
+        .vItems = {{"Linear", 0}, {"Bilinear", 1}, {"Trilinear", 2}, {"Quadlinear", 3}},
+        .target = &m_pBlurModeComboBox, .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}},
+       GUI::EndRowSpec(), GUI::SpacingSpec(5)},
+      look);
   auto* separator = new QWidget(hdr);
   separator->setFixedHeight(1);
   separator->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+3;")));
   hdrColumn->addWidget(separator);
-  hdrColumn->addSpacing(5);
-  row = Row(hdrColumn);
-  m_pOptimizeSlider = Slider(hdr, row, Tr("Belichtungskurve"), QStringLiteral("-"), QStringLiteral("+"), Tr("%"), -100,
-                             100, 5, "stop:0 #0f0f0f, stop:1 #efefef", 0, "m_pOptimizeSlider");
-  row->addSpacing(10);
-  m_pOptimizeLabel = picture(hdr, row, 101, 51, "m_pOptimizeLabel");
-  connect(m_pOptimizeSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged);
+  GUI::BuildControls(
+      hdr, hdrColumn,
+      {GUI::SpacingSpec(5), GUI::RowSpec(),
+       SliderSpec("Belichtungskurve", "-", "+", "%", -100, 100, 5, "stop:0 #0f0f0f, stop:1 #efefef", 0,
+                  "m_pOptimizeSlider", &m_pOptimizeSlider,
+                  GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged)),
+       GUI::SpacingSpec(10), PictureSpec(101, 51, "m_pOptimizeLabel", &m_pOptimizeLabel)},
+      look);
   hdr->hide();
 
   QGroupBox* tm = Group(page, "Tonemapping Optionen");
-  row = Row(GroupColumn(tm));
-  m_pTM3dRSlider = Slider(tm, row, Tr("Iterationen"), Tr("keine"), Tr("maximal"), QStringLiteral(" "), 0, 20, 1,
-                          "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, "Tooltip Options m_pTM3dRSlider");
-  connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged);
+  GUI::BuildControls(tm, GroupColumn(tm),
+                     {GUI::RowSpec(),
+                      SliderSpec("Iterationen", "keine", "maximal", " ", 0, 20, 1, "stop:0 #1f1f1f, stop:1 #dfdfdf", 0,
+                                 "Tooltip Options m_pTM3dRSlider", &m_pTM3dRSlider,
+                                 GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged))},
+                     look);
   tm->hide();
+}
 
+void HDROptionsWindow::buildLuminanceGroups(QWidget* page) {
+  const GUI::SControlLook look = OptionsLook();
   QGroupBox* lum = Group(page, "Luminanzkonvertierung");
   QVBoxLayout* lumColumn = GroupColumn(lum);
-  row = Row(lumColumn);
-  Label(lum, row, Tr("Voreinstellungen"), 160);
-  m_pLuminancePresetsComboBox = Combo(lum, row, 150, "m_pLuminancePresetsComboBox");
-  m_pLuminancePresetsComboBox->addItem(Tr("Benutzer"), -1);
-  m_pLuminancePresetsComboBox->addItem(Tr("Linear"), 1);
-  m_pLuminancePresetsComboBox->addItem(Tr("SDTV"), 3);
-  m_pLuminancePresetsComboBox->addItem(Tr("HDTV"), 2);
-  row = Row(lumColumn);
+  GUI::BuildControls(
+      lum, lumColumn,
+      {GUI::RowSpec(), LabelSpec("Voreinstellungen", 160),
+       {.eKind = EControl::eComboBox, .pszTip = "m_pLuminancePresetsComboBox", .iWidth = 150,
+        .vItems = {{"Benutzer", -1}, {"Linear", 1}, {"SDTV", 3}, {"HDTV", 2}},
+        .target = &m_pLuminancePresetsComboBox,
+        .vHooks = {GUI::Connect(&QComboBox::currentIndexChanged, this, &HDROptionsWindow::luminancePresetSelected)}}},
+      look);
+  QHBoxLayout* row = Row(lumColumn);
   auto* weights = new QVBoxLayout();
   row->addLayout(weights);
-  m_pLuminanceRSlider = Slider(lum, weights, Tr("Rot"), QString(), QString(), Tr("%"), 0, 100, 5,
-                               "stop:0 #080000, stop:1 #f80000", 50, "m_pLuminanceRSlider");
-  m_pLuminanceGSlider = Slider(lum, weights, Tr("Grün"), QString(), QString(), Tr("%"), 0, 100, 5,
-                               "stop:0 #000800, stop:1 #00f800", 50, "m_pLuminanceGSlider");
-  m_pLuminanceBSlider = Slider(lum, weights, Tr("Blau"), QString(), QString(), Tr("%"), 0, 100, 5,
-                               "stop:0 #000008, stop:1 #0000f8", 50, "m_pLuminanceBSlider");
-  row->addSpacing(10);
-  m_pLuminanceColorLabel = picture(lum, row, 101, 101, "m_pLuminanceColorLabel");
-  row->addSpacing(10);
-  m_pLuminanceArrowLabel = new QLabel(lum);
-  m_pLuminanceArrowLabel->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
-  m_pLuminanceArrowLabel->setFixedSize(34, 101);
-  m_pLuminanceArrowLabel->setAlignment(Qt::AlignCenter);
-  row->addWidget(m_pLuminanceArrowLabel);
-  row->addSpacing(10);
-  m_pLuminanceGrayLabel = picture(lum, row, 101, 101, "m_pLuminanceGrayLabel");
-  connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
-          &HDROptionsWindow::luminancePresetSelected);
-  for (HDRSlider* s : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
-    connect(s, &HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
+  const GUI::CControlHook updated =
+      GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
+  GUI::BuildControls(lum, weights,
+                     {SliderSpec("Rot", nullptr, nullptr, "%", 0, 100, 5, "stop:0 #080000, stop:1 #f80000", 50,
+                                 "m_pLuminanceRSlider", &m_pLuminanceRSlider, updated),
+                      SliderSpec("Grün", nullptr, nullptr, "%", 0, 100, 5, "stop:0 #000800, stop:1 #00f800", 50,
+                                 "m_pLuminanceGSlider", &m_pLuminanceGSlider, updated),
+                      SliderSpec("Blau", nullptr, nullptr, "%", 0, 100, 5, "stop:0 #000008, stop:1 #0000f8", 50,
+                                 "m_pLuminanceBSlider", &m_pLuminanceBSlider, updated)},
+                     look);
+  GUI::BuildControls(
+      lum, row,
+      {GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pLuminanceColorLabel", &m_pLuminanceColorLabel),
+       GUI::SpacingSpec(10),
+       {.eKind = EControl::eLabel, .iWidth = 34, .iHeight = 101, .target = &m_pLuminanceArrowLabel,
+        .vHooks = {[](QWidget* w) {
+          auto* l = static_cast<QLabel*>(w);
+          l->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
+          l->setAlignment(Qt::AlignCenter);
+        }}},
+       GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pLuminanceGrayLabel", &m_pLuminanceGrayLabel)},
+      look);
   lum->hide();
 
   QGroupBox* mask = Group(page, "Bereichsschutz und Masken");
-  row = Row(GroupColumn(mask));
-  Label(mask, row, Tr("Modus:"), 120);
-  m_pVRMaskComboBox = Combo(mask, row, 300, "Tooltip m_pVRMaskComboBox");
-  m_pVRMaskComboBox->addItem(Tr("MaskMode: Normal"));
-  m_pVRMaskComboBox->addItem(Tr("MaskMode: VR"));
-  connect(m_pVRMaskComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+  GUI::BuildControls(mask, GroupColumn(mask),
+                     {GUI::RowSpec(), LabelSpec("Modus:", 120),
+                      {.eKind = EControl::eComboBox, .pszTip = "Tooltip m_pVRMaskComboBox", .iWidth = 300,
+                       .vItems = {{"MaskMode: Normal"}, {"MaskMode: VR"}}, .target = &m_pVRMaskComboBox,
+                       .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}},
+                     look);
 }
 
 void HDROptionsWindow::buildFileFormatPage() {

@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 class HDRSlider;
 namespace GUI {
@@ -189,8 +190,15 @@ class HDROptionsWindow : public IOptionsWindow {
 
  private:
   void buildProgramPage();
+  void buildStandardPaths(QWidget* page);
+  void buildDisplayGroups(QWidget* page);
+  void buildProjectGroups(QWidget* page);
   void buildExportPage();
+  void buildExternalEditors(QGroupBox* group, QVBoxLayout* column);
   void buildCalcPage();
+  void buildQualityGroup(QWidget* page);
+  void buildCurveGroups(QWidget* page);
+  void buildLuminanceGroups(QWidget* page);
   void buildFileFormatPage();
   void buildAutomaticsPage();
   void buildInterfacePage();
