@@ -546,7 +546,7 @@ void AdjustLuminanceBlock(MP_Params* p) {
 }
 void ColorGradationBlock(MP_Params* p) {
   for (int r = 0; r < 3; ++r)
-    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.1f * (r + 1) * (k > 0 && k < 5));
+    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.05f * (r + 1) * (k > 0 && k < 5));
   Layer(p, 3, 0, 100);
 }
 // The harmonics read reference textures: a small coloured one in the first
@@ -772,7 +772,7 @@ void ToneBlock(MP_Params* p) {
 void DustBlock(MP_Params* p) {
   if (!MP_UI_GetTexturePixels(61))
     InstallRGB48(61, 512, 512, [](int x, int y, int) { return (x * 7 + y * 13) % 97 < 30 ? 20000 : 65535; });
-  Rows(p, {0.0f, 0.5f, 8.0f, 0.9f, 0.2f});
+  Rows(p, {0.0f, 0.5f, 1.0f, 0.9f, 0.2f});  // the largest patches: 8 pixels on the test image
   Layer(p, 6, 0, 100);
 }
 void SpotBlock(MP_Params* p) {

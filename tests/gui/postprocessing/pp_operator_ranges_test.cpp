@@ -15,6 +15,7 @@
 #include "core/buffers.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
+#include "framework/operator_args.h"
 #include "framework/param_sanitiser.h"
 #include "mp_params.h"
 #include "postprocessing/post_processing.h"
@@ -53,8 +54,9 @@ void FillRow(const SPPControlDefinition& c, bool high, float* v) {
 }  // namespace
 
 // Each loadable definition: its operator has a driver, and at both ends of
-// every control's range the rows pass the sanitiser unchanged, so nothing a
-// user sets is silently replaced where the rows enter the engine.
+// every control's range the rows pass the sanitiser (with the operator's
+// argument table) unchanged, so nothing a user sets is silently replaced
+// where the rows enter the engine.
 TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanitiserRanges) {
   const SPPDefinitionFile file = ShippedFile();
   ASSERT_FALSE(file.bParseError) << file.strError.toStdString();
@@ -84,7 +86,7 @@ TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanit
       std::memset(block.get(), 0, sizeof(MP_Params));
       for (size_t r = 0; r < rows.size(); ++r) FillRow(*rows[r], high, block->p[r]);
       auto before = std::make_unique<MP_Params>(*block);
-      MP_SanitiseParams(block.get());
+      MP_SanitiseParams(block.get(), MP_GetOperatorArgs(kernel.c_str()));
       EXPECT_EQ(std::memcmp(block->p, before->p, sizeof(block->p)), 0) << (high ? "upper" : "lower") << " ends";
     }
   }
