@@ -22,7 +22,8 @@ inline constexpr int MP_DISPATCH_BLUR_PASSES = 4;
 // 4. A catalogue name whose driver is not registered: prints
 //    "operator not available: NAME", leaves the destination untouched and
 //    returns MP_OPERATORNOTAVAILABLE.
-// 5. Otherwise the block is sanitised (MP_SanitiseParams) and the driver's
+// 5. Otherwise the block is sanitised by the operator's argument table
+//    (MP_SanitiseParams, operator_args.h) and the driver's
 //    result returned unchanged (arguments 2..8 handed on as received; source
 //    and destination may be the same buffer).
 int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "framework/operator_args.h"
 #include "mp_params.h"
 
 namespace {
@@ -46,6 +47,29 @@ void SaneArray(float* v, int n) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells of the arguments, before the blanket bound turns their NaNs
+// into 0: a cell takes its argument's start value and range instead.
+void SaneArgs(MP_Params* params, std::span<const MP_Arg> args) {
+  for (const MP_Arg& a : args) {
+    if (a.row >= MP_MAX_PARAMETER) continue;
+    const int end = a.column + a.cells < MP_MAX_PARAMETERSETS ? a.column + a.cells : MP_MAX_PARAMETERSETS;
+    for (int c = a.column; c < end; ++c) {
+      float& v = params->p[a.row][c];
+      v = Sane(v, a.start, a.lo, a.hi);
+    }
+  }
+}
+
+}  // namespace
+
+void MP_SanitiseParams(MP_Params* params, std::span<const MP_Arg> args) {
+  if (params == nullptr) return;
+  SaneArgs(params, args);
+  MP_SanitiseParams(params);
+}
 
 void MP_SanitiseParams(MP_Params* params) {
   if (params == nullptr) return;

@@ -5,7 +5,10 @@
 // pass counts), which has no defined result for NaN, infinities and values
 // beyond the integer range.
 
+#include <span>
+
 struct MP_Params;
+struct MP_Arg;
 
 // Every float of the block that is NaN or infinite takes its field's start
 // value: the engine setting's start value for the fields the caller copies
@@ -16,6 +19,11 @@ struct MP_Params;
 // never changed. Integer fields, the kernel widths and the depth map are
 // left alone. A null block is ignored.
 void MP_SanitiseParams(MP_Params* params);
+
+// The same, then every cell an argument of `args` (the operator's argument
+// table, operator_args.h) covers is clamped to that argument's range; a NaN
+// or infinite cell takes the argument's start value instead of 0.
+void MP_SanitiseParams(MP_Params* params, std::span<const MP_Arg> args);
 
 // The bound of the fields without a documented range: far above every value
 // a control, a preset or a prepared local-adjustment area holds, and small

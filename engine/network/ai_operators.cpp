@@ -21,6 +21,7 @@
 #include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
 #include "framework/operator_registry.h"
+#include "network/ai_operators_args.h"
 #include "image/copy_transform.h"
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
@@ -282,6 +283,7 @@ int MP_calcPixelAIJpgArtifacts(int width, int height, uint16_t* src, uint16_t* d
 }
 
 void MP_RegisterAIOperators() {
+  MP_RegisterAIOperatorArgs();
   MP_AIRegisterMembers<kSimple, &Simple>();
   MP_RegisterOperator("MP_calcPixelAIMDSharpen", &MDSharpen);
   MP_RegisterOperator("MP_calcPixelAIHDR01", &AIHDR<80>);

@@ -39,7 +39,7 @@ bool IsOpenCLMode(int mode) {
 // the dispatcher sees it, so it is sanitised first; the product is formed in
 // double precision and bounded, since the multiplier is an unclamped setting.
 int ScaledKernelRadius(const char* name, MP_Params* params) {
-  MP_SanitiseParams(params);
+  MP_SanitiseParams(params, MP_GetOperatorArgs(name));
   const int r = std::max(MP_GetOperatorRadius(name, params), 1);
   const double R = double(r) * double(params->unit_kernel_multiplier);
   constexpr double kMaxRadius = 1 << 20;
@@ -152,7 +152,7 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
   if (MP_UI_GetCancelRequest()) return 0;
   MP_StartTimer();
   if (!copyName(name)) return MP_SUCCESS;
-  MP_SanitiseParams(params);  // radii and sizes below are read from the block
+  MP_SanitiseParams(params, MP_GetOperatorArgs(m_szName));  // radii and sizes below are read from the block
 
   params->videoposinseconds = MP_UI_GetVideoPosInSeconds();
   params->videodurationinseconds = MP_UI_GetVideoDuration();

@@ -8,5 +8,6 @@
 #include "framework/dispatcher.h"
 #include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
+#include "framework/operator_args.h"
 #include "framework/param_sanitiser.h"
 #include "framework/splines.h"

@@ -19,6 +19,7 @@
 #include "framework/catalogue.h"
 #include "framework/dispatcher.h"
 #include "operators/families.h"
+#include "framework/operator_args.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "mp_types.h"
@@ -168,6 +169,51 @@ TEST_F(ParamSanitiser, LegalBlocksAndIntegerFieldsAreUntouched) {
   MP_SanitiseParams(legal.get());
   EXPECT_EQ(std::memcmp(&copy, legal.get(), sizeof(MP_Params)), 0);
   MP_SanitiseParams(nullptr);
+}
+
+// With an operator's argument table every cell of an argument is held to
+// the argument's range and a NaN or infinite one takes its start value;
+// cells of no argument keep the blanket bound, and a block within the
+// ranges passes unchanged, also through the dispatcher.
+TEST_F(ParamSanitiser, ArgumentCellsTakeTheirRangeAndStartValue) {
+  MP_RegisterAllOperators();
+  const MP_ArgTable table = MP_GetOperatorArgs("MP_calcPixelBasicTools");
+  ASSERT_FALSE(table.empty());
+  struct Cell {
+    int row, column;
+    float value, want;
+  };
+  const Cell kCells[] = {
+      {0, 0, 1.5f, 1.0f},     {0, 0, -0.25f, 0.0f}, {0, 0, kNaN, 0.5f},      {1, 0, kInf, 0.5f},
+      {1, 0, 0.75f, 0.75f},   {3, 5, 2.0f, 1.0f},   {3, 11, -kInf, 1.0f},    {4, 0, 90.0f, 83.0f},
+      {4, 1, 150.0f, 100.0f}, {4, 1, 33.0f, 33.0f}, {5, 0, 2.0f, 2.0f},      {5, 9, -3.0f, -3.0f},
+      {0, 1, 5.0f, 5.0f},     {9, 0, 1e5f, kL},     {9, 0, kNaN, 0.0f},
+  };
+  for (const Cell& c : kCells) {
+    auto p = Block();
+    MP_SetArgStarts(table, p.get());
+    p->p[c.row][c.column] = c.value;
+    MP_SanitiseParams(p.get(), table);
+    EXPECT_EQ(p->p[c.row][c.column], c.want) << c.row << "," << c.column << " = " << c.value;
+  }
+  for (const bool high : {false, true}) {
+    auto p = Block();
+    p->kernel_exponent = 4.0f;  // the block's own settings within their ranges too
+    for (const MP_Arg& a : table)
+      for (int c = 0; c < a.cells; ++c) p->p[a.row][a.column + c] = high ? a.hi : a.lo;
+    MP_Params copy;
+    std::memcpy(&copy, p.get(), sizeof(MP_Params));
+    MP_SanitiseParams(p.get(), table);
+    EXPECT_EQ(std::memcmp(&copy, p.get(), sizeof(MP_Params)), 0) << (high ? "upper" : "lower") << " ends";
+  }
+  // The dispatcher sanitises by the table of the name it runs.
+  auto p = Block();
+  MP_SetArgStarts(table, p.get());
+  p->p[0][0] = 3.0f;
+  p->p[4][1] = 400.0f;
+  EXPECT_EQ(RunByName("MP_calcPixelBasicTools", p.get()), MP_SUCCESS);
+  EXPECT_EQ(p->p[0][0], 1.0f);
+  EXPECT_EQ(p->p[4][1], 100.0f);
 }
 
 // Every registered operator, through the dispatcher, with each extreme value

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "framework/kernel_shape.h"
 #include "framework/kernel_shape.h"
 #include "framework/local_adjust.h"
+#include "framework/operator_args.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
 #include "framework/kernel_shape.h"
@@ -41,7 +43,9 @@ namespace {
 constexpr int kDerived = -2;  // row taken from the geometry-row table
 
 // What the table knows of an operator. A registered name without an entry
-// gets the generic block and the derived rows.
+// gets the block of its argument table and the derived rows; an entry
+// without a block of its own (fill null) gets the argument table's block and
+// is held to doing something under it.
 struct Profile {
   const char* name;
   void (*fill)(MP_Params*) = nullptr;  // a block under which the operator does something
@@ -102,20 +106,6 @@ void OverdriveBlock(MP_Params* p) {
   for (int k = 0; k < 6; ++k) p->p[2][2 * k] = xs[k], p->p[2][2 * k + 1] = ys[k];
   Layer(p, 3, 0, 100);
 }
-void IntensityBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void VibranceLowerBlock(MP_Params* p) {
-  IntensityBlock(p);
-  p->p[0][0] = 0.2f;
-}
-void GradationBlock(MP_Params* p) {
-  const float ys[6] = {0.05f, 0.3f, 0.55f, 0.7f, 0.85f, 0.95f};
-  for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
-  Layer(p, 1, 0, 100);
-}
 void LevelsBlock(MP_Params* p) {  // the points the callers set before the call
   p->lummin = 0.1f;
   p->lummax = 0.8f;
@@ -124,103 +114,15 @@ void AutomaticLevelsBlock(MP_Params* p) {
   LevelsBlock(p);
   Layer(p, 0, 0, 100);
 }
-void ManualLevelsBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f;
-  p->p[1][0] = 0.6f;
-  Layer(p, 2, 0, 100);
-}
-void ManualRGBBlock(MP_Params* p) {
-  const float v[6] = {0.3f, 0.6f, 0.1f, 0.9f, 0.5f, 0.2f};
-  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
-  Layer(p, 6, 0, 100);
-}
-void ExposureBlock(MP_Params* p) { p->p[0][0] = 0.8f; }
-void ReExposureBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f;
-  p->p[1][0] = 0.7f;
-}
-void ConversionBlock(MP_Params* p) {  // a channel swap there and back with a gain
-  const float m1[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0}, m2[9] = {0, 0, 1.2f, 1, 0, 0, 0, 1, 0};
-  for (int j = 0; j < 9; ++j) p->p[3][j] = m1[j], p->p[4][j] = m2[j];
-}
-void UnderWaterBlock(MP_Params* p) {
-  p->p[0][0] = 0.5f;
-  Layer(p, 1, 0, 100);
-}
-void MandelbrotBlock(MP_Params* p) {
-  p->p[0][0] = 0.01f;
-  p->p[1][0] = 0.1f;
-  p->p[5][0] = 0.0f;
-  p->p[6][0] = 0.5f;
-  p->p[6][1] = 0.5f;
-  p->p[7][2] = 0.9f;
-  p->p[7][3] = 0.5f;
-  p->p[7][4] = 0.2f;
-  Layer(p, 8, 0, 100);
-}
 
-// Basic tools, grain and tonal operators.
-void BasicToolsBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  p->p[1][0] = 0.7f;
-  p->p[2][0] = 0.4f;
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void SharpenBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void SubSharpenBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  p->p[1][0] = 0.5f;
-}
 void Rows(MP_Params* p, std::initializer_list<float> values) {
   int r = 0;
   for (float v : values) p->p[r++][0] = v;
-}
-void HSLBlock(MP_Params* p) {
-  Rows(p, {0.6f, 0.6f, 0.55f});
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
 }
 void AdjustHSLBlock(MP_Params* p) {
   Rows(p, {0.7f, 0.7f, 0.6f, 0.0f});
   p->p[4][2] = 0.3f, p->p[4][3] = 0.4f, p->p[4][4] = 0.5f;
   Layer(p, 5, 0, 100);
-}
-void HueSectorBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
-  Layer(p, 6, 0, 100);
-}
-void VignetteBlock(MP_Params* p) {
-  Rows(p, {0.2f, 0.5f, 0.0f, 0.5f});
-  p->p[3][1] = 0.5f;
-  Layer(p, 5, 0, 100);
-}
-void CenterLightBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f, 0.0f, 0.5f});
-  p->p[3][1] = 0.5f;
-  Layer(p, 4, 0, 100);
-}
-void PercentBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.5f, 0.8f});
-  Layer(p, 3, 0, 100);
-}
-void WhiteBalanceBlock(MP_Params* p) {
-  p->p[0][2] = 0.6f, p->p[0][3] = 0.5f, p->p[0][4] = 0.4f;
-  Layer(p, 1, 0, 100);
-}
-void AddGrainBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.1f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void FractalGrainBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.5f, 0.02f});
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
 }
 // A 16 x 16 grain texture (a soft dot) in the first grain slot.
 void AnalogGrainBlock(MP_Params* p) {
@@ -236,75 +138,6 @@ void AnalogGrainBlock(MP_Params* p) {
   Rows(p, {0.0f, 1.0f, 0.251f, 0.5f});
   FlatCurve(p, 4, 1.0f);
   Layer(p, 6, 0, 100);
-}
-void LuminanceContrastBlock(MP_Params* p) {
-  Rows(p, {0.6f, 0.2f, 0.5f});
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void SoftAstroBlock(MP_Params* p) {
-  Rows(p, {0.6f, 0.3f});
-  Layer(p, 2, 0, 100);
-}
-void SoftContrastBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.8f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void SoftDetailBlock(MP_Params* p) {
-  Rows(p, {0.4f, 0.9f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void SoftContourBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.9f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void SoftBorderBlock(MP_Params* p) {
-  Rows(p, {0.2f, 0.9f, 0.2f, 0.8f, 0.3f, 0.7f});
-  FlatCurve(p, 6, 1.0f);
-  Layer(p, 7, 0, 100);
-}
-void MorphologyBlock(MP_Params* p) {
-  Rows(p, {0.25f, 0.75f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void DopplerBlock(MP_Params* p) {
-  Rows(p, {0.2f, 0.5f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void ArtifactsBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.5f, 0.9f});
-  Layer(p, 3, 0, 100);
-}
-void DitherBlock(MP_Params* p) {
-  p->p[0][0] = 1.0f;
-  Layer(p, 1, 0, 100);
-}
-void HighlightRecoverBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f, 1.0f});
-  Layer(p, 3, 0, 100);
-}
-void HighlightProtectBlock(MP_Params* p) {
-  Rows(p, {0.0f, 0.8f, 0.5f});
-  Layer(p, 3, 0, 100);
-}
-// A kernel shape of radius 3, as the compute back-end fills it.
-void LensKernel(MP_Params* p) {
-  p->unit_kernel_multiplier = 0.5f;
-  p->cpu_loopstep_mulitplier = 4.0f;
-  p->kernel_exponent = 2.0f;
-  p->loopstep = 1;
-  MP_CalcKernelGeometry(3, p);
-}
-void FocusBlock(MP_Params* p) {
-  LensKernel(p);
-  Rows(p, {0.012f, 0.3f, 0.3f});
-  p->p[2][1] = 0.3f;
-  Layer(p, 3, 0, 100);
 }
 // A 64 x 64 disc in the first shape slot of each bokeh operator.
 void InstallBokehShape(int slot) {
@@ -322,64 +155,8 @@ void BokehBlock(MP_Params* p) {
   Rows(p, {0.0f, 0.1f, 0.5f, 0.5f, 0.5f, 1.0f});
   Layer(p, 6, 0, 100);
 }
-void TiltLineRow(MP_Params* p, int row) {
-  p->p[row][0] = 0.0f, p->p[row][1] = 0.5f, p->p[row][2] = 1.0f, p->p[row][3] = 0.5f;
-}
-void TiltShiftBlock(MP_Params* p) {
-  LensKernel(p);
-  Rows(p, {0.012f, 0.3f, 0.6f});
-  TiltLineRow(p, 3);
-  Layer(p, 4, 0, 100);
-}
-void TiltColorBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.5f});
-  TiltLineRow(p, 2);
-  p->p[3][2] = 1.0f, p->p[3][3] = 0.5f, p->p[3][4] = 0.2f;
-  Layer(p, 4, 0, 100);
-}
-void TiltGammaBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f});
-  TiltLineRow(p, 2);
-  Layer(p, 3, 0, 100);
-}
 // End of the basic tools' blocks.
 
-void PrePassBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f;
-  p->p[1][0] = 0.5f;
-  p->p[2][0] = 0.1f;
-  p->p[2][2] = -0.05f;
-  for (int k : {0, 4, 8}) p->p[3][k] = p->p[4][k] = 1.0f;
-  p->p[4][1] = 0.1f;
-}
-void RAWGeometryBlock(MP_Params* p) {
-  for (int r : {0, 1, 2, 3, 5}) p->p[r][0] = 0.5f;
-  p->p[0][0] = 0.4f;
-  p->p[3][0] = 0.7f;
-  p->p[6][0] = p->p[6][1] = p->p[7][0] = p->p[7][1] = 0.5f;
-  for (int i = 0; i < 4; ++i) p->p[9][i] = 0.5f;
-  p->p[9][1] = 0.4f;
-}
-void MedianBlock(MP_Params* p) {
-  p->p[0][0] = 1.0f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void GapfillBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f;
-  p->p[1][0] = 0.3f;
-  p->p[2][0] = 0.5f;
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void AberrationBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f;
-  p->p[1][0] = 1.0f;
-  Layer(p, 2, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-}
 void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
   p->p[0][0] = 0.4f;
   p->previewscalingfactor = 0.02f;
@@ -389,94 +166,11 @@ void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
   p->kernel_exponent = 2.0f;
   MP_CalcKernelGeometry(4, p);
 }
-void ImageSmoothBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void ChannelSmoothBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 1.0f;
-  p->p[2][0] = 0.5f;
-  p->p[3][0] = 0.2f;
-  Layer(p, 4, 0, 100);
-}
-void VeilingGlareBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
 
-void MinMaxBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void VarianceBlock(MP_Params* p) {
-  p->p[0][0] = 0.06f;  // radius 3
-  p->p[1][0] = 0.5f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-}
-void IterativeBlock(MP_Params* p) {
-  VarianceBlock(p);
-  p->p[1][0] = 0.2f;
-  p->p[2][0] = 0.7f;
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void AverageBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void SubAverageBlock(MP_Params* p) {
-  p->p[0][0] = 0.9f;
-  p->p[1][0] = 0.7f;
-}
 
-void GaussSmoothBlock(MP_Params* p) {
-  p->p[0][0] = 0.5f;
-  Layer(p, 1, 0, 100);
-}
-void ReduceVignetteBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  p->p[1][0] = 0.0f;
-  Layer(p, 2, 0, 100);
-}
-void AuraBlock(MP_Params* p) {
-  p->p[0][0] = 0.5f;
-  p->p[1][0] = 0.6f;
-  p->p[2][0] = 0.3f;
-  Layer(p, 3, 0, 100);
-}
 
-void BandingBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
 
-void LocalContrastBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.7f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
 
-void EnhanceBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.8f;
-  p->p[2][0] = 0.5f;
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
 void ColorEnhanceBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.5f;
@@ -485,11 +179,6 @@ void ColorEnhanceBlock(MP_Params* p) {
   p->p[3][3] = 0.55f;
   p->p[3][4] = 0.65f;
   Layer(p, 4, 0, 100);
-}
-void ArtworkEnhanceBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.3f;
-  Layer(p, 2, 0, 100);
 }
 
 void ColourDenoiseBlock(MP_Params* p) {
@@ -502,53 +191,6 @@ void ColourDenoiseBlock(MP_Params* p) {
   Layer(p, 3, 0, 100);
 }
 
-// Colour and exposure operators.
-void GreyscaleBlock(MP_Params* p) {
-  for (int r = 0; r < 6; ++r) p->p[r][0] = 0.2f + 0.12f * r;
-  Layer(p, 6, 0, 100);
-}
-void ColorFilterBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.4f;
-  Layer(p, 3, 0, 100);
-}
-void AmountCurveBlock(MP_Params* p) {  // amount in row 0, mask curve row 1, layer row 2
-  p->p[0][0] = 0.8f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void ColorMixBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f, p->p[1][2] = 0.9f, p->p[1][3] = 0.4f, p->p[1][4] = 0.1f;
-  Layer(p, 2, 0, 100);
-}
-void TemperatureBlock(MP_Params* p) {
-  AmountCurveBlock(p);
-  p->p[0][0] = 0.9f;
-}
-void RedEyesBlock(MP_Params* p) {
-  p->p[0][0] = 0.9f;
-  Layer(p, 1, 0, 100);
-}
-void LightShadowBlock(MP_Params* p) {
-  p->p[0][0] = 0.7f, p->p[1][0] = 0.1f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
-  Layer(p, 4, 0, 100);
-}
-void ColorLightShadowBlock(MP_Params* p) {
-  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f;
-  Layer(p, 2, 0, 100);
-}
-void ExposureValueBlock(MP_Params* p) {
-  p->p[0][0] = 0.2f, p->p[1][0] = 0.7f;
-  Layer(p, 2, 0, 100);
-}
-void AdjustLuminanceBlock(MP_Params* p) {
-  for (int k = 0; k < 8; ++k) p->p[k][0] = (k + 1) / 9.0f + (k % 2 ? 0.1f : -0.05f);
-  Layer(p, 8, 0, 100);
-}
-void ColorGradationBlock(MP_Params* p) {
-  for (int r = 0; r < 3; ++r)
-    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 1 ? 0.0f : 0.1f * (r + 1) * (k > 0 && k < 5));
-  Layer(p, 3, 0, 100);
-}
 // The harmonics read reference textures: a small coloured one in the first
 // slot of each group.
 void HarmonicBlock(MP_Params* p) {
@@ -564,127 +206,16 @@ void HarmonicBlock(MP_Params* p) {
   Layer(p, 7, 0, 100);
 }
 
-void LightTunerBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
-  Layer(p, 3, 0, 100);
-  MP_CalcKernelGeometry(5, p);
-}
-void ReflectorBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f, p->p[0][1] = 0.2f, p->p[1][2] = 1.0f, p->p[1][3] = 0.6f, p->p[1][4] = 0.2f;
-  Layer(p, 2, 0, 100);
-  MP_CalcKernelGeometry(25, p);
-}
-void SoftReliefBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f, p->p[1][0] = 0.5f, p->p[2][0] = 0.2f, p->p[3][0] = 0.5f;
-  p->p[4][0] = 0.8f, p->p[4][1] = 0.3f, p->p[5][2] = 0.9f, p->p[5][3] = 0.5f, p->p[5][4] = 0.2f;
-  Layer(p, 6, 0, 100);
-  MP_CalcKernelGeometry(5, p);
-}
 
-void BleachBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f, p->p[1][0] = 0.5f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void SinCityBlock(MP_Params* p) {
-  const float ys[6] = {0.0f, 0.15f, 0.35f, 0.6f, 0.8f, 1.0f};
-  for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
-  p->p[1][2] = 0.9f, p->p[1][3] = 0.5f, p->p[1][4] = 0.4f;
-  Layer(p, 2, 0, 100);
-}
-void BalanceBlock(MP_Params* p) {
-  p->p[0][0] = 0.9f, p->p[1][0] = 0.8f;
-  Layer(p, 2, 0, 100);
-}
-void BalanceRGBBlock(MP_Params* p) {
-  const float v[6] = {0.9f, 0.8f, 0.5f, 0.9f, 1.0f, 0.3f};
-  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
-  Layer(p, 6, 0, 100);
-}
 
-void MotionBlock(MP_Params* p) {  // glow share, two points, curve at 1
-  p->p[0][0] = 0.3f, p->p[1][0] = 0.2f, p->p[1][1] = 0.3f, p->p[1][2] = 0.7f, p->p[1][3] = 0.6f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void ChromaticZoomBlock(MP_Params* p) {
-  p->p[0][0] = 0.9f, p->p[1][0] = 0.2f, p->p[2][0] = 0.6f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
-  Layer(p, 5, 0, 100);
-}
-void RadialBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f, p->p[1][0] = 0.1f;
-  Layer(p, 2, 0, 100);
-}
 
-void SepiaBlock(MP_Params* p) {
-  FlatCurve(p, 0, 0.8f);
-  p->p[1][2] = 0.9f, p->p[1][3] = 0.6f, p->p[1][4] = 0.3f;
-  Layer(p, 2, 0, 100);
-}
-void ThreeRowsBlock(MP_Params* p) {  // three channel values, layer row 3
-  p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[2][0] = 0.55f;
-  Layer(p, 3, 0, 100);
-}
-void SigmoidBlock(MP_Params* p) {
-  const float v[6] = {0.3f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f};
-  for (int r = 0; r < 6; ++r) p->p[r][0] = v[r];
-  Layer(p, 6, 0, 100);
-}
-void PaletteBlock(MP_Params* p) {
-  const float v[8] = {0.9f, 0.2f, 0.7f, 0.1f, 0.8f, 0.3f, 0.95f, 0.05f};
-  for (int r = 0; r < 8; ++r) p->p[r][0] = v[r];
-  Layer(p, 8, 0, 100);
-}
 
-void SpreadBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  Layer(p, 1, 0, 100);
-}
-void RGBTransformBlock(MP_Params* p) {
-  const float v[9] = {0.1f, 0.3f, 0.9f, 0.0f, 0.6f, 0.8f, 0.2f, 0.5f, 1.0f};
-  for (int r = 0; r < 9; ++r) p->p[r][0] = v[r];
-  Layer(p, 9, 0, 100);
-}
-void DynamicBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f, p->p[1][0] = 0.3f;
-  Layer(p, 2, 0, 100);
-}
 
-void IterLumNLMBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  p->p[1][0] = 0.223f;
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void MaskedLumNLMBlock(MP_Params* p) {
-  const float v[7] = {0.6f, 0.223f, 0.5f, 0.1f, 0.5f, 0.0f, 0.0f};
-  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
-  FlatCurve(p, 7, 1.0f);
-  Layer(p, 8, 0, 100);
-}
-void GradientSharpenBlock(MP_Params* p) {
-  p->p[0][0] = 0.1f;
-  p->p[1][0] = 0.5f;
-  p->p[2][0] = 0.05f;
-  Layer(p, 6, 0, 100);
-}
-void RetinexBlock(MP_Params* p) {
-  p->p[0][0] = 0.5f;
-  p->p[1][0] = 0.5f;
-  p->p[2][0] = 0.5f;
-  FlatCurve(p, 5, 1.0f);
-  Layer(p, 6, 0, 100);
-}
 
 // Painting looks and texture structures. Texture slots get small synthetic
 // textures when the slot is empty.
 void EnsureNoise(int slot, int size) {
   if (!MP_UI_GetTexturePixels(slot)) InstallNoiseRGB24(slot, size, size, unsigned(slot));
-}
-void OilpaintBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[0][0] = 0.008f;  // radius 4
-  Layer(p, 1, 0, 100);
 }
 void TiltFogBlock(MP_Params* p) {
   EnsureNoise(520, 16);
@@ -692,36 +223,6 @@ void TiltFogBlock(MP_Params* p) {
   p->p[4][0] = 0.0f, p->p[4][1] = 0.3f, p->p[4][2] = 1.0f, p->p[4][3] = 0.7f;
   p->p[5][2] = 0.9f, p->p[5][3] = 0.9f, p->p[5][4] = 1.0f;
   Layer(p, 6, 0, 100);
-}
-void HatchingBlock(MP_Params* p) {
-  Rows(p, {0.6f, 0.5f, 0.7f, 1.0f});
-  Layer(p, 4, 0, 100);
-}
-// Painting looks: pencil, light, comic, regions, brushes and chalk.
-void PaintLightBlock(MP_Params* p) {
-  p->previewscalingfactor = 0.2f;
-  Rows(p, {0.8f, 0.1f, 0.4f, 0.5f, 0.6f});
-  Layer(p, 5, 0, 100);
-}
-void PaintComicBlock(MP_Params* p) {
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-  Rows(p, {0.06f, 0.5f, 0.3f, 0.5f});
-  p->p[4][2] = 0.2f, p->p[4][3] = 0.1f, p->p[4][4] = 0.6f;
-  Layer(p, 5, 0, 100);
-}
-void PaintRegionBlock(MP_Params* p) {
-  Rows(p, {0.2f, 0.1f});
-  Layer(p, 2, 0, 100);
-}
-void PaintOilPictureBlock(MP_Params* p) {
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(2, p);
-  Rows(p, {0.04f, 0.5f, 0.05f, 0.4f});
-  p->p[3][1] = 0.6f;
-  Layer(p, 4, 0, 100);
 }
 void PaintInstallBrush(int slot, int size) {
   if (MP_UI_GetTexturePixels(slot)) return;
@@ -772,7 +273,7 @@ void ToneBlock(MP_Params* p) {
 void DustBlock(MP_Params* p) {
   if (!MP_UI_GetTexturePixels(61))
     InstallRGB48(61, 512, 512, [](int x, int y, int) { return (x * 7 + y * 13) % 97 < 30 ? 20000 : 65535; });
-  Rows(p, {0.0f, 0.5f, 8.0f, 0.9f, 0.2f});
+  Rows(p, {0.0f, 0.5f, 1.0f, 0.9f, 0.2f});  // the largest patches: 8 pixels on the test image
   Layer(p, 6, 0, 100);
 }
 void SpotBlock(MP_Params* p) {
@@ -880,151 +381,17 @@ void OverlayReliefBlock(MP_Params* p) {  // wave and puzzle
   p->p[3][0] = 0.7f, p->p[3][1] = 0.3f;
   Layer(p, 4, 0, 100);
 }
-void OverlayFireBlock(MP_Params* p) {
-  Rows(p, {0.4f, 0.5f, 0.6f, 0.5f, 0.6f, 0.5f});
-  p->p[7][2] = 1.0f, p->p[7][3] = 0.6f, p->p[7][4] = 0.2f;
-  Layer(p, 8, 0, 100);
-  p->unit_kernel_multiplier = 0.1f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(2, p);
-}
-void OverlaySmokeBlock(MP_Params* p) {
-  OverlayFireBlock(p);
-  p->p[2][0] = 0.9f, p->p[6][0] = 0.3f;
-  p->p[7][2] = 0.9f, p->p[7][3] = 0.9f, p->p[7][4] = 0.95f;
-}
 // End of the texture overlay blocks.
 
-// Artistic, style and geometry operators.
-void WarpBlock(MP_Params* p) {
-  p->p[0][0] = 0.2f, p->p[1][0] = 0.4f, p->p[2][0] = 0.3f, p->p[2][1] = 0.6f;
-  FlatCurve(p, 3, 0.8f);
-  Layer(p, 4, 0, 100);
-}
-void PlasticsBlock(MP_Params* p) {
-  p->p[0][0] = 0.06f, p->p[1][0] = 0.3f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
-  Layer(p, 3, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-}
-void HorizonBlock(MP_Params* p) {
-  p->p[0][0] = 0.8f, p->p[1][0] = 0.1f, p->p[2][0] = 0.45f, p->p[2][1] = 0.55f;
-  Layer(p, 3, 0, 100);
-}
-void RotateBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f, p->p[1][0] = 0.55f, p->p[2][0] = 0.1f, p->p[3][0] = 0.45f, p->p[3][1] = 0.55f;
-  Layer(p, 4, 0, 100);
-}
-void ChromaticMoveBlock(MP_Params* p) {
-  p->p[0][0] = 1.0f, p->p[1][0] = 1.0f, p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
-  Layer(p, 5, 0, 100);
-}
 
-void PosterizeBlock(MP_Params* p) {
-  p->p[0][0] = 0.2f;
-  Layer(p, 1, 0, 100);
-}
-void WaxPaintBlock(MP_Params* p) {
-  PlasticsBlock(p);
-  p->p[1][0] = 0.5f;
-}
-void PopartBlock(MP_Params* p) {
-  const float v[5] = {0.15f, 0.6f, 0.7f, 0.3f, 0.4f};
-  for (int r = 0; r < 5; ++r) p->p[r][0] = v[r];
-  Layer(p, 5, 0, 100);
-}
-void PsychoBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f, p->p[1][0] = 0.7f, p->p[2][0] = 0.3f;
-  FlatCurve(p, 3, 0.8f);
-  Layer(p, 4, 0, 100);
-}
-void PolygonizeBlock(MP_Params* p) {
-  const float v[7] = {0.04f, 0.3f, 0.4f, 0.5f, 0.3f, 0.3f, 0.02f};
-  for (int r = 0; r < 7; ++r) p->p[r][0] = v[r];
-  p->p[7][2] = 1.0f, p->p[7][3] = 0.2f, p->p[7][4] = 0.1f;
-  Layer(p, 8, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(2, p);
-}
 
-// HDR weight maps and focus stacking: radius 2, step 1.
-void WeightBlock(MP_Params* p) {
-  Rows(p, {0.1f, 0.5f, 0.6f, 0.5f, 0.0f, 1.0f});
-  p->unit_kernel_multiplier = 0.5f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 4.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(5, p);
-}
-// The grey-plane blur: two passes of radius 3.
-void PlaneBlurBlock(MP_Params* p) { Rows(p, {6.0f, 2.0f}); }
-// Chroma balance, local contour, colour contrast, colour clouds, flatten and
-// recover, colour and sky smoothing, local white balance.
-void ChromaBalanceBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void ContourBlock(MP_Params* p) {  // radius 4, loop step 1
-  SmoothGeometry(p);
-  p->p[1][0] = 0.9f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void FlattenBlock(MP_Params* p) {  // radius 3 (of 50), loop step 1
-  p->p[0][0] = 0.06f;
-  p->p[1][0] = 0.7f;
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = 1;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(3, p);
-}
-void RecoverBlock(MP_Params* p) {  // radius 4 on the step of 4
-  FlattenBlock(p);
-  p->p[0][0] = 0.08f;
-  p->p[1][0] = 1.0f;
-  MP_CalcKernelGeometry(4, p);
-}
 void ColourSmoothBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.6f;
   p->p[2][2] = 0.5f, p->p[2][3] = 0.6f, p->p[2][4] = 0.7f;  // the texture's colour direction
   Layer(p, 3, 0, 100);
 }
-void MaskLocalContrastBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 0.7f;
-  p->p[2][0] = 0.8f;
-  p->p[3][0] = 0.4f;
-  p->p[4][0] = 0.6f;
-  FlatCurve(p, 7, 1.0f);
-  Layer(p, 8, 0, 100);
-}
-void LocalWhiteBalanceBlock(MP_Params* p) {
-  SmoothGeometry(p);
-  p->p[1][0] = 1.0f;
-  Layer(p, 2, 0, 100);
-}
 
-// Light and nature effects.
-void KirlianBlock(MP_Params* p) {
-  Rows(p, {0.4f, 0.5f, 0.35f, 1.0f, 1.0f, 0.8f, 0.3f});
-  p->p[7][2] = 1.0f, p->p[7][3] = 0.8f, p->p[7][4] = 0.5f;
-  Layer(p, 8, 0, 100);
-  p->unit_kernel_multiplier = 0.1f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(2, p);
-}
-void ReflectionBlock(MP_Params* p) {
-  Rows(p, {0.7f, 0.25f, 0.25f, 0.5f});
-  p->p[3][1] = 0.3f;
-  Layer(p, 4, 0, 100);
-}
 // A 24 x 24 8-bit moon texture (light and dark stripes) in its slot.
 void MoonBlock(MP_Params* p) {
   if (MP_UI_GetTexturePixels(1) == nullptr && MP_UI_AllocTexture(1, 24, 24, 3, 0) == MP_SUCCESS) {
@@ -1035,134 +402,12 @@ void MoonBlock(MP_Params* p) {
   p->p[5][1] = 0.3f;
   Layer(p, 6, 0, 100);
 }
-void FlashBlock(MP_Params* p) {
-  Rows(p, {0.2f, 1.0f, 0.5f, 0.1f, 0.5f, 0.0f});
-  p->p[6][0] = 0.1f, p->p[6][1] = 0.1f, p->p[6][2] = 0.9f, p->p[6][3] = 0.9f;
-  p->p[7][2] = 0.8f, p->p[7][3] = 0.8f, p->p[7][4] = 1.0f;
-  Layer(p, 8, 0, 100);
-}
-void StarsBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.5f, 0.0f, 0.5f});
-  p->p[3][1] = 0.8f;
-  p->p[4][2] = 0.2f, p->p[4][3] = 0.3f, p->p[4][4] = 0.5f;
-  Layer(p, 5, 0, 100);
-}
-void DaytimeBlock(MP_Params* p) {
-  p->p[0][0] = 0.3f;
-  FlatCurve(p, 1, 1.0f);
-  Layer(p, 2, 0, 100);
-}
-void YeartimeBlock(MP_Params* p) {
-  p->p[0][0] = 0.6f;
-  Layer(p, 1, 0, 100);
-}
-void LensBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.3f, 0.5f, 0.3f, 0.5f, 0.2f});
-  p->p[5][1] = 0.2f;
-  p->p[6][2] = 1.0f, p->p[6][3] = 0.9f, p->p[6][4] = 0.7f;
-  Layer(p, 7, 0, 100);
-}
-void RainBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.3f, 0.6f, 0.2f});
-  Layer(p, 4, 0, 100);
-}
 void SnowBlock(MP_Params* p) {
   InstallSnowTexture();
   Rows(p, {0.0f, 0.5f, 0.05f});
   Layer(p, 3, 0, 100);
 }
-void RainbowBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.5f, 0.5f, 0.0f, 1.0f, 0.5f});
-  p->p[5][1] = 0.4f;
-  Layer(p, 6, 0, 100);
-}
-void FlowBlock(MP_Params* p) {
-  Rows(p, {0.1f, 0.3f, 0.9f});
-  Layer(p, 3, 0, 100);
-  p->unit_kernel_multiplier = 0.1f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(2, p);
-}
-void PolarBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.5f, 0.5f, 0.01f});
-  p->p[4][0] = 0.1f, p->p[4][1] = 0.6f, p->p[4][2] = 0.9f, p->p[4][3] = 0.6f;
-  p->p[5][2] = 0.3f, p->p[5][3] = 1.0f, p->p[5][4] = 0.5f;
-  Layer(p, 6, 0, 100);
-}
 
-// Composite corrections, glow, gradient HD and style looks.
-void CompositeKernel(MP_Params* p) {
-  LensKernel(p);
-  MP_CalcKernelGeometry(6, p);
-}
-void BWCorrectionBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.7f, 0.5f, 0.5f, 0.4f, 0.3f, 0.5f, 0.6f});
-  Layer(p, 8, 0, 100);
-}
-void ToneCalibrateBlock(MP_Params* p) {
-  Rows(p, {0.9f, 0.3f, 0.5f, 0.7f, 0.5f, 0.0f});
-  p->p[6][2] = 0.5f, p->p[6][3] = 0.4f, p->p[6][4] = 0.6f;
-  Layer(p, 7, 0, 100);
-}
-void AutoRGBBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.5f});
-  Layer(p, 2, 0, 100);
-}
-void PolfilterBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {0.6f, 0.7f, 0.6f});
-  Layer(p, 3, 0, 100);
-}
-void PastellBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {0.6f, 0.5f, 0.5f});
-  Layer(p, 3, 0, 100);
-}
-void ReduceFogBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {0.8f});
-  Layer(p, 1, 0, 100);
-}
-void FlattenLuminanceBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {1.0f, 0.5f, 0.1f});
-  p->p[3][2] = 0.5f, p->p[3][3] = 0.5f, p->p[3][4] = 0.5f;
-  Layer(p, 4, 0, 100);
-}
-void VelvetBlock(MP_Params* p) {
-  Rows(p, {0.7f, 0.5f, 0.5f, 0.5f});
-  p->p[4][0] = 0.5f, p->p[4][1] = 0.5f;
-  Layer(p, 5, 0, 100);
-}
-void GradientHDBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {0.3f, 0.5f, 1.0f});
-  const float ys[6] = {0, 0.8f, 1, 1, 0.8f, 0};
-  for (int k = 0; k < 6; ++k) p->p[4][2 * k] = 0.2f * k, p->p[4][2 * k + 1] = ys[k];
-  Layer(p, 5, 0, 100);
-}
-void ImageBloomBlock(MP_Params* p) {
-  CompositeKernel(p);
-  Rows(p, {0.02f, 0.8f, 0.3f});
-  FlatCurve(p, 3, 1.0f);
-  Layer(p, 4, 0, 100);
-}
-void NeonLightBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.2f, 0.3f});
-  p->p[3][2] = 0.9f, p->p[3][3] = 0.6f, p->p[3][4] = 0.2f;
-  Layer(p, 4, 0, 100);
-}
-void LookBlock(MP_Params* p, int layerRow) {
-  CompositeKernel(p);
-  for (int r = 0; r < layerRow; ++r) p->p[r][0] = 0.7f;
-  p->p[3][0] = layerRow > 4 ? 0.7f : 0.5f;
-  p->p[3][1] = 0.5f;
-  Layer(p, layerRow, 0, 100);
-}
-void Look3Block(MP_Params* p) { LookBlock(p, 3); }
-void Look4Block(MP_Params* p) { LookBlock(p, 4); }
-void Look5Block(MP_Params* p) { LookBlock(p, 5); }
-void Look6Block(MP_Params* p) { LookBlock(p, 6); }
 
 // Mask operators: a fresh, fully selected combined mask for every run (the
 // planes outlast the call) and "Maske anzeigen" at 100 %, so the image shows
@@ -1198,51 +443,6 @@ void MaskClassBlock(MP_Params* p) {  // tolerance, smoothing, invert, show, hori
   p->p[4][0] = 0.5f, p->p[4][1] = 0.7f;
 }
 
-// Geometry warps: offset, trapez, dissolve, mirrors, plane warps, lens
-// correction and distortions.
-void GeometryWarpCentre(MP_Params* p, int row) { p->p[row][0] = 0.45f, p->p[row][1] = 0.55f; }
-void GeometryWarpOffsetBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.6f});
-  Layer(p, 2, 0, 100);
-}
-void GeometryWarpTrapezBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.7f, 0.6f, 0.4f});
-  Layer(p, 4, 0, 100);
-}
-void GeometryWarpDissolveBlock(MP_Params* p) {
-  Rows(p, {0.05f, 0.5f, 0.25f});
-  Layer(p, 3, 0, 100);
-}
-void GeometryWarpHorMirrorBlock(MP_Params* p) {
-  Rows(p, {0.9f});
-  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
-  Layer(p, 2, 0, 100);
-}
-void GeometryWarpVerMirrorBlock(MP_Params* p) {
-  Rows(p, {0.1f});
-  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
-  Layer(p, 2, 0, 100);
-}
-void GeometryWarpPlaneBlock(MP_Params* p) {  // both controls off neutral and a zoom
-  Rows(p, {0.3f, 0.65f, 0.2f});
-  GeometryWarpCentre(p, 3);
-  Layer(p, 4, 0, 100);
-}
-void GeometryWarpMagnetBlock(MP_Params* p) {
-  Rows(p, {1.0f, 0.45f, 0.1f});
-  GeometryWarpCentre(p, 3);
-  Layer(p, 4, 0, 100);
-}
-void GeometryWarpLensBlock(MP_Params* p) {
-  Rows(p, {0.3f});
-  GeometryWarpCentre(p, 1);
-  Layer(p, 2, 0, 100);
-}
-void GeometryWarpAirbagBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f});
-  GeometryWarpCentre(p, 2);
-  Layer(p, 3, 0, 100);
-}
 void GeometryWarpGlassBlock(MP_Params* p) {  // a slope texture in slot 2
   InstallRGB48(2, 17, 13, [](int x, int y, int c) {
     return c == 1 ? 0 : 20000 + ((x * 7 + y * 3 + c * 5) % 11) * 2500;
@@ -1251,51 +451,7 @@ void GeometryWarpGlassBlock(MP_Params* p) {  // a slope texture in slot 2
   p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
   Layer(p, 3, 0, 100);
 }
-void GeometryWarpTwirlBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.1f, 0.1f});
-  GeometryWarpCentre(p, 3);
-  Layer(p, 4, 0, 100);
-}
-void GeometryWarpAddFrameBlock(MP_Params* p) {
-  Rows(p, {0.3f});
-  p->p[1][0] = 0.4f, p->p[1][1] = 0.6f;
-  Layer(p, 2, 0, 100);
-}
-void GeometryWarpMotivFrameBlock(MP_Params* p) {
-  Rows(p, {0.2f, 0.6f, 0.6f, 0.55f, 0.1f, 0.4f});
-  Layer(p, 7, 0, 100);
-}
-void GeometryWarpWaveBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.4f, 0.3f, 0.2f, 0.1f});
-  FlatCurve(p, 5, 0.8f);
-  Layer(p, 6, 0, 100);
-}
 
-// Artistic: border, black and white, solarisation, aging, sine plasma.
-void ArtisticBorderBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.1f});
-  p->p[2][2] = 0.9f, p->p[2][3] = 0.2f, p->p[2][4] = 0.1f;
-  Layer(p, 3, 0, 100);
-}
-void ArtisticBlackWhiteBlock(MP_Params* p) {  // radius 3 with the back-end's kernel shape
-  LensKernel(p);
-  Rows(p, {0.012f, 0.5f});
-  FlatCurve(p, 2, 1.0f);
-  Layer(p, 3, 0, 100);
-}
-void ArtisticSolarizeBlock(MP_Params* p) {
-  Rows(p, {0.4f});
-  Layer(p, 1, 0, 100);
-}
-void ArtisticAgingBlock(MP_Params* p) {
-  Rows(p, {0.6f, 0.3f});
-  p->p[2][2] = 0.8f, p->p[2][3] = 0.6f, p->p[2][4] = 0.4f;
-  Layer(p, 3, 0, 100);
-}
-void ArtisticHalftoneBlock(MP_Params* p) {
-  Rows(p, {0.05f, 0.8f, 0.3f});
-  Layer(p, 3, 0, 100);
-}
 void ArtisticCubifyBlock(MP_Params* p) {  // a cube sheet in slot 3, cube size 2
   InstallRGB48(3, 20, 80, [](int x, int y, int c) {
     const int sx = x % 10 - 5, sy = (y % 64) % 10 - 5;
@@ -1304,16 +460,6 @@ void ArtisticCubifyBlock(MP_Params* p) {  // a cube sheet in slot 3, cube size 2
   Rows(p, {0.15f, 0.3f, 0.0f});
   FlatCurve(p, 3, 0.8f);
   Layer(p, 4, 0, 100);
-}
-void ArtisticOrnamentBlock(MP_Params* p) {
-  Rows(p, {0.02f, 0.1f, 0.5f, 0.1f, 0.5f, 0.5f, 0.3f});
-  p->p[7][2] = 0.9f, p->p[7][3] = 0.3f, p->p[7][4] = 0.1f;
-  Layer(p, 8, 0, 100);
-}
-void ArtisticBubbleBlock(MP_Params* p) {
-  Rows(p, {0.3f, 0.5f});
-  p->p[2][0] = 0.7f, p->p[2][1] = 0.3f;
-  Layer(p, 3, 0, 100);
 }
 void ArtisticBubbleImagesBlock(MP_Params* p) {  // six bubble images in slots 40..45
   for (int i = 0; i < 6; ++i)
@@ -1331,44 +477,12 @@ void ArtisticOverlayBlock(MP_Params* p) {  // the first picture of each range
   Rows(p, {0.0f, 0.7f});
   Layer(p, 2, 0, 100);
 }
-void ArtisticC64Block(MP_Params* p) {
-  Rows(p, {0.2f});
-  Layer(p, 1, 0, 100);
-}
-void ArtisticKaleidoskopBlock(MP_Params* p) {
-  Rows(p, {0.25f, 0.4f, 0.2f, 0.5f});
-  p->p[4][0] = 0.45f, p->p[4][1] = 0.55f;
-  Layer(p, 5, 0, 100);
-}
-void ArtisticPointilizeBlock(MP_Params* p) {
-  Rows(p, {0.1f, 0.3f});
-  Layer(p, 2, 0, 100);
-}
-void ArtisticFotoMosaikBlock(MP_Params* p) {
-  Rows(p, {0.5f, 0.2f, 0.5f});
-  Layer(p, 3, 0, 100);
-}
 void ArtisticThemeMosaikBlock(MP_Params* p) {  // a theme sheet of 6 x 6 pictures in slot 540
   InstallRGB48(540, 36, 30, [](int x, int y, int c) { return ((x / 6) * 7000 + (y / 5) * 3000 + x * 300 + c * 9000) % 65536; });
   Rows(p, {0.0f, 0.5f, 0.5f});
   Layer(p, 3, 0, 100);
 }
-void ArtisticPlasmaBlock(MP_Params* p) {
-  Rows(p, {0.8f, 0.3f, 0.5f, 0.7f, 0.4f, 0.2f, 0.6f, 0.5f, 0.3f});
-  Layer(p, 9, 0, 100);
-}
 
-// Iterative tone mapping: radius, intensity, light compression, macro and
-// micro detail, a flat mask curve. Its steps (soft contrast or detail and the
-// local tone mapping) are the registry's.
-void TMiterBlock(MP_Params* p) {
-  MP_RegisterAllOperators();
-  Rows(p, {0.5f, 0.8f, 0.5f, 0.5f, 0.5f});
-  FlatCurve(p, 5, 1.0f);
-  Layer(p, 6, 0, 100);
-}
-// Removing the mask: planes to free. The image is not its work.
-void MaskRemoveBlock(MP_Params*) { FreshMaskPlanes(); }
 bool FreesTheMaskPlanes(const Image& src, const Image& out) {
   return MP_UI_GetOperatorMaskRGB() == nullptr && MP_UI_GetOperatorMaskGrey1() == nullptr && out == src;
 }
@@ -1417,410 +531,420 @@ void AIHDRBlock(MP_Params* p) {
   p->p[3][0] = 0.5f;
 }
 
+// A block of its own (fill) only where the argument table's blocks cannot
+// give the case; the comment beside the entry says what the block does
+// besides setting rows: load a network, install textures, start from fresh
+// mask planes, prepare the kernel geometry or set the block's own settings.
 const Profile kProfiles[] = {
-    {"MP_calcPixelDeNoiseHD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseUHD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseU2HD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelHDSharpen", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelKernelSharpen", &KernelBlock, 7, 8, true, false, true},
-    {"MP_calcPixelKernelRGBSharpen", &KernelBlock, 7, 8, true, false, true},
-    {"MP_calcPixelLocalKernelSharpen", &LocalBlock, 4, 5, true},
-    {"MP_calcPixelColorIntensity", &IntensityBlock, 2, 3, false, true},
-    {"MP_calcPixelColorVibrance", &IntensityBlock, 2, 3, false, true},
-    {"MP_calcPixelSmartColorVibrance", &VibranceLowerBlock, 2, 3, false, true},
-    {"MP_calcPixelGradationLagrange", &GradationBlock, 1, 2},
-    {"MP_calcPixelLogGradationLagrange", &GradationBlock, 1, 2, true},
-    {"MP_calcPixelGradationHSLLagrange", &GradationBlock, 1, 2},
-    {"MP_calcPixelGradationHSVLagrange", &GradationBlock, 1, 2},
-    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},
-    {"MP_calcPixelautomaticbwpoint", &AutomaticLevelsBlock, 0, 1},
-    {"MP_calcPixelmanualbwpoint", &ManualLevelsBlock, 2, 3},
-    {"MP_calcPixelManualRGBpoint", &ManualRGBBlock, 6, 7},
-    {"MP_calcPixelSyntheticExposePicture", &ExposureBlock, -1, -1},
-    {"MP_calcPixelReExposePicture", &ReExposureBlock, -1, -1},
-    {"MP_calcPixelColorSpaceConversion", &ConversionBlock, -1, -1},
-    {"MP_calcPixelUnderWater", &UnderWaterBlock, 1, 2},
-    {"MP_calcPixelMandelbrot", &MandelbrotBlock, 8, 9},
+    {"MP_calcPixelDeNoiseHD", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseUHD", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseU2HD", nullptr, 3, 4, true},
+    {"MP_calcPixelHDSharpen", nullptr, 3, 4, true},
+    {"MP_calcPixelKernelSharpen", nullptr, 7, 8, true, false, true},
+    {"MP_calcPixelKernelRGBSharpen", nullptr, 7, 8, true, false, true},
+    {"MP_calcPixelLocalKernelSharpen", nullptr, 4, 5, true},
+    {"MP_calcPixelColorIntensity", nullptr, 2, 3, false, true},
+    {"MP_calcPixelColorVibrance", nullptr, 2, 3, false, true},
+    {"MP_calcPixelSmartColorVibrance", nullptr, 2, 3, false, true},
+    {"MP_calcPixelGradationLagrange", nullptr, 1, 2},
+    {"MP_calcPixelLogGradationLagrange", nullptr, 1, 2, true},
+    {"MP_calcPixelGradationHSLLagrange", nullptr, 1, 2},
+    {"MP_calcPixelGradationHSVLagrange", nullptr, 1, 2},
+    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},  // sets the block's own settings
+    {"MP_calcPixelautomaticbwpoint", &AutomaticLevelsBlock, 0, 1},  // sets the block's own settings
+    {"MP_calcPixelmanualbwpoint", nullptr, 2, 3},
+    {"MP_calcPixelManualRGBpoint", nullptr, 6, 7},
+    {"MP_calcPixelSyntheticExposePicture", nullptr, -1, -1},
+    {"MP_calcPixelReExposePicture", nullptr, -1, -1},
+    {"MP_calcPixelColorSpaceConversion", nullptr, -1, -1},
+    {"MP_calcPixelUnderWater", nullptr, 1, 2},
+    {"MP_calcPixelMandelbrot", nullptr, 8, 9},
     // Basic tools, grain and tonal operators.
-    {"MP_calcPixelBasicTools", &BasicToolsBlock, 4, 5},
-    {"MP_calcPixelSharpen", &SharpenBlock, 2, 3},
-    {"MP_calcPixelSubSharpen", &SubSharpenBlock, -1, 2},
-    {"MP_calcPixelHSL", &HSLBlock, 4, 5},
-    {"MP_calcPixelRYBHSL", &HSLBlock, 4, 5},
-    {"MP_calcPixelAdjustHSL", &AdjustHSLBlock, 5, 6},
-    {"MP_calcPixelHueShift", &HueSectorBlock, 6, 7},
-    {"MP_calcPixelHueExpose", &HueSectorBlock, 6, 7},
-    {"MP_calcPixelVignette", &VignetteBlock, 5, 6},
-    {"MP_calcPixelCenterLight", &CenterLightBlock, 4, 5},
-    {"MP_calcPixelpercentbwpoint", &PercentBlock, 3, 4},
-    {"MP_calcPixelWhitebalance", &WhiteBalanceBlock, 1, 2},
-    {"MP_calcPixelAddGrain", &AddGrainBlock, 3, 4, true},
-    {"MP_calcPixelFractalGrain", &FractalGrainBlock, 4, 5, true},
-    {"MP_calcPixelFractalHSVGrain", &FractalGrainBlock, 4, 5, true},
-    {"MP_calcPixelFractalHSLGrain", &FractalGrainBlock, 4, 5, true},
-    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},
-    {"MP_calcPixelAnalogHSVGrain", &AnalogGrainBlock, 6, 7, true},
-    {"MP_calcPixelAnalogHSLGrain", &AnalogGrainBlock, 6, 7, true},
-    {"MP_calcPixelLuminanceContrast", &LuminanceContrastBlock, 4, 5, true},
-    {"MP_calcPixelSoftAstroDetail", &SoftAstroBlock, 2, 3, true},
-    {"MP_calcPixelSoftContrast", &SoftContrastBlock, 3, 4, true},
-    {"MP_calcPixelSoftDetail", &SoftDetailBlock, 3, 4, true},
-    {"MP_calcPixelSoftContour", &SoftContourBlock, 3, 4, true},
-    {"MP_calcPixelSoftRGBContrast", &SoftContrastBlock, 3, 4, true},
-    {"MP_calcPixelSoftBorderlight", &SoftBorderBlock, 7, 8, true},
-    {"MP_calcPixelErode", &MorphologyBlock, 3, 4, true},
-    {"MP_calcPixelDilate", &MorphologyBlock, 3, 4, true},
-    {"MP_calcPixelDoppler", &DopplerBlock, 3, 4, true},
-    {"MP_calcPixelRemoveArtifacts", &ArtifactsBlock, 3, 4, true, false, true},
-    {"MP_calcPixelDitherFS", &DitherBlock, 1, 2, true, false, true},
-    {"MP_calcPixelHighlightRecover", &HighlightRecoverBlock, 3, 4, true},
-    {"MP_calcPixelHighlightProtect", &HighlightProtectBlock, 3, 4},
-    {"MP_calcPixelFocus", &FocusBlock, 3, 4, true},
-    {"MP_calcPixelTiltShift", &TiltShiftBlock, 4, 5, true},
-    {"MP_calcPixelTiltColor", &TiltColorBlock, 4, 5},
-    {"MP_calcPixelTiltGamma", &TiltGammaBlock, 3, 4},
-    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},
-    {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},
-    {"MP_calcPixelCombinedPrePass", &PrePassBlock, -1, -1},
-    {"MP_calcPixelRAWGeometry", &RAWGeometryBlock, -1, -1},
-    {"MP_calcPixelDeNoiseMedian", &MedianBlock, 2, 3},
-    {"MP_calcPixelDeNoiseGapfill", &GapfillBlock, 4, 5, true},
-    {"MP_calcPixelChromaticAberration", &AberrationBlock, 2, 3},
-    {"MP_calcPixelImageSmooth", &ImageSmoothBlock, 3, 4},
-    {"MP_calcPixelChannelSmooth", &ChannelSmoothBlock, 4, 5},
-    {"MP_calcPixelVeilingGlare", &VeilingGlareBlock, 3, 4},
-    {"MP_calcPixelDeNoiseMinMax", &MinMaxBlock, 2, 3, true},
-    {"MP_calcPixelDeNoiseVariance", &VarianceBlock, 3, 4},
-    {"MP_calcPixelDeNoiseIterative", &IterativeBlock, 4, 5, true},
-    {"MP_calcPixelDeNoiseAverage", &AverageBlock, 2, 3},
-    {"MP_calcPixelSubDeNoiseAverage", &SubAverageBlock, -1, 2},
-    {"MP_calcPixelGaussSmooth", &GaussSmoothBlock, 1, 2},
-    {"MP_calcPixelGaussSaturationSmooth", &GaussSmoothBlock, 1, 2},
-    {"MP_calcPixelReduceVignette", &ReduceVignetteBlock, 2, 3, true},
-    {"MP_calcPixelGaussAura", &AuraBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseBanding", &BandingBlock, 3, 4},
-    {"MP_calcPixelLocalContrast", &LocalContrastBlock, 3, 4, true},
-    {"MP_calcPixelEnhance", &EnhanceBlock, 4, 5},
-    {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},
-    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},
-    {"MP_calcPixelArtworkEnhance", &ArtworkEnhanceBlock, 2, 3},
-    {"MP_calcPixelGreyscale", &GreyscaleBlock, 6, 7},
-    {"MP_calcPixelColorFilter", &ColorFilterBlock, 3, 4},
-    {"MP_calcPixelOriginalBlend", &AmountCurveBlock, 2, 3},
-    {"MP_calcPixelColorMix", &ColorMixBlock, 2, 3},
-    {"MP_calcPixelColorTemperature", &TemperatureBlock, 2, 3},
-    {"MP_calcPixelColorTint", &AmountCurveBlock, 2, 3},
-    {"MP_calcPixelRedEyes", &RedEyesBlock, 1, 2},
-    {"MP_calcPixelLightShadow", &LightShadowBlock, 4, 5},
-    {"MP_calcPixelColorLightShadow", &ColorLightShadowBlock, 2, 3},
-    {"MP_calcPixelExposureValue", &ExposureValueBlock, 2, 3, true},
-    {"MP_calcPixelAdjustLuminance", &AdjustLuminanceBlock, 8, 9},
-    {"MP_calcPixelColorGradation", &ColorGradationBlock, 3, 4},
-    {"MP_calcPixelLogColorGradation", &ColorGradationBlock, 3, 4},
-    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},
-    {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},
-    {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},
-    {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},
-    {"MP_calcPixelLightTuner", &LightTunerBlock, 3, 4, true},
-    {"MP_calcPixelAddReflector", &ReflectorBlock, 2, 3, true},
-    {"MP_calcPixelSoftRelief", &SoftReliefBlock, 6, 7, true},
-    {"MP_calcPixelBleachBypass", &BleachBlock, 3, 4},
-    {"MP_calcPixelDirBlur", &MotionBlock, 3, 4, true},
+    {"MP_calcPixelBasicTools", nullptr, 4, 5},
+    {"MP_calcPixelSharpen", nullptr, 2, 3},
+    {"MP_calcPixelSubSharpen", nullptr, -1, 2},
+    {"MP_calcPixelHSL", nullptr, 4, 5},
+    {"MP_calcPixelRYBHSL", nullptr, 4, 5},
+    {"MP_calcPixelAdjustHSL", &AdjustHSLBlock, 5, 6},  // no table block changes the test image
+    {"MP_calcPixelHueShift", nullptr, 6, 7},
+    {"MP_calcPixelHueExpose", nullptr, 6, 7},
+    {"MP_calcPixelVignette", nullptr, 5, 6},
+    {"MP_calcPixelCenterLight", nullptr, 4, 5},
+    {"MP_calcPixelpercentbwpoint", nullptr, 3, 4},
+    {"MP_calcPixelWhitebalance", nullptr, 1, 2},
+    {"MP_calcPixelAddGrain", nullptr, 3, 4, true},
+    {"MP_calcPixelFractalGrain", nullptr, 4, 5, true},
+    {"MP_calcPixelFractalHSVGrain", nullptr, 4, 5, true},
+    {"MP_calcPixelFractalHSLGrain", nullptr, 4, 5, true},
+    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelAnalogHSVGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelAnalogHSLGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelLuminanceContrast", nullptr, 4, 5, true},
+    {"MP_calcPixelSoftAstroDetail", nullptr, 2, 3, true},
+    {"MP_calcPixelSoftContrast", nullptr, 3, 4, true},
+    {"MP_calcPixelSoftDetail", nullptr, 3, 4, true},
+    {"MP_calcPixelSoftContour", nullptr, 3, 4, true},
+    {"MP_calcPixelSoftRGBContrast", nullptr, 3, 4, true},
+    {"MP_calcPixelSoftBorderlight", nullptr, 7, 8, true},
+    {"MP_calcPixelErode", nullptr, 3, 4, true},
+    {"MP_calcPixelDilate", nullptr, 3, 4, true},
+    {"MP_calcPixelDoppler", nullptr, 3, 4, true},
+    {"MP_calcPixelRemoveArtifacts", nullptr, 3, 4, true, false, true},
+    {"MP_calcPixelDitherFS", nullptr, 1, 2, true, false, true},
+    {"MP_calcPixelHighlightRecover", nullptr, 3, 4, true},
+    {"MP_calcPixelHighlightProtect", nullptr, 3, 4},
+    {"MP_calcPixelFocus", nullptr, 3, 4, true},
+    {"MP_calcPixelTiltShift", nullptr, 4, 5, true},
+    {"MP_calcPixelTiltColor", nullptr, 4, 5},
+    {"MP_calcPixelTiltGamma", nullptr, 3, 4},
+    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelCombinedPrePass", nullptr, -1, -1},
+    {"MP_calcPixelRAWGeometry", nullptr, -1, -1},
+    {"MP_calcPixelDeNoiseMedian", nullptr, 2, 3},
+    {"MP_calcPixelDeNoiseGapfill", nullptr, 4, 5, true},
+    {"MP_calcPixelChromaticAberration", nullptr, 2, 3},
+    {"MP_calcPixelImageSmooth", nullptr, 3, 4},
+    {"MP_calcPixelChannelSmooth", nullptr, 4, 5},
+    {"MP_calcPixelVeilingGlare", nullptr, 3, 4},
+    {"MP_calcPixelDeNoiseMinMax", nullptr, 2, 3, true},
+    {"MP_calcPixelDeNoiseVariance", nullptr, 3, 4},
+    {"MP_calcPixelDeNoiseIterative", nullptr, 4, 5, true},
+    {"MP_calcPixelDeNoiseAverage", nullptr, 2, 3},
+    {"MP_calcPixelSubDeNoiseAverage", nullptr, -1, 2},
+    {"MP_calcPixelGaussSmooth", nullptr, 1, 2},
+    {"MP_calcPixelGaussSaturationSmooth", nullptr, 1, 2},
+    {"MP_calcPixelReduceVignette", nullptr, 2, 3, true},
+    {"MP_calcPixelGaussAura", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseBanding", nullptr, 3, 4},
+    {"MP_calcPixelLocalContrast", nullptr, 3, 4, true},
+    {"MP_calcPixelEnhance", nullptr, 4, 5},
+    {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},  // prepares the kernel geometry
+    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},  // prepares the kernel geometry
+    {"MP_calcPixelArtworkEnhance", nullptr, 2, 3},
+    {"MP_calcPixelGreyscale", nullptr, 6, 7},
+    {"MP_calcPixelColorFilter", nullptr, 3, 4},
+    {"MP_calcPixelOriginalBlend", nullptr, 2, 3},
+    {"MP_calcPixelColorMix", nullptr, 2, 3},
+    {"MP_calcPixelColorTemperature", nullptr, 2, 3},
+    {"MP_calcPixelColorTint", nullptr, 2, 3},
+    {"MP_calcPixelRedEyes", nullptr, 1, 2},
+    {"MP_calcPixelLightShadow", nullptr, 4, 5},
+    {"MP_calcPixelColorLightShadow", nullptr, 2, 3},
+    {"MP_calcPixelExposureValue", nullptr, 2, 3, true},
+    {"MP_calcPixelAdjustLuminance", nullptr, 8, 9},
+    {"MP_calcPixelColorGradation", nullptr, 3, 4},
+    {"MP_calcPixelLogColorGradation", nullptr, 3, 4},
+    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
+    {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
+    {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
+    {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
+    {"MP_calcPixelLightTuner", nullptr, 3, 4, true},
+    {"MP_calcPixelAddReflector", nullptr, 2, 3, true},
+    {"MP_calcPixelSoftRelief", nullptr, 6, 7, true},
+    {"MP_calcPixelBleachBypass", nullptr, 3, 4},
+    {"MP_calcPixelDirBlur", nullptr, 3, 4, true},
     {"MP_calcPixelNegative", nullptr, 0, 1},
-    {"MP_calcPixelWeighedBW", &SpreadBlock, 1, 2},
-    {"MP_calcPixelHalfWeighedBW", &SpreadBlock, 1, 2},
-    {"MP_calcPixelDynamicLuminance", &DynamicBlock, 2, 3},
-    {"MP_calcPixelDoubleDynamicLuminance", &DynamicBlock, 2, 3, true},
-    {"MP_calcPixelHistogramEqualize", &SpreadBlock, 1, 2},
-    {"MP_calcPixelRGBTransform", &RGBTransformBlock, 9, 10},
-    {"MP_calcPixelWeighedRGB", &ThreeRowsBlock, 3, 4, true},
-    {"MP_calcPixelSepia", &SepiaBlock, 2, 3},
-    {"MP_calcPixelGammaColor", &ThreeRowsBlock, 3, 4},
-    {"MP_calcPixelSigmoidColor", &SigmoidBlock, 6, 7},
-    {"MP_calcPixelColorBalance", &ThreeRowsBlock, 3, 4},
-    {"MP_calcPixelColorExchange", &ThreeRowsBlock, 3, 4},
-    {"MP_calcPixelColorPalette", &PaletteBlock, 8, 9},
-    {"MP_calcPixelHSLColorPalette", &PaletteBlock, 8, 9},
-    {"MP_calcPixelHSLLuminancePalette", &PaletteBlock, 8, 9},
-    {"MP_calcPixelHSLHuePalette", &PaletteBlock, 8, 9},
-    {"MP_calcPixelColorSpectrum", &PaletteBlock, 8, 9},
-    {"MP_calcPixelExtendedColorSpectrum", &PaletteBlock, 8, 9},
-    {"MP_calcPixelHorBlur", &MotionBlock, 3, 4, true},
-    {"MP_calcPixelVerBlur", &MotionBlock, 3, 4, true},
-    {"MP_calcPixelDirSharpen", &MotionBlock, 3, 4, true},
-    {"MP_calcPixelRadialBlur", &RadialBlock, 2, 3, true},
-    {"MP_calcPixelChromaticZoom", &ChromaticZoomBlock, 5, 6, true},
-    {"MP_calcPixelSinCity", &SinCityBlock, 2, 3},
-    {"MP_calcPixelInvSinCity", &SinCityBlock, 2, 3},
-    {"MP_calcPixelBalanceShadowLight", &BalanceBlock, 2, 3},
-    {"MP_calcPixelBalanceRGBShadowLight", &BalanceRGBBlock, 6, 7},
-    {"MP_calcPixelDeNoiseLumHD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumUHD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumU2HD", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumIterHD", &IterLumNLMBlock, 4, 5, true},
-    {"MP_calcPixelHDLumSharpen", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelUHDLumSharpen", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelU2HDLumSharpen", &NLMBlock, 3, 4, true},
-    {"MP_calcPixelMaskHDLumSharpen", &MaskedLumNLMBlock, 8, 9, true},
-    {"MP_calcPixelMaskDeNoiseLumHD", &MaskedLumNLMBlock, 8, 9, true},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", &MaskedLumNLMBlock, 8, 9, true},
-    {"MP_calcPixelGradientSharpen", &GradientSharpenBlock, 6, 7, true},
-    {"MP_calcPixelRetinex", &RetinexBlock, 6, 7, true},
-    {"MP_calcPixelLumRetinex", &RetinexBlock, 6, 7, true},
-    {"MP_calcPixelOilpaint", &OilpaintBlock, 1, 2, true},
-    {"MP_calcPixelTiltFog", &TiltFogBlock, 6, 7},
+    {"MP_calcPixelWeighedBW", nullptr, 1, 2},
+    {"MP_calcPixelHalfWeighedBW", nullptr, 1, 2},
+    {"MP_calcPixelDynamicLuminance", nullptr, 2, 3},
+    {"MP_calcPixelDoubleDynamicLuminance", nullptr, 2, 3, true},
+    {"MP_calcPixelHistogramEqualize", nullptr, 1, 2},
+    {"MP_calcPixelRGBTransform", nullptr, 9, 10},
+    {"MP_calcPixelWeighedRGB", nullptr, 3, 4, true},
+    {"MP_calcPixelSepia", nullptr, 2, 3},
+    {"MP_calcPixelGammaColor", nullptr, 3, 4},
+    {"MP_calcPixelSigmoidColor", nullptr, 6, 7},
+    {"MP_calcPixelColorBalance", nullptr, 3, 4},
+    {"MP_calcPixelColorExchange", nullptr, 3, 4},
+    {"MP_calcPixelColorPalette", nullptr, 8, 9},
+    {"MP_calcPixelHSLColorPalette", nullptr, 8, 9},
+    {"MP_calcPixelHSLLuminancePalette", nullptr, 8, 9},
+    {"MP_calcPixelHSLHuePalette", nullptr, 8, 9},
+    {"MP_calcPixelColorSpectrum", nullptr, 8, 9},
+    {"MP_calcPixelExtendedColorSpectrum", nullptr, 8, 9},
+    {"MP_calcPixelHorBlur", nullptr, 3, 4, true},
+    {"MP_calcPixelVerBlur", nullptr, 3, 4, true},
+    {"MP_calcPixelDirSharpen", nullptr, 3, 4, true},
+    {"MP_calcPixelRadialBlur", nullptr, 2, 3, true},
+    {"MP_calcPixelChromaticZoom", nullptr, 5, 6, true},
+    {"MP_calcPixelSinCity", nullptr, 2, 3},
+    {"MP_calcPixelInvSinCity", nullptr, 2, 3},
+    {"MP_calcPixelBalanceShadowLight", nullptr, 2, 3},
+    {"MP_calcPixelBalanceRGBShadowLight", nullptr, 6, 7},
+    {"MP_calcPixelDeNoiseLumHD", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumUHD", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumU2HD", nullptr, 3, 4, true},
+    {"MP_calcPixelDeNoiseLumIterHD", nullptr, 4, 5, true},
+    {"MP_calcPixelHDLumSharpen", nullptr, 3, 4, true},
+    {"MP_calcPixelUHDLumSharpen", nullptr, 3, 4, true},
+    {"MP_calcPixelU2HDLumSharpen", nullptr, 3, 4, true},
+    {"MP_calcPixelMaskHDLumSharpen", nullptr, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseLumHD", nullptr, 8, 9, true},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr, 8, 9, true},
+    {"MP_calcPixelGradientSharpen", nullptr, 6, 7, true},
+    {"MP_calcPixelRetinex", nullptr, 6, 7, true},
+    {"MP_calcPixelLumRetinex", nullptr, 6, 7, true},
+    {"MP_calcPixelOilpaint", nullptr, 1, 2, true},
+    {"MP_calcPixelTiltFog", &TiltFogBlock, 6, 7},  // installs the textures it reads
     // Its last stroke chunk reports s / n < 1 and the plain copy reports nothing.
-    {"MP_calcPixelHatching", &HatchingBlock, 4, 5, true, false, true},
-    {"MP_calcPixelAddMicroStructure", &MicroStructureBlock, 9, 10, true},
-    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},
-    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},
-    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},
-    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},
-    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},
-    {"MP_calcPixelWarp", &WarpBlock, 4, 5, true},
-    {"MP_calcPixelPlastics", &PlasticsBlock, 3, 4, true},
-    {"MP_calcPixelHorizon", &HorizonBlock, 3, 4, true},
-    {"MP_calcPixelRotate", &RotateBlock, 4, 5, true},
-    {"MP_calcPixelChromaticMove", &ChromaticMoveBlock, 5, 6, true},
-    {"MP_calcPixelPosterize", &PosterizeBlock, 1, 2},
-    {"MP_calcPixelWaxPaint", &WaxPaintBlock, 3, 4, true},
-    {"MP_calcPixelPopart", &PopartBlock, 5, 6, true},
-    {"MP_calcPixelRybPopart", &PopartBlock, 5, 6, true},
-    {"MP_calcPixelPsycho", &PsychoBlock, 4, 5, true},
-    {"MP_calcPixelRybPsycho", &PsychoBlock, 4, 5, true},
-    {"MP_calcPixelPolygonize", &PolygonizeBlock, 8, 9, true},
-    {"MP_calcPixelTMmeandiff", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMmeanlog", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMmeanlin", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMmeanexp", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMfattal", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMintense", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMgradlum", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMconstgradlum", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMsigmoid", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelTMlummeangrad", &LocalTMBlock, 6, 7, true},
-    {"MP_calcPixelHDRaverage", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRentropy", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRmaxentropy", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRabsdist", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRrgbabsdist", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRdistance", &WeightBlock, -1, -1},
-    {"MP_calcPixelFastHDRrgrbgb", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRdetail", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRrgbdetail", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRlinear", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRlumrgb", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRloglinear", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRquadriclinear", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRsatlig", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRlumentropy", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpsflum", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpsfrgb", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstacklin", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstacklum", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackmce", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackmse", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackvar", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackrgb", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidmce", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidmse", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidvar", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", &WeightBlock, -1, -1},
-    {"MP_calcPixelHDRlinBlurHorVer", &PlaneBlurBlock, -1, -1, true},
-    {"MP_calcPixelBalanceChroma", &ChromaBalanceBlock, 3, 4, true},
-    {"MP_calcPixelLocalContour", &ContourBlock, 3, 4},
-    {"MP_calcPixelColorContrast", &ContourBlock, 3, 4},
-    {"MP_calcPixelColorClouds", &ContourBlock, 3, 4},
-    {"MP_calcPixelDeNoiseFlatten", &FlattenBlock, 3, 4},
-    {"MP_calcPixelDeNoiseRecover", &RecoverBlock, 3, 4, true},
-    {"MP_calcPixelColorSmooth", &ColourSmoothBlock, 3, 4},
-    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},
-    {"MP_calcPixelLocalWhitebalance", &LocalWhiteBalanceBlock, 2, 3},
-    {"MP_calcPixelMaskLocalContrast", &MaskLocalContrastBlock, 8, 9, true},
-    {"MP_calcPixelKirlian", &KirlianBlock, 8, 9, true},
-    {"MP_calcPixelReflection", &ReflectionBlock, 4, 5, true},
-    {"MP_calcPixelMoon", &MoonBlock, 6, 7, true},
-    {"MP_calcPixelFlash", &FlashBlock, 8, 9, true},
-    {"MP_calcPixelStars", &StarsBlock, 5, 6, true},
-    {"MP_calcPixelDaytime", &DaytimeBlock, 2, 3},
-    {"MP_calcPixelYeartime", &YeartimeBlock, 1, 2, true},
-    {"MP_calcPixelLensFlare", &LensBlock, 7, 8, true},
-    {"MP_calcPixelLensGlow", &LensBlock, 7, 8, true},
-    {"MP_calcPixelRain", &RainBlock, 4, 5},
-    {"MP_calcPixelSnow", &SnowBlock, 3, 4},
-    {"MP_calcPixelRegenbogen", &RainbowBlock, 6, 7},
-    {"MP_calcPixelSoftKirlian", &FlowBlock, 3, 4, true},
-    {"MP_calcPixelFluidKirlian", &FlowBlock, 3, 4, true},
-    {"MP_calcPixelPolarLight", &PolarBlock, 6, 7, true},
-    {"MP_calcPixelBWcorrection", &BWCorrectionBlock, 8, 9, true},
-    {"MP_calcPixelToneCalibrate", &ToneCalibrateBlock, 7, 8, true},
-    {"MP_calcPixelAutoRGBTransform", &AutoRGBBlock, 2, 3, true},
-    {"MP_calcPixelPolfilter", &PolfilterBlock, 3, 4, true},
-    {"MP_calcPixelPastell", &PastellBlock, 3, 4, true},
-    {"MP_calcPixelReduceFog", &ReduceFogBlock, 1, 2, true},
-    {"MP_calcPixelFlattenLuminance", &FlattenLuminanceBlock, 4, 5, true},
-    {"MP_calcPixelVelvetGaussSmooth", &VelvetBlock, 5, 6, true},
-    {"MP_calcPixelGradientHDSharpen", &GradientHDBlock, 5, 6, true},
-    {"MP_calcPixelGradientSoften", &GradientHDBlock, 5, 6, true},
-    {"MP_calcPixelImageBloom", &ImageBloomBlock, 4, 5, true},
-    {"MP_calcPixelNeonLight", &NeonLightBlock, 4, 5, true},
-    {"MP_calcPixelStyleButtercream", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleHolga", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleOrton", &Look3Block, 3, 4, true},
-    {"MP_calcPixelStyleLomo", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleDragan", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleLithPrint", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleInfrared", &Look3Block, 3, 4, true},
-    {"MP_calcPixelStyleHighKey", &Look5Block, 5, 6, true},
-    {"MP_calcPixelStyleLowKey", &Look4Block, 4, 5, true},
-    {"MP_calcPixelStyleCross", &Look6Block, 6, 7, true},
-    {"MP_calcPixelStyleIndianSummer", &Look5Block, 5, 6, true},
-    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},
-    {"MP_calcPixelMaskGradation", &MaskGradationBlock, -1, -1, true},
-    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},
-    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},
-    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},
-    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},
-    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},    {"MP_calcPixelOffset", &GeometryWarpOffsetBlock, 2, 3, true},
-    {"MP_calcPixelTrapez", &GeometryWarpTrapezBlock, 4, 5, true},
-    {"MP_calcPixelDissolve", &GeometryWarpDissolveBlock, 3, 4, true},
-    {"MP_calcPixelHorMirror", &GeometryWarpHorMirrorBlock, 2, 3, true},
-    {"MP_calcPixelVerMirror", &GeometryWarpVerMirrorBlock, 2, 3, true},
-    {"MP_calcPixelPerspective", &GeometryWarpPlaneBlock, 4, 5, true},
-    {"MP_calcPixelScissor", &GeometryWarpPlaneBlock, 4, 5, true},
-    {"MP_calcPixelStretch", &GeometryWarpPlaneBlock, 4, 5, true},
-    {"MP_calcPixelMagnet", &GeometryWarpMagnetBlock, 4, 5, true},
-    {"MP_calcPixelLensCorrection", &GeometryWarpLensBlock, 2, 3, true},
-    {"MP_calcPixelAirbag", &GeometryWarpAirbagBlock, 3, 4, true},
-    {"MP_calcPixelGlasStruct", &GeometryWarpGlassBlock, 3, 4, true},
-    {"MP_calcPixelTwirl", &GeometryWarpTwirlBlock, 4, 5, true},
-    {"MP_calcPixelWaveDistort", &GeometryWarpWaveBlock, 6, 7, true},
-    {"MP_calcPixelAddFrame", &GeometryWarpAddFrameBlock, 2, 3, true},
-    {"MP_calcPixelMotivFrame", &GeometryWarpMotivFrameBlock, 7, 8, true},
-    {"MP_calcPixelBorder", &ArtisticBorderBlock, 3, 4},
-    {"MP_calcPixelBlackWhite", &ArtisticBlackWhiteBlock, 3, 4, true},
-    {"MP_calcPixelColorSolarize", &ArtisticSolarizeBlock, 1, 2},
-    {"MP_calcPixelAging", &ArtisticAgingBlock, 3, 4, true},
-    {"MP_calcPixelSinePlasma", &ArtisticPlasmaBlock, 9, 10},
-    {"MP_calcPixelHalftone", &ArtisticHalftoneBlock, 3, 4, true},
-    {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},
-    {"MP_calcPixelOrnament", &ArtisticOrnamentBlock, 8, 9, true},
-    {"MP_calcPixelBubble", &ArtisticBubbleBlock, 3, 4, true},
-    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
-    {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},
-    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},
-    {"MP_calcPixelC64", &ArtisticC64Block, 1, 2},
-    {"MP_calcPixelFotoMosaik", &ArtisticFotoMosaikBlock, 3, 4, true},
-    {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},
-    {"MP_calcPixelKaleidoskop", &ArtisticKaleidoskopBlock, 5, 6, true},
-    {"MP_calcPixelPointilize", &ArtisticPointilizeBlock, 2, 3, true},
-    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},
-    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},
-    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},
-    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},
-    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},
-    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},
-    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},
-    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},
-    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},
-    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},
-    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},
-    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},
-    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},
-    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},
-    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},
-    {"MP_calcPixelStructureProjection", &OverlayProjectionBlock, 4, 5, true},
-    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},
-    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},
-    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},
-    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},
-    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},
-    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},
-    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},
-    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},
-    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},
-    {"MP_calcPixelFire", &OverlayFireBlock, 8, 9, true},
-    {"MP_calcPixelSmoke", &OverlaySmokeBlock, 8, 9, true},
-    {"MP_calcPixelPencilPaint", &PaintPencilBlock, 3, 4, true},
-    {"MP_calcPixelColorPencilPaint", &PaintPencilBlock, 3, 4, true},
-    {"MP_calcPixelLightPaint", &PaintLightBlock, 5, 6, true},
-    {"MP_calcPixelComicPaint", &PaintComicBlock, 5, 6, true},
+    {"MP_calcPixelHatching", nullptr, 4, 5, true, false, true},
+    {"MP_calcPixelAddMicroStructure", &MicroStructureBlock, 9, 10, true},  // installs the textures it reads
+    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},  // installs the textures it reads
+    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},  // installs the textures it reads
+    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},  // installs the textures it reads
+    {"MP_calcPixelWarp", nullptr, 4, 5, true},
+    {"MP_calcPixelPlastics", nullptr, 3, 4, true},
+    {"MP_calcPixelHorizon", nullptr, 3, 4, true},
+    {"MP_calcPixelRotate", nullptr, 4, 5, true},
+    {"MP_calcPixelChromaticMove", nullptr, 5, 6, true},
+    {"MP_calcPixelPosterize", nullptr, 1, 2},
+    {"MP_calcPixelWaxPaint", nullptr, 3, 4, true},
+    {"MP_calcPixelPopart", nullptr, 5, 6, true},
+    {"MP_calcPixelRybPopart", nullptr, 5, 6, true},
+    {"MP_calcPixelPsycho", nullptr, 4, 5, true},
+    {"MP_calcPixelRybPsycho", nullptr, 4, 5, true},
+    {"MP_calcPixelPolygonize", nullptr, 8, 9, true},
+    {"MP_calcPixelTMmeandiff", nullptr, 6, 7, true},
+    {"MP_calcPixelTMmeanlog", nullptr, 6, 7, true},
+    {"MP_calcPixelTMmeanlin", nullptr, 6, 7, true},
+    {"MP_calcPixelTMmeanexp", nullptr, 6, 7, true},
+    {"MP_calcPixelTMfattal", nullptr, 6, 7, true},
+    {"MP_calcPixelTMintense", nullptr, 6, 7, true},
+    {"MP_calcPixelTMgradlum", nullptr, 6, 7, true},
+    {"MP_calcPixelTMconstgradlum", nullptr, 6, 7, true},
+    {"MP_calcPixelTMsigmoid", nullptr, 6, 7, true},
+    {"MP_calcPixelTMlummeangrad", nullptr, 6, 7, true},
+    {"MP_calcPixelHDRaverage", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRentropy", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRmaxentropy", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRabsdist", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRrgbabsdist", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRdistance", nullptr, -1, -1},
+    {"MP_calcPixelFastHDRrgrbgb", nullptr, -1, -1},
+    {"MP_calcPixelHDRdetail", nullptr, -1, -1},
+    {"MP_calcPixelHDRrgbdetail", nullptr, -1, -1},
+    {"MP_calcPixelHDRlinear", nullptr, -1, -1},
+    {"MP_calcPixelHDRlumrgb", nullptr, -1, -1},
+    {"MP_calcPixelHDRloglinear", nullptr, -1, -1},
+    {"MP_calcPixelHDRquadriclinear", nullptr, -1, -1},
+    {"MP_calcPixelHDRsatlig", nullptr, -1, -1},
+    {"MP_calcPixelHDRlumentropy", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsflum", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpsfrgb", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstacklin", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstacklum", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackmce", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackmse", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackvar", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackrgb", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr, -1, -1},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr, -1, -1},
+    {"MP_calcPixelHDRlinBlurHorVer", nullptr, -1, -1, true},
+    {"MP_calcPixelBalanceChroma", nullptr, 3, 4, true},
+    {"MP_calcPixelLocalContour", nullptr, 3, 4},
+    {"MP_calcPixelColorContrast", nullptr, 3, 4},
+    {"MP_calcPixelColorClouds", nullptr, 3, 4},
+    {"MP_calcPixelDeNoiseFlatten", nullptr, 3, 4},
+    {"MP_calcPixelDeNoiseRecover", nullptr, 3, 4, true},
+    {"MP_calcPixelColorSmooth", &ColourSmoothBlock, 3, 4},  // prepares the kernel geometry
+    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},  // prepares the kernel geometry
+    {"MP_calcPixelLocalWhitebalance", nullptr, 2, 3},
+    {"MP_calcPixelMaskLocalContrast", nullptr, 8, 9, true},
+    {"MP_calcPixelKirlian", nullptr, 8, 9, true},
+    {"MP_calcPixelReflection", nullptr, 4, 5, true},
+    {"MP_calcPixelMoon", &MoonBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelFlash", nullptr, 8, 9, true},
+    {"MP_calcPixelStars", nullptr, 5, 6, true},
+    {"MP_calcPixelDaytime", nullptr, 2, 3},
+    {"MP_calcPixelYeartime", nullptr, 1, 2, true},
+    {"MP_calcPixelLensFlare", nullptr, 7, 8, true},
+    {"MP_calcPixelLensGlow", nullptr, 7, 8, true},
+    {"MP_calcPixelRain", nullptr, 4, 5},
+    {"MP_calcPixelSnow", &SnowBlock, 3, 4},  // installs the textures it reads
+    {"MP_calcPixelRegenbogen", nullptr, 6, 7},
+    {"MP_calcPixelSoftKirlian", nullptr, 3, 4, true},
+    {"MP_calcPixelFluidKirlian", nullptr, 3, 4, true},
+    {"MP_calcPixelPolarLight", nullptr, 6, 7, true},
+    {"MP_calcPixelBWcorrection", nullptr, 8, 9, true},
+    {"MP_calcPixelToneCalibrate", nullptr, 7, 8, true},
+    {"MP_calcPixelAutoRGBTransform", nullptr, 2, 3, true},
+    {"MP_calcPixelPolfilter", nullptr, 3, 4, true},
+    {"MP_calcPixelPastell", nullptr, 3, 4, true},
+    {"MP_calcPixelReduceFog", nullptr, 1, 2, true},
+    {"MP_calcPixelFlattenLuminance", nullptr, 4, 5, true},
+    {"MP_calcPixelVelvetGaussSmooth", nullptr, 5, 6, true},
+    {"MP_calcPixelGradientHDSharpen", nullptr, 5, 6, true},
+    {"MP_calcPixelGradientSoften", nullptr, 5, 6, true},
+    {"MP_calcPixelImageBloom", nullptr, 4, 5, true},
+    {"MP_calcPixelNeonLight", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleButtercream", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleHolga", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleOrton", nullptr, 3, 4, true},
+    {"MP_calcPixelStyleLomo", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleDragan", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleLithPrint", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleInfrared", nullptr, 3, 4, true},
+    {"MP_calcPixelStyleHighKey", nullptr, 5, 6, true},
+    {"MP_calcPixelStyleLowKey", nullptr, 4, 5, true},
+    {"MP_calcPixelStyleCross", nullptr, 6, 7, true},
+    {"MP_calcPixelStyleIndianSummer", nullptr, 5, 6, true},
+    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskGradation", &MaskGradationBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    // starts from fresh mask planes:
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},    {"MP_calcPixelOffset", nullptr, 2, 3, true},
+    {"MP_calcPixelTrapez", nullptr, 4, 5, true},
+    {"MP_calcPixelDissolve", nullptr, 3, 4, true},
+    {"MP_calcPixelHorMirror", nullptr, 2, 3, true},
+    {"MP_calcPixelVerMirror", nullptr, 2, 3, true},
+    {"MP_calcPixelPerspective", nullptr, 4, 5, true},
+    {"MP_calcPixelScissor", nullptr, 4, 5, true},
+    {"MP_calcPixelStretch", nullptr, 4, 5, true},
+    {"MP_calcPixelMagnet", nullptr, 4, 5, true},
+    {"MP_calcPixelLensCorrection", nullptr, 2, 3, true},
+    {"MP_calcPixelAirbag", nullptr, 3, 4, true},
+    {"MP_calcPixelGlasStruct", &GeometryWarpGlassBlock, 3, 4, true},  // installs the textures it reads
+    {"MP_calcPixelTwirl", nullptr, 4, 5, true},
+    {"MP_calcPixelWaveDistort", nullptr, 6, 7, true},
+    {"MP_calcPixelAddFrame", nullptr, 2, 3, true},
+    {"MP_calcPixelMotivFrame", nullptr, 7, 8, true},
+    {"MP_calcPixelBorder", nullptr, 3, 4},
+    {"MP_calcPixelBlackWhite", nullptr, 3, 4, true},
+    {"MP_calcPixelColorSolarize", nullptr, 1, 2},
+    {"MP_calcPixelAging", nullptr, 3, 4, true},
+    {"MP_calcPixelSinePlasma", nullptr, 9, 10},
+    {"MP_calcPixelHalftone", nullptr, 3, 4, true},
+    {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelOrnament", nullptr, 8, 9, true},
+    {"MP_calcPixelBubble", nullptr, 3, 4, true},
+    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},  // installs the textures it reads
+    {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},  // installs the textures it reads
+    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
+    {"MP_calcPixelC64", nullptr, 1, 2},
+    {"MP_calcPixelFotoMosaik", nullptr, 3, 4, true},
+    {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},  // installs the textures it reads
+    {"MP_calcPixelKaleidoskop", nullptr, 5, 6, true},
+    {"MP_calcPixelPointilize", nullptr, 2, 3, true},
+    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
+    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},  // installs the textures it reads
+    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
+    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
+    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
+    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
+    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
+    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},  // installs the textures it reads
+    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},  // installs the textures it reads
+    {"MP_calcPixelStructureProjection", &OverlayProjectionBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},  // installs the textures it reads
+    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelFire", nullptr, 8, 9, true},
+    {"MP_calcPixelSmoke", nullptr, 8, 9, true},
+    {"MP_calcPixelPencilPaint", nullptr, 3, 4, true},
+    {"MP_calcPixelColorPencilPaint", nullptr, 3, 4, true},
+    {"MP_calcPixelLightPaint", nullptr, 5, 6, true},
+    {"MP_calcPixelComicPaint", nullptr, 5, 6, true},
     // The ring scan reports after rings 0, 511, ...: the last report may be the base.
-    {"MP_calcPixelPainting", &PaintRegionBlock, 2, 3, true, false, true},
-    {"MP_calcPixelOelbild", &PaintOilPictureBlock, 4, 5, true},
+    {"MP_calcPixelPainting", nullptr, 2, 3, true, false, true},
+    {"MP_calcPixelOelbild", nullptr, 4, 5, true},
     // The stroke passes report after every fourth pass, below the full scale.
-    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},
-    {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},
-    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},
+    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},  // installs the textures it reads
+    {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},  // installs the textures it reads
+    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},  // installs the textures it reads
     // Iterative tone mapping and the mask removal.
-    {"MP_calcPixelTMitercontrast", &TMiterBlock, 6, 7, true},
-    {"MP_calcPixelTMiterbrillance", &TMiterBlock, 6, 7, true},
-    {"MP_calcPixelMaskRemove", &MaskRemoveBlock, -1, -1, false, false, false, -1, true, &FreesTheMaskPlanes},
+    {"MP_calcPixelTMitercontrast", nullptr, 6, 7, true},
+    {"MP_calcPixelTMiterbrillance", nullptr, 6, 7, true},
+    {"MP_calcPixelMaskRemove", nullptr, -1, -1, false, false, false, -1, true, &FreesTheMaskPlanes},
     // AI operators and network steps, each with the test's network in its slot.
-    {"MP_calcPixelAIJpgArtifacts", &AIBlock<30, 0, 1, 2>, 2, 3, false, false, false, 30},
-    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},
-    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},
-    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},
-    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},
-    {"MP_calcPixelAIMicrodetails", &AIBlock<35, 0, 1, 2>, 2, 3, false, false, false, 35},
-    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},
-    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},
-    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},
-    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},
-    {"MP_calcPixelAIColorBalance", &AIBlock<40, 0, 1, 2>, 2, 3, false, false, false, 40},
-    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},
+    {"MP_calcPixelAIJpgArtifacts", &AIBlock<30, 0, 1, 2>, 2, 3, false, false, false, 30},  // loads its network
+    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},  // loads its network
+    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},  // loads its network
+    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},  // loads its network
+    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},  // loads its network
+    {"MP_calcPixelAIMicrodetails", &AIBlock<35, 0, 1, 2>, 2, 3, false, false, false, 35},  // loads its network
+    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},  // loads its network
+    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},  // loads its network
+    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},  // loads its network
+    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},  // loads its network
+    {"MP_calcPixelAIColorBalance", &AIBlock<40, 0, 1, 2>, 2, 3, false, false, false, 40},  // loads its network
+    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},  // loads its network
     // Micro-detail sharpening and the HDR weights below: the network reports
     // over half the operator's share of progress.
-    {"MP_calcPixelAIMDSharpen", &AIBlock<50, 1, 2, 3>, 3, 4, false, false, true, 50},
+    {"MP_calcPixelAIMDSharpen", &AIBlock<50, 1, 2, 3>, 3, 4, false, false, true, 50},  // loads its network
     // Denoise below strength 0.25 mixes the source with the first model's result.
-    {"MP_calcPixelDeNoiseAIQ1", &AIBlock<0, 0, 1, 2, 20>, 2, 3, false, false, false, 0},
-    {"MP_calcPixelDeNoiseAIQ2", &AIBlock<1, 0, 1, 2, 20>, 2, 3, false, false, false, 1},
-    {"MP_calcPixelDeNoiseAIQ3", &AIBlock<2, 0, 1, 2, 20>, 2, 3, false, false, false, 2},
-    {"MP_calcPixelDeNoiseAIQ4", &AIBlock<3, 0, 1, 2, 20>, 2, 3, false, false, false, 3},
-    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},
+    {"MP_calcPixelDeNoiseAIQ1", &AIBlock<0, 0, 1, 2, 20>, 2, 3, false, false, false, 0},  // loads its network
+    {"MP_calcPixelDeNoiseAIQ2", &AIBlock<1, 0, 1, 2, 20>, 2, 3, false, false, false, 1},  // loads its network
+    {"MP_calcPixelDeNoiseAIQ3", &AIBlock<2, 0, 1, 2, 20>, 2, 3, false, false, false, 2},  // loads its network
+    {"MP_calcPixelDeNoiseAIQ4", &AIBlock<3, 0, 1, 2, 20>, 2, 3, false, false, false, 3},  // loads its network
+    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},  // loads its network
     // Dehaze runs its black and white point step, the looks their classic
     // steps, with or without the network.
-    {"MP_calcPixelAIDeHaze", &AIBlock<43, 0, 1, 2>, 2, 3, false, false, false, 43, false},
-    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},
+    {"MP_calcPixelAIDeHaze", &AIBlock<43, 0, 1, 2>, 2, 3, false, false, false, 43, false},  // loads its network
+    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},  // loads its network
+    // loads its network:
     {"MP_calcPixelAILandscapeAutumn", &AIBlock<90, 0, 4, 5>, 5, 6, false, false, false, 90, false},
+    // loads its network:
     {"MP_calcPixelAILandscapeBW2Col", &AIBlock<91, 0, 4, 5>, 5, 6, false, false, false, 91, false},
+    // loads its network:
     {"MP_calcPixelAILandscapeIRPurple", &AIBlock<92, 0, 4, 5>, 5, 6, false, false, false, 92, false},
+    // loads its network:
     {"MP_calcPixelAILandscapeSunset", &AIBlock<93, 0, 4, 5>, 5, 6, false, false, false, 93, false},
+    // loads its network:
     {"MP_calcPixelAILandscapeWinter", &AIBlock<94, 0, 4, 5>, 5, 6, false, false, false, 94, false},
-    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150, false},
-    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151, false},
-    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152, false},
-    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153, false},
-    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154, false},
-    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},
-    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},
-    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},
-    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},
-    {"MP_calcPixelTMiterAIU01", &TMiterAIBlock<70>, 6, 7, true, false, false, 70},
-    {"MP_calcPixelTMiterAIU02", &TMiterAIBlock<71>, 6, 7, true, false, false, 71},
-    {"MP_calcPixelTMiterAIU03", &TMiterAIBlock<72>, 6, 7, true, false, false, 72},
-    {"MP_calcPixelTMiterAIU04", &TMiterAIBlock<73>, 6, 7, true, false, false, 73},
+    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150, false},  // loads its network
+    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151, false},  // loads its network
+    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152, false},  // loads its network
+    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153, false},  // loads its network
+    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154, false},  // loads its network
+    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},  // loads its network
+    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},  // loads its network
+    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},  // loads its network
+    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},  // loads its network
+    {"MP_calcPixelTMiterAIU01", &TMiterAIBlock<70>, 6, 7, true, false, false, 70},  // loads its network
+    {"MP_calcPixelTMiterAIU02", &TMiterAIBlock<71>, 6, 7, true, false, false, 71},  // loads its network
+    {"MP_calcPixelTMiterAIU03", &TMiterAIBlock<72>, 6, 7, true, false, false, 72},  // loads its network
+    {"MP_calcPixelTMiterAIU04", &TMiterAIBlock<73>, 6, 7, true, false, false, 73},  // loads its network
     // The weights go to a Grey16 plane: without the network it is left alone.
-    {"MP_calcPixelAIHDR01", &AIHDRBlock<80>, -1, -1, false, false, true, 80, false},
-    {"MP_calcPixelAIHDR02", &AIHDRBlock<81>, -1, -1, false, false, true, 81, false},
+    {"MP_calcPixelAIHDR01", &AIHDRBlock<80>, -1, -1, false, false, true, 80, false},  // loads its network
+    {"MP_calcPixelAIHDR02", &AIHDRBlock<81>, -1, -1, false, false, true, 81, false},  // loads its network
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1916,8 +1040,9 @@ const char* KnownReason(const std::string& name, const char* invariant) {
   return nullptr;
 }
 
-// The generic block: every value row before the layer row at 0.6, the
-// layer row at method 0, opacity 100 %, no areas.
+// The generic block for an operator without an argument table (the
+// argument tables' test fails for it): every value row before the layer row
+// at 0.6, the layer row at method 0, opacity 100 %, no areas.
 void GenericBlock(MP_Params* p, int layerRow) {
   const int rows = layerRow > 0 ? layerRow : 1;
   for (int r = 0; r < rows; ++r) p->p[r][0] = 0.6f;
@@ -2009,8 +1134,66 @@ class OperatorInvariants : public ::testing::TestWithParam<Case> {
   }
 };
 
+constexpr int W = 41, H = 37;
+
+// The block an operator's argument table gives: every argument at its start
+// value (the layer at the plain mix with full opacity, no areas). Variant 1
+// puts every slider at the upper end of its range; variants 2k + 2 and
+// 2k + 3 put slider k alone at its upper or its lower end.
+bool IsSlider(const MP_Arg& a) {
+  switch (a.kind) {
+    case MP_ArgKind::Level: case MP_ArgKind::Percent: case MP_ArgKind::Angle: case MP_ArgKind::Switch:
+    case MP_ArgKind::Count: return true;
+    case MP_ArgKind::Choice: return a.name != "Ebenenmodus";
+    default: return false;
+  }
+}
+std::vector<const MP_Arg*> Sliders(MP_ArgTable table) {
+  std::vector<const MP_Arg*> out;
+  for (const MP_Arg& a : table)
+    if (IsSlider(a) && a.cells == 1) out.push_back(&a);
+  return out;
+}
+std::unique_ptr<MP_Params> TableBlock(MP_ArgTable table, int variant) {
+  auto p = Block();
+  MP_SetArgStarts(table, p.get());
+  const std::vector<const MP_Arg*> sliders = Sliders(table);
+  if (variant == 1)
+    for (const MP_Arg* a : sliders) p->p[a->row][a->column] = a->hi;
+  if (variant >= 2 && size_t(variant - 2) / 2 < sliders.size()) {
+    const MP_Arg* a = sliders[size_t(variant - 2) / 2];
+    p->p[a->row][a->column] = variant % 2 == 0 ? a->hi : a->lo;
+  }
+  return p;
+}
+
+// The first variant of the table block under which the operator changes the
+// test image (the start values where none does), chosen once per operator.
+int TableVariant(const Case& c, MP_ArgTable table) {
+  static std::map<std::string, int> chosen;
+  const auto it = chosen.find(c.name);
+  if (it != chosen.end()) return it->second;
+  const int variants = 2 + 2 * int(Sliders(table).size());
+  const Image src = Textured(W, H);
+  const int smoothing = MP_UI_GetPrecalcSmooth();  // chosen without pre-smoothing, whichever test asks first
+  MP_UI_SetPrecalcSmooth(0);
+  int pick = 0;
+  for (int v = 0; v < variants; ++v) {
+    const Image out = RunSep(c.driver, src, W, H, [table, v] { return TableBlock(table, v); }, 2);
+    if (c.profile.effect ? c.profile.effect(src, out) : MeanAbsDiff(out, src) > 1.0) {
+      pick = v;
+      break;
+    }
+  }
+  MP_UI_SetPrecalcSmooth(smoothing);
+  return chosen[c.name] = pick;
+}
+
 BlockMaker Maker(const Case& c) {
   return [&c] {
+    const MP_ArgTable table = c.registered ? MP_GetOperatorArgs(c.name.c_str()) : MP_ArgTable{};
+    if (!c.profile.fill && c.registered && MP_HasOperatorArgs(c.name.c_str()))
+      return TableBlock(table, TableVariant(c, table));
     auto p = Block();
     if (c.profile.fill)
       c.profile.fill(p.get());
@@ -2026,8 +1209,6 @@ uint16_t Untouched(const Case& c, uint16_t v) {
              ? uint16_t(int((float(v) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
              : RoundTrip(v);
 }
-
-constexpr int W = 41, H = 37;
 
 TEST_P(OperatorInvariants, ChangesTheImageAndIgnoresTheThreadCount) {
   const Case& c = GetParam();

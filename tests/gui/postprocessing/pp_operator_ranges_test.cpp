@@ -15,6 +15,7 @@
 #include "core/buffers.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
+#include "framework/operator_args.h"
 #include "framework/param_sanitiser.h"
 #include "mp_params.h"
 #include "postprocessing/post_processing.h"
@@ -53,8 +54,9 @@ void FillRow(const SPPControlDefinition& c, bool high, float* v) {
 }  // namespace
 
 // Each loadable definition: its operator has a driver, and at both ends of
-// every control's range the rows pass the sanitiser unchanged, so nothing a
-// user sets is silently replaced where the rows enter the engine.
+// every control's range the rows pass the sanitiser (with the operator's
+// argument table) unchanged, so nothing a user sets is silently replaced
+// where the rows enter the engine.
 TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanitiserRanges) {
   const SPPDefinitionFile file = ShippedFile();
   ASSERT_FALSE(file.bParseError) << file.strError.toStdString();
@@ -84,11 +86,144 @@ TEST_F(OperatorRangesTest, EveryDefinitionNamesARegisteredOperatorWithinTheSanit
       std::memset(block.get(), 0, sizeof(MP_Params));
       for (size_t r = 0; r < rows.size(); ++r) FillRow(*rows[r], high, block->p[r]);
       auto before = std::make_unique<MP_Params>(*block);
-      MP_SanitiseParams(block.get());
+      MP_SanitiseParams(block.get(), MP_GetOperatorArgs(kernel.c_str()));
       EXPECT_EQ(std::memcmp(block->p, before->p, sizeof(block->p)), 0) << (high ? "upper" : "lower") << " ends";
     }
   }
   EXPECT_EQ(loadable, dock->m_slOperatorKernels.size());
+}
+
+namespace {
+
+// The controls of a definition in the order the pipeline copies them into
+// the value rows: kinds in their fixed order, the geometry row last.
+std::vector<const SPPControlDefinition*> RowsOf(const SPPOperatorDefinition& def) {
+  std::vector<const SPPControlDefinition*> rows;
+  for (EPPControl kind : {EPPControl::eSlider, EPPControl::ePosition, EPPControl::eLine, EPPControl::eSpline,
+                          EPPControl::eColor, EPPControl::eCombo, EPPControl::eGeometry})
+    for (const SPPControlDefinition& c : def.controls)
+      if (c.eKind == kind) rows.push_back(&c);
+  return rows;
+}
+
+const MP_Arg* ArgAt(MP_ArgTable table, int row, int column) {
+  for (const MP_Arg& a : table)
+    if (a.row == row && column >= a.column && column < a.column + a.cells) return &a;
+  return nullptr;
+}
+
+// Definitions whose slider labels, scales or start values are still
+// placeholders: the argument table holds the operator's own (the list
+// shrinks as the definitions are corrected, with their translations).
+const std::set<std::string> kPlaceholderSliders = {
+    "MP_calcPixelAddGrain",
+    "MP_calcPixelAnalogGrain",
+    "MP_calcPixelAnalogHSLGrain",
+    "MP_calcPixelAnalogHSVGrain",
+    "MP_calcPixelBalanceShadowLight",
+    "MP_calcPixelBasicTools",
+    "MP_calcPixelChromaticAberration",
+    "MP_calcPixelDeNoiseBanding",
+    "MP_calcPixelDilate",
+    "MP_calcPixelErode",
+    "MP_calcPixelExposureValue",
+    "MP_calcPixelFractalGrain",
+    "MP_calcPixelFractalHSLGrain",
+    "MP_calcPixelFractalHSVGrain",
+    "MP_calcPixelGradationHSLLagrange",
+    "MP_calcPixelGradationHSVLagrange",
+    "MP_calcPixelGradationLagrange",
+    "MP_calcPixelHDSharpen",
+    "MP_calcPixelHighlightProtect",
+    "MP_calcPixelHighlightRecover",
+    "MP_calcPixelLightShadow",
+    "MP_calcPixelLocalContrast",
+    "MP_calcPixelLogGradationLagrange",
+    "MP_calcPixelLuminanceContrast",
+    "MP_calcPixelSharpen",
+    "MP_calcPixelSoftContrast",
+    "MP_calcPixelSoftDetail",
+};
+
+}  // namespace
+
+// Where the definition file defines an operator, its controls and the
+// operator's argument table agree row by row: a slider is a one-cell
+// argument 0..1 with the slider's label, scale, unit and start value, a
+// point or a line are position cells with its start coordinates, a curve is
+// a curve row, a colour three colour cells, the combo the layer mode and
+// opacity, and the geometry the areas; the table declares no row the
+// definition lacks.
+TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
+  const SPPDefinitionFile file = ShippedFile();
+  for (const SPPOperatorDefinition& def : file.operators) {
+    if (!def.bLoadable) continue;
+    const std::string kernel = def.strKernel.toStdString();
+    SCOPED_TRACE(kernel);
+    ASSERT_TRUE(MP_HasOperatorArgs(kernel.c_str()));
+    const MP_ArgTable table = MP_GetOperatorArgs(kernel.c_str());
+    const std::vector<const SPPControlDefinition*> rows = RowsOf(def);
+    for (const MP_Arg& a : table) EXPECT_LT(size_t(a.row), rows.size()) << "a row the definition lacks: " << a.name;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const SPPControlDefinition& c = *rows[r];
+      const int row = int(r);
+      SCOPED_TRACE("row " + std::to_string(row));
+      auto expect = [&](int column, MP_ArgKind kind, float start) {
+        const MP_Arg* a = ArgAt(table, row, column);
+        ASSERT_NE(a, nullptr) << "no argument at column " << column;
+        EXPECT_EQ(a->kind, kind) << a->name;
+        EXPECT_EQ(a->start, start) << a->name;
+      };
+      switch (c.eKind) {
+        case EPPControl::eSlider: {
+          const MP_Arg* a = ArgAt(table, row, 0);
+          ASSERT_NE(a, nullptr);
+          EXPECT_EQ(a->cells, 1);
+          EXPECT_EQ(a->lo, 0.0f);
+          EXPECT_EQ(a->hi, 1.0f);
+          EXPECT_TRUE(a->kind != MP_ArgKind::Curve && a->kind != MP_ArgKind::Areas &&
+                      a->kind != MP_ArgKind::Position && a->kind != MP_ArgKind::Colour);
+          if (kPlaceholderSliders.count(kernel)) break;
+          EXPECT_EQ(QString::fromUtf8(a->name.data(), qsizetype(a->name.size())), c.strName);
+          EXPECT_EQ(QString::fromUtf8(a->unit.data(), qsizetype(a->unit.size())), c.strUnit.trimmed());
+          EXPECT_EQ(a->shownLo, float(c.iMin));
+          EXPECT_EQ(a->shownHi, float(c.iMax));
+          EXPECT_EQ(a->start, float(c.dDefault));
+          break;
+        }
+        case EPPControl::ePosition:
+          expect(0, MP_ArgKind::Position, c.fX);
+          expect(1, MP_ArgKind::Position, c.fY);
+          break;
+        case EPPControl::eLine:
+          expect(0, MP_ArgKind::Position, c.fX1);
+          expect(1, MP_ArgKind::Position, c.fY1);
+          expect(2, MP_ArgKind::Position, c.fX2);
+          expect(3, MP_ArgKind::Position, c.fY2);
+          break;
+        case EPPControl::eSpline: {
+          const MP_Arg* a = ArgAt(table, row, 0);
+          ASSERT_NE(a, nullptr);
+          EXPECT_EQ(a->kind, MP_ArgKind::Curve);
+          EXPECT_EQ(a->cells, 12);
+          break;
+        }
+        case EPPControl::eColor:
+          if (kPlaceholderSliders.count(kernel)) break;
+          expect(0, MP_ArgKind::Colour, c.fR);
+          expect(1, MP_ArgKind::Colour, c.fG);
+          expect(2, MP_ArgKind::Colour, c.fB);
+          break;
+        case EPPControl::eCombo:
+          expect(0, MP_ArgKind::Choice, 0.0f);
+          expect(1, MP_ArgKind::Percent, 100.0f);
+          break;
+        case EPPControl::eGeometry:
+          expect(0, MP_ArgKind::Areas, 0.0f);
+          break;
+      }
+    }
+  }
 }
 
 // One operator of each family that no definition covered before, in one
