@@ -14,6 +14,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/operators_init.h"
+#include "operators/families.h"
 
 namespace {
 

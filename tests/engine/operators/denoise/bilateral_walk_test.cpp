@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "operators/geometry/plane_warps.h"
 
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
 
 #include <gtest/gtest.h>
 
