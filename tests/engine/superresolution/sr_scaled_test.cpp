@@ -1,3 +1,6 @@
+// SR scaled test: halving takes the shifted box; boxes below two pixels take the nearest pixel;
+// denoise runs from its threshold through the HD denoiser; wrappers need the result image and grow
+// only.
 #include "superresolution/sr_scaled.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Bilateral walk: column runs visit what the pixel rule visits.
 #include <gtest/gtest.h>
 
 #include <array>
