@@ -20,7 +20,8 @@
 #include "bench_support.h"
 #include "core/taskpool.h"
 #include "mp_params.h"
-#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_denoise.h"
+#include "operators/frame/nlm_core.h"
 #include "operators/denoise/nlm_lum.h"
 
 #include <FreeImage.h>

@@ -10,7 +10,7 @@
 
 #include "bench_support.h"
 #include "image/box_blur.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "windows/selectivepainter/sp_painter.h"
 

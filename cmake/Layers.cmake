@@ -17,6 +17,15 @@
 #   A static library over the folders and files, with ROOT as its include
 #   root, linking LINKS, checked as vexo_layer.
 #
+# vexo_layer_modules(<target> FOLDER <dir> [SHARED <sub>...]
+#                    [COMPOSITES <module>[/<file>]=<module>[,<module>...]...])
+#   Makes the subfolders of <dir> (relative to the layer's root) modules of
+#   the layer: a file of a module includes, within <dir>, only its own
+#   module, the SHARED subfolders and the files directly in <dir>; a SHARED
+#   subfolder includes no module. A composite (a whole module, or one file
+#   of it, relative to <dir>) may also include the modules named after "=".
+#   The layer's own rule holds for everything outside <dir>.
+#
 # vexo_layers_cover(<root>) fails the configure step when an entry of <root>
 # belongs to no layer, so that no new folder escapes the check.
 #
@@ -97,6 +106,29 @@ function(vexo_layer target)
   endif()
 endfunction()
 
+function(vexo_layer_modules target)
+  cmake_parse_arguments(PARSE_ARGV 1 M "" "FOLDER" "SHARED;COMPOSITES")
+  get_property(root GLOBAL PROPERTY VEXO_LAYER_ROOT_${target})
+  if(NOT root OR NOT M_FOLDER)
+    message(FATAL_ERROR "vexo_layer_modules(${target}): not a layer, or FOLDER missing")
+  endif()
+  set(dir ${root}/${M_FOLDER})
+  set(composites "")
+  foreach(entry IN LISTS M_COMPOSITES)
+    if(NOT entry MATCHES "^([^=]+)=([^=]+)$")
+      message(FATAL_ERROR "vexo_layer_modules(${target}): \"${entry}\" is not <path>=<module>,...")
+    endif()
+    if(NOT EXISTS ${dir}/${CMAKE_MATCH_1})
+      message(FATAL_ERROR "vexo_layer_modules(${target}): the composite ${M_FOLDER}/${CMAKE_MATCH_1} does not exist")
+    endif()
+    string(REPLACE "," "|" uses "${CMAKE_MATCH_2}")
+    list(APPEND composites "${dir}/${CMAKE_MATCH_1}=${uses}")
+  endforeach()
+  set_property(GLOBAL PROPERTY VEXO_LAYER_MODULE_DIR_${target} ${dir})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_MODULE_SHARED_${target} ${M_SHARED})
+  set_property(GLOBAL PROPERTY VEXO_LAYER_MODULE_COMPOSITES_${target} ${composites})
+endfunction()
+
 function(vexo_engine_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 L "" "RANK;ROOT" "FOLDERS;FILES;LINKS")
   if(NOT L_ROOT)
@@ -133,6 +165,9 @@ function(_vexo_layers_write_checks)
     get_property(below GLOBAL PROPERTY VEXO_LAYER_BELOW_${layer})
     get_property(sources GLOBAL PROPERTY VEXO_LAYER_SOURCES_${layer})
     get_property(config GLOBAL PROPERTY VEXO_LAYER_CONFIG_${layer})
+    get_property(module_dir GLOBAL PROPERTY VEXO_LAYER_MODULE_DIR_${layer})
+    get_property(module_shared GLOBAL PROPERTY VEXO_LAYER_MODULE_SHARED_${layer})
+    get_property(module_composites GLOBAL PROPERTY VEXO_LAYER_MODULE_COMPOSITES_${layer})
     set(roots ${root} ${all_roots})
     list(REMOVE_DUPLICATES roots)
     file(CONFIGURE OUTPUT ${config} CONTENT
@@ -143,6 +178,9 @@ set(LAYER_ROOTS [[${roots}]])
 set(LAYER_ALLOWED [[${allowed}]])
 set(LAYER_OWNED [[${owned}]])
 set(LAYER_FILES [[${sources}]])
+set(LAYER_MODULE_DIR [[${module_dir}]])
+set(LAYER_MODULE_SHARED [[${module_shared}]])
+set(LAYER_MODULE_COMPOSITES [[${module_composites}]])
 ")
   endforeach()
 endfunction()

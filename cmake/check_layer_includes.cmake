@@ -6,6 +6,11 @@
 # (for the message), LAYER_ROOTS (the include roots, the layer's own first),
 # LAYER_ALLOWED (the folders and files it may include), LAYER_OWNED (every
 # layer's folders and files as <path>=<layer>) and LAYER_FILES, all absolute.
+# A layer with modules (vexo_layer_modules) also sets LAYER_MODULE_DIR, the
+# folder whose subfolders are its modules, LAYER_MODULE_SHARED, the names of
+# the subfolders every module may include, and LAYER_MODULE_COMPOSITES, as
+# <absolute module or file>=<module>|<module>..., what a composite may
+# include besides; then a module's include of another module fails as well.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
@@ -18,8 +23,49 @@ foreach(pair IN LISTS LAYER_OWNED)
   string(SUBSTRING "${pair}" ${at} -1 "owner_${entry}")
 endforeach()
 
+# The module a path lies in ("" for the files directly in the module folder
+# and for everything outside it).
+function(_module_of path out)
+  set(module "")
+  if(LAYER_MODULE_DIR)
+    string(FIND "${path}" "${LAYER_MODULE_DIR}/" at)
+    if(at EQUAL 0)
+      file(RELATIVE_PATH relative "${LAYER_MODULE_DIR}" "${path}")
+      if(relative MATCHES "^([^/]+)/")
+        set(module "${CMAKE_MATCH_1}")
+      endif()
+    endif()
+  endif()
+  set(${out} "${module}" PARENT_SCOPE)
+endfunction()
+
+# Whether `file` of module `from` may include module `to`: the files outside
+# the modules (the registry) may include every module, a module its own, the
+# shared ones and what its composite entry names; a shared one no module.
+function(_module_may file from to out)
+  set(may FALSE)
+  if(from STREQUAL "" OR to STREQUAL "" OR to STREQUAL from OR to IN_LIST LAYER_MODULE_SHARED)
+    set(may TRUE)
+  elseif(NOT from IN_LIST LAYER_MODULE_SHARED)
+    foreach(composite IN LISTS LAYER_MODULE_COMPOSITES)
+      string(FIND "${composite}" "=" at REVERSE)
+      string(SUBSTRING "${composite}" 0 ${at} path)
+      math(EXPR at "${at} + 1")
+      string(SUBSTRING "${composite}" ${at} -1 uses)
+      string(REPLACE "|" ";" uses "${uses}")
+      string(FIND "${file}" "${path}/" inside)
+      if((file STREQUAL path OR inside EQUAL 0) AND to IN_LIST uses)
+        set(may TRUE)
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${may} PARENT_SCOPE)
+endfunction()
+
 set(directive "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
 set(violations "")
+set(module_violations "")
 foreach(file IN LISTS LAYER_FILES)
   get_filename_component(dir ${file} DIRECTORY)
   file(STRINGS ${file} lines REGEX "${directive}")
@@ -42,6 +88,13 @@ foreach(file IN LISTS LAYER_FILES)
     endforeach()
     if(NOT resolved)
       continue()
+    endif()
+    _module_of("${file}" from)
+    _module_of("${resolved}" to)
+    _module_may("${file}" "${from}" "${to}" may)
+    if(NOT may)
+      file(RELATIVE_PATH shown "${LAYER_SOURCE_DIR}" "${file}")
+      list(APPEND module_violations "  ${shown}: #include \"${name}\" (it belongs to the module ${to})")
     endif()
     # The entry of the root the file lies in: the root and the first step.
     set(entry "")
@@ -76,5 +129,12 @@ if(violations)
     set(may "only its own files")
   endif()
   message(FATAL_ERROR "${LAYER_NAME} includes a layer that is not below it; it may include ${may}:\n${text}")
+endif()
+if(module_violations)
+  list(JOIN module_violations "\n" text)
+  file(RELATIVE_PATH folder "${LAYER_SOURCE_DIR}" "${LAYER_MODULE_DIR}")
+  list(JOIN LAYER_MODULE_SHARED ", " shared)
+  message(FATAL_ERROR "A module of ${folder} includes another module; a module includes only its own folder, "
+                      "${shared}, the files of ${folder} and the layers below (composites are listed by name):\n${text}")
 endif()
 file(TOUCH ${STAMP})

@@ -22,7 +22,7 @@ extern float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];
 extern float MP_Pow02Table[MP_POW02_TABLE_SIZE];
 
 // Per-call tables: an operator fills what it reads before its row passes
-// (see operators/tonal/tonal_tables.h for the others of this kind).
+// (see framework/tonal_tables.h for the others of this kind).
 extern float MP_SharedFloatTable3[MP_LUT16_SIZE];  // the third shared float table
 // A 16-bit curve in the low half of each entry (the AI HDR weights and the
 // AI map curves).

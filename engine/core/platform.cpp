@@ -36,13 +36,6 @@ uint64_t MP_OS_AvailableMemoryBytes() {
   return (uint64_t(info.freeram) + uint64_t(info.bufferram)) * info.mem_unit;
 }
 
-uint64_t MP_OS_FreeDiskBytes(const char* path) {
-  if (!path) return 0;
-  struct statvfs st {};
-  if (statvfs(path, &st) != 0) return 0;
-  return uint64_t(st.f_bavail) * st.f_frsize;
-}
-
 bool MP_OS_DiskSpace(const char* path, uint64_t* totalBytes, uint64_t* freeBytes) {
   if (!path) return false;
   struct statvfs st {};

@@ -11,9 +11,6 @@ int64_t MP_OS_PerformanceFrequency();
 uint64_t MP_OS_PhysicalMemoryBytes();
 uint64_t MP_OS_AvailableMemoryBytes();
 
-// Free bytes on the file system that holds `path` (0 when it cannot be read).
-uint64_t MP_OS_FreeDiskBytes(const char* path);
-
 // Size and free bytes of the file system that holds `path`; false when it
 // cannot be read.
 bool MP_OS_DiskSpace(const char* path, uint64_t* totalBytes, uint64_t* freeBytes);

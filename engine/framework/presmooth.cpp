@@ -237,3 +237,38 @@ void MP_free_TMcalcColmap() {
   g_blurred.Free();
   g_scratch.Free();
 }
+
+namespace {
+// Memory of the pre-smoothed copy, kept from call to call and grown when an
+// image needs more: a fresh buffer of that size costs more in page faults
+// than the smoothing itself.
+struct SmoothedStore {
+  MP_GrowBlock block;
+  bool inUse = false;
+} g_smoothed;
+}  // namespace
+
+MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
+  // A switch without an exponent writes no weights: no copy then.
+  const int sw = MP_UI_GetPrecalcSmooth();
+  if (!wanted || sw <= 0 || MP_DecodePrecalcSmooth(sw).exponent <= 0) return;
+  uint64_t bytes = 0;
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes) ||
+      bytes == 0)
+    return;
+  if (g_smoothed.inUse) {  // a second copy at the same time gets its own memory
+    data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
+    return;
+  }
+  data = static_cast<uint16_t*>(g_smoothed.block.Ensure(bytes));
+  if (!data) return;
+  g_smoothed.inUse = true;
+  m_shared = true;
+}
+
+MP_SmoothedCopy::~MP_SmoothedCopy() {
+  if (m_shared)
+    g_smoothed.inUse = false;
+  else
+    MP_FreeLarge(data);
+}

@@ -52,3 +52,17 @@ void MP_MT_PrecalcSmoothWeightsWorker(TaskFuncParams task);
 void MP_MT_PrecalcSmoothBlurRowsWorker(TaskFuncParams task);
 void MP_MT_PrecalcSmoothBlurColumnsWorker(TaskFuncParams task);
 void MP_MT_PrecalcSmoothDetailBlendWorker(TaskFuncParams task);
+
+// Pre-smoothed copy of the source (RGB48 size), had only when `wanted` and
+// the engine's pre-smoothing switch is on; null when it cannot be had. Its
+// memory is kept for the next copy.
+struct MP_SmoothedCopy {
+  uint16_t* data = nullptr;
+  MP_SmoothedCopy(bool wanted, int width, int height);
+  ~MP_SmoothedCopy();
+  MP_SmoothedCopy(const MP_SmoothedCopy&) = delete;
+  MP_SmoothedCopy& operator=(const MP_SmoothedCopy&) = delete;
+
+ private:
+  bool m_shared = false;  // the kept memory, reused by the next copy
+};

@@ -6,7 +6,8 @@
 
 #include "core/taskpool.h"
 #include "mp_params.h"
-#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_denoise.h"
+#include "operators/frame/nlm_core.h"
 #include "superresolution/sr_images.h"
 #include "core/buffers.h"
 #include "core/colormath.h"

@@ -16,7 +16,7 @@
 #include "image/box_blur.h"
 #include "image/resample.h"
 #include "network/ai_operators.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 namespace {
 constexpr int kNetSide = 384;

@@ -1,3 +1,5 @@
+// Engine startup: selects the cpu mode with its limit and logs the maximum picture; registers the
+// operator families.
 #include "startup/engine_startup.h"
 
 #include <gtest/gtest.h>

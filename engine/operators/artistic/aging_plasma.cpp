@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/grain/grain.h"
 #include "operators/tools/basic_tools.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -17,5 +17,3 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 // row, 10 geometry row. Without a blend the source is not read.
 int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterAgingSinePlasma();

@@ -14,7 +14,8 @@
 #include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -24,5 +24,3 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
 // Rows: 0 frequency, 1 layer row, 2 geometry row.
 int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterBorderBlackWhiteSolarize();

@@ -26,5 +26,3 @@ int MP_calcPixelAirBubbles(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSoapBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterBubbles();

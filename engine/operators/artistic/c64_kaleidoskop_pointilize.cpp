@@ -20,6 +20,7 @@
 #include "operators/colour/weighed_bw.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/geometry/rotate.h"
+#include "operators/families.h"
 
 namespace {
 

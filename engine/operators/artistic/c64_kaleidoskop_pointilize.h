@@ -23,5 +23,3 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
 // MP_OUTOFMEMORY (destination untouched) without its working memory.
 int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterC64KaleidoskopPointilize();

@@ -15,9 +15,10 @@
 #include "image/copy_transform.h"
 #include "image/display.h"
 #include "mp_params.h"
-#include "operators/artistic/artistic_tables.h"
+#include "operators/frame/relief_tables.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

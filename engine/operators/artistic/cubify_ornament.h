@@ -26,5 +26,3 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
 // work memory.
 int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterCubifyOrnament();

@@ -3,8 +3,9 @@
 #include "framework/operator_registry.h"
 #include "image/samplers.h"
 #include "mp_params.h"
-#include "operators/geometry/geometry_frame.h"
-#include "operators/structures/texture_slots.h"
+#include "operators/frame/geometry_frame.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -25,5 +25,3 @@ int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int s
                       int dstPixelBytes, MP_Params* params);
 int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFlagsMotiv();

@@ -9,6 +9,7 @@
 #include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -11,5 +11,3 @@ struct MP_Params;
 // 4 geometry row. MP_OUTOFMEMORY (destination untouched) without scratch.
 int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterHalftone();

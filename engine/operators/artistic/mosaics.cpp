@@ -13,7 +13,8 @@
 #include "image/resample.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

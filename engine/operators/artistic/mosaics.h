@@ -21,5 +21,3 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
 // MP_OUTOFMEMORY (destination untouched) without memory or theme sheet.
 int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterMosaics();

@@ -16,10 +16,11 @@
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
 #include "mp_params.h"
-#include "operators/artistic/artistic_tables.h"
+#include "operators/frame/relief_tables.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -14,5 +14,3 @@ struct MP_Params;
 // (entries 2..4), 8 layer row, 9 geometry row. Reads the block's lx.
 int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterPolygonize();

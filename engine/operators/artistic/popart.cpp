@@ -13,7 +13,8 @@
 #include "mp_params.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tools/hue_model.h"
+#include "framework/hue_model.h"
+#include "operators/families.h"
 
 namespace {
 

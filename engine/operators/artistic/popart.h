@@ -25,5 +25,3 @@ int MP_calcPixelPsycho(int width, int height, uint16_t* src, uint16_t* dst, int 
                        int dstPixelBytes, MP_Params* params);
 int MP_calcPixelRybPsycho(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterPopart();

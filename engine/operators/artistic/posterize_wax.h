@@ -30,5 +30,3 @@ void MP_MT_PosterizeTableWorker(TaskFuncParams t);
 
 // The whole level table in engine-thread-count bands, then waits.
 void MP_FillPosterizeTable(float d);
-
-void MP_RegisterPosterizeWaxPaint();

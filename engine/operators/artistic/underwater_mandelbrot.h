@@ -20,6 +20,3 @@ int MP_calcPixelUnderWater(int width, int height, uint16_t* src, uint16_t* dst, 
 // 8 layer row, 9 geometry row.
 int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-// Registers both drivers under their catalogue names.
-void MP_RegisterUnderWaterMandelbrot();

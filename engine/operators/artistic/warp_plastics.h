@@ -20,5 +20,3 @@ int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int sr
 // 3 layer row, 4 geometry row. Reads the block's kernel half widths lx.
 int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterWarpPlastics();

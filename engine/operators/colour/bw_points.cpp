@@ -17,8 +17,9 @@
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -27,5 +27,3 @@ int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* d
 // value moves half-way towards its stretched value, (L[c] + c) >> 1.
 int MP_CalcHalfBWPoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterBlackWhitePoints();

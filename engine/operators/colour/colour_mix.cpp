@@ -9,6 +9,7 @@
 #include "image/copy_transform.h"
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
+#include "operators/families.h"
 
 float MP_PowerTableR[65536];
 float MP_PowerTableG[65536];

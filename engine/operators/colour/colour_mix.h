@@ -32,5 +32,3 @@ int MP_calcPixelColorTint(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params);
 int MP_calcPixelRedEyes(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterColorMix();

@@ -6,8 +6,9 @@
 #include "operators/colour/colour_space_conversion.h"
 
 #include "framework/operator_registry.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

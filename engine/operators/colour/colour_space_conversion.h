@@ -9,5 +9,3 @@ struct MP_Params;
 // XYZ into the target RGB, both row-major; converted to 10 fractional bits.
 int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint16_t* dst,
                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterColorSpaceConversion();

@@ -28,7 +28,8 @@
 #include "operators/geometry/rotate.h"
 #include "operators/smooth/local_contrast.h"
 #include "operators/tonal/tonal.h"
-#include "operators/tools/hue_model.h"
+#include "framework/hue_model.h"
+#include "operators/families.h"
 
 namespace {
 

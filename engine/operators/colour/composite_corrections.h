@@ -46,5 +46,3 @@ int MP_calcPixelFlattenLuminance(int width, int height, uint16_t* src, uint16_t*
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelVelvetGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterCompositeCorrections();

@@ -18,5 +18,3 @@ int MP_calcPixelBalanceShadowLight(int width, int height, uint16_t* src, uint16_
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t* src, uint16_t* dst,
                                       int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFilmLooks();

@@ -18,6 +18,7 @@
 #include "mp_types.h"
 #include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -20,7 +20,5 @@ int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint1
 int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint16_t* dst,
                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 
-void MP_RegisterGradation();
-
 // Frees the pre-smoothed copy GradationLagrange keeps from call to call.
 void MP_FreeGradationBuffers();

@@ -15,6 +15,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/lut.h"
+#include "operators/families.h"
 
 namespace {
 

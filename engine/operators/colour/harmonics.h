@@ -21,5 +21,3 @@ int MP_calcPixelColorBHarmonic(int width, int height, uint16_t* src, uint16_t* d
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelColorCHarmonic(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterColorHarmonics();

@@ -22,5 +22,3 @@ int MP_calcPixelColorVibrance(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_t* dst,
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterColorIntensity();

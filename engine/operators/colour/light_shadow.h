@@ -23,5 +23,3 @@ int MP_calcPixelColorGradation(int width, int height, uint16_t* src, uint16_t* d
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelLogColorGradation(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLightShadow();

@@ -12,7 +12,7 @@
 
 #include "operators/colour/local_white_balance.h"
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -21,6 +21,7 @@
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -23,5 +23,3 @@ int MP_calcPixelRadialBlur(int width, int height, uint16_t* src, uint16_t* dst, 
 // (rows 2, 0, 1; centre row 4; layer row 5, geometry row 6).
 int MP_calcPixelChromaticZoom(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                               int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterMotionBlur();

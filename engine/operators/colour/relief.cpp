@@ -14,6 +14,7 @@
 #include "image/copy_transform.h"
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
+#include "operators/families.h"
 
 namespace {
 

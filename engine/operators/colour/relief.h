@@ -16,5 +16,3 @@ int MP_calcPixelAddReflector(int width, int height, uint16_t* src, uint16_t* dst
                              int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSoftRelief(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRelief();

@@ -12,6 +12,7 @@
 #include "framework/operator_registry.h"
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
+#include "operators/families.h"
 
 namespace {
 

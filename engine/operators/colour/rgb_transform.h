@@ -17,5 +17,3 @@ int MP_calcPixelRGBTransform(int width, int height, uint16_t* src, uint16_t* dst
                              int dstPixelBytes, MP_Params* params);
 int MP_calcPixelWeighedRGB(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRGBTransform();

@@ -12,8 +12,9 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

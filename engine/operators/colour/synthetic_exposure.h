@@ -15,5 +15,3 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uin
 // cannot be allocated (the destination is untouched then).
 int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterSyntheticExposure();

@@ -12,6 +12,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/colour_mix.h"
+#include "operators/families.h"
 
 namespace {
 

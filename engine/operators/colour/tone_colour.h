@@ -26,5 +26,3 @@ MP_TONE_DRIVER(MP_calcPixelHSLHuePalette);
 MP_TONE_DRIVER(MP_calcPixelColorSpectrum);
 MP_TONE_DRIVER(MP_calcPixelExtendedColorSpectrum);
 #undef MP_TONE_DRIVER
-
-void MP_RegisterToneColour();

@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/composite_rows.h"
 #include "operators/colour/gradation.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -22,5 +22,3 @@ void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const
 // Writes its curve into row 0 of the block and runs the gradation curve.
 int MP_calcPixelHistogramEqualize(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterWeighedBW();

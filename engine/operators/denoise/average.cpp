@@ -20,6 +20,7 @@
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "operators/denoise/banding.h"
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -21,6 +21,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "operators/denoise/colour_clouds.h"
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -23,6 +23,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -13,5 +13,3 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
 // The destination must hold the reference image when the call starts.
 int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFlattenRecover();

@@ -26,6 +26,7 @@
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

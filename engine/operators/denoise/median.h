@@ -10,5 +10,3 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterMedianDenoise();

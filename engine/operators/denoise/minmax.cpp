@@ -27,6 +27,7 @@
 #include "framework/splines.h"
 #include "operators/denoise/variance.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

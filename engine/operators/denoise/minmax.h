@@ -12,5 +12,3 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterMinMaxDenoise();

@@ -4,8 +4,9 @@
 #include "operators/denoise/nlm_lum.h"
 
 #include "framework/operator_registry.h"
-#include "operators/denoise/nlm.h"
-#include "operators/denoise/nlm_masked.h"
+#include "operators/frame/nlm_core.h"
+#include "operators/frame/nlm_masked.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -20,5 +20,3 @@ int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t*
 int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, uint16_t* dst,
                                           int srcPixelBytes, int dstPixelBytes,
                                           MP_Params* params);
-
-void MP_RegisterNLMLumDenoise();

@@ -12,8 +12,9 @@
 #include "core/parameters.h"
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -9,5 +9,3 @@
 
 int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterCombinedPrePass();

@@ -13,8 +13,9 @@
 #include "core/mathutil.h"
 #include "framework/operator_registry.h"
 #include "image/samplers.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

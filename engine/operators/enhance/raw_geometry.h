@@ -38,5 +38,3 @@ bool MP_RawGeometryBorderInside(MP_RawGeometry g, float scale, int width, int he
 
 int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRAWGeometry();

@@ -12,5 +12,3 @@ struct MP_Params;
 // 5 layer row, 6 geometry row.
 int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterChromaticMove();

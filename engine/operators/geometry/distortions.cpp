@@ -11,8 +11,9 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "mp_params.h"
-#include "operators/geometry/geometry_frame.h"
-#include "operators/structures/texture_slots.h"
+#include "operators/frame/geometry_frame.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -28,5 +28,3 @@ int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int s
 // moves with the block's anim_count.
 int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterDistortions();

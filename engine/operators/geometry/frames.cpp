@@ -11,7 +11,8 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "mp_params.h"
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -18,5 +18,3 @@ int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, in
 // row, 8 geometry row.
 int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFrames();

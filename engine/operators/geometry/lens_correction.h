@@ -13,5 +13,3 @@ struct MP_Params;
 // (fractions of width and height), 2 layer row, 3 geometry row.
 int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLensCorrection();

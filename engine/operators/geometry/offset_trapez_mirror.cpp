@@ -6,7 +6,8 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -30,5 +30,3 @@ int MP_calcPixelHorMirror(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params);
 int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterOffsetTrapezMirror();

@@ -22,5 +22,3 @@ int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int
                         int dstPixelBytes, MP_Params* params);
 int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterPlaneWarps();

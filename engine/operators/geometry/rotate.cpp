@@ -8,7 +8,8 @@
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
 #include "mp_params.h"
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -25,5 +25,3 @@ void MP_MT_CalcSineTableWorker2(TaskFuncParams t);
 
 // The whole table with that worker in min(16, thread count) bands, then waits.
 void MP_FillSineTable2();
-
-void MP_RegisterHorizonRotate();

@@ -14,8 +14,9 @@
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/grain/grain_mix.h"
-#include "operators/tonal/tonal_tables.h"
-#include "operators/tools/basic_tools.h"
+#include "framework/tonal_tables.h"
+#include "operators/frame/luminance_plane.h"
+#include "operators/families.h"
 
 int MP_AddGrainNoise(uint32_t x, uint32_t y, uint32_t S, int A) {
   const uint32_t a = 7u * y + 236u + x * (y + 17u);

@@ -18,7 +18,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/grain/grain.h"
 #include "operators/grain/grain_mix.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

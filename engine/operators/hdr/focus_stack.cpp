@@ -13,6 +13,7 @@
 #include "framework/operator_registry.h"
 #include "image/resample.h"
 #include "operators/hdr/weights_frame.h"
+#include "operators/families.h"
 
 using namespace MP_hdr;
 

@@ -29,5 +29,3 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
 // wrap in panorama mode. Nothing when the radius or the count is below 1.
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
                                  int tempPixelBytes, MP_Params* params);
-
-void MP_RegisterFocusStack();

@@ -11,6 +11,7 @@
 #include "core/buffers.h"
 #include "framework/operator_registry.h"
 #include "operators/hdr/weights_frame.h"
+#include "operators/families.h"
 
 using namespace MP_hdr;
 

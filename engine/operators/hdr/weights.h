@@ -40,5 +40,3 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
                    MP_Params* params);
 int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                    MP_Params* params);
-
-void MP_RegisterHDRWeights();

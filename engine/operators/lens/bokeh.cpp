@@ -21,7 +21,8 @@
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/lens/lens.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

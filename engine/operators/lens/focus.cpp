@@ -12,7 +12,8 @@
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/lens/lens.h"
-#include "operators/tools/basic_tools.h"
+#include "operators/frame/luminance_plane.h"
+#include "operators/families.h"
 
 MP_LensKernel MP_LensKernelFor(int radius, const MP_Params* params) {
   int r0 = radius < 0 ? 0 : (radius > MP_LENS_MAX_RADIUS ? MP_LENS_MAX_RADIUS : radius);

@@ -17,7 +17,8 @@
 #include "operators/colour/light_shadow.h"
 #include "operators/colour/tone_colour.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
+#include "operators/families.h"
 
 namespace {
 

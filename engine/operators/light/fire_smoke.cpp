@@ -12,9 +12,10 @@
 #include "mp_params.h"
 #include "operators/light/glow_field.h"
 #include "operators/light/kirlian.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/local_contrast.h"
+#include "operators/families.h"
 
 namespace {
 

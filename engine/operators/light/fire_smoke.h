@@ -42,5 +42,3 @@ struct MP_FireFlames {
   float decay = 0.99f, startWeight = 0.005f, wind = 0.0f, turbulence = 0.0f;
 };
 bool MP_FireFlamePasses(const MP_FireFlames& job);
-
-void MP_RegisterFireSmoke();

@@ -28,5 +28,3 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 // Room of the star list: density 1 fills it exactly.
 inline constexpr int MP_MAX_STARS = 10000;
-
-void MP_RegisterFlashStars();

@@ -7,9 +7,9 @@
 #include "image/box_blur.h"
 #include "mp_params.h"
 #include "mp_types.h"
-#include "operators/artistic/artistic_tables.h"
+#include "operators/frame/relief_tables.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 
 namespace {
 

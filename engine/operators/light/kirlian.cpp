@@ -16,9 +16,10 @@
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/light/glow_field.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/bilateral_smooth.h"
+#include "operators/families.h"
 
 namespace {
 

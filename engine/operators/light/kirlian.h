@@ -44,5 +44,3 @@ bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job);
 
 // A fixed-point glow sum as a float.
 inline float MP_GlowValue(int64_t v) { return float(double(v) * (1.0 / 4294967296.0)); }
-
-void MP_RegisterKirlian();

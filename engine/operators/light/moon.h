@@ -15,5 +15,3 @@ inline constexpr int MP_MOON_TEXTURE_SLOT = 1;
 
 int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterMoon();

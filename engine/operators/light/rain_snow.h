@@ -29,5 +29,3 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
                      int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRainSnow();

@@ -21,5 +21,3 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRainbow();

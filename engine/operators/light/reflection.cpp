@@ -8,7 +8,8 @@
 #include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
+#include "operators/families.h"
 
 namespace {
 

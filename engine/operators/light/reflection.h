@@ -13,5 +13,3 @@ struct MP_Params;
 
 int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterReflection();

@@ -18,5 +18,3 @@ int MP_calcPixelSoftKirlian(int width, int height, uint16_t* src, uint16_t* dst,
                             int dstPixelBytes, MP_Params* params);
 int MP_calcPixelFluidKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterSoftKirlian();

@@ -30,8 +30,9 @@
 #include "operators/smooth/local_contrast.h"
 #include "operators/tonal/tonal.h"
 #include "operators/tools/basic_tools.h"
-#include "operators/tools/hue_model.h"
+#include "framework/hue_model.h"
 #include "operators/tools/tools.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -44,5 +44,3 @@ MP_LOOK_DRIVER(MP_calcPixelStyleIndianSummer);
 // The Indian summer hue shift of one pixel (k: strength; dv, ds: value and
 // saturation shifts).
 void MP_IndianSummerPixel(const uint16_t* s, uint16_t* d, float k, float dv, float ds);
-
-void MP_RegisterStyleLooks();

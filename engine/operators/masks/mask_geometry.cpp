@@ -10,9 +10,10 @@
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "mp_types.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 #include "operators/masks/mask_frame.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -32,5 +32,3 @@ using MP_MaskSkyMapFn = int (*)(float contour, int width, int height, const uint
                                 uint16_t* destination, MP_Params* params, int progressStepId,
                                 float progressStart, float progressSpan);
 void MP_SetMaskNetworkMaps(MP_MaskDepthMapFn depth, MP_MaskSkyMapFn sky);
-
-void MP_RegisterGeometryMasks();

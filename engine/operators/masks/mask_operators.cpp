@@ -19,9 +19,10 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "mp_types.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 #include "operators/masks/mask_frame.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
+#include "operators/families.h"
 
 // --- shared frame -------------------------------------------------------------------
 

@@ -38,5 +38,3 @@ MP_MASK_OPERATOR(MP_CalcMaskDetailSource);
 // 65535 with e(c) = 1 - ((c - 0.5) * 1.999)^2 from c = 0.5 up, else
 // 4 * ((0.5 - c) * 1.999)^2 + 1.
 float MP_MaskResponse(float measure, float c);
-
-void MP_RegisterMaskOperators();

@@ -12,8 +12,9 @@
 #include "image/samplers.h"
 #include "operators/denoise/minmax.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
-#include "operators/structures/texture_slots.h"
+#include "operators/frame/light_common.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -15,5 +15,3 @@
 // missing buffer or a failed smoothing stage.
 int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterChalkPaint();

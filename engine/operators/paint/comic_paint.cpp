@@ -10,8 +10,9 @@
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 #include "operators/paint/pencil_paint.h"
+#include "operators/families.h"
 
 namespace {
 

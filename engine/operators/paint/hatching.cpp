@@ -14,6 +14,7 @@
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -14,5 +14,3 @@
 // source stays intact. MP_OUTOFMEMORY (destination untouched) without it.
 int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterHatching();

@@ -12,7 +12,8 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -14,5 +14,3 @@
 // cannot be had.
 int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLightPaint();

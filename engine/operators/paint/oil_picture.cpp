@@ -10,6 +10,7 @@
 #include "framework/operator_registry.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/paint/region_painting.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -13,9 +13,10 @@
 #include "framework/operator_registry.h"
 #include "operators/artistic/posterize_wax.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
-#include "operators/masks/mask_blocks.h"
-#include "operators/structures/texture_slots.h"
+#include "operators/frame/light_common.h"
+#include "framework/mask_blocks.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

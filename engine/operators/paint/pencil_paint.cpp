@@ -13,6 +13,7 @@
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 float MP_PaintDiffTable[2 * 65536];
 float MP_PaintTableA[65536];

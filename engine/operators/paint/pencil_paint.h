@@ -38,5 +38,3 @@ int MP_calcPixelPencilPaint(int width, int height, uint16_t* src, uint16_t* dst,
                             int dstPixelBytes, MP_Params* params);
 int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterPencilPaint();

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
+#include "operators/families.h"
 
 bool MP_RegionAllocate(MP_RegionMaps& maps, int width, int height) {
   const uint64_t pixels = uint64_t(width) * uint64_t(height);

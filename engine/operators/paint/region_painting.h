@@ -13,7 +13,7 @@
 #include "core/buffers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 
 inline constexpr uint32_t MP_UNLABELLED = 0xFFFFFFFFu;
 
@@ -101,5 +101,3 @@ uint64_t MP_RegionStackFrames(float limit, int width, int height);
 
 int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRegionPainting();

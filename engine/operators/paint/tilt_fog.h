@@ -14,5 +14,3 @@
 // loaded; MP_OUTOFMEMORY for a slot whose layout cannot be read.
 int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterTiltFog();

@@ -13,10 +13,11 @@
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
-#include "operators/artistic/artistic_tables.h"
+#include "operators/frame/relief_tables.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/smooth/local_contrast.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

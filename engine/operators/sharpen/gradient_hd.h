@@ -17,5 +17,3 @@ int MP_calcPixelGradientHDSharpen(int width, int height, uint16_t* src, uint16_t
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelGradientSoften(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterGradientHD();

@@ -14,6 +14,7 @@
 #include "image/box_blur.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

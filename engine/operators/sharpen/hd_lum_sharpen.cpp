@@ -3,8 +3,9 @@
 #include "operators/sharpen/hd_lum_sharpen.h"
 
 #include "framework/operator_registry.h"
-#include "operators/denoise/nlm.h"
-#include "operators/denoise/nlm_masked.h"
+#include "operators/frame/nlm_core.h"
+#include "operators/frame/nlm_masked.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -15,5 +15,3 @@ int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* d
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterHDLumSharpen();

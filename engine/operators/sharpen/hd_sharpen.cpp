@@ -3,11 +3,12 @@
 #include "operators/sharpen/hd_sharpen.h"
 
 #include "framework/operator_registry.h"
-#include "operators/denoise/nlm.h"
+#include "operators/frame/nlm_core.h"
+#include "operators/families.h"
 
 int MP_calcPixelHDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
-  return MP_NLMDriver(3, width, height, src, dst, params);
+  return MP_NLMDriver(MP_NLMVariant::HDSharpen, width, height, src, dst, params);
 }
 
 void MP_RegisterHDSharpen() { MP_RegisterOperator("MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen); }

@@ -13,7 +13,7 @@
 #include "core/progress.h"
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
@@ -22,6 +22,7 @@
 #include "core/parameters.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
+#include "operators/families.h"
 
 float MP_SharpenWeightTable[65536];
 float MP_SharpenWeightTableKey = -1.0f;
@@ -49,41 +50,6 @@ MP_KSBuffers::~MP_KSBuffers() {
   std::free(ik);
   std::free(left);
   std::free(right);
-}
-
-namespace {
-// Memory of the pre-smoothed copy, kept from call to call and grown when an
-// image needs more: a fresh buffer of that size costs more in page faults
-// than the smoothing itself.
-struct SmoothedStore {
-  MP_GrowBlock block;
-  bool inUse = false;
-} g_smoothed;
-}  // namespace
-
-MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
-  // A switch without an exponent writes no weights: no copy then.
-  const int sw = MP_UI_GetPrecalcSmooth();
-  if (!wanted || sw <= 0 || MP_DecodePrecalcSmooth(sw).exponent <= 0) return;
-  uint64_t bytes = 0;
-  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes) ||
-      bytes == 0)
-    return;
-  if (g_smoothed.inUse) {  // a second copy at the same time gets its own memory
-    data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
-    return;
-  }
-  data = static_cast<uint16_t*>(g_smoothed.block.Ensure(bytes));
-  if (!data) return;
-  g_smoothed.inUse = true;
-  m_shared = true;
-}
-
-MP_SmoothedCopy::~MP_SmoothedCopy() {
-  if (m_shared)
-    g_smoothed.inUse = false;
-  else
-    MP_FreeLarge(data);
 }
 
 MP_KSSteps MP_KS_CountSteps(float r0, float s) {

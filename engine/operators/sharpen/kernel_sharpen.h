@@ -55,20 +55,6 @@ struct MP_KSBuffers {
   ~MP_KSBuffers();
 };
 
-// Pre-smoothed copy of the source (RGB48 size), had only when `wanted` and
-// the engine's pre-smoothing switch is on; null when it cannot be had. Its
-// memory is kept for the next copy.
-struct MP_SmoothedCopy {
-  uint16_t* data = nullptr;
-  MP_SmoothedCopy(bool wanted, int width, int height);
-  ~MP_SmoothedCopy();
-  MP_SmoothedCopy(const MP_SmoothedCopy&) = delete;
-  MP_SmoothedCopy& operator=(const MP_SmoothedCopy&) = delete;
-
- private:
-  bool m_shared = false;  // the kept memory, reused by the next copy
-};
-
 // Radius sequence: ri = trunc(r), r *= s while r >= 1.4; n counts distinct ri >= 1.
 struct MP_KSSteps {
   int n = 0;
@@ -173,5 +159,3 @@ int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterKernelSharpen();

@@ -10,7 +10,7 @@
 #include "core/progress.h"
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/frame/driver_frame.h"
@@ -20,6 +20,7 @@
 #include "core/parameters.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
+#include "operators/families.h"
 
 namespace {
 constexpr int kN = 2 * MP_LKS_MAX_RADIUS + 1;

@@ -44,5 +44,3 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
 
 int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst,
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLocalKernelSharpen();

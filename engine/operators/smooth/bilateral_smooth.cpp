@@ -23,6 +23,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

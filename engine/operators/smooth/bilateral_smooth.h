@@ -14,5 +14,3 @@ int MP_calcPixelChannelSmooth(int width, int height, uint16_t* src, uint16_t* ds
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelVeilingGlare(int width, int height, uint16_t* src, uint16_t* dst,
                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterBilateralSmooth();

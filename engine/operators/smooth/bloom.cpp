@@ -16,7 +16,8 @@
 #include "image/copy_transform.h"
 #include "image/image_stats.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -25,5 +25,3 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
 // The bloom's row workers (pJob: the driver's frame task job).
 void MP_MT_ImageBloomWorker(TaskFuncParams p);
 void MP_MT_ImageBloomBlendWorker(TaskFuncParams p);
-
-void MP_RegisterImageBloom();

@@ -17,6 +17,7 @@
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "operators/smooth/colour_smooth.h"
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -25,6 +25,7 @@
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -11,5 +11,3 @@ int MP_calcPixelColorSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSkySmooth(int width, int height, uint16_t* src, uint16_t* dst,
                           int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterColourSmooth();

@@ -28,6 +28,7 @@
 #include "image/image_stats.h"
 #include "operators/colour/bw_points.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

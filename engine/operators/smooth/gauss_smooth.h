@@ -29,5 +29,3 @@ int MP_CalcGaussAuraIter(int passes, int width, int height, uint16_t* src, uint1
 
 // Blur size of the family: trunc(min(w, h) * p^1.3 * 0.48).
 int MP_GaussSmoothSize(int width, int height, float p);
-
-void MP_RegisterGaussSmooth();

@@ -18,7 +18,7 @@
 
 #include "operators/smooth/local_contour.h"
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -28,6 +28,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -11,5 +11,3 @@ int MP_calcPixelLocalContour(int width, int height, uint16_t* src, uint16_t* dst
                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelColorContrast(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLocalContour();

@@ -35,8 +35,9 @@
 #include "framework/row_workers.h"
 #include "framework/splines.h"
 #include "operators/denoise/minmax.h"
-#include "operators/denoise/nlm_masked.h"
+#include "framework/mask_blocks.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -22,5 +22,3 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
 // layer row 8, geometry row 9.
 int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLocalContrast();

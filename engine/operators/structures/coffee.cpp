@@ -7,7 +7,8 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/structures/texture_overlay.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

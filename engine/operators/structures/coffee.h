@@ -14,5 +14,3 @@
 // missing work memory.
 int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterCoffeeStructure();

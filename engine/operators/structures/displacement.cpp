@@ -5,15 +5,10 @@
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/structures/texture_overlay.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
-
-inline void SourceFloat(const uint16_t* s, float* S) {
-  S[0] = float(s[0]) * MP_U16_TO_FLOAT;
-  S[1] = float(s[1]) * MP_U16_TO_FLOAT;
-  S[2] = float(s[2]) * MP_U16_TO_FLOAT;
-}
 
 inline void StoreScaled(uint16_t* d, const float* c, float f, float hi) {
   for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRangeU(MP_MinF(c[k] * (f * 65535.0f), hi), 65535));

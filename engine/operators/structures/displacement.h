@@ -25,5 +25,3 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterDisplacementStructures();

@@ -16,5 +16,3 @@
 // the texture table is only read.
 int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterDoubleExposure();

@@ -8,7 +8,8 @@
 #include "framework/operator_registry.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

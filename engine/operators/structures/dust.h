@@ -16,5 +16,3 @@
 // missing work memory.
 int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterDustStructure();

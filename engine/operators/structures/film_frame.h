@@ -17,5 +17,3 @@ int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst,
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFilmFrameStructures();

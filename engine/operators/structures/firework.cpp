@@ -5,8 +5,9 @@
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
 #include "operators/structures/light_texture.h"
-#include "operators/structures/texture_slots.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/texture_slots.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

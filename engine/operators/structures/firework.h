@@ -16,5 +16,3 @@ int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterFireworkStructures();

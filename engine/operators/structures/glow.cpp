@@ -6,7 +6,8 @@
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
 #include "operators/structures/light_texture.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 constexpr int kFirstSlot = 600;

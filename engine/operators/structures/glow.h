@@ -13,5 +13,3 @@
 // MP_OUTOFMEMORY (destination untouched) for an empty slot or missing memory.
 int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterGlowStructure();

@@ -10,7 +10,8 @@
 #include "operators/colour/bw_points.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/structures/light_texture.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -58,5 +58,3 @@ struct MP_LightStructureOp {
 // MP_OUTOFMEMORY (destination untouched) for an empty slot.
 int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLightStructure();

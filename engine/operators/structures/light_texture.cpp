@@ -9,8 +9,8 @@
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
 #include "image/samplers.h"
-#include "operators/structures/texture_slots.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/texture_slots.h"
+#include "framework/tonal_tables.h"
 
 void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int bands) {
   if (curveRow >= 0) MP_FillCurveTable(params, curveRow, bands);

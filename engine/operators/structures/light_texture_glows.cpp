@@ -2,6 +2,7 @@
 
 #include "framework/operator_registry.h"
 #include "operators/structures/light_texture.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -27,5 +27,3 @@ int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLightTextureGlows();

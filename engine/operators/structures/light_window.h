@@ -19,5 +19,3 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelStructureLaser(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterLightWindowStructures();

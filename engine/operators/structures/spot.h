@@ -14,5 +14,3 @@
 // than the 1099 x 1099 the turning canvas holds, or missing work memory.
 int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterSpotStructure();

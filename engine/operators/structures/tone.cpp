@@ -9,7 +9,8 @@
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/structures/texture_overlay.h"
-#include "operators/structures/texture_slots.h"
+#include "framework/texture_slots.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -15,5 +15,3 @@ int MP_calcPixelStructureGradientTone(int width, int height, uint16_t* src, uint
                                       int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterToneStructures();

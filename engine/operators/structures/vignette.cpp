@@ -6,8 +6,9 @@
 #include "image/copy_transform.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/structures/texture_slots.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/texture_slots.h"
+#include "framework/tonal_tables.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -17,8 +17,9 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
-#include "operators/tonal/tonal_tables.h"
-#include "operators/tools/basic_tools.h"
+#include "framework/tonal_tables.h"
+#include "operators/frame/luminance_plane.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "framework/tonemap_luts.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/tonemap/tm_iter.h"
+#include "operators/families.h"
 
 namespace {
 

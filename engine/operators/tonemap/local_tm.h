@@ -46,5 +46,3 @@ int MP_CalcTMiterLocalStep(int width, int height, uint16_t* src, uint16_t* dst, 
 // the others force one, so tests can compare the workers on one image.
 enum class MP_TMLocalWorker : uint8_t { Auto, General, Radius1 };
 void MP_SetTMLocalWorker(MP_TMLocalWorker worker);
-
-void MP_RegisterLocalToneMapping();

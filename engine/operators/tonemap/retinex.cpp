@@ -14,6 +14,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/tonemap/recursive_gaussian.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -24,5 +24,3 @@ int MP_calcPixelRetinex(int width, int height, uint16_t* src, uint16_t* dst, int
                         int dstPixelBytes, MP_Params* params);
 int MP_calcPixelLumRetinex(int width, int height, uint16_t* src, uint16_t* dst,
                            int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterRetinex();

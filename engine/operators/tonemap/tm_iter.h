@@ -36,5 +36,3 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int srcPi
 // The curve mask of row 5 over the source luminance, in place on `work`.
 void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work,
                        const MP_Params* params);
-
-void MP_RegisterTMiter();

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "operators/frame/driver_frame.h"
-
 struct MP_Params;
 
 int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -14,18 +12,3 @@ int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int
                         int dstPixelBytes, MP_Params* params);
 int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-
-// The luminance plane of an RGB48 image, (R*wr + G*wg + B*wb) >> 14 with
-// w = trunc(lum * 16384) from the block, in one preparatory row job.
-void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane,
-                           const MP_Params* params);
-
-// Bytes of a plane of width x height values of `valueBytes` each (0 for a
-// size below 1).
-uint64_t MP_PlaneBytes(int width, int height, uint64_t valueBytes);
-
-// MP_FrameBegin with a Grey16 plane after the frame's scratch, filled with
-// the source's luminance (MP_CalcLuminancePlane); *plane is null for an
-// empty image. Returns MP_FrameBegin's code.
-int MP_FrameBeginWithLuminance(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                               uint16_t** plane);

@@ -20,6 +20,7 @@
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/tools/tools.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -17,10 +17,11 @@
 #include "image/display.h"
 #include "mp_params.h"
 #include "mp_types.h"
-#include "operators/colour/plain_effect.h"
+#include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
 #include "operators/tools/tools.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -13,9 +13,10 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
-#include "operators/tools/basic_tools.h"
+#include "framework/tonal_tables.h"
+#include "operators/frame/luminance_plane.h"
 #include "operators/tools/tools.h"
+#include "operators/families.h"
 
 namespace {
 

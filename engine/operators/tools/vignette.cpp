@@ -10,8 +10,9 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
 #include "operators/tools/tools.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kit/painting.h"
 #include "kit/screen.h"
 #include "mp_types.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 #include "windows/colormodule/cm_controls.h"
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/cm_pages.h"

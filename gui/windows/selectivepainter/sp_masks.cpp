@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "operators/masks/create_mask.h"
 #include "operators/selective/sp_brush.h"
 #include "operators/selective/sp_effects.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 namespace {
 const char* ResultText(int r) {

@@ -1,3 +1,7 @@
+// Batch rules: extension groups and text filter; listing recurses only when asked and sorts
+// descending ignoring case; size filter codes; result names never replace a file of this run;
+// completion line and remaining time; name mask fields and subfolders; format index per mode with
+// defaults.
 #include "batch/batch_rules.h"
 
 #include <gtest/gtest.h>

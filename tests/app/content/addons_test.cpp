@@ -1,3 +1,11 @@
+// Addon version: is one carrying number. Addons: reading a missing description leaves the defaults;
+// import installs the package and writes its file list; an empty settings folder takes the presets
+// from the package folder; description paths outside the package install nothing from there;
+// incompatible or newer packages are refused without writing anything; import restart accepts and
+// an edited texture rejects; a newer installed description is refused at start with state 1;
+// importing the installed description itself keeps it; removal deletes only marked files inside the
+// addons folder; cleaning keeps image twins of listed textures only; no installed addons give the
+// empty information.
 #include "content/addons.h"
 
 #include <QDir>

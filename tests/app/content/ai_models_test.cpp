@@ -1,3 +1,5 @@
+// AI model catalogue: eighty five models on fixed distinct slots; missing files are skipped and aix
+// stands in.
 #include "content/ai_models.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// Gradient icons: invalid index or mask leaves the mask; a white icon gives the high byte
+// everywhere; modes replace raise or lower and maximum is idempotent.
 #include "content/gradient_icons.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Texture catalogue: families hold their entry counts and slots; entries carry their names sizes
+// kinds and reduction; the loader marks its own slots by enabled family.
 #include "content/texture_catalogue.h"
 
 #include <gtest/gtest.h>

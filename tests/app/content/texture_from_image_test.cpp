@@ -1,3 +1,7 @@
+// Texture from image: refusals come before any change and keep the old texture; a picture that
+// cannot be scaled or converted keeps the old texture; without border work the file holds the
+// scaled picture. Texture borders: mirror blends across rows then columns; radial blend takes the
+// shifted copy outside and keeps the centre; stencil counts follow the structure size.
 #include "content/texture_from_image.h"
 
 #include <FreeImage.h>

@@ -1,3 +1,10 @@
+// Texture loading: folder decides before file type and tif beats jpg beats raw; a name without dat
+// appends the image extensions; raw files fill the block and never over read; missing files give a
+// zero block and unwanted slots stay untouched; reduction to 8 bit keeps size and kind and takes
+// the high byte; pictures fill both block sizes as the photo loader reads them; a damaged jpeg
+// gives a zero block; a slot of two families keeps the later family's texture; program folder is
+// beside the binary or below the current folder; the generated folder fills exactly the wanted
+// always loaded slots.
 #include "content/texture_loader.h"
 
 #include <gtest/gtest.h>

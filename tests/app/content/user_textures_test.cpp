@@ -1,3 +1,6 @@
+// User textures: slots outside the user range are refused; database names get one extension; an
+// empty set saves sixty eight bytes; a database round trip keeps size and values; damaged databases
+// change no user texture; the parser reads what the flags announce.
 #include "content/user_textures.h"
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// Series routines: compression round trips at every level; case insensitive ordering.
 #include <gtest/gtest.h>
 
 #include "series/series_routines.h"

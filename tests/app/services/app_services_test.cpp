@@ -1,3 +1,4 @@
+// App services: empty context reads the fresh program defaults; scoped contexts nest and restore.
 #include <gtest/gtest.h>
 
 #include "progress/progress.h"

@@ -1,3 +1,4 @@
+// Desktop utils: time and folders.
 #include <QDateTime>
 #include <QDir>
 #include <gtest/gtest.h>

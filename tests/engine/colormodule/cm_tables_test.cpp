@@ -1,3 +1,5 @@
+// Colour module tables: HSV table holds the scaled HSV of every cell; free buffers frees each
+// buffer that is set.
 #include "colormodule/cm_tables.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Align parameters: MTB size accepts only two four or six; quality presets set their column;
+// quality dump lists the groups in order.
 #include "core/align_params.h"
 
 #include <gtest/gtest.h>

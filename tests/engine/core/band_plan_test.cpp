@@ -1,3 +1,5 @@
+// Band plan: reproduces every familys cut; covered end is the last bands end; dispatch covers every
+// row once and finishes each pass.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -1,3 +1,14 @@
+// Scratch buffer: grows only and keeps its contents; a failed request records size zero so the next
+// one allocates; keep buffers mode keeps it over a clear. Operator masks: a smaller request keeps
+// the allocation; release honours keep buffers unless forced; sizes that overflow or are not
+// positive are refused. AI model table: allocates releases and reports per slot; out of range slots
+// do nothing; layer sizes from files that overflow are refused. Texture table: allocates installs
+// and releases; out of range slots are ignored by every accessor; sizes from files that overflow or
+// exceed the limit are refused; clear all forgets and release all frees; a group holds aligned
+// separate blocks until its last slot goes; a group that cannot be made changes no slot.
+// Interpolation table: curves give their endpoints and midpoints. System information: memory and
+// disk queries. Grow block: keeps fitting requests and retries after a failure. Large blocks: freed
+// memory goes back to the system.
 #include "core/buffers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Scalar math: min max clamp and sign follow the engine rules; normalize 3. Luminance weights:
+// presets and normalisation. Colour spaces: HSV of the primaries and round trip. Colour classes:
+// skin sky and grass. Hue wheels: map between the RGB and the RYB wheel.
 #include "core/colormath.h"
 
 #include <gtest/gtest.h>

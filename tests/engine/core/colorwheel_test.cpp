@@ -1,3 +1,5 @@
+// Colour wheel: position to colour; colour to position finds the documented positions; round trip
+// through the position grid. Direction table: entries pack the direction of the colour.
 #include "core/colorwheel.h"
 
 #include <gtest/gtest.h>

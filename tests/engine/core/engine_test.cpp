@@ -1,3 +1,4 @@
+// Engine state: calc mode falls back to the best mode with memory.
 #include "core/engine.h"
 
 #include <gtest/gtest.h>

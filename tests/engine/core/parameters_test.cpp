@@ -1,3 +1,9 @@
+// Parameter cells: start up sets every cell with a start up value; start up leaves cells without
+// start up value; start up prints its two lines whatever the log switch; setters clamp as
+// documented; de ghost local method prints whatever the log switch; edge protection of na n takes
+// the start values; edge protection derives its exponent; progress never falls until reset; video
+// position and size ratio; preview reduction halves until the picture fits. Random generator:
+// follows the linear congruential recurrence. Theme colours: shades and accent blend.
 #include "core/parameters.h"
 
 #include <gtest/gtest.h>

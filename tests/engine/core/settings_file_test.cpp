@@ -1,3 +1,4 @@
+// Settings file: writes whole and a failed write leaves no trace.
 #include <QDir>
 #include <QFile>
 #include <QSettings>

@@ -1,3 +1,7 @@
+// Task pool: band ends follow the single precision rule; every row runs exactly once for any band
+// count; band numbers are set per band; cancel before dispatch starts nothing; cancel during a job
+// skips later tasks but finishes started ones; groups grow past their inline room; log switch gates
+// engine lines; timers measure elapsed milliseconds.
 #include "core/taskpool.h"
 
 #include <gtest/gtest.h>

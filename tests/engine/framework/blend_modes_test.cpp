@@ -1,3 +1,6 @@
+// Blend modes: every mode matches the golden table to the bit; fixed mode form matches the golden
+// table to the bit; worked examples; mean constants are the stated floats; labels and dock order
+// cover every mode once; conversions are defined for every float.
 #include "framework/blend_modes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Kernel weights: gaussian of radius one and every band split fills every row; luminance plane of
+// the default weights; similarity table is mirrored about the middle; walk clips on the step grid
+// wraps in panorama and can visit nobody.
 #include "framework/kernel_weights.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,8 @@
+// Local adjust: counts active areas and lists them by kind; rewrites active areas into pixel units;
+// opacity of positive negative and combined areas; panorama mode wraps areas around the side
+// borders; malformed areas are rejected or neutral; falloff cache follows the area values; tables
+// are complete for any thread count and under a cancel request; tables grow and free safely;
+// geometry blend mixes by opacity; geometry row table.
 #include "framework/local_adjust.h"
 
 #include <gtest/gtest.h>

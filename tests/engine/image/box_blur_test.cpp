@@ -1,3 +1,7 @@
+// Box blur: pass radii follow each members schedule; every member matches a windowed reference; a
+// flat image stays flat; RGB 48 flat areas stay flat; edges clamp or wrap; second value and
+// degenerate arguments are left alone; float planes; results do not depend on the thread count;
+// wide rows and huge radii keep their values.
 #include "image/box_blur.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Copy image: band count shrinks for small images; copies every pixel whatever the bands. Sine
+// table: holds sines over a full turn of 65535 steps. Resample transformed: neutral parameters keep
+// the picture; quarter turn and outside pixels; in place threads and refusals.
 #include "image/copy_transform.h"
 
 #include <gtest/gtest.h>

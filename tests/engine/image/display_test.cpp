@@ -1,3 +1,5 @@
+// Display: fitted rectangle; background strips surround the rectangle; view curve; converters take
+// the high byte; bands of the renderers and the RGB 24 converter.
 #include "image/display.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// Float image: stretches undoes gamma and survives a file round trip; channels brighter than the
+// brightest mean end above one; reports progress in two passes; failures are reported and leave the
+// bitmap alone; an image without range is no success; a success holds only finite pixels. Float
+// image death test: a failed row allocation is reported.
 #include "image/float_image.h"
 
 #include <FreeImage.h>

@@ -1,3 +1,5 @@
+// Image stats: average border colour; average luminance; luminance minimum and maximum; white
+// balance; fit to megapixels; congruence with a half turn; detail score; mirrors; thread probe.
 #include "image/image_stats.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// Resample: path choice; images beyond 32 bit offsets take the wide path; golden values of each
+// path; bilinear follows the per pixel rule; box of a white area stays white; entries agree and
+// ignore the thread count; grey 16 plane matches one channel of the bilinear path; strides nulls
+// and outside corners; super resolution zoom logs the path it took; film strip.
 #include "image/resample.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+// Samplers: integer positions return the pixel in every member; clamped addressing repeats the edge
+// pixel; bilinear takes the vertical step first and truncates; wrap around blends the last column
+// with the first; no coordinate reads outside the image; tiny images stay inside; full scale
+// values; box 3x 3 averages nine bilinear samples; table weights come from the interpolation table;
+// row resamplers agree with their table form; public table forms read the engine table; bicubic
+// wrap follows ramps and wraps without overshoot beyond range.
 #include "image/samplers.h"
 
 #include "core/buffers.h"

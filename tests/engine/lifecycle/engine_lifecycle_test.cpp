@@ -1,3 +1,9 @@
+// Engine: thread count is clamped to one to sixty four; start up stores its arguments and resets
+// the run state; the textures path copy is bounded; start up prints only its unconditional lines
+// while the log is off; lookup tables hold their edge values; start up tables do not depend on the
+// thread count; start up images; shutdown frees every buffer and is safe to repeat; keep buffers
+// mode keeps only scratch colour module and network buffers; clear auto adapt buffer honours keep
+// buffers.
 #include "lifecycle/engine_lifecycle.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// NN scratch: grows only and honours keep buffers.
 #include "network/nn_scratch.h"
 
 #include <gtest/gtest.h>

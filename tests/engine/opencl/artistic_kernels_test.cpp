@@ -17,6 +17,7 @@
 #include "kernel_test_support.h"
 #include "opencl_test_support.h"
 #include "operators/artistic/warp_plastics.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "operators/denoise/banding.h"
 #include "operators/denoise/colour_clouds.h"
 #include "operators/smooth/chromatic_aberration.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "operators/colour/colour_space_conversion.h"
 #include "operators/colour/synthetic_exposure.h"
 #include "opencl/opencl_manager.h"
+#include "operators/families.h"
 
 using Image = std::vector<uint16_t>;
 

@@ -1,3 +1,6 @@
+// SR big pattern test: step modes; flat results and tiny sources stay unpatterned; patterns change
+// detailed blocks; weight sums never wrap; split views paint source and dividers; split views stay
+// inside narrow images.
 #include "superresolution/sr_bigpattern.h"
 
 #include <gtest/gtest.h>

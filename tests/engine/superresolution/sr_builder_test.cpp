@@ -1,3 +1,8 @@
+// SR builder test: main list holds every distinct key of the scan; plain builder does not depend on
+// the thread count; threaded builder is deterministic for a fixed patch thread count; thread share
+// caps slots and s ravg comes back; quota table of the thread lists; which sources and levels run;
+// threaded builder skips orientations of even sides; sources are restored also when a cancel
+// arrives mid build.
 #include "superresolution/sr_builder.h"
 
 #include <gtest/gtest.h>

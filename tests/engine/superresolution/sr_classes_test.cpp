@@ -1,3 +1,6 @@
+// SR classes test: empty list has no solid patches and no classes; mean answer and compaction; full
+// class keeps its first members and dropped patches overwrite nothing; single threaded and task
+// forms agree. SR class task count: lowered for small lists.
 #include "superresolution/sr_classes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SR color norm test: colours land where the doubling put the pixels; channel sums take the source
+// ratios; other factors sample at the same geometry.
 #include "superresolution/sr_colornorm.h"
 
 #include <gtest/gtest.h>

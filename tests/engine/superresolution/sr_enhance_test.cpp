@@ -1,3 +1,5 @@
+// SR enhance test: pre passes fill their blocks; de blur strength depends on keep buffers and
+// doublings; local kernel and final passes; engine operators are the default.
 #include "superresolution/sr_enhance.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SR geometry: images match the reference for every size and thread count; stacks match the
+// reference for every size and thread count; inverse pairs give the starting image; quarter turns
+// of three by two; cancelled jobs leave the image and turns report it; bands run to completion
+// under a cancel request; clear and copy.
 #include "superresolution/sr_geometry.h"
 
 #include <gtest/gtest.h>

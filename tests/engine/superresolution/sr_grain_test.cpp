@@ -1,3 +1,7 @@
+// SR grain test: grain is a function of position and frame; rgb grain weights the midtones; mask is
+// zero on flat pictures and mode two only makes the mask; masked grain noise and texture modes;
+// missing or malformed grain textures are refused; texture positions wrap as repeated subtraction
+// did; tall picture with tiny textures takes masked grain.
 #include "superresolution/sr_grain.h"
 
 #include <gtest/gtest.h>

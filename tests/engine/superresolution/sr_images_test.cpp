@@ -1,3 +1,5 @@
+// SR images: result image grows only and records the working size; work image grows only. SR train
+// slots: load query and free.
 #include "superresolution/sr_images.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,11 @@
+// SR matching test: flat blocks add the interpolation with the flat shift; best mode takes the
+// nearest record and its values; probes visit neighbour classes in order within the range;
+// candidates far from the block mean are moved to it; arrangement sets find turned and permuted
+// records; deep mode averages accepted candidates up to the limit; channel shortcut copies the
+// close channel plus its mean difference; borders stay empty and bands do not change the result;
+// cache key and stored increments; shared cache gives the single thread result; gamma loop adaptive
+// levels and flat exit; four record search equals the table walk; run search equals the search per
+// class; run searches of the other modes equal the search per class.
 #include "superresolution/sr_matching.h"
 
 #include <gtest/gtest.h>

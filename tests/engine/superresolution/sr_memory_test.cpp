@@ -1,3 +1,9 @@
+// SR memory test: estimate takes factors without a target size; estimate worked examples; estimate
+// of huge renders does not overflow; patch memory layout and slot count; threaded patch memory;
+// patch cache lifecycle; free memory keeps training images and the cache; patch memory is kept for
+// lists that fit; threaded patch memory is kept for fewer threads; stack is zero filled every time
+// and grows only; renders on kept memory match renders on fresh memory; repeated renders give their
+// working memory back; render succeeds under a limit just above its peak.
 #include "superresolution/sr_memory.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+// SR passes test: patch types and gamma exponents; packs and tasks per pack; out of range patch
+// types and gamma counts run nothing; gamma passes keep every tone of the work image; gamma patch
+// step decides which passes build the list; launcher skips one row sources and missing buffers;
+// render tables follow the metric and alias settings; alias passes vary their settings and restore
+// them; with a stack every alias pass is moved into it; channel shortcut under a stack adds its
+// share of the difference.
 #include "superresolution/sr_passes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SR patch keys: keys and classes; symmetry rows. SR patch bodies test: candidate extraction;
+// insertion key values and cap; sums of a full slot do not overflow; symmetric query lands in one
+// slot under every row; other mask inserts nothing; last column of a picture is never a top left
+// corner.
 #include "superresolution/sr_patchbodies.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,12 @@
+// SR render test: target sizes and doubling counts; refuses missing pictures and empty sizes;
+// pictures one pixel thin are enlarged by resampling; factor one with neutral passes keeps the
+// picture; enlarges to the target and logs its branches; reduction sharpens for reductions and
+// grains twice; extreme strengths end in a defined picture; flat and textured regions share one
+// geometry; sharpened enlargements stay in place; photographs stay in place with and without
+// sharpening; colours stay on their edge at x 4; thread count does not change the result; renders
+// repeat to the bit with the patch cache; caller buffers survive every render cancelled or not;
+// patch cache stamp advances per render; missing patch memory is reported as out of memory; split
+// view bits need an enlargement; enlarges a free image picture file.
 #include "superresolution/sr_render.h"
 
 #include <FreeImage.h>

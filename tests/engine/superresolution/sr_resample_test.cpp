@@ -1,3 +1,6 @@
+// SR resample: window of the destination size is copied also off column zero; two names give the
+// same images; halving averages two by two blocks; interpolation repeats the last column and row;
+// point sampler.
 #include "superresolution/sr_resample.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SR scaled test: halving takes the shifted box; boxes below two pixels take the nearest pixel;
+// denoise runs from its threshold through the HD denoiser; wrappers need the result image and grow
+// only.
 #include "superresolution/sr_scaled.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +12,8 @@
 #include "core/colormath.h"
 #include "mp_params.h"
 #include "mp_types.h"
-#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_denoise.h"
+#include "operators/frame/nlm_core.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_settings.h"

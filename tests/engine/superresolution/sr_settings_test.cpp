@@ -1,3 +1,6 @@
+// SR settings test: start values; derived settings; mode one doubles deep search and takes the root
+// of the stepping; zoom is corrected and saturation compressed; factor is checked before it becomes
+// a size; dump prints every setting in order.
 #include "superresolution/sr_settings.h"
 
 #include <gtest/gtest.h>

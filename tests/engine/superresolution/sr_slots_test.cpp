@@ -1,3 +1,4 @@
+// SR slots: clear forgets and free releases; freeing the patch cache invalidates it.
 #include "superresolution/sr_slots.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SR stack test: gamma slots hold their curve and are reused by value; gamma image task count
+// shrinks for small images; gamma image maps every channel in place or from a source; stack adds
+// and clears then averages with truncation.
 #include "superresolution/sr_stack.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SR tables: distance power table with exponent one; patch gamma curve; spline through a line is
+// the line; spline is clamped and fills only its range; patch stepping table.
 #include "superresolution/sr_tables.h"
 
 #include <gtest/gtest.h>

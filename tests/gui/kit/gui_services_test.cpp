@@ -1,3 +1,5 @@
+// Gui services: scoped contexts copy the outer one and restore it; scripted window runs end the
+// window.
 #include <gtest/gtest.h>
 
 #include "kit/gui_services.h"

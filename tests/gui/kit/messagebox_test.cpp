@@ -1,3 +1,8 @@
+// Message box: one button notice when the yes text is empty; an unscripted prompt fails the test
+// without waiting; security query without ask answers yes without reading options; suppressed query
+// answers yes only when allowed; missing options window shows every query and notice; enter esc and
+// close answer no; button sizes follow the screen class; notices and errors; get text returns the
+// text only when accepted. Prompt: file dialogs start where asked and return the choice.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>

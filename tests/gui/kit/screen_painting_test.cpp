@@ -1,3 +1,8 @@
+// Screen: classes use either dimension; scale to screen rounds half away from zero. Painting: zero
+// radius and invalid rectangles draw nothing; rect outline lies inside the rectangle; rect edges
+// paint top left over bottom right; crosses are centred on the rounded centre; shadow is drawn
+// first one pixel down right; shadow pen width argument only widens the shadow; predicates. Engine
+// link: default link forwards to the engine.
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>

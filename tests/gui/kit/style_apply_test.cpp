@@ -1,3 +1,9 @@
+// Style sheets: warning handler catches a broken sheet; application sheet parses under every style;
+// application sheet is latin 1 safe while widget sheets keep the name; button and menu sheets parse
+// and ignore null buttons; tinted sheet mixes theme colour one with green. Style apply: choosing
+// the current preset restyles nothing; choosing a preset from an own rounded style restyles in
+// order; font size keeps the stored corner form; own colour window decides the code; font family
+// slots set the family; without a main window the choice is still stored.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

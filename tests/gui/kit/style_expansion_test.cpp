@@ -1,3 +1,7 @@
+// Style expansion: scales in single precision; dark preset gives the worked values; bright preset
+// gives the worked values; own colour branches at grey 128 and clamps bright text; engine theme
+// colours follow the branch; font sizes follow level and screen class; font family and unknown
+// placeholders; vocabulary order never cuts a longer name; style color parses a colour placeholder.
 #include <gtest/gtest.h>
 
 #include "kit/style_manager.h"

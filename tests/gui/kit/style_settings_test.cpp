@@ -1,3 +1,8 @@
+// Style settings: file lives in the product folder under the temporary home; without a file the
+// defaults hold and the colour is logged in hex; missing keys of an existing file give zero; bad
+// values fall back to the defaults; a font family cannot inject style rules; save writes all five
+// keys and sets the members; an unwritable file is reported and the members still change; reset
+// deletes the file and takes the defaults; font menus follow the members.
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,6 @@
+// Aging: ages the copy and leaves the callers block; a failing stage leaves the destination. Sine
+// plasma: zero amplitude is mid grey and the centre is two cosines; pictures one column or row wide
+// are drawn.
 #include "operators/artistic/aging_plasma.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Border: a thin hard border is as wide on every side; a soft edge fades inward and the opacity
+// worker mixes. Black white: a median threshold blackens flat areas and whitens bright detail;
+// radii beyond the tables are held at 500. Color solarize: keeps the hue and folds the brightness.
 #include "operators/artistic/border_bw_solarize.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Bubble images: leave the source intact and repeat; refuse images of differing sizes and skip
+// missing ones. Air bubbles: dark texels add nothing. Bubble: spheres on black with the highlight
+// in the middle.
 #include "operators/artistic/bubbles.h"
 
 #include <gtest/gtest.h>

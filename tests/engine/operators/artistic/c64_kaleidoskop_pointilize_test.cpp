@@ -1,3 +1,5 @@
+// C 64: blocks of palette colours cut at the border. Kaleidoskop: folds into an n fold pattern
+// about the centre. Pointilize: one round moves colours at most one pixel and keeps the border.
 #include "operators/artistic/c64_kaleidoskop_pointilize.h"
 
 #include <gtest/gtest.h>

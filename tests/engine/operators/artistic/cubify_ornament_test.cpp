@@ -1,3 +1,6 @@
+// Cubify: refuses a missing or too small sheet and leaves the destination; own colour keeps the
+// pixels and no own colour fills cubes with their mean. Ornament: repeats exactly and changes with
+// the variant; no samples or amplitude leaves the source and huge rows stay in the arrays.
 #include "operators/artistic/cubify_ornament.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Flags motiv: the choice row picks the slot and an empty slot is refused. Motiv: covers the
+// picture centred and cuts the longer side.
 #include "operators/artistic/flags_motiv.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Halftone: white stays white and no strength changes nothing; full strength blackens the dot
+// centres; in place dots do not compound; without scratch it reports out of memory and writes
+// nothing.
 #include "operators/artistic/halftone.h"
 
 #include <gtest/gtest.h>

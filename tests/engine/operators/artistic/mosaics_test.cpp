@@ -1,3 +1,5 @@
+// Foto mosaik: a flat picture comes back and small pictures use cut tiles. Theme mosaik: takes the
+// nearest picture and needs its sheet.
 #include "operators/artistic/mosaics.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,10 @@
+// Posterize: level table floors to multiples of the step; keeps channel ratios and black. Wax
+// paint: a flat image is scaled by one factor. Pop art: black stays black in all four; panels show
+// the whole image in their own hue; ryb and rgb wheels agree without a turn; a missing scratch
+// buffer is reported as out of memory. Psycho: the curve decides the strength. Polygonize: the
+// coarsest grid gives at most fifty triangles or twenty five cells; a large tolerance merges
+// everything into one colour; outlines draw the colour on both sides of a border; narrow pictures
+// get one cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,9 @@
+// Under water: depth zero fades only red towards the bottom; depth one keeps only part of the blue;
+// blend worker mixes the result by opacity. Mandelbrot: start up overview matches the reference;
+// zero rows and supersampled views match the reference; plain output ignores the source and blend
+// uses it. Artistic drivers: results do not depend on the thread count; cancel before the call
+// leaves the destination; degenerate rows give defined pictures; registered drivers run by name
+// with their progress step.
 #include "operators/artistic/underwater_mandelbrot.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +20,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/operators_init.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
+// Warp: the pixel at the centre only glows; curve decides how much of the streak is taken; centre
+// fraction one is the last pixel. Plastics: a flat image under a light straight above turns white;
+// a pixel is its lit slope recomputed; panorama mode wraps the columns; radii beyond the tables are
+// held to them.
 #include "operators/artistic/warp_plastics.h"
 
 #include <gtest/gtest.h>

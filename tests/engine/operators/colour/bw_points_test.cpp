@@ -1,3 +1,7 @@
+// Bw point: empty span is the identity and the full span lowers truncated values; manual sliders
+// stretch and stay in the block; rgb points per channel leave the blue points; automatic points
+// blend by opacity and half point moves half way; leaves the areas of the calling composite in
+// force.
 #include "operators/colour/bw_points.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Color space conversion: identity matrices keep every value; round trip clamp and cleared block.
 #include "operators/colour/colour_space_conversion.h"
 
 #include <gtest/gtest.h>

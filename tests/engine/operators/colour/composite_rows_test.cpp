@@ -1,3 +1,10 @@
+// Composite blend worker: copies the processed image and keeps the source outside the areas.
+// Opacity blend worker: opacity one and zero copy exactly and one half mixes in integers. Band
+// histogram worker: each band counts its own rows into a cleared histogram. Pastell worker: black
+// stays greys take a red cast and zero strength keeps the colour. Flatness plane worker: weights by
+// the mean deviation of the clipped window. Luminance match table: peaks at the target and falls to
+// zero at its width. Flatten luminance worker: returns the source without weight and moves toward
+// the processed image.
 #include "operators/colour/composite_rows.h"
 
 #include <gtest/gtest.h>

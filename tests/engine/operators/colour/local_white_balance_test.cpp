@@ -1,3 +1,5 @@
+// Local whitebalance: lowers the dominant channel of the cast; zero strength neutral and black
+// neighbourhoods keep the pixels.
 #include "operators/colour/local_white_balance.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Synthetic exposure: neutral value changes only by truncation; golden values at the ends; thread
+// count does not change the result. Re exposure: equal values keep the image and extremes bend it.
 #include "operators/colour/synthetic_exposure.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// De noise banding: smooths steps keeps texture flat areas and a zero mask; a walk without
+// neighbours keeps the source pixel. De noise color: zero strength keeps the source black stays and
+// colour noise falls.
 #include "operators/denoise/banding.h"
 
 #include <gtest/gtest.h>

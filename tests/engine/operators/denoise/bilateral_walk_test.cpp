@@ -1,9 +1,10 @@
+// Bilateral walk: column runs visit what the pixel rule visits.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "operators/denoise/bilateral_sums.h"
+#include "operators/frame/bilateral_sums.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+// Color clouds: flat luminance takes the mean colour and keeps the luminance; keeps colour at edges
+// and with a zero curve; blending worker darkens very dark pixels.
 #include "operators/denoise/colour_clouds.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// De noise flatten: a flat dark area darkens slightly; flattens smooth noise keeps edges and caps
+// at full scale; a walk without neighbours keeps the source pixel. De noise recover: in place zero
+// strength and a flat reference give the reference; takes back the source luminance where the
+// reference has structure; a walk without neighbours keeps the reference.
 #include "operators/denoise/flatten_recover.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// De noise median: full share with a flat curve is the 3x 3 median to the bit; zero share or zero
+// mask keeps the source and the blend form agrees. De noise gapfill: replaces a lone outlier and
+// keeps one at the upper threshold; zero threshold returns the scaled source.
 #include "operators/denoise/median.h"
 
 #include <gtest/gtest.h>

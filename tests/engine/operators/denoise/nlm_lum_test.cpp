@@ -11,9 +11,10 @@
 #include "core/lookup_tables.h"
 #include "engine/operators/op_fixture.h"
 #include "framework/mask_planes.h"
-#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_denoise.h"
+#include "operators/frame/nlm_core.h"
 #include "operators/denoise/nlm_lum.h"
-#include "operators/denoise/nlm_masked.h"
+#include "operators/frame/nlm_masked.h"
 #include "operators/sharpen/hd_lum_sharpen.h"
 
 using namespace optest;

@@ -8,7 +8,8 @@
 
 #include "core/buffers.h"
 #include "engine/operators/op_fixture.h"
-#include "operators/denoise/nlm.h"
+#include "operators/denoise/nlm_denoise.h"
+#include "operators/frame/nlm_core.h"
 #include "operators/sharpen/hd_sharpen.h"
 
 using namespace optest;

@@ -1,3 +1,5 @@
+// Enhance: no detail a flat image or a zero curve give the source after the round trip; a loop step
+// of zero still advances. Color enhance: colours far from the target stay.
 #include "operators/enhance/enhance.h"
 
 #include <gtest/gtest.h>

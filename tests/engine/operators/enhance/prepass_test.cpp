@@ -1,3 +1,5 @@
+// Combined pre pass: neutral rows pass the image unchanged; smooths flat noise keeps uniform areas
+// and clamps the gains; dark areas lose colour and panorama wraps a one pixel column.
 #include "operators/enhance/prepass.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// RAW geometry: neutral rows magnify by the inverse of 0.9995 about the centre; the fit finds the
+// smallest scale that covers the output; rows outside their range are held to it.
 #include "operators/enhance/raw_geometry.h"
 
 #include <gtest/gtest.h>

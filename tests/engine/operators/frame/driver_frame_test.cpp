@@ -1,3 +1,9 @@
+// Driver frame: bands cover every row once for every policy and thread count; 385 rows on one
+// thread; interleaved column bands cover every pixel once; progress follows the
+// cadence; results do not depend on the thread count; worker choice; geometry opacity zero gives
+// the source through float; cancel leaves the destination; cancel during the run keeps unfinished
+// scratch out of the image; work buffer and direct output agree also in place; empty images and
+// missing buffers; blend result copies or blends a finished image; float luminance worker.
 #include "operators/frame/driver_frame.h"
 
 #include <gtest/gtest.h>

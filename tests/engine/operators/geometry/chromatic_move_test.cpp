@@ -1,3 +1,6 @@
+// Chromatic move: the centre point keeps the source; equal offsets move the channels together; the
+// looks settings pull red in less than green and blue; layer method one at the looks strength
+// blends.
 #include "operators/geometry/chromatic_move.h"
 
 #include <gtest/gtest.h>

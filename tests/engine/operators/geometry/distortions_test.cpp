@@ -1,3 +1,7 @@
+// Airbag: unit exponent and divisor reproduce the picture. Twirl: no twist only enlarges and the
+// twist stays inside the radius. Wave distort: both workers agree without animation; a zero sheen
+// curve keeps the sampled colours. Glas struct: needs its texture and shades through the blend
+// worker.
 #include "operators/geometry/distortions.h"
 
 #include <gtest/gtest.h>

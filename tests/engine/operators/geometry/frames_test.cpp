@@ -1,3 +1,5 @@
+// Add frame: half size leaves a black frame and a corner centre anchors the picture. Motiv frame:
+// tiles the border band and shrinks the centre.
 #include "operators/geometry/frames.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "operators/geometry/geometry_frame.h"
+// Remap sample run: equals the clamped sampler at every point. Atan 2 avx 2: stays within half its
+// bound of the library. Remap operators: every pixel is the sample at its formulas point.
+#include "operators/frame/geometry_frame.h"
 
 #include <gtest/gtest.h>
 

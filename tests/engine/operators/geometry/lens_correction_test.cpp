@@ -1,3 +1,5 @@
+// Lens correction: neutral strength is an exact copy; scales each pixel about the picture centre;
+// full barrel at the centre shrinks by 1 point 4 and blackens the corners.
 #include "operators/geometry/lens_correction.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+// Offset trapez: neutral rows give an exact copy. Offset: shifts cyclically and both ends give the
+// same half shift. Trapez: extreme rows never show black. Mirrors: no amount or an axis on the
+// border keeps every pixel; a full mirror copies one side onto the other. Dissolve: the pattern is
+// the same for every thread count; without smoothing only nearby source colours appear; rows beyond
+// the slider range dissolve as at its top; repeats for equal frames and changes from frame to
+// frame.
 #include "operators/geometry/offset_trapez_mirror.h"
 
 #include <gtest/gtest.h>

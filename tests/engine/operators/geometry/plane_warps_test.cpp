@@ -1,6 +1,10 @@
+// Plane warps: neutral rows give an exact copy; the centre pixel maps onto itself with any zoom;
+// compression and shear leave black at the borders. Magnet: radius zero leaves only the zoom.
+// Perspective: a tilt enlarges one side and shrinks the other. Remap op: the plain sample equals
+// the clamped sampler everywhere.
 #include "operators/geometry/plane_warps.h"
 
-#include "operators/geometry/geometry_frame.h"
+#include "operators/frame/geometry_frame.h"
 
 #include <gtest/gtest.h>
 

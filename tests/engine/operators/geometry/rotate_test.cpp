@@ -1,3 +1,8 @@
+// Sine table 2: holds sines with the step of one turn in 65535. Rotate: neutral settings enlarge
+// slightly about the centre; a half turn mirrors through the centre; a quarter turn is clockwise
+// and leaves black corners; twist turns outer rings further; the smoothing composites zoom has no
+// black border; without twist every pixel shows the exactly turned point. Horizon: turns at most
+// ten degrees.
 #include "operators/geometry/rotate.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Daytime: night is dark and noon keeps the light; a mask at zero keeps the exposed values at every
+// hour. Yeartime: the year ends where it begins.
 #include "operators/light/daytime.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Fire: a uniform picture starts no flame; flames rise from the edge; without halo opacity zero
+// returns the source. Smoke: a uniform picture paints nothing; plumes rise and repeat. Fire smoke:
+// wide pictures give the same result for any thread count.
 #include "operators/light/fire_smoke.h"
 
 #include <gtest/gtest.h>

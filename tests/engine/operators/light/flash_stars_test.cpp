@@ -1,3 +1,5 @@
+// Flash: the same parameters give the same flash; no streak for no length or no intensity. Stars:
+// the field is the same on every run and only in the sky; no sky and too dense skies.
 #include "operators/light/flash_stars.h"
 
 #include <gtest/gtest.h>

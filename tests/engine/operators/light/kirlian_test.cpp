@@ -1,3 +1,5 @@
+// Kirlian: a uniform picture starts no streak; streak sums do not depend on the thread count;
+// direction codes point across an edge; streak stage adds the walk rule for any thread count.
 #include "operators/light/kirlian.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Lens flare glow: size zero adds no light; light is added around the source for every shape.
 #include "operators/light/lens_flare.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Moon: a new moon leaves the picture; quarter phases light opposite halves; without its texture
+// nothing is written.
 #include "operators/light/moon.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Rain: repeatable grey streaks and none when transparent. Snow: flakes brighten and large preview
+// scales stay in the table; a texture smaller than its tiles is refused and none draws nothing.
 #include "operators/light/rain_snow.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Regenbogen: the arc lights only its band above the centre; no intensity or no radius leaves the
+// picture. Polar light: the curtain hangs above its base line and repeats.
 #include "operators/light/rainbow.h"
 
 #include <gtest/gtest.h>

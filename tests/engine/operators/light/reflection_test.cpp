@@ -1,3 +1,5 @@
+// Reflection: mirrors exactly about the horizon row; no intensity or a horizon at the bottom leaves
+// the picture.
 #include "operators/light/reflection.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Soft kirlian: one step paths keep every pixel. Fluid kirlian: features are drawn out below them.
 #include "operators/light/soft_kirlian.h"
 
 #include <gtest/gtest.h>

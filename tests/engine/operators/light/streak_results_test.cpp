@@ -12,7 +12,7 @@
 #include "operators/light/fire_smoke.h"
 #include "operators/light/glow_field.h"
 #include "operators/light/kirlian.h"
-#include "operators/light/light_common.h"
+#include "operators/frame/light_common.h"
 
 using namespace optest;
 

@@ -1,3 +1,5 @@
+// Streak strips: every step is added once for any thread and strip count; strips are at least eight
+// rows and one for one thread; a cancel request stops the rounds.
 #include "operators/light/streak_strips.h"
 
 #include <gtest/gtest.h>

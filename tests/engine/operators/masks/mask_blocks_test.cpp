@@ -6,7 +6,7 @@
 
 #include "core/taskpool.h"
 #include "engine/operators/op_fixture.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 
 using namespace optest;
 

@@ -1,3 +1,4 @@
+// Create mask buffer: release frees resets the key and logs.
 #include "operators/masks/mask_buffers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Blend pass workers: each reads its own geometry row.
 #include "operators/paint/blend_pass.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// Paint textures: empty or too narrow slots leave the destination. Paintbrush: strength zero
+// returns the source; strokes take the mean colour under their mask. Aqua paintbrush: paints onto
+// white independent of the bands. Chalk paint: one colour gives the board background; edges become
+// chalk dabs.
 #include <gtest/gtest.h>
 
 #include "core/buffers.h"

@@ -1,3 +1,5 @@
+// Hatching: paints the destination and keeps the source; one row picture comes back unchanged;
+// equal parameters give equal pictures; rows beyond the slider range paint as at its top.
 #include "operators/paint/hatching.h"
 
 #include <gtest/gtest.h>

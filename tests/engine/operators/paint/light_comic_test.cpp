@@ -1,3 +1,5 @@
+// Light paint: flat picture gets no light; edges glow and the glow spreads. Comic paint: flat area
+// takes the log brightened folded mean; thin lines take the line colour.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Oil paint: uniform area takes its own mean; takes the mean when three quarters lie on one side;
+// panorama mode wraps columns; radius beyond the tables is clamped.
 #include "operators/paint/oil_paint.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "engine/opencl/device_twin_check.h"
 #include "engine/opencl/opencl_test_support.h"
 #include "operators/paint/pencil_paint.h"
+#include "operators/families.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+// Pencil paint: both operators equal their pixel by pixel rules; flat areas get paper white by the
+// gradation; thin strokes draw dark lines on paper; radius stays within the kernel shape;
+// difference table is symmetric.
 #include "operators/paint/pencil_paint.h"
 
 #include <gtest/gtest.h>

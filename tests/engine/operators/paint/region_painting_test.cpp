@@ -1,3 +1,6 @@
+// Region painting: equals the recursive fill in both border modes; means use the reciprocal of the
+// count; seeds join their regions whatever the tolerance; long paths stay within the limit. Oil
+// picture: zero tolerance is the wax paint of the source.
 #include "operators/paint/region_painting.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tilt fog: without its texture leaves the destination; full band fogs every pixel by the texture;
+// pixels beyond the band stay exact.
 #include "operators/paint/tilt_fog.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Selective-painting mask operations.
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 #include "operators/sharpen/enlarge_sharpen.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"

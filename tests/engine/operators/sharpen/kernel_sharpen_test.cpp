@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/parameters.h"
+#include "framework/presmooth.h"
 #include "engine/operators/op_fixture.h"
 #include "operators/sharpen/kernel_sharpen.h"
 

@@ -1,3 +1,5 @@
+// Bilateral smooth: neutral strengths return the source; one channel smooths alone and flat areas
+// stay; a walk without neighbours keeps the source pixel.
 #include "operators/smooth/bilateral_smooth.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Balance chroma: greys and black keep their value a zero curve keeps everything; zero strength
+// spreads the channels with their sum kept; iteration count follows the second row.
 #include "operators/smooth/chroma_balance.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Chromatic aberration: a coloured fringe turns grey and flat colour stays exact; blend form agrees
+// and panorama wraps columns.
 #include "operators/smooth/chromatic_aberration.h"
 
 #include <gtest/gtest.h>

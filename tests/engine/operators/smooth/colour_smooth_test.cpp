@@ -1,3 +1,5 @@
+// Color smooth: smooths the target colour and leaves its complement; low sharpness keeps the source
+// where the luminance differs. Sky smooth: equals colour smooth when the blending worker runs.
 #include "operators/smooth/colour_smooth.h"
 
 #include <gtest/gtest.h>

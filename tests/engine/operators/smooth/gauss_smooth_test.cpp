@@ -1,3 +1,7 @@
+// Gauss smooth: zero size returns the source and half opacity mixes half way. Gauss saturation
+// smooth: grey stays and lightness is kept. Reduce vignette: lifts dark corners keeps black and the
+// centre. Gauss aura: bright areas glow into their dark surroundings; a failed blur leaves the
+// destination and the block.
 #include "operators/smooth/gauss_smooth.h"
 
 #include <gtest/gtest.h>

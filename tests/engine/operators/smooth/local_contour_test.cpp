@@ -1,3 +1,7 @@
+// Local contour: neutral strength and flat images keep the pixels; brightens along edges for
+// positive strength darkens for negative. Color contrast: zero strength mixes with the luminance
+// only; raises local colour contrast and lowers it for negative strength; blending and plain
+// workers differ only slightly.
 #include "operators/smooth/local_contour.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Local contrast: strength zero scales by l over l plus 65536 where the mask lets it through;
+// positive strength raises and negative lowers contrast; callers progress range stays as it was;
+// iter entry refuses missing buffers.
 #include "operators/smooth/local_contrast.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Mask local contrast: inverts from point six and adds luminance away from one half; shows the mask
+// as grey over the result; a flat image gives the full mask.
 #include <gtest/gtest.h>
 
 #include "engine/operators/op_fixture.h"

@@ -1,3 +1,5 @@
+// Coffee structure: empty slot leaves the destination; white stain multiplies inside and leaves the
+// rest; amount zero returns the source; jitter is the same on every call.
 #include "operators/structures/coffee.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Dust structure: draws on the source not on the destination; strength zero and light dust; refuses
+// a missing or too small texture.
 #include "operators/structures/dust.h"
 
 #include <gtest/gtest.h>

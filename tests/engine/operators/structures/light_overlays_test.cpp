@@ -1,3 +1,10 @@
+// Light overlays: empty slot returns minus one and leaves the destination; variant one picks the
+// last slot; no light returns the source; white light brightens the same in place and on any thread
+// count. Light texture op: adds light through the power table; row form equals the pixel loop.
+// Light structure op: row form equals the pixel loop. Tint texel: branch free form agrees with the
+// classic form. Light structure: no light still stretches the range and rewrites the block; an RGB
+// 24 texture breaks the layout and is refused. Glow structure: opacity zero returns the source.
+// Firework structure: burst outside the image adds nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>

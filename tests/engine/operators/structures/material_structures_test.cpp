@@ -1,3 +1,9 @@
+// Material structures: empty slot or broken layout leaves the destination; variant one picks the
+// last slot; neutral rows return the source; same in place and on any thread count. Double
+// exposure: variant zero leaves the texture slot alone. Filmframe: multiplies by the frame.
+// Structure vignette: strength on a black mask. Displacement structures: mid grey scales by the
+// amount. Relief structures: flat metal is lit by the light term; puzzle without shading brightens
+// by a sixth.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Micro structure: changes detail and leaves flat areas exact; strength zero returns the source;
+// refuses an incomplete or mismatched set; variant picks its set.
 #include "operators/structures/micro_structure.h"
 
 #include <gtest/gtest.h>

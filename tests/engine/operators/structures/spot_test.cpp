@@ -1,3 +1,5 @@
+// Spot structure: adds light in its colour and nothing at intensity zero; refuses a missing or
+// oversized texture.
 #include "operators/structures/spot.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tone structures: amount zero is the near identity; toning keeps the luminance and the curve
+// weighs; slider ends pick the familys slots and empty slots fail.
 #include "operators/structures/tone.h"
 
 #include <gtest/gtest.h>

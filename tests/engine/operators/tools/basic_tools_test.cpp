@@ -8,7 +8,7 @@
 #include "engine/operators/op_fixture.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
 #include "operators/tools/basic_tools.h"
 
 using namespace optest;

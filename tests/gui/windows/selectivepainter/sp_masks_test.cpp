@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 #include "windows/selectivepainter/sp_masks.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "operators/selective/sp_brush.h"
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the light and nature operators share: checked working
+// Small pieces the light, nature and painting operators share: checked working
 // buffers, value guards, the flat masking curve of their private blocks,
 // the tint vector, the glow noise field and their progress report.
 

@@ -1,8 +1,9 @@
-// Non-local-means denoising (HD, UHD, U2HD). Every pixel becomes the
+// Non-local means (the HD, UHD and U2HD denoisers, the HD sharpener and the
+// luminance forms). Every pixel becomes the
 // weighted mean of a diamond search window; a position weighs the more, the
 // closer its diamond patch matches the pixel's, channel by channel. A masking
 // curve over the luminance sets the share of the denoised value.
-#include "operators/denoise/nlm.h"
+#include "operators/frame/nlm_core.h"
 
 #include <immintrin.h>
 
@@ -14,7 +15,6 @@
 #include "core/cpu_features.h"
 #include "core/taskpool.h"
 #include "framework/index_guard.h"
-#include "framework/operator_registry.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
@@ -596,12 +596,6 @@ void WeightSplineEntries(const MP_NLMJob& j, uint32_t first, uint32_t end, int r
 }
 }  // namespace
 
-void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t) {
-  WeightSplineEntries(*static_cast<MP_NLMJob*>(t.pJob), t.iFirstRow, t.iEndRow, 2);
-}
-void MP_MT_NLMWeightSplineRow7Worker(TaskFuncParams t) {
-  WeightSplineEntries(*static_cast<MP_NLMJob*>(t.pJob), t.iFirstRow, t.iEndRow, 7);
-}
 void MP_MT_NLMWeightSplineWorker(TaskFuncParams t) {
   const MP_NLMJob& j = *static_cast<MP_NLMJob*>(t.pJob);
   const int row = j.curveRow >= 0 && j.curveRow < MP_MAX_PARAMETER ? j.curveRow : 2;
@@ -683,7 +677,7 @@ uint64_t FloatBytes(int width, int height, uint64_t perPixel) {
 }
 }  // namespace
 
-int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
+int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params) {
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
@@ -692,18 +686,19 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   int q = MP_NLMQuality(params->p[1][0]);
   int K = 2, L = 1, D = (T * 64) / 4;
   switch (variant) {
-    case 1:  // UHD
+    case MP_NLMVariant::UHD:
       K = 2;
       L = q + 11;
       D = (T * 64) / 6;
       break;
-    case 2:  // U2HD: the search radius comes from the slider directly
+    case MP_NLMVariant::U2HD:  // the search radius comes from the slider directly
       K = 2;
       L = MP_NLMU2HDSearchRadius(params->p[1][0]);
       D = (T * 64) / 8;
       q = L;
       break;
-    default:  // HD denoise and HD sharpening
+    case MP_NLMVariant::HD:
+    case MP_NLMVariant::HDSharpen:
       K = MP_NLM_QKERNELTAB[q];
       L = q + 1;
       break;
@@ -732,7 +727,7 @@ int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* ds
   const MP_NLMJob clamped = Clamped(j);
   const float* curve = MP_CurveTable;
   uint8_t* buffers = run.extra + floatBytes;
-  if (variant == 3)
+  if (variant == MP_NLMVariant::HDSharpen)
     RunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb},
               buffers);
   else
@@ -817,23 +812,4 @@ int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint
   else
     RunPasses(run, NLMLumOp<false>{&clamped, MP_CurveTable}, buffers);
   return MP_FrameEnd(run);
-}
-
-int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                          MP_Params* params) {
-  return MP_NLMDriver(0, width, height, src, dst, params);
-}
-int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                           MP_Params* params) {
-  return MP_NLMDriver(1, width, height, src, dst, params);
-}
-int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                            MP_Params* params) {
-  return MP_NLMDriver(2, width, height, src, dst, params);
-}
-
-void MP_RegisterNLMDenoise() {
-  MP_RegisterOperator("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
-  MP_RegisterOperator("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
-  MP_RegisterOperator("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
 }

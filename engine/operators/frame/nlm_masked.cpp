@@ -1,5 +1,5 @@
 // Masked luminance non-local means (see nlm_masked.h).
-#include "operators/denoise/nlm_masked.h"
+#include "operators/frame/nlm_masked.h"
 
 #include <cmath>
 
@@ -9,7 +9,6 @@
 #include "framework/mask_planes.h"
 #include "framework/presmooth.h"
 #include "framework/row_workers.h"
-#include "operators/sharpen/kernel_sharpen.h"
 
 void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
   const auto& j = *static_cast<const MP_MaskStrengthBlendJob*>(t.pJob);

@@ -1,7 +1,8 @@
 #pragma once
-// What the geometry operators share: their driver policy (rows computed into
-// the engine scratch buffer and copied into the destination after the last
-// pass, so every driver may run in place; progress after every 8th pass) and
+// What the geometry operators and the flag and motif warps share: their
+// driver policy (rows computed into the engine scratch buffer and copied
+// into the destination after the last pass, so every driver may run in
+// place; progress after every 8th pass) and
 // the inverse-mapping operator form: for each destination pixel a mapper
 // gives the source point, which is sampled bilinearly with the engine's
 // 14-bit samplers; a point outside the picture gives black.

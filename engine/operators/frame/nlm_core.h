@@ -1,7 +1,8 @@
 #pragma once
-// Non-local-means family: the HD, UHD and U2HD denoisers and the machinery
-// that the HD sharpener and the enlargement's sharpen overdrive share with
-// them (weight and curve tables, float image, per-channel estimate).
+// Non-local means, shared by the denoise and sharpen families: weight and
+// curve tables, the float image, the per-channel and luminance estimates and
+// the drivers of the HD, UHD and U2HD denoisers, the HD sharpener and the
+// luminance forms; the enlargement's sharpen overdrive uses the estimate.
 
 #include <cstdint>
 
@@ -40,11 +41,9 @@ int MP_NLMQuality(float p);
 // U2HD search radius trunc(p * 49 + 1 + 0.001), p held to 0..1 (1..50).
 int MP_NLMU2HDSearchRadius(float p);
 
-// Workers shared by the family. The table workers fill entries [first, end)
-// of W and of MP_CurveTable from a spline row: row 2, row 7, or the job's
-// curveRow.
-void MP_MT_NLMWeightSplineRow2Worker(TaskFuncParams t);
-void MP_MT_NLMWeightSplineRow7Worker(TaskFuncParams t);
+// Workers of the estimate. The table worker fills entries [first, end) of W
+// and of MP_CurveTable from the spline row of the job's curveRow (row 2 for
+// a row outside the block).
 void MP_MT_NLMWeightSplineWorker(TaskFuncParams t);
 void MP_MT_FloatRGBWorker(TaskFuncParams t);   // rows: source -> F (three planes)
 void MP_MT_FloatRGBLWorker(TaskFuncParams t);  // rows: source -> F (three planes and L)
@@ -70,9 +69,16 @@ void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside,
 // holds 4 x width floats.
 void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch);
 
-// Shared driver of the denoisers and the HD sharpener: variant 0 HD,
-// 1 UHD, 2 U2HD, 3 HD sharpening.
-int MP_NLMDriver(int variant, int width, int height, uint16_t* src, uint16_t* dst,
+// The per-channel forms: search and patch radii, pass length and last step.
+enum class MP_NLMVariant : uint8_t {
+  HD,         // K by quality, L = q + 1
+  UHD,        // K = 2, L = q + 11
+  U2HD,       // K = 2, L from the slider
+  HDSharpen,  // the HD radii; color0 + v * (color0 - estimate) as the last step
+};
+
+// Driver of the per-channel denoisers and the HD sharpener.
+int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params);
 
 // Luminance forms: one weight per search position from the luminance
@@ -104,12 +110,3 @@ uint64_t MP_NLMLumFloatBytes(int width, int height);
 // (nothing written) or MP_ZEROPOINTER.
 int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
                     uint16_t* target, MP_Params* params, uint64_t reserved = 0);
-
-int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                          int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst,
-                           int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-
-void MP_RegisterNLMDenoise();

@@ -11,8 +11,8 @@
 
 #include "core/taskpool.h"
 #include "mp_params.h"
-#include "operators/denoise/nlm.h"
-#include "operators/masks/mask_blocks.h"
+#include "operators/frame/nlm_core.h"
+#include "framework/mask_blocks.h"
 
 struct MP_NLMMaskedForm {
   bool sharpen;    // the core sharpens (else it denoises)
@@ -40,4 +40,4 @@ struct MP_MaskStrengthBlendJob {
 void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t);
 
 // The block-grid mask (MP_MT_CalcMaskArtifacts) and MP_MT_InvertMask are
-// mask building blocks (operators/masks/mask_blocks.h).
+// mask building blocks (framework/mask_blocks.h).

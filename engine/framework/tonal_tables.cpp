@@ -1,4 +1,4 @@
-#include "operators/tonal/tonal_tables.h"
+#include "framework/tonal_tables.h"
 
 #include <cmath>
 

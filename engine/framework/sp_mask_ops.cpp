@@ -1,4 +1,4 @@
-#include "operators/selective/sp_mask_ops.h"
+#include "framework/sp_mask_ops.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Mask building blocks of the mask operators: the artefact pattern, the
 // reshaping blocks, the show block and the detail mask with its stretch table.
-#include "operators/masks/mask_blocks.h"
+#include "framework/mask_blocks.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
-// Grey16 mask building blocks of the mask operators (the luminance, detail,
-// stretch and blur blocks that other families use as well live in
-// framework/mask_planes.h). Every block works in place on planes the caller
+// Grey16 mask building blocks of the mask operators, the masked non-local
+// means, the sharpeners and the paintbrush (the luminance, detail, stretch
+// and blur blocks live in framework/mask_planes.h). Every block works in place on planes the caller
 // owns, cuts its rows into bands of g_iJobFactor x the engine thread count
 // (capped by pixel count) and returns nothing.
 

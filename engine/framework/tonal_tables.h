@@ -1,6 +1,7 @@
 #pragma once
-// The curve and power tables of the basic-tool, grain and tonal operators,
-// filled per operator call by table jobs before the row passes.
+// The curve and power tables of the operators (basic tools, grain, tonal,
+// lens, bloom, texture and relief operators and others), filled per
+// operator call by table jobs before the row passes.
 //
 // The operators name the engine's shared tables by role; they are these:
 //   gamma table (first shared float table)   MP_SharedFloatTable (image/copy_transform.h)

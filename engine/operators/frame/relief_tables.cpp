@@ -1,4 +1,4 @@
-#include "operators/artistic/artistic_tables.h"
+#include "operators/frame/relief_tables.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Tables of the artistic operators, filled by the running operator right
-// before its row passes and read while they run.
+// Relief and gamma tables of the artistic relief operators, the glow field
+// of the light operators and the gradient HD sharpener, filled by the
+// running operator right before its row passes and read while they run.
 //
 // Relief weights: entry 500 + k for the offset k (-500..500), the weight
 // sign(k) * r / (|k| + 1) of a luminance difference at distance k for the

@@ -1,0 +1,26 @@
+// The per-channel non-local-means denoisers: the shared driver with the
+// radii of their form.
+#include "operators/denoise/nlm_denoise.h"
+
+#include "framework/operator_registry.h"
+#include "operators/families.h"
+#include "operators/frame/nlm_core.h"
+
+int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                          MP_Params* params) {
+  return MP_NLMDriver(MP_NLMVariant::HD, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                           MP_Params* params) {
+  return MP_NLMDriver(MP_NLMVariant::UHD, width, height, src, dst, params);
+}
+int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                            MP_Params* params) {
+  return MP_NLMDriver(MP_NLMVariant::U2HD, width, height, src, dst, params);
+}
+
+void MP_RegisterNLMDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
+  MP_RegisterOperator("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
+}
