@@ -34,6 +34,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/exposure_dock.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/open_controller.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/main_window_files.h"
 #include "postprocessing/sr_panel.h"
@@ -111,6 +112,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_pPreviousSeries = AppServices().pSeries;
   AppServices().pMainWindow = this;
   m_pExport = std::make_unique<CExportController>(*this, m_guiServices);
+  m_pOpen = std::make_unique<COpenController>(*this, m_guiServices);
 
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");

@@ -53,6 +53,7 @@ struct SSeriesAnalysis;
 enum class EAnalysisAction;
 class CMainWindowChildren;
 class CExportController;
+class COpenController;
 class IHDROperatorDock;
 class IExifDock;
 class IPresetsDock;
@@ -295,6 +296,19 @@ class HDRMainWindow : public QMainWindow,
   void rememberDialogPath(const QString& path, const QString& key, bool isFile) override {
     saveLastDialogPath(path, key, isFile);
   }
+  bool closeProject() override { return newProject(); }
+  QString openFilter(bool video) const override { return video ? m_sVideoFileFilter : m_sImageFileFilter; }
+  QString lastFileFilter(bool video) const override;
+  void rememberFileFilter(const QString& filter, bool video) override;
+  void readyExposureHost() override { installExposureHost(); }
+  void syncOperatorDock() override;
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_pRAWDevelopmentWindow; }
+  void runRawDevelopment() override { rawDevelopment(); }
+  void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
+  QString runImageStacking() override { return stackImages(); }
+  void keepUndoLevel() override;
+  void seriesPixelsChanged() override { geometryClicked(); }
+  void noteVideoLoaded(const QString& video) override;
 
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
   // Hands the dock the panels' services: presets dock tiles, variant browser,
@@ -628,11 +642,11 @@ class HDRMainWindow : public QMainWindow,
   void connectExportActions();
   // The exports, printing and sending (export_controller.h).
   CExportController& exportController() { return *m_pExport; }
+  // Opening images and series (open_controller.h).
+  COpenController& openController() { return *m_pOpen; }
   // Opens the written files in the options' external editor (asking for the
   // program when none is set); only files that exist are handed over.
   void openInExternalEditor(const QStringList& written);
-  bool m_bVideoWarningArmed = true;
-  bool m_bReplaceWarningArmed = true;
   // The image stacking workflow (image_stacking.cpp): the path of the last
   // stacked image written, or empty when nothing was written.
   QString stackImages();
@@ -739,6 +753,7 @@ class HDRMainWindow : public QMainWindow,
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
   std::unique_ptr<CExportController> m_pExport;
+  std::unique_ptr<COpenController> m_pOpen;
   std::unique_ptr<IProgressLink> m_pProgress;
   std::unique_ptr<IProjectFiles> m_pProjectFiles;
   std::unique_ptr<IDownloads> m_pDownloads;

@@ -1,7 +1,7 @@
 // The main window's exports and hand-offs: the forwarders to the export
 // controller (export_controller.h), and what stays with the window: the
-// batch-window starts, the fusion significance check, video to image
-// sequence, the AI masks and the texture database dialogs.
+// batch-window starts, the fusion significance check, the AI masks and the
+// texture database dialogs.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "export/significance.h"
-#include "export/video_import.h"
 #include "files/result_writer.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
@@ -222,95 +221,6 @@ void HDRMainWindow::removeUnusedExposures() {
   MP_UI_SetSaveProjectQuery(0);
   loadExposureLatitude(kept, true);
   MP_UI_SetSaveProjectQuery(ask);
-}
-
-// --- Video to image sequence ---------------------------------------------------------------
-
-void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool forceNewProject) {
-  (void)forceNewProject;
-  if (isFilterMode()) {
-    showFilterModeMessage(1);
-    return;
-  }
-  const QString decoder = FindVideoDecoder(QDir::currentPath());
-  if (decoder.isEmpty()) {
-    showCriticalError(Tr("Fehler"), Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
-    return;
-  }
-  if (m_bVideoWarningArmed) {
-    if (AskChoice(this, TrSeries("Video in Bildsequenz umwandeln"), TrSeries("Video als Sequenz einladen Warnungen"),
-                  {TrSeries("Akzeptieren")}, 220, 0, 0) != 0)
-      return;
-    m_bVideoWarningArmed = false;
-  }
-  HDROptionsWindow* options = Options(m_pOptionsWindow);
-  const QString single = options ? options->getSingleImagesPath() : QString();
-  QString start = single.isEmpty() ? loadLastDialogPath(kDialogKey) : single;
-  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = this;
-  p.strTitle = Tr("Video in Bildsequenz umwandeln");
-  p.strValue = start;
-  p.strFilters = m_sVideoFileFilter;
-  p.strSelectedFilter = loadLastVideoFileFilter();
-  const GUI::SPromptAnswer chosen = GUI::GuiServices().prompt().ask(p);
-  if (!chosen.bAccepted || chosen.strText.isEmpty()) return;
-  const QString video = QDir::fromNativeSeparators(chosen.strText);
-  if (!chosen.strFilter.isEmpty()) saveLastVideoFileFilter(chosen.strFilter);
-  if (single.isEmpty()) saveLastDialogPath(video, kDialogKey, true);
-
-  const int preparation = AskChoice(this, TrSeries("Bildvorbereitung anzeigen"), TrSeries("Wollen Sie die Bildvorbeitung öffnen?"),
-                                    {TrSeries("ohne Bildvorbereitung"), TrSeries("mit Bildvorbereitung")}, 220, 0, 0);
-  if (preparation < 0) return;
-  if (preparation == 1) rawDevelopment();
-  QStringList formats;
-  for (const SVideoFrameFormat& f : kVideoFrameFormats) formats << QLatin1String(f.button);
-  const int format = AskChoice(this, TrSeries("Bildformat wählen"),
-                               TrSeries("In welchem Bildformat möchten Sie die Bildsequenz erzeugen?"), formats, 220, 0, 0);
-  if (format < 0) return;
-
-  const QString folder = VideoFrameFolder(video, format);
-  SVideoDecodeResult decoded;
-  QStringList frames;
-  {
-    CProgressScope scope(*this, 1, 0);
-    m_pProgress->addStep(1, false);
-    m_pProgress->setTitle(TrTitle("Video in Bildsequenz umwandeln"));
-    m_pProgress->setValue(1, 0.0f);
-    QDir().mkdir(folder);
-    m_pProgress->setValue(1, 0.02f);
-    MP_UI_SetCancelRequest(0);
-    decoded = RunVideoDecoder(decoder, VideoDecoderArguments(video, VideoFramePattern(folder, format)), [this] {
-      QCoreApplication::processEvents();
-      return MP_UI_GetCancelRequest() != 0;
-    });
-    MP_UI_SetCancelRequest(0);
-    m_pProgress->setValue(1, 0.9f);
-    frames = ListVideoFrames(folder, format);
-    m_pProgress->setValue(1, 1.0f);
-  }
-  if (decoded.status == EVideoDecode::eCancelled) return;
-  if (decoded.status != EVideoDecode::eDone || frames.isEmpty()) {
-    QString text = Tr("Das Video konnte nicht in eine Bildsequenz umgewandelt werden.");
-    if (!decoded.detail.isEmpty()) text += QStringLiteral("\n") + decoded.detail;
-    showCriticalError(Tr("Fehler"), text);
-    return;
-  }
-  QStringList steps;
-  for (const char* t : {"Jedes Bild", "Jedes 2-te Bild", "Jedes 5-te Bild", "Jedes 10-te Bild", "Jedes 30-te Bild",
-                        "Jedes 50-te Bild"})
-    steps << TrSeries(t);
-  const int step = AskChoice(this, TrSeries("Bildsequenz aus Video direkt einladen?"),
-                             TrSeries("Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?")
-                                 .arg(frames.size()),
-                             steps, 120, 0, 0);
-  if (step < 0) return;
-  const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
-  if (!paths.isEmpty() && loadExposureLatitude(paths, true)) {
-    m_bVideoIsLoaded = true;
-    m_sVideoFilePath = video;
-  }
 }
 
 void HDRMainWindow::printResultImage() { m_pExport->printResultImage(); }

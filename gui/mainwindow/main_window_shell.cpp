@@ -33,3 +33,22 @@ void HDRMainWindow::inform(const QString& title, const QString& text, const QStr
 bool HDRMainWindow::ask(const QString& title, const QString& text, bool acceptDefault) {
   return askYesNo(title, text, acceptDefault);
 }
+
+QString HDRMainWindow::lastFileFilter(bool video) const { return video ? loadLastVideoFileFilter() : loadLastFileFilter(); }
+
+void HDRMainWindow::rememberFileFilter(const QString& filter, bool video) {
+  if (video) saveLastVideoFileFilter(filter);
+  else saveLastFileFilter(filter);
+}
+
+void HDRMainWindow::syncOperatorDock() { m_pHDROperatorDock->syncFromRawDevelopmentWindow(); }
+
+void HDRMainWindow::keepUndoLevel() {
+  saveUndoLevel();
+  ensureUndoSpace(true);
+}
+
+void HDRMainWindow::noteVideoLoaded(const QString& video) {
+  m_bVideoIsLoaded = true;
+  m_sVideoFilePath = video;
+}

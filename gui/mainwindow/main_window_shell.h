@@ -15,6 +15,7 @@ class QWidget;
 class HDRImagePreview;
 class IOptionsWindow;
 class IPresetsDock;
+class IRawDevelopmentWindow;
 class IResultWriterHost;
 class ISeriesLink;
 class ISuperResolutionOptions;
@@ -85,6 +86,29 @@ class IMainWindowShell {
   virtual QString lastDialogPath(const QString& key) const = 0;
   virtual void rememberDialogPath(const QString& path, const QString& key, bool isFile) = 0;
 
+  // --- Opening --------------------------------------------------------------------------
+  // Closes the current project as "Neues Projekt" does: false when the user refused.
+  virtual bool closeProject() = 0;
+  // The open dialogs' filters (images or videos) and the last chosen one.
+  virtual QString openFilter(bool video) const = 0;
+  virtual QString lastFileFilter(bool video) const = 0;
+  virtual void rememberFileFilter(const QString& filter, bool video) = 0;
+  // The exposures read the window's modes from here on.
+  virtual void readyExposureHost() = 0;
+  // The HDR operator dock takes the RAW development window's values.
+  virtual void syncOperatorDock() = 0;
+  virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
+  virtual void runRawDevelopment() = 0;
+  // A loaded series becomes the window's (the current one is gone by then).
+  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // The stacking workflow: the stacked image's path, empty when none was written.
+  virtual QString runImageStacking() = 0;
+  // An undo level written before the picture changes.
+  virtual void keepUndoLevel() = 0;
+  // The series' pixels changed: its result and display follow.
+  virtual void seriesPixelsChanged() = 0;
+  // The series came from this video.
+  virtual void noteVideoLoaded(const QString& video) = 0;
 };
 
 // A scope of the progress window, closed on every path.

@@ -9,89 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
-#include "files/result_writer.h"
-#include "files/sr_render_options.h"
-#include "kit/gui_services.h"
-#include "kit/prompt.h"
 #include "mainwindow/export_controller.h"
-#include "mainwindow/main_window_shell.h"
-#include "mainwindow/series_link.h"
+#include "fake_shell.h"
 #include "mw_fixture.h"
 #include "stub_editor.h"
 
 using namespace mwtest;
 
 namespace {
-
-class NoSubtitles : public IResultWriterHost {
- public:
-  int masterOutputDpi() const override { return 0; }
-  void paintSubtitle(QPainter&, const SCropData&) const override {}
-};
-
-// A window that records what the controller asks of it.
-class FakeShell : public IMainWindowShell {
- public:
-  QWidget* shellWidget() override { return &widget; }
-  ISeriesLink* currentSeries() const override { return series.get(); }
-  bool filterMode() const override { return bFilter; }
-  bool refuseInFilterMode(int kind) override {
-    if (!bFilter) return false;
-    refusals.push_back(kind);
-    return true;
-  }
-  bool exampleProjectOpen() const override { return false; }
-  QString sourcePath() const override { return QString(); }
-  SHandOverTarget handOverTarget() const override { return handOver; }
-  QString userFolder() const override { return QDir::tempPath() + QStringLiteral("/"); }
-  QString homeFolder() const override { return QDir::tempPath(); }
-  QString homepage() const override { return QString(); }
-  void closeShell() override { ++iClosed; }
-  uint16_t* resultImageData(int*, int*) const override { return nullptr; }
-  uint16_t* finishedImageData(int*, int*) const override { return nullptr; }
-  SWorkingImage workingImage() const override { return {}; }
-  bool seriesStageShown() const override { return true; }
-  bool previewModeOn() const override { return false; }
-  HDRImagePreview* preview() override { return nullptr; }
-  IPresetsDock* presetTiles() override { return nullptr; }
-  bool tilePreviewsRunning() const override { return false; }
-  const ISuperResolutionOptions& renderOptions() const override { return options; }
-  std::unique_ptr<IResultWriterHost> resultWriter() const override { return std::make_unique<NoSubtitles>(); }
-  // The result "written": a small file, unless the save is to fail.
-  void saveResult(const QString& fileName, bool forSendTo) override {
-    saved << fileName;
-    EXPECT_TRUE(forSendTo);
-    if (!bSaveFails) {
-      QFile f(fileName);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("image");
-    }
-  }
-  void inform(const QString&, const QString& text, const QString&) override { boxes << text; }
-  bool ask(const QString&, const QString& text, bool) override {
-    boxes << text;
-    return false;
-  }
-  void reportError(const QString&, const QString& text) override { errors << text; }
-  IProgressLink& progress() override { return progressLink; }
-  void countUse(const QString& counter, int value) override { counts[counter] += value; }
-  IOptionsWindow* optionsWindow() const override { return nullptr; }
-  QString lastDialogPath(const QString&) const override { return QString(); }
-  void rememberDialogPath(const QString&, const QString&, bool) override {}
-
-  QWidget widget;
-  std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
-  ISuperResolutionOptions options;
-  IProgressLink progressLink;
-  bool bFilter = false, bSaveFails = false;
-  SHandOverTarget handOver;
-  std::vector<int> refusals;
-  QStringList saved, boxes, errors;
-  QMap<QString, int> counts;
-  int iClosed = 0;
-};
 
 class ExportControllerTest : public MainWindowTest {
  protected:
