@@ -263,7 +263,9 @@ class HDRMainWindow : public QMainWindow,
   void addToCounter(const QString& counter) override { addToCounter(counter, 1); }
   bool statusSource(SStatus* status) const override;
 
-  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the window.
+ private:
+  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
+  // window, through that interface only.
   QWidget* shellWidget() override { return this; }
   ISeriesLink* currentSeries() const override { return series(); }
   bool filterMode() const override { return isFilterMode(); }
@@ -309,6 +311,7 @@ class HDRMainWindow : public QMainWindow,
   void keepUndoLevel() override;
   void seriesPixelsChanged() override { geometryClicked(); }
   void noteVideoLoaded(const QString& video) override;
+ public:
 
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
   // Hands the dock the panels' services: presets dock tiles, variant browser,

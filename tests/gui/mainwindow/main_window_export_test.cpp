@@ -104,7 +104,9 @@ class MainWindowExport : public MainWindowTest {
         if (b->text() == text) b->click();
     });
   }
-  HDROptionsWindow& options() { return *dynamic_cast<HDROptionsWindow*>(window->optionsWindow()); }
+  HDROptionsWindow& options() {
+    return *dynamic_cast<HDROptionsWindow*>(static_cast<IMainWindowShell&>(*window).optionsWindow());
+  }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
     options().m_pExternalEditorEdit[0]->setText(QStringLiteral(VEXO_RECORD_ARGUMENTS));
@@ -118,7 +120,8 @@ class MainWindowExport : public MainWindowTest {
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  QPushButton* previewMode = w.preview()->m_pPreviewModeButton;
+  IMainWindowShell& shell = w;
+  QPushButton* previewMode = shell.preview()->m_pPreviewModeButton;
   previewMode->setChecked(true);
   const QString pdf = workPath(QStringLiteral("print.pdf"));
   bool asked = false;
