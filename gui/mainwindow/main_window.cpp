@@ -33,6 +33,8 @@
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
 #include "mainwindow/exposure_dock.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/open_controller.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/main_window_files.h"
 #include "postprocessing/sr_panel.h"
@@ -109,6 +111,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_pPreviousMainWindow = AppServices().pMainWindow;
   m_pPreviousSeries = AppServices().pSeries;
   AppServices().pMainWindow = this;
+  m_pExport = std::make_unique<CExportController>(*this, m_guiServices);
+  m_pOpen = std::make_unique<COpenController>(*this, m_guiServices);
 
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");

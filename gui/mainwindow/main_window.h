@@ -24,6 +24,7 @@
 #include "files/result_writer.h"
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
+#include "mainwindow/main_window_shell.h"
 #include "mainwindow/timeline_host.h"
 #include "postprocessing/pp_services.h"
 #include "series/raw_value_block.h"
@@ -51,6 +52,8 @@ class CExposureSeries;
 struct SSeriesAnalysis;
 enum class EAnalysisAction;
 class CMainWindowChildren;
+class CExportController;
+class COpenController;
 class IHDROperatorDock;
 class IExifDock;
 class IPresetsDock;
@@ -88,7 +91,8 @@ class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
-                      public ITimelineHost {
+                      public ITimelineHost,
+                      public IMainWindowShell {
   Q_OBJECT
 
  public:
@@ -259,6 +263,56 @@ class HDRMainWindow : public QMainWindow,
   void addToCounter(const QString& counter) override { addToCounter(counter, 1); }
   bool statusSource(SStatus* status) const override;
 
+ private:
+  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
+  // window, through that interface only.
+  QWidget* shellWidget() override { return this; }
+  ISeriesLink* currentSeries() const override { return series(); }
+  bool filterMode() const override { return isFilterMode(); }
+  bool refuseInFilterMode(int kind) override;
+  bool exampleProjectOpen() const override { return m_bExampleProjectLoaded; }
+  QString sourcePath() const override { return m_sSourcePath; }
+  SHandOverTarget handOverTarget() const override { return {m_sExportPath, m_sExportImage}; }
+  QString userFolder() const override { return m_sUserFolder; }
+  QString homeFolder() const override { return m_sHomePath; }
+  QString homepage() const override { return m_strHomepageUrl; }
+  void closeShell() override { close(); }
+  uint16_t* resultImageData(int* width, int* height) const override { return getHDRImageData(width, height); }
+  uint16_t* finishedImageData(int* width, int* height) const override;
+  SWorkingImage workingImage() const override;
+  bool seriesStageShown() const override { return exposureDockVisible(); }
+  bool previewModeOn() const override;
+  HDRImagePreview* preview() override { return m_pImagePreview; }
+  IPresetsDock* presetTiles() override { return m_pPresetsDockWidget; }
+  bool tilePreviewsRunning() const override;
+  const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
+  std::unique_ptr<IResultWriterHost> resultWriter() const override;
+  void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
+  void inform(const QString& title, const QString& text, const QString& button) override;
+  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
+  void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
+  IProgressLink& progress() override { return *m_pProgress; }
+  void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
+  IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }
+  QString lastDialogPath(const QString& key) const override { return loadLastDialogPath(key); }
+  void rememberDialogPath(const QString& path, const QString& key, bool isFile) override {
+    saveLastDialogPath(path, key, isFile);
+  }
+  bool closeProject() override { return newProject(); }
+  QString openFilter(bool video) const override { return video ? m_sVideoFileFilter : m_sImageFileFilter; }
+  QString lastFileFilter(bool video) const override;
+  void rememberFileFilter(const QString& filter, bool video) override;
+  void readyExposureHost() override { installExposureHost(); }
+  void syncOperatorDock() override;
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_pRAWDevelopmentWindow; }
+  void runRawDevelopment() override { rawDevelopment(); }
+  void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
+  QString runImageStacking() override { return stackImages(); }
+  void keepUndoLevel() override;
+  void seriesPixelsChanged() override { geometryClicked(); }
+  void noteVideoLoaded(const QString& video) override;
+ public:
+
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
   // Hands the dock the panels' services: presets dock tiles, variant browser,
   // image preview, options, undo and series.
@@ -363,7 +417,7 @@ class HDRMainWindow : public QMainWindow,
   QString m_strUpdateText, m_strNewsText, m_strForcedNewsText;
   QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;
   int m_iForcedNewsHours = 24;
-  QStringList m_lLumoraPrograms, m_lLumoraProgramData, m_lAddonNames, m_lAddonFiles;
+  QStringList m_lAddonNames, m_lAddonFiles;
   int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;
   bool m_bStyleBorder = false;
   QString m_sStyleFontFamily;
@@ -589,15 +643,13 @@ class HDRMainWindow : public QMainWindow,
   // Starts the program as an independent process; false when it could not start.
   bool startDetached(const QString& program, const QStringList& arguments);
   void connectExportActions();
+  // The exports, printing and sending (export_controller.h).
+  CExportController& exportController() { return *m_pExport; }
+  // Opening images and series (open_controller.h).
+  COpenController& openController() { return *m_pOpen; }
   // Opens the written files in the options' external editor (asking for the
   // program when none is set); only files that exist are handed over.
   void openInExternalEditor(const QStringList& written);
-  // Chooses the printer (the print dialog); a test answers for the user.
-  std::function<bool(QPrinter&)> m_fnChoosePrinter;
-  // Opens a written page or movie with the default application.
-  std::function<void(const QString&)> m_fnOpenLocalFile;
-  bool m_bVideoWarningArmed = true;
-  bool m_bReplaceWarningArmed = true;
   // The image stacking workflow (image_stacking.cpp): the path of the last
   // stacked image written, or empty when nothing was written.
   QString stackImages();
@@ -617,7 +669,6 @@ class HDRMainWindow : public QMainWindow,
   void saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
                       const QString& startFolder, int width, int height,
                       const std::function<uint16_t(size_t pixel)>& value);
-  bool m_bComposingWarningArmed = true;
   // --- Content catalogue (main_window_content.cpp) ------------------------------------------
   // System textures load once, after the first image, project or batch preparation.
   void loadSystemTextures();
@@ -704,6 +755,8 @@ class HDRMainWindow : public QMainWindow,
   void renderShownChainAgain();
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
+  std::unique_ptr<CExportController> m_pExport;
+  std::unique_ptr<COpenController> m_pOpen;
   std::unique_ptr<IProgressLink> m_pProgress;
   std::unique_ptr<IProjectFiles> m_pProjectFiles;
   std::unique_ptr<IDownloads> m_pDownloads;

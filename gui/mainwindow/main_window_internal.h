@@ -3,20 +3,13 @@
 
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_shell.h"
 
 // A progress scope of the progress window, closed on every path.
-class HDRMainWindow::CProgressScope {
+class HDRMainWindow::CProgressScope : public CProgressOpen {
  public:
-  CProgressScope(HDRMainWindow& window, int steps, unsigned delayMs) : m_window(window) {
-    m_window.m_pProgress->open(steps, delayMs);
-  }
-  ~CProgressScope() { m_window.m_pProgress->close(); }
-  CProgressScope(const CProgressScope&) = delete;
-  CProgressScope& operator=(const CProgressScope&) = delete;
-  IProgressLink& progress() { return *m_window.m_pProgress; }
-
- private:
-  HDRMainWindow& m_window;
+  CProgressScope(HDRMainWindow& window, int steps, unsigned delayMs)
+      : CProgressOpen(*window.m_pProgress, steps, delayMs) {}
 };
 
 // Brackets a post-processing update: the presets dock's preview timer stops

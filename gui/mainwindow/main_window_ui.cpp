@@ -20,6 +20,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/crop_window.h"
+#include "mainwindow/export_controller.h"
 #include "windows/colormodule/color_module.h"
 #include "mainwindow/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
@@ -196,7 +197,7 @@ void HDRMainWindow::createUI() {
   connect(m_pLogoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
 
   m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
-  for (const QString& name : m_lLumoraPrograms) m_pLumoraComboBox->addItem(name);
+  for (const QString& name : m_pExport->siblingPrograms()) m_pLumoraComboBox->addItem(name);
   m_pLumoraComboBox->setToolTip(QStringLiteral("<H4><p>") +
                                 Tr("Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.") +
                                 QStringLiteral("</p></H4><p></p>"));
@@ -472,7 +473,7 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addSeparator();
     toolBar->addAction(saveResultImageAct);
     toolBar->addAction(printResultImageAct);
-    if (!m_lLumoraPrograms.isEmpty()) {
+    if (!m_pExport->siblingPrograms().isEmpty()) {
       toolBar->addAction(sendResultImageToLumoraAct);
       toolBar->addWidget(m_pLumoraComboBox)->setVisible(true);
       m_pLumoraComboBox->adjustSize();

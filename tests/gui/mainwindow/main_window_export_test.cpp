@@ -19,9 +19,6 @@
 #include <QSettings>
 #include <QtEndian>
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,59 +27,15 @@
 #include "files/sr_render_options.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
+#include "mainwindow/export_controller.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "stub_editor.h"
 #include "windows/options_window.h"
 
 using namespace mwtest;
 
 namespace {
-
-// The recorded starts of the stand-in editor: one list of arguments each.
-QList<QStringList> ReadStarts(const QString& record) {
-  QFile f(record);
-  QList<QStringList> starts;
-  if (!f.open(QIODevice::ReadOnly)) return starts;
-  QStringList current;
-  for (const QByteArray& line : f.readAll().split('\n')) {
-    if (line == "--") {
-      starts << current;
-      current.clear();
-    } else if (!line.isEmpty()) {
-      current << QString::fromLocal8Bit(line);
-    }
-  }
-  return starts;
-}
-
-// The window starts the editor detached: its child starts the editor and
-// ends at once. The fixture makes the test process the subreaper of its
-// descendants, so every editor it started is a child of the test process by
-// the time the start returns, and the test can wait for its end.
-void WaitForEditors() {
-  const QString comm = QFileInfo(QStringLiteral(VEXO_RECORD_ARGUMENTS)).fileName().left(15);
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool number = false;
-    const pid_t pid = pid_t(entry.toInt(&number));
-    if (!number) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    // "pid (comm) state ppid ...": the name may hold spaces, the last ')' ends it.
-    const QByteArray line = stat.readAll();
-    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
-    if (open < 0 || close < open) continue;
-    const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-    if (rest.size() < 2 || rest[1].toInt() != int(getpid())) continue;
-    if (QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)) != comm) continue;
-    waitpid(pid, nullptr, 0);
-  }
-}
-
-// The editor starts so far, each one finished.
-QList<QStringList> FinishedStarts(const QString& record) {
-  WaitForEditors();
-  return ReadStarts(record);
-}
 
 // Every content stream of a PDF, inflated.
 QByteArray PdfContent(const QByteArray& pdf) {
@@ -121,8 +74,8 @@ class MainWindowExport : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     m_record = workPath(QStringLiteral("starts.txt"));
-    qputenv("VEXO_RECORD_ARGUMENTS", QFile::encodeName(m_record));
-    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
+    m_editor = std::make_unique<CStubEditor>(m_record);
+    ASSERT_TRUE(m_editor->ready()) << std::strerror(errno);
     // The program's own export folder lies in the system temporary folder:
     // every test gets one of its own.
     m_previousTemp = qgetenv("TMPDIR");
@@ -132,12 +85,10 @@ class MainWindowExport : public MainWindowTest {
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
   }
   void TearDown() override {
-    WaitForEditors();
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    m_editor.reset();
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
     if (m_previousTemp.isEmpty()) qunsetenv("TMPDIR");
     else qputenv("TMPDIR", m_previousTemp);
-    qunsetenv("VEXO_RECORD_ARGUMENTS");
     MainWindowTest::TearDown();
   }
   static QString SendFolder() { return QDir::tempPath() + QStringLiteral("/VexoLumoraExport"); }
@@ -153,24 +104,28 @@ class MainWindowExport : public MainWindowTest {
         if (b->text() == text) b->click();
     });
   }
-  HDROptionsWindow& options() { return *dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow); }
+  HDROptionsWindow& options() {
+    return *dynamic_cast<HDROptionsWindow*>(static_cast<IMainWindowShell&>(*window).optionsWindow());
+  }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
     options().m_pExternalEditorEdit[0]->setText(QStringLiteral(VEXO_RECORD_ARGUMENTS));
     options().setExternalEditorIndex(0);
   }
   QString m_record;
+  std::unique_ptr<CStubEditor> m_editor;
   QByteArray m_previousTemp;
 };
 
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  QPushButton* previewMode = w.m_pImagePreview->m_pPreviewModeButton;
+  IMainWindowShell& shell = w;
+  QPushButton* previewMode = shell.preview()->m_pPreviewModeButton;
   previewMode->setChecked(true);
   const QString pdf = workPath(QStringLiteral("print.pdf"));
   bool asked = false;
-  w.m_fnChoosePrinter = [&](QPrinter& printer) {
+  w.exportController().setPrinterChooser([&](QPrinter& printer) {
     asked = true;
     // The print dialog comes after the render, which ran at full size.
     EXPECT_FALSE(previewMode->isChecked());
@@ -180,7 +135,7 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     return true;
-  };
+  });
   w.printResultImage();
   ASSERT_TRUE(asked);
   EXPECT_TRUE(previewMode->isChecked());
@@ -220,10 +175,10 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
 TEST_F(MainWindowExport, CancelledPrintDialogPrintsNothing) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(48, 64)));
-  w.m_fnChoosePrinter = [](QPrinter& printer) {
+  w.exportController().setPrinterChooser([](QPrinter& printer) {
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     return false;
-  };
+  });
   w.printResultImage();
   EXPECT_EQ(prompt.asked().size(), 0u);
 }
@@ -290,7 +245,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   {
     HDRMainWindow& w = build();
     ASSERT_TRUE(w.loadImage(photo(64, 48)));
-    EXPECT_TRUE(w.m_lLumoraPrograms.isEmpty());
+    EXPECT_TRUE(w.exportController().siblingPrograms().isEmpty());
     EXPECT_EQ(w.m_pLumoraComboBox->currentIndex(), -1);
     w.sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
@@ -314,7 +269,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     self.setValue("Version_Version", 3);
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.m_lLumoraPrograms, QStringList{stub.fileName()});
+  EXPECT_EQ(w.exportController().siblingPrograms(), QStringList{stub.fileName()});
   EXPECT_EQ(w.m_pLumoraComboBox->count(), 1);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.sendResultImageToLumora();
@@ -371,7 +326,7 @@ TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   QString opened;
-  w.m_fnOpenLocalFile = [&opened](const QString& path) { opened = path; };
+  w.exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   QDir().mkpath(workPath(QStringLiteral("web")));
   prompt.queueText(workPath(QStringLiteral("web")));
   w.saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
@@ -398,7 +353,7 @@ TEST_F(MainWindowExport, AnimationMovieIsReadByFfprobeAndItsFramesAreRemoved) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   QString opened;
-  w.m_fnOpenLocalFile = [&opened](const QString& path) { opened = path; };
+  w.exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   prompt.queueText(workPath(QStringLiteral("clip")));
   w.saveAnimationVideo(90, QStringLiteral("Jane"), QString());
   EXPECT_EQ(opened, workPath(QStringLiteral("clip.mov")));

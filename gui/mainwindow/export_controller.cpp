@@ -1,0 +1,748 @@
+// The main window's exports and hand-offs (see export_controller.h).
+
+#include "mainwindow/export_controller.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "core/buffers.h"
+#include "core/parameters.h"
+#include "export/animation.h"
+#include "export/print_layout.h"
+#include "export/send_to.h"
+#include "export/sibling_programs.h"
+#include "export/synthetic_series.h"
+#include "files/sr_render_options.h"
+#include "image/display.h"
+#include "image/resample.h"
+#include "instance/hand_over_file.h"
+#include "kit/combobox.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/style_manager.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_files.h"
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/window_boxes.h"
+#include "mp_types.h"
+#include "postprocessing/post_processing.h"
+#include "runtime/product_info.h"
+#include "series/exposure_series.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+#include "superresolution/sr_render.h"
+#include "windows/options_window.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+// An RGB48 buffer that may fail to be allocated.
+struct SBuffer {
+  explicit SBuffer(size_t values) : p(new (std::nothrow) uint16_t[values]) {}
+  ~SBuffer() { delete[] p; }
+  SBuffer(const SBuffer&) = delete;
+  SBuffer& operator=(const SBuffer&) = delete;
+  uint16_t* p;
+};
+
+}  // namespace
+
+CExportController::CExportController(IMainWindowShell& shell, const GUI::SGuiServices& gui)
+    : m_shell(shell), m_gui(gui) {}
+
+int CExportController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
+                                 int minWidth, int leftOfCentre, int greenChoice) {
+  return AskChoice(m_gui.prompt(), m_shell.shellWidget(), text, informative, choices, minWidth, leftOfCentre,
+                   greenChoice);
+}
+
+void CExportController::openLocalFile(const QString& path) {
+  if (m_fnOpenLocalFile) m_fnOpenLocalFile(path);
+  else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// --- Shared steps -----------------------------------------------------------------------
+
+bool CExportController::startDetached(const QString& program, const QStringList& arguments) {
+  const bool started = QProcess::startDetached(program, arguments);
+  if (!started) MainWindowLog(QStringLiteral("startDetached failed: ") + program);
+  return started;
+}
+
+void CExportController::openInExternalEditor(const QStringList& written) {
+  const QStringList files = ExistingFiles(written);
+  if (files.isEmpty()) {
+    m_shell.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
+    return;
+  }
+  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  if (!options) return;
+  QString program = options->externalEditorPath();
+  if (program.isEmpty()) {
+    options->selectExternalClicked();
+    options->applyClicked();
+    program = options->externalEditorPath();
+  }
+  if (program.isEmpty()) return;
+  m_shell.countUse(QStringLiteral("m_iExposureSeriesExported"), 1);
+  startDetached(QDir::toNativeSeparators(program), files);
+}
+
+namespace {
+
+// The preview switched to full size for an export, and back afterwards.
+class CFullSizeForExport {
+ public:
+  explicit CFullSizeForExport(HDRImagePreview* preview, bool previewMode) : m_preview(preview) {
+    if (!m_preview) return;
+    m_preview->saveZoomAndScroll();
+    if (previewMode && MP_UI_GetScalingFactor() < 1.0f) {
+      m_preview->m_pPreviewModeButton->toggle();
+      m_toggled = true;
+    }
+  }
+  ~CFullSizeForExport() {
+    if (!m_preview) return;
+    if (m_toggled) m_preview->m_pPreviewModeButton->toggle();
+    m_preview->restoreZoomAndScroll();
+  }
+  CFullSizeForExport(const CFullSizeForExport&) = delete;
+  CFullSizeForExport& operator=(const CFullSizeForExport&) = delete;
+
+ private:
+  HDRImagePreview* m_preview;
+  bool m_toggled = false;
+};
+
+}  // namespace
+
+// --- Synthetic and exported exposure series ----------------------------------------------
+
+// The options' results folder, else the remembered dialog folder.
+QString CExportController::resultsStartFolder() const {
+  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  const QString results = options ? options->getResultsPath() : QString();
+  return results.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : results;
+}
+
+// The chosen file's folder is remembered unless the options name a results folder.
+void CExportController::rememberUnlessResultsFolder(const QString& path) {
+  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  if (!path.isEmpty() && (!options || options->getResultsPath().isEmpty()))
+    m_shell.rememberDialogPath(path, kLastDialogKey, true);
+}
+
+// The series' save dialog.
+QString CExportController::askSeriesPath(const QString& filters) {
+  QString base = m_shell.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
+  if (base.isEmpty()) base = Tr("MyImage");
+  const QString path = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
+                               resultsStartFolder() + QStringLiteral("/") + base, filters,
+                               QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  rememberUnlessResultsFolder(path);
+  return path;
+}
+
+void CExportController::createExposureSeries(const QString& pathIn) {
+  ISeriesLink* series = m_shell.currentSeries();
+  if (!series) return;
+  const int countChoice = askChoice(
+      TrSeries("Belichtungsreihe erzeugen"), TrSeries("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
+      {TrSeries("Drei"), TrSeries("Fünf"), TrSeries("Sieben"), TrSeries("Neun"), TrSeries("Elf")}, 120, 360);
+  if (countChoice < 0) return;
+  QStringList ranges;
+  for (const SSyntheticRange& r : kSyntheticRanges) ranges << TrSeries(r.button);
+  const int range = askChoice(TrSeries("Belichtungsreihe erzeugen"),
+                              TrSeries("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"), ranges,
+                              160, 425);
+  if (range < 0) return;
+  const int method = askChoice(TrSeries("Belichtungsreihe erzeugen"), TrSeries("Welches Verfahren soll verwendet werden?"),
+                               {TrSeries("Belichtung (EV)"), TrSeries("Gamma Korrektur")}, 160, 255);
+  if (method < 0) return;
+
+  const QString path =
+      pathIn.isEmpty()
+          ? askSeriesPath(QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
+          : pathIn;
+  if (path.isEmpty()) return;
+
+  QStringList written;
+  ESyntheticResult result = ESyntheticResult::eDone;
+  {
+    CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(18, false);
+    m_shell.progress().setTitle(TrTitle("Belichtungsreihe erzeugen"));
+    m_shell.progress().setText(18, TrSeries("Belichtungsreihe wird erzeugt."), 0);
+    m_shell.progress().setValue(18, 0.0f);
+    SSyntheticJob job;
+    const SWorkingImage working = m_shell.workingImage();
+    job.width = working.width;
+    job.height = working.height;
+    job.source = working.buffer;
+    if (!m_shell.seriesStageShown()) job.source = CPostProcessing::GetImageBuffer();
+    job.count = kSyntheticCounts[size_t(countChoice)];
+    job.range = range;
+    job.method = method == 0 ? ESyntheticMethod::eExposureValue : ESyntheticMethod::eGamma;
+    job.path = path;
+    job.previewScalingFactor =
+        MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
+    SSyntheticHooks hooks;
+    const auto writer = m_shell.resultWriter();
+    hooks.write = [&writer](const QString& name, const uint16_t* image, int w, int h) {
+      writeResultImage(name, image, 100, false, nullptr, w, h, QString(), nullptr, *writer);
+    };
+    hooks.progress = [this](float v) { m_shell.progress().setValue(18, v); };
+    hooks.log = [](const QString& line) { MainWindowLog(line.trimmed()); };
+    result = WriteSyntheticSeries(job, hooks, &written);
+    m_shell.progress().setValue(18, 1.0f);
+  }
+  if (result == ESyntheticResult::eNoMemory) {
+    m_shell.reportError(Tr("Fehler"), Tr("Nicht genug Arbeitsspeicher vorhanden."));
+    return;
+  }
+  if (result != ESyntheticResult::eDone) return;
+  if (!m_shell.ask(Tr("Automatisch öffnen"), Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"),
+                false))
+    return;
+  openInExternalEditor(written);
+}
+
+void CExportController::exportExposureSeries(const QString& pathIn) {
+  if (m_shell.refuseInFilterMode(5)) return;
+  ISeriesLink* series = m_shell.currentSeries();
+  if (!series || series->exposureCount() == 0) return;
+  const QString path =
+      pathIn.isEmpty() ? askSeriesPath(QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)")) : pathIn;
+  if (path.isEmpty()) return;
+  QStringList written;
+  {
+    CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(4, false);
+    m_shell.progress().setText(4, TrSeries("Belichtungsreihe wird exportiert."), 0);
+    m_shell.progress().setTitle(TrTitle("Belichtungsreihe exportieren"));
+    m_shell.progress().setValue(4, 0.0f);
+    QString base, ending;
+    SplitSeriesPath(path, &base, &ending);
+    const int n = series->exposureCount();
+    const bool full = MP_UI_GetScalingFactor() < 1.0f;
+    const QString master = series->master() ? series->master()->GetFilePath() : QString();
+    const auto writer = m_shell.resultWriter();
+    for (int i = 0; i < n; ++i) {
+      CExposure* e = series->exposure(i);
+      const QString name = SyntheticSeriesFileName(base, i, ending);
+      saveWithMasterMetadata(name, full ? e->m_pRGB48 : e->m_pPreviewRGB48,
+                             full ? e->m_pWeightMap : e->m_pPreviewWeightMap,
+                             full ? e->m_pWeightAdjust : e->m_pPreviewWeightAdjust, series->width(),
+                             series->height(), i != 0, master, *writer);
+      MainWindowLog(QStringLiteral("Exportiere ") + name);
+      m_shell.progress().setValue(4, float(i + 1) / float(n));
+      written << QDir::toNativeSeparators(name);
+    }
+    m_shell.progress().setValue(4, 1.0f);
+  }
+  openInExternalEditor(written);
+}
+
+
+// --- Printing and the clipboard ------------------------------------------------------------
+
+void CExportController::printResultImage() {
+  if (!m_shell.currentSeries()) return;
+  HDRImagePreview* preview = m_shell.preview();
+  const bool previewWasChecked = preview->m_pPreviewModeButton->isChecked();
+  preview->saveZoomAndScroll();
+  if (previewWasChecked) preview->m_pPreviewModeButton->toggle();
+  const bool pp = m_shell.tilePreviewsRunning();
+  IPresetsDock* tiles = m_shell.presetTiles();
+  if (pp && tiles) tiles->stopPreviewTimer();
+
+  // The printer's own resolution: the print keeps the result's detail.
+  QPrinter printer(QPrinter::HighResolution);
+  int sw = 0, sh = 0;
+  uint16_t* source = m_shell.resultImageData(&sw, &sh);
+  if (!m_shell.seriesStageShown()) {
+    int pw = 0, ph = 0;
+    CPostProcessing::GetImageBufferSize(&pw, &ph);
+    if (uint16_t* b = CPostProcessing::GetImageBuffer(); b && pw > 0 && ph > 0) {
+      source = b;
+      sw = pw;
+      sh = ph;
+    }
+  }
+  uint32_t rw = 0, rh = 0;
+  uint16_t* result = nullptr;
+  if (source && sw > 0 && sh > 0) {
+    MP_UI_SetCancelRequest(0);
+    // Printing enlarges by the zoom slider's factor.
+    if (MP_SR_ZoomWith(m_shell.renderOptions().renderArgumentsAtZoom(source, sw, sh)) == MP_SUCCESS)
+      result = MP_SR_GetResultImage(&rw, &rh);
+  }
+  if (result && rw > rh) printer.setPageOrientation(QPageLayout::Landscape);
+  uint32_t* argb = result ? new (std::nothrow) uint32_t[size_t(rw) * size_t(rh)] : nullptr;
+  bool accepted = false;
+  if (m_fnChoosePrinter) {
+    accepted = m_fnChoosePrinter(printer);
+  } else {
+    QPrintDialog dialog(&printer, m_shell.shellWidget());
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = m_shell.shellWidget();
+    p.strTitle = Tr("Ergebnisbild drucken...");
+    p.pDialog = &dialog;
+    accepted = m_gui.prompt().ask(p).iResult == QDialog::Accepted;
+  }
+  if (accepted && (!argb || !result)) {
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eInformation;
+    p.pParent = m_shell.shellWidget();
+    p.strTitle = Tr("Warnung");
+    p.strText = Tr("Nicht genug Arbeitsspeicher vorhanden.");
+    p.strReject = Tr("Ok");
+    m_gui.prompt().ask(p);
+  } else if (accepted) {
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(31, false);
+    m_shell.progress().setTitle(TrTitle("Druck wird vorbereitet"));
+    m_shell.progress().setValue(31, 0.0f);
+    MP_MT_ConvertRGB48ToARGB32(int(rw), int(rh), result, argb);
+    m_shell.progress().setValue(31, 0.05f);
+    const QImage image(reinterpret_cast<const uchar*>(argb), int(rw), int(rh), int(rw) * 4, QImage::Format_ARGB32);
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    m_shell.progress().setValue(31, 0.1f);
+    QPainter painter;
+    if (painter.begin(&printer)) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.setViewport(PrintViewport(painter.viewport(), pixmap.size()));
+      painter.setWindow(pixmap.rect());
+      m_shell.progress().setValue(31, 0.15f);
+      painter.drawPixmap(0, 0, pixmap);
+      m_shell.progress().setValue(31, 0.95f);
+      painter.end();
+    } else {
+      m_shell.progress().setText(31, Tr("Der Drucker konnte nicht geöffnet werden."), 2);
+    }
+    m_shell.progress().setValue(31, 1.0f);
+  }
+  delete[] argb;
+  MP_SR_FreeMemory();
+  if (previewWasChecked && !preview->m_pPreviewModeButton->isChecked()) preview->m_pPreviewModeButton->toggle();
+  preview->restoreZoomAndScroll();
+  if (pp && tiles) tiles->updatePreviews(true);
+}
+
+void CExportController::clipboardResultImage() {
+  if (!g_pPreviewLabel) return;
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
+    clipboard->setPixmap(g_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+}
+
+// --- Web animation and animation movie -------------------------------------------------------
+
+namespace {
+
+// The two source images of the animation and the page texts.
+struct SAnimationSources {
+  const uint16_t* before = nullptr;
+  const uint16_t* after = nullptr;
+  int width = 0, height = 0;
+};
+
+QString ProgramName() { return ProductName(); }
+
+}  // namespace
+
+static SAnimationSources AnimationSources(const IMainWindowShell& shell, bool exposureDockVisible) {
+  SAnimationSources s;
+  s.before = shell.resultImageData(&s.width, &s.height);
+  s.after = exposureDockVisible ? s.before : CPostProcessing::GetImageBuffer();
+  if (!s.after) s.after = s.before;
+  return s;
+}
+
+void CExportController::saveWebAnimation(int quality, const QString& author, const QString& title) {
+  MP_ClearBuffer();
+  const SAnimationSources src = AnimationSources(m_shell, m_shell.seriesStageShown());
+  if (!src.before || src.width < 1 || src.height < 1) return;
+  const QSize fs = WebAnimationFrameSize(src.width, src.height);
+  SBuffer work(size_t(src.width) * size_t(src.height) * 3);
+  SBuffer frame(size_t(fs.width()) * size_t(fs.height()) * 3);
+  if (!work.p || !frame.p) return;
+  const QString start = resultsStartFolder();
+  const QString chosen = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
+  if (chosen.isEmpty()) return;
+  m_shell.countUse(QStringLiteral("m_iWebAnimCreated"), 1);
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString folder = chosen + QStringLiteral("/") + ProgramName() + QStringLiteral("_html_") +
+                         AnimationStampDate(now.date()) + QStringLiteral("_") + AnimationStampTime(now.time());
+  bool pageWritten = false;
+  {
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(14, false);
+    m_shell.progress().setTitle(TrTitle("Web-Animation"));
+    const auto writer = m_shell.resultWriter();
+    QDir().mkpath(folder + QStringLiteral("/ImageSequence"));
+    for (int f = 0; f < kAnimationFrameCount; ++f) {
+      ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
+      MP_MT_zoomPictureRect(float(fs.width()), float(fs.height()), float(fs.width()), float(src.width),
+                            float(src.height), 0.0f, 0.0f, float(src.width), float(src.height), work.p, frame.p);
+      writeResultImage(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), frame.p, quality, false, nullptr,
+                       fs.width(), fs.height(), QString(), nullptr, *writer);
+      m_shell.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
+    }
+    SWebPageTexts texts;
+    texts.programName = ProgramName();
+    texts.proName = ProductEdition();
+    texts.createdWith = Tr("Erstellt mit");
+    texts.homepage = QString(m_shell.homepage()).remove(QRegularExpression(QStringLiteral("^https?://")));
+    texts.caption = AnimationCaption(title, author);
+    texts.when = now;
+    pageWritten = WriteWebAnimationHtml(folder + QStringLiteral("/Web.html"), texts);
+    if (!pageWritten)
+      m_shell.progress().setText(14,
+                           Tr("Dateifehler:") + QStringLiteral(" ") + folder + QStringLiteral("/Web.html ") +
+                               Tr("konnte nicht erstellt werden"),
+                           2);
+    else
+      m_shell.progress().setValue(14, 1.0f);
+  }
+  if (!pageWritten) return;
+  const QString page = folder + QStringLiteral("/Web.html");
+  openLocalFile(page);
+}
+
+void CExportController::saveAnimationVideo(int quality, const QString& author, const QString& title) {
+  MP_ClearBuffer();
+  const SAnimationSources src = AnimationSources(m_shell, m_shell.seriesStageShown());
+  if (!src.before || src.width < 1 || src.height < 1) return;
+  const QRect picture = MoviePictureRect(src.width, src.height);
+  SBuffer work(size_t(src.width) * size_t(src.height) * 3);
+  SBuffer small(size_t(picture.width()) * size_t(picture.height()) * 3);
+  SBuffer frame(size_t(kMovieWidth) * kMovieHeight * 3);
+  if (!work.p || !small.p || !frame.p) return;
+  const QString start = resultsStartFolder();
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString chosen =
+      AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
+              start + QStringLiteral("/") + ProgramName() + QStringLiteral("_") + AnimationStampDate(now.date()) +
+                  QStringLiteral("_") + AnimationStampTime(now.time()),
+              QStringLiteral(";;Quicktime (*.mov)"));
+  if (chosen.isEmpty()) return;
+  m_shell.countUse(QStringLiteral("m_iVideoCreated"), 1);
+  SCropData crop;
+  crop.bCrop = true;
+  crop.bTextBackground = true;
+  crop.strText = AnimationCaption(title, author);
+  const QString movie = MovieFileName(chosen);
+  QStringList frameFiles;
+  bool written = false;
+  {
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(14, false);
+    m_shell.progress().setTitle(TrTitle("Video"));
+    const auto writer = m_shell.resultWriter();
+    QDir().mkpath(m_shell.userFolder());
+    for (int f = 0; f < kAnimationFrameCount; ++f) {
+      ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
+      MP_MT_zoomPictureRect(float(picture.width()), float(picture.height()), float(picture.width()),
+                            float(src.width), float(src.height), 0.0f, 0.0f, float(src.width), float(src.height),
+                            work.p, small.p);
+      std::fill(frame.p, frame.p + size_t(kMovieWidth) * kMovieHeight * 3, uint16_t(0));
+      for (int y = 0; y < picture.height(); ++y)
+        std::copy_n(small.p + size_t(y) * size_t(picture.width()) * 3, size_t(picture.width()) * 3,
+                    frame.p + (size_t(picture.y() + y) * kMovieWidth + size_t(picture.x())) * 3);
+      const QString file = m_shell.userFolder() + QString::asprintf("%04d.jpg", f);
+      writeResultImage(file, frame.p, quality, false, nullptr, kMovieWidth, kMovieHeight, QString(), &crop, *writer);
+      frameFiles << file;
+      m_shell.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
+    }
+    written = WriteAnimationMovie(movie, frameFiles);
+    if (!written)
+      m_shell.progress().setText(14,
+                           Tr("Dateifehler:") + QStringLiteral(" ") + movie + QStringLiteral(" ") +
+                               Tr("konnte nicht erstellt werden"),
+                           2);
+    for (const QString& file : frameFiles) {
+      if (!QFileInfo::exists(file)) continue;
+      MainWindowLog(QStringLiteral("Removed: %1 - ").arg(QFile::remove(file) ? 1 : 0) + file);
+    }
+    if (written) m_shell.progress().setValue(14, 1.0f);
+  }
+  if (!written) return;
+  openLocalFile(movie);
+}
+
+// --- Export for sending ----------------------------------------------------------------------
+
+void CExportController::saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extensionIn) {
+  ISeriesLink* series = m_shell.currentSeries();
+  if (!series) return;
+  QString name = series->exposureSeries().BuildResultBaseName(30, false);
+  if (name.isEmpty()) name = Tr("MyImage");
+  QString folder = SendToExportFolder();
+  QString extension = extensionIn;
+  const bool filter = m_shell.filterMode();
+  if (filter) {
+    // The hand-over file names the target: a bare file name in an existing folder.
+    const SHandOverTarget handOver = m_shell.handOverTarget();
+    if (!HandOverExportTarget(handOver.folder, handOver.image, &folder, &name, &extension)) {
+      m_shell.reportError(Tr("Fehler"), Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
+      return;
+    }
+  } else if (!imageFolder) {
+    QDir().mkpath(folder);
+    for (const QString& removed : ClearSendToExportFolder(folder)) MainWindowLog(QStringLiteral("Remove File: ") + removed);
+  } else {
+    const QString master = series->master() ? series->master()->GetFilePath() : QString();
+    folder = ExportFolderOfSource(m_shell.sourcePath().isEmpty() ? master : m_shell.sourcePath());
+    MainWindowLog(QStringLiteral("MasterPath: ") + folder);
+    if (HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow())) {
+      const SOptionsValues values = options->currentValues();
+      name = ExportBaseName(name, values.exportPrefix, values.exportSuffix);
+    }
+    MainWindowLog(QStringLiteral("MasterName: ") + name);
+  }
+  QString target = SendToTarget(folder, name, extension, filter, QDateTime::currentDateTime());
+  m_shell.saveResult(target, true);
+  target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+  m_shell.countUse(QStringLiteral("m_iImagesExported"), 1);
+  if (filter) {
+    MP_UI_SetSaveProjectQuery(0);
+    MainWindowLog(QStringLiteral("HDRMainWindow::exit()"));
+    m_shell.closeShell();
+    return;
+  }
+  // Only a written file goes to the program; the writer reported a failure.
+  if (QFileInfo(program).isFile() && QFileInfo(target).isFile())
+    startDetached(QDir::toNativeSeparators(program), {QDir::toNativeSeparators(target)});
+}
+
+void CExportController::sendResultImageTo() {
+  if (m_shell.exampleProjectOpen()) {
+    m_shell.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
+    return;
+  }
+  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  QString program = options ? options->externalEditorPath() : QString();
+  if (!m_shell.filterMode() && program.isEmpty()) {
+    if (!options) return;
+    options->selectExternalClicked();
+    options->applyClicked();
+    program = options->externalEditorPath();
+    if (program.isEmpty()) return;
+  }
+  const SOptionsValues values = options ? options->currentValues() : SOptionsValues();
+  saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
+}
+
+void CExportController::sendResultImageToAction() {
+  if (m_shell.refuseInFilterMode(5)) return;
+  sendResultImageTo();
+}
+
+void CExportController::sendResultImageToNoAction(int index) {
+  if (m_shell.refuseInFilterMode(5)) return;
+  sendResultImageToNo(index);
+}
+
+void CExportController::sendResultImageToNo(int index) {
+  if (HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow())) options->setExternalEditorIndex(index);
+  sendResultImageTo();
+}
+
+void CExportController::sendResultImageToLumora() {
+  if (m_shell.refuseInFilterMode(5)) return;
+  if (m_shell.exampleProjectOpen()) {
+    m_shell.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
+    return;
+  }
+  if (!m_pSiblingBox) return;
+  // No sibling program listed: nothing to send to.
+  const QString program = SiblingProgramAt({m_lSiblingNames, m_lSiblingPrograms}, m_pSiblingBox->currentIndex());
+  if (program.isEmpty()) return;
+  const SOptionsValues values =
+      OptionsOf(m_shell.optionsWindow()) ? OptionsOf(m_shell.optionsWindow())->currentValues() : SOptionsValues();
+  saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
+}
+
+
+void CExportController::findSiblingPrograms() {
+  const SSiblingList list =
+      SelectSiblingPrograms(ReadSiblingRegistry(m_shell.homeFolder() + QStringLiteral("/LumoraData/")), [](const QString& p) {
+        const QFileInfo info(p);
+        return info.isFile() && info.isExecutable();
+      });
+  m_lSiblingNames << list.names;
+  m_lSiblingPrograms << list.programs;
+  const QString line(61, QLatin1Char('_'));
+  MainWindowLog(line);
+  MainWindowLog(QStringLiteral("Looking for other installed products"));
+  for (const QString& name : list.names) MainWindowLog(name);
+  MainWindowLog(line);
+}
+
+void CExportController::attachSiblingBox(GUI::CComboBox* box) {
+  m_pSiblingBox = box;
+  if (!m_pSiblingBox) return;
+  const QString selected = LoadSelectedSibling(m_shell.userFolder());
+  if (selected.isEmpty()) return;
+  for (int i = 0; i < m_pSiblingBox->count(); ++i)
+    if (m_pSiblingBox->itemText(i) == selected) m_pSiblingBox->setCurrentIndex(i);
+}
+
+void CExportController::siblingChosen(int) {
+  if (!m_pSiblingBox || m_lSiblingNames.isEmpty()) return;
+  const int index = m_pSiblingBox->currentIndex();
+  if (index >= 0 && index < m_lSiblingNames.size()) SaveSelectedSibling(m_shell.userFolder(), m_lSiblingNames[index]);
+}
+
+
+// --- Further saves and the batch render -------------------------------------------------------
+
+namespace {
+const QString kSmallSaveFilter = QStringLiteral(
+    "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+
+}  // namespace
+
+QString CExportController::suggestedBaseName() const {
+  ISeriesLink* series = m_shell.currentSeries();
+  const QString base = series ? series->exposureSeries().BuildResultBaseName(30, false) : QString();
+  return base.isEmpty() ? Tr("MyImage") : base;
+}
+
+void CExportController::saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
+                                   const QString& startFolder, int width, int height,
+                                   const std::function<uint16_t(size_t)>& value) {
+  const QString base = suggestedBaseName();
+  const QString name = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, caption, startFolder + QStringLiteral("/") + base + nameSuffix,
+                               kSmallSaveFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  if (name.isEmpty()) return;
+  rememberUnlessResultsFolder(name);
+  CProgressOpen scope(m_shell.progress(), 1, 0);
+  m_shell.progress().addStep(4, false);
+  m_shell.progress().setText(4, Tr(progressText), 0);
+  m_shell.progress().setTitle(TrTitle(caption.toUtf8().constData()));
+  m_shell.progress().setValue(4, 0.0f);
+  const size_t pixels = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
+  SBuffer grey(pixels * 3);
+  if (!grey.p || pixels == 0) {
+    m_shell.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
+  } else {
+    for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
+    writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, *m_shell.resultWriter());
+  }
+  m_shell.progress().setValue(4, 1.0f);
+}
+
+void CExportController::saveDepthMap() {
+  int w = 0, h = 0;
+  ISeriesLink* series = m_shell.currentSeries();
+  const uint16_t* depth = series ? series->getDepthMap(&w, &h) : nullptr;
+  if (!depth) return;  // nothing to save
+  saveGreyExport(Tr("Tiefenkarte speichern"), QStringLiteral("_depthmap"), "Tiefenkarte wird gespeichert",
+                 resultsStartFolder(), w, h, [depth](size_t i) { return depth[i * 3 + 1]; });
+}
+
+void CExportController::saveMaskImage(int width, int height, const uint16_t* mask) {
+  const QString start = m_shell.sourcePath().isEmpty() ? resultsStartFolder() : m_shell.sourcePath();
+  saveGreyExport(Tr("Maske speichern"), QStringLiteral("_mask"), "Maske wird gespeichert", start, mask ? width : 0,
+                 mask ? height : 0, [mask](size_t i) { return mask[i]; });
+}
+
+int CExportController::saveTextureAsImage(QString& fileName, int texture) {
+  if (texture < 800 || texture > 863) return -10;
+  if (fileName.isEmpty()) {
+    fileName = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
+                       resultsStartFolder() + QString::asprintf("/Texture_%03d", texture - 800), kSmallSaveFilter,
+                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    rememberUnlessResultsFolder(fileName);
+  }
+  if (fileName.isEmpty()) return -8;
+  const int w = MP_UI_GetTextureWidth(texture), h = MP_UI_GetTextureHeight(texture);
+  if (w < 1 || h < 1) return -8;
+  const auto* pixels = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(texture));
+  const size_t values = size_t(w) * size_t(h) * 3;
+  SBuffer image(values);
+  if (pixels && image.p) {
+    for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
+    writeResultImage(fileName, image.p, 100, false, nullptr, w, h, QString(), nullptr, *m_shell.resultWriter());
+  }
+  return 0;
+}
+
+int CExportController::saveComposingImage(QString& fileName, const uint16_t* image, int width, int height) {
+  if (m_bComposingWarningArmed) {
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(TrSeries("Composingbild speichern"));
+    box.setInformativeText(TrSeries("Composingbild speichern Warnung"));
+    box.setStyleSheet(QuestionSheet(220));
+    QPushButton* accept = box.addButton(TrSeries("Akzeptieren"), QMessageBox::AcceptRole);
+    GUI::StyleManager().setGreenButtonStyleSheet(accept);
+    QPushButton* cancel = box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+    GUI::StyleManager().setRedButtonStyleSheet(cancel);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = m_shell.shellWidget();
+    p.strTitle = box.text();
+    p.pDialog = &box;
+    m_gui.prompt().ask(p);
+    if (box.clickedButton() == cancel) return -99;
+    if (box.clickedButton() == accept) m_bComposingWarningArmed = false;
+  }
+  if (fileName.isEmpty()) {
+    fileName = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
+                       resultsStartFolder() + QStringLiteral("/") + Tr("Mein Composingbild"), kSmallSaveFilter,
+                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    rememberUnlessResultsFolder(fileName);
+  }
+  if (fileName.isEmpty()) return -8;
+  if (image && width > 0 && height > 0)
+    writeResultImage(fileName, image, 100, false, nullptr, width, height, QString(), nullptr,
+                     *m_shell.resultWriter());
+  return 0;
+}
+
+
+SResultWriteOutcome CExportController::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality,
+                                                       bool hdrSource, int width, int height,
+                                                       const QString& masterPath, const SCropData* crop) {
+  SResultWriteOutcome outcome;
+  if (!image || width < 1 || height < 1) return outcome;
+  // The batch enlarges by the zoom slider's factor; off the GUI thread the
+  // options are those taken before the batch started.
+  if (MP_SR_ZoomWith(m_shell.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
+    uint32_t rw = 0, rh = 0;
+    if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
+      outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath,
+                                        crop, *m_shell.resultWriter());
+  }
+  MP_SR_FreeMemory();
+  return outcome;
+}
+

@@ -1,0 +1,127 @@
+#pragma once
+// IMainWindowShell: what the main window's controllers (export and print,
+// opening, processing, projects, ...) need of the window itself. Each
+// controller holds its own state and reaches the window only through this
+// interface; the window implements it, a test can fake it.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "mainwindow/children.h"
+
+class QWidget;
+class HDRImagePreview;
+class IOptionsWindow;
+class IPresetsDock;
+class IRawDevelopmentWindow;
+class IResultWriterHost;
+class ISeriesLink;
+class ISuperResolutionOptions;
+
+// The image the series shows at its working size (the preview size in
+// preview mode); a null buffer without a series.
+struct SWorkingImage {
+  uint16_t* buffer = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// Where a filter plug-in's hand-over wants the result: a folder and a file
+// name (both empty outside filter mode).
+struct SHandOverTarget {
+  QString folder;
+  QString image;
+};
+
+class IMainWindowShell {
+ public:
+  virtual ~IMainWindowShell() = default;
+
+  // --- The window and its session ------------------------------------------------------
+  // The parent of dialogs and boxes.
+  virtual QWidget* shellWidget() = 0;
+  // The current series, null without one.
+  virtual ISeriesLink* currentSeries() const = 0;
+  virtual bool filterMode() const = 0;
+  // In filter mode: shows the refusal box of this kind and answers true.
+  virtual bool refuseInFilterMode(int kind) = 0;
+  virtual bool exampleProjectOpen() const = 0;
+  // The folder the images came from by hand-over, empty otherwise.
+  virtual QString sourcePath() const = 0;
+  virtual SHandOverTarget handOverTarget() const = 0;
+  virtual QString userFolder() const = 0;
+  virtual QString homeFolder() const = 0;
+  virtual QString homepage() const = 0;
+  virtual void closeShell() = 0;
+
+  // --- Images (borrowed pointers, valid until the series changes) --------------------------
+  // The series' result.
+  virtual uint16_t* resultImageData(int* width, int* height) const = 0;
+  // The post-processing result (null without one).
+  virtual uint16_t* finishedImageData(int* width, int* height) const = 0;
+  virtual SWorkingImage workingImage() const = 0;
+  // The exposure dock is shown: the series stage, not the post-processing one, is on display.
+  virtual bool seriesStageShown() const = 0;
+  virtual bool previewModeOn() const = 0;
+  virtual HDRImagePreview* preview() = 0;
+  // The presets dock's tile previews: paused and resumed around long work.
+  virtual IPresetsDock* presetTiles() = 0;
+  virtual bool tilePreviewsRunning() const = 0;
+
+  // --- Saving ---------------------------------------------------------------------------
+  virtual const ISuperResolutionOptions& renderOptions() const = 0;
+  virtual std::unique_ptr<IResultWriterHost> resultWriter() const = 0;
+  // The enlargement rendered and written (an empty name asks).
+  virtual void saveResult(const QString& fileName, bool forSendTo) = 0;
+
+  // --- Boxes, progress, settings --------------------------------------------------------
+  virtual void inform(const QString& title, const QString& text, const QString& button) = 0;
+  virtual bool ask(const QString& title, const QString& text, bool acceptDefault) = 0;
+  virtual void reportError(const QString& title, const QString& text) = 0;
+  virtual IProgressLink& progress() = 0;
+  virtual void countUse(const QString& counter, int value) = 0;
+  virtual IOptionsWindow* optionsWindow() const = 0;
+  virtual QString lastDialogPath(const QString& key) const = 0;
+  virtual void rememberDialogPath(const QString& path, const QString& key, bool isFile) = 0;
+
+  // --- Opening --------------------------------------------------------------------------
+  // Closes the current project as "Neues Projekt" does: false when the user refused.
+  virtual bool closeProject() = 0;
+  // The open dialogs' filters (images or videos) and the last chosen one.
+  virtual QString openFilter(bool video) const = 0;
+  virtual QString lastFileFilter(bool video) const = 0;
+  virtual void rememberFileFilter(const QString& filter, bool video) = 0;
+  // The exposures read the window's modes from here on.
+  virtual void readyExposureHost() = 0;
+  // The HDR operator dock takes the RAW development window's values.
+  virtual void syncOperatorDock() = 0;
+  virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
+  virtual void runRawDevelopment() = 0;
+  // A loaded series becomes the window's (the current one is gone by then).
+  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // The stacking workflow: the stacked image's path, empty when none was written.
+  virtual QString runImageStacking() = 0;
+  // An undo level written before the picture changes.
+  virtual void keepUndoLevel() = 0;
+  // The series' pixels changed: its result and display follow.
+  virtual void seriesPixelsChanged() = 0;
+  // The series came from this video.
+  virtual void noteVideoLoaded(const QString& video) = 0;
+};
+
+// A scope of the progress window, closed on every path.
+class CProgressOpen {
+ public:
+  CProgressOpen(IProgressLink& progress, int steps, unsigned delayMs) : m_progress(progress) {
+    m_progress.open(steps, delayMs);
+  }
+  ~CProgressOpen() { m_progress.close(); }
+  CProgressOpen(const CProgressOpen&) = delete;
+  CProgressOpen& operator=(const CProgressOpen&) = delete;
+  IProgressLink& progress() { return m_progress; }
+
+ private:
+  IProgressLink& m_progress;
+};

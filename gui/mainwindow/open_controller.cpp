@@ -1,0 +1,388 @@
+// Opening images and series for the main window (see open_controller.h).
+
+#include "mainwindow/open_controller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include "core/align_params.h"
+#include "core/engine.h"
+#include "core/parameters.h"
+#include "export/video_import.h"
+#include "exposure/exposure_services.h"
+#include "files/image_files.h"
+#include "instance/message_interpreter.h"
+#include "kit/gui_services.h"
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/style_manager.h"
+#include "mainwindow/main_window_files.h"
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/window_boxes.h"
+#include "mainwindow/image_preview.h"
+#include "series/exposure_series.h"
+#include "windows/options_window.h"
+
+#include <FreeImage.h>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+constexpr const char* kSkippedEndings[] = {".ini", ".txt", ".log", ".xmp",  ".tmp", ".temp", ".exe",  ".dll",
+                                           ".nfo", ".info", ".xml", ".htm", ".html", ".doc", ".docx", ".xmlx"};
+constexpr int kSeriesFolder = 1;
+constexpr int kSingleImagesFolder = 2;
+
+}  // namespace
+
+COpenController::COpenController(IMainWindowShell& shell, const GUI::SGuiServices& gui) : m_shell(shell), m_gui(gui) {}
+
+int COpenController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
+                               int minWidth, int leftOfCentre, int greenChoice) {
+  return AskChoice(m_gui.prompt(), m_shell.shellWidget(), text, informative, choices, minWidth, leftOfCentre,
+                   greenChoice);
+}
+
+// The start folder of the image dialogs: the options' folder for this kind
+// of open, else the remembered one, else the system's pictures folder.
+QString COpenController::startFolder(const QString& optionFolder) const {
+  QString start = optionFolder.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : optionFolder;
+  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return start;
+}
+
+QString COpenController::optionFolder(int standardPath) const {
+  const HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  return options ? options->getStandardPath(standardPath) : QString();
+}
+
+// One file through the image open dialog; the chosen filter and (without an
+// options folder) the file's folder are remembered.
+QString COpenController::askImageFile(const QString& caption) {
+  const QString folder = optionFolder(kSingleImagesFolder);
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.pParent = m_shell.shellWidget();
+  p.strTitle = caption;
+  p.strValue = startFolder(folder);
+  p.strFilters = m_shell.openFilter(false);
+  p.strSelectedFilter = m_shell.lastFileFilter(false);
+  const GUI::SPromptAnswer a = m_gui.prompt().ask(p);
+  if (!a.strFilter.isEmpty()) m_shell.rememberFileFilter(a.strFilter, false);
+  const QString file = a.bAccepted ? a.strText : QString();
+  if (!file.isEmpty() && folder.isEmpty()) m_shell.rememberDialogPath(file, kLastDialogKey, true);
+  return file;
+}
+
+// Several files through an open-files dialog run by the prompt.
+QStringList COpenController::askImageFiles(const QString& caption) {
+  const QString folder = optionFolder(kSeriesFolder);
+  QFileDialog dialog(m_shell.shellWidget(), caption, startFolder(folder), m_shell.openFilter(false));
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  const QString lastFilter = m_shell.lastFileFilter(false);
+  if (!lastFilter.isEmpty()) dialog.selectNameFilter(lastFilter);
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eModalWindow;
+  p.pParent = m_shell.shellWidget();
+  p.strTitle = caption;
+  p.pDialog = &dialog;
+  const GUI::SPromptAnswer a = m_gui.prompt().ask(p);
+  if (!a.bAccepted) return {};
+  m_shell.rememberFileFilter(dialog.selectedNameFilter(), false);
+  const QStringList files = dialog.selectedFiles();
+  if (!files.isEmpty() && folder.isEmpty()) m_shell.rememberDialogPath(files.front(), kLastDialogKey, true);
+  return files;
+}
+
+QStringList DropSkippedOpenPaths(const QStringList& paths) {
+  QStringList kept;
+  for (const QString& path : paths) {
+    const bool skipped = std::any_of(std::begin(kSkippedEndings), std::end(kSkippedEndings), [&](const char* e) {
+      return path.endsWith(QLatin1String(e), Qt::CaseInsensitive);
+    });
+    if (!skipped) kept << path;
+  }
+  return kept;
+}
+
+bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) {
+  ISeriesLink* series = m_shell.currentSeries();
+  if (m_shell.refuseInFilterMode(1)) return false;
+  QString path = FilePath;
+  if (path.isEmpty()) {
+    // The user asked to open: the current project closes before the dialog.
+    if (bForceNewProject && series && !m_shell.closeProject()) return false;
+    path = askImageFile(Tr("vexo lumora Einzelbild laden"));
+    if (path.isEmpty()) return false;
+  }
+  m_shell.countUse(QStringLiteral("m_iSingleImagesLoaded"), 1);
+  return loadExposureLatitude(QStringList{path}, bForceNewProject);
+}
+
+bool COpenController::loadImageFromAction(const QString& FilePath, bool bForceNewProject) {
+  if (m_shell.refuseInFilterMode(1)) return false;
+  return loadImage(FilePath, bForceNewProject);
+}
+
+bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePaths, bool bForceNewProject) {
+  if (m_shell.refuseInFilterMode(1)) return false;
+  return loadExposureLatitude(FilePaths, bForceNewProject);
+}
+
+bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject) {
+  QStringList paths = FilePaths;
+  if (paths.isEmpty()) {
+    if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
+    paths = askImageFiles(Tr("Bildsequenz laden"));
+    if (paths.isEmpty()) return false;
+    m_shell.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
+    m_shell.countUse(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(paths.size()));
+    m_shell.countUse(QStringLiteral("m_iSeriesHighestImageAmount"), int(paths.size()));
+  }
+  paths = DropSkippedOpenPaths(paths);
+  if (paths.isEmpty()) return false;
+
+  // Only files the image library recognises and can read go on; the loader
+  // reports the others in the progress log.
+  VecSExp files;
+  {
+    CProgressOpen scope(m_shell.progress(), 1, 1000);
+    m_shell.readyExposureHost();
+    CImageLoader loader;
+    for (const QString& path : paths) loader.AddFile(path, false);
+    loader.LoadAll();
+    for (int i = 0; i < int(paths.size()) && i < int(loader.m_vBitmaps.size()); ++i)
+      if (loader.m_vBitmaps[size_t(i)]) {
+        SExp record;
+        record.strPath = paths[i];
+        files.push_back(record);
+      }
+  }
+  // A failure the progress window's log showed is not reported twice.
+  if (files.empty()) {
+    if (m_shell.progress().errorReported()) return false;
+    // Each file with its cause: missing, a folder, no read permission, or
+    // not a picture the program reads.
+    QStringList lines;
+    for (const QString& path : paths) lines << QDir::toNativeSeparators(path) + QStringLiteral("\n") + ImageOpenProblem(path);
+    m_shell.reportError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
+    return false;
+  }
+  return loadExposureLatitudeVecSExp(files, bForceNewProject);
+}
+
+bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject) {
+  // The image preparation asked before a new series exists; cancelled there,
+  // the current project closes as a refused series would leave it.
+  IRawDevelopmentWindow* development = m_shell.rawDevelopmentWindow();
+  if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
+    m_shell.runRawDevelopment();
+    if (!development->isConfirmed()) {
+      m_shell.closeProject();
+      return false;
+    }
+  }
+  m_shell.readyExposureHost();
+  m_shell.syncOperatorDock();
+  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  int steps = 3;
+  if (o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails)) ++steps;
+  if (o.optimizeGroup) ++steps;
+  if (o.deGhostGroup) ++steps;
+
+  // The files load into a new series beside the current one, so that files
+  // that give no image change nothing.
+  // The fusion operator of the dock follows once the series is the window's.
+  std::unique_ptr<ISeriesLink> loaded = CreateSeriesLink();
+  QString error;
+  bool ok = false;
+  {
+    CProgressOpen scope(m_shell.progress(), steps, 0);
+    ok = loaded->openExposures(vSExp, &error);
+  }
+  if (!ok) {
+    if (m_shell.progress().errorReported()) return false;
+    QStringList names;
+    for (const SExp& f : vSExp) names << QDir::toNativeSeparators(f.strPath);
+    m_shell.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
+    return false;
+  }
+  if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
+  m_shell.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
+  m_shell.adoptSeries(std::move(loaded));
+  return true;
+}
+
+void COpenController::loadAndStackImages() {
+  if (m_shell.refuseInFilterMode(1)) return;
+  if (m_shell.currentSeries() && !m_shell.closeProject()) return;
+  const int mtb = MP_UI_GetAlignMTBSize();
+  const QString stacked = m_shell.runImageStacking();
+  MP_UI_SetAlignMTBSize(mtb);
+  if (stacked.isEmpty()) return;
+  HDRMessageBox box(m_shell.shellWidget(), QMessageBox::Question, Tr("Gestapeltes Bild einladen"),
+                    Tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), Tr("Ja"), Tr("Nein"));
+  box.setStyleSheet(MP_UI_GetScreenWidth() < 3264 && MP_UI_GetScreenHeight() < 1836
+                        ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                        : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+  box.setAcceptDefault();
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eModalWindow;
+  p.pParent = m_shell.shellWidget();
+  p.strTitle = box.windowTitle();
+  p.strText = box.text();
+  p.pDialog = &box;
+  m_gui.prompt().ask(p);
+  if (box.isAccepted()) loadImage(stacked, true);
+}
+
+void COpenController::loadReplaceImageFromAction() {
+  if (m_shell.refuseInFilterMode(1)) return;
+  if (m_bReplaceWarningArmed) {
+    QMessageBox box(m_shell.shellWidget());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(TrSeries("Aktuelles Bild ersetzen"));
+    box.setInformativeText(TrSeries("Aktuelles Bild ersetzen Warnungen"));
+    box.setStyleSheet(QuestionSheet(220));
+    QPushButton* accept = box.addButton(TrSeries("Akzeptieren"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+    GUI::StyleManager().setGreenButtonStyleSheet(accept);
+    GUI::StyleManager().setRedButtonStyleSheet(cancel);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eModalWindow;
+    p.pParent = m_shell.shellWidget();
+    p.strTitle = box.text();
+    p.strText = box.informativeText();
+    p.pDialog = &box;
+    m_gui.prompt().ask(p);
+    if (box.clickedButton() != accept) return;
+    m_bReplaceWarningArmed = false;
+  }
+  if (m_shell.tilePreviewsRunning() && m_shell.presetTiles()) m_shell.presetTiles()->stopPreviewTimer();
+  const QString path = askImageFile(Tr("Aktuelles Bild ersetzen"));
+  if (path.isEmpty()) return;
+  m_shell.keepUndoLevel();
+  const bool previewBefore = m_shell.previewModeOn();
+  if (previewBefore) m_shell.preview()->m_pPreviewModeButton->toggle();
+  const bool preview = m_shell.previewModeOn();
+  ISeriesLink* series = m_shell.currentSeries();
+  CExposure* master = series ? series->master() : nullptr;
+  const int width =
+      series ? (preview ? series->exposureSeries().m_iPreviewWidth : series->exposureSeries().m_iWidth) : 0;
+  const int height =
+      series ? (preview ? series->exposureSeries().m_iPreviewHeight : series->exposureSeries().m_iHeight) : 0;
+  uint16_t* target = master ? (preview ? master->m_pPreviewRGB48 : master->m_pRGB48) : nullptr;
+  bool replaced = false;
+  {
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(1, false);
+    m_shell.progress().setValue(1, 0.7f);
+    if (FIBITMAP* probe = LoadImageToFiBitmap(path, nullptr)) {
+      const bool sized = FreeImage_GetWidth(probe) >= 1 && FreeImage_GetHeight(probe) >= 1;
+      FreeImage_Unload(probe);
+      if (sized && target && width >= 1 && height >= 1 &&
+          loadImageToRGB48(path, width, height, target, nullptr, nullptr, true) == 0) {
+        series->exposureSeries().RebuildPreviews();
+        replaced = true;
+      }
+    }
+  }
+  if (m_shell.previewModeOn() != previewBefore) m_shell.preview()->m_pPreviewModeButton->toggle();
+  // The series' result follows the new pixels.
+  if (replaced) m_shell.seriesPixelsChanged();
+}
+
+// --- Video to image sequence ------------------------------------------------------------
+
+void COpenController::loadVideoExposureLatitudeFromAction() {
+  if (m_shell.refuseInFilterMode(1)) return;
+  const QString decoder = FindVideoDecoder(QDir::currentPath());
+  if (decoder.isEmpty()) {
+    m_shell.reportError(Tr("Fehler"), Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
+    return;
+  }
+  if (m_bVideoWarningArmed) {
+    if (askChoice(TrSeries("Video in Bildsequenz umwandeln"), TrSeries("Video als Sequenz einladen Warnungen"),
+                  {TrSeries("Akzeptieren")}, 220, 0, 0) != 0)
+      return;
+    m_bVideoWarningArmed = false;
+  }
+  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  const QString single = options ? options->getSingleImagesPath() : QString();
+  QString start = single.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : single;
+  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.pParent = m_shell.shellWidget();
+  p.strTitle = Tr("Video in Bildsequenz umwandeln");
+  p.strValue = start;
+  p.strFilters = m_shell.openFilter(true);
+  p.strSelectedFilter = m_shell.lastFileFilter(true);
+  const GUI::SPromptAnswer chosen = m_gui.prompt().ask(p);
+  if (!chosen.bAccepted || chosen.strText.isEmpty()) return;
+  const QString video = QDir::fromNativeSeparators(chosen.strText);
+  if (!chosen.strFilter.isEmpty()) m_shell.rememberFileFilter(chosen.strFilter, true);
+  if (single.isEmpty()) m_shell.rememberDialogPath(video, kLastDialogKey, true);
+
+  const int preparation = askChoice(TrSeries("Bildvorbereitung anzeigen"), TrSeries("Wollen Sie die Bildvorbeitung öffnen?"),
+                                    {TrSeries("ohne Bildvorbereitung"), TrSeries("mit Bildvorbereitung")}, 220, 0, 0);
+  if (preparation < 0) return;
+  if (preparation == 1) m_shell.runRawDevelopment();
+  QStringList formats;
+  for (const SVideoFrameFormat& f : kVideoFrameFormats) formats << QLatin1String(f.button);
+  const int format = askChoice(TrSeries("Bildformat wählen"),
+                               TrSeries("In welchem Bildformat möchten Sie die Bildsequenz erzeugen?"), formats, 220, 0, 0);
+  if (format < 0) return;
+
+  const QString folder = VideoFrameFolder(video, format);
+  SVideoDecodeResult decoded;
+  QStringList frames;
+  {
+    CProgressOpen scope(m_shell.progress(), 1, 0);
+    m_shell.progress().addStep(1, false);
+    m_shell.progress().setTitle(TrTitle("Video in Bildsequenz umwandeln"));
+    m_shell.progress().setValue(1, 0.0f);
+    QDir().mkdir(folder);
+    m_shell.progress().setValue(1, 0.02f);
+    MP_UI_SetCancelRequest(0);
+    decoded = RunVideoDecoder(decoder, VideoDecoderArguments(video, VideoFramePattern(folder, format)), [] {
+      QCoreApplication::processEvents();
+      return MP_UI_GetCancelRequest() != 0;
+    });
+    MP_UI_SetCancelRequest(0);
+    m_shell.progress().setValue(1, 0.9f);
+    frames = ListVideoFrames(folder, format);
+    m_shell.progress().setValue(1, 1.0f);
+  }
+  if (decoded.status == EVideoDecode::eCancelled) return;
+  if (decoded.status != EVideoDecode::eDone || frames.isEmpty()) {
+    QString text = Tr("Das Video konnte nicht in eine Bildsequenz umgewandelt werden.");
+    if (!decoded.detail.isEmpty()) text += QStringLiteral("\n") + decoded.detail;
+    m_shell.reportError(Tr("Fehler"), text);
+    return;
+  }
+  QStringList steps;
+  for (const char* t : {"Jedes Bild", "Jedes 2-te Bild", "Jedes 5-te Bild", "Jedes 10-te Bild", "Jedes 30-te Bild",
+                        "Jedes 50-te Bild"})
+    steps << TrSeries(t);
+  const int step = askChoice(TrSeries("Bildsequenz aus Video direkt einladen?"),
+                             TrSeries("Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?")
+                                 .arg(frames.size()),
+                             steps, 120, 0, 0);
+  if (step < 0) return;
+  const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
+  if (!paths.isEmpty() && loadExposureLatitude(paths, true)) m_shell.noteVideoLoaded(video);
+}

@@ -1,0 +1,123 @@
+// The export controller on a fake window: sending the result to a program
+// (the stand-in editor records what it was given), a failed save that starts
+// nothing, the filter plug-in's hand-over target, and the filter-mode
+// refusal of every export entry.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/export_controller.h"
+#include "fake_shell.h"
+#include "mw_fixture.h"
+#include "stub_editor.h"
+
+using namespace mwtest;
+
+namespace {
+
+class ExportControllerTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    m_editor = std::make_unique<CStubEditor>(workPath(QStringLiteral("starts.txt")));
+    ASSERT_TRUE(m_editor->ready());
+    // The send-to folder lies in the system temporary folder: one per test.
+    m_previousTemp = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("tmp"))));
+    qputenv("TMPDIR", QFile::encodeName(workPath(QStringLiteral("tmp"))));
+  }
+  void TearDown() override {
+    m_editor.reset();
+    if (m_previousTemp.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", m_previousTemp);
+    MainWindowTest::TearDown();
+  }
+  FakeShell shell;
+  CExportController controller{shell, m_gui.services};
+  std::unique_ptr<CStubEditor> m_editor;
+  QByteArray m_previousTemp;
+};
+
+TEST_F(ExportControllerTest, SendToStartsTheProgramWithTheWrittenFileOnly) {
+  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  ASSERT_EQ(shell.saved.size(), 1);
+  const QString target = shell.saved[0];
+  EXPECT_TRUE(target.startsWith(QDir::tempPath() + QStringLiteral("/VexoLumoraExport/"))) << target.toStdString();
+  EXPECT_TRUE(target.endsWith(QStringLiteral(".jpg")));
+  QList<QStringList> starts = m_editor->starts();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(target)});
+  EXPECT_EQ(shell.counts.value(QStringLiteral("m_iImagesExported")), 1);
+  // A save that wrote nothing starts nothing; a program that is no file neither.
+  shell.bSaveFails = true;
+  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  shell.bSaveFails = false;
+  controller.saveResultImageAndSendTo(workPath(QStringLiteral("missing-program")), false, QStringLiteral(".jpg"));
+  EXPECT_EQ(shell.saved.size(), 3);
+  EXPECT_EQ(m_editor->starts().size(), 1);
+  EXPECT_EQ(shell.iClosed, 0);
+  // Without a series nothing is saved.
+  shell.series.reset();
+  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  EXPECT_EQ(shell.saved.size(), 3);
+}
+
+TEST_F(ExportControllerTest, FilterModeWritesOnlyIntoTheHandOverTargetAndCloses) {
+  shell.bFilter = true;
+  QDir().mkpath(workPath(QStringLiteral("exchange")));
+  struct Case {
+    const char* image;
+    bool written;
+  };
+  for (const Case& c : {Case{"../escaped.tif", false}, Case{"sub/inner.tif", false}, Case{"Export.tif", true}}) {
+    SCOPED_TRACE(c.image);
+    shell.saved.clear();
+    shell.errors.clear();
+    shell.iClosed = 0;
+    shell.handOver = {workPath(QStringLiteral("exchange")), QString::fromLatin1(c.image)};
+    controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+    if (c.written) {
+      EXPECT_EQ(shell.saved, QStringList{workPath(QStringLiteral("exchange/Export.tif"))});
+      EXPECT_TRUE(shell.errors.isEmpty());
+      EXPECT_EQ(shell.iClosed, 1);
+    } else {
+      EXPECT_TRUE(shell.saved.isEmpty());
+      EXPECT_EQ(shell.errors.size(), 1);
+      EXPECT_EQ(shell.iClosed, 0);
+    }
+  }
+  // The hand-over goes back to the host: no program is started.
+  EXPECT_TRUE(m_editor->starts().isEmpty());
+}
+
+TEST_F(ExportControllerTest, FilterModeRefusesEveryExportEntry) {
+  shell.bFilter = true;
+  const std::vector<std::pair<const char*, std::function<void()>>> entries = {
+      {"send-to menu", [this] { controller.sendResultImageToAction(); }},
+      {"editor 3", [this] { controller.sendResultImageToNoAction(2); }},
+      {"sibling program", [this] { controller.sendResultImageToLumora(); }},
+      {"series export", [this] { controller.exportExposureSeries(workPath(QStringLiteral("series.tiff"))); }},
+  };
+  for (const auto& [name, run] : entries) {
+    SCOPED_TRACE(name);
+    shell.refusals.clear();
+    run();
+    EXPECT_EQ(shell.refusals, std::vector<int>{5});
+  }
+  EXPECT_TRUE(shell.saved.isEmpty());
+  EXPECT_TRUE(m_editor->starts().isEmpty());
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("series_01.tiff"))));
+  // Outside filter mode the same entries pass the refusal.
+  shell.bFilter = false;
+  shell.refusals.clear();
+  controller.sendResultImageToAction();
+  EXPECT_TRUE(shell.refusals.empty());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// A main window for the controllers' tests: it answers what a controller
+// asks of IMainWindowShell and records the calls.
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "files/result_writer.h"
+#include "files/sr_render_options.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/series_link.h"
+
+namespace mwtest {
+
+class NoSubtitles : public IResultWriterHost {
+ public:
+  int masterOutputDpi() const override { return 0; }
+  void paintSubtitle(QPainter&, const SCropData&) const override {}
+};
+
+// A window that records what the controller asks of it.
+class FakeShell : public IMainWindowShell {
+ public:
+  QWidget* shellWidget() override { return &widget; }
+  ISeriesLink* currentSeries() const override { return series.get(); }
+  bool filterMode() const override { return bFilter; }
+  bool refuseInFilterMode(int kind) override {
+    if (!bFilter) return false;
+    refusals.push_back(kind);
+    return true;
+  }
+  bool exampleProjectOpen() const override { return false; }
+  QString sourcePath() const override { return QString(); }
+  SHandOverTarget handOverTarget() const override { return handOver; }
+  QString userFolder() const override { return QDir::tempPath() + QStringLiteral("/"); }
+  QString homeFolder() const override { return QDir::tempPath(); }
+  QString homepage() const override { return QString(); }
+  void closeShell() override { ++iClosed; }
+  uint16_t* resultImageData(int*, int*) const override { return nullptr; }
+  uint16_t* finishedImageData(int*, int*) const override { return nullptr; }
+  SWorkingImage workingImage() const override { return {}; }
+  bool seriesStageShown() const override { return true; }
+  bool previewModeOn() const override { return false; }
+  HDRImagePreview* preview() override { return nullptr; }
+  IPresetsDock* presetTiles() override { return nullptr; }
+  bool tilePreviewsRunning() const override { return false; }
+  const ISuperResolutionOptions& renderOptions() const override { return options; }
+  std::unique_ptr<IResultWriterHost> resultWriter() const override { return std::make_unique<NoSubtitles>(); }
+  // The result "written": a small file, unless the save is to fail.
+  void saveResult(const QString& fileName, bool forSendTo) override {
+    saved << fileName;
+    EXPECT_TRUE(forSendTo);
+    if (!bSaveFails) {
+      QFile f(fileName);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("image");
+    }
+  }
+  void inform(const QString&, const QString& text, const QString&) override { boxes << text; }
+  bool ask(const QString&, const QString& text, bool) override {
+    boxes << text;
+    return false;
+  }
+  void reportError(const QString&, const QString& text) override { errors << text; }
+  IProgressLink& progress() override { return progressLink; }
+  void countUse(const QString& counter, int value) override { counts[counter] += value; }
+  IOptionsWindow* optionsWindow() const override { return nullptr; }
+  QString lastDialogPath(const QString&) const override { return QString(); }
+  void rememberDialogPath(const QString&, const QString&, bool) override {}
+  bool closeProject() override {
+    ++iCloseAsked;
+    if (bCloseRefused) return false;
+    series.reset();
+    return true;
+  }
+  QString openFilter(bool) const override { return QStringLiteral("Bilder (*.png *.jpg *.tif)"); }
+  QString lastFileFilter(bool) const override { return QString(); }
+  void rememberFileFilter(const QString&, bool) override {}
+  void readyExposureHost() override {}
+  void syncOperatorDock() override {}
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
+  void runRawDevelopment() override {}
+  void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
+    series = std::move(loaded);
+    ++iAdopted;
+  }
+  QString runImageStacking() override { return QString(); }
+  void keepUndoLevel() override {}
+  void seriesPixelsChanged() override {}
+  void noteVideoLoaded(const QString& video) override { strVideo = video; }
+
+  QWidget widget;
+  IRawDevelopmentWindow development{nullptr};
+  std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
+  ISuperResolutionOptions options;
+  IProgressLink progressLink;
+  bool bFilter = false, bSaveFails = false;
+  SHandOverTarget handOver;
+  std::vector<int> refusals;
+  QStringList saved, boxes, errors;
+  QMap<QString, int> counts;
+  int iClosed = 0, iCloseAsked = 0, iAdopted = 0;
+  bool bCloseRefused = false;
+  QString strVideo;
+};
+
+}  // namespace mwtest
