@@ -193,7 +193,7 @@ void CExportController::createExposureSeries(const QString& pathIn) {
   ESyntheticResult result = ESyntheticResult::eDone;
   {
     CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(18, false);
     m_shell.progress().setTitle(TrTitle("Belichtungsreihe erzeugen"));
     m_shell.progress().setText(18, TrSeries("Belichtungsreihe wird erzeugt."), 0);
@@ -241,7 +241,7 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
   QStringList written;
   {
     CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(4, false);
     m_shell.progress().setText(4, TrSeries("Belichtungsreihe wird exportiert."), 0);
     m_shell.progress().setTitle(TrTitle("Belichtungsreihe exportieren"));
@@ -325,7 +325,7 @@ void CExportController::printResultImage() {
     p.strReject = Tr("Ok");
     m_gui.prompt().ask(p);
   } else if (accepted) {
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(31, false);
     m_shell.progress().setTitle(TrTitle("Druck wird vorbereitet"));
     m_shell.progress().setValue(31, 0.0f);
@@ -401,7 +401,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
                          AnimationStampDate(now.date()) + QStringLiteral("_") + AnimationStampTime(now.time());
   bool pageWritten = false;
   {
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(14, false);
     m_shell.progress().setTitle(TrTitle("Web-Animation"));
     const auto writer = m_shell.resultWriter();
@@ -461,7 +461,7 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
   QStringList frameFiles;
   bool written = false;
   {
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(14, false);
     m_shell.progress().setTitle(TrTitle("Video"));
     const auto writer = m_shell.resultWriter();
@@ -643,7 +643,7 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
                                kSmallSaveFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   if (name.isEmpty()) return;
   rememberUnlessResultsFolder(name);
-  CProgressOpen scope(m_shell.progress(), 1, 0);
+  CProgressLinkScope scope(m_shell.progress(), 1, 0);
   m_shell.progress().addStep(4, false);
   m_shell.progress().setText(4, Tr(progressText), 0);
   m_shell.progress().setTitle(TrTitle(caption.toUtf8().constData()));

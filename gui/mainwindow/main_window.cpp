@@ -100,6 +100,10 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   const double initTicks = MP_GetTicks();
   g_pMainWindow = this;
   m_pProgress = m_pChildren->createProgress();
+  createProjectController();
+  createHistoryController();
+  createUndoController();
+  createStartPageController();
   m_pProjectFiles = m_pChildren->createProjectFiles();
   if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
 
@@ -176,10 +180,10 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iWindowsResetted"), -1);
   saveOrRestoreWindowSettings(false);
   resetDockLayout();
-  m_pInfoDockWidget->setInfoText(m_sStartPage);
-  m_pInfoDockWidgetStart->setInfoText(m_sStartPage);
+  m_pInfoDockWidget->setInfoText(startPageHtml());
+  m_pInfoDockWidgetStart->setInfoText(startPageHtml());
   MainWindowLog(QString::number(qint64(MP_GetElapsedMs(initTicks))) + QStringLiteral(" ms - MainWindow Init"));
-  m_dInitDoneTicks = MP_GetTicks();
+  m_pStartPage->markInitDone();
   offerEmergencyProject(startPaths);
   startDownloads();
   qApp->installEventFilter(this);
@@ -282,22 +286,7 @@ void HDRMainWindow::createDocks() {
   connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
   connect(m_pPostProcessingDockWidget, &IPostProcessingDockWidget::updateCurrentPostProcessing, this,
           &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-  timed("createStartScreen", [this] {
-    m_sStartPage = QCoreApplication::translate("HDRMainWindow", "Vexo Lumora Start");
-    m_sStartPage.prepend(m_strOrderLink);
-    m_sStartPage.replace(QStringLiteral("startup.png"), QStringLiteral("vexostartuppro.png"), Qt::CaseInsensitive);
-    if (m_strHomepageUrl.isEmpty()) {  // no homepage: no link to it
-      static const QRegularExpression link(QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
-      m_sStartPage.remove(link);
-    }
-    m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
-    m_sWelcomeText = m_sStartPage;
-    m_pWelcomeWindow = m_pChildren->createWelcomeWindow(this, m_sWelcomeText, m_sUserFolder);
-    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
-    buildStartPageHtml();
-  });
+  timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
   timed("createInfoDock", [this] {
     m_pInfoDockWidget = new HDRInfoDockWidget(Tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
@@ -351,7 +340,7 @@ void HDRMainWindow::createToolWindows() {
   });
   timed("createTimelineDock", [this] {
     m_pTimelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
-    m_pTimelineDock->setHost(this);
+    m_pTimelineDock->setHost(m_pUndo.get());
     m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
@@ -387,7 +376,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
     QFile::remove(project);
     QDir(dataFolder).removeRecursively();
     if (yes) {
-      m_sProjectPath.clear();
+      m_pProject->clearProjectPath();
       updateWindowTitle();
       saveProjectAct->setEnabled(true);
     }
@@ -475,7 +464,6 @@ void HDRMainWindow::setPressedSliderButtonName(const QString& text) {
 
 void HDRMainWindow::enableSaveAction() { saveProjectAct->setEnabled(true); }
 
-int HDRMainWindow::incrementChangeCounter() { return ++m_iUndoState; }
 
 void HDRMainWindow::deselectTimeline() {
   if (m_pTimelineDock) m_pTimelineDock->deselectAll();
@@ -615,7 +603,7 @@ void HDRMainWindow::rawModule() {
 // overwritten, and the crash handler must not count it as saved.
 bool HDRMainWindow::saveProjectIfEnabled(const QString& path) {
   if (!saveProjectAsAct->isEnabled()) return false;
-  m_sProjectPath = path;
+  m_pProject->setProjectPath(path);
   if (m_bExampleProjectLoaded) {
     information(Tr("Info"), Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
     return false;
@@ -703,15 +691,6 @@ void HDRMainWindow::rawDevelopment() {
   m_pRAWDevelopmentWindow->Show();
   if (MP_UI_GetLogging())
     MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(m_pRAWDevelopmentWindow->isConfirmed() ? 1 : 0));
-}
-
-void HDRMainWindow::OpenHomepage() {
-  addToCounter(QStringLiteral("m_iHomepageOpened"), 1);
-  if (m_strHomepageUrl.isEmpty()) return;
-  QString text = TranslatedOr("HDRMainWindow", "Homepage URL", QStringLiteral("CODE_HOMEPAGEURL"));
-  text.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl);
-  MainWindowLog(QStringLiteral("Homepage: ") + text);
-  openUrl(text);
 }
 
 void HDRMainWindow::help() {

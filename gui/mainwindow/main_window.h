@@ -73,6 +73,14 @@ class IUsageStatistic;
 class IProgressLink;
 class CAIMaskServices;
 class IProjectFiles;
+class IProjectHost;
+class CProjectController;
+class IHistoryHost;
+class CHistoryController;
+class IUndoHost;
+class CUndoController;
+class IStartPageHost;
+class CStartPageController;
 class IDownloads;
 class ISuperResolutionOptions;
 struct SAppServices;
@@ -91,7 +99,6 @@ class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
-                      public ITimelineHost,
                       public IMainWindowShell {
   Q_OBJECT
 
@@ -119,7 +126,7 @@ class HDRMainWindow : public QMainWindow,
   void installExposureHost();
   SRuntimeSettings& runtimeSettings() { return *m_pRuntime; }
   unsigned getProgressWindowDelay() const;
-  int changeCounter() const { return m_iUndoState; }
+  int changeCounter() const;
 
   // Image accessors (borrowed pointers; see the stage rule in the source).
   uint16_t* getCurrentImageData(int* width, int* height) const;
@@ -150,7 +157,11 @@ class HDRMainWindow : public QMainWindow,
   void readVersionFile();
   // The homepage entry is on only with a homepage set.
   void applyHomepageLink();
-  QString getHomepageUrl() const { return m_strHomepageUrl; }
+  QString getHomepageUrl() const;
+  // The start page shown in the info docks while nothing is open.
+  const QString& startPageHtml() const;
+  // The start page, the welcome window and the news (start_page_controller.h).
+  CStartPageController& startPage() { return *m_pStartPage; }
   void showForcedNews();
 
   // Dialog memory and small file dialogs.
@@ -275,7 +286,7 @@ class HDRMainWindow : public QMainWindow,
   SHandOverTarget handOverTarget() const override { return {m_sExportPath, m_sExportImage}; }
   QString userFolder() const override { return m_sUserFolder; }
   QString homeFolder() const override { return m_sHomePath; }
-  QString homepage() const override { return m_strHomepageUrl; }
+  QString homepage() const override { return getHomepageUrl(); }
   void closeShell() override { close(); }
   uint16_t* resultImageData(int* width, int* height) const override { return getHDRImageData(width, height); }
   uint16_t* finishedImageData(int* width, int* height) const override;
@@ -368,8 +379,6 @@ class HDRMainWindow : public QMainWindow,
   IOptionsWindow* m_pOptionsWindow = nullptr;
   IBatchWindow* m_pBatchWindow = nullptr;
   IChildWindow* m_pPresetCombineWindow = nullptr;
-  IWelcomeWindow* m_pWelcomeWindow = nullptr;
-  bool m_bWelcomeShown = false;
   IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
                *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
                *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
@@ -398,25 +407,14 @@ class HDRMainWindow : public QMainWindow,
   std::unique_ptr<CAddonManager> m_pAddonManager;
   std::unique_ptr<CUserTextures> m_pUserTextures;
   bool m_bStartHandled = false;
-  int m_iUndoLevel = -1;
-  int m_iUndoState = 0;
   unsigned m_uiStartTime = 0, m_uCloseTime = 0;
-  double m_dInitDoneTicks = 0.0;
   double m_dLastPreviewRefresh = 0.0;
 
-  QString m_sUserFolder, m_sHomePath, m_sProjectPath;
+  QString m_sUserFolder, m_sHomePath;
   QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
   QString m_sVideoFileFilter, m_sImageFileFilter, m_sSaveFileFilter, m_sHDRSaveFileFilter, m_sProjectFileFilter,
       m_sProjectSaveFileFilter;
-  QString m_sStartPage, m_sWelcomeText;
   QString m_sOperatingSystem, m_sOpenCLDevice, m_sVideoFilePath;
-  QString m_strOrderLink, m_strCaptionText, m_strHomepageUrl, m_strOrderCode;
-  QString m_strVersionUrl;        // the version file's address; empty: none set
-  bool m_bVersionKnown = false;   // the last version file read named the newest version
-  FileDownloader* m_pUpdateDownloader = nullptr;  // the menu's check under way
-  QString m_strUpdateText, m_strNewsText, m_strForcedNewsText;
-  QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;
-  int m_iForcedNewsHours = 24;
   QStringList m_lAddonNames, m_lAddonFiles;
   int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;
   bool m_bStyleBorder = false;
@@ -427,19 +425,21 @@ class HDRMainWindow : public QMainWindow,
 
   // --- Projects and saving the result (main_window_files.cpp) ----------------------------
   void connectFileActions();
-  // Loads the project named by m_sProjectPath (empty afterwards on failure).
+  // The project file the window works on (empty: none).
+  const QString& projectPath() const;
+  // The project commands (project_controller.h).
+  CProjectController& project() { return *m_pProject; }
+  // Loads the project named by projectPath() (empty afterwards on failure).
   void loadProjectFile();
-  // Writes the project named by m_sProjectPath; true when it was written.
+  // Writes the project named by projectPath(); true when it was written.
   bool saveProjectFile();
   // The super-resolution panel's render settings (the panel's defaults until
   // it exists).
   const ISuperResolutionOptions& superResolutionOptions() const;
   void setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOptions> options);
-  int m_iSaveMode = 3;
-  bool m_bIsActualProjectUndo = false;
   std::shared_ptr<ISuperResolutionOptions> m_pSROptions;  // null: the defaults
 
-  // --- History store (main_window_history.cpp) ----------------------------------------------
+  // --- History store (main_window_history.cpp, history_controller.h) ------------------------
   QString getHistoryFolderPath() const;
   int readHistoryIndex() const;
   void writeHistoryIndex(int index);
@@ -465,7 +465,8 @@ class HDRMainWindow : public QMainWindow,
   // Reopens the entry's images or project without recording a new entry.
   void openHistoryEntry(const QString& entryFile);
 
-  // --- Undo levels (main_window_undo.cpp) ---------------------------------------------------
+  // --- Undo levels (main_window_undo.cpp, undo_controller.h) -------------------------------
+  CUndoController& undo() { return *m_pUndo; }
   // The folder of a level ("temp%d/" in the user folder).
   QString undoFolder(int level) const;
   void connectUndoActions();
@@ -477,15 +478,6 @@ class HDRMainWindow : public QMainWindow,
   // The undo levels stored in a project's data folder, restored after it loads.
   void recoverUndoLevels(const QString& dataFolder);
   void updateUndoMenu(int level);
-  // ITimelineHost
-  QString timelineUserFolder() const override;
-  int timelineChangeCounter() const override;
-  int timelineUndoLevel() const override;
-  void timelineSaveUndoLevel() override;
-  void timelineLoadUndoLevel(int index) override;
-  void timelineUpdateUndoMenu(int level) override;
-  bool timelineSecurityQueries() const override;
-  void timelineProgress(int step, float value) override;
  public Q_SLOTS:
   void setUndo();
   void getUndo();
@@ -706,6 +698,22 @@ class HDRMainWindow : public QMainWindow,
  private:
   friend class CWindowMessageTarget;
   friend class CImageStacking;
+  friend class CWindowProjectHost;
+  void createProjectController();
+  std::unique_ptr<IProjectHost> m_pProjectHost;
+  std::unique_ptr<CProjectController> m_pProject;
+  friend class CWindowHistoryHost;
+  void createHistoryController();
+  std::unique_ptr<IHistoryHost> m_pHistoryHost;
+  std::unique_ptr<CHistoryController> m_pHistory;
+  friend class CWindowUndoHost;
+  void createUndoController();
+  std::unique_ptr<IUndoHost> m_pUndoHost;
+  std::unique_ptr<CUndoController> m_pUndo;
+  friend class CWindowStartPageHost;
+  void createStartPageController();
+  std::unique_ptr<IStartPageHost> m_pStartPageHost;
+  std::unique_ptr<CStartPageController> m_pStartPage;
   struct SHideInterfaceState {
     QRect geometry{0, 0, 0, 0};
     bool maximised = false;

@@ -22,13 +22,12 @@
 #include "kit/pushbutton.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/main_window_internal.h"
+#include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
 #include "mp_types.h"
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
 #include "windows/crop/crop_subtitle.h"
-#include "project/project_registry.h"
-#include "series/series_project.h"
 #include "services/app_services.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -39,22 +38,16 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
-// The series section's words for a side file it cannot read, with the project.
-QString ProjectReadError(const QString& path) {
-  return path + QStringLiteral("\n") + QCoreApplication::translate("CExposureSeries", "Dateifehler:") +
-         QStringLiteral(" ") + QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
-}
-
 class CWindowProjectFiles : public IProjectFiles {
  public:
   explicit CWindowProjectFiles(HDRMainWindow& window) : m_window(window) {}
   bool saveProject(const QString& path) override {
-    m_window.m_sProjectPath = path;
+    m_window.project().setProjectPath(path);
     return m_window.saveProjectFile();
   }
   bool openProject(const QString& path) override {
     m_window.openProject(path);
-    return !m_window.m_sProjectPath.isEmpty();
+    return !m_window.projectPath().isEmpty();
   }
 
  private:
@@ -186,220 +179,81 @@ void HDRMainWindow::connectFileActions() {
 
 // --- Projects ---------------------------------------------------------------------------
 
-namespace {
+// The project controller's view of the window.
+class CWindowProjectHost : public IProjectHost {
+ public:
+  explicit CWindowProjectHost(HDRMainWindow& window) : w(window) {}
+  QWidget* dialogParent() override { return w.dialogParent(); }
+  IProgressLink& progress() override { return *w.m_pProgress; }
+  unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
+  ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
+  bool closeCurrentWork() override {
+    w.m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = w.resetProject();
+    w.m_pCompareDock->SetUpdateLocked(false, false);
+    return reset;
+  }
+  ISeriesLink& replaceSeries() override {
+    w.m_pExposureSeries = CreateSeriesLink();
+    return *w.m_pExposureSeries;
+  }
+  void applyFusionOperator(ISeriesLink& series) override {
+    float rows[11 * 256];
+    w.m_pHDROperatorDock->getOperatorParameters(rows);
+    series.SetFusionOperator(w.m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
+  }
+  void closeEmptyProject() override { w.newProject(); }
+  void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
+    w.m_bStartHandled = true;
+    w.updateActionsAfterLoad(true, postProcessingStage);
+    w.saveProjectAct->setEnabled(false);
+    w.recoverUndoLevels(dataFolder);
+  }
+  void projectWritten() override {
+    w.saveProjectAct->setEnabled(false);
+    w.updateWindowTitle();
+  }
+  bool isFilterMode() const override { return w.isFilterMode(); }
+  void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
+  bool isExampleProject() const override { return w.m_bExampleProjectLoaded; }
+  bool exposureStageShown() const override { return w.exposureDockVisible(); }
+  bool videoLoaded(QString* path) const override {
+    *path = w.m_sVideoFilePath;
+    return w.m_bVideoIsLoaded;
+  }
+  void setVideo(bool loaded, const QString& path) override {
+    w.m_bVideoIsLoaded = loaded;
+    w.m_sVideoFilePath = path;
+  }
+  int undoLevel() const override { return w.m_pUndo->undoLevel(); }
+  QString userFolder() const override { return w.m_sUserFolder; }
+  QString projectFileFilter() const override { return w.m_sProjectFileFilter; }
+  QString lastDialogPath() const override { return w.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  void rememberDialogPath(const QString& file) override {
+    w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  }
+  void information(const QString& title, const QString& text, const QString& button) override {
+    w.information(title, text, button);
+  }
+  void addHistoryEntry(bool isProject) override { w.addHistoryEntry(isProject); }
 
-// Why a project does not open, in the words the user is told; empty when its
-// files are there and pass the checks. Finishes a save that was cut off
-// after its commit; otherwise changes nothing on the disk.
-QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
-  const QString data = RecoverProjectFiles(path);
-  if (data.isEmpty()) return Tr("Projektdateien unvollständig.");
-  const QSettings settings(path, QSettings::IniFormat);
-  switch (CheckProjectVersion(settings)) {
-    case EProjectCheck::eIncompatible:
-      return Tr("Projektdateien sind nicht kompatibel.");
-    case EProjectCheck::eVersionIncompatible:
-      return Tr("Projektversion ist nicht kompatibel.");
-    default:
-      break;
-  }
-  switch (CheckSeriesProjectFiles(settings, data)) {
-    case ESeriesProjectFiles::eNoExposure:
-      return Tr("Projektdateien unvollständig.");
-    case ESeriesProjectFiles::eDamaged:
-      return ProjectReadError(path);
-    default:
-      break;
-  }
-  if (dataFolder) *dataFolder = data;
-  return QString();
+ private:
+  HDRMainWindow& w;
+};
+
+void HDRMainWindow::createProjectController() {
+  m_pProjectHost = std::make_unique<CWindowProjectHost>(*this);
+  m_pProject = std::make_unique<CProjectController>(AppServices(), m_guiServices, *m_pProjectHost);
 }
 
-// Tells why a project does not open.
-void TellProjectRefusal(QWidget* parent, const QString& text) {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eInformation;
-  p.pParent = parent;
-  p.strTitle = Tr("Warnung");
-  p.strText = text;
-  p.strReject = Tr("Ok");
-  GUI::GuiServices().prompt().ask(p);
-}
-
-}  // namespace
-
-void HDRMainWindow::openProject(const QString& pathIn) {
-  // A project that cannot open is refused before the current work is reset.
-  if (!pathIn.isEmpty()) {
-    if (const QString refusal = ProjectRefusal(pathIn); !refusal.isEmpty()) {
-      TellProjectRefusal(this, refusal);
-      return;
-    }
-  }
-  if (m_pExposureSeries) {
-    m_pCompareDock->SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    m_pCompareDock->SetUpdateLocked(false, false);
-    if (!reset) return;
-  }
-  QString path = pathIn;
-  if (path.isEmpty()) {
-    path = AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Projekt laden"),
-                   loadLastDialogPath(QStringLiteral("lastDialogPath")), m_sProjectFileFilter);
-    if (!path.isEmpty()) saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
-    addToCounter(QStringLiteral("m_iProjectsLoaded"), 1);
-  }
-  if (path.isEmpty()) return;
-  m_sProjectPath = path;
-  loadProjectFile();
-}
-
-void HDRMainWindow::openProjectFromAction(const QString& path) {
-  if (isFilterMode()) {
-    showFilterModeMessage(1);
-    return;
-  }
-  openProject(path);
-}
-
-void HDRMainWindow::loadProjectFile() {
-  auto refuse = [this](const QString& text) {
-    TellProjectRefusal(this, text);
-    m_sProjectPath.clear();
-  };
-  QString dataFolder;
-  if (const QString refusal = ProjectRefusal(m_sProjectPath, &dataFolder); !refusal.isEmpty()) {
-    refuse(refusal);
-    updateWindowTitle();
-    return;
-  }
-  QSettings settings(m_sProjectPath, QSettings::IniFormat);
-  const SProjectKeys keys = ReadProjectKeys(settings);
-  m_iSaveMode = keys.iSaveMode;
-  MainWindowLog(QStringLiteral("Loading with Mode: %1").arg(m_iSaveMode));
-  m_bVideoIsLoaded = keys.bVideoIsLoaded;
-  m_sVideoFilePath = keys.sVideoFilePath;
-  MP_UI_SetVideoFrameNr(keys.iVideoFrameNr);
-  MP_UI_SetVideoDuration(keys.fVideoDuration);
-  m_pExposureSeries = CreateSeriesLink();
-  // The series must exist before the sections are read, or its section is
-  // not registered and the project opens empty.
-  m_pExposureSeries->exposureSeries();
-  AppServices().pSeries = m_pExposureSeries.get();
-  {
-    CProgressScope scope(*this, 1, 0);
-    m_pProgress->addStep(10, false);
-    m_pProgress->setTitle(TrTitle("Projekt laden"));
-    m_pProgress->setValue(10, 0.001f);
-    IProject::LoadAllProjects(settings, dataFolder);
-  }
-  float rows[11 * 256];
-  m_pHDROperatorDock->getOperatorParameters(rows);
-  m_pExposureSeries->SetFusionOperator(m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
-  if (m_pExposureSeries->exposureCount() == 0) {
-    // Damage the checks before the load cannot see (inside a compressed
-    // piece): the user is told, unless the progress window's log told why
-    // already, and the project stays closed.
-    if (!m_pProgress->errorReported()) refuse(ProjectReadError(m_sProjectPath));
-    newProject();
-    return;
-  }
-  {
-    CProgressScope scope(*this, 1, getProgressWindowDelay());
-    m_pExposureSeries->HasCalculationStateChanged(true);
-    m_pExposureSeries->CalculateHDR(false, true);
-  }
-  m_bStartHandled = true;
-  updateActionsAfterLoad(true, keys.bPostProcessing);
-  saveProjectAct->setEnabled(false);
-  recoverUndoLevels(dataFolder);
-  m_sProjectPath.replace(QLatin1String(kProjectSecondEnding), QLatin1String(kProjectExtension));
-  updateWindowTitle();
-}
-
-bool HDRMainWindow::saveProjectFile() {
-  m_iSaveMode = 8;
-  CProgressScope scope(*this, 1, 0);
-  m_pProgress->addStep(9, false);
-  m_pProgress->setTitle(TrTitle("Projekt speichern"));
-  m_pProgress->setValue(9, 0.001f);
-  SProjectKeys keys;
-  keys.bPostProcessing = !exposureDockVisible();
-  keys.iSaveMode = m_iSaveMode;
-  keys.bIsActualProjectUndo = m_bIsActualProjectUndo;
-  keys.bVideoIsLoaded = m_bVideoIsLoaded;
-  keys.sVideoFilePath = m_sVideoFilePath;
-  keys.iVideoFrameNr = MP_UI_GetVideoFrameNr();
-  keys.fVideoDuration = MP_UI_GetVideoDuration();
-  const int undoLevel = m_iUndoLevel;
-  const QString userFolder = m_sUserFolder;
-  const SProjectSaveResult result =
-      SaveProjectFiles(m_sProjectPath, keys, [&](QSettings& settings, const QString& dataFolder) {
-        bool ok = IProject::SaveAllProjects(settings, dataFolder);
-        if (MP_UI_GetUndoStored() != 0 && undoLevel >= 0) {
-          for (int i = 0; i <= undoLevel; ++i) {
-            const QString source = userFolder + QStringLiteral("temp%1").arg(i);
-            const QString target = dataFolder + QStringLiteral("/temp%1").arg(i);
-            MainWindowLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + target);
-            ok = copyDir(source, target, true) && ok;
-            m_pProgress->setValue(9, float(i + 1) / float(undoLevel + 1) * 0.25f + 0.75f);
-          }
-          QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-          timeline.setValue(QStringLiteral("undolevel"), undoLevel);
-          timeline.sync();
-          ok = ok && timeline.status() == QSettings::NoError;
-        }
-        return ok;
-      });
-  if (!result.ok()) {
-    // The previous project stays as it was, and so does the unsaved mark.
-    m_pProgress->setText(9,
-                         Tr("Dateifehler:") + QStringLiteral(" ") + result.path + QStringLiteral(" ") +
-                             Tr("konnte nicht erstellt werden"),
-                         2);
-    return false;
-  }
-  m_pProgress->setValue(9, 1.0f);
-  saveProjectAct->setEnabled(false);
-  updateWindowTitle();
-  return true;
-}
-
-void HDRMainWindow::saveProject() {
-  if (m_sProjectPath.isEmpty()) {
-    saveProjectAs();
-    return;
-  }
-  if (m_bExampleProjectLoaded) {
-    information(Tr("Projekt überschreiben nicht nöglich"), Tr("Beispielprojekte können nicht überschrieben werden."),
-                Tr("Ok"));
-    return;
-  }
-  if (saveProjectFile()) addHistoryEntry(true);
-}
-
-void HDRMainWindow::saveProjectAs() {
-  QString suggested;
-  if (m_bVideoIsLoaded) suggested = QFileInfo(m_sVideoFilePath).completeBaseName();
-  else if (m_pExposureSeries && m_pExposureSeries->master())
-    suggested = QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30);
-  if (suggested.isEmpty()) suggested = Tr("MyProject");
-  const QString chosen =
-      AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
-              loadLastDialogPath(QStringLiteral("lastDialogPath")) + QStringLiteral("/") + suggested, m_sProjectFileFilter);
-  if (chosen.isEmpty()) return;
-  saveLastDialogPath(chosen, QStringLiteral("lastDialogPath"), true);
-  m_sProjectPath = chosen;
-  if (!m_sProjectPath.endsWith(QLatin1String(kProjectExtension), Qt::CaseSensitive))
-    m_sProjectPath += QLatin1String(kProjectExtension);
-  addToCounter(QStringLiteral("m_iProjectsSaved"), 1);
-  if (saveProjectFile()) addHistoryEntry(true);
-}
-
-void HDRMainWindow::saveProjectUndo() {
-  if (m_sProjectPath.isEmpty()) saveProjectAs();
-  else saveProjectFile();
-}
+const QString& HDRMainWindow::projectPath() const { return m_pProject->projectPath(); }
+void HDRMainWindow::openProject(const QString& path) { m_pProject->openProject(path); }
+void HDRMainWindow::openProjectFromAction(const QString& path) { m_pProject->openProjectFromAction(path); }
+void HDRMainWindow::loadProjectFile() { m_pProject->loadProjectFile(); }
+bool HDRMainWindow::saveProjectFile() { return m_pProject->saveProjectFile(); }
+void HDRMainWindow::saveProject() { m_pProject->saveProject(); }
+void HDRMainWindow::saveProjectAs() { m_pProject->saveProjectAs(); }
+void HDRMainWindow::saveProjectUndo() { m_pProject->saveProjectUndo(); }
 
 // --- Saving the result ------------------------------------------------------------------
 

@@ -4,12 +4,17 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/undo_controller.h"
+#include "mainwindow/start_page_controller.h"
 
 // A progress scope of the progress window, closed on every path.
-class HDRMainWindow::CProgressScope : public CProgressOpen {
+class HDRMainWindow::CProgressScope : public CProgressLinkScope {
  public:
   CProgressScope(HDRMainWindow& window, int steps, unsigned delayMs)
-      : CProgressOpen(*window.m_pProgress, steps, delayMs) {}
+      : CProgressLinkScope(*window.m_pProgress, steps, delayMs) {}
 };
 
 // Brackets a post-processing update: the presets dock's preview timer stops

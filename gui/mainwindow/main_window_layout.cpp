@@ -41,8 +41,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 int Height(const QWidget* w) { return w->geometry().bottom() - w->geometry().top() + 1; }
 int Width(const QWidget* w) { return w->geometry().right() - w->geometry().left() + 1; }
 
-constexpr qint64 kOwnVersion = kVersionNumber;  // 303104132 for 3.31.04132
-
 }  // namespace
 
 // --- window.ini and collapsibles.ini ------------------------------------------------------
@@ -158,37 +156,14 @@ void HDRMainWindow::restoreDefaultWindowState() {
 
 void HDRMainWindow::resetWindowState() {
   restoreDefaultWindowState();
-  if (m_pWelcomeWindow) m_pWelcomeWindow->resetShowAlways();
+  m_pStartPage->resetWelcomeSwitch();
 }
 
 void HDRMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // After the window itself is on screen, so the welcome window lies above it.
-  if (!m_bWelcomeShown && m_pWelcomeWindow && m_pWelcomeWindow->isShowAlwaysChecked() && !MP_UI_GetBatchMode())
+  if (m_pStartPage->welcomeDue())
     QTimer::singleShot(0, this, &HDRMainWindow::showWelcomeWindow);
-}
-
-void HDRMainWindow::showWelcomeWindow() {
-  if (m_bWelcomeShown || !m_pWelcomeWindow) return;
-  m_bWelcomeShown = true;
-  m_pWelcomeWindow->setModal(false);
-  m_pWelcomeWindow->show();
-}
-
-void HDRMainWindow::getDownloadedWelcomeText(const QByteArray& data) {
-  const bool always = m_pWelcomeWindow && m_pWelcomeWindow->isShowAlwaysChecked();
-  if (!always && MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
-    MainWindowLog(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));
-    return;
-  }
-  const QString hash =
-      QString::fromLatin1(QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
-  QSettings settings(m_sUserFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  if (!always && settings.value(QStringLiteral("Hash")).toString() == hash) {
-    MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
-    return;
-  }
-  settings.setValue(QStringLiteral("Hash"), hash);
 }
 
 // --- Dock toggles and the hide-interface mode ---------------------------------------------
@@ -326,8 +301,8 @@ void HDRMainWindow::updateWindowTitle() {
   if (!isFilterMode()) {
     if (m_bVideoIsLoaded && !m_sVideoFilePath.isEmpty()) {
       project = QStringLiteral(" - ") + m_sVideoFilePath;
-    } else if (!m_sProjectPath.isEmpty()) {
-      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + m_sProjectPath;
+    } else if (!projectPath().isEmpty()) {
+      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + projectPath();
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
       if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;
@@ -337,194 +312,9 @@ void HDRMainWindow::updateWindowTitle() {
   }
   QString title = ProductName() + QLatin1Char(' ') + ProductEdition() + QLatin1Char(' ') + QStringLiteral("(") +
                   Tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") + ProductVersionText() +
-                  m_strCaptionText + project;
+                  m_pStartPage->captionText() + project;
   for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
   setWindowTitle(title);
-}
-
-// --- Links and news ---------------------------------------------------------------------
-
-void HDRMainWindow::LoadAllLinkIniInformation() {
-  m_strOrderLink.clear();
-  m_strCaptionText.clear();
-  m_strHomepageUrl.clear();
-  m_strVersionUrl.clear();
-  const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("link_vexo.ini");
-  if (QFileInfo(path).isFile()) {
-    QSettings ini(path, QSettings::IniFormat);
-    m_strOrderLink = ini.value(QStringLiteral("orderlink%1").arg(3)).toString();
-    const QString caption = ini.value(QStringLiteral("captiontext")).toString();
-    if (!caption.isEmpty()) m_strCaptionText = QStringLiteral(" - ") + caption;
-    // The homepage and the version file's address are the packager's to
-    // set; without them the homepage entry is off and no update is looked up.
-    m_strHomepageUrl = WebAddressOrEmpty(ini.value(QStringLiteral("homepage")).toString());
-    m_strVersionUrl = WebAddressOrEmpty(ini.value(QStringLiteral("versionurl")).toString());
-  }
-  m_strOrderCode.clear();
-  applyHomepageLink();
-}
-
-void HDRMainWindow::applyHomepageLink() {
-  if (!homepageAct) return;
-  const bool set = !m_strHomepageUrl.isEmpty();
-  homepageAct->setEnabled(set);
-  homepageAct->setToolTip(set ? m_strHomepageUrl
-                              : QStringLiteral("<H4><p>") + Tr("Für diese Ausgabe ist keine Homepage eingestellt.") +
-                                    QStringLiteral("</p></H4><p></p>"));
-}
-
-void HDRMainWindow::buildStartPageHtml() {
-  const QString colour = QStringLiteral("%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-  m_sStartPage = QStringLiteral("<html><body bgcolor=\"#") + colour +
-                 QStringLiteral("\"><p align=\"center\"><img src=\"images\\vexobackpro.png\"></p></body></html>");
-}
-
-void HDRMainWindow::hollertLogo() {
-  if (m_strNewsText.isEmpty()) {
-    // The homepage, when one is set.
-    if (!m_strHomepageUrl.isEmpty()) openUrl(m_strHomepageUrl);
-    return;
-  }
-  information(Tr("Neuigkeiten"), m_strNewsText, Tr("Ok"));
-}
-
-void HDRMainWindow::youtubemanual() { openUrl(m_strYoutubeLink); }
-void HDRMainWindow::videomanual() { openUrl(m_strVideoLink); }
-void HDRMainWindow::newsletter() { openUrl(m_strNewsletterLink); }
-
-void HDRMainWindow::orderpage() {
-  QString text = Tr("Orderpage URL");
-  text.replace(QStringLiteral("CODE_ORDERPAGEURL"), m_strOrderCode, Qt::CaseInsensitive);
-  // Only a translation that gives an address leads anywhere; the key is none.
-  if (WebAddressOrEmpty(text).isEmpty()) return;
-  openUrl(text);
-}
-
-void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) {
-  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
-  else storeVersionFile(data);
-  readVersionFile();
-  QSettings timer(m_sUserFolder + QStringLiteral("updatetimer.ini"), QSettings::IniFormat);
-  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
-  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
-  if (uint32_t(now - stored) >= 86400u) {
-    showUpdateInformation(false);
-    timer.setValue(QStringLiteral("Time"), now);
-  } else {
-    showForcedNews();
-  }
-}
-
-void HDRMainWindow::storeVersionFile(const QByteArray& data) {
-  const QString file = m_sUserFolder + QStringLiteral("versiondownload.ini");
-  if (QFileInfo::exists(file) && MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
-  // Through a temporary: a failed write keeps the previous copy.
-  QSaveFile out(file);
-  if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
-    out.write(QString::fromLatin1(data).toUtf8());
-    out.write("\n");
-    out.commit();
-  }
-}
-
-void HDRMainWindow::readVersionFile() {
-  const QString prefix = QString(ProductName() + QLatin1Char(' ') + ProductEdition()).remove(QLatin1Char('#'));
-  const SVersionFile v = ReadVersionFile(m_sUserFolder + QStringLiteral("versiondownload.ini"), prefix,
-                                         m_pRuntime->m_strLocale);
-  m_bVersionKnown = v.bNamesVersion;
-  m_strUpdateText.clear();
-  m_strNewsText = v.strNews;
-  m_strForcedNewsText = v.strForcedNews;
-  m_iForcedNewsHours = v.iForcedNewsHours;
-  m_strYoutubeLink = v.strYoutubeLink;
-  m_strVideoLink = v.strVideoLink;
-  m_strNewsletterLink = v.strNewsletterLink;
-  const int major = v.iMajor, minor = v.iMinor, build = v.iBuild;
-  const QString page = v.strPage.toHtmlEscaped();
-  const struct {
-    const QString* link;
-    QAction* action;
-    const char* label;
-  } links[] = {{&m_strYoutubeLink, youtubeManualAct, "YoutubeLink: "},
-               {&m_strVideoLink, videoManualAct, "VideoLink: "},
-               {&m_strNewsletterLink, newsletterAct, "Newsletter: "}};
-  for (const auto& l : links) {
-    if (!l.link->isEmpty() && l.action) l.action->setVisible(true);
-    MainWindowLog(QLatin1String(l.label) + *l.link);
-  }
-  const qint64 D = v.number();
-  MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
-  if (D > kOwnVersion) {
-    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + ProductName() +
-                      QLatin1Char(' ') + ProductEdition() + QStringLiteral("<br/><br/><b>") +
-                      Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
-                      VersionText(kVersionMajor, kVersionMinor, kVersionBuild) + QStringLiteral("<br/>") +
-                      Tr("Neue Version: ") + VersionText(major, minor, build) + QStringLiteral("<br/><br/>") +
-                      Tr("Erfahren Sie mehr über die neue Version:") +
-                      QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") + page +
-                      QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
-                      QStringLiteral("</a></font><br/></p></center>");
-  }
-  if (m_pLogoButton)
-    m_pLogoButton->setIcon(QIcon::fromTheme(m_strNewsText.isEmpty() ? QStringLiteral("NeutralLogo")
-                                                                    : QStringLiteral("NeutralLogoNews")));
-}
-
-void HDRMainWindow::getDownloadedStatText(const QByteArray& data) {
-  if (MP_GetElapsedMs(m_dInitDoneTicks) > 2000.0) {
-    MainWindowLog(QStringLiteral("StatText skipped (2000ms elapsed)"));
-    return;
-  }
-  MainWindowLog(QStringLiteral("---------- downloaded stat/*.txt ------------"));
-  MainWindowLog(QString::fromLatin1(data));
-  MainWindowLog(QStringLiteral("------ end downloaded stat/*.txt ------------"));
-}
-
-void HDRMainWindow::showUpdateInformation(bool force) {
-  if (m_strUpdateText.isEmpty() && !force) return;
-  // "current" only after a version file was read; without one the check
-  // could not be made and the box says so.
-  const QString text = !m_strUpdateText.isEmpty() ? m_strUpdateText
-                       : m_bVersionKnown
-                           ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
-                                 Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
-                           : QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
-                                 Tr("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.") +
-                                 QStringLiteral("</font></center>");
-  information(Tr("Update-Information"), text, Tr("Ok"));
-}
-
-void HDRMainWindow::updateCheckOnMenu() {
-  if (!m_strUpdateText.isEmpty() || m_strVersionUrl.isEmpty()) {
-    showUpdateInformation(true);
-    return;
-  }
-  if (m_pUpdateDownloader) return;  // a check is under way
-  m_pUpdateDownloader = new FileDownloader(QUrl(m_strVersionUrl), this, 15000);
-  connect(m_pUpdateDownloader, &FileDownloader::downloaded, this, [this] {
-    const QByteArray data = m_pUpdateDownloader->downloadedData();
-    m_pUpdateDownloader->deleteLater();
-    m_pUpdateDownloader = nullptr;
-    // No answer (no network, a wrong address) leaves the last copy as it is.
-    if (!data.isEmpty()) {
-      storeVersionFile(data);
-      readVersionFile();
-    } else {
-      m_bVersionKnown = false;
-    }
-    showUpdateInformation(true);
-  });
-}
-
-void HDRMainWindow::showForcedNews() {
-  QSettings timer(m_sUserFolder + QStringLiteral("newstimer.ini"), QSettings::IniFormat);
-  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
-  if (m_strForcedNewsText.isEmpty()) return;
-  const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
-  if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
-  information(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
-  timer.setValue(QStringLiteral("Time"), now);
 }
 
 // --- Dialog memory ----------------------------------------------------------------------

@@ -782,10 +782,8 @@ bool HDRMainWindow::resetProject() {
   step("Reset SubWindows");
   saveProjectAct->setEnabled(false);
   saveProjectAsAct->setEnabled(false);
-  m_sProjectPath.clear();
-  m_iUndoLevel = -1;
-  getUndoAct->setIcon(QIcon::fromTheme(QStringLiteral("UndoLaden")));
-  m_iUndoState = 0;
+  m_pProject->clearProjectPath();
+  m_pUndo->forgetLevels();
   setUndoAct->setEnabled(false);
   getUndoAct->setEnabled(false);
   timelineWindowAct->setEnabled(false);
@@ -794,9 +792,9 @@ bool HDRMainWindow::resetProject() {
   step("updateDockWidgets(eNONE)");
   m_pInfoDockWidget->setSizeLocked(false);
   m_pInfoDockWidget->hide();
-  m_pInfoDockWidget->setInfoText(m_sStartPage);
+  m_pInfoDockWidget->setInfoText(startPageHtml());
   infoAct->setEnabled(false);
-  m_pInfoDockWidgetStart->setInfoText(m_sStartPage);
+  m_pInfoDockWidgetStart->setInfoText(startPageHtml());
   m_pInfoDockWidgetStart->show();
   updateWindowTitle();
   if (log) MainWindowLog(QStringLiteral("--------------------------------------------------"));

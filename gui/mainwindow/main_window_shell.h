@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "mainwindow/children.h"
+#include "mainwindow/progress_scope.h"
 
 class QWidget;
 class HDRImagePreview;
@@ -109,19 +110,4 @@ class IMainWindowShell {
   virtual void seriesPixelsChanged() = 0;
   // The series came from this video.
   virtual void noteVideoLoaded(const QString& video) = 0;
-};
-
-// A scope of the progress window, closed on every path.
-class CProgressOpen {
- public:
-  CProgressOpen(IProgressLink& progress, int steps, unsigned delayMs) : m_progress(progress) {
-    m_progress.open(steps, delayMs);
-  }
-  ~CProgressOpen() { m_progress.close(); }
-  CProgressOpen(const CProgressOpen&) = delete;
-  CProgressOpen& operator=(const CProgressOpen&) = delete;
-  IProgressLink& progress() { return m_progress; }
-
- private:
-  IProgressLink& m_progress;
 };

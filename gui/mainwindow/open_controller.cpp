@@ -159,7 +159,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   // reports the others in the progress log.
   VecSExp files;
   {
-    CProgressOpen scope(m_shell.progress(), 1, 1000);
+    CProgressLinkScope scope(m_shell.progress(), 1, 1000);
     m_shell.readyExposureHost();
     CImageLoader loader;
     for (const QString& path : paths) loader.AddFile(path, false);
@@ -210,7 +210,7 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   QString error;
   bool ok = false;
   {
-    CProgressOpen scope(m_shell.progress(), steps, 0);
+    CProgressLinkScope scope(m_shell.progress(), steps, 0);
     ok = loaded->openExposures(vSExp, &error);
   }
   if (!ok) {
@@ -287,7 +287,7 @@ void COpenController::loadReplaceImageFromAction() {
   uint16_t* target = master ? (preview ? master->m_pPreviewRGB48 : master->m_pRGB48) : nullptr;
   bool replaced = false;
   {
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(1, false);
     m_shell.progress().setValue(1, 0.7f);
     if (FIBITMAP* probe = LoadImageToFiBitmap(path, nullptr)) {
@@ -351,7 +351,7 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   SVideoDecodeResult decoded;
   QStringList frames;
   {
-    CProgressOpen scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
     m_shell.progress().addStep(1, false);
     m_shell.progress().setTitle(TrTitle("Video in Bildsequenz umwandeln"));
     m_shell.progress().setValue(1, 0.0f);

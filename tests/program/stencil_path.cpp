@@ -125,7 +125,7 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("project open dialog"), TypeFileName(Project()));
   PressShortcut(w, "openProjectAct");
   user.checkDone(QStringLiteral("the project open shortcut"));
-  if (!WaitFor([&] { return SeriesOpen(w) && w.m_sProjectPath == Project(); }, QStringLiteral("the project opens")))
+  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == Project(); }, QStringLiteral("the project opens")))
     return;
   if (Check(painter->GetStencilCount() == 1,
             QStringLiteral("the project brought %1 corrections back").arg(painter->GetStencilCount()))) {

@@ -220,13 +220,13 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   PressShortcut(w, "saveProjectAct");
   user.checkDone(QStringLiteral("the project save shortcut"));
   WaitFor([&] { return QFileInfo(project).isFile(); }, QStringLiteral("the project file"));
-  Check(w.m_sProjectPath == project, QStringLiteral("the window's project is ") + w.m_sProjectPath);
+  Check(w.projectPath() == project, QStringLiteral("the window's project is ") + w.projectPath());
   Shot(QStringLiteral("project_saved"));
 }
 
 // The reopened project shows the photo with the preset of the first session.
 void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how) {
-  if (!WaitFor([&] { return SeriesOpen(w) && w.m_sProjectPath == project; }, QStringLiteral("the project opens ") + how))
+  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == project; }, QStringLiteral("the project opens ") + how))
     return;
   Check(w.series()->master()->FileName == QLatin1String("holiday.jpg"),
         QStringLiteral("the reopened project shows ") + w.series()->master()->FileName);

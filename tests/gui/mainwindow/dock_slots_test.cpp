@@ -78,7 +78,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   dock->host().setPressedSliderName(QStringLiteral("Helligkeit 42%"));
   EXPECT_EQ(w.m_pImagePreview->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
   // The homepage link the window holds, as a copy.
-  w.m_strHomepageUrl = QStringLiteral("https://example.org/vexo");
+  w.startPage().setHomepageUrl(QStringLiteral("https://example.org/vexo"));
   QString copy = w.getHomepageUrl();
   copy.append(QLatin1Char('x'));
   EXPECT_EQ(w.getHomepageUrl(), QStringLiteral("https://example.org/vexo"));

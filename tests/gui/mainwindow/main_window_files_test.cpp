@@ -228,7 +228,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   w.openProject(path);
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
-  EXPECT_EQ(w.m_sProjectPath, path);
+  EXPECT_EQ(w.projectPath(), path);
   EXPECT_TRUE(w.m_pExposureSeries);
   // Without its data folder the project is incomplete.
   QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
@@ -321,9 +321,9 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
     const bool seenBefore = !(MP_UI_GetCompressData() && QString::fromLatin1(c.name).contains("cut"));
     if (seenBefore) {
       EXPECT_TRUE(w.m_pExposureSeries);
-      EXPECT_EQ(w.m_sProjectPath, project);
+      EXPECT_EQ(w.projectPath(), project);
     } else {
-      EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+      EXPECT_TRUE(w.projectPath().isEmpty());
     }
   }
 }

@@ -78,7 +78,7 @@ TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   EXPECT_TRUE(projects.isEmpty());
 
   // Saving a project records a project entry.
-  w.m_sProjectPath = workPath(QStringLiteral("p.vexoProject"));
+  w.project().setProjectPath(workPath(QStringLiteral("p.vexoProject")));
   w.saveProject();
   projects.clear();
   w.CreateHistoryLists(&projects, nullptr, true, false, true);

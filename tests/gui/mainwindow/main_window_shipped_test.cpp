@@ -123,13 +123,13 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   prompt.queueText(project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   EXPECT_TRUE(QFileInfo(project).isFile());
-  EXPECT_EQ(w.m_sProjectPath, project);
+  EXPECT_EQ(w.projectPath(), project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_TRUE(QFileInfo(w.undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
-  EXPECT_EQ(w.m_iUndoLevel, -1);
-  EXPECT_EQ(w.m_sProjectPath, project);
+  EXPECT_EQ(w.undo().undoLevel(), -1);
+  EXPECT_EQ(w.projectPath(), project);
 }
 
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
@@ -263,18 +263,18 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
     testing::internal::CaptureStdout();
     HDRMainWindow& w = build();
     testing::internal::GetCapturedStdout();
-    ASSERT_NE(w.m_pWelcomeWindow, nullptr);
-    EXPECT_FALSE(w.m_pWelcomeWindow->isVisible());  // the constructor shows nothing
+    ASSERT_NE(w.startPage().welcomeWindow(), nullptr);
+    EXPECT_FALSE(w.startPage().welcomeWindow()->isVisible());  // the constructor shows nothing
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.m_pWelcomeWindow->isVisible(), on);
-    EXPECT_FALSE(w.m_pWelcomeWindow->isModal());
+    EXPECT_EQ(w.startPage().welcomeWindow()->isVisible(), on);
+    EXPECT_FALSE(w.startPage().welcomeWindow()->isModal());
     // At most once per run.
-    w.m_pWelcomeWindow->close();
+    w.startPage().welcomeWindow()->close();
     w.hide();
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w.m_pWelcomeWindow->isVisible());
+    EXPECT_FALSE(w.startPage().welcomeWindow()->isVisible());
   }
 }
 

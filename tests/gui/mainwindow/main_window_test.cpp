@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   const QString path = photo();
   ASSERT_TRUE(w.loadImage(path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
-  w.m_sProjectPath = QStringLiteral("/p/a.vexoProject");
+  w.project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
   w.saveProjectAct->setEnabled(true);
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - */p/a.vexoProject"));
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, CaptionFromTheLinkTable) {
   }
   HDRMainWindow& w = build();
   EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("V3.31.04132 - Beta")));
-  EXPECT_EQ(w.m_strOrderLink, QStringLiteral("<b>order</b>"));
+  EXPECT_EQ(w.startPage().orderLink(), QStringLiteral("<b>order</b>"));
 }
 
 TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
@@ -405,7 +405,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
   EXPECT_EQ(kids->projects->opened, QStringList{recover});
   EXPECT_FALSE(QFile::exists(recover));
   EXPECT_TRUE(w.saveProjectAct->isEnabled());
-  EXPECT_TRUE(w.m_sProjectPath.isEmpty());
+  EXPECT_TRUE(w.projectPath().isEmpty());
 }
 
 TEST_F(MainWindowTest, CloseRefusals) {
@@ -528,7 +528,7 @@ TEST_F(MainWindowTest, DialogMemory) {
 
 TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
   HDRMainWindow& w = build();
-  w.m_dInitDoneTicks = MP_GetTicks();
+  w.startPage().markInitDone();
   const QByteArray file =
       "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n";
   prompt.queueNo();
@@ -559,14 +559,14 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
     EXPECT_FALSE(prompt.asked()[0].strText.contains(current));
 
     // A version file naming this version: now it is known to be current.
-    w.m_dInitDoneTicks = MP_GetTicks();
+    w.startPage().markInitDone();
     prompt.queueNo();  // the start's box is not due (no update), the menu's is
     w.getDownloadedVersionText("[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4132\n");
     w.updateCheckOnMenu();
     ASSERT_EQ(prompt.asked().size(), 2u);
     EXPECT_TRUE(prompt.asked()[1].strText.contains(current));
     // A failed download in time leaves an empty file: unknown again.
-    w.m_dInitDoneTicks = MP_GetTicks();
+    w.startPage().markInitDone();
     w.getDownloadedVersionText(QByteArray());
     prompt.queueNo();
     w.updateCheckOnMenu();
@@ -580,7 +580,7 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
     links.setValue(QStringLiteral("versionurl"), QStringLiteral("http://127.0.0.1:9/versions.ini"));
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.m_strVersionUrl, QStringLiteral("http://127.0.0.1:9/versions.ini"));
+  EXPECT_EQ(w.startPage().versionUrl(), QStringLiteral("http://127.0.0.1:9/versions.ini"));
   const size_t before = prompt.asked().size();
   prompt.queueNo();
   w.updateCheckOnMenu();
@@ -600,8 +600,8 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     EXPECT_EQ(w.homepageAct->text(), QStringLiteral("Homepage"));
     EXPECT_FALSE(w.homepageAct->isEnabled());
     EXPECT_TRUE(w.homepageAct->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
-    EXPECT_FALSE(w.m_sWelcomeText.contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
-    EXPECT_FALSE(w.m_sWelcomeText.contains(QStringLiteral("href=\"\"")));
+    EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
+    EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("href=\"\"")));
     w.hollertLogo();  // no news, no homepage: nothing to open, no box
     EXPECT_TRUE(prompt.asked().empty());
   }

@@ -62,13 +62,13 @@ class MainWindowUndo : public MainWindowTest {
 TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   HDRMainWindow& w = buildUndo();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  w.m_sProjectPath = workPath(QStringLiteral("mine.vexoProject"));
-  ASSERT_EQ(w.m_iUndoLevel, -1);
+  w.project().setProjectPath(workPath(QStringLiteral("mine.vexoProject")));
+  ASSERT_EQ(w.undo().undoLevel(), -1);
   w.setUndo();
-  EXPECT_EQ(w.m_iUndoLevel, 0);
-  EXPECT_EQ(w.m_iUndoState, 2);
+  EXPECT_EQ(w.undo().undoLevel(), 0);
+  EXPECT_EQ(w.changeCounter(), 2);
   EXPECT_TRUE(w.getUndoAct->isEnabled());
-  EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
+  EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
   const QString folder = w.undoFolder(0);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexodata")).isDir());
@@ -96,15 +96,15 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   HDRMainWindow& w = buildUndo();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   for (int i = 0; i < 4; ++i) w.setUndo();
-  ASSERT_EQ(w.m_iUndoLevel, 3);
-  w.m_sProjectPath = workPath(QStringLiteral("kept.vexoProject"));
+  ASSERT_EQ(w.undo().undoLevel(), 3);
+  w.project().setProjectPath(workPath(QStringLiteral("kept.vexoProject")));
   w.getUndo();
-  EXPECT_EQ(w.m_iUndoLevel, 2);
+  EXPECT_EQ(w.undo().undoLevel(), 2);
   EXPECT_FALSE(QFileInfo::exists(w.undoFolder(3)));
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(2)));
   ASSERT_NE(w.m_pExposureSeries, nullptr);
   EXPECT_EQ(w.m_pExposureSeries->width(), 64);
-  EXPECT_EQ(w.m_sProjectPath, workPath(QStringLiteral("kept.vexoProject")));
+  EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("kept.vexoProject")));
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
   undo->options->bAutoUndoRAW = true;
   // Nothing loaded: no window (an unscripted one fails the test) and no level.
   button->click();
-  EXPECT_EQ(w.m_iUndoLevel, -1);
+  EXPECT_EQ(w.undo().undoLevel(), -1);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 0);
 
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
@@ -134,13 +134,13 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
         [&](QDialog& d) {
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
-          EXPECT_EQ(w.m_iUndoLevel, c.level);  // saved before the window opened
+          EXPECT_EQ(w.undo().undoLevel(), c.level);  // saved before the window opened
           ASSERT_TRUE(QTest::qWaitFor([] { return g_pRawModuleCalcThread == nullptr; }, 20000));
         },
         QDialog::Rejected);
     button->click();
     EXPECT_EQ(shown, 1) << c.autoUndo << c.level;
-    EXPECT_EQ(w.m_iUndoLevel, c.level);
+    EXPECT_EQ(w.undo().undoLevel(), c.level);
     EXPECT_TRUE(QFileInfo(w.undoFolder(c.level) + QStringLiteral("undo.vexoProject")).isFile());
   }
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 3);
@@ -168,7 +168,7 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   w.setUndo();
   w.setUndo();
   const QString project = workPath(QStringLiteral("levels.vexoProject"));
-  w.m_sProjectPath = project;
+  w.project().setProjectPath(project);
   ASSERT_TRUE(w.saveProjectFile());
   // The data folder holds the levels and names the last one.
   const QString data = workPath(QStringLiteral("levels.vexodata"));
@@ -177,10 +177,10 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.undoFolder(i)));
   w.newProject();
-  ASSERT_EQ(w.m_iUndoLevel, -1);
+  ASSERT_EQ(w.undo().undoLevel(), -1);
   w.openProject(project);
   ASSERT_NE(w.m_pExposureSeries, nullptr);
-  EXPECT_EQ(w.m_iUndoLevel, 1);
+  EXPECT_EQ(w.undo().undoLevel(), 1);
   EXPECT_TRUE(w.getUndoAct->isEnabled());
   for (int i = 0; i < 2; ++i)
     EXPECT_TRUE(QFileInfo(w.undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
@@ -190,7 +190,7 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   EXPECT_EQ(timeline->m_iLastIndex, 1);
   // The levels restore as if set in this run.
   w.getUndo();
-  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_EQ(w.m_pExposureSeries->width(), 64);
 }
 
@@ -200,11 +200,11 @@ TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   w.setUndo();
   w.setUndo();
   ASSERT_TRUE(w.loadImage(photo(32, 16, QStringLiteral("other.png"))));
-  EXPECT_EQ(w.m_iUndoLevel, -1);
+  EXPECT_EQ(w.undo().undoLevel(), -1);
   EXPECT_FALSE(w.getUndoAct->isEnabled());
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(1)));
   w.setUndo();  // overwrites level 0
-  EXPECT_EQ(w.m_iUndoLevel, 0);
+  EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 0);
 }
 
@@ -213,12 +213,12 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   undo->options->iAmount = 5;
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   for (int i = 0; i < 5; ++i) w.setUndo();
-  ASSERT_EQ(w.m_iUndoLevel, 4);
+  ASSERT_EQ(w.undo().undoLevel(), 4);
   QFile marker(w.undoFolder(1) + QStringLiteral("marker"));
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
   w.setUndo();  // level 5, then level 0 goes and the others move down
-  EXPECT_EQ(w.m_iUndoLevel, 4);
+  EXPECT_EQ(w.undo().undoLevel(), 4);
   EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 4);
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(0) + QStringLiteral("marker")));
   EXPECT_FALSE(QFileInfo::exists(w.undoFolder(5)));

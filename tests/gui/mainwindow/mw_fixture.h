@@ -19,6 +19,9 @@
 #include "kit/prompt.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/undo_controller.h"
+#include "mainwindow/start_page_controller.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 

@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   w.saveProjectAsAct->trigger();
   EXPECT_TRUE(user.done());
   ASSERT_TRUE(QFileInfo(project).isFile());
-  EXPECT_EQ(w.m_sProjectPath, project);
+  EXPECT_EQ(w.projectPath(), project);
   EXPECT_FALSE(w.saveProjectAct->isEnabled());
   const QString preset = w.m_pCurrentPostProcessing ? w.m_pCurrentPostProcessing->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   r.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
   ASSERT_NE(r.series(), nullptr);
-  EXPECT_EQ(r.m_sProjectPath, project);
+  EXPECT_EQ(r.projectPath(), project);
   EXPECT_EQ(r.series()->master()->FileName, QStringLiteral("holiday.jpg"));
   EXPECT_TRUE(r.postProcessingAct->isChecked());
   EXPECT_TRUE(r.m_pPresetsDockWidget->isVisible());

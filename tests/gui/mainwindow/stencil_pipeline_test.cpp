@@ -85,7 +85,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   w.m_pStencilPainter->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
   w.openProject(project);
-  ASSERT_EQ(w.m_sProjectPath, project);
+  ASSERT_EQ(w.projectPath(), project);
   ASSERT_EQ(painter->GetStencilCount(), 1u);
   EXPECT_EQ(painter->GetStencil(0).fPntDstPosRel, kSpot);
   EXPECT_EQ(painter->GetStencil(0).fPntSrcPosRel, QPointF(0.25, 0.5));

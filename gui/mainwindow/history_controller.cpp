@@ -1,0 +1,134 @@
+#include "mainwindow/history_controller.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSettings>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "core/parameters.h"
+#include "files/result_writer.h"
+#include "image/resample.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/series_link.h"
+#include "project/history_store.h"
+#include "series/exposure_series.h"
+#include "services/app_services.h"
+
+namespace {
+
+std::function<void(const QString&)> LogSink() {
+  if (MP_UI_GetLogging() == 0) return nullptr;
+  return [](const QString& line) { MainWindowLog(line); };
+}
+
+}  // namespace
+
+CHistoryController::CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IHistoryHost& host,
+                                       CProjectController& project)
+    : m_app(app), m_gui(gui), m_host(host), m_project(project) {}
+
+QString CHistoryController::historyFolder() const { return m_host.userFolder() + QStringLiteral("History/"); }
+
+void CHistoryController::addEntry(bool isProject) {
+  if (MP_UI_GetBatchMode() != 0 || MP_UI_GetHistoryEnabled() != 1) return;
+  const CHistoryStore store(historyFolder());
+  SHistoryEntryData data;
+  data.bIsProject = isProject;
+  data.strProjectPath = m_project.projectPath();
+  const ISeriesLink* series = m_host.series();
+  if (series) {
+    data.bHasSeries = true;
+    const QString automatic = QCoreApplication::translate("CExposureSeries", "Automatic exposure");
+    for (int i = 0; i < series->exposureCount(); ++i) {
+      const CExposure* e = series->exposure(i);
+      if (!e || e->Synthetic || e->GetFilePath().contains(automatic)) continue;
+      data.images << e->GetFilePath();
+    }
+    if (const CExposure* master = series->master()) {
+      data.bHasMaster = true;
+      data.strCamera = CExposureSeries::GetCameraName(false);
+      data.uWidth = unsigned(std::max(master->m_iWidth, 0));
+      data.uHeight = unsigned(std::max(master->m_iHeight, 0));
+    }
+  }
+  const int n = store.writeEntry(data, QDateTime::currentDateTime());
+  if (n > 0 && series) {
+    int w = 0, h = 0;
+    const uint16_t* source = m_host.currentImage(&w, &h);
+    int tw = 0, th = 0;
+    CHistoryStore::previewSize(w, h, &tw, &th);
+    if (source && tw > 0 && th > 0) {
+      std::vector<uint16_t> preview;
+      bool allocated = true;
+      try {
+        preview.resize(size_t(tw) * size_t(th) * 3);
+      } catch (const std::bad_alloc&) {
+        allocated = false;  // the entry stays without a preview
+      }
+      if (allocated) {
+        MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
+                              source, preview.data());
+        writeResultImage(store.previewWriteName(n), preview.data(), 100, false, nullptr, tw, th, QString(), nullptr,
+                         m_host.resultWriterHost());
+      }
+    }
+  }
+  removeDuplicates(store.readIndex());
+  cleanup();
+  if (auto* view = dynamic_cast<IHistoryView*>(m_host.historyView())) view->invalidatePage(isProject);
+}
+
+void CHistoryController::removeDuplicates(int n) { CHistoryStore(historyFolder()).removeDuplicates(n); }
+
+void CHistoryController::cleanup() { CHistoryStore(historyFolder()).cleanup(LogSink()); }
+
+void CHistoryController::createLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries,
+                                     bool wantImageEntries, bool withProgress) {
+  const CHistoryStore store(historyFolder());
+  if (!withProgress) {
+    store.createLists(projectList, imageList, wantProjectEntries, wantImageEntries, nullptr, LogSink());
+    return;
+  }
+  CProgressLinkScope scope(m_host.progress(), 1, 125);
+  IProgressLink& progress = scope.progress();
+  progress.addStep(27, false);
+  progress.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
+  store.createLists(projectList, imageList, wantProjectEntries, wantImageEntries,
+                    [&progress](float v) { progress.setValue(27, v); }, LogSink());
+}
+
+void CHistoryController::show() {
+  if (m_host.isFilterMode()) {
+    m_host.showFilterModeMessage(3);
+    return;
+  }
+  m_app.mainWindow().addToCounter(QStringLiteral("m_iHistoryBrowserOpened"), 1);
+  m_host.pausePreviews();
+  IChildWindow* window = m_host.historyView();
+  if (window) window->Show();
+  const auto* view = dynamic_cast<IHistoryView*>(window);
+  const QString chosen = view ? view->getSelectedEntry() : QString();
+  if (!chosen.isEmpty()) {
+    openEntry(chosen);
+    return;
+  }
+  m_host.resumePreviews();
+}
+
+void CHistoryController::openEntry(const QString& entryFile) {
+  MP_UI_SetHistoryEnabled(0);
+  const QSettings entry(entryFile, QSettings::IniFormat);
+  if (entry.value(QStringLiteral("IsProject"), false).toBool()) {
+    m_project.openProject(CHistoryStore::projectPath(entryFile));
+  } else {
+    const QStringList images = CHistoryStore::imagePaths(entryFile);
+    if (!images.isEmpty()) m_host.openImages(images);
+  }
+  MP_UI_SetHistoryEnabled(1);
+}

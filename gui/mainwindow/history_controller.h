@@ -1,0 +1,68 @@
+#pragma once
+// The main window's history: an entry for every loaded image set and every
+// saved project in the user folder's "History/" with its preview, the
+// clean-ups that follow each entry, the lists the history view shows, and
+// reopening the entry the user picks. What it needs of the window goes
+// through IHistoryHost.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class IChildWindow;
+class IProgressLink;
+class IResultWriterHost;
+class ISeriesLink;
+class CProjectController;
+struct SAppServices;
+namespace GUI {
+struct SGuiServices;
+}
+
+class IHistoryHost {
+ public:
+  virtual ~IHistoryHost() = default;
+  virtual IProgressLink& progress() = 0;
+  virtual QString userFolder() const = 0;
+  // The open series (null without one) and the picture shown (RGB48, borrowed).
+  virtual ISeriesLink* series() const = 0;
+  virtual const uint16_t* currentImage(int* width, int* height) const = 0;
+  virtual const IResultWriterHost& resultWriterHost() const = 0;
+  // The history view (null when it is not built).
+  virtual IChildWindow* historyView() const = 0;
+  virtual bool isFilterMode() const = 0;
+  virtual void showFilterModeMessage(int kind) = 0;
+  // The tile previews of the post-processing stage.
+  virtual void pausePreviews() = 0;
+  virtual void resumePreviews() = 0;
+  // Opens the images as a new series.
+  virtual void openImages(const QStringList& paths) = 0;
+};
+
+class CHistoryController {
+ public:
+  CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IHistoryHost& host,
+                     CProjectController& project);
+
+  QString historyFolder() const;
+  // Records the loaded images (false) or the saved project (true), unless
+  // batch mode runs or the history switch is off.
+  void addEntry(bool isProject);
+  // Keeps the newest of the entries equal to entry n; removes invalid entries
+  // and the files no entry names.
+  void removeDuplicates(int n);
+  void cleanup();
+  void createLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries, bool wantImageEntries,
+                   bool withProgress);
+  // Shows the history view and reopens the entry chosen there.
+  void show();
+  // Reopens the entry's images or project without recording a new entry.
+  void openEntry(const QString& entryFile);
+
+ private:
+  SAppServices& m_app;
+  const GUI::SGuiServices& m_gui;
+  IHistoryHost& m_host;
+  CProjectController& m_project;
+};

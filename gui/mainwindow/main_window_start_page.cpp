@@ -1,0 +1,71 @@
+// The main window's side of the start page and the news: the controller's
+// view of the window and the window's commands, which the controller carries.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QUrl>
+
+#include "kit/pushbutton.h"
+#include "mainwindow/children.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_internal.h"
+#include "services/app_services.h"
+#include "mainwindow/start_page_controller.h"
+#include "runtime/runtime_settings.h"
+
+class CWindowStartPageHost : public IStartPageHost {
+ public:
+  explicit CWindowStartPageHost(HDRMainWindow& window) : w(window) {}
+  QWidget* window() override { return &w; }
+  QString userFolder() const override { return w.m_sUserFolder; }
+  QString locale() const override { return w.m_pRuntime->m_strLocale; }
+  IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
+    return w.m_pChildren->createWelcomeWindow(&w, welcomeText, w.m_sUserFolder);
+  }
+  void setHomepageAction(bool enabled, const QString& toolTip) override {
+    if (!w.homepageAct) return;
+    w.homepageAct->setEnabled(enabled);
+    w.homepageAct->setToolTip(toolTip);
+  }
+  void showLinkAction(ELinkAction action) override {
+    QAction* const actions[] = {w.youtubeManualAct, w.videoManualAct, w.newsletterAct};
+    if (QAction* a = actions[int(action)]) a->setVisible(true);
+  }
+  void setLogoIcon(const QString& icon) override {
+    if (w.m_pLogoButton) w.m_pLogoButton->setIcon(QIcon::fromTheme(icon));
+  }
+  void information(const QString& title, const QString& text, const QString& button) override {
+    w.information(title, text, button);
+  }
+  void openUrl(const QString& address) override { w.openUrl(address); }
+
+ private:
+  HDRMainWindow& w;
+};
+
+void HDRMainWindow::createStartPageController() {
+  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this);
+  m_pStartPage = std::make_unique<CStartPageController>(AppServices(), m_guiServices, *m_pStartPageHost);
+}
+
+const QString& HDRMainWindow::startPageHtml() const { return m_pStartPage->startPageHtml(); }
+QString HDRMainWindow::getHomepageUrl() const { return m_pStartPage->homepageUrl(); }
+void HDRMainWindow::LoadAllLinkIniInformation() { m_pStartPage->loadLinkTable(); }
+void HDRMainWindow::applyHomepageLink() { m_pStartPage->applyHomepageLink(); }
+void HDRMainWindow::buildStartPageHtml() { m_pStartPage->buildStartPageHtml(); }
+void HDRMainWindow::showWelcomeWindow() { m_pStartPage->showWelcomeWindow(); }
+void HDRMainWindow::getDownloadedWelcomeText(const QByteArray& data) { m_pStartPage->welcomeTextDownloaded(data); }
+void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) { m_pStartPage->versionTextDownloaded(data); }
+void HDRMainWindow::getDownloadedStatText(const QByteArray& data) { m_pStartPage->statTextDownloaded(data); }
+void HDRMainWindow::storeVersionFile(const QByteArray& data) { m_pStartPage->storeVersionFile(data); }
+void HDRMainWindow::readVersionFile() { m_pStartPage->readVersionFile(); }
+void HDRMainWindow::showUpdateInformation(bool force) { m_pStartPage->showUpdateInformation(force); }
+void HDRMainWindow::updateCheckOnMenu() { m_pStartPage->updateCheckOnMenu(); }
+void HDRMainWindow::showForcedNews() { m_pStartPage->showForcedNews(); }
+void HDRMainWindow::hollertLogo() { m_pStartPage->logoClicked(); }
+void HDRMainWindow::OpenHomepage() { m_pStartPage->openHomepage(); }
+void HDRMainWindow::youtubemanual() { m_pStartPage->openYoutubeManual(); }
+void HDRMainWindow::videomanual() { m_pStartPage->openVideoManual(); }
+void HDRMainWindow::newsletter() { m_pStartPage->openNewsletter(); }
+void HDRMainWindow::orderpage() { m_pStartPage->openOrderPage(); }

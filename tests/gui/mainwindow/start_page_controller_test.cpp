@@ -1,0 +1,128 @@
+// The start page controller on a fake window: the link table, the start
+// texts and the welcome window, and a downloaded version file with its
+// update box, news and links.
+
+#include <QDir>
+#include <QSettings>
+
+#include "mainwindow/start_page_controller.h"
+#include "mw_fixture.h"
+#include "windows/child_window.h"
+
+namespace mwtest {
+namespace {
+
+class FakeStartPageHost : public IStartPageHost {
+ public:
+  QWidget* window() override { return &widget; }
+  QString userFolder() const override { return strUserFolder; }
+  QString locale() const override { return QStringLiteral("de_DE"); }
+  IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
+    welcome = std::make_unique<IWelcomeWindow>(&widget, welcomeText);
+    return welcome.get();
+  }
+  void setHomepageAction(bool enabled, const QString& toolTip) override {
+    bHomepage = enabled;
+    strHomepageTip = toolTip;
+  }
+  void showLinkAction(ELinkAction action) override { shownLinks.push_back(action); }
+  void setLogoIcon(const QString& icon) override { strLogo = icon; }
+  void information(const QString& title, const QString& text, const QString&) override {
+    boxes << title;
+    texts << text;
+  }
+  void openUrl(const QString& address) override { opened << address; }
+
+  QWidget widget;
+  std::unique_ptr<IWelcomeWindow> welcome;
+  QString strUserFolder, strHomepageTip, strLogo;
+  bool bHomepage = false;
+  std::vector<ELinkAction> shownLinks;
+  QStringList boxes, texts, opened;
+};
+
+class StartPageController : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    host.strUserFolder = workPath(QStringLiteral("user/"));
+    QDir().mkpath(host.strUserFolder);
+  }
+  FakeStartPageHost host;
+  CStartPageController c{m_app.services, m_gui.services, host};
+};
+
+TEST_F(StartPageController, TheLinkTableFillsTheStartTexts) {
+  // Without the table: no homepage, and the start texts keep no dead link.
+  c.loadLinkTable();
+  EXPECT_FALSE(host.bHomepage);
+  EXPECT_TRUE(host.strHomepageTip.contains(QStringLiteral("keine Homepage eingestellt")));
+  c.createStartScreen();
+  ASSERT_EQ(c.welcomeWindow(), host.welcome.get());
+  EXPECT_EQ(c.welcomeWindow()->m_strWelcomeText, c.welcomeText());
+  EXPECT_FALSE(c.welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
+  EXPECT_TRUE(c.startPageHtml().startsWith(QStringLiteral("<html><body bgcolor=\"#")));
+  c.logoClicked();  // no news, no homepage: nothing
+  EXPECT_TRUE(host.opened.isEmpty());
+  EXPECT_TRUE(host.boxes.isEmpty());
+
+  {
+    QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
+    links.setValue(QStringLiteral("captiontext"), QStringLiteral("Beta"));
+    links.setValue(QStringLiteral("orderlink3"), QStringLiteral("<b>order</b>"));
+    links.setValue(QStringLiteral("homepage"), QStringLiteral("https://example.org/vexo"));
+    links.setValue(QStringLiteral("versionurl"), QStringLiteral("file:///etc/passwd"));
+  }
+  c.loadLinkTable();
+  EXPECT_EQ(c.captionText(), QStringLiteral(" - Beta"));
+  EXPECT_EQ(c.orderLink(), QStringLiteral("<b>order</b>"));
+  EXPECT_EQ(c.homepageUrl(), QStringLiteral("https://example.org/vexo"));
+  EXPECT_TRUE(c.versionUrl().isEmpty());  // only web addresses
+  EXPECT_TRUE(host.bHomepage);
+  EXPECT_EQ(host.strHomepageTip, QStringLiteral("https://example.org/vexo"));
+  c.createStartScreen();
+  EXPECT_TRUE(c.welcomeText().startsWith(QStringLiteral("<b>order</b>")));
+  c.logoClicked();
+  EXPECT_EQ(host.opened, QStringList{QStringLiteral("https://example.org/vexo")});
+}
+
+TEST_F(StartPageController, TheWelcomeWindowIsDueOncePerRun) {
+  EXPECT_FALSE(c.welcomeDue());  // not built yet
+  c.createStartScreen();
+  EXPECT_TRUE(c.welcomeDue());   // the base window's switch is on
+  c.showWelcomeWindow();
+  EXPECT_TRUE(host.welcome->isVisible());
+  EXPECT_FALSE(host.welcome->isModal());
+  host.welcome->hide();
+  EXPECT_FALSE(c.welcomeDue());
+  c.showWelcomeWindow();
+  EXPECT_FALSE(host.welcome->isVisible());
+}
+
+TEST_F(StartPageController, ADownloadedVersionFileBringsTheUpdateTheNewsAndTheLinks) {
+  c.markInitDone();
+  const QByteArray file =
+      "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n"
+      "Vexo Pro_de_DE=Neu hier\nYoutubelink_de_DE=https://example.org/yt\n";
+  c.versionTextDownloaded(file);
+  EXPECT_EQ(host.boxes, QStringList{QStringLiteral("Update-Information")});
+  EXPECT_TRUE(host.texts.value(0).contains(QStringLiteral("Eine neue Version ist verfügbar")));
+  EXPECT_EQ(host.strLogo, QStringLiteral("NeutralLogoNews"));
+  EXPECT_EQ(host.shownLinks, std::vector<IStartPageHost::ELinkAction>{IStartPageHost::ELinkAction::eYoutube});
+  EXPECT_TRUE(QFileInfo::exists(host.strUserFolder + QStringLiteral("versiondownload.ini")));
+
+  // The same day the update box is not shown again; the logo shows the news.
+  c.versionTextDownloaded(file);
+  EXPECT_EQ(host.boxes.size(), 1);
+  c.logoClicked();
+  EXPECT_EQ(host.boxes.value(1), QStringLiteral("Neuigkeiten"));
+  EXPECT_EQ(host.texts.value(1), QStringLiteral("Neu hier"));
+  c.openYoutubeManual();
+  EXPECT_EQ(host.opened, QStringList{QStringLiteral("https://example.org/yt")});
+  // The menu's check shows the known update at once.
+  c.updateCheckOnMenu();
+  EXPECT_EQ(host.boxes.value(2), QStringLiteral("Update-Information"));
+}
+
+}  // namespace
+}  // namespace mwtest
