@@ -17,6 +17,7 @@
 #include "mp_params.h"
 #include "operators/artistic/artistic_tables.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_slots.h"
 
 namespace {
@@ -187,7 +188,7 @@ constexpr MP_FramePolicy kOrnamentFinal = [] {
 
 int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   CubeLayout L{};
   L.s = MP_TruncToRange(p[0][0] * 7.0f + 1.0f, 1, 8);
@@ -217,7 +218,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   // The counts and sizes as rows in 0..1 give them: row values beyond must not
   // reach past the arrays (1..75001 samples) nor stamp endlessly.

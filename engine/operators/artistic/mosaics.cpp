@@ -13,6 +13,7 @@
 #include "image/resample.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_slots.h"
 
 namespace {
@@ -142,8 +143,7 @@ bool Allocate(Buffers& b, int width, int height, int tw, int th, int tiles, uint
 
 int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float f = (1.0f - p[0][0]) * 0.022f + 0.008f;
   const int tw = MP_MaxI(5, MP_TruncToRange(float(width) * f, 0, width));
@@ -172,8 +172,7 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   MP_TextureView sheet;
   if (!MP_TextureSlotView(MP_VariantSlot(params, MP_THEME_TEXTURE_FIRST_SLOT, MP_THEME_TEXTURES), 6, &sheet) ||

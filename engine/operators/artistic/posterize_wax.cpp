@@ -9,6 +9,7 @@
 #include "mp_params.h"
 #include "operators/artistic/artistic_tables.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void MP_FillPosterizeTable(float d) {
 
 int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPosterizePolicy, args);
@@ -120,7 +121,7 @@ int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   uint64_t planeBytes = 0;
   if (width > 0 && height > 0 &&

@@ -5,6 +5,7 @@
 #include "core/mathutil.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
+#include "operators/frame/entry_check.h"
 #include "operators/geometry/geometry_frame.h"
 
 namespace {
@@ -70,7 +71,7 @@ struct ChromaticMoveOp {
 
 int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   ChromaticMoveOp op{};
   op.src = src;

@@ -6,6 +6,7 @@
 #include "core/taskpool.h"
 #include "framework/operator_registry.h"
 #include "mp_params.h"
+#include "operators/frame/entry_check.h"
 #include "operators/geometry/geometry_frame.h"
 
 namespace {
@@ -170,7 +171,7 @@ struct MirrorOp {
 template <bool Horizontal>
 int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
               int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   MirrorOp<Horizontal> op{};
   op.src = src;
@@ -241,7 +242,7 @@ int DrawSeed() {
 
 int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   OffsetOp op{src, width, height, 0.0f, 0.0f};
   op.shiftX = float(width) * (0.5f - p[0][0]);
@@ -252,7 +253,7 @@ int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   TrapezMap m{};
   m.a = (p[0][0] - 0.5f) * 2.0f;
@@ -280,8 +281,7 @@ int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
   // written, and no endless run for a stray row value.

@@ -11,6 +11,7 @@
 #include "image/copy_transform.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/light_common.h"
 
 namespace {
@@ -154,7 +155,7 @@ inline int Draw() { return MP_GetRandom() & 0x7FFF; }
 
 int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kRainLayerRow, kRainGeometryRow};
@@ -209,7 +210,7 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(MP_SNOW_TEXTURE_SLOT));
   const int tw = MP_UI_GetTextureWidth(MP_SNOW_TEXTURE_SLOT);
   const int th = MP_UI_GetTextureHeight(MP_SNOW_TEXTURE_SLOT);

@@ -8,6 +8,7 @@
 #include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/light_common.h"
 
 namespace {
@@ -70,7 +71,7 @@ void ReflectionWorker(TaskFuncParams t) {
 
 int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;

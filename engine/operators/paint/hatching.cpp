@@ -14,6 +14,7 @@
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixelBytes = uint64_t(srcPixelBytes > 0 ? srcPixelBytes : 6);
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &bytes))

@@ -12,6 +12,7 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/light_common.h"
 
 namespace {
@@ -81,8 +82,7 @@ void Report(float fraction) { ProgressUpdate(g_iProgressStepId, g_fProgressBase 
 
 int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float scale = params->previewscalingfactor;
   const float gain = (1.0f - 0.3f * scale) * 6.0f * params->p[0][0];
   const float threshold = 0.95f * params->p[1][0];

@@ -10,6 +10,7 @@
 #include "core/progress.h"
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
+#include "operators/frame/entry_check.h"
 #include "operators/masks/mask_blocks.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
@@ -181,7 +182,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
   const MP_ParamsCopy priv(params);
-  if (!src || !dst || !scratch || !priv.ok()) return MP_OUTOFMEMORY;
+  if (!scratch || !priv.ok()) return MP_OUTOFMEMORY;
   uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
   uint16_t* lum = reinterpret_cast<uint16_t*>(scratch + px * 6);
   uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
@@ -229,6 +230,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
 
 int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                    MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_LKSPlanes planes;
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
   if (rc != MP_SUCCESS) return rc;

@@ -9,6 +9,7 @@
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
 #include "image/samplers.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_slots.h"
 #include "operators/tonal/tonal_tables.h"
 
@@ -83,11 +84,12 @@ void PlaceColumnRows(TaskFuncParams p) {
 
 int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
                     uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.last + 1), 3, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, member.base, member.last + 1), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   // Light image, placement image and the blur's temporary image.
   MP_WorkImages images;
