@@ -280,7 +280,8 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
 
   // Four passes of 16 sample bands whatever the thread count: each band's
   // first sample always stamps, so the band ends shape the ornament. The
-  // mask ends as the maximum of all stamps.
+  // mask ends as the maximum of all stamps. Started here for the progress
+  // report after each pass.
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
   const float fM = float(M), bands = float(4 * kOrnamentBands);

@@ -103,6 +103,8 @@ void MosaikRow(const MosaikJob& J, int y) {
 }
 
 // Matching in tile-row tasks, at most T at a time, then the blend or copy.
+// Started here: the tasks are whole tile rows with a progress report after
+// every T of them, not bands of a split.
 int Finish(const MosaikJob& J, const MP_FrameArgs& args) {
   const int T = MP_UI_GetIdealThreadCount();
   TaskFuncParams tmpl{};

@@ -108,6 +108,9 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
   return MP_SUCCESS;
 }
 
+// Started here, not by MP_DispatchPlan: the frame's passes report progress
+// by the policy's cadence between them, and its Exact band rule and
+// interleaved column bands are no plan rule.
 void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job) {
   if (run.empty) return;
   const MP_FramePolicy& policy = run.policy;

@@ -327,19 +327,11 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
     }
     job.read = i == 0 ? src : ((i & 1) ? B : A);
     job.write = (i & 1) ? A : B;
-    uint32_t first = 0;
-    for (int b = 0; b < kDissolveBands; ++b) {
-      const float e = float(b + 1) * float(height) * 0.0625f;
-      const uint32_t end = e >= float(height) ? uint32_t(height) : uint32_t(e);
-      if (end > first) {
-        tmpl.iFirstRow = first;
-        tmpl.iEndRow = end;
-        tmpl.iBand = uint32_t(b);
-        MP_StartTask(&DissolveWorker, &tmpl);
-        first = end;
-      }
-    }
-    MP_WaitForTasks();
+    // 16 row bands whatever the thread count: band b draws from state[b].
+    MP_BandPlan plan;
+    plan.total = uint32_t(height);
+    plan.bands = kDissolveBands;
+    MP_DispatchPlan(&DissolveWorker, tmpl, plan);
     if (i == 0 || i == iterations / 2 || i == iterations - 1)
       ProgressUpdate(g_iProgressStepId,
                      float(i + 1) * 0.9f / float(iterations) * g_fProgressScale + g_fProgressBase);

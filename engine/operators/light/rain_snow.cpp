@@ -194,7 +194,8 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
               xs.get(), op.get(), len.get(), cls.get(), dst};
     TaskFuncParams t{};
     t.pJob = &j;
-    // Phases of disjoint column ranges: quarters, halves, the rest.
+    // Phases of disjoint column ranges: quarters, halves, the rest (column
+    // classes, not row bands: started here).
     for (const auto& phase : {std::initializer_list<int>{0, 1, 2, 3}, {10, 11}, {-1}}) {
       for (int c : phase) {
         t.iUserA = uint32_t(c);

@@ -86,7 +86,8 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
                     MP_LightFinite(float(height) * params->p[3][1], -1e9f, 1e9f),
                     MP_UI_GetVideoPosInSeconds()};
   const MP_TaskFunc worker = run.blend ? &ReflectionWorker<true> : &ReflectionWorker<false>;
-  // Column bands in the frame's passes; every band is started, also an empty one.
+  // Column bands in the frame's passes; every band is started, also an empty
+  // one. Started here for the progress report after every 8th pass.
   const int threads = MP_UI_GetIdealThreadCount();
   MP_BandPlan plan;
   plan.total = uint32_t(width);
