@@ -33,22 +33,19 @@ void MP_FillKernelWeights(int radius, float scale, int bands, const MP_Params* p
   const int n = bands < 1 ? 1 : bands;
   const int columns = params ? MP_ClampI(params->lx_max, r, MP_KERNEL_TABLE_HALF) : r;
   MP_KernelWeightJob job{r, scale, columns};
-  TaskFuncParams t{};
-  t.pJob = &job;
-  // Bands of rows begin..end (both included); each row goes to one band only,
-  // so no two tasks write the same row.
-  int begin = -r;
-  for (int k = 1; k <= n; ++k) {
-    const int e = int(float(k) * float(2 * r + 1) / float(n)) - r;
-    const int end = e < r ? e : r;
-    if (end >= begin) {
-      t.iFirstRow = uint32_t(int32_t(begin));
-      t.iEndRow = uint32_t(int32_t(end));
-      MP_StartTask(&MP_MT_KernelWeightTableWorker, &t);
-      begin = end + 1;
-    }
-  }
-  MP_WaitForTasks();
+  // Row bands of the 2r + 1 table rows; each row goes to one band only, so no
+  // two tasks write the same row. The worker takes its rows as -r .. r, both
+  // ends included.
+  MP_BandPlan plan;
+  plan.total = uint32_t(2 * r + 1);
+  plan.bands = n;
+  MP_ParallelPlan(plan, [&job, r](uint32_t first, uint32_t end, uint32_t) {
+    TaskFuncParams t{};
+    t.pJob = &job;
+    t.iFirstRow = uint32_t(int32_t(first) - r);
+    t.iEndRow = uint32_t(int32_t(end) - 1 - r);
+    MP_MT_KernelWeightTableWorker(t);
+  });
 }
 
 void MP_MT_LuminancePlaneWorker(TaskFuncParams task) {

@@ -12,6 +12,7 @@
 #include "image/box_blur.h"
 #include "image/box_blur_streamed.h"
 #include "mp_types.h"
+#include "operators/frame/entry_check.h"
 
 uint32_t MP_SPMaskOverlayTable[256];
 
@@ -79,8 +80,8 @@ int PassFilter(int passes, int width, int height, uint16_t* mask) {
   uint16_t* scratch = nullptr;
   if (width >= 1 && height >= 1)
     scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 2));
-  if (!mask) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (const MP_Entry entry = MP_CheckEntryPointers({mask}, width, height, MP_ENTRY_NORESOLUTION); !entry.run)
+    return entry.code;
   if (!scratch) return MP_OUTOFMEMORY;
   const int bands = MP_UI_GetIdealThreadCount();
   for (int p = 0; p < passes; ++p) {
@@ -121,8 +122,8 @@ int MP_MT_CalcSPGrey16Median(int passes, int width, int height, uint16_t* mask) 
 }
 
 int MP_MT_CalcSPGrey16Gamma(float gamma, int width, int height, uint16_t* mask) {
-  if (!mask) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (const MP_Entry entry = MP_CheckEntryPointers({mask}, width, height, MP_ENTRY_NORESOLUTION); !entry.run)
+    return entry.code;
   const double start = MP_GetTicks();
   constexpr float k = 1.0f / 65535.0f;
   PlaneBands(width, height, [&](size_t first, size_t end) {
@@ -142,8 +143,9 @@ int MP_MT_CalcSPGrey16Gamma(float gamma, int width, int height, uint16_t* mask) 
 
 int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const uint16_t* source,
                                    uint16_t* destination) {
-  if (!source || !destination) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (const MP_Entry entry = MP_CheckEntryPointers({source, destination}, width, height, MP_ENTRY_NORESOLUTION);
+      !entry.run)
+    return entry.code;
   if (mode < 0 || mode > 3) return MP_SUCCESS;
   const double start = MP_GetTicks();
   PlaneBands(width, height, [&](size_t first, size_t end) {
@@ -162,8 +164,8 @@ int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const uint16
 }
 
 int MP_BlurSPMask(int mode, int width, int height, uint16_t* mask) {
-  if (width < 1 || height < 1) return MP_NORESOLUTION;
-  if (!mask) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntryPointers({mask}, width, height, MP_ENTRY_NORESOLUTION); !entry.run)
+    return entry.code;
   const int L = MP_MaxI(width, height);
   int radius = 0, passes = 0;
   switch (mode) {

@@ -20,6 +20,7 @@
 #include "network/ai_operators.h"
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void DenoiseBand(void* job, int first, int end) {
 
 template <int Q>
 int DenoiseAI(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const int method = int(p->p[2][0]);
   const float opacity = p->p[2][1] * 0.01f;
   const float s = p->p[0][0];

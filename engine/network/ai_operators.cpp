@@ -25,6 +25,7 @@
 #include "image/copy_transform.h"
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tonemap/tm_iter.h"
 #include "operators/masks/mask_geometry.h"
 
@@ -138,6 +139,7 @@ int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t
 // --- Micro-detail sharpening ----------------------------------------------------
 
 int MDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const float s = p->p[1][0];
   MP_AIImage result(width, height);
   if (!result.data) return MP_OUTOFMEMORY;
@@ -160,6 +162,7 @@ int MDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
 
 template <int Slot>
 int AIHDR(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const float e = p->p[3][0], g = p->p[2][0];
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
     for (uint32_t i = a; i < b; ++i) {

@@ -11,6 +11,7 @@
 #include "framework/operator_registry.h"
 
 #include "mp_params.h"
+#include "operators/frame/entry_check.h"
 
 // One or more RGB48 working images of width x height in one checked
 // allocation, freed with the object. data is null when it cannot be had.
@@ -62,6 +63,7 @@ void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uin
 template <const auto& Table, auto Op, int I>
 int MP_AIMemberDriver(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   return Op(Table[I], width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 template <const auto& Table, auto Op, size_t... I>

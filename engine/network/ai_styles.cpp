@@ -25,6 +25,7 @@
 #include "network/ai_operators.h"
 #include "network/ai_private.h"
 #include "network/nn_apply.h"
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/gauss_smooth.h"
 
 namespace {
@@ -223,6 +224,7 @@ int ArtworkOp(const Artwork& m, int width, int height, uint16_t* src, uint16_t* 
 }
 
 int Fairytale(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const float s = p->p[0][0];
   const float lum = p->p[1][0], c = p->p[2][0], col = p->p[3][0];
   MP_AIImage block(width, height, 2);

@@ -181,6 +181,7 @@ int Run(const MP_NNConfig& cfg, const float* const W[4], const uint16_t* src, ui
       plan.passes = passes;
       TaskFuncParams tmpl{};
       int pass = 0;
+      // Started here for the progress report after each pass of the plan.
       auto finishPass = [&](int p) {
         MP_WaitForTasks();
         ProgressUpdate(step, base + float(p + 1) * range / float(passes));

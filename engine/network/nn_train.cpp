@@ -183,6 +183,7 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   MP_TaskFunc body = &ErrorTask<kPlainBatch>;
   if (perm && con) body = &ErrorTask<5>;
   else if (perm != con) body = &ErrorTask<3>;
+  // Training jobs, not row bands: each task takes every tasks-th job.
   // Each job's share of the error is computed alone, so several jobs may run
   // one after another in one task with the same result: a small evaluation
   // runs on fewer tasks (or on the calling thread), where starting a task

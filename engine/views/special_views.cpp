@@ -159,6 +159,7 @@ void MP_MT_RenderPanoramaView(float yaw, float pitch, float f, int W, int H, int
   TaskFuncParams params{};
   params.pJob = &job;
   const int bands = MP_UI_GetIdealThreadCount();
+  // Started here: band ends fall on whole 32-row blocks but the last band takes the rest, which no plan rule cuts.
   uint32_t first = 0;
   for (int b = 1; b <= bands; ++b) {
     const uint32_t end = MP_PanoramaBandEnd(b, bands, H);

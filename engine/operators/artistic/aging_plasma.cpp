@@ -11,6 +11,7 @@
 #include "operators/colour/tone_colour.h"
 #include "operators/frame/composite_chain.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/grain/grain.h"
 #include "operators/tools/basic_tools.h"
 #include "operators/families.h"
@@ -63,7 +64,7 @@ void Curve(MP_CompositeChain& chain, int row, std::initializer_list<float> ys) {
 
 int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
   if (!chain.ok()) return chain.Finish(3, 4);
   MP_Params* q = chain.block();
@@ -104,7 +105,7 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   PlasmaOp op{};
   for (int c = 0; c < 3; ++c) op.amp[c] = p[3 * c][0], op.f1[c] = p[3 * c + 1][0], op.f2[c] = p[3 * c + 2][0];

@@ -16,6 +16,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ constexpr MP_FramePolicy kBlackWhitePolicy = [] {
 
 int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   BorderOp op{};
   op.e = p[0][0] * 0.25f + 0.1f;
@@ -185,7 +186,7 @@ int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   MP_FrameRun run;
   // The luminance map: w x h x 4 bytes of scratch (one 16-bit cell a pixel).
@@ -216,7 +217,7 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const SolarizeOp op{params, params->p[0][0] * 5.0f + 0.999f};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);

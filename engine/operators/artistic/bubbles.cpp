@@ -17,6 +17,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -228,8 +229,7 @@ void DrawBubbles(const BubbleSet& set, int w, int h, uint16_t* image, const MP_P
 template <bool Soap>
 int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   BubbleSet set{};
   const int images = GetBubbleSet(&set);
   if (images < 0) return MP_OUTOFMEMORY;
@@ -252,8 +252,7 @@ int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 
 int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   SphereJob J{};
   J.c = MP_MinF(float(width), float(height)) * p[0][0] * 0.05f + 3.0f;

@@ -19,6 +19,7 @@
 #include "mp_params.h"
 #include "operators/colour/weighed_bw.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/geometry/rotate.h"
 #include "operators/families.h"
 
@@ -61,7 +62,7 @@ int NearestPaletteEntry(const int* mean) {
 
 int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                     int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   (void)srcPixelBytes, (void)dstPixelBytes;
   // It draws on the calling thread: a cancel request leaves the destination.
   if (width < 1 || height < 1 || MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
@@ -109,8 +110,7 @@ int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int src
 
 int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const int n = MP_TruncToRange(p[0][0] * 13.0f + 3.05f + 0.001f, 3, 16);  // the slider's 3..16 corners
   const float tw = (1.0f - p[1][0] - 0.5f) * 0.0007f / params->previewscalingfactor;
@@ -162,8 +162,7 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float psf = params->previewscalingfactor;
   const int N = MP_TruncToRange(psf * psf * (p[0][0] * 49.0f) + 1.0f, 1, 50);  // 1..50 rounds

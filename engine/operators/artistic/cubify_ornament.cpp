@@ -19,6 +19,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ constexpr MP_FramePolicy kOrnamentFinal = [] {
 
 int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   CubeLayout L{};
   L.s = MP_TruncToRange(p[0][0] * 7.0f + 1.0f, 1, 8);
@@ -218,7 +219,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   // The counts and sizes as rows in 0..1 give them: row values beyond must not
   // reach past the arrays (1..75001 samples) nor stamp endlessly.
@@ -280,7 +281,8 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
 
   // Four passes of 16 sample bands whatever the thread count: each band's
   // first sample always stamps, so the band ends shape the ornament. The
-  // mask ends as the maximum of all stamps.
+  // mask ends as the maximum of all stamps. Started here for the progress
+  // report after each pass.
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
   const float fM = float(M), bands = float(4 * kOrnamentBands);

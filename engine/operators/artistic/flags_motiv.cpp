@@ -6,6 +6,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -42,9 +43,12 @@ constexpr MP_FramePolicy kOverlayPolicy = [] {
 template <bool Multiply>
 int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, uint16_t* dst,
                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   OverlayOp<Multiply> op{};
-  if (!MP_TextureSlotView(MP_VariantSlot(params, firstSlot, count), 3, &op.tex)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, firstSlot, count), 3, &op.tex));
+      !entry.run)
+    return entry.code;
   op.strength = params->p[1][0];
   op.W = float(width);
   op.H = float(height);

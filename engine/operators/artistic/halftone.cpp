@@ -10,6 +10,7 @@
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ void DrawDots(const Screen& sc, int w, int h, const uint16_t* src, uint16_t* wor
 
 int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   Screen sc{};
   sc.c = p[0][0] * 48.0f * params->previewscalingfactor + 2.0f;

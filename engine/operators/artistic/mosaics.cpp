@@ -15,6 +15,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ void MosaikRow(const MosaikJob& J, int y) {
 }
 
 // Matching in tile-row tasks, at most T at a time, then the blend or copy.
+// Started here: the tasks are whole tile rows with a progress report after
+// every T of them, not bands of a split.
 int Finish(const MosaikJob& J, const MP_FrameArgs& args) {
   const int T = MP_UI_GetIdealThreadCount();
   TaskFuncParams tmpl{};
@@ -143,8 +146,7 @@ bool Allocate(Buffers& b, int width, int height, int tw, int th, int tiles, uint
 
 int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float f = (1.0f - p[0][0]) * 0.022f + 0.008f;
   const int tw = MP_MaxI(5, MP_TruncToRange(float(width) * f, 0, width));
@@ -173,8 +175,7 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   MP_TextureView sheet;
   if (!MP_TextureSlotView(MP_VariantSlot(params, MP_THEME_TEXTURE_FIRST_SLOT, MP_THEME_TEXTURES), 6, &sheet) ||

@@ -21,6 +21,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ void Averages(const uint16_t* src, const int32_t* labels, size_t px, float* acc,
 
 int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float psf = params->previewscalingfactor;
   const float ukm = params->unit_kernel_multiplier;

@@ -15,6 +15,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/hue_model.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ struct PsychoOp {
 
 template <bool Ryb>
 int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, sb, db, params, 5, 6};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
@@ -124,7 +125,7 @@ int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
 
 template <bool Ryb>
 int Psycho(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, sb, db, params, 4, 5};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);

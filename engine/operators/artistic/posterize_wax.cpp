@@ -10,6 +10,7 @@
 #include "operators/frame/relief_tables.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void MP_FillPosterizeTable(float d) {
 
 int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPosterizePolicy, args);
@@ -121,7 +122,7 @@ int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   uint64_t planeBytes = 0;
   if (width > 0 && height > 0 &&

@@ -9,6 +9,7 @@
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ MandelbrotOp MakeMandelbrot(int width, int height, const MP_Params& p) {
 
 int MP_calcPixelUnderWater(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const UnderWaterOp op{params->p[0][0], float(height)};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kUnderWaterLayerRow, kUnderWaterGeometryRow};
@@ -172,7 +173,7 @@ int MP_calcPixelUnderWater(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kMandelbrotLayerRow, kMandelbrotGeometryRow};
   MP_FrameRun run;

@@ -12,6 +12,7 @@
 #include "operators/frame/relief_tables.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ struct PlasticsOp {
 
 int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kWarpLayerRow, kWarpGeometryRow};
   MP_FrameRun run;
@@ -130,7 +131,7 @@ int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kPlasticsLayerRow, kPlasticsGeometryRow};
   uint64_t planeBytes = 0;

@@ -20,6 +20,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -81,7 +82,6 @@ MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int srcPi
 // MP_OUTOFMEMORY (destination untouched) when the scratch buffer cannot be had.
 template <class Fill>
 int RunScratchLevels(const MP_FrameArgs& args, int tables, Fill fill) {
-  if (!args.params) return MP_ZEROPOINTER;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS, args, kTableBytes * uint64_t(tables));
   if (rc != MP_SUCCESS) return rc;
@@ -98,7 +98,7 @@ int RunScratchLevels(const MP_FrameArgs& args, int tables, Fill fill) {
 
 int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* table = static_cast<uint16_t*>(std::malloc(kTableBytes));
   if (!table) return MP_OUTOFMEMORY;
   MP_FrameRun run;
@@ -117,7 +117,7 @@ int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_CalcHalfBWPoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, MP_FRAME_SINGLE_PASS,
@@ -141,7 +141,7 @@ int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t* src, uint16_t*
 
 int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float lo = params->p[0][0] * 0.499f;
   const float hi = params->p[1][0] * 0.499f + 0.501f;
   const MP_FrameArgs args =
@@ -157,7 +157,7 @@ int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* ds
 
 int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args =
       Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7);
   return RunScratchLevels(args, 3, [params](uint16_t* t) {

@@ -47,7 +47,6 @@ inline void MP_FillTableSlices(Fill&& fill) {
 template <class Fill, class MakeOp>
 inline int MP_RunColourFrame(const MP_FramePolicy& policy, const MP_FrameArgs& args, Fill&& fill,
                              MakeOp&& makeOp) {
-  if (!args.params) return MP_ZEROPOINTER;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;

@@ -10,6 +10,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 float MP_PowerTableR[65536];
 float MP_PowerTableG[65536];
@@ -249,7 +250,7 @@ int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelOriginalBlend(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // The frame reads and writes the destination; the source is the earlier image.
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),

@@ -9,6 +9,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int32_t Fixed10(float v) {
 int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint16_t* dst,
                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   ColorSpaceConversionOp op;
   for (int j = 0; j < 9; ++j) {
     op.m1[j] = Fixed10(params->p[3][j]);

@@ -25,6 +25,7 @@
 #include "operators/colour/rgb_transform.h"
 #include "operators/colour/weighed_bw.h"
 #include "operators/frame/composite_chain.h"
+#include "operators/frame/entry_check.h"
 #include "operators/geometry/rotate.h"
 #include "operators/smooth/local_contrast.h"
 #include "operators/tonal/tonal.h"
@@ -87,7 +88,7 @@ void MP_BWCorrectionCurve(bool highlights, float M, float A, float row[12]) {
 }
 
 int MP_calcPixelBWcorrection(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float c[8];
   for (int r = 0; r < 8; ++r) {
     const bool colour = r != 0 && r != 4;
@@ -175,7 +176,7 @@ void DrawCurveDiagram(int width, int height, uint16_t* image, const float (&rows
 }  // namespace
 
 int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float a[4];
   for (int r = 0; r < 4; ++r) a[r] = params->p[r][0] * 2.0f - 1.0f;
   const float s = (params->p[4][0] * 0.4f + 0.1f) * 0.5f;
@@ -237,7 +238,7 @@ int FirstLevelReaching(const std::vector<uint32_t>& cum, uint64_t count) {
 }  // namespace
 
 int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int T = MP_Int(params->p[0][0] * 65536.0f);
   // The slider's range: 5 to 11 runs (rows outside 0..1 are held to it).
   const int n = MP_ClampI(5 - MP_Int(params->p[1][0] * -6.0f), 5, 11);
@@ -285,7 +286,7 @@ int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
 // --- Polarising filter, pastel, fog reduction --------------------------------------
 
 int MP_calcPixelPolfilter(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float a = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
   if (!chain.ok()) return chain.Finish(3, 4);
@@ -347,7 +348,7 @@ void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
 }  // namespace
 
 int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float k = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
   if (!chain.ok()) return chain.Finish(3, 4);
@@ -370,7 +371,7 @@ int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float x = params->p[0][0];
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3);
   if (!chain.ok()) return chain.Finish(1, 2);
@@ -403,7 +404,7 @@ int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
 // --- Flatten luminance -------------------------------------------------------------
 
 int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = params->p[0][0], d = params->p[1][0];
   const float e = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
   const float L = params->p[3][3] * params->lumg + params->p[3][2] * params->lumr + params->p[3][4] * params->lumb;
@@ -478,7 +479,7 @@ int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
 // --- Velvet smoothing ---------------------------------------------------------------
 
 int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float mix = params->p[0][0];
   const float s = params->p[1][0] * 0.25f + 0.05f;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);

@@ -12,6 +12,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ int MP_calcPixelInvSinCity(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelBalanceShadowLight(MP_COLOUR_DRIVER_ARGS) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = 2.0f * params->p[0][0], h = 2.0f * params->p[1][0];
   const float ss[3] = {s, s, s}, hh[3] = {h, h, h};
   Balance(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, ss, hh, true, 2, 3);
@@ -234,7 +235,7 @@ int MP_calcPixelBalanceShadowLight(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelBalanceRGBShadowLight(MP_COLOUR_DRIVER_ARGS) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float ss[3] = {2.0f * params->p[0][0], 2.0f * params->p[2][0], 2.0f * params->p[4][0]};
   const float hh[3] = {2.0f * params->p[1][0], 2.0f * params->p[3][0], 2.0f * params->p[5][0]};
   Balance(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, ss, hh, false, 6, 7);

@@ -19,6 +19,7 @@
 #include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void MP_FreeGradationBuffers() { g_smoothedCopy.Free(); }
 
 int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!src || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // With pre-smoothing on, a smoothed copy's channel weights give the
   // luminance; a failed allocation only leaves it out.
   const uint64_t smoothBytes = SmoothingOn() ? ImageBytes(width, height) : 0;

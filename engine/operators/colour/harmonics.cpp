@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/lut.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -36,11 +37,12 @@ struct WorkImageOp {
 void Report(float share) { ProgressUpdate(g_iProgressStepId, g_fProgressBase + share * g_fProgressScale); }
 
 int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params || width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_ClampI(MP_Int(params->p[0][0] * float(K) + 0.05f), 0, K) + base;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
-  if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(slot) != 6) return MP_SUCCESS;
+  const bool present = texture && tw >= 1 && th >= 1 && MP_UI_GetTextureBytesPerPixel(slot) == 6;
+  if (const MP_Entry entry = MP_CheckSlot(present, MP_ENTRY_SLOT_OPTIONAL); !entry.run) return entry.code;
 
   auto* luts = static_cast<float*>(std::malloc(2 * kLutFloats * sizeof(float)));
   const uint64_t pixels = uint64_t(width) * uint64_t(height);

@@ -15,6 +15,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void LightShadowTables(const MP_Params* params, bool scaled) {
 }
 
 int LightShadow(const MP_FramePolicy& policy, MP_COLOUR_DRIVER_ARGS, bool clip, uint16_t* smoothBuffer) {
-  if (!src || !dst || !params) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const bool smoothing = MP_UI_GetPrecalcSmooth() > 0 && width > 0 && height > 0;
   uint16_t* smooth = smoothBuffer;
   bool owned = false;
@@ -222,7 +223,7 @@ struct GainOp {
 
 int ColorGradation(MP_COLOUR_DRIVER_ARGS, const MP_Params* curves) {
   constexpr uint64_t kBytes = 3 * 65536 * sizeof(float);
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* table = static_cast<float*>(MP_GetScratchBuffer(kBytes));
   if (!table) return MP_OUTOFMEMORY;
   return MP_RunColourFrame(
@@ -247,15 +248,16 @@ int MP_calcPixelLightShadow(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_CalcLightShadowIter(MP_COLOUR_DRIVER_ARGS, uint16_t* plane, uint16_t* smoothBuffer) {
-  if (!plane || !smoothBuffer) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntryPointers({plane, smoothBuffer}, width, height); !entry.run)
+    return entry.code;
   constexpr MP_FramePolicy kOnePass = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
                                        MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
-  LightShadow(kOnePass, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, false, smoothBuffer);
-  return MP_SUCCESS;
+  return LightShadow(kOnePass, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, false,
+                     smoothBuffer);
 }
 
 int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [params](const MP_FrameRun&) {
@@ -278,8 +280,7 @@ int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelExposureValue(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(12), &bytes)) return MP_OUTOFMEMORY;
   auto* F = static_cast<float*>(MP_GetScratchBuffer(bytes));
@@ -321,8 +322,7 @@ int MP_calcPixelExposureValue(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelAdjustLuminance(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* gain = static_cast<float*>(MP_GetScratchBuffer(65536 * sizeof(float)));
   const bool smoothing = MP_UI_GetPrecalcSmooth() > 0;
   uint16_t* copy = nullptr;
@@ -354,7 +354,7 @@ int MP_calcPixelColorGradation(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelLogColorGradation(MP_COLOUR_DRIVER_ARGS) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // The curves from the squared knots; the caller's block keeps its rows.
   MP_Params* squared = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
   if (!squared) return MP_OUTOFMEMORY;

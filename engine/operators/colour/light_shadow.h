@@ -9,7 +9,8 @@
 int MP_calcPixelLightShadow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params);
 // The iterative tone mapping's form: no clipping, one pass, the pre-smoothed
-// source in smoothBuffer; does nothing when plane or smoothBuffer is null.
+// source in smoothBuffer; MP_ZEROPOINTER, nothing done, when plane or
+// smoothBuffer is null.
 int MP_CalcLightShadowIter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params, uint16_t* plane,
                            uint16_t* smoothBuffer);

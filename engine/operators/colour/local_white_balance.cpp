@@ -22,6 +22,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ struct LocalWhiteBalanceOp {
 
 int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
   const int T = MP_UI_GetIdealThreadCount();

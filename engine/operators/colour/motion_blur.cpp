@@ -15,6 +15,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -221,8 +222,7 @@ void CurveTable(const MP_Params* params, int slices) {
 }
 
 int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
   auto* blurred = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));

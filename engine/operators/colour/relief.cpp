@@ -15,6 +15,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ float Radius(const MP_Params* p, float v) { return v * p->previewscalingfactor *
 }  // namespace
 
 int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 4);
   if (!plane) return MP_OUTOFMEMORY;
   const int k = ReliefRadius(Radius(params, params->p[0][0] * 50.0f));
@@ -232,8 +232,7 @@ int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 4);
   if (!plane) return MP_OUTOFMEMORY;
   const int k = ReliefRadius(Radius(params, 25.0f));
@@ -254,8 +253,7 @@ int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 6);
   if (!plane) return MP_OUTOFMEMORY;
   auto* half = reinterpret_cast<uint16_t*>(plane + size_t(width) * size_t(height));

@@ -13,6 +13,7 @@
 #include "mp_types.h"
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void MP_RGBTransformValues(const MP_Params* params, float black[3], float white[
 }
 
 int MP_calcPixelRGBTransform(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   RGBTransformOp op{};
   float white[3];
   MP_RGBTransformValues(params, op.black, white, op.gamma);
@@ -102,8 +102,7 @@ void MP_WeighedRGBRange(int width, int height, const uint16_t* src, int channel,
 }
 
 int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   uint16_t* result = ResultImage(width, height);
   if (!result) return MP_OUTOFMEMORY;
   for (int c = 0; c < 3; ++c) {

@@ -17,6 +17,7 @@
 #include "operators/colour/composite_rows.h"
 #include "operators/colour/gradation.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ void OpacityMix(int width, int height, const uint16_t* src, const uint16_t* resu
 }
 
 int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = params->p[0][0];
   const float t = MP_ClampF(s * s * 0.25f + 0.00005f, 0.0f, 1.0f);
   auto* block = static_cast<uint32_t*>(std::calloc(size_t(kHistogramBands) * 65536, sizeof(uint32_t)));
@@ -121,8 +121,7 @@ void StageRows(MP_Params* p) {
 }
 
 int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const bool blend = MP_NeedsBlend(width, height, params, 2, 3).Any();
   uint16_t* result = nullptr;
   if (blend || twice) {
@@ -205,8 +204,7 @@ void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const
 }
 
 int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float row[12];
   MP_HistogramEqualizeCurve(width, height, src, params, row);
   std::memcpy(params->p[0], row, sizeof(row));

@@ -21,6 +21,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ struct SubAverageOp {
 
 int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, kAverageFrame,
@@ -169,7 +170,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kAverageFrame;
   policy.progress = MP_ProgressCadence::Every8th;
   MP_FrameRun run;

@@ -22,6 +22,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ struct BandingOp {
 
 int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
   const float e = params->p[1][0] * 1.45f + 0.05f;

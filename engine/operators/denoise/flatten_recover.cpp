@@ -33,6 +33,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ uint16_t* AllocPlane(int width, int height) {
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 50.0f);
   const int r = grid.r;
   const float e = params->p[1][0] * 1.49f + 0.01f;
@@ -166,8 +167,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r0 = MP_TruncToRange(rf, 0, MP_KERNEL_TABLE_HALF);
   const int r = MP_MaxI(r0 - r0 % 4, 1);

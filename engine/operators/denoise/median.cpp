@@ -27,6 +27,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
 
 int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, kMedianFrame,
@@ -234,8 +235,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
 
 int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int N = int(params->p[1][0] * 9.0f + 0.1f) + 1;
   const int iterations = MP_ClampI(N, 1, 10);
   uint64_t bytes = 0;

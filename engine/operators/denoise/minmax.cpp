@@ -28,6 +28,7 @@
 #include "operators/denoise/variance.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ uint64_t PixelCount(int width, int height) {
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = MP_Pow(MP_MaxF(params->p[0][0], 0.0f), 0.25f) * 0.99f;
   // The plane is the driver's own: callers such as the local contrast let
   // it write into the engine's scratch buffer.
@@ -161,8 +162,7 @@ void IterationRows(const IterationOp& op, uint32_t first, uint32_t end) {
 
 int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int N = MP_ClampI(int(params->p[1][0] * 9.0f + 1.0f), 1, 10);
   const float s = params->p[2][0];
   const uint64_t pixels = PixelCount(width, height);

@@ -15,6 +15,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ struct VarianceOp {
 
 int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int R = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 1;
   const float e = params->p[1][0] * 0.999f + 0.001f;

@@ -28,6 +28,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ struct EnhanceOp {
 template <Kind K>
 int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
   const float scale = K == Kind::Artwork ? 1.0f / float(r * r) : 65535.0f / float(r * 2 * r);

@@ -15,6 +15,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ constexpr MP_FramePolicy kPrePassFrame = {MP_PassRule::RowsPerThread, 64,
 
 int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   PrePassOp op{};
   op.source = src;
   op.width = width;

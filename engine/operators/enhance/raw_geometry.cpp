@@ -16,6 +16,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ bool MP_RawGeometryBorderInside(MP_RawGeometry g, float scale, int width, int he
 
 int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN, args);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -65,9 +66,11 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
   run = MP_FrameRun{};
   run.policy = policy;
   run.args = args;
-  if (!args.source || !args.destination || !args.params) return MP_ZEROPOINTER;
-  run.empty = args.width < 1 || args.height < 1;
-  if (run.empty) return MP_SUCCESS;
+  const MP_Entry entry = MP_CheckFrameArgs(args);
+  if (!entry.run) {
+    run.empty = true;
+    return entry.code;
+  }
 
   uint16_t* target = args.destination;
   if (policy.output == MP_FrameOutput::WorkBuffer || extraBytes > 0) {
@@ -105,6 +108,9 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
   return MP_SUCCESS;
 }
 
+// Started here, not by MP_DispatchPlan: the frame's passes report progress
+// by the policy's cadence between them, and its Exact band rule and
+// interleaved column bands are no plan rule.
 void MP_FrameDispatch(const MP_FrameRun& run, MP_TaskFunc worker, void* job) {
   if (run.empty) return;
   const MP_FramePolicy& policy = run.policy;

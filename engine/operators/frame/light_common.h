@@ -119,7 +119,8 @@ inline void MP_LightRowPasses(int height, Body&& body) {
 // `unit` per thread, each pass j ending at trunc(j / P * total); every band
 // b = 0 .. T - 1 gets the whole pass (iFirstRow, iEndRow) with iBand = b and
 // iUserC = T; after every pass (also an empty one) afterPass() once the
-// bands are done, then progress.
+// bands are done, then progress. Started here: every band gets the whole
+// pass and the step between passes is the operator's.
 template <class AfterPass>
 inline void MP_LightWalkPasses(MP_TaskFunc worker, void* job, int total, int unit, AfterPass&& afterPass) {
   const int threads = MP_UI_GetIdealThreadCount();

@@ -23,6 +23,7 @@
 #include "core/parameters.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
+#include "operators/frame/entry_check.h"
 
 float MP_NLMWeightTable[65536];
 
@@ -679,6 +680,7 @@ uint64_t FloatBytes(int width, int height, uint64_t perPixel) {
 
 int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst,
                  MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
   const float noisefaktor = powf(s, 2.0f) * powf(psf, 1.0f);
@@ -773,8 +775,7 @@ uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved) {
 
 int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
                     uint16_t* target, MP_Params* params, uint64_t reserved) {
-  if (!src || !target || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, target, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
   const float noisefaktor = s * s * psf;

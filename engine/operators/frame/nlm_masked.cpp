@@ -9,6 +9,7 @@
 #include "framework/mask_planes.h"
 #include "framework/presmooth.h"
 #include "framework/row_workers.h"
+#include "operators/frame/entry_check.h"
 
 void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
   const auto& j = *static_cast<const MP_MaskStrengthBlendJob*>(t.pJob);
@@ -35,8 +36,7 @@ void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
 
 int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
                        uint16_t* dst, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   const float psf = params->previewscalingfactor;

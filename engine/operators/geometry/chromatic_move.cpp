@@ -7,6 +7,7 @@
 #include "mp_params.h"
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ struct ChromaticMoveOp {
 
 int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   ChromaticMoveOp op{};
   op.src = src;

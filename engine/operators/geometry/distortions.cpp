@@ -14,6 +14,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ struct WaveOp {
 
 int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float e = 1.0f + 0.5f * p[0][0];
   const float k = 1.0f + p[1][0];
@@ -221,9 +222,10 @@ int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView tex;
-  if (!MP_TextureSlotView(MP_GLASS_TEXTURE_SLOT, 6, &tex)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_GLASS_TEXTURE_SLOT, 6, &tex)); !entry.run)
+    return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   GlassOp op{};
   op.src = src;
@@ -250,7 +252,7 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   TwirlMap m{};
   m.cx = float(width) * p[3][0];
@@ -267,7 +269,7 @@ int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   constexpr float kTwoPi = 6.2831855f;
   const float fx = p[0][0] * 3.0f * 2.0f * kPi;

@@ -13,6 +13,7 @@
 #include "mp_params.h"
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void ShrinkRows(const MP_RemapOp<ShrinkMap>& op, uint16_t* out, uint32_t y0, uin
 
 int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const auto op = MakeShrink(width, height, src, p[0][0] * 0.5f + 0.5f, float(width) * p[1][0],
                              float(height) * p[1][1]);
@@ -56,8 +57,7 @@ int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, in
 
 int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float hueShift = p[1][0] - 0.5f;
   const float satShift = p[2][0] * 2.0f - 1.0f;

@@ -8,6 +8,7 @@
 #include "mp_params.h"
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ struct MirrorOp {
 template <bool Horizontal>
 int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
               int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   MirrorOp<Horizontal> op{};
   op.src = src;
@@ -242,7 +243,7 @@ int DrawSeed() {
 
 int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   OffsetOp op{src, width, height, 0.0f, 0.0f};
   op.shiftX = float(width) * (0.5f - p[0][0]);
@@ -253,7 +254,7 @@ int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   TrapezMap m{};
   m.a = (p[0][0] - 0.5f) * 2.0f;
@@ -281,8 +282,7 @@ int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
   // written, and no endless run for a stray row value.
@@ -328,19 +328,11 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
     }
     job.read = i == 0 ? src : ((i & 1) ? B : A);
     job.write = (i & 1) ? A : B;
-    uint32_t first = 0;
-    for (int b = 0; b < kDissolveBands; ++b) {
-      const float e = float(b + 1) * float(height) * 0.0625f;
-      const uint32_t end = e >= float(height) ? uint32_t(height) : uint32_t(e);
-      if (end > first) {
-        tmpl.iFirstRow = first;
-        tmpl.iEndRow = end;
-        tmpl.iBand = uint32_t(b);
-        MP_StartTask(&DissolveWorker, &tmpl);
-        first = end;
-      }
-    }
-    MP_WaitForTasks();
+    // 16 row bands whatever the thread count: band b draws from state[b].
+    MP_BandPlan plan;
+    plan.total = uint32_t(height);
+    plan.bands = kDissolveBands;
+    MP_DispatchPlan(&DissolveWorker, tmpl, plan);
     if (i == 0 || i == iterations / 2 || i == iterations - 1)
       ProgressUpdate(g_iProgressStepId,
                      float(i + 1) * 0.9f / float(iterations) * g_fProgressScale + g_fProgressBase);

@@ -9,6 +9,7 @@
 #include "mp_params.h"
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelPerspective(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const PerspectiveMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f),
                          -(p[0][0] - 0.5f), -(p[1][0] - 0.5f)};
@@ -146,7 +147,7 @@ int MP_calcPixelPerspective(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const ScissorMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
                      p[0][0] - 0.5f};
@@ -155,7 +156,7 @@ int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const StretchMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
                      0.5f - p[0][0]};
@@ -164,7 +165,7 @@ int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float a = (p[0][0] * 2.0f - 1.0f) * 0.05f;
   const float R = MP_MinF(float(width), float(height)) * p[1][0];

@@ -10,6 +10,7 @@
 #include "mp_params.h"
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void MP_FillSineTable2() {
 
 int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float t = (p[0][0] - 0.5f) / 18.0f;
   const float angle = ((1.0f - t) + 0.5f - 0.75f) * 2.0f * kPi;
@@ -139,7 +140,7 @@ int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                        int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float angle = ((1.0f - p[0][0]) - 0.75f) * 2.0f * kPi;
   const float twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;

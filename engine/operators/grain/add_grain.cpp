@@ -2,6 +2,7 @@
 // channels), box-smoothed, under a masking curve. The hash depends only on
 // the pixel coordinates and a seed of the video frame, so the grain repeats
 // exactly from run to run and does not depend on the band split.
+#include "operators/frame/entry_check.h"
 #include "operators/grain/grain.h"
 
 #include "core/buffers.h"
@@ -40,7 +41,7 @@ struct NoisePlane {
 
 int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float L = MP_MaxF(float(width), float(height));
   const float amp = L * (params->p[0][0] * 32766.0f) / 4000.0f + 1.0f;
   const int A = amp >= 32767.0f ? 32767 : (amp > 1.0f ? int(amp) : 1);

@@ -15,6 +15,7 @@
 #include "image/display.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/grain/grain.h"
 #include "operators/grain/grain_mix.h"
 #include "framework/tonal_tables.h"
@@ -90,7 +91,7 @@ struct Layers {
 
 template <MP_GrainModel Model>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int t = MP_TruncToRange(params->p[0][0] * 17.0f + 0.05f, 0, 17);
   const float i = MP_MinF(powf(MP_MaxF(params->p[1][0], 0.0f), 0.5f), 32767.0f);
   float s = powf(MP_MaxF(params->p[2][0], 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;

@@ -16,6 +16,7 @@
 #include "image/resample.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/grain/grain.h"
 #include "operators/grain/grain_mix.h"
 #include "framework/tonal_tables.h"
@@ -57,9 +58,7 @@ struct Buffers {
 
 template <MP_GrainModel Model>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
-  if (!src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const FractalValues v = Read(params);
   uint32_t states[kBands];
   MP_FractalGrainSeeds(params, states);

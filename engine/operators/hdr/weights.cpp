@@ -3,6 +3,7 @@
 // the two gradient-detail operators (see weights.h). The bilateral ones are
 // in weights_bilateral.cpp.
 
+#include "operators/frame/entry_check.h"
 #include "operators/hdr/weights.h"
 
 #include <climits>
@@ -67,10 +68,9 @@ float PerValueWeight(PerValue op, const Rows& r, uint32_t i) {
 
 int PerValueDriver(PerValue op, int width, int height, const uint16_t* src, uint16_t* dst,
                    const MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* table = static_cast<uint16_t*>(MP_GetScratchBuffer(65536u * 2u));
   if (!table) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   const Rows r(params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     for (uint32_t i = f; i < e; ++i) table[i] = Encode(PerValueWeight(op, r, i));
@@ -189,8 +189,7 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
 
 int MP_calcPixelHDRaverage(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint16_t V = Encode(MP_ClampF(params->p[2][0], 0.0f, 1.0f));
   const size_t w = size_t(width);
   WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
@@ -217,8 +216,7 @@ int MP_calcPixelFastHDRdistance(int w, int h, uint16_t* s, uint16_t* d, int a, i
 
 int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                               MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const Rows r(params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
     for (uint32_t i = f; i < e; ++i) {

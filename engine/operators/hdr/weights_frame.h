@@ -20,6 +20,7 @@
 #include "framework/kernel_weights.h"
 #include "mp_params.h"
 #include "mp_types.h"
+#include "operators/frame/entry_check.h"
 
 namespace MP_hdr {
 
@@ -111,9 +112,10 @@ inline void WeightPasses(int height, Body&& body) {
 inline int Begin(int w, int h, const void* src, const void* dst, const MP_Params* p,
                  uint64_t bytesPerPixel, void** scratch, uint64_t* px) {
   *scratch = nullptr;
-  if (!src || !dst || !p) return MP_ZEROPOINTER;
-  *px = uint64_t(w > 0 ? w : 0) * uint64_t(h > 0 ? h : 0);
-  if (*px == 0 || bytesPerPixel == 0) return MP_SUCCESS;
+  *px = 0;
+  if (const MP_Entry entry = MP_CheckEntryPointers({src, dst, p}, w, h); !entry.run) return entry.code;
+  *px = uint64_t(w) * uint64_t(h);
+  if (bytesPerPixel == 0) return MP_SUCCESS;
   *scratch = MP_GetScratchBuffer(*px * bytesPerPixel);
   return *scratch ? MP_SUCCESS : MP_OUTOFMEMORY;
 }

@@ -20,6 +20,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/lens/lens.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
@@ -194,8 +195,7 @@ void BokehTableWorker(TaskFuncParams t) {
 }
 
 int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float* p = params->p[0];
   const int shapes = light ? 17 : 31;
   const int index = MP_TruncToRange(p[0] * float(shapes) + 0.05f, 0, shapes);

@@ -11,6 +11,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/lens/lens.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
@@ -89,7 +90,7 @@ void KernelWeightRows(const KernelTableJob& j, int first, int last) {
 
 int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int r0 = MP_TruncToRange(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
                                  0, 1 << 30);
   const MP_LensKernel k = MP_LensKernelFor(r0, params);

@@ -13,6 +13,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/lens/lens.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
@@ -140,7 +141,7 @@ void IntGammaTableWorker(TaskFuncParams t) {
 
 int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int kernel = MP_TruncToRange(
       params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0, 1 << 30);
   const MP_LensKernel k = MP_LensKernelFor(kernel, params);

@@ -19,6 +19,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void InnerRows(MP_Params* copy, int layerRow, int geometryRow, const float* geom
 
 int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float t = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 24.0f * 0.9999f;
   const int i = MP_TruncToRange(t, 0, 23);
   const float f = t - float(i);
@@ -136,8 +137,7 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 4.0f * 0.9999f;
   const int i = MP_TruncToRange(s, 0, 3);
   const float f = s - float(i);

@@ -10,6 +10,7 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "mp_params.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/glow_field.h"
 #include "operators/light/kirlian.h"
 #include "operators/frame/light_common.h"
@@ -445,8 +446,7 @@ bool MP_FireFlamePasses(const MP_FireFlames& job) {
 
 int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
   MP_FireFlames job;
@@ -522,8 +522,7 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
   SmokePlumes job;

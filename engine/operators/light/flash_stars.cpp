@@ -15,6 +15,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -166,8 +167,7 @@ inline float Unit15() { return float(MP_GetRandom() & 0x7FFF) / 32767.0f; }
 
 int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const float psf = params->previewscalingfactor;
   // Start and end a picture beyond the borders at most, intensity and
@@ -260,7 +260,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float t = MP_UI_GetVideoPosInSeconds();
   MP_LightBuffer<float> list(2 * MP_MAX_STARS);
   if (!list) return MP_OUTOFMEMORY;

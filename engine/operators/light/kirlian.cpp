@@ -15,6 +15,7 @@
 #include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/glow_field.h"
 #include "operators/frame/light_common.h"
 #include "operators/light/streak_strips.h"
@@ -342,8 +343,7 @@ bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
   MP_KirlianStreaks job;

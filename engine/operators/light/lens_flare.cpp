@@ -10,6 +10,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void GlowWorker(TaskFuncParams t) {
 
 int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
@@ -203,7 +204,7 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kFlarePolicy;
   policy.progress = MP_ProgressCadence::Never;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,

@@ -12,6 +12,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ struct MoonOp {
 
 int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(MP_MOON_TEXTURE_SLOT));
   const int tw = MP_UI_GetTextureWidth(MP_MOON_TEXTURE_SLOT);
   const int th = MP_UI_GetTextureHeight(MP_MOON_TEXTURE_SLOT);

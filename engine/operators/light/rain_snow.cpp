@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ inline int Draw() { return MP_GetRandom() & 0x7FFF; }
 
 int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kRainLayerRow, kRainGeometryRow};
@@ -194,7 +195,8 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
               xs.get(), op.get(), len.get(), cls.get(), dst};
     TaskFuncParams t{};
     t.pJob = &j;
-    // Phases of disjoint column ranges: quarters, halves, the rest.
+    // Phases of disjoint column ranges: quarters, halves, the rest (column
+    // classes, not row bands: started here).
     for (const auto& phase : {std::initializer_list<int>{0, 1, 2, 3}, {10, 11}, {-1}}) {
       for (int c : phase) {
         t.iUserA = uint32_t(c);
@@ -210,7 +212,7 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(MP_SNOW_TEXTURE_SLOT));
   const int tw = MP_UI_GetTextureWidth(MP_SNOW_TEXTURE_SLOT);
   const int th = MP_UI_GetTextureHeight(MP_SNOW_TEXTURE_SLOT);

@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ inline float Frequency(float k) { return (float(MP_GetRandom() & 0x7FFF) / 26384
 
 int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
@@ -178,7 +179,7 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;

@@ -10,6 +10,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void ReflectionWorker(TaskFuncParams t) {
 
 int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;
@@ -86,7 +87,8 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
                     MP_LightFinite(float(height) * params->p[3][1], -1e9f, 1e9f),
                     MP_UI_GetVideoPosInSeconds()};
   const MP_TaskFunc worker = run.blend ? &ReflectionWorker<true> : &ReflectionWorker<false>;
-  // Column bands in the frame's passes; every band is started, also an empty one.
+  // Column bands in the frame's passes; every band is started, also an empty
+  // one. Started here for the progress report after every 8th pass.
   const int threads = MP_UI_GetIdealThreadCount();
   MP_BandPlan plan;
   plan.total = uint32_t(width);

@@ -7,6 +7,7 @@
 #include "framework/operator_registry.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/light/glow_field.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
@@ -94,7 +95,7 @@ inline uint16_t Rescale(int code, float f, float shift) {
 
 int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
             MP_Params* params, bool fluid) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
   MP_FrameRun run;

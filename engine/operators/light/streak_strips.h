@@ -276,6 +276,7 @@ bool MP_StreakStripWalk(const W& walk, int width, int height, int threads, Progr
     return false;
   }
   const int tasks = n == 1 ? 1 : std::min(threads, n);
+  // A strip walk: the tasks take strips as their rows become ready, not a band split.
   TaskFuncParams t{};
   t.pJob = &job;
   for (int i = 1; i < tasks; ++i) {

@@ -2,6 +2,7 @@
 // The working copy is never reset between steps: a step changes only the
 // rows it names, plus its layer row (method 0 at 100 % unless given) and its
 // geometry row (cleared).
+#include "operators/frame/entry_check.h"
 #include "operators/looks/style_looks.h"
 
 #include <cmath>
@@ -123,7 +124,8 @@ class Look {
 };
 
 #define MP_LOOK_BEGIN(steps, layer, geometry)                                                \
-  if (!src || !dst || !params) return MP_ZEROPOINTER;                                       \
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run)     \
+    return entry.code;                                                                       \
   Look look(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, steps);           \
   if (!look.chain.ok()) return look.chain.Finish(layer, geometry);                          \
   MP_Params* q = look.q
@@ -387,7 +389,7 @@ void MP_IndianSummerPixel(const uint16_t* s, uint16_t* d, float k, float dv, flo
 }
 
 MP_LOOK_DRIVER(MP_calcPixelStyleIndianSummer) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float k = Row(params, 0);
   const float dv = (Row(params, 1) - 0.5f) * 2.0f * 0.2f, ds = (Row(params, 2) - 0.5f) * 2.0f * 0.2f;
   const float grain = Row(params, 3), glow = Row(params, 4);

@@ -9,6 +9,7 @@
 #include "core/taskpool.h"
 #include "image/box_blur.h"
 #include "mp_types.h"
+#include "operators/frame/entry_check.h"
 #include "operators/masks/mask_buffers.h"
 
 int32_t MP_CreateMaskFalloff[65536];
@@ -66,8 +67,9 @@ int Threshold(Method m, float tolerance) {
 int CreateMask(Method method, int replace, int x, int y, int width, int height, uint16_t* mask,
                const uint16_t* picture, float tolerance) {
   const double start = MP_GetTicks();
-  if (!mask || !picture) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_NORESOLUTION;
+  if (const MP_Entry entry = MP_CheckEntryPointers({mask, picture}, width, height, MP_ENTRY_NORESOLUTION);
+      !entry.run)
+    return entry.code;
   if (!MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 6)) return MP_OUTOFMEMORY;
   const int T = MP_MinI(Threshold(method, tolerance), 65536);
   for (int i = 0; i < 65536; ++i) MP_CreateMaskFalloff[i] = i < T ? int32_t(65535LL * (T - i) / T) : 0;

@@ -1,4 +1,5 @@
 // Geometric, colour-class and network masks of the mask run.
+#include "operators/frame/entry_check.h"
 #include "operators/masks/mask_geometry.h"
 
 #include <cmath>
@@ -123,7 +124,6 @@ struct Tail {
 // set up for a row worker of `shape` into the own mask.
 int Begin(int width, int height, const uint16_t* src, uint16_t* dst, MP_Params* p, MP_MaskPlanes* planes,
           ShapeJob* job = nullptr, Shape shape = Shape::Gradient) {
-  if (!src || !dst || !p) return MP_ZEROPOINTER;
   const int rc = MP_GetMaskPlanes(width, height, planes);
   if (rc != MP_SUCCESS) return rc;
   MP_MaskCopySource(width, height, src, dst);
@@ -222,8 +222,11 @@ void MP_SetMaskNetworkMaps(MP_MaskDepthMapFn depth, MP_MaskSkyMapFn sky) {
   g_skyMap = sky;
 }
 
-#define SHAPE_OPERATOR(fn, call) \
-  int fn(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) { return call; }
+#define SHAPE_OPERATOR(fn, call)                                                                  \
+  int fn(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {            \
+    if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code; \
+    return call;                                                                                  \
+  }
 
 SHAPE_OPERATOR(MP_calcPixelMaskGradient, Geometric(Shape::Gradient, false, width, height, src, dst, p))
 SHAPE_OPERATOR(MP_calcPixelMaskVignette, Geometric(Shape::Vignette, false, width, height, src, dst, p))

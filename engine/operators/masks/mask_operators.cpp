@@ -3,6 +3,7 @@
 // curve, block artefacts) and the end of a mask run. Each one: luminance
 // plane, own measure into G2, optional stretch and blur, stretch, invert,
 // intersection with the combined mask G1 and its stretch, show.
+#include "operators/frame/entry_check.h"
 #include "operators/masks/mask_operators.h"
 
 #include <cmath>
@@ -168,7 +169,7 @@ uint16_t* AllocPlane(int width, int height, int channels) {
 
 int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src, uint16_t* dst,
                     MP_Params* p) {
-  if (!src || !dst || !p) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const Rows& r = spec.rows;
   const float c = r.c >= 0 ? p->p[r.c][0] : 0.0f;
   const float radius = r.radius >= 0 ? MP_MaskSmoothRadius(p, r.radius) : 0.0f;
@@ -271,8 +272,9 @@ MASK_OPERATOR(MP_calcPixelMaskGradation, Measure::Gradation, Rows{-1, 0, 1, 2, 3
 MASK_OPERATOR(MP_calcPixelMaskArtifacts, Measure::Artifacts, Rows{0, -1, 2, 3, 4})
 MASK_OPERATOR(MP_CalcMaskDetailSource, Measure::Detail, kStandardRows, true)
 
-int MP_calcPixelMaskRemove(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params*) {
-  if (src && dst && width >= 1 && height >= 1) MP_MaskCopySource(width, height, src, dst);
+int MP_calcPixelMaskRemove(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
+  MP_MaskCopySource(width, height, src, dst);
   MP_UI_ReleaseOperatorMaskBuffer(1);
   return MP_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #include "operators/masks/stencils.h"
 
 #include "mp_types.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 bool Inside01(float v) { return v >= 0.0f && v <= 1.0f; }
@@ -8,8 +9,8 @@ bool Inside01(float v) { return v >= 0.0f && v <= 1.0f; }
 
 int MP_ApplyStencil(float targetX, float targetY, float radius, float sourceX, float sourceY,
                     int width, int height, uint16_t* destination, const uint16_t* source) {
-  if (!destination || !source) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntryPointers({destination, source}, width, height); !entry.run)
+    return entry.code;
   float R = float(width < height ? width : height) * radius;
   if (R <= 0.0f) R = 0.001f;
   const int Ri = int(R);

@@ -15,6 +15,7 @@
 #include "operators/frame/light_common.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ void TextureRows(uint16_t* strokes, int width, int height, const MP_TextureView&
 
 int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int variant = MP_TruncToRange(params->p[0][0] * 3.0f + 0.05f, 0, 3);
   const float exponent = (1.0f - std::pow(params->p[1][0], 0.5f)) * 0.65f + 0.25f;
   const float a = params->p[2][0];
@@ -124,7 +124,8 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   const float board[3] = {params->p[5][2], params->p[5][3], params->p[5][4]};
 
   MP_TextureView texture;
-  if (!MP_TextureSlotView(510 + variant, 3, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(510 + variant, 3, &texture)); !entry.run)
+    return entry.code;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   if (pixels > SIZE_MAX / 6) return MP_OUTOFMEMORY;
   const MP_LightBuffer<uint16_t> smoothed(pixels * 3), colours(pixels * 3), edges(pixels), strokes(pixels);

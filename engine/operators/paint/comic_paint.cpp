@@ -11,6 +11,7 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
+#include "operators/frame/entry_check.h"
 #include "operators/paint/pencil_paint.h"
 #include "operators/families.h"
 
@@ -119,8 +120,7 @@ void FillTables(uint32_t first, uint32_t end, float power, float fold, float ste
 
 int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float r0 = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int radius = MP_MaxI(1, MP_TruncToRange(r0, 0, MP_KERNEL_SHAPE_HALF));
   const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f);

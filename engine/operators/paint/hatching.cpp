@@ -15,6 +15,7 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixelBytes = uint64_t(srcPixelBytes > 0 ? srcPixelBytes : 6);
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &bytes))
@@ -139,11 +139,17 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
       if (k.len < 1.0f) k.len = 1.0f;
       k.pending = true;
     }
-    for (int b = 0; b < kBands; ++b)
-      StartRows(&job, MP_MaxI(0, int(int64_t(b) * height / kBands)),
-                MP_MinI(int(int64_t(b + 1) * height / kBands), height));
-    MP_WaitForTasks();
-    StartRows(&job, -height, 2 * height);  // the strokes crossing a band border
+    // The strokes within one of kBands row bands (empty bands too), then in
+    // a second phase the strokes crossing a band border.
+    MP_BandPlan bands;
+    bands.total = uint32_t(height);
+    bands.bands = kBands;
+    bands.rule = MP_BandRule::Integer;
+    bands.startEmpty = true;
+    TaskFuncParams t{};
+    t.pJob = &job;
+    MP_DispatchPlan(&MP_MT_HatchingStrokeWorker, t, bands);
+    StartRows(&job, -height, 2 * height);
     MP_WaitForTasks();
     ProgressUpdate(g_iProgressStepId, float(s) / float(n) * g_fProgressScale + g_fProgressBase);
   }

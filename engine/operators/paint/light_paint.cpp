@@ -14,6 +14,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ void Report(float fraction) { ProgressUpdate(g_iProgressStepId, g_fProgressBase 
 
 int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float scale = params->previewscalingfactor;
   const float gain = (1.0f - 0.3f * scale) * 6.0f * params->p[0][0];
   const float threshold = 0.95f * params->p[1][0];

@@ -5,6 +5,7 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct OilpaintOp {
 
 int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius radius = MP_GridRadiusOf(params, 500.0f);
   const OilpaintOp op{src, MP_KernelWalk{width, height, radius.r, radius.step, params->lx,
                                          MP_UI_GetPanoramaMode() != 0}};

@@ -9,6 +9,7 @@
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "operators/artistic/posterize_wax.h"
+#include "operators/frame/entry_check.h"
 #include "operators/paint/region_painting.h"
 #include "operators/families.h"
 
@@ -96,8 +97,7 @@ struct OelbildFill {
 
 int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float f = params->previewscalingfactor;
   const float depthF = std::pow(params->p[1][0], 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
   const int tolerance = MP_TruncToRange(params->p[2][0] * 0.04f * 3.0f * 65535.0f, INT32_MIN + 1, INT32_MAX);

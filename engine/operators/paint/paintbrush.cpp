@@ -17,6 +17,7 @@
 #include "framework/mask_blocks.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -139,9 +140,12 @@ void RunStrokePass(StrokeJob& job, int pass, int passes) {
 constexpr int kNothingToPaint = 1;
 int StartStrokes(int width, int height, uint16_t* src, const uint16_t* dst, const MP_Params* params, int firstSlot,
                  int variants, StrokeJob* job, uint64_t* canvasBytes) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return kNothingToPaint;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, firstSlot, variants), 6, &job->texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run)
+    return entry.code == MP_SUCCESS ? kNothingToPaint : entry.code;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, firstSlot, variants), 6, &job->texture));
+      !entry.run)
+    return entry.code;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), canvasBytes) ||
       *canvasBytes > SIZE_MAX)
     return MP_OUTOFMEMORY;

@@ -14,6 +14,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 float MP_PaintDiffTable[2 * 65536];
 float MP_PaintTableA[65536];
@@ -190,7 +191,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 template <bool Colour>
 int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
               MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int r = MP_PencilRadius(params);
   const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
   const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;

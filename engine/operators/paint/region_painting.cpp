@@ -9,6 +9,7 @@
 #include "framework/index_guard.h"
 #include "framework/operator_registry.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 bool MP_RegionAllocate(MP_RegionMaps& maps, int width, int height) {
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -120,8 +121,7 @@ struct PaintingFill {
 
 int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float f = params->previewscalingfactor;
   const float limitF = std::pow(params->p[0][0], 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
   const float t0 = params->p[1][0] * 0.6f * 65535.0f;

@@ -7,6 +7,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -69,11 +70,14 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   TiltFogOp op{};
-  if (!MP_UI_GetTexturePixels(slot)) return MP_SUCCESS;
-  if (!MP_TextureSlotView(slot, 3, &op.texture)) return MP_OUTOFMEMORY;
+  // Textures not loaded yet leave the image as it is; a layout the reader cannot address fails.
+  if (const MP_Entry entry = MP_CheckSlot(MP_UI_GetTexturePixels(slot) != nullptr, MP_ENTRY_SLOT_OPTIONAL); !entry.run)
+    return entry.code;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &op.texture)); !entry.run)
+    return entry.code;
   op.width = width;
   op.height = height;
   op.strength = params->p[2][0];

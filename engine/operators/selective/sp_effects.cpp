@@ -11,6 +11,7 @@
 #include "framework/index_guard.h"
 #include "image/box_blur.h"
 #include "mp_types.h"
+#include "operators/frame/entry_check.h"
 #include "operators/selective/sp_composite.h"
 #include "operators/selective/sp_texture.h"
 
@@ -356,8 +357,14 @@ constexpr int kSecondPass[] = {MP_SP_OriginalBlend, MP_SP_Redeyes,       MP_SP_B
 
 int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
   const double start = MP_GetTicks();
-  if (!p || !p->unedited || !p->source || !p->destination) return MP_ZEROPOINTER;
-  if (p->width < 1 || p->height < 1 || p->maskWidth < 1 || p->maskHeight < 1) return MP_NORESOLUTION;
+  if (!p) return MP_ZEROPOINTER;
+  // Picture and mask both need pixels: a side is empty when either one's is.
+  const int hasColumns = p->width > 0 && p->maskWidth > 0 ? 1 : 0;
+  const int hasRows = p->height > 0 && p->maskHeight > 0 ? 1 : 0;
+  if (const MP_Entry entry = MP_CheckEntryPointers({p->unedited, p->source, p->destination}, hasColumns,
+                                                   hasRows, MP_ENTRY_NORESOLUTION);
+      !entry.run)
+    return entry.code;
   int active = 0;
   for (uint32_t v : p->effectActive) active += v == 1;
   for (uint32_t v : p->compositeActive) active += v == 1;

@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "framework/presmooth.h"
 #include "framework/mask_blocks.h"
+#include "operators/frame/entry_check.h"
 #include "mp_types.h"
 #include "operators/frame/nlm_core.h"
 #include "operators/sharpen/kernel_sharpen.h"
@@ -328,6 +329,7 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
 
 int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_LKSPlanes planes;
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
   if (rc != MP_SUCCESS) return rc;

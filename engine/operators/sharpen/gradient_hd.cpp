@@ -1,4 +1,5 @@
 // Gradient HD sharpen and gradient soften.
+#include "operators/frame/entry_check.h"
 #include "operators/sharpen/gradient_hd.h"
 
 #include <cmath>
@@ -74,8 +75,7 @@ struct ComposeOp {
 template <bool Soften>
 int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
   const int r = MP_ClampI(MP_TruncToRange(params->p[0][0] * 50.0f * psf * ukm, 0, MP_RELIEF_TABLE_HALF), 1,
                           MP_RELIEF_TABLE_HALF);

@@ -2,6 +2,7 @@
 // amount, p[2] smoothing of the luminance, p[3] luminance-change
 // protection, p[4] detail modulation, p[5] hue keeping, p[6] layer, p[7]
 // areas.
+#include "operators/frame/entry_check.h"
 #include "operators/sharpen/gradient_sharpen.h"
 
 #include <cmath>
@@ -120,7 +121,7 @@ struct GradientSharpenOp {
 
 int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* dst, int,
                                 int dstPixelBytes, MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const int r = 1 - int((params->p[0][0] * -24.0f) * psf);
   const int hw = r / 2 > 1 ? r / 2 : 1;

@@ -14,6 +14,7 @@
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
 #include "framework/mask_blocks.h"
+#include "operators/frame/entry_check.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
@@ -521,6 +522,7 @@ void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) 
 // Shared body of both camera-shake drivers; `rgb` selects the colour twin.
 int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst,
                         MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_KSConstants k = MP_KS_DeriveConstants(params);
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));

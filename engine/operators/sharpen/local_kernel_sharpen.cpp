@@ -11,6 +11,7 @@
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
 #include "framework/mask_blocks.h"
+#include "operators/frame/entry_check.h"
 #include "mp_types.h"
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/frame/driver_frame.h"
@@ -182,7 +183,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
   const MP_ParamsCopy priv(params);
-  if (!src || !dst || !scratch || !priv.ok()) return MP_OUTOFMEMORY;
+  if (!scratch || !priv.ok()) return MP_OUTOFMEMORY;
   uint16_t* kept = reinterpret_cast<uint16_t*>(scratch);
   uint16_t* lum = reinterpret_cast<uint16_t*>(scratch + px * 6);
   uint16_t* detail = reinterpret_cast<uint16_t*>(scratch + px * 8);
@@ -230,6 +231,7 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
 
 int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                    MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_LKSPlanes planes;
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
   if (rc != MP_SUCCESS) return rc;

@@ -12,6 +12,7 @@
 // 1 / (|d| / 65535 + eps)). A pixel whose walk visits no neighbour keeps its
 // value.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/bilateral_smooth.h"
 
 #include "core/mathutil.h"
@@ -120,7 +121,7 @@ struct SmoothOp {
 template <Kind K>
 int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
               int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);

@@ -1,4 +1,5 @@
 // Image bloom and neon light: glow operators on the driver frame.
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/bloom.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void MP_MT_ImageBloomBlendWorker(TaskFuncParams p) { MP_FrameWorker<BloomOp>(tru
 
 int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // The radius is held to the 500 offsets of the kernel weight table.
   const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
   MP_FrameRun run;
@@ -141,7 +142,7 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float n = params->p[0][0] * 5.0f;
   const float rho = MP_MaxF(float(MP_MaxI(width, height)) * (params->p[1][0] * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
   const float e = powf(params->p[2][0], 2.0f) * 10.0f + 1.0f;

@@ -8,6 +8,7 @@
 // through (log2(1 + u))^ct, ct = 1.25 + 0.75 s n, with their sum kept, and
 // the mask curve weights the result.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/chroma_balance.h"
 
 #include "core/mathutil.h"
@@ -58,7 +59,7 @@ struct ChromaBalanceOp {
 
 int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_COLOUR;
   policy.progress = MP_ProgressCadence::EveryPass;
   // The driver asks for a plane-sized scratch buffer first and keeps its

@@ -9,6 +9,7 @@
 // amount a = clamp((mean / 3 / 65535 - 0.02) * s, 0, 1) mixes the pixel with
 // its luminance Y.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/chromatic_aberration.h"
 
 #include "core/mathutil.h"
@@ -67,7 +68,7 @@ struct AberrationOp {
 
 int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16_t* dst,
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = params->p[0][0] * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r = MP_ClampI(rf >= 1.0f ? int(MP_MinF(rf, 1.0e6f)) : 1, 1, MP_KERNEL_TABLE_HALF);
   MP_FrameRun run;

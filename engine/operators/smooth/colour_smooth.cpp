@@ -14,6 +14,7 @@
 // workers read neighbouring source pixels and write the scratch image. A
 // pixel whose walk visits no neighbour keeps its value.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/colour_smooth.h"
 
 #include "operators/frame/bilateral_sums.h"
@@ -86,7 +87,7 @@ struct ColourSmoothOp {
 template <bool Sky>
 int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
         MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   const int T = MP_UI_GetIdealThreadCount();

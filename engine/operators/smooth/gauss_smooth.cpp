@@ -10,6 +10,7 @@
 // A blur that cannot get its work memory makes the operator return
 // MP_OUTOFMEMORY with the destination untouched.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/gauss_smooth.h"
 
 #include <cmath>
@@ -72,8 +73,7 @@ int MP_GaussSmoothSize(int width, int height, float p) {
 
 int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
   auto* P = static_cast<uint16_t*>(MP_GetScratchBuffer(ImageBytes(width, height)));
   if (!P) return MP_OUTOFMEMORY;
@@ -84,7 +84,7 @@ int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                                       int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, kGaussFrame,
@@ -134,8 +134,7 @@ void VignetteRows(const VignetteStep& s, uint32_t first, uint32_t end) {
 
 int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float base = g_fProgressBase, scale = g_fProgressScale;
   const uint64_t bytes = ImageBytes(width, height);
   auto* A = static_cast<uint16_t*>(MP_AllocLarge(bytes, 2));
@@ -205,9 +204,8 @@ struct AuraOp {
 
 int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                   int dstPixelBytes, MP_Params* params, uint16_t* blurred, uint16_t* temporary) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   if (!blurred || !temporary) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
   const float g = params->p[2][0] * 3.0f + 1.0f;
   float geometry[MP_MAX_PARAMETERSETS];

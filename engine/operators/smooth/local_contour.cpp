@@ -16,6 +16,7 @@
 // the pixel's luminance; it reads neighbouring source pixels and so writes
 // the scratch image. A pixel whose walk visits no neighbour keeps its value.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/local_contour.h"
 
 #include "operators/frame/bilateral_sums.h"
@@ -132,7 +133,7 @@ enum class Kind { Contour, Colour };
 template <Kind K>
 int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
         MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   if constexpr (K == Kind::Contour) policy.output = MP_FrameOutput::Direct;

@@ -17,6 +17,7 @@
 // 3), p[7] mask curve, layer row 8, geometry row 9. Its filtered copy is a
 // buffer of its own, freed once the luminance plane is built.
 
+#include "operators/frame/entry_check.h"
 #include "operators/smooth/local_contrast.h"
 
 #include <cstdlib>
@@ -239,8 +240,7 @@ uint64_t Pixels(int width, int height) {
 
 int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = Pixels(width, height);
   auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane
   uint64_t imageBytes = 0;
@@ -264,8 +264,8 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* ds
 int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst,
                              int srcPixelBytes, int dstPixelBytes, MP_Params* params,
                              uint16_t* maskPlane, uint16_t* smoothBuffer, uint16_t* filteredImage) {
-  if (!params || !src || !dst || !maskPlane || !filteredImage) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
+  if (!maskPlane || !filteredImage) return MP_OUTOFMEMORY;
   // The mask blur needs a work plane beside the caller's mask plane.
   auto* work = static_cast<uint16_t*>(MP_AllocLarge(Pixels(width, height), 2));
   if (!work) return MP_OUTOFMEMORY;
@@ -277,8 +277,7 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
 
 int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = Pixels(width, height);
   auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane
   auto* filtered = mask ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;

@@ -4,6 +4,7 @@
 #include "image/copy_transform.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -89,10 +90,12 @@ float Step(float scale, int width, int height) { return scale / float(MP_MinI(wi
 
 int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
              int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture)) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   const ShiftOp<uint8_t> op{
       texture.rgb24(), src, tw, th, width, height,
@@ -119,10 +122,12 @@ int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 200, 28), 3, &texture)) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 200, 28), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   const uint64_t texels = uint64_t(tw) * uint64_t(th);
   MP_OverlayBlock widened(texels, 6), rotated(texels, 6);
@@ -148,10 +153,12 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 18, 7), 3, &texture)) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 18, 7), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   const float amount = params->p[2][0];
   PaperOp op{texture.rgb24(), src, tw, th, width, height,

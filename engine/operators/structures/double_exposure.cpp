@@ -6,6 +6,7 @@
 #include "image/resample.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -57,14 +58,14 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   MP_TextureView texture;
-  if (!MP_TextureSlotView(slot, 3, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &texture)); !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   MP_OverlayBlock buffer(uint64_t(tw) * uint64_t(th), 6);
   if (!buffer.data) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
 
   const uint8_t* picture = texture.rgb24();
   if (slot == kFirstSlot) {

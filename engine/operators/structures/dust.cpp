@@ -10,6 +10,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -77,13 +78,14 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 6, &texture))
-    return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 6, &texture));
+      !entry.run)
+    return entry.code;
   // The tiles' rows are scanned for their marks: the texture must hold the grid.
   if (texture.width < 4 * kTile || texture.height < 4 * kTile) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   const uint64_t bytes = uint64_t(width) * uint64_t(height) * 6;
   auto* canvas = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
   if (!canvas) return MP_OUTOFMEMORY;

@@ -7,6 +7,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -64,9 +65,12 @@ constexpr MP_FramePolicy kProjectionPolicy = {MP_PassRule::RowsPerThread, 64, MP
 
 int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_t* dst,
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 300, 30), 3, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 300, 30), 3, &texture));
+      !entry.run)
+    return entry.code;
   const FilmframeOp op{texture.rgb24(), texture.width, texture.height, width, height, params->p[1][0]};
   return MP_RunFrame(
       kFramePolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, op);
@@ -74,9 +78,12 @@ int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_
 
 int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst,
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 340, 6), 3, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 340, 6), 3, &texture));
+      !entry.run)
+    return entry.code;
   const ProjectionOp op{texture.rgb24(), src, texture.width, texture.height, width, height,
                         0.8f * params->p[1][0] + 0.1f,
                         1.0f - std::sqrt(0.9f * params->p[2][0] + 0.1f), params->p[3][0] > 0.5f};

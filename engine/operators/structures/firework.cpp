@@ -4,6 +4,7 @@
 #include "framework/operator_registry.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "framework/tonal_tables.h"
@@ -35,11 +36,12 @@ void BlurRows(uint16_t* placement, uint16_t* temporary, int width, int height, i
 
 int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst,
              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.variants), 3, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, member.base, member.variants), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   const uint64_t texels = uint64_t(tw) * uint64_t(th);
   // The stages' output, the placement image and the blur's temporary image,

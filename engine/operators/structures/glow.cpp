@@ -5,6 +5,7 @@
 #include "framework/splines.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -17,11 +18,12 @@ constexpr int kLayerRow = 8, kGeometryRow = 9;
 
 int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 3, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   // Light image, placement image and the blur's temporary image.
   MP_WorkImages images;

@@ -9,6 +9,7 @@
 #include "image/samplers.h"
 #include "operators/colour/bw_points.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -26,11 +27,12 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 6, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 6, &texture));
+      !entry.run)
+    return entry.code;
   const MP_KeptGeometryRow kept(params, kGeometryRow);
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, kPolicy,

@@ -11,6 +11,7 @@
 #include "image/samplers.h"
 #include "framework/texture_slots.h"
 #include "framework/tonal_tables.h"
+#include "operators/frame/entry_check.h"
 
 void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int bands) {
   if (curveRow >= 0) MP_FillCurveTable(params, curveRow, bands);
@@ -83,11 +84,12 @@ void PlaceColumnRows(TaskFuncParams p) {
 
 int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
                     uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, member.base, member.last + 1), 3, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, member.base, member.last + 1), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   // Light image, placement image and the blur's temporary image.
   MP_WorkImages images;

@@ -8,6 +8,7 @@
 #include "framework/splines.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -30,11 +31,12 @@ int MP_calcPixelStructureLaser(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, kWindowSlot, kWindowVariants), 3, &texture))
-    return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, kWindowSlot, kWindowVariants), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   // The light image, the placement image and the blur's temporary image, in
   // the engine's work buffer.

@@ -9,6 +9,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -132,14 +133,15 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int base = MP_VariantSlot(params, kFirstSlot, 56);
   MicroStructureOp op{};
   // All seven textures are read with the size of the first: a set whose
   // sizes differ is refused rather than read past a smaller texture.
   MP_TextureView views[kTextures];
   for (int t = 0; t < kTextures; ++t) {
-    if (!MP_TextureSlotView(base + t, 3, &views[t])) return MP_OUTOFMEMORY;
+    if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(base + t, 3, &views[t])); !entry.run)
+      return entry.code;
     if (views[t].width != views[0].width || views[t].height != views[0].height)
       return MP_OUTOFMEMORY;
     op.texture[t] = views[t].rgb24();

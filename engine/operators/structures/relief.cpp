@@ -6,6 +6,7 @@
 #include "image/copy_transform.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -103,10 +104,9 @@ bool Texture(const MP_Params* params, int base, int variants, MP_TextureView* vi
 template <bool Wave>
 int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst,
              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (!Texture(params, base, variants, &texture)) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   const int tw = texture.width, th = texture.height;
   MetalOp<Wave> op{};
   op.texture = texture.rgb24();
@@ -144,7 +144,7 @@ int MP_calcPixelStructureWave(int width, int height, uint16_t* src, uint16_t* ds
 
 int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (!Texture(params, 33, 7, &texture)) return MP_OUTOFMEMORY;
   MP_FrameRun run;

@@ -8,6 +8,7 @@
 #include "framework/operator_registry.h"
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -52,13 +53,14 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 3, &texture))
-    return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, kFirstSlot, kVariants), 3, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   if (tw > kCanvasEnd || th > kCanvasEnd) return MP_OUTOFMEMORY;
-  if (width < 1 || height < 1) return MP_SUCCESS;
   MP_OverlayBlock canvas(uint64_t(kCanvas) * kCanvas, 6);
   MP_OverlayBlock placement(uint64_t(width) * uint64_t(height), 6);
   MP_OverlayBlock falloff(65536, sizeof(int32_t));

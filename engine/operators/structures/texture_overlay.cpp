@@ -99,18 +99,13 @@ void MP_PlaceTexture(const MP_PlacementJob& job, MP_TaskFunc worker) {
   if (r.y1c <= r.y0c || r.x1c <= r.x0c) return;
   TaskFuncParams t{};
   t.pJob = const_cast<MP_PlacementJob*>(&job);
-  const int bands = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
-  const int rows = r.y1c - r.y0c;
-  int first = r.y0c;
-  for (int k = 1; k <= bands; ++k) {
-    const int end = MP_MinI(int(int64_t(k) * rows / bands) + r.y0c, job.height);
-    if (end <= first) continue;
-    t.iFirstRow = uint32_t(first);
-    t.iEndRow = uint32_t(end);
-    MP_StartTask(worker, &t);
-    first = end;
-  }
-  MP_WaitForTasks();
+  // Row bands of the clipped rectangle (its rows lie within the image).
+  MP_BandPlan plan;
+  plan.first = uint32_t(r.y0c);
+  plan.total = uint32_t(r.y1c - r.y0c);
+  plan.bands = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+  plan.rule = MP_BandRule::Integer;
+  MP_DispatchPlan(worker, t, plan);
 }
 
 void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th) {

@@ -8,6 +8,7 @@
 #include "image/copy_transform.h"
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
@@ -49,9 +50,12 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst,
             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, base, variants), 6, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, variants), 6, &texture));
+      !entry.run)
+    return entry.code;
   const int tw = texture.width, th = texture.height;
   MP_OverlayBlock turned(uint64_t(tw) * uint64_t(th), 6);
   if (!turned.data) return MP_OUTOFMEMORY;

@@ -9,6 +9,7 @@
 #include "framework/texture_slots.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/frame/entry_check.h"
 
 namespace {
 
@@ -57,9 +58,12 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (!MP_TextureSlotView(MP_VariantSlot(params, 240, 21), 3, &texture)) return MP_OUTOFMEMORY;
+  if (const MP_Entry entry =
+          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 240, 21), 3, &texture));
+      !entry.run)
+    return entry.code;
   MP_FrameRun run;
   const uint64_t bytes = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0) * 6;
   int rc = MP_FrameBegin(run, kPolicy,

@@ -15,6 +15,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "framework/tonal_tables.h"
@@ -77,8 +78,7 @@ struct SoftAstroOp {
 
 int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                   int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
@@ -106,7 +106,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t
 
 int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},

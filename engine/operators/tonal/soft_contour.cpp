@@ -14,6 +14,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "framework/tonal_tables.h"
@@ -138,8 +139,7 @@ void BorderPlane(int width, int height, int16_t* plane, const float* levels, boo
 
 int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
@@ -160,7 +160,7 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
@@ -187,7 +187,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
 
 int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,

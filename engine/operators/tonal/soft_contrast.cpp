@@ -13,6 +13,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tonal/soft_scheme.h"
 #include "operators/tonal/tonal.h"
 #include "framework/tonal_tables.h"
@@ -102,7 +103,7 @@ void RunSoft(Kind kind, MP_FrameRun& run, const uint16_t* in, int16_t* plane, in
 void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase); }
 
 int Driver(Kind kind, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t plane = MP_PlaneBytes(width, height, 2);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 3, 4},

@@ -9,6 +9,7 @@
 // caller's buffers. A pixel whose sampled neighbourhood is empty (a loop step
 // that skips the clipped window) keeps its source value.
 
+#include "operators/frame/entry_check.h"
 #include "operators/tonemap/local_tm.h"
 
 #include <immintrin.h>
@@ -471,7 +472,7 @@ void TableRange(const MP_Params* p, float s, uint32_t first, uint32_t end) {
 template <Tone T>
 int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
              int dstPixelBytes, MP_Params* params, uint16_t* callerPlane, uint16_t* callerWork) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   constexpr Knobs kn = KnobsOf(T);
   // r0 and r within the kernel tables (1..500), the loop step at least 1.
   const MP_GridRadius gr = MP_GridRadiusOf(params, 500.0f);

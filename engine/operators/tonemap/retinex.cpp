@@ -1,6 +1,7 @@
 // Multi-scale Retinex (see retinex.h). Rows: p[0] number of scales, p[1]
 // intensity, p[2] light compression, p[5] the mix curve, p[6] layer, p[7]
 // areas.
+#include "operators/frame/entry_check.h"
 #include "operators/tonemap/retinex.h"
 
 #include <cmath>
@@ -202,7 +203,8 @@ int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width
 int MP_CalcMultiScaleLumRetinex(const uint16_t* source, uint16_t* output, int width, int height,
                                 int channels, float dyn, int n, int id, float base, float scale,
                                 const MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, source, output, params); !entry.run)
+    return entry.code;
   return RetinexCore(source, output, width, height, channels, dyn, n, id, base, scale, params);
 }
 
@@ -230,8 +232,7 @@ struct RetinexMixOp {
 
 int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
                   MP_Params* params) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int n = int(params->p[0][0] * 4.0f + 1.0f);
   const float f = lum ? powf(params->p[1][0], 0.8f) : params->p[1][0];
   const float dyn = lum ? 1.25f + 2.25f * params->p[2][0] : 1.0f + 1.5f * params->p[2][0];

@@ -2,6 +2,7 @@
 // radius, p[1] intensity, p[2] light compression, p[3], p[4] macro and micro
 // detail (all handed to the base step), p[5] the mask curve, p[6] layer,
 // p[7] areas.
+#include "operators/frame/entry_check.h"
 #include "operators/tonemap/tm_iter.h"
 
 #include <cmath>
@@ -113,8 +114,7 @@ void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* 
 
 int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int dstPixelBytes,
                   MP_Params* params, int brilliance, int contrast, int model) {
-  if (!src || !dst || !params) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   int N = 4;
   float F = 3.0f, E = 1.0f;
   MP_UI_GetIterTMSettings(&N, &F, &E, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

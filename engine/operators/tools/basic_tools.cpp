@@ -1,6 +1,7 @@
 // Brightness, contrast and gamma; sharpen and sub-sharpen. All three weigh
 // or gain each pixel by values of its own position (the sharpeners by a
 // luminance plane computed first), so they run in place.
+#include "operators/frame/entry_check.h"
 #include "operators/tools/basic_tools.h"
 
 #include <cmath>
@@ -182,7 +183,7 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   uint16_t* plane;
   const int rc = MP_FrameBeginWithLuminance(
@@ -195,7 +196,7 @@ int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   uint16_t* plane;
   const int rc = MP_FrameBeginWithLuminance(

@@ -19,6 +19,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 
@@ -154,8 +155,7 @@ void SmoothWorker(TaskFuncParams t) {
 
 int MP_calcPixelDitherFS(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float L = (1.0f - powf(MP_MaxF(params->p[0][0], 0.0f), 0.001f)) * 65503.0f + 32.0f;
   const uint64_t bytes = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u;
   auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
@@ -181,8 +181,7 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t* src, uint16_t* dst, in
 
 int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* smoothed = MP_AllocLargeArray<uint16_t>(n * 3);
   auto* flat = MP_AllocLargeArray<uint16_t>(n);

@@ -19,6 +19,8 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
+#include "operators/frame/entry_check.h"
+#include "operators/tools/basic_tools.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 
@@ -84,8 +86,7 @@ struct MorphologyOp {
 
 template <bool Dilate>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float Nf = params->p[0][0] * 10.0f;
   // The slider gives at most 10 iterations; a preset file's value is held to
   // ten times that.

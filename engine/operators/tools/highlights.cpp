@@ -20,6 +20,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
+#include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 
@@ -111,8 +112,7 @@ struct ProtectOp {
 
 int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                  int dstPixelBytes, MP_Params* params) {
-  if (!params || !src || !dst) return MP_ZEROPOINTER;
-  if (width < 1 || height < 1) return MP_SUCCESS;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* plane = MP_AllocLargeArray<uint16_t>(n);
   auto* work = static_cast<uint16_t*>(plane ? MP_GetScratchBuffer(n * 6) : nullptr);
@@ -172,7 +172,7 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
 
 int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                  int dstPixelBytes, MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::Never;
   policy.worker = MP_WorkerChoice::AlwaysBlend;

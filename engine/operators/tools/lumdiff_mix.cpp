@@ -15,6 +15,8 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
+#include "operators/frame/entry_check.h"
+#include "operators/tools/basic_tools.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 
@@ -68,7 +70,7 @@ struct DopplerOp {
 
 int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
-  if (!params) return MP_ZEROPOINTER;
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int R = MP_TruncToRange(params->p[0][0] * 9.0f + 1.01f, 1, 10000);
   const float s = params->p[1][0];
   const float sigma = (s * 0.5f + 0.5f) * float(R);

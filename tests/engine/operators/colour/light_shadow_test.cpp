@@ -27,10 +27,14 @@ TEST(LightShadow, DefaultsLiftBlackAndMidGreyByTheShadowTable) {
                              }));
     EXPECT_EQ(out, (Image{32, 32, 32, 32776, 32776, 32776, 65535, 65535, 65535})) << opacity;
   }
-  // The iterative entry does nothing without its buffers.
-  Image s = px, d(px.size(), 7);
+  // The iterative entry refuses to run without its buffers and writes nothing.
+  Image s = px, d(px.size(), 7), buffer(px.size(), 0);
   auto p = Block();
-  EXPECT_EQ(MP_CalcLightShadowIter(3, 1, s.data(), d.data(), 6, 6, p.get(), nullptr, nullptr), 0);
+  EXPECT_EQ(MP_CalcLightShadowIter(3, 1, s.data(), d.data(), 6, 6, p.get(), nullptr, nullptr), MP_ZEROPOINTER);
+  EXPECT_EQ(MP_CalcLightShadowIter(3, 1, s.data(), d.data(), 6, 6, p.get(), buffer.data(), nullptr),
+            MP_ZEROPOINTER);
+  EXPECT_EQ(MP_CalcLightShadowIter(3, 1, nullptr, d.data(), 6, 6, p.get(), buffer.data(), buffer.data()),
+            MP_ZEROPOINTER);
   EXPECT_EQ(d, Image(px.size(), 7));
 }
 
