@@ -12,7 +12,7 @@
 #include "image/box_blur.h"
 #include "image/box_blur_streamed.h"
 #include "mp_types.h"
-#include "operators/frame/entry_check.h"
+#include "framework/entry_policy.h"
 
 uint32_t MP_SPMaskOverlayTable[256];
 
