@@ -210,9 +210,9 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
         }
         case EPPControl::eColor:
           if (kPlaceholderSliders.count(kernel)) break;
-          expect(0, MP_ArgKind::Colour, c.fR);
-          expect(1, MP_ArgKind::Colour, c.fG);
-          expect(2, MP_ArgKind::Colour, c.fB);
+          expect(2, MP_ArgKind::Colour, c.fR);  // the picker's values 2, 3, 4
+          expect(3, MP_ArgKind::Colour, c.fG);
+          expect(4, MP_ArgKind::Colour, c.fB);
           break;
         case EPPControl::eCombo:
           expect(0, MP_ArgKind::Choice, 0.0f);
