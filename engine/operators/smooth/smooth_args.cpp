@@ -74,7 +74,8 @@ constexpr MP_Arg kVeilingGlare[] = {
 
 constexpr MP_Arg kLocalContrast[] = {
     {0, 0, 1, MP_ArgKind::Level, "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 500.0f, "px"},
-    {1, 0, 1, MP_ArgKind::Percent, "Stärke", 0.0f, 1.0f, 0.5f, -100.0f, 300.0f, "%"},
+    // Up to 1.75: the RAW development's clarity and micro detail continue past 0.25 at twice the slope.
+    {1, 0, 1, MP_ArgKind::Percent, "Stärke", 0.0f, 1.75f, 0.5f, -100.0f, 300.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),
@@ -125,9 +126,9 @@ constexpr MP_Arg kBalanceChroma[] = {
 constexpr MP_Arg kColorSmooth[] = {
     {0, 0, 1, MP_ArgKind::Level, "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px"},
     {1, 0, 1, MP_ArgKind::Percent, "Kantenschärfe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.5f},
-    {2, 1, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.5f},
-    {2, 2, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.5f},
+    {2, 2, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.5f},
+    {2, 3, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.5f},
+    {2, 4, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),
     MP_AreasArg(4),
@@ -136,9 +137,9 @@ constexpr MP_Arg kColorSmooth[] = {
 constexpr MP_Arg kSkySmooth[] = {
     {0, 0, 1, MP_ArgKind::Level, "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px"},
     {1, 0, 1, MP_ArgKind::Percent, "Kantenschärfe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.45f},
-    {2, 1, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.6f},
-    {2, 2, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.9f},
+    {2, 2, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.45f},
+    {2, 3, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.6f},
+    {2, 4, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.9f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),
     MP_AreasArg(4),
@@ -158,9 +159,9 @@ constexpr MP_Arg kNeonLight[] = {
     {0, 0, 1, MP_ArgKind::Percent, "Intensität", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
     {1, 0, 1, MP_ArgKind::Percent, "Größe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "Abdunkeln", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Colour, "Neonfarbe Rot", 0.0f, 1.0f, 0.2f},
-    {3, 1, 1, MP_ArgKind::Colour, "Neonfarbe Grün", 0.0f, 1.0f, 0.6f},
-    {3, 2, 1, MP_ArgKind::Colour, "Neonfarbe Blau", 0.0f, 1.0f, 1.0f},
+    {3, 2, 1, MP_ArgKind::Colour, "Neonfarbe Rot", 0.0f, 1.0f, 0.2f},
+    {3, 3, 1, MP_ArgKind::Colour, "Neonfarbe Grün", 0.0f, 1.0f, 0.6f},
+    {3, 4, 1, MP_ArgKind::Colour, "Neonfarbe Blau", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

@@ -14,7 +14,8 @@ constexpr MP_Arg kSoftAstroDetail[] = {
 };
 
 constexpr MP_Arg kSoftContrast[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "Glättung", 0.0f, 1.0f, 0.75f, 0.0f, 100.0f, "%"},
+    // Up to 3: the iterative tone mapping's closing step smooths by ((k + 1) / N)^E x F.
+    {0, 0, 1, MP_ArgKind::Percent, "Glättung", 0.0f, 3.0f, 0.75f, 0.0f, 100.0f, "%"},
     {1, 0, 1, MP_ArgKind::Percent, "Stärke", 0.0f, 1.0f, 0.375f, -100.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
@@ -33,7 +34,8 @@ constexpr MP_Arg kLuminanceContrast[] = {
 };
 
 constexpr MP_Arg kSoftDetail[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "Glättung", 0.0f, 1.0f, 0.4f, 0.0f, 100.0f, "%"},
+    // Up to 3, as for the soft contrast: the iterative tone mapping's closing step.
+    {0, 0, 1, MP_ArgKind::Percent, "Glättung", 0.0f, 3.0f, 0.4f, 0.0f, 100.0f, "%"},
     {1, 0, 1, MP_ArgKind::Percent, "Details", 0.0f, 1.0f, 0.75f, -100.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),

@@ -72,9 +72,9 @@ constexpr MP_Arg kAdjustHSL[] = {
     {1, 0, 1, MP_ArgKind::Percent, "Sättigung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "Helligkeit", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.8f},
-    {4, 1, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.3f},
-    {4, 2, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.2f},
+    {4, 2, 1, MP_ArgKind::Colour, "Zielfarbe Rot", 0.0f, 1.0f, 0.8f},
+    {4, 3, 1, MP_ArgKind::Colour, "Zielfarbe Grün", 0.0f, 1.0f, 0.3f},
+    {4, 4, 1, MP_ArgKind::Colour, "Zielfarbe Blau", 0.0f, 1.0f, 0.2f},
     MP_LayerModeArg(5),
     MP_LayerOpacityArg(5),
     MP_AreasArg(6),
@@ -130,9 +130,9 @@ constexpr MP_Arg kCenterLight[] = {
 };
 
 constexpr MP_Arg kWhitebalance[] = {
-    {0, 0, 1, MP_ArgKind::Colour, "Graupunkt Rot", 0.0f, 1.0f, 0.5f},
-    {0, 1, 1, MP_ArgKind::Colour, "Graupunkt Grün", 0.0f, 1.0f, 0.5f},
-    {0, 2, 1, MP_ArgKind::Colour, "Graupunkt Blau", 0.0f, 1.0f, 0.5f},
+    {0, 2, 1, MP_ArgKind::Colour, "Graupunkt Rot", 0.0f, 1.0f, 0.5f},
+    {0, 3, 1, MP_ArgKind::Colour, "Graupunkt Grün", 0.0f, 1.0f, 0.5f},
+    {0, 4, 1, MP_ArgKind::Colour, "Graupunkt Blau", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(1),
     MP_LayerOpacityArg(1),
     MP_AreasArg(2),

@@ -531,6 +531,11 @@ void AIHDRBlock(MP_Params* p) {
   p->p[3][0] = 0.5f;
 }
 
+void WhiteBalanceBlock(MP_Params* p) {  // a grey point off grey
+  p->p[0][2] = 0.6f, p->p[0][3] = 0.5f, p->p[0][4] = 0.4f;
+  Layer(p, 1, 0, 100);
+}
+
 // A block of its own (fill) only where the argument table's blocks cannot
 // give the case; the comment beside the entry says what the block does
 // besides setting rows: load a network, install textures, start from fresh
@@ -571,7 +576,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelVignette", nullptr, 5, 6},
     {"MP_calcPixelCenterLight", nullptr, 4, 5},
     {"MP_calcPixelpercentbwpoint", nullptr, 3, 4},
-    {"MP_calcPixelWhitebalance", nullptr, 1, 2},
+    {"MP_calcPixelWhitebalance", &WhiteBalanceBlock, 1, 2},  // the start grey point changes nothing
     {"MP_calcPixelAddGrain", nullptr, 3, 4, true},
     {"MP_calcPixelFractalGrain", nullptr, 4, 5, true},
     {"MP_calcPixelFractalHSVGrain", nullptr, 4, 5, true},

@@ -149,11 +149,11 @@ const std::set<std::string> kPlaceholderSliders = {
 
 // Where the definition file defines an operator, its controls and the
 // operator's argument table agree row by row: a slider is a one-cell
-// argument 0..1 with the slider's label, scale, unit and start value, a
-// point or a line are position cells with its start coordinates, a curve is
-// a curve row, a colour three colour cells, the combo the layer mode and
-// opacity, and the geometry the areas; the table declares no row the
-// definition lacks.
+// argument whose range holds 0..1, with the slider's label, scale, unit and
+// start value, a point or a line are position cells with its start
+// coordinates, a curve is a curve row, a colour three colour cells, the
+// combo the layer mode and opacity, and the geometry the areas; the table
+// declares no row the definition lacks.
 TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
   const SPPDefinitionFile file = ShippedFile();
   for (const SPPOperatorDefinition& def : file.operators) {
@@ -179,8 +179,8 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
           const MP_Arg* a = ArgAt(table, row, 0);
           ASSERT_NE(a, nullptr);
           EXPECT_EQ(a->cells, 1);
-          EXPECT_EQ(a->lo, 0.0f);
-          EXPECT_EQ(a->hi, 1.0f);
+          EXPECT_LE(a->lo, 0.0f);  // the slider's ends lie within; callers in the engine may pass more
+          EXPECT_GE(a->hi, 1.0f);
           EXPECT_TRUE(a->kind != MP_ArgKind::Curve && a->kind != MP_ArgKind::Areas &&
                       a->kind != MP_ArgKind::Position && a->kind != MP_ArgKind::Colour);
           if (kPlaceholderSliders.count(kernel)) break;
@@ -210,9 +210,9 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
         }
         case EPPControl::eColor:
           if (kPlaceholderSliders.count(kernel)) break;
-          expect(0, MP_ArgKind::Colour, c.fR);
-          expect(1, MP_ArgKind::Colour, c.fG);
-          expect(2, MP_ArgKind::Colour, c.fB);
+          expect(2, MP_ArgKind::Colour, c.fR);  // the picker's values 2, 3, 4
+          expect(3, MP_ArgKind::Colour, c.fG);
+          expect(4, MP_ArgKind::Colour, c.fB);
           break;
         case EPPControl::eCombo:
           expect(0, MP_ArgKind::Choice, 0.0f);
