@@ -132,20 +132,6 @@ QCheckBox* Check(QWidget* parent, QBoxLayout* row, const char* text, const char*
   return box;
 }
 
-GUI::CDoubleSpinBox* DoubleBox(QWidget* parent, QBoxLayout* row, int width, int decimals, double step,
-                               const char* tip) {
-  auto* box = new GUI::CDoubleSpinBox(parent);
-  box->setFixedSize(width, Sz(24, 32));
-  box->setDecimals(decimals);
-  box->setSingleStep(step);
-  box->setAccelerated(true);
-  box->setContextMenuPolicy(Qt::NoContextMenu);
-  box->setAlignment(Qt::AlignCenter);
-  if (tip) box->setToolTip(Tip(tip));
-  row->addWidget(box);
-  return box;
-}
-
 HDRSlider* Slider(QWidget* parent, QBoxLayout* row, const QString& title, const QString& left, const QString& right,
                   const QString& unit, int min, int max, int step, const char* grooves, int defaultValue,
                   const char* tip) {
@@ -778,107 +764,101 @@ void HDROptionsWindow::buildFileFormatPage() {
 void HDROptionsWindow::buildAutomaticsPage() {
   m_pAutomaticsPage = Page("properties_automatics");
   QWidget* page = m_pAutomaticsPage;
-  auto group = [&](const char* title, bool visible) {
+  const GUI::SControlLook look = OptionsLook();
+  const auto group = [&](const char* title, bool visible, const std::vector<Spec>& table) {
     QGroupBox* box = Group(page, title);
     box->setFixedWidth(Sz(689, 877));
     QVBoxLayout* column = GroupColumn(box);
     column->setSpacing(12);
     if (!visible) box->hide();
-    return std::pair{box, column};
+    GUI::BuildControls(box, column, table, look);
   };
-  auto [first, firstColumn] = group("Primäre Anzeige", false);
-  QHBoxLayout* row = Row(firstColumn);
-  Label(first, row, Tr("Erste Bildanzeige:"), 150);
-  m_pAutoFirstImageComboBox = Combo(first, row, Sz(200, 280), "Tooltip AutoFirstImage ComboBox");
-  m_pAutoFirstImageComboBox->addItem(Tr("HDR-Bild"));
-  m_pAutoFirstImageComboBox->addItem(Tr("Tonemapping/Post-Processing"));
-  connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-
-  auto [pp, ppColumn] = group("Post-Processing Automatik Groupbox", true);
-  m_pResetVirtualDetailCheckBox =
-      Check(pp, ppColumn, "VirtualDetail auf Standardwerte zurücksetzen", "tooltip VirtualDetail zurücksetzen");
-  auto [safe, safeColumn] = group("Sicherheitsabfragen", true);
-  m_pAutoSafeBoxCheckBox =
-      Check(safe, safeColumn, "Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox");
-  m_pAutoInfoBoxCheckBox =
-      Check(safe, safeColumn, "Informationsdialoge immer anzeigen", "Tooltip Informationsdialoge CheckBox");
-  m_pAutoRAWNeverSaveProfileCheckBox = Check(safe, safeColumn, "RAW Profile Never Save beim Schließen",
-                                             "Tooltip RAW Profile Never Save CheckBox");
-  auto [undo, undoColumn] = group("automatische Undo-Punkte", false);
-  m_pAutoUndoRAWCheckBox = Check(undo, undoColumn, "automatischen Undo-Punkt vor der RAW-Entwicklung",
-                                 "Tooltip AutoUndoRAW CheckBox");
-  m_pAutoUndoHDRpaintCheckBox = Check(undo, undoColumn, "automatischen Undo-Punkt vor dem HDR-Painter",
-                                      "Tooltip AutoUndoHDRpaint CheckBox");
-  m_pAutoUndoHDRpaintCheckBox->hide();
-  m_pAutoUndoStencilCheckBox = Check(undo, undoColumn, "automatischen Undo-Punkt vor der Sensorfehlerkorrektur",
-                                     "Tooltip AutoUndoStencil CheckBox");
-  m_pAutoUndoSelectivePaintCheckBox = Check(undo, undoColumn, "automatischen Undo-Punkt vor dem selektiven Zeichnen",
-                                            "Tooltip AutoUndoSelectivePaint CheckBox");
-  m_pAutoUndoSelectivePaintCheckBox->hide();
-  m_pAutoUndoColorModuleCheckBox = Check(undo, undoColumn, "automatischen Undo-Punkt vor dem Farbmodul",
-                                         "Tooltip AutoUndoColorModule CheckBox");
-  auto [prep, prepColumn] = group("Bildvorbereitung", true);
-  m_pAutoRawDevOnImportCheckBox =
-      Check(prep, prepColumn, "Bildvorbereitung bei Import anzeigen", "Tooltip BildvorbereitungImport CheckBox");
-  group("Bildspeicherung", false);
-  auto [batch, batchColumn] = group("Bilddatenbrowser / Stapelverarbeitung", true);
-  m_pBatchAutoLoadCheckBox =
-      Check(batch, batchColumn, "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten",
-            "Tooltip BatchAutoLoad CheckBox");
-  m_pBatchRecsursiveCheckBox =
-      Check(batch, batchColumn, "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
-            "Tooltip BatchRecursive CheckBox");
-  m_pBatchAutoAddExtensionCheckBox = Check(batch, batchColumn, "automatisch die Datenextension hinzufügen",
-                                           "Tooltip AutoAddExtension CheckBox");
-  auto [video, videoColumn] = group("Video Einstellungen", false);
-  m_pVideoSettingsResetCheckBox = Check(video, videoColumn, "Video-Einstellungen mit neuem Video zurücksetzen",
-                                        "Tooltip VideoSettingsReset CheckBox");
-  m_pVideoTimelineReducedCheckBox =
-      Check(video, videoColumn, "Video Timline reduced", "Tooltip TimelineReduced CheckBox");
-  for (QCheckBox* c : page->findChildren<QCheckBox*>())
-    connect(c, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  const auto check = [this](const char* text, const char* tip, QCheckBox** member, unsigned flags = 0) {
+    return CheckSpec(text, tip, member, {Changed(this, &QCheckBox::toggled)}, flags);
+  };
+  group("Primäre Anzeige", false,
+        {GUI::RowSpec(), LabelSpec("Erste Bildanzeige:", 150),
+         {.eKind = EControl::eComboBox, .pszTip = "Tooltip AutoFirstImage ComboBox", .iWidth = Sz(200, 280),
+          .vItems = {{"HDR-Bild"}, {"Tonemapping/Post-Processing"}}, .target = &m_pAutoFirstImageComboBox,
+          .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}});
+  group("Post-Processing Automatik Groupbox", true,
+        {check("VirtualDetail auf Standardwerte zurücksetzen", "tooltip VirtualDetail zurücksetzen",
+               &m_pResetVirtualDetailCheckBox)});
+  group("Sicherheitsabfragen", true,
+        {check("Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox", &m_pAutoSafeBoxCheckBox),
+         check("Informationsdialoge immer anzeigen", "Tooltip Informationsdialoge CheckBox", &m_pAutoInfoBoxCheckBox),
+         check("RAW Profile Never Save beim Schließen", "Tooltip RAW Profile Never Save CheckBox",
+               &m_pAutoRAWNeverSaveProfileCheckBox)});
+  group("automatische Undo-Punkte", false,
+        {check("automatischen Undo-Punkt vor der RAW-Entwicklung", "Tooltip AutoUndoRAW CheckBox",
+               &m_pAutoUndoRAWCheckBox),
+         check("automatischen Undo-Punkt vor dem HDR-Painter", "Tooltip AutoUndoHDRpaint CheckBox",
+               &m_pAutoUndoHDRpaintCheckBox, GUI::eCONTROL_HIDDEN),
+         check("automatischen Undo-Punkt vor der Sensorfehlerkorrektur", "Tooltip AutoUndoStencil CheckBox",
+               &m_pAutoUndoStencilCheckBox),
+         check("automatischen Undo-Punkt vor dem selektiven Zeichnen", "Tooltip AutoUndoSelectivePaint CheckBox",
+               &m_pAutoUndoSelectivePaintCheckBox, GUI::eCONTROL_HIDDEN),
+         check("automatischen Undo-Punkt vor dem Farbmodul", "Tooltip AutoUndoColorModule CheckBox",
+               &m_pAutoUndoColorModuleCheckBox)});
+  group("Bildvorbereitung", true,
+        {check("Bildvorbereitung bei Import anzeigen", "Tooltip BildvorbereitungImport CheckBox",
+               &m_pAutoRawDevOnImportCheckBox)});
+  group("Bildspeicherung", false, {});
+  group("Bilddatenbrowser / Stapelverarbeitung", true,
+        {check("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten",
+               "Tooltip BatchAutoLoad CheckBox", &m_pBatchAutoLoadCheckBox),
+         check("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
+               "Tooltip BatchRecursive CheckBox", &m_pBatchRecsursiveCheckBox),
+         check("automatisch die Datenextension hinzufügen", "Tooltip AutoAddExtension CheckBox",
+               &m_pBatchAutoAddExtensionCheckBox)});
+  group("Video Einstellungen", false,
+        {check("Video-Einstellungen mit neuem Video zurücksetzen", "Tooltip VideoSettingsReset CheckBox",
+               &m_pVideoSettingsResetCheckBox),
+         check("Video Timline reduced", "Tooltip TimelineReduced CheckBox", &m_pVideoTimelineReducedCheckBox)});
 }
 
 void HDROptionsWindow::buildInterfacePage() {
   m_pInterfacePage = Page("properties_automatics");
-  QWidget* page = m_pInterfacePage;
-  QGroupBox* box = Group(page, "Interface Updates");
+  QGroupBox* box = Group(m_pInterfacePage, "Interface Updates");
   box->setFixedWidth(Sz(689, 877));
-  QVBoxLayout* column = GroupColumn(box);
-  QHBoxLayout* row = Row(column);
-  const char* names[4][2] = {{"Echtzeit", "Tooltip ActualizeRate1 Echtzeit"},
-                             {"Haeufig", "Tooltip ActualizeRate2 Haeufig"},
-                             {"Selten", "Tooltip ActualizeRate3 Schnell"},
-                             {"Performance", "Tooltip ActualizeRate4 Performance"}};
-  for (int i = 0; i < 4; ++i) {
-    m_pActualizeRateButton[i] = new QPushButton(Tr(names[i][0]), box);
-    m_pActualizeRateButton[i]->setFixedSize(Sz(110, 150), Sz(24, 32));
-    m_pActualizeRateButton[i]->setToolTip(Tip(names[i][1]));
-    m_pActualizeRateButton[i]->setAutoDefault(false);
-    row->addWidget(m_pActualizeRateButton[i]);
-    connect(m_pActualizeRateButton[i], &QPushButton::clicked, this, &HDROptionsWindow::actualizeRateClicked);
-  }
-  auto refresh = [&](const char* label, const char* tip, bool visible) {
-    QHBoxLayout* r = Row(column);
-    QLabel* l = Label(box, r, Tr(label), Sz(338, 468));
-    GUI::CDoubleSpinBox* b = DoubleBox(box, r, Sz(120, 150), 0, 50, tip);
-    b->setRange(50, 10000);
-    b->setSuffix(QStringLiteral(" ") + Tr("ms"));
-    b->setAlignment(Qt::AlignRight);
-    connect(b, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
-    if (!visible) {
-      l->hide();
-      b->hide();
-    }
-    return b;
+  const auto refresh = [this](const char* label, const char* tip, bool visible, GUI::CDoubleSpinBox** member) {
+    const unsigned hidden = visible ? 0u : unsigned(GUI::eCONTROL_HIDDEN);
+    return std::vector<Spec>{
+        GUI::RowSpec(),
+        {.eKind = EControl::eLabel, .pszText = label, .iWidth = Sz(338, 468), .uFlags = hidden},
+        {.eKind = EControl::eDoubleSpinBox, .pszTip = tip, .dMin = 50, .dMax = 10000, .dStep = 50, .iDecimals = 0,
+         .iWidth = Sz(120, 150), .uFlags = hidden, .target = member,
+         .vHooks = {[](QWidget* w) {
+                      auto* b = static_cast<QDoubleSpinBox*>(w);
+                      b->setSuffix(QStringLiteral(" ") + Tr("ms"));
+                      b->setAlignment(Qt::AlignRight);
+                    },
+                    Changed(this, &QDoubleSpinBox::valueChanged)}},
+        GUI::EndRowSpec()};
   };
-  m_pActualizeMainImageBox = refresh("RefreshRate MainImage", "Tooltip ActualizeMainImageBox", true);
-  m_pActualizeProgressBarBox = refresh("RefreshRate ProgressBar", "Tooltip ActualizeProgressBarBox", true);
-  m_pActualizePSFDisplayBox = refresh("RefreshRate PSFFunction", "Tooltip ActualizePSFDisplayBox", false);
-  m_pActualizeFocusPeakingBox = refresh("RefreshRate FocusPeaking", "Tooltip ActualizeFocusPeakingBox", false);
-  column->addSpacing(10);
-  m_pActualizeFPSCheckBox = Check(box, column, "Bildnummer und FPS anzeigen", "Tooltip ActualizeFPS CheckBox");
-  connect(m_pActualizeFPSCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+  std::vector<Spec> table = {
+      GUI::RowSpec(),
+      {.eKind = EControl::eButtonRow, .iWidth = Sz(110, 150), .iHeight = Sz(24, 32),
+       .uFlags = GUI::eCONTROL_NO_AUTO_DEFAULT,
+       .vItems = {{"Echtzeit", {}, false, "Tooltip ActualizeRate1 Echtzeit"},
+                  {"Haeufig", {}, false, "Tooltip ActualizeRate2 Haeufig"},
+                  {"Selten", {}, false, "Tooltip ActualizeRate3 Schnell"},
+                  {"Performance", {}, false, "Tooltip ActualizeRate4 Performance"}},
+       .target = &m_pActualizeRateButton,
+       .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::actualizeRateClicked)}},
+      GUI::EndRowSpec()};
+  for (auto&& rows : {refresh("RefreshRate MainImage", "Tooltip ActualizeMainImageBox", true, &m_pActualizeMainImageBox),
+                      refresh("RefreshRate ProgressBar", "Tooltip ActualizeProgressBarBox", true,
+                              &m_pActualizeProgressBarBox),
+                      refresh("RefreshRate PSFFunction", "Tooltip ActualizePSFDisplayBox", false,
+                              &m_pActualizePSFDisplayBox),
+                      refresh("RefreshRate FocusPeaking", "Tooltip ActualizeFocusPeakingBox", false,
+                              &m_pActualizeFocusPeakingBox)})
+    table.insert(table.end(), rows.begin(), rows.end());
+  table.push_back(GUI::SpacingSpec(10));
+  table.push_back(CheckSpec("Bildnummer und FPS anzeigen", "Tooltip ActualizeFPS CheckBox", &m_pActualizeFPSCheckBox,
+                            {Changed(this, &QCheckBox::toggled)}));
+  GUI::BuildControls(box, GroupColumn(box), table, OptionsLook());
 }
 
 // --- settings life cycle ------------------------------------------------------------
