@@ -54,6 +54,7 @@
 #include "exposure/exposure_services.h"
 #include "image/image_stats.h"
 #include "series/exposure_series.h"
+#include "services/app_services.h"
 #include "startup/engine_startup.h"
 
 namespace {
@@ -555,7 +556,7 @@ void BM_Ours(benchmark::State& state) {
   state.SetLabel(set.name);
   BenchHost host;
   host.options.alignmentQuality = set.quality;
-  InstallExposureHost(&host);
+  AppServices().pExposureHost = &host;
   Series();
   MeasuredPoints();
   double ms = 0;
@@ -567,7 +568,7 @@ void BM_Ours(benchmark::State& state) {
       made[i] = MakeExposure(Series()[size_t(i)]);
       if (!made[i]) {
         state.SkipWithError("out of memory");
-        InstallExposureHost(nullptr);
+        AppServices().pExposureHost = nullptr;
         return;
       }
       series.AppendExposure(made[i]);
@@ -588,7 +589,7 @@ void BM_Ours(benchmark::State& state) {
     }
     for (int i = 1; i < 3; ++i) aligned[i] = Luminance(made[i]->m_pRGB48, 3);
   }
-  InstallExposureHost(nullptr);
+  AppServices().pExposureHost = nullptr;
   if (aligned[1].empty()) return;
   Record(state, set.name, ms / double(state.iterations()), aligned[1], aligned[2]);
 }

@@ -23,6 +23,7 @@
 #include "files/result_writer.h"
 #include "mainwindow/progress_link.h"
 #include "progress/progress_scope.h"
+#include "services/app_services.h"
 #include "startup/engine_startup.h"
 #include "windows/progress_window.h"
 
@@ -31,14 +32,14 @@ namespace {
 constexpr int kReports = 10000;
 
 void Reports(benchmark::State& state, bool window) {
-  SetProgressWindowFactory(window ? &HDRProgressWindow::create : nullptr);
+  AppServices().progressWindowFactory = window ? &HDRProgressWindow::create : nullptr;
   for (auto _ : state) {
     HDRProgressThread scope(1, 0);
     ProgressAddStep(1);
     for (int i = 0; i < kReports; ++i) ProgressSetValue(1, float(i) / float(kReports));
     if (window && !scope.window()) state.SkipWithError("no window");
   }
-  SetProgressWindowFactory(nullptr);
+  AppServices().progressWindowFactory = nullptr;
 }
 
 void BM_ProgressReports_NoWindow(benchmark::State& state) { Reports(state, false); }
@@ -49,13 +50,13 @@ BENCHMARK(BM_ProgressReports_WindowShown)->Unit(benchmark::kMillisecond)->Iterat
 // The fixed part: a scope opened with its window shown at once, one report,
 // closed (the window deleted).
 void BM_ProgressScopeWithWindowOpenReportClose(benchmark::State& state) {
-  SetProgressWindowFactory(&HDRProgressWindow::create);
+  AppServices().progressWindowFactory = &HDRProgressWindow::create;
   for (auto _ : state) {
     HDRProgressThread scope(1, 0);
     ProgressAddStep(4);
     ProgressSetValue(4, 0.5f);
   }
-  SetProgressWindowFactory(nullptr);
+  AppServices().progressWindowFactory = nullptr;
 }
 BENCHMARK(BM_ProgressScopeWithWindowOpenReportClose)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -95,7 +96,7 @@ double Median(std::vector<double> v) {
 
 // Alternating saves; the reported time is the pair's.
 void BM_WriterTiff24MP_WithoutAndWithProgress(benchmark::State& state) {
-  SetProgressWindowFactory(&HDRProgressWindow::create);
+  AppServices().progressWindowFactory = &HDRProgressWindow::create;
   std::vector<double> without, with;
   int percent = 0;
   Save(false, nullptr);  // the picture built and the file system warm
@@ -112,7 +113,7 @@ void BM_WriterTiff24MP_WithoutAndWithProgress(benchmark::State& state) {
       break;
     }
   }
-  SetProgressWindowFactory(nullptr);
+  AppServices().progressWindowFactory = nullptr;
   const double a = Median(without), b = Median(with);
   state.counters["ms_without"] = a;
   state.counters["ms_with"] = b;

@@ -22,6 +22,7 @@
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
+#include "services/app_services.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ BENCHMARK(BM_DarktableCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 int main(int argc, char** argv) {
   // Profiles are read from the home folder: a throw-away one.
   qputenv("HOME", Home().path().toLocal8Bit());
-  InstallExposureHost(&Host());
+  AppServices().pExposureHost = &Host();
   bench::PrintLoadAverage();
   return bench::MainWithEngine(argc, argv);
 }

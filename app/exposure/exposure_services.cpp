@@ -3,18 +3,16 @@
 #include <QCoreApplication>
 
 #include "progress/progress.h"
+#include "services/app_services.h"
 
 namespace {
-IExposureHost g_defaultHost;
-IExposureHost* g_pHost = nullptr;
 bool g_bPreviewMode = false;
 bool g_bRealTimeMode = false;
 }  // namespace
 
 IExposureHost::~IExposureHost() = default;
 
-IExposureHost& ExposureHost() { return g_pHost ? *g_pHost : g_defaultHost; }
-void InstallExposureHost(IExposureHost* host) { g_pHost = host; }
+IExposureHost& ExposureHost() { return AppServices().exposureHost(); }
 
 bool ExposurePreviewMode() { return g_bPreviewMode; }
 void SetExposurePreviewMode(bool on) { g_bPreviewMode = on; }

@@ -91,9 +91,8 @@ class IExposureHost {
   virtual void reportLargestImageLoaded(int64_t pixels) {}
 };
 
-// The host installed by the composition root (null: the fresh-program one).
+// The installed context's host (AppServices().exposureHost()).
 IExposureHost& ExposureHost();
-void InstallExposureHost(IExposureHost* host);
 
 // The runtime preview-mode and real-time flags: while the preview mode is on,
 // exposure, series and display code works on the preview buffers.

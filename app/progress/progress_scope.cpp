@@ -10,17 +10,15 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
+#include "services/app_services.h"
 
 namespace {
-ProgressWindowFactory g_progressWindowFactory = nullptr;
 double g_dLastProgressRepaint = 0.0;
 // The thread re-checks its flags at least this often while the window shows.
 constexpr std::chrono::milliseconds kWaitSlice{250};
 }  // namespace
 
 IProgressWindow::~IProgressWindow() = default;
-
-void SetProgressWindowFactory(ProgressWindowFactory factory) { g_progressWindowFactory = factory; }
 
 HDRProgressThread::HDRProgressThread(int expectedSteps, unsigned delayMs) {
   if (!ProgressGateOpen()) return;
@@ -39,8 +37,9 @@ void HDRProgressThread::createWindow(int expectedSteps, const QString& title, un
   qRegisterMetaType<f32>("f32");
   // A window is a widget of the GUI thread; a scope opened elsewhere shows none.
   QCoreApplication* app = QCoreApplication::instance();
-  if (g_progressWindowFactory && app && QThread::currentThread() == app->thread()) {
-    m_pWindow = g_progressWindowFactory(title);
+  const ProgressWindowFactory factory = AppServices().progressWindowFactory;
+  if (factory && app && QThread::currentThread() == app->thread()) {
+    m_pWindow = factory(title);
     if (m_pWindow) m_pWindow->attach(this);
   }
   if (m_iDelayMs == 0) {

@@ -6,8 +6,9 @@
 // error-level message arrived, keeps its closing waiting until the user
 // presses "Continue".
 //
-// The window comes from the factory the GUI installs; without one (tests,
-// tools) a scope works the same and shows nothing.
+// The window comes from the factory in the app services
+// (SAppServices::progressWindowFactory); without one (tests, tools) a scope
+// works the same and shows nothing.
 
 #include <QThread>
 
@@ -33,10 +34,6 @@ class IProgressWindow {
   // The window as the receiver of the queued signals.
   virtual QObject* object() = 0;
 };
-
-// Creates a hidden window with the base title; null: no window.
-using ProgressWindowFactory = IProgressWindow* (*)(const QString& title);
-void SetProgressWindowFactory(ProgressWindowFactory factory);
 
 class HDRProgressThread : public QThread, public IProgressScope {
   Q_OBJECT

@@ -14,8 +14,8 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "exposure/exposure_services.h"
+#include "services/app_services.h"
 
-CExposureSeries* g_pCurrentExposureSeries = nullptr;
 
 namespace {
 const char* const kFull = "Die maximale Anzahl ladbarer Bilddateien ist erreicht.";
@@ -62,7 +62,7 @@ bool SExposureSeriesState::IsEqual(const CExposureSeries* series) const {
 
 CExposureSeries::CExposureSeries() {
   m_vExposures.reserve(1);
-  g_pCurrentExposureSeries = this;
+  AppServices().pNewestExposureSeries = this;
 }
 
 CExposureSeries::~CExposureSeries() {
@@ -70,7 +70,7 @@ CExposureSeries::~CExposureSeries() {
   m_vExposures.clear();
   std::free(m_pDepthMap);
   std::free(m_pMemoryReserve);
-  if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
+  if (AppServices().pNewestExposureSeries == this) AppServices().pNewestExposureSeries = nullptr;
 }
 
 bool CExposureSeries::AcquireMemoryReserve() {
@@ -383,8 +383,8 @@ QString CExposureSeries::BuildCameraName(bool withISO) const {
 
 QString CExposureSeries::GetCameraName(bool filter) {
   QString result;
-  if (g_pCurrentExposureSeries && !MP_UI_GetBatchMode())
-    result = g_pCurrentExposureSeries->BuildCameraName(true);
+  const CExposureSeries* newest = AppServices().pNewestExposureSeries;
+  if (newest && !MP_UI_GetBatchMode()) result = newest->BuildCameraName(true);
   if (result.isEmpty()) return QStringLiteral("Unknown");
   if (filter) {
     static const QString allowed = QStringLiteral(

@@ -125,6 +125,8 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   float MatchScore(const CExposure* candidate) const;
   void SortByLuminance();
   QString BuildCameraName(bool withISO) const;
+  // The camera of the newest series still alive (SAppServices), "Unknown"
+  // when none or in batch mode; `filter` keeps only name-safe characters.
   static QString GetCameraName(bool filter);
 
   // --- The post-processing pipeline's view
@@ -179,8 +181,5 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   void Transform(int job, bool swapSizes, const char* logName);
   void SetGlobalWeightsCongruence(bool withLuminance);
 };
-
-// The most recently constructed series still alive (null when none).
-extern CExposureSeries* g_pCurrentExposureSeries;
 
 inline constexpr uint64_t SERIES_MEMORY_RESERVE_BYTES = 168000000;

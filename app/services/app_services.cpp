@@ -1,10 +1,13 @@
 #include "services/app_services.h"
 
+#include "exposure/exposure_services.h"
+
 namespace {
 IPostProcessingDockState g_defaultDock;
 IPostProcessingMainWindow g_defaultMainWindow;
 IPostProcessingOptions g_defaultOptions;
 IPPKernelRunner g_defaultRunner;
+IExposureHost g_defaultExposureHost;
 
 SAppServices g_freshProgram;
 SAppServices* g_pInstalled = nullptr;
@@ -18,6 +21,9 @@ IPostProcessingMainWindow& SAppServices::mainWindow() const {
 }
 IPostProcessingOptions& SAppServices::options() const { return pOptions ? *pOptions : g_defaultOptions; }
 IPPKernelRunner& SAppServices::kernelRunner() const { return pKernelRunner ? *pKernelRunner : g_defaultRunner; }
+IExposureHost& SAppServices::exposureHost() const {
+  return pExposureHost ? *pExposureHost : g_defaultExposureHost;
+}
 
 SAppServices& AppServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
 void InstallAppServices(SAppServices* services) { g_pInstalled = services; }

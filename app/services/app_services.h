@@ -1,16 +1,26 @@
 #pragma once
 // The services the app layer reads from the windows above it: the
 // post-processing dock's controls, the main window, the options window, the
-// current image series, the active progress scope and the kernel runner.
+// current image series, the active progress scope, the kernel runner, the
+// windows' side of the exposures and the maker of progress windows.
 //
 // One context for the layer. The composition root creates it, fills in the
 // owners it has built and installs it once; tests build their own with fakes
 // (CScopedAppServices). A service left null reads as on a freshly started
 // program: the default dock, main window and options, no series, no
-// progress scope, the OpenCL manager's kernel runner.
+// progress scope, the OpenCL manager's kernel runner, the RAW import
+// defaults for the exposures and no progress window.
 
 #include "postprocessing/pp_services.h"
 #include "progress/progress.h"
+
+class CExposureSeries;
+class IExposureHost;
+class IProgressWindow;
+class QString;
+
+// Creates a hidden progress window with the base title; null: no window.
+using ProgressWindowFactory = IProgressWindow* (*)(const QString& title);
 
 struct SAppServices {
   IPostProcessingDockState* pPostProcessingDock = nullptr;
@@ -19,12 +29,19 @@ struct SAppServices {
   IPostProcessingSeries* pSeries = nullptr;    // the program's current series
   IProgressScope* pProgressScope = nullptr;    // the active scope (one at a time)
   IPPKernelRunner* pKernelRunner = nullptr;    // every operator call of the pipeline
+  IExposureHost* pExposureHost = nullptr;      // what exposures and the series read of the windows
+  // The progress scopes' windows (null: a scope shows nothing).
+  ProgressWindowFactory progressWindowFactory = nullptr;
+  // The most recently constructed exposure series still alive: the one
+  // being loaded, whose camera names the RAW profiles (kept by the series).
+  CExposureSeries* pNewestExposureSeries = nullptr;
 
   // The owner, or the fresh-program default.
   IPostProcessingDockState& postProcessingDock() const;
   IPostProcessingMainWindow& mainWindow() const;
   IPostProcessingOptions& options() const;
   IPPKernelRunner& kernelRunner() const;
+  IExposureHost& exposureHost() const;
 };
 
 // The installed context; a fresh-program context until one is installed.

@@ -27,16 +27,16 @@ class CEngineForwardLink final : public IEngineLink {
 
 CEngineForwardLink g_engineLink;
 CDialogPrompt g_dialogPrompt;
-const SGuiServices g_freshProgram;
-const SGuiServices* g_pInstalled = nullptr;
+SGuiServices g_freshProgram;
+SGuiServices* g_pInstalled = nullptr;
 
 }  // namespace
 
 IEngineLink& SGuiServices::engine() const { return pEngine ? *pEngine : g_engineLink; }
 IPrompt& SGuiServices::prompt() const { return pPrompt ? *pPrompt : g_dialogPrompt; }
 
-const SGuiServices& GuiServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
-void InstallGuiServices(const SGuiServices* services) { g_pInstalled = services; }
+SGuiServices& GuiServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
+void InstallGuiServices(SGuiServices* services) { g_pInstalled = services; }
 
 CScopedGuiServices::CScopedGuiServices() : services(GuiServices()), m_pPrevious(g_pInstalled) {
   g_pInstalled = &services;

@@ -1,15 +1,17 @@
 #pragma once
 // The services the widget kit and the windows built on it read from outside:
 // the engine's interface cells, the main window, the information dock, the
-// options window and the prompt that asks the user.
+// options window, the prompt that asks the user and the log the main window
+// writes to.
 //
 // One context for the layer. The composition root creates it, fills in the
 // owners it has built and installs it once; each window it builds later gets
-// what it needs from there. Tests build their own (CScopedGuiServices). A
+// what it needs from there, and a window that is a service itself (the main
+// window) fills in its members while it lives. Tests build their own (CScopedGuiServices). A
 // service left null reads as on a freshly started program: the engine
 // itself, no main window and no information dock (nothing is centred, the
 // information panel stays empty), every query and notice shown, and the
-// program's own dialogs.
+// program's own dialogs, the log on standard output.
 
 #include <QString>
 
@@ -75,12 +77,20 @@ class IOptionsLink {
   virtual bool isInformationChecked() const = 0;
 };
 
+// Takes the main window's log lines (start-up steps, downloads, add-ons).
+class ILogSink {
+ public:
+  virtual ~ILogSink() = default;
+  virtual void logLine(const QString& line) = 0;
+};
+
 struct SGuiServices {
   IEngineLink* pEngine = nullptr;
   IMainWindowLink* pMainWindow = nullptr;
   IInfoDockLink* pInfoDock = nullptr;
   IOptionsLink* pOptions = nullptr;
   IPrompt* pPrompt = nullptr;
+  ILogSink* pLog = nullptr;
 
   // The owner, or the fresh-program default.
   IEngineLink& engine() const;
@@ -88,9 +98,9 @@ struct SGuiServices {
 };
 
 // The installed context; a fresh-program context until one is installed.
-const SGuiServices& GuiServices();
+SGuiServices& GuiServices();
 // Installs a context the caller keeps alive (null: the fresh-program one).
-void InstallGuiServices(const SGuiServices* services);
+void InstallGuiServices(SGuiServices* services);
 
 // Installs a copy of the context in use for its lifetime, to be changed by
 // the owner (a test's fakes), and puts the previous context back after.
@@ -104,7 +114,7 @@ class CScopedGuiServices {
   SGuiServices services;
 
  private:
-  const SGuiServices* m_pPrevious;
+  SGuiServices* m_pPrevious;
 };
 
 }  // namespace GUI

@@ -373,7 +373,7 @@ void HDRExposureDockWidget::GetAnalyseExposureValues(float* a, float* b, float* 
 
 void HDRExposureDockWidget::comboBoxIndexChanged(int index) {
   ISeriesLink* link = m_series ? m_series() : nullptr;
-  if (!g_pCurrentExposureSeries || !link || link->exposureCount() < 1) return;
+  if (!link || link->exposureCount() < 1) return;
   CExposureSeries& series = link->exposureSeries();
   series.CalcGlobalHDRWeights(index);
   CExposure* first = series.GetExposure(0);

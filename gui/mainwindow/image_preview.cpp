@@ -22,7 +22,6 @@
 #include "mainwindow/preview_loupe.h"
 #include "series/series_display.h"
 
-HDRImagePreview* g_pImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewLabel = nullptr;
 
 IPreviewOwner::~IPreviewOwner() = default;
@@ -260,7 +259,6 @@ GUI::CPushButton* HDRImagePreview::makeButton(QToolBar* bar, const char* icon, c
 HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar* toolBar,
                                  QToolBar* secondToolBar)
     : QWidget(parent), m_pOwner(owner), m_pToolBar(toolBar) {
-  g_pImagePreview = this;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 4, 2, 2);
   layout->setSpacing(4);
@@ -410,7 +408,6 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar
 }
 
 HDRImagePreview::~HDRImagePreview() {
-  if (g_pImagePreview == this) g_pImagePreview = nullptr;
   if (g_pPreviewLabel == m_pPreviewLabel) g_pPreviewLabel = nullptr;
 }
 

@@ -186,6 +186,5 @@ class HDRImagePreview : public QWidget {
   QToolBar* m_pToolBar;
 };
 
-// The one preview and its label (null before the preview exists).
-extern HDRImagePreview* g_pImagePreview;
+// The one preview's label (null before the preview exists).
 extern _QPreviewLabel* g_pPreviewLabel;

@@ -44,15 +44,9 @@
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 
-HDRMainWindow* g_pMainWindow = nullptr;
 uint32_t HDRMainWindow::g_iPostProcessingNesting = 0;
 
 namespace {
-
-std::function<void(const QString&)>& LogSink() {
-  static std::function<void(const QString&)> sink;
-  return sink;
-}
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
@@ -60,11 +54,9 @@ unsigned CurrentUtcTime() { return unsigned(QDateTime::currentSecsSinceEpoch());
 
 }  // namespace
 
-void SetMainWindowLogSink(std::function<void(const QString&)> sink) { LogSink() = std::move(sink); }
-
 void MainWindowLog(const QString& line) {
-  if (LogSink()) {
-    LogSink()(line);
+  if (GUI::ILogSink* sink = GUI::GuiServices().pLog) {
+    sink->logLine(line);
     return;
   }
   std::fputs(line.toLocal8Bit().constData(), stdout);
@@ -98,7 +90,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_bCenterPreviewPending = true;
   m_bExampleProjectLoaded = false;
   const double initTicks = MP_GetTicks();
-  g_pMainWindow = this;
   m_pProgress = m_pChildren->createProgress();
   createProjectController();
   createHistoryController();
@@ -108,15 +99,14 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
 
   // The window is the services' main window from here on.
-  m_pPreviousGuiServices = &GUI::GuiServices();
-  m_guiServices = GUI::GuiServices();
-  m_guiServices.pMainWindow = this;
-  GUI::InstallGuiServices(&m_guiServices);
+  m_pGuiServices = &GUI::GuiServices();
+  m_previousGuiServices = *m_pGuiServices;
+  m_pGuiServices->pMainWindow = this;
   m_pPreviousMainWindow = AppServices().pMainWindow;
   m_pPreviousSeries = AppServices().pSeries;
   AppServices().pMainWindow = this;
-  m_pExport = std::make_unique<CExportController>(*this, m_guiServices);
-  m_pOpen = std::make_unique<COpenController>(*this, m_guiServices);
+  m_pExport = std::make_unique<CExportController>(*this, *m_pGuiServices);
+  m_pOpen = std::make_unique<COpenController>(*this, *m_pGuiServices);
 
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
@@ -146,7 +136,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   });
   timed("createOptionsWindow", [this] {
     m_pOptionsWindow = m_pChildren->createOptionsWindow(this);
-    m_guiServices.pOptions = m_pOptionsWindow;
+    m_pGuiServices->pOptions = m_pOptionsWindow;
     AppServices().pOptions = m_pOptionsWindow;
   });
   timed("createToolBars", [this] {
@@ -292,7 +282,7 @@ void HDRMainWindow::createDocks() {
     m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    m_guiServices.pInfoDock = m_pInfoDockWidget;
+    m_pGuiServices->pInfoDock = m_pInfoDockWidget;
   });
   timed("createInfoDockStart", [this] {
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
@@ -412,8 +402,10 @@ HDRMainWindow::~HDRMainWindow() {
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
   if (AppServices().pOptions == m_pOptionsWindow) AppServices().pOptions = nullptr;
-  if (&GUI::GuiServices() == &m_guiServices) GUI::InstallGuiServices(m_pPreviousGuiServices);
-  if (g_pMainWindow == this) g_pMainWindow = nullptr;
+  GUI::SGuiServices& gui = *m_pGuiServices;
+  if (gui.pMainWindow == this) gui.pMainWindow = m_previousGuiServices.pMainWindow;
+  if (gui.pOptions == m_pOptionsWindow) gui.pOptions = m_previousGuiServices.pOptions;
+  if (gui.pInfoDock == m_pInfoDockWidget) gui.pInfoDock = m_previousGuiServices.pInfoDock;
 }
 
 // --- Prompts ---------------------------------------------------------------------------

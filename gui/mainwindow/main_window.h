@@ -90,9 +90,8 @@ class CComboBox;
 class CPushButton;
 }
 
-// Every line the window writes to the log goes here (standard output unless
-// a test installs its own sink).
-void SetMainWindowLogSink(std::function<void(const QString&)> sink);
+// Every line the window writes to the log goes here: to the GUI services'
+// log sink, standard output without one.
 void MainWindowLog(const QString& line);
 
 class HDRMainWindow : public QMainWindow,
@@ -770,8 +769,9 @@ class HDRMainWindow : public QMainWindow,
   std::unique_ptr<IDownloads> m_pDownloads;
   std::unique_ptr<SRuntimeSettings> m_pRuntime;
   SHideInterfaceState m_hideState;
-  GUI::SGuiServices m_guiServices;
-  const GUI::SGuiServices* m_pPreviousGuiServices = nullptr;
+  // The installed GUI context the window fills in, and the members it held before.
+  GUI::SGuiServices* m_pGuiServices = nullptr;
+  GUI::SGuiServices m_previousGuiServices;
   IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
   IPostProcessingSeries* m_pPreviousSeries = nullptr;
   // A post-processing update asked for while a chain was running; it runs
@@ -779,6 +779,3 @@ class HDRMainWindow : public QMainWindow,
   bool m_bPostProcessingUpdatePending = false;
   void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
 };
-
-// The one main window (null before it exists and after it is destroyed).
-extern HDRMainWindow* g_pMainWindow;

@@ -243,7 +243,7 @@ class CWindowProjectHost : public IProjectHost {
 
 void HDRMainWindow::createProjectController() {
   m_pProjectHost = std::make_unique<CWindowProjectHost>(*this);
-  m_pProject = std::make_unique<CProjectController>(AppServices(), m_guiServices, *m_pProjectHost);
+  m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *m_pProjectHost);
 }
 
 const QString& HDRMainWindow::projectPath() const { return m_pProject->projectPath(); }

@@ -42,7 +42,7 @@ class CWindowHistoryHost : public IHistoryHost {
 
 void HDRMainWindow::createHistoryController() {
   m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this);
-  m_pHistory = std::make_unique<CHistoryController>(AppServices(), m_guiServices, *m_pHistoryHost, *m_pProject);
+  m_pHistory = std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *m_pHistoryHost, *m_pProject);
 }
 
 namespace {

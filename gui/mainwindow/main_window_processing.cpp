@@ -839,9 +839,9 @@ namespace {
 
 class CWindowExposureHost : public IExposureHost {
  public:
-  explicit CWindowExposureHost(HDRMainWindow& window) : m_window(window) { InstallExposureHost(this); }
+  explicit CWindowExposureHost(HDRMainWindow& window) : m_window(window) { AppServices().pExposureHost = this; }
   ~CWindowExposureHost() override {
-    if (&ExposureHost() == this) InstallExposureHost(nullptr);
+    if (AppServices().pExposureHost == this) AppServices().pExposureHost = nullptr;
   }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
     return m_window.m_pRAWDevelopmentWindow ? m_window.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();

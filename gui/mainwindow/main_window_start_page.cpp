@@ -46,7 +46,7 @@ class CWindowStartPageHost : public IStartPageHost {
 
 void HDRMainWindow::createStartPageController() {
   m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this);
-  m_pStartPage = std::make_unique<CStartPageController>(AppServices(), m_guiServices, *m_pStartPageHost);
+  m_pStartPage = std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *m_pStartPageHost);
 }
 
 const QString& HDRMainWindow::startPageHtml() const { return m_pStartPage->startPageHtml(); }

@@ -66,7 +66,7 @@ class CWindowUndoHost : public IUndoHost {
 
 void HDRMainWindow::createUndoController() {
   m_pUndoHost = std::make_unique<CWindowUndoHost>(*this);
-  m_pUndo = std::make_unique<CUndoController>(AppServices(), m_guiServices, *m_pUndoHost, *m_pProject);
+  m_pUndo = std::make_unique<CUndoController>(AppServices(), GUI::GuiServices(), *m_pUndoHost, *m_pProject);
 }
 
 void HDRMainWindow::connectUndoActions() {

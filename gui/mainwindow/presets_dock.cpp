@@ -26,8 +26,6 @@
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
 
-HDRPresetsDockWidget* g_pPresetsDock = nullptr;
-
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetsDockWidget", key); }
@@ -173,7 +171,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
   // The main window connects both updatePostProcessing forms itself.
   connect(&m_previewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
   TimingLine(mark, " ms - Connect");
-  g_pPresetsDock = this;
   TimingLine(mark, " ms - FillFilterTagComboBoxFromPresets");
   for (HDRPresetGroupBox* tile : m_pPresetGroupBoxes) tile->setSelected(false);
   TimingLine(mark, " ms - resetLabelHighlights");
@@ -192,7 +189,6 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget() {
   }
   m_pPresetGroupBoxes.clear();
   CPostProcessing::FreeImageBuffers();
-  if (g_pPresetsDock == this) g_pPresetsDock = nullptr;
   std::cout << "~HDRPresetsDockWidget: " << qint64(MP_GetElapsedMs(mark)) << " ms" << std::endl;
 }
 

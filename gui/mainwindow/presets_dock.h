@@ -215,6 +215,3 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   // processes): the running preview does not restart the timer.
   bool m_bStopRequested = false;
 };
-
-// The one presets dock (null before it is built and after it is gone).
-extern HDRPresetsDockWidget* g_pPresetsDock;

@@ -8,6 +8,7 @@
 
 #include "instance/message_interpreter.h"
 #include "series/exposure_series.h"
+#include "services/app_services.h"
 
 ISeriesLink::~ISeriesLink() = default;
 
@@ -39,7 +40,7 @@ class CSeriesLink : public ISeriesLink {
     }
     // The new series is the current one while it loads; files that give no
     // exposure leave the previous series current.
-    CExposureSeries* previous = g_pCurrentExposureSeries;
+    CExposureSeries* previous = AppServices().pNewestExposureSeries;
     auto series = std::make_unique<CExposureSeries>();
     if (m_series) {
       std::memcpy(series->m_fParams, m_series->m_fParams, sizeof(series->m_fParams));
@@ -49,7 +50,7 @@ class CSeriesLink : public ISeriesLink {
     series->LoadExposures(files);
     if (series->Count() < 1 || !series->m_pRGB48) {
       series.reset();
-      g_pCurrentExposureSeries = previous;
+      AppServices().pNewestExposureSeries = previous;
       return fail("Die Datei kann nicht als Bild gelesen werden.");
     }
     m_series = std::move(series);

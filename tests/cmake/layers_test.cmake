@@ -1,7 +1,8 @@
 # The layer check, end to end: a small project laid out as the program is
 # (four engine layers, app and a widget kit side by side above them, windows
-# above both, app and gui each with a folder "postprocessing"), built with the
-# program's own layer functions. Every include of a higher layer or a sibling,
+# above both, the main window above the windows, app and gui each with a
+# folder "postprocessing", and the composition root in a top folder of its
+# own above everything), built with the program's own layer functions. Every include of a higher layer or a sibling,
 # in every spelling, must fail the build with a message naming the file and
 # the include; downward includes build; a folder in no layer fails the
 # configure step.
@@ -45,20 +46,30 @@ vexo_layer(kit RANK 3 ROOT gui FOLDERS kit)
 fixture_library(windows gui windows postprocessing)
 target_link_libraries(windows PUBLIC kit app)
 vexo_layer(windows RANK 4 ROOT gui FOLDERS windows postprocessing)
+fixture_library(mainwindow gui mainwindow)
+target_link_libraries(mainwindow PUBLIC windows)
+vexo_layer(mainwindow RANK 5 ROOT gui FOLDERS mainwindow)
+add_library(program STATIC program/main.cpp)
+target_link_libraries(program PUBLIC mainwindow)
+vexo_layer(program RANK 6 ROOT program FILES main.cpp)
 vexo_layers_cover(app)
 vexo_layers_cover(gui)
+vexo_layers_cover(program)
 ")
 
 # One source and one header per folder (folder:name); `extra` is the line a
 # case adds to `file`.
 set(folders engine/low:low engine/mid:mid engine/left:left engine/right:right
     app/series:series app/postprocessing:app_pp gui/kit:kit gui/windows:windows
-    gui/postprocessing:gui_pp)
+    gui/postprocessing:gui_pp gui/mainwindow:mainwindow)
 # Downward includes every build must accept.
 set(includes_mid "low/low.h;../low/low.h;mid.h")
 set(includes_series "left/left.h;low/low.h;postprocessing/app_pp.h")
 set(includes_windows "kit/kit.h;series/series.h;low/low.h;postprocessing/app_pp.h;postprocessing/gui_pp.h")
 set(includes_gui_pp "postprocessing/gui_pp.h;../windows/windows.h;series/series.h")
+set(includes_mainwindow "windows/windows.h;postprocessing/gui_pp.h;kit/kit.h;series/series.h")
+# The composition root includes every layer.
+set(includes_program "mainwindow/mainwindow.h;windows/windows.h;kit/kit.h;series/series.h;low/low.h")
 function(write_fixture file extra)
   file(WRITE ${src}/engine/base.h "#pragma once\ninline int Base() { return 1; }\n")
   foreach(pair IN LISTS folders)
@@ -77,6 +88,15 @@ function(write_fixture file extra)
     string(APPEND body "int ${name}() { return Base(); }\n")
     file(WRITE ${src}/${path}/${name}.cpp "${body}")
   endforeach()
+  set(body "")
+  foreach(include IN LISTS includes_program)
+    string(APPEND body "#include \"${include}\"\n")
+  endforeach()
+  if("program/main.cpp" STREQUAL "${file}")
+    string(APPEND body "${extra}\n")
+  endif()
+  string(APPEND body "int ProgramMain() { return mainwindow() + kit() + series(); }\n")
+  file(WRITE ${src}/program/main.cpp "${body}")
 endfunction()
 
 function(build expect_success expected_text what)
@@ -125,6 +145,13 @@ set(cases
   "gui/kit/kit.cpp|#include \"windows/windows.h\"|gui/kit/kit.cpp: #include \"windows/windows.h\" (it belongs to windows,"
   "gui/kit/kit.cpp|#include \"postprocessing/gui_pp.h\"|gui/kit/kit.cpp: #include \"postprocessing/gui_pp.h\" (it belongs to windows,"
   "gui/kit/kit.cpp|#include \"../../app/series/series.h\"|gui/kit/kit.cpp: #include \"../../app/series/series.h\" (it belongs to app,"
+  "gui/kit/kit.cpp|#include \"mainwindow/mainwindow.h\"|gui/kit/kit.cpp: #include \"mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  # Neither app nor the windows include the main window.
+  "app/series/series.cpp|#include \"mainwindow/mainwindow.h\"|app/series/series.cpp: #include \"mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  "gui/windows/windows.cpp|#include \"../mainwindow/mainwindow.h\"|gui/windows/windows.cpp: #include \"../mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  # Nothing includes the composition root.
+  "gui/mainwindow/mainwindow.cpp|#include \"../../program/main.cpp\"|gui/mainwindow/mainwindow.cpp: #include \"../../program/main.cpp\" (it belongs to program,"
+  "app/postprocessing/app_pp.cpp|#include \"../../program/main.cpp\"|app/postprocessing/app_pp.cpp: #include \"../../program/main.cpp\" (it belongs to program,"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
@@ -138,7 +165,7 @@ endforeach()
 write_fixture("" "")
 build(TRUE "" "the fixed tree builds again")
 
-foreach(root IN ITEMS engine gui)
+foreach(root IN ITEMS engine gui program)
   file(WRITE ${src}/${root}/stray/stray.h "#pragma once\n")
   build(FALSE "${root}/stray belongs to no layer" "a folder of ${root} in no layer")
   file(REMOVE_RECURSE ${src}/${root}/stray)

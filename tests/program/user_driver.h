@@ -2,7 +2,7 @@
 // buttons, shortcuts, clicks and typed keys on the real widgets, file names
 // typed into the real file dialogs. A path is a scenario registered here
 // (one source file tests/program/<name>_path.cpp); the executable
-// vexo_user_paths is app/main.cpp built under another entry name with every
+// vexo_user_paths is program/main.cpp built under another entry name with every
 // scenario linked in, and user_path_xvfb.sh runs one scenario's sessions on
 // a virtual X server in one throw-away home, from a program folder of its
 // own. A scenario checks each step through the window's state and the files

@@ -177,12 +177,11 @@ void ExposureTest::SetUp() {
   m_context.services.pKernelRunner = &runner;
   m_context.services.pMainWindow = &window;
   host.options.orientation = true;
-  InstallExposureHost(&host);
+  m_context.services.pExposureHost = &host;
   SetExposurePreviewMode(false);
 }
 
 void ExposureTest::TearDown() {
-  InstallExposureHost(nullptr);
   SetExposurePreviewMode(false);
   MP_UI_SetPanoramaMode(0);
 }

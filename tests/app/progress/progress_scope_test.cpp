@@ -56,12 +56,11 @@ IProgressWindow* MakeFakeWindow(const QString&) { return g_pLastWindow = new CFa
 class ProgressScope : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetProgressWindowFactory(&MakeFakeWindow);
+    services.services.progressWindowFactory = &MakeFakeWindow;
     SetProgressMode(kProgressModeNoOptionsWindow);
     g_pLastWindow = nullptr;
   }
   void TearDown() override {
-    SetProgressWindowFactory(nullptr);
     SetProgressMode(kProgressModeNoOptionsWindow);
     MP_UI_SetKeepBuffers(0);
   }

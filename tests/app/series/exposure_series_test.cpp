@@ -50,7 +50,7 @@ class SeriesTest : public ExposureTest {
 TEST_F(SeriesTest, APhotoOpensIntoAnExposureAndAResult) {
   runner.unavailable = {"MP_calcPixelSharpen"};
   CExposureSeries series;
-  EXPECT_EQ(g_pCurrentExposureSeries, &series);
+  EXPECT_EQ(AppServices().pNewestExposureSeries, &series);
   VecSExp files{SExp{WritePng("photo.png", 120, 80)}};
   series.LoadExposures(files);
   ASSERT_EQ(series.Count(), 1);

@@ -1,6 +1,7 @@
 // App services: empty context reads the fresh program defaults; scoped contexts nest and restore.
 #include <gtest/gtest.h>
 
+#include "exposure/exposure_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
 
@@ -31,6 +32,11 @@ TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
   EXPECT_EQ(s.options().getMaskModeIndex(), 0);
   EXPECT_EQ(s.pSeries, nullptr);
   EXPECT_EQ(ActiveProgressScope(), nullptr);
+  // The exposures read the RAW import defaults; no progress window is made.
+  EXPECT_EQ(s.exposureHost().rawDevelopmentOptions().alignmentQuality, 2);
+  EXPECT_EQ(s.exposureHost().masterMode(), 2);
+  EXPECT_FALSE(s.exposureHost().isFilterMode());
+  EXPECT_EQ(s.progressWindowFactory, nullptr);
 }
 
 // A nested context replaces the outer one only for its lifetime, progress

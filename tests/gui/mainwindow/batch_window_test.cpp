@@ -33,6 +33,7 @@
 #include "mainwindow/batch_window.h"
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
+#include "services/app_services.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -149,7 +150,7 @@ void WriteJpeg(const QString& path, int seed, int grey = -1, int w = 96, int h =
 class BatchWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetProgressWindowFactory(&RecordingWindow);
+    m_services.services.progressWindowFactory = &RecordingWindow;
     CRecordingProgressWindow::Lines().clear();
     CRecordingProgressWindow::Values().clear();
     source = dir.path() + QStringLiteral("/in");
@@ -159,7 +160,6 @@ class BatchWindow : public ::testing::Test {
   }
   void TearDown() override {
     window.reset();
-    SetProgressWindowFactory(nullptr);
   }
   HDRBatchWindow& open(bool fusionOnly = false, int mode = 0, const std::function<void(CHost&)>& setUp = {}) {
     auto host = std::make_unique<CHost>(dir.path() + QStringLiteral("/Vexo/"));
@@ -194,6 +194,8 @@ class BatchWindow : public ::testing::Test {
 
   QTemporaryDir dir;
   QString source, target;
+  // The runs' progress windows are recorded; the context outlives the window.
+  CScopedAppServices m_services;
   std::unique_ptr<HDRBatchWindow> window;
   CHost* m_pHost = nullptr;
 };

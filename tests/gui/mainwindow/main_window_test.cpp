@@ -53,8 +53,18 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_TRUE(log.indexOf(QRegularExpression(QStringLiteral("^Start at Current Time: .*"))) > statistic);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 0);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iProgramStarted")), 1);
-  EXPECT_EQ(g_pMainWindow, window.get());
   EXPECT_TRUE(window->m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+  // The window is both contexts' main window while it lives; the installed
+  // contexts hold nothing of it afterwards.
+  EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
+  EXPECT_NE(GUI::GuiServices().pInfoDock, nullptr);
+  EXPECT_EQ(AppServices().pMainWindow, window.get());
+  window.reset();
+  EXPECT_EQ(GUI::GuiServices().pMainWindow, nullptr);
+  EXPECT_EQ(GUI::GuiServices().pInfoDock, nullptr);
+  EXPECT_EQ(GUI::GuiServices().pOptions, nullptr);
+  EXPECT_EQ(AppServices().pMainWindow, nullptr);
+  EXPECT_EQ(AppServices().pExposureHost, nullptr);
 }
 
 // EXIF and compare docks that exist, so their actions can be checked.

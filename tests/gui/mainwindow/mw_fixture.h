@@ -69,6 +69,16 @@ class RecordingStatistic : public IUsageStatistic {
   QMap<QString, int> counts;
 };
 
+// The window's log lines, kept for the test.
+class LogLines : public GUI::ILogSink {
+ public:
+  explicit LogLines(QStringList& lines) : m_lines(lines) {}
+  void logLine(const QString& line) override { m_lines << line; }
+
+ private:
+  QStringList& m_lines;
+};
+
 // Children whose recorders the test can reach.
 class TestChildren : public CMainWindowChildren {
  public:
@@ -117,7 +127,7 @@ class MainWindowTest : public ::testing::Test {
     };
     m_gui.services.pPrompt = &prompt;
     MP_UI_SetSaveProjectQuery(0);
-    SetMainWindowLogSink([this](const QString& line) { log << line; });
+    m_gui.services.pLog = &m_logLines;
     // A fresh user folder for every test; its welcome window stays closed,
     // or it would cover the window the tests drive.
     QDir(QDir::homePath() + QStringLiteral("/Vexo")).removeRecursively();
@@ -128,7 +138,6 @@ class MainWindowTest : public ::testing::Test {
 
   void TearDown() override {
     window.reset();
-    SetMainWindowLogSink(nullptr);
     MP_UI_SetLogging(0);
     MP_UI_SetCalculationRunning(0);
     MP_UI_SetSaveProjectQuery(0);
@@ -158,6 +167,7 @@ class MainWindowTest : public ::testing::Test {
   GUI::CScopedGuiServices m_gui;
   GUI::CScriptedPrompt prompt;
   QStringList log;
+  LogLines m_logLines{log};
   TestChildren* kids = nullptr;
   std::unique_ptr<HDRMainWindow> window;
 

@@ -148,7 +148,6 @@ TEST_F(PresetsDockTest, TilesComeInSystemAddonUserOrderEachByFileName) {
   EXPECT_EQ(titles(), (QStringList{"Eins", "Zwei", "Addon", "Aaa Benutzer"}));
   EXPECT_FALSE(dock->m_pPresetGroupBoxes[0]->m_bEditable);
   EXPECT_TRUE(dock->m_pPresetGroupBoxes[3]->m_bUserPreset);
-  EXPECT_EQ(g_pPresetsDock, dock.get());
   // A later tile takes the first tile's size.
   HDRPresetGroupBox* later = dock->addPresetGroupBox(user("vexopp_vu_000009.ini", "A much longer title here", 9), true);
   EXPECT_EQ(later->size(), dock->m_pPresetGroupBoxes[0]->size());

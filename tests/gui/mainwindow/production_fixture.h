@@ -52,12 +52,12 @@ class CProgressWatcher : public QObject {
  public:
   CProgressWatcher() {
     s_pCurrent = this;
-    SetProgressWindowFactory(&CProgressWatcher::create);
+    AppServices().progressWindowFactory = &CProgressWatcher::create;
     connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
     m_timer.start(5);
   }
   ~CProgressWatcher() override {
-    SetProgressWindowFactory(nullptr);
+    AppServices().progressWindowFactory = nullptr;
     s_pCurrent = nullptr;
   }
   CProgressWatcher(const CProgressWatcher&) = delete;

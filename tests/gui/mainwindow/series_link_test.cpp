@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
   QString error;
   ASSERT_TRUE(link->openImage(photo(64, 48), &error)) << error.toStdString();
   CExposureSeries& series = link->exposureSeries();
-  EXPECT_EQ(g_pCurrentExposureSeries, &series);
+  EXPECT_EQ(AppServices().pNewestExposureSeries, &series);
   ASSERT_EQ(link->exposureCount(), 1);
   CExposure* e = link->exposure(0);
   EXPECT_EQ(link->master(), e);
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
     EXPECT_FALSE(link->openImage(bad, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(&link->exposureSeries(), &series);
-    EXPECT_EQ(g_pCurrentExposureSeries, &series);
+    EXPECT_EQ(AppServices().pNewestExposureSeries, &series);
     EXPECT_EQ(link->exposureCount(), 1);
   }
 
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
   EXPECT_FALSE(link->Crop(QRect(100, 100, 2, 2)));
   EXPECT_EQ(link->width(), 40);
   link.reset();
-  EXPECT_EQ(g_pCurrentExposureSeries, nullptr);
+  EXPECT_EQ(AppServices().pNewestExposureSeries, nullptr);
 }
 
 TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {

@@ -102,7 +102,7 @@ TEST(ProgressWindow, CannotBeClosedAndRemembersWhereTheUserMovedIt) {
 // after an error, and the window shows the notice in the log.
 TEST(ProgressWindow, ErrorWaitsForTheContinueButton) {
   CScopedAppServices services;
-  SetProgressWindowFactory(&HDRProgressWindow::create);
+  services.services.progressWindowFactory = &HDRProgressWindow::create;
   QElapsedTimer t;
   QString log;
   {
@@ -121,5 +121,4 @@ TEST(ProgressWindow, ErrorWaitsForTheContinueButton) {
   EXPECT_GE(t.elapsed(), 190);
   EXPECT_TRUE(log.contains(QStringLiteral("Datei fehlt")));
   EXPECT_TRUE(log.contains(QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")));
-  SetProgressWindowFactory(nullptr);
 }

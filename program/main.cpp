@@ -153,10 +153,10 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   // The composition root: each window and dock fills in its service when it
   // is built; until then a service reads as on a freshly started program.
   SAppServices appServices;
+  appServices.progressWindowFactory = &HDRProgressWindow::create;
   GUI::SGuiServices guiServices;
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
-  SetProgressWindowFactory(&HDRProgressWindow::create);
   app.setCrashNotice([](const QString& text) { ShowError(QString(), text); });
 
   CXdgFileTypeRegistry registry;
@@ -186,7 +186,6 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
     CGlobalState::Destroy();
   }
   splash.reset();
-  SetProgressWindowFactory(nullptr);
   GUI::InstallGuiServices(nullptr);
   InstallAppServices(nullptr);
   return result;
