@@ -10,6 +10,7 @@
 #include "framework/dispatcher.h"
 #include "operators/colour/gradation.h"
 #include "operators/families.h"
+#include "operators/tonemap/local_tm.h"
 #include "operators/tonemap/tm_iter.h"
 
 using namespace optest;
@@ -47,7 +48,8 @@ class TMiter : public ::testing::Test {
     g_closing.clear();
   }
   void TearDown() override {
-    MP_SetTMiterLocalStep(nullptr);
+    // The engine's own step back, for the tests that run after these in the process.
+    MP_SetTMiterLocalStep(&MP_CalcTMiterLocalStep);
     for (const char* n : {"MP_calcPixelSoftDetail", "MP_calcPixelSoftContrast",
                           "MP_calcPixelGradationLagrange"})
       MP_TryRegisterOperator(n, nullptr);
