@@ -8,6 +8,13 @@
 
 #include "operators/denoise/colour_denoise.h"
 
+#include <immintrin.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/cpu_features.h"
+
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/index_guard.h"
@@ -22,14 +29,90 @@ namespace {
 
 constexpr float kU = MP_U16_TO_FLOAT;
 
+// The mean colours of eight pixels x .. x + 7 of row y with AVX2, every one
+// of which has all its kernel columns inside the image: the lanes are
+// independent pixels visiting their neighbours in the walk's order with the
+// scalar operations (no fused multiply-add), so each mean has the scalar
+// bits. The channels come from two 32-bit gathers, red and green at the
+// pixel, green and blue one value on, so nothing past the image is read. A
+// lane without neighbours gets NaN. out: red, green, blue, eight each.
+__attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* source,
+                                                 const uint16_t* plane, int x, int y, float* out) {
+  const int s = k.step < 1 ? 1 : k.step;
+  const int r = k.radius, w = k.width;
+  const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
+  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  const __m256i L0 = _mm256_sub_epi32(
+      _mm256_set1_epi32(MP_TWO_SIDED_ZERO),
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x))));
+  const __m256i lanes3 = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
+  const __m256i low = _mm256_set1_epi32(0xFFFF);
+  __m256 sw = _mm256_setzero_ps(), sr = sw, sg = sw, sb = sw;
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
+    const size_t at = size_t(y + ky) * w + x;
+    const uint16_t* prow = plane + at;
+    const int* crow = reinterpret_cast<const int*>(source + at * 3);
+    const float* kw = MP_KernelWeightRow(ky);
+    for (int kx = -hw; kx <= hw; kx += s) {
+      const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prow + kx)));
+      const __m256 sim = _mm256_i32gather_ps(MP_SimilarityTable, _mm256_add_epi32(L0, ln), 4);
+      const __m256 wt = _mm256_mul_ps(sim, _mm256_set1_ps(kw[kx]));
+      // Byte offsets 6 (lane + kx) and 6 (lane + kx) + 2 from the row.
+      const __m256i off = _mm256_slli_epi32(_mm256_add_epi32(lanes3, _mm256_set1_epi32(3 * kx)), 1);
+      const __m256i rg = _mm256_i32gather_epi32(crow, off, 1);
+      const __m256i gb = _mm256_i32gather_epi32(crow, _mm256_add_epi32(off, _mm256_set1_epi32(2)), 1);
+      sw = _mm256_add_ps(sw, wt);
+      sr = _mm256_add_ps(sr, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(rg, low)), wt));
+      sg = _mm256_add_ps(sg, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(rg, 16)), wt));
+      sb = _mm256_add_ps(sb, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(gb, 16)), wt));
+    }
+  }
+  const __m256 some = _mm256_cmp_ps(sw, _mm256_setzero_ps(), _CMP_GT_OQ);
+  const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), sw);
+  const __m256 none = _mm256_set1_ps(NAN);
+  _mm256_storeu_ps(out, _mm256_blendv_ps(none, _mm256_mul_ps(sr, inv), some));
+  _mm256_storeu_ps(out + 8, _mm256_blendv_ps(none, _mm256_mul_ps(sg, inv), some));
+  _mm256_storeu_ps(out + 16, _mm256_blendv_ps(none, _mm256_mul_ps(sb, inv), some));
+}
+
 struct ColourDenoiseOp {
   const uint16_t* source;
   const uint16_t* plane;
   MP_KernelWalk walk;
   float s;
   float lr, lg, lb;
+  int interiorBegin = 0, interiorEnd = 0;  // columns whose kernel rows all lie inside the image
+  bool wide = false;                       // the row means come from Means8Avx2
 
-  int Row(int y) const { return y; }
+  // A row's mean colours of the interior columns [begin, end) computed at
+  // once, in groups of eight as Means8Avx2 leaves them (NaN: no
+  // neighbours); the other columns compute theirs per pixel.
+  struct RowMeans {
+    int y;
+    int begin, end;
+    const float* mean;
+  };
+
+  RowMeans Row(int y) const {
+    if (!wide || interiorEnd - interiorBegin < 8) return {y, 0, 0, nullptr};
+    thread_local std::vector<float> means;
+    if (means.size() < size_t(walk.width) * 3) means.resize(size_t(walk.width) * 3);
+    int x = interiorBegin;
+    for (; x + 8 <= interiorEnd; x += 8)
+      Means8Avx2(walk, source, plane, x, y, means.data() + size_t(x - interiorBegin) * 3);
+    return {y, interiorBegin, x, means.data()};
+  }
+
+  bool RowMean(const RowMeans& row, int x, int L0, float* mean) const {
+    if (x >= row.begin && x < row.end) {
+      const int g = x - row.begin;
+      const float* m = row.mean + size_t(g & ~7) * 3 + (g & 7);
+      mean[0] = m[0], mean[1] = m[8], mean[2] = m[16];
+      return !std::isnan(mean[0]);
+    }
+    return Mean(x, row.y, L0, mean);
+  }
 
   bool Mean(int x, int y, int L0, float* mean) const {
     const int w = walk.width;
@@ -49,10 +132,10 @@ struct ColourDenoiseOp {
     return true;
   }
 
-  void Plain(int y, int x, const uint16_t* px, uint16_t* d) const {
-    const int L0 = plane[size_t(y) * size_t(walk.width) + size_t(x)];
+  void Plain(const RowMeans& row, int x, const uint16_t* px, uint16_t* d) const {
+    const int L0 = plane[size_t(row.y) * size_t(walk.width) + size_t(x)];
     float m[3];
-    if (!Mean(x, y, L0, m)) {
+    if (!RowMean(row, x, L0, m)) {
       d[0] = px[0], d[1] = px[1], d[2] = px[2];
       return;
     }
@@ -64,10 +147,10 @@ struct ColourDenoiseOp {
     }
   }
 
-  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    const int L0 = plane[size_t(y) * size_t(walk.width) + size_t(x)];
+  void Effect(const RowMeans& row, int x, const uint16_t*, const float* S, float* E) const {
+    const int L0 = plane[size_t(row.y) * size_t(walk.width) + size_t(x)];
     float m[3];
-    if (!Mean(x, y, L0, m)) {
+    if (!RowMean(row, x, L0, m)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
     }
@@ -104,8 +187,15 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  const ColourDenoiseOp op{src, plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                           params->p[1][0], params->lumr, params->lumg, params->lumb};
+  ColourDenoiseOp op{src, plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
+                     params->p[1][0], params->lumr, params->lumg, params->lumb};
+  // Interior columns: x - hw >= 0 and x + hw <= w - 1 for the widest kernel row.
+  int widest = 0;
+  for (int ky = -r; ky <= r; ++ky)
+    widest = MP_MaxI(widest, MP_ClampI(params->lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
+  op.interiorBegin = widest;
+  op.interiorEnd = MP_MaxI(widest, width - widest);
+  op.wide = MP_CPU_Has(MP_CpuLevel::Avx2);
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -20,8 +20,14 @@
 #include "operators/frame/entry_check.h"
 #include "operators/smooth/local_contrast.h"
 
+#include <immintrin.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "core/cpu_features.h"
 
 #include "core/buffers.h"
 #include "core/mathutil.h"
@@ -46,13 +52,74 @@ constexpr float kU = MP_U16_TO_FLOAT;
 
 float g_ContrastCurve[65536];  // Q[i] = v^(1 + 4v)
 
+// The bilateral means of eight pixels x .. x + 7 of row y with AVX2, every
+// one of which has all its kernel columns inside the image: the lanes are
+// independent pixels visiting their neighbours in the walk's order with the
+// scalar operations (no fused multiply-add), so each mean has the scalar
+// bits. A lane without neighbours gets NaN.
+__attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* plane, int x,
+                                                 int y, float* out) {
+  const int s = k.step < 1 ? 1 : k.step;
+  const int r = k.radius, w = k.width;
+  const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
+  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  const __m256i L = _mm256_sub_epi32(
+      _mm256_set1_epi32(MP_TWO_SIDED_ZERO),
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x))));
+  __m256 sw = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
+  for (int ky = y1; ky <= y2; ky += s) {
+    const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
+    const uint16_t* row = plane + size_t(y + ky) * w + x;
+    const float* kw = MP_KernelWeightRow(ky);
+    for (int kx = -hw; kx <= hw; kx += s) {
+      const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
+      const __m256 sim = _mm256_i32gather_ps(MP_SimilarityTable, _mm256_add_epi32(L, ln), 4);
+      const __m256 wt = _mm256_mul_ps(sim, _mm256_set1_ps(kw[kx]));
+      sw = _mm256_add_ps(sw, wt);
+      sl = _mm256_add_ps(sl, _mm256_mul_ps(_mm256_cvtepi32_ps(ln), wt));
+    }
+  }
+  const __m256 some = _mm256_cmp_ps(sw, _mm256_setzero_ps(), _CMP_GT_OQ);
+  _mm256_storeu_ps(out, _mm256_blendv_ps(_mm256_set1_ps(NAN), _mm256_div_ps(sl, sw), some));
+}
+
 struct ContrastOp {
   const uint16_t* plane;  // Y
   const uint16_t* mask;   // M
   MP_KernelWalk walk;
   float s;
+  int interiorBegin = 0, interiorEnd = 0;  // columns whose kernel rows all lie inside the image
+  bool wide = false;                       // the row means come from Means8Avx2
 
-  int Row(int y) const { return y; }
+  // A row's means of the interior columns [begin, end) computed at once
+  // (NaN: no neighbours); the other columns compute theirs per pixel.
+  struct RowMeans {
+    int y;
+    int begin, end;
+    const float* mean;  // indexed by the column
+  };
+
+  RowMeans Row(int y) const {
+    if (!wide || interiorEnd - interiorBegin < 8) return {y, 0, 0, nullptr};
+    thread_local std::vector<float> means;
+    if (means.size() < size_t(walk.width)) means.resize(size_t(walk.width));
+    const uint16_t* m = mask + size_t(y) * size_t(walk.width);
+    int x = interiorBegin;
+    for (; x + 8 <= interiorEnd; x += 8) {
+      bool any = false;  // a group whose pixels all keep their value needs no means
+      for (int i = 0; i < 8; ++i) any |= m[x + i] >= 256;
+      if (any) Means8Avx2(walk, plane, x, y, means.data() + x);
+    }
+    return {y, interiorBegin, x, means.data()};
+  }
+
+  bool RowMean(const RowMeans& row, int x, int L, float* mean) const {
+    if (x >= row.begin && x < row.end) {
+      *mean = row.mean[x];
+      return !std::isnan(*mean);
+    }
+    return Mean(x, row.y, L, mean);
+  }
 
   // The bilateral mean of the luminance around (x, y); false without neighbours.
   bool Mean(int x, int y, int L, float* mean) const {
@@ -69,11 +136,11 @@ struct ContrastOp {
     return true;
   }
 
-  void Plain(int y, int x, const uint16_t* s0, uint16_t* d) const {
-    const size_t i = size_t(y) * size_t(walk.width) + size_t(x);
+  void Plain(const RowMeans& row, int x, const uint16_t* s0, uint16_t* d) const {
+    const size_t i = size_t(row.y) * size_t(walk.width) + size_t(x);
     const int L = plane[i], Mv = mask[i];
     float mean;
-    if (Mv < 256 || !Mean(x, y, L, &mean)) {
+    if (Mv < 256 || !RowMean(row, x, L, &mean)) {
       d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
       return;
     }
@@ -88,11 +155,11 @@ struct ContrastOp {
     for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(float(s0[c]) * r, 0, 65535));
   }
 
-  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    const size_t i = size_t(y) * size_t(walk.width) + size_t(x);
+  void Effect(const RowMeans& row, int x, const uint16_t*, const float* S, float* E) const {
+    const size_t i = size_t(row.y) * size_t(walk.width) + size_t(x);
     const int L = plane[i], Mv = mask[i];
     float mean;
-    if (Mv < 256 || !Mean(x, y, L, &mean)) {
+    if (Mv < 256 || !RowMean(row, x, L, &mean)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
     }
@@ -212,8 +279,15 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
       g_fProgressBase = base + 0.5f * scale;
       g_fProgressScale = scale * 0.5f;
     }
-    const ContrastOp op{Y, b.mask,
-                        MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
+    ContrastOp op{Y, b.mask,
+                  MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
+    // Interior columns: x - hw >= 0 and x + hw <= w - 1 for the widest kernel row.
+    int widest = 0;
+    for (int ky = -r; ky <= r; ++ky)
+      widest = MP_MaxI(widest, MP_ClampI(params->lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
+    op.interiorBegin = widest;
+    op.interiorEnd = MP_MaxI(widest, width - widest);
+    op.wide = MP_CPU_Has(MP_CpuLevel::Avx2);
     MP_FrameRunPasses(run, op);
     if (report) {  // the caller's progress range stays as it was
       g_fProgressBase = base;

@@ -22,6 +22,7 @@
 #include "framework/kernel_shape.h"
 #include "image/box_blur.h"
 #include "mp_types.h"
+#include "operators/denoise/colour_denoise.h"
 #include "operators/denoise/nlm_denoise.h"
 #include "operators/frame/nlm_core.h"
 #include "operators/denoise/nlm_lum.h"
@@ -37,6 +38,7 @@
 #include "operators/paint/pencil_paint.h"
 #include "operators/structures/light_structure.h"
 #include "operators/structures/light_texture.h"
+#include "operators/smooth/local_contrast.h"
 #include "operators/tonemap/local_tm.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -92,6 +94,32 @@ void LumNLMBlock(MP_Params* p) {
   p->p[0][0] = 0.6f, p->p[1][0] = 0.223f;
   FlatCurve(p, 3, 1.0f);
   Layer(p, 4, 0, 100);
+}
+// Local contrast, radius 10 on a step of the loop grid, strength 0.8, the
+// layer at `opacity` percent (below 100 the blending worker runs).
+std::function<void(MP_Params*)> LocalContrastBlock(float opacity) {
+  return [opacity](MP_Params* p) {
+    p->p[0][0] = 0.04f, p->p[1][0] = 0.8f;
+    FlatCurve(p, 2, 1.0f);
+    Layer(p, 3, 0, opacity);
+    p->unit_kernel_multiplier = 0.5f;
+    p->loopstep = 1;
+    p->cpu_loopstep_mulitplier = 4.0f;
+    p->kernel_exponent = 2.0f;
+    MP_CalcKernelGeometry(10, p);
+  };
+}
+// Colour denoise, radius 8 on a step of 4, strength 0.7, the layer at
+// `opacity` percent.
+std::function<void(MP_Params*)> ColourDenoiseBlock(float opacity) {
+  return [opacity](MP_Params* p) {
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.7f;
+    FlatCurve(p, 2, 1.0f);
+    Layer(p, 3, 0, opacity);
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 2.0f;
+    MP_CalcKernelGeometry(8, p);
+  };
 }
 // Kirlian and Fire: their rows, the colour in row 7, radius 3.
 std::function<void(MP_Params*)> StreakBlock(std::vector<float> rows) {
@@ -250,6 +278,10 @@ const std::vector<Routine>& Routines() {
       {"rotate: horizon", Warp(&MP_calcPixelHorizon, {{0.7f, 0}, {0.1f, 0}, {0.5f, 0.5f}})},
       {"nlm: per channel", Operator(&MP_calcPixelDeNoiseHD, &NLMBlock)},
       {"nlm: luminance", Operator(&MP_calcPixelDeNoiseLumIterHD, &LumNLMBlock)},
+      {"colour_denoise: plain", Operator(&MP_calcPixelDeNoiseColor, ColourDenoiseBlock(100))},
+      {"colour_denoise: blended", Operator(&MP_calcPixelDeNoiseColor, ColourDenoiseBlock(60))},
+      {"local_contrast: plain", Operator(&MP_calcPixelLocalContrast, LocalContrastBlock(100))},
+      {"local_contrast: blended", Operator(&MP_calcPixelLocalContrast, LocalContrastBlock(60))},
       {"local_tm: mean log", Operator(&MP_calcPixelTMmeanlog, &LocalTMBlock)},
       {"local_tm: mean difference", Operator(&MP_calcPixelTMmeandiff, &LocalTMBlock)},
       {"pencil_paint: grey", Operator(&MP_calcPixelPencilPaint, &PaintPencilBlock)},
