@@ -1134,11 +1134,13 @@ void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& 
       const uint32_t b = c.classStart[cl] - run.first, e = b + c.classCount[cl];
       for (uint32_t at = b; at < e; at += kRunBuffer) {
         const uint32_t cnt = std::min(kRunBuffer, e - at);
-        const int32_t* d = D + at;
-        if (!whole) {
+        // A long run's piece is measured into the start of the buffer; only
+        // a whole run's distances lie at their own offset.
+        const int32_t* d = D;
+        if (whole)
+          d = D + at;
+        else
           FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
-          d = D;
-        }
         // Below the best so far, or below A while fewer than SRpds are
         // accepted: the limit changes only with a record taken.
         for (uint32_t i = 0;; ++i) {
