@@ -90,8 +90,9 @@ void BlendBand(void* job, int first, int end) {
   });
 }
 
-void MixBand(void* job, int first, int end) {
-  const MP_AIBlendJob& j = *static_cast<const MP_AIBlendJob*>(job);
+}  // namespace
+
+void MP_AIMixRows(const MP_AIBlendJob& j, int first, int end) {
   ForPixels(j, first, end, [&](int, int, size_t at) {
     for (int c = 0; c < 3; ++c) {
       const float v = float(j.result[at + c]) * kK * j.strength +
@@ -100,6 +101,8 @@ void MixBand(void* job, int first, int end) {
     }
   });
 }
+
+namespace {
 
 void MapBand(void* job, int first, int end) {
   const MP_AIBlendJob& j = *static_cast<const MP_AIBlendJob*>(job);
@@ -218,9 +221,11 @@ void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint1
   else if (bands > 32 && px < 1500000)
     bands = 32;
   MP_AIBlendJob j{width, height, s, opacity, method, 7, input, output, result.data, p};
-  auto band = blend ? &BlendBand : &MixBand;
   MP_ParallelBands(uint32_t(height), bands, [&](uint32_t a, uint32_t b, uint32_t) {
-    band(&j, int(a), int(b));
+    if (blend)
+      BlendBand(&j, int(a), int(b));
+    else
+      MP_AIMixRows(j, int(a), int(b));
   });
 }
 
@@ -264,9 +269,6 @@ void MP_AIRunRows(int height, void (*body)(void* job, int first, int end), void*
 
 void MP_AIBlendRows(const MP_AIBlendJob& job) {
   MP_AIRunRows(job.height, &BlendBand, const_cast<MP_AIBlendJob*>(&job));
-}
-void MP_AIMixRows(const MP_AIBlendJob& job) {
-  MP_AIRunRows(job.height, &MixBand, const_cast<MP_AIBlendJob*>(&job));
 }
 
 void MP_AIMapRows(const MP_AIBlendJob& job) {

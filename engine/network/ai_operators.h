@@ -34,8 +34,9 @@ struct MP_AIBlendJob {
   void (*pixelMap)(const float* c0, const float* n, float* out) = nullptr;
 };
 void MP_AIBlendRows(const MP_AIBlendJob& job);
-// destination = result * s + (1 - s) * source; no areas, no layer method.
-void MP_AIMixRows(const MP_AIBlendJob& job);
+// Row task over rows [first, end): destination = result * s + (1 - s) * source;
+// no areas, no layer method. The caller chooses the bands.
+void MP_AIMixRows(const MP_AIBlendJob& job, int first, int end);
 // destination = job.pixelMap(source, result); no strength, areas or layer method.
 void MP_AIMapRows(const MP_AIBlendJob& job);
 
