@@ -9,6 +9,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "framework/operator_registry.h"
+#include "framework/tonal_tables.h"
 #include "image/box_blur.h"
 #include "image/copy_transform.h"
 #include "image/samplers.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr int kMaxWarpKernel = 500;  // samples along a segment at full scale
 constexpr int kMaxRadialKernel = 200;
 
-float g_fBlurCurve[65536];  // the tone curve of row 2
-float g_fPowerTable[65536];  // (i / 65535)^0.65
+float g_fSharpenCurve[65536];  // the directional sharpening's tone curve of row 2
+float g_fPowerTable[65536];    // (i / 65535)^0.65
 
 constexpr MP_FramePolicy kWorkBufferFrame = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                              MP_ProgressCadence::EveryPass, MP_FrameOutput::WorkBuffer};
@@ -100,7 +101,7 @@ struct DirBlurOp {
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     float a[3];
     seg.Mean(x, y, a);
-    GlowMix(S, a, p0, CurveAt(g_fBlurCurve, params, S), E);
+    GlowMix(S, a, p0, CurveAt(MP_SharedFloatTable, params, S), E);
   }
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     float S[3], E[3];
@@ -119,7 +120,7 @@ struct AxisBlurOp {
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     const uint16_t* b = row + size_t(x) * 3;
     const float a[3] = {float(b[0]) * MP_U16_TO_FLOAT, float(b[1]) * MP_U16_TO_FLOAT, float(b[2]) * MP_U16_TO_FLOAT};
-    GlowMix(S, a, p0, CurveAt(g_fBlurCurve, params, S), E);
+    GlowMix(S, a, p0, CurveAt(MP_SharedFloatTable, params, S), E);
   }
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     float S[3], E[3];
@@ -137,7 +138,7 @@ struct DirSharpenOp {
   void Effect(int y, int x, const uint16_t*, const float* c, float* E) const {
     float a[3];
     seg.Mean(x, y, a);
-    const float t = CurveAt(g_fBlurCurve, params, c);
+    const float t = CurveAt(g_fSharpenCurve, params, c);
     for (int k = 0; k < 3; ++k) {
       const int n = MP_MinI(MP_Int(MP_Fabs(a[k] - c[k]) * 65535.0f), 65535);
       const float s = a[k] >= c[k] ? c[k] - g_fPowerTable[n] : c[k] + g_fPowerTable[n];
@@ -215,10 +216,9 @@ MP_FrameArgs Args(MP_COLOUR_DRIVER_ARGS, int layerRow, int geometryRow) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow};
 }
 
+// The blurs' tone curve of row 2 into MP_SharedFloatTable.
 void CurveTable(const MP_Params* params, int slices) {
-  MP_ParallelBands(65536u, slices, [params](uint32_t first, uint32_t end, uint32_t) {
-    MP_SplineRowLUT(first, end, g_fBlurCurve, params->p[2]);
-  });
+  MP_RunTableJob(&MP_MT_BlurCurveTableWorker, nullptr, params, slices);
 }
 
 int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
@@ -268,7 +268,7 @@ int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
       [params](const MP_FrameRun&) {
         MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params](uint32_t first, uint32_t end, uint32_t) {
           for (uint32_t i = first; i < end; ++i) g_fPowerTable[i] = powf(float(i) / 65535.0f, 0.65f);
-          MP_SplineRowLUT(first, end, g_fBlurCurve, params->p[2]);
+          MP_SplineRowLUT(first, end, g_fSharpenCurve, params->p[2]);
         });
       },
       [=](const MP_FrameRun&) { return DirSharpenOp{Segment::Make(src, width, height, params), params->p[0][0], params}; });
