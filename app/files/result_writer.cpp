@@ -23,6 +23,7 @@
 #include "files/image_files.h"
 #include "files/tiff_writer.h"
 #include "image/float_image.h"
+#include "operators/hdr/bitmap_writers.h"
 #include "progress/progress.h"
 #include "views/result_preview.h"
 #include "runtime/product_info.h"
@@ -142,17 +143,6 @@ void RGB16ToFloatBitmap(const uint16_t* image, int w, int h, FIBITMAP* bitmap) {
       auto* out = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(h - 1 - int(y))));
       const uint16_t* in = image + size_t(y) * size_t(w) * 3;
       for (int i = 0; i < w * 3; ++i) out[i] = std::pow(float(in[i]) / 65535.0f, gamma);
-    }
-  });
-}
-
-void FloatToFloatBitmap(const float* image, int w, int h, FIBITMAP* bitmap) {
-  const float gamma = MP_UI_GetViewGamma();
-  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t y = first; y < end; ++y) {
-      auto* out = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(h - 1 - int(y))));
-      const float* in = image + size_t(y) * size_t(w) * 3;
-      for (int i = 0; i < w * 3; ++i) out[i] = std::pow(in[i], gamma);
     }
   });
 }
@@ -514,7 +504,7 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
     }
     if (!crop && hdrSource && floatImage) {
       Print(QStringLiteral("--> 32bit image from prepared buffer \r"));
-      FloatToFloatBitmap(floatImage, w, h, bitmap.get());
+      MP_MT_FloatToFloatBitmap(w, h, bitmap.get(), floatImage);
     } else if (fuse) {
       Print(QStringLiteral("--> 32bit image from HDR fusion \r"));
       record.pOutput = bitmap.get();
