@@ -135,18 +135,6 @@ SResultWriteOutcome ReportNoMemory() {
 
 bool EndsWith(const QString& lower, const char* end) { return lower.endsWith(QLatin1String(end)); }
 
-// (v / 65535) ^ gamma per channel into a float bitmap, rows flipped.
-void RGB16ToFloatBitmap(const uint16_t* image, int w, int h, FIBITMAP* bitmap) {
-  const float gamma = MP_UI_GetViewGamma();
-  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t y = first; y < end; ++y) {
-      auto* out = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(h - 1 - int(y))));
-      const uint16_t* in = image + size_t(y) * size_t(w) * 3;
-      for (int i = 0; i < w * 3; ++i) out[i] = std::pow(float(in[i]) / 65535.0f, gamma);
-    }
-  });
-}
-
 // The crop and subtitle steps: the cropped picture with its subtitle, or
 // empty to write the whole image.
 std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const SCropData& crop,
@@ -513,7 +501,7 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
       }
     } else {
       Print(QStringLiteral("--> 32bit image from 16bit image"));
-      RGB16ToFloatBitmap(src, w, h, bitmap.get());
+      MP_MT_RGB16ToFloatBitmap(w, h, bitmap.get(), src);
     }
   }
   ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);

@@ -32,7 +32,7 @@ void MP_MT_RGB16ToFloatBitmap(int width, int height, FIBITMAP* bitmap, const uin
   if (!source || !FitsFloatRGB(width, height, bitmap)) return;
   const float gamma = MP_UI_GetViewGamma();
   WriteRows(width, height, bitmap, source,
-            [gamma](uint16_t v) { return std::pow(float(v) * 1.5259022e-5f, gamma); });
+            [gamma](uint16_t v) { return std::pow(float(v) / 65535.0f, gamma); });
 }
 
 void MP_MT_FloatToFloatBitmap(int width, int height, FIBITMAP* bitmap, const float* source) {
