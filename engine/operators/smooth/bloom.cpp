@@ -136,7 +136,8 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
                    MP_KernelWalk{width, height, rad.r, rad.step, params->lx, MP_UI_GetPanoramaMode() != 0},
                    params->p[1][0] * 0.5f,
                    {mc - tr, mc - tg, mc - tb}};
-  MP_FrameRunPasses(run, op);
+  MP_detail::FrameTaskJob<BloomOp> job{&run.job, &op};
+  MP_FrameDispatch(run, run.blend ? &MP_MT_ImageBloomBlendWorker : &MP_MT_ImageBloomWorker, &job);
   return MP_FrameEnd(run);
 }
 
