@@ -188,15 +188,3 @@ void MP_RenderLuminanceMapRows(const SSeriesMapJob* job, int firstRow, int endRo
       std::memcpy(job->outputImage + i, ramp[index], 6);
     }
 }
-
-void MP_ApplySigned16MapRows(const SSeriesMapJob* job, int firstRow, int endRow, int invert) {
-  if (!job || !job->outputImage || !job->plane || !job->map || !job->outputPlane) return;
-  const size_t w = size_t(job->width);
-  for (int y = firstRow; y < endRow; ++y)
-    for (size_t x = 0; x < w; ++x) {
-      const size_t i = size_t(y) * w + x;
-      const int32_t t = int32_t(job->plane[i]) + 2 * int32_t(job->map[i]);
-      const uint16_t v = uint16_t(std::clamp(t, 0, 65535));
-      job->outputPlane[i] = invert ? uint16_t(65535 - v) : v;
-    }
-}

@@ -32,7 +32,6 @@ struct SSeriesMapJob {
   const uint16_t* plane = nullptr;   // weight plane
   const int16_t* map = nullptr;      // weight-adjust map
   uint16_t* outputImage = nullptr;   // RGB16
-  uint16_t* outputPlane = nullptr;
 };
 
 // Weighted merge of the job's image (weight plane + 2 x curve[map]) into its
@@ -40,5 +39,3 @@ struct SSeriesMapJob {
 void MP_CombineWeightedMapRows(const SSeriesMapJob* job, int firstRow, int endRow);
 // False-colour luminance map of the job's image (magenta dark .. red bright).
 void MP_RenderLuminanceMapRows(const SSeriesMapJob* job, int firstRow, int endRow);
-// Output plane = clamp(plane + 2 x map, 0, 65535), its complement when invert.
-void MP_ApplySigned16MapRows(const SSeriesMapJob* job, int firstRow, int endRow, int invert);

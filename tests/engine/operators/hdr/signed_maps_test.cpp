@@ -88,7 +88,7 @@ TEST(SignedMaps, MapJobs) {
   std::vector<uint16_t> plane = {40000, 40000, 40000}, out(9, 7);
   std::vector<int16_t> map = {0, -100, 100};
   // Without a plane no image takes part: nothing is written.
-  SSeriesMapJob job{w, image.data(), nullptr, map.data(), out.data(), nullptr};
+  SSeriesMapJob job{w, image.data(), nullptr, map.data(), out.data()};
   MP_CombineWeightedMapRows(&job, 0, 1);
   EXPECT_EQ(out, std::vector<uint16_t>(9, 7));
   job.plane = plane.data();
