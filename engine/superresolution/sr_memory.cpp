@@ -239,7 +239,6 @@ void MP_SR_AllocPatchCacheMemory(int variantCount) {
 
 int32_t* MP_SR_GetPatchCacheStamps() { return MP_SR_PatchCache.stamps; }
 uint16_t* MP_SR_GetPatchCacheValues() { return MP_SR_PatchCache.values; }
-int MP_SR_GetPatchCacheBits() { return g_SR.SRpcbit; }
 uint64_t MP_SR_GetPatchCacheKeyCount() {
   const MP_SR_PatchCacheState& c = MP_SR_PatchCache;
   return c.stamps != nullptr && c.values != nullptr ? c.stampsBytes / 4 : 0;

@@ -30,7 +30,6 @@ inline constexpr int32_t SR_CACHE_EMPTY_STAMP = -2147483647;
 void MP_SR_AllocPatchCacheMemory(int variantCount);
 int32_t* MP_SR_GetPatchCacheStamps();
 uint16_t* MP_SR_GetPatchCacheValues();
-int MP_SR_GetPatchCacheBits();
 // Keys of the cache (2^(4 * bits)) while both blocks exist, else 0.
 uint64_t MP_SR_GetPatchCacheKeyCount();
 // The identity the cached blocks were made with: bits, variant count and
