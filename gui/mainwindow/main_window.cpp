@@ -89,6 +89,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_uiStartTime = CurrentUtcTime();
   m_bCenterPreviewPending = true;
   m_bExampleProjectLoaded = false;
+  MP_UI_SetMainWindowStateA(0);
   const double initTicks = MP_GetTicks();
   m_pProgress = m_pChildren->createProgress();
   createProjectController();
