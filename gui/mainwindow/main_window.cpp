@@ -90,6 +90,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_bCenterPreviewPending = true;
   m_bExampleProjectLoaded = false;
   MP_UI_SetMainWindowStateA(0);
+  MP_UI_SetMainWindowStateB(0);
   const double initTicks = MP_GetTicks();
   m_pProgress = m_pChildren->createProgress();
   createProjectController();
