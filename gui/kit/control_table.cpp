@@ -38,7 +38,7 @@ void Range(Box* box, const SControlSpec& spec, const SControlLook& look) {
   if (spec.has(eCONTROL_READ_ONLY)) box->setReadOnly(true);
 }
 
-// Everything a spec says of a made control but its place and hooks.
+// Everything a table entry says of a made control but its place and hooks.
 void SetUp(const SControlSpec& spec, int index, QWidget* w, const SControlLook& look) {
   if (spec.pszObjectName) w->setObjectName(QLatin1String(spec.pszObjectName));
   const char* tip = spec.pszTip;

@@ -36,7 +36,7 @@ enum class EControl {
   eSlider,
   eLineEdit,
   eButtonRow,  // one button per item; a new row from iSecondRow on (0: one row)
-  eCustom,     // made by the spec's fMake
+  eCustom,     // made by the entry's fMake
 };
 
 enum EControlFlag : unsigned {
@@ -52,7 +52,7 @@ enum EControlFlag : unsigned {
 };
 
 // A combo box entry (no text: a separator) or a button of a button row
-// (its own tooltip and icon before the spec's).
+// (its own tooltip and icon before the entry's).
 struct SControlItem {
   const char* pszText = nullptr;
   QVariant data = {};
@@ -62,7 +62,7 @@ struct SControlItem {
 };
 
 // Runs once a control is made and set up: its connections, or a property
-// no spec field holds. Runs in table order, after the control is placed.
+// no field of the entry holds. Runs in table order, after the control is placed.
 using CControlHook = std::function<void(QWidget*)>;
 
 // The member a control fills: a pointer or, for a button row, an array.
@@ -119,7 +119,7 @@ struct SControlLook {
   // Makes a control of the panel's own look; null to leave the kind to the
   // kit. The index counts the buttons of a button row.
   std::function<QWidget*(const SControlSpec&, int index, QWidget* parent)> make;
-  // Gives a made control the panel's look (after the spec's own fields).
+  // Gives a made control the panel's look (after the entry's own fields).
   std::function<void(const SControlSpec&, QWidget*)> style;
 };
 
@@ -133,7 +133,7 @@ inline SControlSpec SpacingSpec(int pixels) { return SControlSpec{.eKind = ECont
 QHBoxLayout* BuildControls(QWidget* parent, QBoxLayout* column, const std::vector<SControlSpec>& table,
                            const SControlLook& look);
 
-// The kit's plain control for a spec (what BuildControls makes when the look
+// The kit's plain control for a table entry (what BuildControls makes when the look
 // leaves the kind to it); index as in SControlLook::make.
 QWidget* MakeControl(const SControlSpec& spec, int index, QWidget* parent, const SControlLook& look);
 

@@ -1,7 +1,7 @@
 // Sections built from control tables: table order is the order of creation,
 // of the layout and of the focus chain; rows open and close; a button row
 // fills its array (from an offset, wrapping into a second row); texts go
-// through the look unless literal; the look's own makers and the spec's
+// through the look unless literal; the look's own makers and the entries'
 // hooks run, the hooks after the member is filled and the control placed.
 #include <QCheckBox>
 #include <QComboBox>
