@@ -99,7 +99,7 @@ int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, u
 
   const int index = IndexOf(name);
   if (index < 0) return MP_SUCCESS;  // not an operator of this program: the image stays as it is
-  MP_SanitiseParams(params, MP_GetOperatorArgs(name));
+  MP_SanitiseParams(params, MP_GetOperatorArgsAt(index));
   const int owner = MP_DriverOwnerIndex(index);
   if (MP_OperatorCatalogue[owner].form == MP_DriverForm::PassCount) {
     if (MP_PassCountDriver driver = g_passCount[owner])

@@ -31,10 +31,11 @@ bool MP_HasOperatorArgs(const char* name) {
   return i >= 0 && g_args[size_t(i)].registered;
 }
 
-MP_ArgTable MP_GetOperatorArgs(const char* name) {
-  const int i = IndexOf(name);
-  return i < 0 ? MP_ArgTable{} : g_args[size_t(i)].table;
+MP_ArgTable MP_GetOperatorArgsAt(int index) {
+  return index < 0 || index >= MP_CATALOGUE_SIZE ? MP_ArgTable{} : g_args[size_t(index)].table;
 }
+
+MP_ArgTable MP_GetOperatorArgs(const char* name) { return MP_GetOperatorArgsAt(IndexOf(name)); }
 
 const char* MP_ArgKindName(MP_ArgKind kind) {
   switch (kind) {

@@ -64,6 +64,9 @@ bool MP_RegisterOperatorArgs(const char* name, MP_ArgTable table);
 // Whether `name` has a registered table, and the table (empty when none).
 bool MP_HasOperatorArgs(const char* name);
 MP_ArgTable MP_GetOperatorArgs(const char* name);
+// The same by catalogue index (the dispatcher has it already); empty for an
+// index outside the catalogue.
+MP_ArgTable MP_GetOperatorArgsAt(int index);
 
 // The table's name for a kind ("level", "percent", ...).
 const char* MP_ArgKindName(MP_ArgKind kind);
