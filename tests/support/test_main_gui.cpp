@@ -5,14 +5,18 @@
 // message box, text input, file dialog or modal window that a test did not
 // script fails that test at once and is answered as closed, so no test ever
 // waits on a modal dialog. The engine state is put back after every test and
-// every suite.
+// every suite, and the style manager (one per process) goes back to no
+// stored style after every test, as a test run in a process of its own
+// finds it.
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
+#include "kit/style_manager.h"
 #include "support/engine_state_guard.h"
 
 #include <cstdio>
@@ -34,6 +38,18 @@ void FailOnUnscriptedPrompt(const GUI::SPrompt& prompt) {
                 << prompt.strTitle.toStdString() << "\": " << prompt.strText.toStdString();
 }
 
+// A test that stores a style (or odd members, such as a font size level out
+// of range) must not hand it to the next one: widgets built then would expand
+// their sheets under it.
+class StyleResetListener : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    GUI::CStyleManager& styles = GUI::StyleManager();
+    QFile::remove(GUI::CStyleManager::StyleSettingsPath());
+    styles.loadSettingsFromFile();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +68,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   InstallEngineStateListener();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new StyleResetListener);
 
   // Tests that script prompts install their own in a copy of this context.
   GUI::CScriptedPrompt strict;
