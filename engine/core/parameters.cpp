@@ -61,10 +61,8 @@ enum IntCell : int {
   kToolWindowModal,
   kProgressBarUpdateDelayTime,
   kRadiusDisplay,
-  kHDRComputed,
   kHDRFloatFlag,
   kLoadTypeFlag,
-  kHDRCopyFlag,
   kPostProcessingFlag,
   kMainWindowStateA,
   kMainWindowStateB,
@@ -186,10 +184,8 @@ constexpr IntCellDef kIntCells[] = {
     Start(kToolWindowModal, 0),
     Start(kProgressBarUpdateDelayTime, 250),
     Keep(kRadiusDisplay, 0),
-    Start(kHDRComputed, 1),
     Keep(kHDRFloatFlag, 0),
     Start(kLoadTypeFlag, 0),
-    Keep(kHDRCopyFlag, 0),
     Keep(kPostProcessingFlag, 0),
     Start(kMainWindowStateA, 0),
     Start(kMainWindowStateB, 0),
@@ -453,12 +449,10 @@ int MP_UI_GetProgressBarUpdateDelayTime() { return Get(kProgressBarUpdateDelayTi
 void MP_UI_SetRadiusDisplay(int v) { Set(kRadiusDisplay, v); }
 void MP_UI_SetLastSliderValue(float v) { Set(kLastSliderValue, v); }
 void MP_UI_SetRealtimePreviewStepTime(float ms) { Set(kRealtimePreviewStepTime, ms); }
-void MP_UI_SetHDRComputed(int v) { Set(kHDRComputed, v); }
 void MP_UI_SetHDRFloatFlag(int v) { Set(kHDRFloatFlag, v); }
 void MP_UI_SetFloatConversionEV(float v) { Set(kFloatConversionEV, v); }
 float MP_UI_GetFloatConversionEV() { return Get(kFloatConversionEV); }
 void MP_UI_SetLoadTypeFlag(int v) { Set(kLoadTypeFlag, v); }
-void MP_UI_ResetHDRCopyFlag() { Set(kHDRCopyFlag, 0); }
 void MP_UI_SetPostProcessingFlag(int v) { Set(kPostProcessingFlag, v); }
 void MP_UI_SetMainWindowStateA(int v) { Set(kMainWindowStateA, v); }
 void MP_UI_SetMainWindowStateB(int v) { Set(kMainWindowStateB, v); }

@@ -140,12 +140,10 @@ int MP_UI_GetProgressBarUpdateDelayTime();  // milliseconds
 void MP_UI_SetRadiusDisplay(int v);
 void MP_UI_SetLastSliderValue(float v);
 void MP_UI_SetRealtimePreviewStepTime(float ms);
-void MP_UI_SetHDRComputed(int v);
 void MP_UI_SetHDRFloatFlag(int v);
 void MP_UI_SetFloatConversionEV(float v);  // clamped to 0..31
 float MP_UI_GetFloatConversionEV();
 void MP_UI_SetLoadTypeFlag(int v);  // 0 integer, 1 floating-point source
-void MP_UI_ResetHDRCopyFlag();
 void MP_UI_SetPostProcessingFlag(int v);
 void MP_UI_SetMainWindowStateA(int v);
 void MP_UI_SetMainWindowStateB(int v);

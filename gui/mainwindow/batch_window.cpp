@@ -61,8 +61,6 @@ void SetPreviewMode(bool on) {
   SetExposurePreviewMode(on);
 }
 
-bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
-
 }  // namespace
 
 // --- Host defaults ------------------------------------------------------------------------

@@ -218,7 +218,7 @@ void MP_MT_FloatLuminanceWorker(TaskFuncParams p) {
 void MP_MT_FloatLuminanceWorker2(TaskFuncParams p) { MP_MT_FloatLuminanceWorker(p); }
 
 int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                        const uint16_t* result) {
+                        const uint16_t* result, MP_TaskFunc worker) {
   if (!result) return MP_ZEROPOINTER;
   MP_FramePolicy direct = policy;
   direct.output = MP_FrameOutput::Direct;
@@ -233,6 +233,6 @@ int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args,
     return MP_SUCCESS;
   }
   run.job.result = result;
-  MP_FrameDispatch(run, &MP_MT_GeometryBlendWorker, &run.job);
+  MP_FrameDispatch(run, worker, &run.job);
   return MP_SUCCESS;
 }

@@ -223,6 +223,7 @@ void MP_MT_FloatLuminanceWorker2(TaskFuncParams p);
 // the layer row and the areas of the geometry row (prepared here), running
 // the geometry blend worker in the policy's passes; copies the result when
 // nothing is to be mixed. A cancelled run leaves the destination as it was.
+// `worker` is the geometry blend worker under the name its caller uses.
 // Returns MP_SUCCESS, MP_OUTOFMEMORY or MP_ZEROPOINTER.
 int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                        const uint16_t* result);
+                        const uint16_t* result, MP_TaskFunc worker = &MP_MT_GeometryBlendWorker);

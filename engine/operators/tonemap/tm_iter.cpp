@@ -184,7 +184,7 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::Never;
   const MP_FrameArgs args{width, height, src, dst, 6, dstPixelBytes, params, 6, 7};
-  return MP_FrameBlendResult(policy, args, W);
+  return MP_FrameBlendResult(policy, args, W, &MP_MT_GeometryBlendWorker2);
 }
 
 namespace {

@@ -228,7 +228,9 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
   for (const SBadFile& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = workPath(QString::fromLatin1(c.name));
-    if (c.make) ASSERT_TRUE(c.make(path));
+    if (c.make) {
+      ASSERT_TRUE(c.make(path));
+    }
     const size_t before = prompt.asked().size();
     watcher->forget();
     EXPECT_FALSE(w.loadImage(path));

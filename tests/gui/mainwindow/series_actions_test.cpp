@@ -224,7 +224,9 @@ TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
   w.clearWeightAdjustMaps(false);
   EXPECT_EQ(kids->progress->iOpened, opened);
   for (CExposure* e : s.m_vExposures)
-    if (e->m_pWeightAdjust) EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
+    if (e->m_pWeightAdjust) {
+      EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
+    }
   w.recalculateDeGhosting(false);
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   w.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
