@@ -20,6 +20,7 @@
 #include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
 #include "framework/operator_registry.h"
+#include "framework/similarity_avx2.h"
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr float kU = MP_U16_TO_FLOAT;
+// The similarity table's eps: MP_SimilarityTable holds 1 / (i / 65535 + eps).
+constexpr float kSimilarityEps = 0.001f;
 
 // The mean colours of eight pixels x .. x + 7 of row y with AVX2, every one
 // of which has all its kernel columns inside the image: the lanes are
@@ -42,9 +45,8 @@ __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const ui
   const int r = k.radius, w = k.width;
   const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
   const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
-  const __m256i L0 = _mm256_sub_epi32(
-      _mm256_set1_epi32(MP_TWO_SIDED_ZERO),
-      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x))));
+  const __m256i L0 =
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x)));
   const __m256i lanes3 = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
   const __m256i low = _mm256_set1_epi32(0xFFFF);
   __m256 sw = _mm256_setzero_ps(), sr = sw, sg = sw, sb = sw;
@@ -56,7 +58,7 @@ __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const ui
     const float* kw = MP_KernelWeightRow(ky);
     for (int kx = -hw; kx <= hw; kx += s) {
       const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prow + kx)));
-      const __m256 sim = _mm256_i32gather_ps(MP_SimilarityTable, _mm256_add_epi32(L0, ln), 4);
+      const __m256 sim = MP_Similarity8Avx2(_mm256_sub_epi32(ln, L0), kSimilarityEps);
       const __m256 wt = _mm256_mul_ps(sim, _mm256_set1_ps(kw[kx]));
       // Byte offsets 6 (lane + kx) and 6 (lane + kx) + 2 from the row.
       const __m256i off = _mm256_slli_epi32(_mm256_add_epi32(lanes3, _mm256_set1_epi32(3 * kx)), 1);
@@ -185,7 +187,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
   MP_FillKernelWeights(r, MP_GaussKernelScale(r), n, params);
   MP_ParallelBands(65536u, n, [params](uint32_t f, uint32_t e, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(e));
-    MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
+    MP_FillSimilarityRange(MP_SimilarityTable, f, e, kSimilarityEps);
   });
   ColourDenoiseOp op{src, plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
                      params->p[1][0], params->lumr, params->lumg, params->lumb};

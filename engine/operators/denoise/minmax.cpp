@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/buffers.h"
 #include "core/mathutil.h"
@@ -51,6 +52,13 @@ struct GainPlane {
   bool panorama;
   Gain gain;
 
+  // The gain of plane value c whose 3 x 3 block spans `range` and adds up to `sum`.
+  float Of(int c, int range, int sum) const {
+    if (c < 1 || range < 1) return 1.0f;
+    const float t = MP_MinF(float(range) * kU * gain.k, 1.0f);
+    return (float(sum) * g_Reciprocal[c] * (1.0f - t) + t) * gain.sq + (1.0f - gain.sq);
+  }
+
   float At(int x, int y, int* centre) const {
     const size_t w = size_t(width);
     const int u = y > 0 ? y - 1 : 0, d = y + 1 < height ? y + 1 : height - 1;
@@ -68,28 +76,59 @@ struct GainPlane {
     }
     const int c = plane[size_t(y) * w + size_t(x)];
     *centre = c;
-    const int range = hi - lo;
-    if (c < 1 || range < 1) return 1.0f;
-    const float t = MP_MinF(float(range) * kU * gain.k, 1.0f);
-    return (float(sum) * g_Reciprocal[c] * (1.0f - t) + t) * gain.sq + (1.0f - gain.sq);
+    return Of(c, hi - lo, sum);
+  }
+
+  // The gains of row y into f: the blocks' columns first (least, largest
+  // and sum of the three rows), then three columns of those; the integers
+  // are those of At, so are the gains.
+  void Row(int y, float* f, int* lo3, int* hi3, int* sum3) const {
+    const size_t w = size_t(width);
+    const uint16_t* pu = plane + size_t(y > 0 ? y - 1 : 0) * w;
+    const uint16_t* pc = plane + size_t(y) * w;
+    const uint16_t* pd = plane + size_t(y + 1 < height ? y + 1 : height - 1) * w;
+    for (size_t x = 0; x < w; ++x) {
+      const int a = pu[x], b = pc[x], c = pd[x];
+      const int mn = a < b ? a : b, mx = a > b ? a : b;
+      lo3[x] = mn < c ? mn : c;
+      hi3[x] = mx > c ? mx : c;
+      sum3[x] = a + b + c;
+    }
+    for (int x = 0; x < width; ++x) {
+      int l = x - 1, r = x + 1;
+      if (x == 0 || x + 1 == width) MP_SideColumns(x, width, panorama, &l, &r);
+      const int mn = MP_MinI(MP_MinI(lo3[l], lo3[x]), lo3[r]);
+      const int mx = MP_MaxI(MP_MaxI(hi3[l], hi3[x]), hi3[r]);
+      f[x] = Of(pc[x], mx - mn, sum3[l] + sum3[x] + sum3[r]);
+    }
   }
 };
 
 struct MinMaxOp {
   GainPlane g;
 
-  int Row(int y) const { return y; }
-  void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
-    int c;
-    const float f = g.At(x, y, &c);
-    const float w = MP_CurveTable[c];
+  // A row's gains and plane values, formed at once.
+  struct RowGains {
+    const float* f;
+    const uint16_t* c;
+  };
+  RowGains Row(int y) const {
+    thread_local std::vector<float> f;
+    thread_local std::vector<int> columns;
+    const size_t w = size_t(g.width);
+    if (f.size() < w) f.resize(w), columns.resize(3 * w);
+    g.Row(y, f.data(), columns.data(), columns.data() + w, columns.data() + 2 * w);
+    return {f.data(), g.plane + size_t(y) * w};
+  }
+  void Plain(const RowGains& row, int x, const uint16_t* s, uint16_t* d) const {
+    const float f = row.f[x];
+    const float w = MP_CurveTable[row.c[x]];
     const float m = w * f + (1.0f - w);
     for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRange(float(s[k]) * m, 0, 65535));
   }
-  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    int c;
-    const float f = g.At(x, y, &c);
-    const float w = MP_CurveTable[c];
+  void Effect(const RowGains& row, int x, const uint16_t*, const float* S, float* E) const {
+    const float f = row.f[x];
+    const float w = MP_CurveTable[row.c[x]];
     for (int k = 0; k < 3; ++k) E[k] = (1.0f - w) * S[k] + w * (f * S[k]);
   }
 };

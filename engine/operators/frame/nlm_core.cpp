@@ -342,6 +342,109 @@ PositionSums PositionFn(bool lum) {
   return avx2 ? &PositionAvx2 : &PositionDefault;
 }
 
+// Luminance rows swept as a block: for every search position the squared
+// luminance differences of the block's patch rows are formed once per
+// column tile, and each row's distances add the weighted squares in the
+// patch's order. A square is the same e * e the per-row sweep multiplies
+// by the patch weight, so every distance, weight and sum has its bits.
+constexpr int kLumBlockRows = 8;
+constexpr int kLumTileColumns = 256;
+constexpr int kLumMaxK = 5;  // the luminance forms' patch radius at most
+constexpr int kLumSquareStride = kLumTileColumns + 2 * kLumMaxK;
+constexpr int kLumSquareRows = kLumBlockRows + 2 * kLumMaxK;
+
+// One row of a block at one search position: q[soff[k] + x] is the square
+// of patch entry k of pixel x; v the position's colours, s and ws the row's
+// sums.
+struct LumBlockRow {
+  const float* q;
+  const int* soff;
+  const float* wn;
+  int n;
+  const float* v[3];
+  float* s[3];
+  float* ws;
+  int x0, x1;
+};
+using LumBlockRowSums = void (*)(const LumBlockRow& r);
+
+__attribute__((optimize("vect-cost-model=dynamic"))) void LumBlockRowDefault(const LumBlockRow& r) {
+  const float* W = MP_NLMWeightTable;
+  float d[kLumTileColumns];
+  for (int x = r.x0; x < r.x1; ++x) d[x - r.x0] = 0.0f;
+  for (int k = 0; k < r.n; ++k) {
+    const float wk = r.wn[k];
+    const float* __restrict q = r.q + r.soff[k];
+    for (int x = r.x0; x < r.x1; ++x) d[x - r.x0] += wk * q[x];
+  }
+  for (int x = r.x0; x < r.x1; ++x) {
+    const float wt = W[WeightIndex(d[x - r.x0])];
+    for (int c = 0; c < 3; ++c) r.s[c][x] += wt * r.v[c][x];
+    r.ws[x] += wt;
+  }
+}
+
+// C groups of eight pixels from x on: C independent addition chains, so
+// that the adds of one group do not wait for each other's results.
+template <int C>
+__attribute__((target("avx2"), always_inline)) inline void LumGroups(const float* q, const int* soff,
+                                                                    const float* wn, int n,
+                                                                    const float* const v[3],
+                                                                    float* const s[3], float* ws, int x) {
+  __m256 d[C];
+#pragma GCC unroll 8
+  for (int i = 0; i < C; ++i) d[i] = _mm256_setzero_ps();
+  for (int k = 0; k < n; ++k) {
+    const float* p = q + soff[k] + x;
+    const __m256 wk = _mm256_set1_ps(wn[k]);
+#pragma GCC unroll 8
+    for (int i = 0; i < C; ++i) d[i] = _mm256_add_ps(d[i], _mm256_mul_ps(wk, _mm256_loadu_ps(p + 8 * i)));
+  }
+#pragma GCC unroll 8
+  for (int i = 0; i < C; ++i) AccumulateLum8(MP_NLMWeightTable, d[i], v, s, ws, x + 8 * i);
+}
+
+__attribute__((target("avx2"))) void LumBlockRowAvx2(const LumBlockRow& r) {
+  const float* q = r.q;
+  const int* soff = r.soff;
+  const float* wn = r.wn;
+  const int n = r.n, x1 = r.x1;
+  const float* const v[3] = {r.v[0], r.v[1], r.v[2]};
+  float* const s[3] = {r.s[0], r.s[1], r.s[2]};
+  float* ws = r.ws;
+  int x = r.x0;
+  for (; x + 64 <= x1; x += 64) LumGroups<8>(q, soff, wn, n, v, s, ws, x);
+  for (; x + 16 <= x1; x += 16) LumGroups<2>(q, soff, wn, n, v, s, ws, x);
+  for (; x + 8 <= x1; x += 8) LumGroups<1>(q, soff, wn, n, v, s, ws, x);
+  for (; x < x1; ++x) {
+    float d = 0.0f;
+    for (int k = 0; k < n; ++k) d += wn[k] * q[soff[k] + x];
+    const float wt = MP_NLMWeightTable[WeightIndex(d)];
+    for (int c = 0; c < 3; ++c) s[c][x] += wt * v[c][x];
+    ws[x] += wt;
+  }
+}
+
+LumBlockRowSums LumBlockRowFn() {
+  return MP_CPU_Has(MP_CpuLevel::Avx2) ? &LumBlockRowAvx2 : &LumBlockRowDefault;
+}
+
+// Squares of the luminance differences to position (sy, sx) of the image
+// rows [r0, r1) and columns [c0, c1), row by row at `stride`.
+__attribute__((optimize("vect-cost-model=dynamic"))) void LumSquares(const float* PL, int w, int sy, int sx,
+                                                                   int r0, int r1, int c0, int c1,
+                                                                   float* sq, int stride) {
+  for (int row = r0; row < r1; ++row) {
+    const float* __restrict a = PL + int64_t(row + sy) * w + sx;
+    const float* __restrict b = PL + int64_t(row) * w;
+    float* __restrict o = sq + int64_t(row - r0) * stride - c0;
+    for (int c = c0; c < c1; ++c) {
+      const float e = a[c] - b[c];
+      o[c] = e * e;
+    }
+  }
+}
+
 // The luminance forms keep the raw sums S and WS; the per-channel form
 // leaves the estimates S / WS in S.
 void Sweep(const RowSweep& r) {
@@ -405,15 +508,16 @@ inline void PatchColumns(int x, int K, int w, int* kxs, int* kxe) {
   *kxe = (x + K < w - 1 ? x + K : w - 1) - x;
 }
 
-// Row estimates of a job whose radii are clamped. The columns of a row
-// fall into runs of one patch extent (the border columns, then all others),
-// each swept at once.
-void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& cut) {
+// Sweeps of row y of a job whose radii are clamped into the sums S and WS
+// (D: a distance row). The columns of a row fall into runs of one patch
+// extent (the border columns, then all others), each swept at once; the run
+// of full patches is left out when `skipFull` (a block sweeps it).
+void SweepRuns(const MP_NLMJob& j, int y, float* S, float* WS, float* D, Patch& cut, bool skipFull) {
   const int K = j.K, w = j.width, h = j.height;
   const int kys = (y - K > 0 ? y - K : 0) - y;
   const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
   RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye,
-             &cut, scratch, est, scratch + w, j.planes == 4};
+             &cut, D, S, WS, j.planes == 4};
   for (int x = 0; x < w;) {
     int kxs, kxe;
     PatchColumns(x, K, w, &kxs, &kxe);
@@ -422,28 +526,106 @@ void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& 
       PatchColumns(x1, K, w, &s0, &e0);
       if (s0 != kxs || e0 != kxe) break;
     }
-    BuildPatch(cut, K, j.a, kxs, kxe, kys, kye);
-    r.xa = x;
-    r.xb = x1;
-    r.pxMin = -kxs;
-    r.pxMax = w - 1 - kxe;
-    Sweep(r);
+    if (!skipFull || kxs != -K || kxe != K) {
+      BuildPatch(cut, K, j.a, kxs, kxe, kys, kye);
+      r.xa = x;
+      r.xb = x1;
+      r.pxMin = -kxs;
+      r.pxMax = w - 1 - kxe;
+      Sweep(r);
+    }
     x = x1;
   }
 }
 
+// Row estimates of a job whose radii are clamped: S in est, the distance
+// row and WS in scratch.
+void RowEstimates(const MP_NLMJob& j, int y, float* est, float* scratch, Patch& cut) {
+  SweepRuns(j, y, est, scratch + j.width, scratch, cut, false);
+}
+
+// Raw luminance sums of the rows [y0, y0 + n) of a job whose radii are
+// clamped, n >= 1 and below yEnd - y0 + 1, into rows of 4 x width floats
+// (S, then WS) from `rows`; D holds a distance row, sq the squares of a
+// tile. Rows whose patches the top or bottom edge cuts go one at a time by
+// the per-row sweep; interior rows up to kLumBlockRows together, their
+// border columns by the per-row sweep. Returns n.
+int LumBlock(const MP_NLMJob& j, int y0, int yEnd, float* rows, float* D, float* sq, Patch& cut) {
+  const int K = j.K, L = j.L, w = j.width, h = j.height;
+  const size_t rs = 4 * size_t(w);
+  if (y0 - K < 0 || y0 + K > h - 1 || K > kLumMaxK || w - 2 * K < 1) {
+    SweepRuns(j, y0, rows, rows + 3 * size_t(w), D, cut, false);
+    return 1;
+  }
+  int n = yEnd - y0 < kLumBlockRows ? yEnd - y0 : kLumBlockRows;
+  if (n > h - K - y0) n = h - K - y0;
+  if (n < 1) n = 1;
+  for (int i = 0; i < n; ++i) {
+    float* S = rows + size_t(i) * rs;
+    SweepRuns(j, y0 + i, S, S + 3 * size_t(w), D, cut, true);
+    for (int c = 0; c < 4; ++c)
+      for (int x = K; x < w - K; ++x) S[size_t(c) * size_t(w) + size_t(x)] = 0.0f;
+  }
+  // The full patch, built as the per-row sweep builds it for these columns.
+  BuildPatch(cut, K, j.a, -K, K, -K, K);
+  int soff[kMaxPatch];
+  for (int k = 0; k < cut.n; ++k) soff[k] = (cut.dy[k] + K) * kLumSquareStride + cut.dx[k] + K;
+  const LumBlockRowSums rowSums = LumBlockRowFn();
+  const int64_t plane = int64_t(w) * h;
+  const float* PL = j.F + 3 * plane;
+  for (int tx0 = K; tx0 < w - K; tx0 += kLumTileColumns) {
+    const int tx1 = tx0 + kLumTileColumns < w - K ? tx0 + kLumTileColumns : w - K;
+    for (int sy = -L; sy <= L; ++sy) {
+      // The rows whose position row has its patch inside the image.
+      const int ya = y0 > K - sy ? y0 : K - sy;
+      const int yb = y0 + n < h - K - sy ? y0 + n : h - K - sy;
+      if (yb <= ya) continue;
+      const int ll = L - (sy < 0 ? -sy : sy);
+      for (int sx = -ll; sx <= ll; ++sx) {
+        const int x0 = tx0 > K - sx ? tx0 : K - sx;
+        const int x1 = tx1 < w - K - sx ? tx1 : w - K - sx;
+        if (x1 <= x0) continue;
+        LumSquares(PL, w, sy, sx, ya - K, yb + K, x0 - K, x1 + K, sq, kLumSquareStride);
+        for (int y = ya; y < yb; ++y) {
+          float* S = rows + size_t(y - y0) * rs;
+          const int64_t at = int64_t(y + sy) * w + sx;
+          const LumBlockRow r{sq + ptrdiff_t(y - ya) * kLumSquareStride - x0,
+                              soff,
+                              cut.wn,
+                              cut.n,
+                              {j.F + at, j.F + plane + at, j.F + 2 * plane + at},
+                              {S, S + w, S + 2 * size_t(w)},
+                              S + 3 * size_t(w),
+                              x0,
+                              x1};
+          rowSums(r);
+        }
+      }
+    }
+  }
+  return n;
+}
+
 // Per-task memory of the passes, allocated by the driver in its scratch:
 // the cut patch and 7 x width floats of row sums.
+// The luminance passes keep the rows of their last block: its first row and
+// row count (0: none yet) and the end of the task's band.
 struct TaskBuffer {
   Patch cut;
-  float rows[1];  // 7 x width in fact
+  int blockFirst, blockRows, bandEnd;
+  float rows[1];  // 7 x width in fact (the luminance passes: see LumTaskBufferBytes)
 };
 inline uint64_t TaskBufferBytes(int width) {
   const uint64_t b = offsetof(TaskBuffer, rows) + uint64_t(uint32_t(width)) * 7u * sizeof(float);
   return (b + 63u) & ~uint64_t(63);
 }
-inline TaskBuffer* TaskBufferAt(uint8_t* base, int width, uint32_t task) {
-  return reinterpret_cast<TaskBuffer*>(base + uint64_t(task) * TaskBufferBytes(width));
+// The luminance passes' task buffer: kLumBlockRows rows of sums (4 x width
+// floats each), a distance row and the squares of a tile.
+inline uint64_t LumTaskBufferBytes(int width) {
+  const uint64_t w = uint64_t(uint32_t(width));
+  const uint64_t floats = w * (4u * kLumBlockRows + 1u) + uint64_t(kLumSquareRows) * kLumSquareStride;
+  const uint64_t b = offsetof(TaskBuffer, rows) + floats * sizeof(float);
+  return (b + 63u) & ~uint64_t(63);
 }
 
 // Denoising (or HD sharpening) of a pixel: the row's estimates, the masking
@@ -454,6 +636,7 @@ struct NLMOp {
   const float* curve;
   float lr, lg, lb;
   TaskBuffer* buffer = nullptr;  // the running task's
+  static uint64_t BufferBytes(int width) { return TaskBufferBytes(width); }
 
   struct RowEst {
     const float* est;
@@ -496,6 +679,7 @@ struct NLMLumOp {
   const MP_NLMJob* job;  // radii clamped, four planes
   const float* curve;
   TaskBuffer* buffer = nullptr;
+  static uint64_t BufferBytes(int width) { return LumTaskBufferBytes(width); }
 
   struct RowSums {
     const float* S;   // 3 x w
@@ -503,11 +687,19 @@ struct NLMLumOp {
     const float* L;   // the row's luminance
     int w;
   };
+  // The rows come in order within a band: a row outside the last block
+  // starts the next one.
   RowSums Row(int y) const {
+    TaskBuffer& b = *buffer;
     const size_t w = size_t(job->width);
-    RowEstimates(*job, y, buffer->rows, buffer->rows + 3 * w, buffer->cut);
+    if (b.blockRows == 0 || y < b.blockFirst || y >= b.blockFirst + b.blockRows) {
+      float* D = b.rows + size_t(kLumBlockRows) * 4 * w;
+      b.blockFirst = y;
+      b.blockRows = LumBlock(*job, y, b.bandEnd > y ? b.bandEnd : y + 1, b.rows, D, D + w, b.cut);
+    }
+    const float* S = b.rows + size_t(y - b.blockFirst) * 4 * w;
     const float* L = job->F + 3 * int64_t(w) * job->height + int64_t(y) * int64_t(w);
-    return {buffer->rows, buffer->rows + 4 * w, L, job->width};
+    return {S, S + 3 * w, L, job->width};
   }
   void Effect(const RowSums& r, int x, const uint16_t*, const float* c0, float* out) const {
     const float v = curve[uint32_t(MP_TruncToRange(r.L[x] * 65535.0f, INT_MIN + 1, INT_MAX)) & 0xFFFFu];
@@ -542,7 +734,9 @@ template <class Op, bool Blend>
 void PassTask(TaskFuncParams p) {
   const auto& t = *static_cast<const PassJob<Op>*>(p.pJob);
   Op op = *t.op;
-  op.buffer = TaskBufferAt(t.buffers, t.frame->width, p.iBand);
+  op.buffer = reinterpret_cast<TaskBuffer*>(t.buffers + uint64_t(p.iBand) * Op::BufferBytes(t.frame->width));
+  op.buffer->blockRows = 0;
+  op.buffer->bandEnd = int(p.iEndRow);
   const uint32_t step = p.iUserA ? p.iUserA : 1;
   const uint32_t x0 = p.iUserA ? p.iBand : 0;
   MP_detail::FrameRows<Op, Blend>(*t.frame, op, p.iFirstRow, p.iEndRow, x0, step);
@@ -768,7 +962,7 @@ uint64_t MP_NLMLumFloatBytes(int width, int height) { return FloatBytes(width, h
 // buffers after them stay aligned.
 uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved) {
   const uint64_t floatBytes = FloatBytes(width, height, 16u);
-  const uint64_t taskBytes = uint64_t(PassBands()) * TaskBufferBytes(width);
+  const uint64_t taskBytes = uint64_t(PassBands()) * LumTaskBufferBytes(width);
   if (floatBytes == 0 || reserved > UINT64_MAX - floatBytes - taskBytes - 63u) return 0;
   return floatBytes + ((reserved + 63u) & ~uint64_t(63)) + taskBytes;
 }
@@ -807,7 +1001,7 @@ int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint
   MP_NLMJob clamped = j;
   clamped.K = K < 0 ? 0 : (K > 5 ? 5 : K);
   clamped.L = L < 0 ? 0 : (L > 100 ? 100 : L);
-  uint8_t* buffers = run.extra + (total - uint64_t(T) * TaskBufferBytes(width));
+  uint8_t* buffers = run.extra + (total - uint64_t(T) * LumTaskBufferBytes(width));
   if (form.sharpen)
     RunPasses(run, NLMLumOp<true>{&clamped, MP_CurveTable}, buffers);
   else

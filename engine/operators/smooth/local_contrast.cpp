@@ -40,6 +40,7 @@
 #include "framework/operator_registry.h"
 #include "framework/presmooth.h"
 #include "framework/row_workers.h"
+#include "framework/similarity_avx2.h"
 #include "framework/splines.h"
 #include "operators/denoise/minmax.h"
 #include "framework/mask_blocks.h"
@@ -52,6 +53,9 @@ constexpr float kU = MP_U16_TO_FLOAT;
 
 float g_ContrastCurve[65536];  // Q[i] = v^(1 + 4v)
 
+// The similarity table's eps: MP_SimilarityTable holds 1 / (i / 65535 + eps).
+constexpr float kSimilarityEps = 0.01f;
+
 // The bilateral means of eight pixels x .. x + 7 of row y with AVX2, every
 // one of which has all its kernel columns inside the image: the lanes are
 // independent pixels visiting their neighbours in the walk's order with the
@@ -63,9 +67,8 @@ __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const ui
   const int r = k.radius, w = k.width;
   const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
   const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
-  const __m256i L = _mm256_sub_epi32(
-      _mm256_set1_epi32(MP_TWO_SIDED_ZERO),
-      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x))));
+  const __m256i L =
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x)));
   __m256 sw = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
   for (int ky = y1; ky <= y2; ky += s) {
     const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
@@ -73,7 +76,7 @@ __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const ui
     const float* kw = MP_KernelWeightRow(ky);
     for (int kx = -hw; kx <= hw; kx += s) {
       const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
-      const __m256 sim = _mm256_i32gather_ps(MP_SimilarityTable, _mm256_add_epi32(L, ln), 4);
+      const __m256 sim = MP_Similarity8Avx2(_mm256_sub_epi32(ln, L), kSimilarityEps);
       const __m256 wt = _mm256_mul_ps(sim, _mm256_set1_ps(kw[kx]));
       sw = _mm256_add_ps(sw, wt);
       sl = _mm256_add_ps(sl, _mm256_mul_ps(_mm256_cvtepi32_ps(ln), wt));
@@ -233,7 +236,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
       const float v = float(i) * kU;
       g_ContrastCurve[i] = MP_Pow(v, 1.0f + 4.0f * v);
     }
-    MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
+    MP_FillSimilarityRange(MP_SimilarityTable, f, e, kSimilarityEps);
   });
   {
     MP_LuminancePlaneJob job{width, b.filtered, Y, smooth ? b.smoothed : nullptr};

@@ -163,6 +163,9 @@ TEST(NLMLum, DriversEqualThePerPixelFormula) {
       {&MP_calcPixelHDLumSharpen, true, 37, 29, 0.6f, 2, 6},
       {&MP_calcPixelUHDLumSharpen, true, 30, 26, 0.0f, 2, 11},
       {&MP_calcPixelU2HDLumSharpen, true, 45, 9, 0.1f, 2, 5},
+      // Wider than a column tile of the row blocks, rows in blocks and alone.
+      {&MP_calcPixelDeNoiseLumHD, false, 601, 23, 0.223f, 2, 3},
+      {&MP_calcPixelHDLumSharpen, true, 530, 21, 0.0f, 1, 1},
   };
   for (const Case& k : cases) {
     const Image src = Textured(k.w, k.h, 11, 5000);
