@@ -76,6 +76,15 @@ void StartClassParts(MP_TaskFunc worker, ClassJob& job, uint32_t parts) {
 
 }  // namespace
 
+const uint8_t* MP_SR_PackLowBytes(const uint16_t* low, uint32_t n, uint8_t* into) {
+  uint16_t any = 0;
+  for (size_t i = 0; i < size_t(n) * 4; ++i) {
+    any |= low[i];
+    into[i] = uint8_t(low[i]);
+  }
+  return any < 256 ? into : nullptr;
+}
+
 int MP_SR_ClassTaskCount(int threads, int solidCount) {
   int t = threads;
   if (t > 48 && solidCount < 360000) t = 48;
@@ -230,6 +239,8 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
   // Only the patches that a class kept hold class-ordered copies.
   std::memcpy(l.patchLow, l.lowCopy, size_t(total) * 8);
   std::memcpy(l.patchHigh, l.highCopy, size_t(total) * 8);
+  // The copy is free now: it takes the byte form of the low values.
+  l.lowBytes = MP_SR_PackLowBytes(l.patchLow, total, reinterpret_cast<uint8_t*>(l.lowCopy));
   l.membersInOrder = true;
   const double ms = MP_GetElapsedMs(start);
   MP_SR_AddTime(SR_T_LinearizePatchclassList, ms);

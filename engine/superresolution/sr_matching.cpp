@@ -37,8 +37,8 @@ inline const uint8_t* Arrangement(int a) {
   else return kPermuted[a];
 }
 
-// Whether the AVX2 path keeps the distances of runs of up to 1024 records.
-bool g_keptDistances = true;
+// Whether the default search's AVX2 path sweeps a run once (else twice).
+bool g_sweepOnce = true;
 
 // Whether every search goes class by class (the reference form of the
 // searches over runs of classes).
@@ -68,6 +68,10 @@ struct Ctx {
   // The probed classes' records lie back to back and the search over their
   // run is in force (else class by class).
   bool runs;
+  // The records' low values one byte each, and the default search over
+  // runs, which reads them, in force.
+  const uint8_t* lowBytes;
+  bool spans;
   bool wideVectors;  // AVX2
   bool sse2;         // else SSE2, else the plain loops
   const uint16_t* method;
@@ -79,8 +83,24 @@ struct Ctx {
   // deviation under the first curve is at most adaptLimit[lv]; the curves.
   int adaptLevels;
   int adaptLimit[8];
-  const uint16_t* curve[SR_GAMMA_SLOTS];
+  // The job's curves side by side: curveCount entries per value, from g0.
+  const uint16_t* curves;
+  int g0, curveCount;
 };
+
+// Curve g at value v.
+inline int CurveAt(const Ctx& c, int g, int v) { return c.curves[size_t(v) * size_t(c.curveCount) + size_t(g - c.g0)]; }
+
+inline void PrefetchCurves(const Ctx& c, int g, int v) {
+  __builtin_prefetch(c.curves + size_t(v) * size_t(c.curveCount) + size_t(g - c.g0));
+}
+
+// The curves of a block's values lie on one cache line per 32 curves: the
+// next line is fetched 16 curves ahead.
+inline void PrefetchNextCurveLine(const Ctx& c, const int P[4], int g, int gL) {
+  if (((g - c.g0) & 15) == 0 && g + 16 <= gL && g - c.g0 > 0)
+    for (int k = 0; k < 4; ++k) PrefetchCurves(c, g + 16, P[k]);
+}
 
 Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   Ctx c{};
@@ -117,6 +137,8 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.members = g_patchList.patchClassMembers;
   c.membersInOrder = g_patchList.membersInOrder;
   c.runs = c.membersInOrder && !g_searchByClass;
+  c.lowBytes = g_patchList.lowBytes;
+  c.spans = c.runs && c.lowBytes != nullptr;
   c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
   c.sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   c.method = methodTable;
@@ -129,7 +151,9 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   }
   if (gammas) {
     const int g0 = j->firstCurve, g1 = j->lastCurve;
-    for (int g = g0; g <= g1; ++g) c.curve[g] = MP_SR_GammaSlot(g);
+    c.curves = j->curves;
+    c.g0 = g0;
+    c.curveCount = g1 - g0 + 1;
     const int a = g_SR.gammaadaptive;
     if (a > 0 && g1 - g0 >= 3) {
       c.adaptLevels = 1;
@@ -371,11 +395,13 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
   return has;
 }
 
-// Distances of four records back to back from L (records of four u16),
+// Distances of four records back to back from B (records of four bytes),
 // against U (the block's four samples twice): 256 times the sum of squares.
-inline __m128i FourSquareDistances(const uint16_t* L, __m128i U) {
-  const __m128i d01 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L)), U);
-  const __m128i d23 = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L + 8)), U);
+inline __m128i FourSquareDistances(const uint8_t* B, __m128i U) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B));
+  const __m128i z = _mm_setzero_si128();
+  const __m128i d01 = _mm_sub_epi16(_mm_unpacklo_epi8(x, z), U);
+  const __m128i d23 = _mm_sub_epi16(_mm_unpackhi_epi8(x, z), U);
   const __m128 m01 = _mm_castsi128_ps(_mm_madd_epi16(d01, d01));
   const __m128 m23 = _mm_castsi128_ps(_mm_madd_epi16(d23, d23));
   const __m128i sums = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(m01, m23, _MM_SHUFFLE(2, 0, 2, 0))),
@@ -383,8 +409,8 @@ inline __m128i FourSquareDistances(const uint16_t* L, __m128i U) {
   return _mm_slli_epi32(sums, 8);
 }
 
-inline int32_t SquareDistance(const uint16_t* L, const Search& S) {
-  const int d0 = L[0] - S.u[0], d1 = L[1] - S.u[1], d2 = L[2] - S.u[2], d3 = L[3] - S.u[3];
+inline int32_t SquareDistance(const uint8_t* B, const Search& S) {
+  const int d0 = B[0] - S.u[0], d1 = B[1] - S.u[1], d2 = B[2] - S.u[2], d3 = B[3] - S.u[3];
   return 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3);
 }
 
@@ -418,57 +444,62 @@ inline __m128i BlockTwice(const Search& S) {
                         short(S.u[2]), short(S.u[3]));
 }
 
-// The smallest distance of the n records at L.
-int32_t SpanMinSse2(const uint16_t* L, uint32_t n, const Search& S) {
+// The smallest distance of the n records at B.
+int32_t SpanMinSse2(const uint8_t* B, uint32_t n, const Search& S) {
   const __m128i U = BlockTwice(S);
   const uint32_t n4 = n & ~3u;
   __m128i vmin = _mm_set1_epi32(INT32_MAX);
-  for (uint32_t i = 0; i < n4; i += 4) vmin = Min32(vmin, FourSquareDistances(L + size_t(i) * 4, U));
+  for (uint32_t i = 0; i < n4; i += 4) vmin = Min32(vmin, FourSquareDistances(B + size_t(i) * 4, U));
   alignas(16) int32_t m[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(m), vmin);
   int32_t D = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
-  for (uint32_t i = n4; i < n; ++i) D = std::min(D, SquareDistance(L + size_t(i) * 4, S));
+  for (uint32_t i = n4; i < n; ++i) D = std::min(D, SquareDistance(B + size_t(i) * 4, S));
   return D;
 }
 
 // The same without vectors.
-int32_t SpanMinPlain(const uint16_t* L, uint32_t n, const Search& S) {
+int32_t SpanMinPlain(const uint8_t* B, uint32_t n, const Search& S) {
   int32_t D = INT32_MAX;
-  for (uint32_t i = 0; i < n; ++i) D = std::min(D, SquareDistance(L + size_t(i) * 4, S));
+  for (uint32_t i = 0; i < n; ++i) D = std::min(D, SquareDistance(B + size_t(i) * 4, S));
   return D;
 }
 
-// Reports the records (places base + i) of the n at L whose distance is at
+// Reports the records (places base + i) of the n at B whose distance is at
 // most limit, in ascending place.
-void SpanPickPlain(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
+void SpanPickPlain(const uint8_t* B, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
   for (uint32_t i = 0; i < n; ++i)
-    if (SquareDistance(L + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
+    if (SquareDistance(B + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
 }
 
 // The same four records at a time (SSE2).
-void SpanPickSse2(const uint16_t* L, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
+void SpanPickSse2(const uint8_t* B, uint32_t n, uint32_t base, const Search& S, int32_t limit, SpanPick& pick) {
   const __m128i U = BlockTwice(S);
   const __m128i V = _mm_set1_epi32(limit);
   const uint32_t n4 = n & ~3u;
   for (uint32_t i = 0; i < n4; i += 4) {
-    const __m128i over = _mm_cmpgt_epi32(FourSquareDistances(L + size_t(i) * 4, U), V);
+    const __m128i over = _mm_cmpgt_epi32(FourSquareDistances(B + size_t(i) * 4, U), V);
     unsigned mask = ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(over))) & 15u;
     for (; mask != 0; mask &= mask - 1) pick.Consider(base + i + uint32_t(__builtin_ctz(mask)));
   }
   for (uint32_t i = n4; i < n; ++i)
-    if (SquareDistance(L + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
+    if (SquareDistance(B + size_t(i) * 4, S) <= limit) pick.Consider(base + i);
 }
 
 // The same eight records at a time (AVX2): 256 times the sums of squares of
-// records 0..7 from L, in order when `ordered`.
-__attribute__((target("avx2"))) inline __m256i EightSquareDistances(const uint16_t* L, __m256i U, bool ordered) {
-  const __m256i d0 = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(L)), U);
-  const __m256i d1 = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(L + 16)), U);
+// records 0..7 from B, in the lane order 0 1 4 5 2 3 6 7.
+__attribute__((target("avx2"))) inline __m256i EightSquareDistances(const uint8_t* B, __m256i U) {
+  const __m256i x0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B)));
+  const __m256i x1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B + 16)));
+  const __m256i d0 = _mm256_sub_epi16(x0, U);
+  const __m256i d1 = _mm256_sub_epi16(x1, U);
   // Per record two sums of two squares; the pairs added give records
   // 0 1 4 5 | 2 3 6 7.
-  __m256i h = _mm256_hadd_epi32(_mm256_madd_epi16(d0, d0), _mm256_madd_epi16(d1, d1));
-  if (ordered) h = _mm256_permute4x64_epi64(h, _MM_SHUFFLE(3, 1, 2, 0));
-  return _mm256_slli_epi32(h, 8);
+  return _mm256_slli_epi32(_mm256_hadd_epi32(_mm256_madd_epi16(d0, d0), _mm256_madd_epi16(d1, d1)), 8);
+}
+
+// Lanes of EightSquareDistances in record order.
+__attribute__((target("avx2"))) inline __m256i InRecordOrder(__m256i v) {
+  return _mm256_permute4x64_epi64(v, _MM_SHUFFLE(3, 1, 2, 0));
 }
 
 // The smallest of the eight lanes.
@@ -479,106 +510,116 @@ __attribute__((target("avx2"))) inline int32_t HorizontalMinAvx2(__m256i v) {
   return _mm_cvtsi128_si32(m);
 }
 
-__attribute__((target("avx2"))) int32_t SpanMinAvx2(const uint16_t* L, uint32_t n, const Search& S) {
+__attribute__((target("avx2"))) int32_t SpanMinAvx2(const uint8_t* B, uint32_t n, const Search& S) {
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
   const uint32_t n8 = n & ~7u;
   __m256i vmin = _mm256_set1_epi32(INT32_MAX);
-  for (uint32_t i = 0; i < n8; i += 8) vmin = _mm256_min_epi32(vmin, EightSquareDistances(L + size_t(i) * 4, U, false));
+  for (uint32_t i = 0; i < n8; i += 8) vmin = _mm256_min_epi32(vmin, EightSquareDistances(B + size_t(i) * 4, U));
   const int32_t D = HorizontalMinAvx2(vmin);
-  return n8 < n ? std::min(D, SpanMinSse2(L + size_t(n8) * 4, n - n8, S)) : D;
+  return n8 < n ? std::min(D, SpanMinSse2(B + size_t(n8) * 4, n - n8, S)) : D;
 }
 
-__attribute__((target("avx2"))) void SpanPickAvx2(const uint16_t* L, uint32_t n, const Search& S, int32_t limit,
+__attribute__((target("avx2"))) void SpanPickAvx2(const uint8_t* B, uint32_t n, const Search& S, int32_t limit,
                                                   SpanPick& pick) {
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
   const __m256i V = _mm256_set1_epi32(limit);
   const uint32_t n8 = n & ~7u;
   for (uint32_t i = 0; i < n8; i += 8) {
-    const __m256i over = _mm256_cmpgt_epi32(EightSquareDistances(L + size_t(i) * 4, U, true), V);
+    const __m256i over = _mm256_cmpgt_epi32(InRecordOrder(EightSquareDistances(B + size_t(i) * 4, U)), V);
     unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
     for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
   }
-  if (n8 < n) SpanPickSse2(L + size_t(n8) * 4, n - n8, n8, S, limit, pick);
+  if (n8 < n) SpanPickSse2(B + size_t(n8) * 4, n - n8, n8, S, limit, pick);
 }
 
-// Both sweeps at once for runs of up to kSpanBuffer records, class by class
-// in probe order (q, q - 1, q + 1, ...): the first class holding a record at
-// most G holds the answer, its first such record, and the sweep ends there
-// (on photographs more than half of the searches, which then read about half
-// of their run). Without one the distances are kept, and the second pass
-// only compares them against the smallest.
-constexpr uint32_t kSpanBuffer = 1024;
-
-__attribute__((target("avx2"))) void SpanSearchAvx2(const uint16_t* L, uint32_t n, const Search& S,
+// One sweep, class by class in probe order (q, q - 1, q + 1, ...), with the
+// smallest distance so far: the first record at most G ends the search (on
+// photographs more than half of the searches, which then read about half of
+// their run); without one the answer is the first record in probe order of
+// the smallest distance, which is the last record that was below every
+// record before it. So the lanes are looked at one by one only where one of
+// them is below the best so far, a few times per search.
+__attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n, const Search& S,
                                                     SpanPick& pick, int lo, int hi) {
-  if (!g_keptDistances) {
-    const int32_t Dmin = SpanMinAvx2(L, n, S);
-    SpanPickAvx2(L, n, S, Dmin > S.G ? Dmin : S.G, pick);
+  if (!g_sweepOnce) {
+    const int32_t Dmin = SpanMinAvx2(B, n, S);
+    SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
     return;
   }
-  // Longer runs keep no distances: without a good record the second pass
-  // computes them again.
-  const bool keep = n <= kSpanBuffer;
-  alignas(32) int32_t D[kSpanBuffer + 8];
   const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
   const __m256i G = _mm256_set1_epi32(S.G);
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
-  int32_t smin = INT32_MAX;
+  const __m256i none = _mm256_set1_epi32(INT32_MAX);
+  // The record of each lane of EightSquareDistances.
+  const __m256i lane = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+  __m256i vbest = none;
+  int32_t best = INT32_MAX;
+  uint64_t at = UINT64_MAX;
   const int q = pick.q;
   const int ranks = std::max(2 * (hi - q) + 1, 2 * (q - lo));
+  // A class's records are a few cache lines, and the sweep turns from one
+  // side of q to the other at every class, which the processor does not
+  // follow: the records of the class kAhead probes on are fetched ahead.
+  constexpr int kAhead = 4;
+  auto fetch = [&](int rank) {
+    const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
+    if (cls < lo || cls > hi) return;
+    const uint8_t* p = B + size_t(pick.start[cls] - pick.first) * 4;
+    const uint8_t* end = std::min(p + size_t(pick.count[cls]) * 4, p + 512);
+    for (; p < end; p += 64) __builtin_prefetch(p);
+  };
+  for (int rank = 0; rank < kAhead && rank < ranks; ++rank) fetch(rank);
   for (int rank = 0; rank < ranks; ++rank) {
+    if (rank + kAhead < ranks) fetch(rank + kAhead);
     const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
     if (cls < lo || cls > hi) continue;
     const uint32_t b = pick.start[cls] - pick.first, e = b + pick.count[cls];
     uint32_t i = b;
     // Eight at a time while they lie in the run; lanes past the class are
-    // records of other classes of the run (their distances are kept, the
-    // same values their own class computes), never taken as this class's.
+    // records of other classes of the run, never taken as this class's.
     for (; i < e && i + 8 <= n; i += 8) {
-      const __m256i d = EightSquareDistances(L + size_t(i) * 4, U, true);
-      if (keep) _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
-      vmin = _mm256_min_epi32(vmin, d);
+      const __m256i d = EightSquareDistances(B + size_t(i) * 4, U);
       const __m256i inClass = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
-      const __m256i good = _mm256_andnot_si256(_mm256_cmpgt_epi32(d, G), inClass);
-      const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(good)));
-      if (mask != 0) {
-        pick.best = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(mask)));
+      const __m256i below = _mm256_and_si256(inClass, _mm256_cmpgt_epi32(vbest, d));
+      if (_mm256_testz_si256(below, below)) continue;
+      // The class's lanes in record order: the first at most G ends the
+      // search, else the first of the smallest is the best so far.
+      const __m256i od = InRecordOrder(_mm256_blendv_epi8(none, d, inClass));
+      const __m256i oc = InRecordOrder(inClass);
+      const __m256i within = _mm256_andnot_si256(_mm256_cmpgt_epi32(od, G), oc);
+      const unsigned good = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(within)));
+      if (good != 0) {
+        pick.best = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(good)));
         return;
       }
+      best = HorizontalMinAvx2(od);
+      vbest = _mm256_set1_epi32(best);
+      const unsigned first = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(od, vbest))));
+      at = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(first)));
     }
     for (; i < e; ++i) {
-      const int32_t d = SquareDistance(L + size_t(i) * 4, S);
-      if (keep) D[i] = d;
+      const int32_t d = SquareDistance(B + size_t(i) * 4, S);
       if (d <= S.G) {
         pick.best = (uint64_t(rank) << 32) | i;
         return;
       }
-      smin = std::min(smin, d);
+      if (d < best) {
+        best = d;
+        vbest = _mm256_set1_epi32(d);
+        at = (uint64_t(rank) << 32) | i;
+      }
     }
   }
-  const int32_t Dmin = std::min(HorizontalMinAvx2(vmin), smin);
-  if (!keep) {
-    SpanPickAvx2(L, n, S, Dmin, pick);
-    return;
-  }
-  for (uint32_t i = n; i < n + 8; ++i) D[i] = INT32_MAX;
-  const __m256i V = _mm256_set1_epi32(Dmin);
-  for (uint32_t i = 0; i < n; i += 8) {
-    const __m256i over = _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(D + i)), V);
-    unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
-    for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
-  }
+  pick.best = at;
 }
 
 // BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
-// .. q + (R-2)/2 hold one run of records, so the distances come from one
-// sweep without a branch per class. Which record BestSearchSquare ends on
-// follows from its order alone: the first record in probe order (classes by
-// probe, records in class order) whose distance is at most G, and without
-// one the first record of the smallest distance. So one sweep finds the
-// smallest distance, and a second picks, among the records at most G (or at
-// that distance), the one earliest in probe order.
+// .. q + (R-2)/2 hold one run of records, so the distances come from sweeps
+// without a branch per class. Which record BestSearchSquare ends on follows
+// from its order alone: the first record in probe order (classes by probe,
+// records in class order) whose distance is at most G, and without one the
+// first record of the smallest distance. The wide path finds it in one sweep
+// in probe order; the others sweep twice: the smallest distance, then the
+// record earliest in probe order among those at most G (or at that distance).
 bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
   const int q = S.q;
   const int lo = std::max(0, q - (S.R - 1) / 2);
@@ -587,19 +628,19 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   const uint32_t first = c.classStart[lo];
   const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
   if (n == 0) return false;
-  const uint16_t* L = c.low + size_t(first) * 4;
+  const uint8_t* B = c.lowBytes + size_t(first) * 4;
   // Only one record's values are read after the search: fetching the whole
   // run's values ahead cost a sixth of the render on photographs (one
   // prefetch per eight records, and as much memory traffic as the sweep).
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
-    SpanSearchAvx2(L, n, S, pick, lo, hi);
+    SpanSearchAvx2(B, n, S, pick, lo, hi);
   } else if (c.sse2) {
-    const int32_t Dmin = SpanMinSse2(L, n, S);
-    SpanPickSse2(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
+    const int32_t Dmin = SpanMinSse2(B, n, S);
+    SpanPickSse2(B, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
   } else {
-    const int32_t Dmin = SpanMinPlain(L, n, S);
-    SpanPickPlain(L, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
+    const int32_t Dmin = SpanMinPlain(B, n, S);
+    SpanPickPlain(B, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
   }
   *bestRec = first + uint32_t(pick.best & 0xFFFFFFFFu);
   *bestArr = 0;
@@ -1170,7 +1211,7 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
       int arr = 0;
       if constexpr (ST == 0)
         found = !c.square[t]        ? BestSearch<ST>(c, T, S, &rec, &arr)
-                : c.runs           ? BestSearchSpan(c, S, &rec, &arr)
+                : c.spans          ? BestSearchSpan(c, S, &rec, &arr)
                                    : BestSearchSquare(c, S, &rec, &arr);
       else
         found = c.square[t] && c.runs ? BestSearchRuns<ST>(c, T, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
@@ -1257,8 +1298,7 @@ struct GammaBlock {
 // The block under the first curve, all curves, no level yet.
 inline GammaBlock FirstCurve(const Ctx& c, const int P[4]) {
   GammaBlock b{0, c.job->lastCurve, c.s, c.sf, {}, 0, 0};
-  const uint16_t* t = c.curve[c.job->firstCurve];
-  for (int k = 0; k < 4; ++k) b.Q0[k] = t[P[k]];
+  for (int k = 0; k < 4; ++k) b.Q0[k] = CurveAt(c, c.g0, P[k]);
   b.mu0 = (b.Q0[0] + b.Q0[1] + b.Q0[2] + b.Q0[3]) / 4;
   b.sigma0 = SigmaOf(b.Q0, b.mu0);
   return b;
@@ -1290,8 +1330,7 @@ inline void UnderCurve(const Ctx& c, const GammaBlock& b, const int P[4], int g,
     *sigma = b.sigma0;
     return;
   }
-  const uint16_t* t = c.curve[g];
-  for (int k = 0; k < 4; ++k) Q[k] = t[P[k]];
+  for (int k = 0; k < 4; ++k) Q[k] = CurveAt(c, g, P[k]);
   *mu = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
   *sigma = SigmaOf(Q, *mu);
 }
@@ -1312,10 +1351,7 @@ bool GammaCacheable(const Ctx& c, const GammaBlock& b, const int P[4]) {
 template <int ST, bool Deep>
 void GammaContribution(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
   for (int g = c.job->firstCurve; g <= b.gL; ++g) {
-    // The next curve's four entries: the tables (128 KiB each) do not stay
-    // in the caches, and this curve's work hides the wait for them.
-    if (g < b.gL)
-      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 1] + P[k]);
+    PrefetchNextCurveLine(c, P, g, b.gL);
     int Q[4], muQ, sigmaQ;
     UnderCurve(c, b, P, g, Q, &muQ, &sigmaQ);
     if (sigmaQ >= c.F) {
@@ -1343,14 +1379,13 @@ struct CurveResults {
   const uint16_t* H[16];
 };
 
-inline void FindCurve(const Ctx& c, const int Q[4], int mu, int sigma, CurveResults& r) {
-  const Search S = SetUp(c, Q, mu, sigma);
+inline void FindCurve(const Ctx& c, const int Q[4], int mu, const Search& S, CurveResults& r) {
   for (int t = 0; t < c.m; ++t) {
     const int32_t* T = distancePowerTable[t] + 256;
     uint32_t rec = 0;
     int arr = 0;
     r.found[t] = !c.square[t]        ? BestSearch<0>(c, T, S, &rec, &arr)
-                 : c.runs           ? BestSearchSpan(c, S, &rec, &arr)
+                 : c.spans          ? BestSearchSpan(c, S, &rec, &arr)
                                     : BestSearchSquare(c, S, &rec, &arr);
     r.H[t] = c.high + size_t(rec) * 4;
     if (r.found[t]) __builtin_prefetch(r.H[t]);
@@ -1373,35 +1408,79 @@ inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
   r.pending = false;
 }
 
+// The table entries the search set-up of a block will read: its method
+// level's and its deviation's (the tables do not stay in the caches).
+inline void PrefetchSetUp(const Ctx& c, const int Q[4], int mu, int sigma) {
+  if (sigma < c.F) return;
+  int level = mu;
+  if (c.pmthd != 0) {
+    const int lo = std::min(std::min(Q[0], Q[1]), std::min(Q[2], Q[3]));
+    const int hi = std::max(std::max(Q[0], Q[1]), std::max(Q[2], Q[3]));
+    level = (hi + lo) / 2;
+  }
+  __builtin_prefetch(&c.method[level]);
+  __builtin_prefetch(&c.powers->p15[sigma]);
+  __builtin_prefetch(&c.powers->p19[sigma]);
+}
+
+// A curve's block in the gamma loop, with its search set up ahead.
+struct CurveBlock {
+  int Q[4];
+  int mu, sigma;
+  Search S;
+};
+
+// The start of a search's run: the records of its first classes in probe
+// order (q - 1 .. q + 1 lie back to back).
+inline void PrefetchRunStart(const Ctx& c, const Search& S) {
+  if (!c.spans) return;
+  const int lo = std::max(0, std::max(S.q - (S.R - 1) / 2, S.q - 1));
+  const int hi = std::min(SR_CLASS_COUNT - 1, std::min(S.q + (S.R - 2) / 2, S.q + 1));
+  if (lo > hi) return;
+  const uint8_t* p = c.lowBytes + size_t(c.classStart[lo]) * 4;
+  const uint8_t* end = std::min(c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4, p + 512);
+  for (; p < end; p += 64) __builtin_prefetch(p);
+}
+
 void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
   CurveResults r[2];
   int cur = 0;
-  // The block under the current curve; the next curve's block is formed
-  // while this one's search is done, and its deviation's powers fetched.
-  int Q[4], muQ, sigmaQ;
-  UnderCurve(c, b, P, c.job->firstCurve, Q, &muQ, &sigmaQ);
-  if (c.job->firstCurve < b.gL)
-    for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[c.job->firstCurve + 1] + P[k]);
-  for (int g = c.job->firstCurve; g <= b.gL; ++g) {
-    if (g + 1 < b.gL)
-      for (int k = 0; k < 4; ++k) __builtin_prefetch(c.curve[g + 2] + P[k]);
-    if (sigmaQ >= c.F) {
-      FindCurve(c, Q, muQ, sigmaQ, r[cur]);
+  // Three curves in flight: the block under curve g + 2 is formed and the
+  // entries of its set-up fetched, curve g + 1's search is set up and the
+  // start of its run fetched, and curve g's search is done.
+  const int g0 = c.job->firstCurve;
+  CurveBlock k[3];
+  auto form = [&](int g) {
+    CurveBlock& n = k[(g - g0) % 3];
+    UnderCurve(c, b, P, g, n.Q, &n.mu, &n.sigma);
+    PrefetchSetUp(c, n.Q, n.mu, n.sigma);
+  };
+  auto plan = [&](int g) {
+    CurveBlock& n = k[(g - g0) % 3];
+    if (n.sigma < c.F) return;
+    n.S = SetUp(c, n.Q, n.mu, n.sigma);
+    PrefetchRunStart(c, n.S);
+  };
+  form(g0);
+  if (g0 < b.gL) form(g0 + 1);
+  plan(g0);
+  for (int g = g0; g <= b.gL; ++g) {
+    PrefetchNextCurveLine(c, P, g, b.gL);
+    if (g + 2 <= b.gL) form(g + 2);
+    if (g + 1 <= b.gL) plan(g + 1);
+    const CurveBlock& now = k[(g - g0) % 3];
+    if (now.sigma >= c.F) {
+      FindCurve(c, now.Q, now.mu, now.S, r[cur]);
       ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
       cur ^= 1;
     } else {
       ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
       if (g & 1) {
-        AddBilinear(O, Q, b.sf, 1);
+        AddBilinear(O, now.Q, b.sf, 1);
       } else {
         AddBilinear(O, P, b.sf, b.gL - g + 1);
         return;
       }
-    }
-    if (g < b.gL) {
-      UnderCurve(c, b, P, g + 1, Q, &muQ, &sigmaQ);
-      __builtin_prefetch(&c.powers->p15[sigmaQ]);
-      __builtin_prefetch(&c.powers->p19[sigmaQ]);
     }
   }
   ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
@@ -1474,7 +1553,9 @@ void MatchTask(TaskFuncParams p) {
   if (p.iFirstRow >= p.iEndRow) return;
   const SRMatchJob& j = *static_cast<const SRMatchJob*>(p.pJob);
   if (j.src == nullptr || j.dst == nullptr) return;
-  if (Gammas && (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS)) return;
+  if (Gammas && (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS ||
+                 j.curves == nullptr))
+    return;
   const Ctx c = MakeCtx(&j, Gammas);
   const int64_t w = j.w, W = j.W;
   const uint32_t step = p.iUserA > 0 ? p.iUserA : 1;
@@ -1502,18 +1583,17 @@ void MatchTask(TaskFuncParams p) {
         __builtin_prefetch(out0 + (x + step) * 6, 1);
         __builtin_prefetch(out1 + (x + step) * 6, 1);
       }
-      // Its entries of the first curve too, for the block and for its key's
-      // representative block: every block starts from them.
+      // Its entries of the first curves too, for the block and for its
+      // key's representative block: every block starts from them.
       if (Gammas && x + step < w - 1) {
         const int64_t nx = x + step;
-        const uint16_t* t = c.curve[j.firstCurve];
         const int sh = 16 - c.kb;
         const uint16_t* at[4] = {row0 + nx * 3, row0 + nx * 3 + 3, row1 + nx * 3, row1 + nx * 3 + 3};
         for (int k = 0; k < 4; ++k)
           for (int ch = 0; ch < 3; ++ch) {
             const int v = at[k][ch];
-            __builtin_prefetch(t + v);
-            if (c.cache) __builtin_prefetch(t + (((v >> sh) << sh) | (1 << (sh - 1))));
+            PrefetchCurves(c, c.g0, v);
+            if (c.cache) PrefetchCurves(c, c.g0, ((v >> sh) << sh) | (1 << (sh - 1)));
           }
       }
       int Pc[3][4];
@@ -1563,6 +1643,6 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas) {
   return kTasks[gammas ? 1 : 0][searchtype][deep ? 1 : 0];
 }
 
-void MP_SR_SetMatchKeptDistances(bool keep) { g_keptDistances = keep; }
+void MP_SR_SetMatchSweepOnce(bool once) { g_sweepOnce = once; }
 
 void MP_SR_SetMatchSearchByClass(bool byClass) { g_searchByClass = byClass; }

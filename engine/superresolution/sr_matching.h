@@ -38,6 +38,9 @@ struct SRMatchJob {
   int32_t shortcutShift;   // extra shift of the channel shortcut's difference (stacked passes)
   const uint16_t* src;     // the image being enlarged, w x h RGB48
   uint16_t* dst;           // the result image, W x H RGB48
+  // Gamma-loop variants: curves firstCurve .. lastCurve side by side
+  // (MP_SR_GammaSlotsSideBySide); the tasks do nothing without them.
+  const uint16_t* curves;
 };
 
 // Band count of the tasks of one pack: TaskFuncParams::iUserA.
@@ -62,10 +65,12 @@ void MP_SR_MatchBlocksPermutedDeepGammas(TaskFuncParams p);
 MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas);
 
 // The block search uses AVX2 where the processor level allows it, else
-// SSE2, else plain loops; all paths give the same result. The AVX2 path keeps the distances of
-// short runs of records between its two passes, and recomputes them for long
-// runs (keep false: always). Tests pick a path to compare.
-void MP_SR_SetMatchKeptDistances(bool keep);
+// SSE2, else plain loops; all paths give the same result. The default
+// search's AVX2 path sweeps a run of records once, keeping the smallest
+// distance so far; once false, it sweeps twice as the other paths do (the
+// smallest distance, then the first record of it). Tests pick a path to
+// compare.
+void MP_SR_SetMatchSweepOnce(bool once);
 
 // Deep mode and the 6- and 24-arrangement searches measure the records of all
 // probed classes in one run, as the default search does; byClass true puts

@@ -60,6 +60,7 @@ void MP_SR_FreePatchMemory() {
   l.capacitySlots = 0;
   l.solidCount = 0;
   l.membersInOrder = false;
+  l.lowBytes = nullptr;
 }
 
 namespace {

@@ -81,6 +81,11 @@ struct PatchList {
   // records of neighbouring classes lie back to back. Reset wherever the
   // list changes.
   bool membersInOrder;
+  // Set with membersInOrder: the records' low values (below 256 after the
+  // class step) one byte each, 4 per record in class order, in lowCopy's
+  // memory; the searches over runs of records read these. Null when a value
+  // does not fit.
+  const uint8_t* lowBytes;
   uint32_t classCount[SR_CLASS_COUNT];
   uint32_t classStart[SR_CLASS_COUNT];
 };

@@ -18,6 +18,14 @@ struct SlotContent {
 };
 SlotContent g_slotContent[SR_GAMMA_SLOTS];
 
+// The slots of the gamma loop side by side (touched only as far as used).
+alignas(64) uint16_t g_sideBySide[SR_GAMMA_SLOTS * 65536];
+
+struct SideBySideJob {
+  uint16_t* table;
+  int g0, count;
+};
+
 struct GammaTableJob {
   uint16_t* table;
   float gamma;
@@ -49,6 +57,23 @@ const uint16_t* MP_SR_GammaSlot(int slot) {
 
 void MP_SR_ResetGammaSlots() {
   for (SlotContent& s : g_slotContent) s = SlotContent{};
+}
+
+void MP_SR_MT_SideBySideWorker(TaskFuncParams p) {
+  const auto& j = *static_cast<const SideBySideJob*>(p.pJob);
+  for (uint32_t v = p.iFirstRow; v < p.iEndRow; ++v) {
+    uint16_t* d = j.table + size_t(v) * size_t(j.count);
+    for (int g = 0; g < j.count; ++g) d[g] = g_gammaBank[j.g0 + g][v];
+  }
+}
+
+const uint16_t* MP_SR_GammaSlotsSideBySide(int g0, int g1) {
+  if (g0 < 0 || g1 >= SR_GAMMA_SLOTS || g0 > g1) return nullptr;
+  SideBySideJob job{g_sideBySide, g0, g1 - g0 + 1};
+  TaskFuncParams tp{};
+  tp.pJob = &job;
+  MP_DispatchBands(&MP_SR_MT_SideBySideWorker, tp, 65536, MP_UI_GetIdealThreadCount());
+  return g_sideBySide;
 }
 
 void MP_SR_MT_CalcGammaTableWorker(TaskFuncParams p) {

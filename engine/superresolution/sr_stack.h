@@ -20,6 +20,11 @@ void MP_SR_CalcGammaTable(float gamma, int slot, int mode);
 const uint16_t* MP_SR_GammaSlot(int slot);
 // Forgets what every slot holds (the next fill recomputes it).
 void MP_SR_ResetGammaSlots();
+// Slots g0 .. g1 side by side: entry v * (g1 - g0 + 1) + g - g0 is slot g's
+// entry v, so the values of one pixel under every curve lie on one or a few
+// cache lines (the gamma-loop matching reads them per block, at random).
+// Made anew by every call; null for a range outside 0..256.
+const uint16_t* MP_SR_GammaSlotsSideBySide(int g0, int g1);
 
 // Maps every channel of the image through gamma slot `slot`, in place.
 void MP_SR_MT_GammaImage(uint16_t* image, int width, int height, int slot);
@@ -35,6 +40,7 @@ void SRstackToFinalImage(uint16_t* image, const uint32_t* stack, int count, int 
 
 // Row and entry bodies.
 void MP_SR_MT_CalcGammaTableWorker(TaskFuncParams p);
+void MP_SR_MT_SideBySideWorker(TaskFuncParams p);
 void MP_SR_MT_GammaImageWorker(TaskFuncParams p);
 void MP_SR_MT_AddToSRstackWorker(TaskFuncParams p);
 void MP_SR_MT_SRstackToFinalImageWorker(TaskFuncParams p);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/cpu_features.h"
+#include "superresolution/sr_classes.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_patchlist.h"
 #include "superresolution/sr_settings.h"
@@ -91,6 +92,8 @@ class SRMatchingTest : public ::testing::Test {
       total += g_patchList.classCount[c];
     }
     g_patchList.patchLow = low.data();
+    lowBytes.assign(low.size(), 0);
+    g_patchList.lowBytes = MP_SR_PackLowBytes(low.data(), uint32_t(recs.size()), lowBytes.data());
     g_patchList.patchHigh = high.data();
     g_patchList.patchClassMembers = members.data();
     g_patchList.solidCount = int32_t(recs.size());
@@ -110,6 +113,7 @@ class SRMatchingTest : public ::testing::Test {
     job.metrics = m;
     job.firstCurve = first;
     job.lastCurve = last;
+    job.curves = MP_SR_GammaSlotsSideBySide(first, last);
     job.src = src.data();
     job.dst = dst.data();
     TaskFuncParams p{};
@@ -126,6 +130,7 @@ class SRMatchingTest : public ::testing::Test {
 
   std::unique_ptr<PatchList> saved;
   std::vector<uint16_t> low, high;
+  std::vector<uint8_t> lowBytes;
   std::vector<uint32_t> members;
   int first = 0, last = 0;
   int logging = 1;
@@ -482,8 +487,8 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
   // Records of neighbouring classes back to back: the search over their run
   // (on every vector path) ends on the record that the search class by class
   // ends on, with ties in one class and across classes, good-enough
-  // distances met early, late or never, and runs shorter and longer than the
-  // distances the wide path keeps.
+  // distances met early, late or never, short and long runs, the wide path
+  // sweeping once and twice.
   uint32_t seed = 777;
   auto next = [&](int n) {
     seed = seed * 1664525u + 1013904223u;
@@ -491,17 +496,17 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
   };
   struct Path {
     MP_CpuLevel level;
-    bool kept;
+    bool once;
     const char* name;
   };
   constexpr Path kPaths[] = {{MP_CpuLevel::Avx2, true, ", AVX2"},
-                             {MP_CpuLevel::Avx2, false, ", AVX2 recomputed"},
+                             {MP_CpuLevel::Avx2, false, ", AVX2 two sweeps"},
                              {MP_CpuLevel::Sse2, true, ", SSE2"},
                              {MP_CpuLevel::Portable, true, ", portable"}};
   struct Restore {
     ~Restore() {
       MP_CPU_ResetCap();
-      MP_SR_SetMatchKeptDistances(true);
+      MP_SR_SetMatchSweepOnce(true);
     }
   } restore;
   for (int count : {203, 1500}) {
@@ -539,13 +544,13 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
         g_patchList.membersInOrder = true;
         for (const Path& path : kPaths) {
           MP_CPU_SetCap(path.level);
-          MP_SR_SetMatchKeptDistances(path.kept);
+          MP_SR_SetMatchSweepOnce(path.once);
           for (size_t i = 0; i < blocks.size(); ++i)
             EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1))
                 << "block " << i << path.name;
         }
         MP_CPU_ResetCap();
-        MP_SR_SetMatchKeptDistances(true);
+        MP_SR_SetMatchSweepOnce(true);
       }
     }
   }

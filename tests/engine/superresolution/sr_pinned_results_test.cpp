@@ -71,7 +71,7 @@ class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
   void TearDown() override {
-    MP_SR_SetMatchKeptDistances(true);
+    MP_SR_SetMatchSweepOnce(true);
     MP_CPU_ResetCap();
     MP_SR_FreeMemory();
     MP_SR_FreePatchCache();
@@ -92,21 +92,20 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   a.gammaaliasps = k.gammaaliasps;
   a.SRpclen = k.pclen;
   a.multiexp = k.multiexp;
-  // The processor's widest vector paths; the search's AVX2 path without its
-  // kept distances (as for long runs of records); SSE2 with the other paths
-  // portable; the portable paths alone.
+  // The processor's widest vector paths; the search's AVX2 path sweeping
+  // twice; SSE2 with the other paths portable; the portable paths alone.
   struct Path {
     MP_CpuLevel level;
-    bool kept;
+    bool once;
     const char* name;
   };
   constexpr Path kPaths[] = {{MP_CpuLevel::Avx512, true, ""},
-                             {MP_CpuLevel::Avx512, false, ", distances recomputed"},
+                             {MP_CpuLevel::Avx512, false, ", two sweeps"},
                              {MP_CpuLevel::Sse2, true, ", SSE2"},
                              {MP_CpuLevel::Portable, true, ", portable"}};
   for (const Path& path : kPaths) {
     MP_CPU_SetCap(path.level);
-    MP_SR_SetMatchKeptDistances(path.kept);
+    MP_SR_SetMatchSweepOnce(path.once);
     ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
     uint32_t W = 0, H = 0;
     const uint16_t* r = MP_SR_GetResultImage(&W, &H);
