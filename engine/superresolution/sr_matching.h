@@ -40,7 +40,7 @@ struct SRMatchJob {
   uint16_t* dst;           // the result image, W x H RGB48
   // Gamma-loop variants: curves firstCurve .. lastCurve side by side
   // (MP_SR_GammaSlotsSideBySide); the tasks do nothing without them.
-  const uint16_t* curves;
+  const uint16_t* curves = nullptr;
 };
 
 // Band count of the tasks of one pack: TaskFuncParams::iUserA.
