@@ -716,13 +716,70 @@ void CProcessingController::resetToolWindows() {
     if (c) c->Reset();
 }
 
+// With logging on, each step's time.
+class CProcessingController::CStepLog {
+ public:
+  CStepLog() : m_bOn(MP_UI_GetLogging() == 1), m_dTicks(MP_GetTicks()) {}
+  bool on() const { return m_bOn; }
+  void operator()(const char* name) {
+    if (m_bOn)
+      MainWindowLog(QString::asprintf(" %11.4f ms - ", MP_GetElapsedMs(m_dTicks)) + QLatin1String(name) +
+                    QStringLiteral(" \r"));
+    m_dTicks = MP_GetTicks();
+  }
+
+ private:
+  bool m_bOn;
+  double m_dTicks;
+};
+
+// The window as on a fresh start: the switches, presets, docks, tool
+// windows and actions reset, the start page shown.
+void CProcessingController::showEmptyWindow(CStepLog& step) {
+  runtime().init();
+  SetExposurePreviewMode(runtime().m_bPreviewMode);
+  SetExposureRealTimeMode(runtime().m_bRealTimeMode);
+  parts().m_pImagePreview->resetButtons();
+  step("g_Options.init()");
+  parts().frameColorAct->setEnabled(false);
+  parts().m_pPresetsDockWidget->reloadAllPresets();
+  step("ResetAllPresets()");
+  parts().m_pPresetsDockWidget->clearAllPreviews();
+  step("ClearAllPreviews()");
+  parts().m_pPostProcessingDockWidget->ClickFilterAllButton();
+  parts().m_pPostProcessingDockWidget->ActivateColorModule();
+  step("ResetRadar, POI, SelectivePainter");
+  parts().m_pHDROperatorDock->setDefaultHdrPreset();
+  step("m_pHDROperatorDock->ResetPreset()");
+  parts().m_pHDROperatorDock->resetDepthMap();
+  step("Reset DepthMap");
+  parts().m_pExposureSeriesDock->ResetPresetToIndex(1);
+  parts().m_pExifDock->resetSections();
+  parts().m_pCropWindow->Reset(true, false);
+  parts().m_pCompareDock->Reset();
+  resetToolWindows();
+  parts().m_pTimelineDock->clear();
+  step("Reset SubWindows");
+  parts().saveProjectAct->setEnabled(false);
+  parts().saveProjectAsAct->setEnabled(false);
+  m_shell.forgetProjectFile();
+  parts().setUndoAct->setEnabled(false);
+  parts().getUndoAct->setEnabled(false);
+  parts().timelineWindowAct->setEnabled(false);
+  m_shell.rebuildToolBar(false);
+  updateDockWidgets(0);
+  step("updateDockWidgets(eNONE)");
+  parts().m_pInfoDockWidget->setSizeLocked(false);
+  parts().m_pInfoDockWidget->hide();
+  parts().m_pInfoDockWidget->setInfoText(m_shell.startPageHtml());
+  parts().infoAct->setEnabled(false);
+  parts().m_pInfoDockWidgetStart->setInfoText(m_shell.startPageHtml());
+  parts().m_pInfoDockWidgetStart->show();
+}
+
 bool CProcessingController::resetProject() {
-  const bool log = MP_UI_GetLogging() == 1;
-  double t = MP_GetTicks();
-  auto step = [&](const char* name) {
-    if (log) MainWindowLog(QString::asprintf(" %11.4f ms - ", MP_GetElapsedMs(t)) + QLatin1String(name) + QStringLiteral(" \r"));
-    t = MP_GetTicks();
-  };
+  CStepLog step;
+  const bool log = step.on();
   if (log) {
     MainWindowLog(QStringLiteral("--------------------------------------------------"));
     MainWindowLog(QStringLiteral("----------------- newProject() -------------------"));
@@ -764,45 +821,7 @@ bool CProcessingController::resetProject() {
   step("MP_ClearAutoAdaptBuffer()");
   MP_free_TMcalcColmap();
   step("MP_free_TMcalcColmap()");
-  runtime().init();
-  SetExposurePreviewMode(runtime().m_bPreviewMode);
-  SetExposureRealTimeMode(runtime().m_bRealTimeMode);
-  parts().m_pImagePreview->resetButtons();
-  step("g_Options.init()");
-  parts().frameColorAct->setEnabled(false);
-  parts().m_pPresetsDockWidget->reloadAllPresets();
-  step("ResetAllPresets()");
-  parts().m_pPresetsDockWidget->clearAllPreviews();
-  step("ClearAllPreviews()");
-  parts().m_pPostProcessingDockWidget->ClickFilterAllButton();
-  parts().m_pPostProcessingDockWidget->ActivateColorModule();
-  step("ResetRadar, POI, SelectivePainter");
-  parts().m_pHDROperatorDock->setDefaultHdrPreset();
-  step("m_pHDROperatorDock->ResetPreset()");
-  parts().m_pHDROperatorDock->resetDepthMap();
-  step("Reset DepthMap");
-  parts().m_pExposureSeriesDock->ResetPresetToIndex(1);
-  parts().m_pExifDock->resetSections();
-  parts().m_pCropWindow->Reset(true, false);
-  parts().m_pCompareDock->Reset();
-  resetToolWindows();
-  parts().m_pTimelineDock->clear();
-  step("Reset SubWindows");
-  parts().saveProjectAct->setEnabled(false);
-  parts().saveProjectAsAct->setEnabled(false);
-  m_shell.forgetProjectFile();
-  parts().setUndoAct->setEnabled(false);
-  parts().getUndoAct->setEnabled(false);
-  parts().timelineWindowAct->setEnabled(false);
-  m_shell.rebuildToolBar(false);
-  updateDockWidgets(0);
-  step("updateDockWidgets(eNONE)");
-  parts().m_pInfoDockWidget->setSizeLocked(false);
-  parts().m_pInfoDockWidget->hide();
-  parts().m_pInfoDockWidget->setInfoText(m_shell.startPageHtml());
-  parts().infoAct->setEnabled(false);
-  parts().m_pInfoDockWidgetStart->setInfoText(m_shell.startPageHtml());
-  parts().m_pInfoDockWidgetStart->show();
+  showEmptyWindow(step);
   m_shell.updateWindowTitle();
   if (log) MainWindowLog(QStringLiteral("--------------------------------------------------"));
   return true;

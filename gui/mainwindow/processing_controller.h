@@ -168,6 +168,9 @@ class CProcessingController {
   EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
   void closeToolWindows();
   void resetToolWindows();
+  // The reset's timing lines in the log.
+  class CStepLog;
+  void showEmptyWindow(CStepLog& step);
 
   IMainWindowShell& m_shell;
   SAppServices& m_app;
