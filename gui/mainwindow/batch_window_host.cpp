@@ -19,11 +19,11 @@ class CWindowBatchHost : public IBatchHost {
   explicit CWindowBatchHost(HDRMainWindow& window) : m_window(window) {}
 
   QString fusionKernel() const override {
-    return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->getCurrentOperatorKernel() : IBatchHost::fusionKernel();
+    return m_window.parts().m_pHDROperatorDock ? m_window.parts().m_pHDROperatorDock->getCurrentOperatorKernel() : IBatchHost::fusionKernel();
   }
   void fusionParameters(float* rows) const override {
     IBatchHost::fusionParameters(rows);
-    if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
+    if (m_window.parts().m_pHDROperatorDock) m_window.parts().m_pHDROperatorDock->getOperatorParameters(rows);
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
     std::vector<std::pair<QString, int>> tiles;
@@ -52,7 +52,7 @@ class CWindowBatchHost : public IBatchHost {
     return m_window.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
   }
   void applyLuminanceWeights() override {
-    if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
+    if (m_window.parts().m_pOptionsWindow) m_window.parts().m_pOptionsWindow->applyLuminanceWeights();
   }
   void prepareShow() override {
     m_window.ensureSystemTexturesLoaded();
@@ -74,27 +74,27 @@ class CWindowBatchHost : public IBatchHost {
     if (!list) return;
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->text() == text) {
-        const QSignalBlocker block(m_window.m_pHDROperatorDock);
+        const QSignalBlocker block(m_window.parts().m_pHDROperatorDock);
         list->setCurrentRow(i);
         return;
       }
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
-    IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
+    IRawDevelopmentWindow* raw = m_window.parts().m_pRAWDevelopmentWindow;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
   bool recursiveDefault() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
+    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.parts().m_pOptionsWindow);
     return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();
   }
 
  private:
   QListWidget* operators() const {
-    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.m_pHDROperatorDock);
+    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.parts().m_pHDROperatorDock);
     return dock ? dock->m_pOperatorList : nullptr;
   }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget); }
   HDRMainWindow& m_window;
 };
 

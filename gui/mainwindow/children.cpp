@@ -149,7 +149,7 @@ class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
  public:
   explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
+    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->parts().m_pGeometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
   }
 
@@ -175,8 +175,8 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
       SCompareImages images;
-      const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
-      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+      const bool postProcessing = window->parts().postProcessingAct && window->parts().postProcessingAct->isChecked();
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
       const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
@@ -222,10 +222,10 @@ IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
     };
     links.develop = [window](SRawModuleData::ValueBlock values) { window->rawDevelopExposureSeries(values); };
     links.fillProtectMasks = [window](QComboBox* box) {
-      if (window->m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(box);
+      if (window->parts().m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(box);
     };
     links.neverSaveProfile = [window] {
-      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
       return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
              options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
     };
@@ -259,7 +259,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       };
       links.clearHistory = [window] { window->clearHistory(); };
       links.askBeforeClearing = [window] {
-        return window->m_pOptionsWindow && window->m_pOptionsWindow->isSecurityQueryChecked();
+        return window->parts().m_pOptionsWindow && window->parts().m_pOptionsWindow->isSecurityQueryChecked();
       };
     }
     return new HDRHistoryView(parent, std::move(links));
@@ -271,7 +271,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("preset_combine_window")) {
     auto* window = qobject_cast<HDRMainWindow*>(parent);
-    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
+    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->parts().m_pPresetsDockWidget) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
   }
   if (objectName == QLatin1String("sequence_player_window")) {
@@ -386,7 +386,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       };
       links.saveMask = [window](int w, int h, const uint16_t* mask) { window->saveMaskImage(w, h, mask); };
       links.dialogPath = [window] {
-        auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
+        auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
         const QString folder = options ? options->getStandardPath(0) : QString();
         return folder.isEmpty() ? window->loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
       };

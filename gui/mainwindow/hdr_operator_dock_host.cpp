@@ -20,13 +20,13 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
   void exitProgram() override { w.exit(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return w.m_pRAWDevelopmentWindow ? w.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+    return w.parts().m_pRAWDevelopmentWindow ? w.parts().m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
-    if (w.m_pRAWDevelopmentWindow) w.m_pRAWDevelopmentWindow->syncFromOperatorDock();
+    if (w.parts().m_pRAWDevelopmentWindow) w.parts().m_pRAWDevelopmentWindow->syncFromOperatorDock();
   }
   bool securityQueries() const override {
-    return !w.m_pOptionsWindow || w.m_pOptionsWindow->isSecurityQueryChecked();
+    return !w.parts().m_pOptionsWindow || w.parts().m_pOptionsWindow->isSecurityQueryChecked();
   }
   void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
   bool seriesDynamicRange(float* value) const override {
@@ -36,17 +36,17 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   }
   bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
   bool previewModeButtonVisible() const override {
-    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton &&
-           w.m_pImagePreview->m_pPreviewModeButton->isVisible();
+    return w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton &&
+           w.parts().m_pImagePreview->m_pPreviewModeButton->isVisible();
   }
   void togglePreviewMode() override {
-    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton) w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton) w.parts().m_pImagePreview->m_pPreviewModeButton->toggle();
   }
   void saveZoomAndScroll() override {
-    if (w.m_pImagePreview) w.m_pImagePreview->saveZoomAndScroll();
+    if (w.parts().m_pImagePreview) w.parts().m_pImagePreview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (w.m_pImagePreview) w.m_pImagePreview->restoreZoomAndScroll();
+    if (w.parts().m_pImagePreview) w.parts().m_pImagePreview->restoreZoomAndScroll();
   }
   const uint16_t* hdrImage(int* width, int* height) override { return w.getHDRImageData(width, height); }
 

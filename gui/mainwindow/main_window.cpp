@@ -44,7 +44,6 @@
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 
-uint32_t HDRMainWindow::g_iPostProcessingNesting = 0;
 
 namespace {
 
@@ -93,6 +92,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   MP_UI_SetMainWindowStateB(0);
   const double initTicks = MP_GetTicks();
   m_pProgress = m_pChildren->createProgress();
+  createProcessingController();
   createProjectController();
   createHistoryController();
   createUndoController();
@@ -399,7 +399,7 @@ HDRMainWindow::~HDRMainWindow() {
   // found; without them nothing else owns it.
   if (m_pLumoraComboBox && !m_pLumoraComboBox->parent()) delete m_pLumoraComboBox;
   m_pLumoraComboBox = nullptr;
-  m_pCurrentPostProcessing = nullptr;
+  m_pProcessing->forgetCurrentChain();
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
@@ -728,10 +728,10 @@ void HDRMainWindow::properties() {
     if (exposureDockVisible()) {
       updateExposureDisplay(true, true, false);
       if (!MP_UI_GetKeepBuffers()) updateDockWidgets(2);
-    } else if (m_pCurrentPostProcessing) {
-      m_pCurrentPostProcessing->m_bRecalcRequested = true;
+    } else if (CPostProcessing* chain = m_pProcessing->currentChain()) {
+      chain->m_bRecalcRequested = true;
       updateCurrentPostProcessing();
-      m_pCurrentPostProcessing->m_bRecalcRequested = false;
+      m_pProcessing->currentChain()->m_bRecalcRequested = false;
       m_pImagePreview->finishChange(false);
     }
   }

@@ -25,6 +25,7 @@
 #include "kit/gui_services.h"
 #include "mainwindow/image_preview.h"
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/timeline_host.h"
 #include "postprocessing/pp_services.h"
 #include "series/raw_value_block.h"
@@ -35,6 +36,7 @@
 class QAction;
 class QPrinter;
 struct SCropData;
+struct SHandOver;
 class QUrl;
 class QMenu;
 class QShortcut;
@@ -98,7 +100,8 @@ class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
-                      public IMainWindowShell {
+                      public IMainWindowShell,
+                      private SWindowParts {
   Q_OBJECT
 
  public:
@@ -109,6 +112,11 @@ class HDRMainWindow : public QMainWindow,
   ~HDRMainWindow() override;
 
   // --- Accessors -------------------------------------------------------------------------
+  // The actions, docks and tool windows (main_window_parts.h).
+  const SWindowParts& parts() const { return *this; }
+  // Processing and display (processing_controller.h).
+  CProcessingController& processing() { return *m_pProcessing; }
+  const CProcessingController& processing() const { return *m_pProcessing; }
   QString userFolderPath() const { return m_sUserFolder; }
   QString getHomePath() const { return m_sHomePath; }
   QString getOperatingSystemText() const { return m_sOperatingSystem; }
@@ -141,8 +149,8 @@ class HDRMainWindow : public QMainWindow,
   void saveCollapsibleState(const QString& key, bool opened);
   bool loadCollapsibleState(const QString& key) const;
   bool hasCollapsibleState(const QString& key) const;
-  void resetDockLayout();
-  void rebuildToolBar(bool imageLayout);
+  void resetDockLayout() override;
+  void rebuildToolBar(bool imageLayout) override;
 
   // Boxes and title.
   void showFilterModeMessage(int kind);
@@ -158,7 +166,7 @@ class HDRMainWindow : public QMainWindow,
   void applyHomepageLink();
   QString getHomepageUrl() const;
   // The start page shown in the info docks while nothing is open.
-  const QString& startPageHtml() const;
+  const QString& startPageHtml() const override;
   // The start page, the welcome window and the news (start_page_controller.h).
   CStartPageController& startPage() { return *m_pStartPage; }
   void showForcedNews();
@@ -321,6 +329,16 @@ class HDRMainWindow : public QMainWindow,
   void keepUndoLevel() override;
   void seriesPixelsChanged() override { geometryClicked(); }
   void noteVideoLoaded(const QString& video) override;
+  SWindowParts& windowParts() override { return *this; }
+  SRuntimeSettings& runtime() override { return *m_pRuntime; }
+  void setSeries(std::unique_ptr<ISeriesLink> series) override;
+  bool videoLoaded() const override { return isVideoLoaded(); }
+  QString importApplication() const override { return m_sImportApplication; }
+  bool keepCurrentWork() override { return askDiscardChanges(1) == -1; }
+  void forgetVideo() override;
+  void forgetHandOver() override;
+  void forgetProjectFile() override;
+  void armPreviewCentring() override { m_bCenterPreviewPending = true; }
  public:
 
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
@@ -333,72 +351,20 @@ class HDRMainWindow : public QMainWindow,
   // IPreviewOwner: the preview's zoom changed; the super-resolution panel follows it.
   void previewZoomChanged() override;
 
-  // --- Actions (object names are the member names) ------------------------------------------
-  QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
-          *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,
-          *imageBrowserAct = nullptr, *historyAct = nullptr, *saveResultImageAct = nullptr,
-          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr, *sendResultImageToLumoraAct = nullptr,
-          *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
-          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr,
-          *rawModuleAct = nullptr, *postProcessingAct = nullptr, *editExposureLatitudeAct = nullptr,
-          *rawDevelopmentAct = nullptr,
-          *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
-          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *orderPageAct = nullptr,
-          *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
-          *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr, *showExifAct = nullptr,
-          *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr,
-          *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
-          *frameColorAct = nullptr;
-  std::array<QAction*, 12> sendResultImageToNoActs{};
-  std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
-  std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act
-  std::array<QAction*, 100> m_pFontFamilyActs{};
-  std::array<QString, 100> m_sFontFamilies{};
-  GUI::CPushButton* m_pLogoButton = nullptr;
-  GUI::CComboBox* m_pLumoraComboBox = nullptr;
-  QMenu* m_pSendToMenu = nullptr;
-  QMenu *m_pFileMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr, *m_pExtrasMenu = nullptr,
-        *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr, *m_pResetMenu = nullptr, *m_pAddonMenu = nullptr,
-        *m_pFontFamilyMenu = nullptr, *m_pFontSizeMenu = nullptr;
-  QToolBar* toolBar = nullptr;
-  QToolBar* toolBarImage = nullptr;
-  std::array<QShortcut*, 4> m_pZoomShortcuts{};  // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize
+  // The hand-over's plug-in type ("FILTER" for filter mode) and the hand-over
+  // itself, as a message from the host sets them.
+  QString pluginType() const { return m_sPluginType; }
+  void setPluginType(const QString& type) { m_sPluginType = type; }
+  void takeHandOver(const SHandOver& handOver);
+  bool isVideoLoaded() const { return m_bVideoIsLoaded; }
 
-  // --- Docks and windows ------------------------------------------------------------------
-  HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
-  IHDROperatorDock* m_pHDROperatorDock = nullptr;
-  IExifDock* m_pExifDock = nullptr;
-  HDRHistogramDockWidget* m_pHistogramDock = nullptr;
-  IPresetsDock* m_pPresetsDockWidget = nullptr;
-  IPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-  HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
-  HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
-  IRawDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
-  IOptionsWindow* m_pOptionsWindow = nullptr;
-  IBatchWindow* m_pBatchWindow = nullptr;
-  IChildWindow* m_pPresetCombineWindow = nullptr;
-  IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
-               *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
-               *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
-               *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
-               *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr, *m_pMeasureModule = nullptr;
-  ISRCompareWindow* m_pSRCompareWindow = nullptr;
-  ICropWindow* m_pCropWindow = nullptr;
-  ICompareDock* m_pCompareDock = nullptr;
-  IGeometryPainter* m_pGeometryPainter = nullptr;
-  ITimelineDock* m_pTimelineDock = nullptr;
-  IRawModule* m_pRawModule = nullptr;
-  HDRImagePreview* m_pImagePreview = nullptr;
+ private:
+  // (Declared here, not with the other private members, to keep their order
+  // of construction and destruction.)
   std::unique_ptr<IUsageStatistic> m_pHDRStatistic;
 
   // --- Image data and state ---------------------------------------------------------------
   std::unique_ptr<ISeriesLink> m_pExposureSeries;
-  std::unique_ptr<IExposureHost> m_pExposureHost;
-  CPostProcessing* m_pCurrentPostProcessing = nullptr;
-  CExposure* m_pSelectedExposure = nullptr;
-  bool m_bSelectedExposureColour = false;
   bool m_bCenterPreviewPending = true;
   bool m_bExampleProjectLoaded = false;
   bool m_bVideoIsLoaded = false;
@@ -407,7 +373,6 @@ class HDRMainWindow : public QMainWindow,
   std::unique_ptr<CUserTextures> m_pUserTextures;
   bool m_bStartHandled = false;
   unsigned m_uiStartTime = 0, m_uCloseTime = 0;
-  double m_dLastPreviewRefresh = 0.0;
 
   QString m_sUserFolder, m_sHomePath;
   QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
@@ -419,8 +384,8 @@ class HDRMainWindow : public QMainWindow,
   bool m_bStyleBorder = false;
   QString m_sStyleFontFamily;
 
-  // Counts updates in progress (the presets dock's preview timer runs only at 0).
-  static uint32_t g_iPostProcessingNesting;
+ public:
+
 
   // --- Projects and saving the result (main_window_files.cpp) ----------------------------
   void connectFileActions();
@@ -436,7 +401,11 @@ class HDRMainWindow : public QMainWindow,
   // it exists).
   const ISuperResolutionOptions& superResolutionOptions() const;
   void setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOptions> options);
+
+ private:
   std::shared_ptr<ISuperResolutionOptions> m_pSROptions;  // null: the defaults
+
+ public:
 
   // --- History store (main_window_history.cpp, history_controller.h) ------------------------
   QString getHistoryFolderPath() const;
@@ -644,7 +613,11 @@ class HDRMainWindow : public QMainWindow,
   // The image stacking workflow (image_stacking.cpp): the path of the last
   // stacked image written, or empty when nothing was written.
   QString stackImages();
+
+ private:
   bool m_bBatchInfoPending = true;
+
+ public:
   // The small saves of other windows and the batch thread's render-and-save.
   void saveDepthMap();
   void saveMaskImage(int width, int height, const uint16_t* mask);
@@ -663,7 +636,7 @@ class HDRMainWindow : public QMainWindow,
   // --- Content catalogue (main_window_content.cpp) ------------------------------------------
   // System textures load once, after the first image, project or batch preparation.
   void loadSystemTextures();
-  void ensureSystemTexturesLoaded();
+  void ensureSystemTexturesLoaded() override;
   void loadTexture(QString fileName, uint32_t slot, uint32_t width, uint32_t height, uint32_t bytesPerPixel,
                    int kind, int to8Bit, uint32_t fromJob);
   void loadAIModels();
@@ -695,6 +668,9 @@ class HDRMainWindow : public QMainWindow,
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The main-window tests' way to states no user path reaches yet (an open
+  // example project).
+  friend class CMainWindowTestAccess;
   friend class CWindowMessageTarget;
   friend class CImageStacking;
   friend class CWindowProjectHost;
@@ -719,7 +695,6 @@ class HDRMainWindow : public QMainWindow,
     std::array<bool, 7> docks{};
     bool toolBar = false;
   };
-  class CNestingGuard;
   class CProgressScope;
   // The AI mask services wired to this window's sources, dialogs and progress.
   CAIMaskServices aiMaskServices();
@@ -736,34 +711,22 @@ class HDRMainWindow : public QMainWindow,
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
   void timed(const char* step, const std::function<void()>& work);
-  void openPostProcessingScope(CProgressScope& scope, int extraSteps);
-  void operatorUpdatedImpl(bool forced);
-  void seriesListChanged();
-  void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
-                       int (CExposureSeries::*operation)());
-  EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
-  void displayExposure(CExposure* exposure, bool colour);
-  void showPostProcessingResult(bool alternate);
   QWidget* dialogParent() { return this; }
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
   void information(const QString& title, const QString& text, const QString& button);
   void openUrl(const QString& text);
   bool exposureDockVisible() const;
-  bool postProcessingShown() const;
-  int workingWidth() const;
-  int workingHeight() const;
-  uint16_t* workingBuffer() const;
-  bool histogramOption(int index) const;
   void pausePreviews();
   void resumePreviews();
   // Runs a tool window (counting its use, pausing the tile previews); a
   // filter-mode kind of 0 or more refuses it in filter mode with that box.
   void runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind = -1);
-  void renderShownChainAgain();
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
   std::unique_ptr<CExportController> m_pExport;
   std::unique_ptr<COpenController> m_pOpen;
+  void createProcessingController();
+  std::unique_ptr<CProcessingController> m_pProcessing;
   std::unique_ptr<IProgressLink> m_pProgress;
   std::unique_ptr<IProjectFiles> m_pProjectFiles;
   std::unique_ptr<IDownloads> m_pDownloads;
@@ -774,8 +737,4 @@ class HDRMainWindow : public QMainWindow,
   GUI::SGuiServices m_previousGuiServices;
   IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
   IPostProcessingSeries* m_pPreviousSeries = nullptr;
-  // A post-processing update asked for while a chain was running; it runs
-  // once when the running update ends.
-  bool m_bPostProcessingUpdatePending = false;
-  void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
 };

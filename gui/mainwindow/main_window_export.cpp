@@ -67,19 +67,19 @@ namespace {
 // Runs the batch window in its mode and opens what the user picked there; an
 // empty pick leaves an empty project.
 void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
-  if (w.m_pBatchWindow) {
-    w.m_pBatchWindow->setBrowserMode(mode);
-    w.m_pBatchWindow->setPresetSelectorHidden(hidePresets);
+  if (w.parts().m_pBatchWindow) {
+    w.parts().m_pBatchWindow->setBrowserMode(mode);
+    w.parts().m_pBatchWindow->setPresetSelectorHidden(hidePresets);
     w.snapshotPanelState();  // the batch thread reads the dock's values, never its controls
-    w.m_pBatchWindow->Show();
+    w.parts().m_pBatchWindow->Show();
   }
   MP_ClearBuffer();
-  const QStringList paths = w.m_pBatchWindow ? w.m_pBatchWindow->pathsToOpen() : QStringList();
+  const QStringList paths = w.parts().m_pBatchWindow ? w.parts().m_pBatchWindow->pathsToOpen() : QStringList();
   if (!paths.isEmpty()) {
     w.loadExposureLatitude(paths, true);
     return;
   }
-  w.saveProjectAct->setEnabled(false);
+  w.parts().saveProjectAct->setEnabled(false);
   w.newProject();
 }
 

@@ -123,35 +123,35 @@ namespace {
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
   explicit CWindowSRPanelHost(HDRMainWindow& window) : m_window(window) {}
-  bool hasSeries() const override { return m_window.m_pExposureSeries != nullptr; }
+  bool hasSeries() const override { return m_window.series() != nullptr; }
   void currentImageSize(int* width, int* height) const override { m_window.getCurrentImageData(width, height); }
   int sourceDpi() const override {
-    const CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr;
+    const CExposure* master = m_window.series() ? m_window.series()->master() : nullptr;
     return master ? master->m_iSourceDPI : 0;
   }
   void setSourceDpi(int dpi) override {
-    if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
+    if (CExposure* master = m_window.series() ? m_window.series()->master() : nullptr)
       master->SetSourceDPIValue(dpi);
   }
   void setDestDpi(int dpi) override {
-    if (CExposure* master = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->master() : nullptr)
+    if (CExposure* master = m_window.series() ? m_window.series()->master() : nullptr)
       master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
-    return m_window.m_pImagePreview ? m_window.m_pImagePreview->m_pZoomSlider : nullptr;
+    return m_window.parts().m_pImagePreview ? m_window.parts().m_pImagePreview->m_pZoomSlider : nullptr;
   }
   void previewZoomUpdated() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->sliderValueUpdated();
+    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->sliderValueUpdated();
   }
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
   void batchProcessing() override { m_window.batchProcessing(); }
   QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   QString presetsPath() const override {
-    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
+    return m_window.parts().m_pOptionsWindow ? m_window.parts().m_pOptionsWindow->getPresetsPath() : QString();
   }
   bool confirmRemovals() const override {
-    return !m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->isSecurityQueryChecked();
+    return !m_window.parts().m_pOptionsWindow || m_window.parts().m_pOptionsWindow->isSecurityQueryChecked();
   }
 
  private:
@@ -188,9 +188,9 @@ class CWindowProjectHost : public IProjectHost {
   unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   bool closeCurrentWork() override {
-    w.m_pCompareDock->SetUpdateLocked(true, false);
+    w.parts().m_pCompareDock->SetUpdateLocked(true, false);
     const bool reset = w.resetProject();
-    w.m_pCompareDock->SetUpdateLocked(false, false);
+    w.parts().m_pCompareDock->SetUpdateLocked(false, false);
     return reset;
   }
   ISeriesLink& replaceSeries() override {
@@ -199,18 +199,18 @@ class CWindowProjectHost : public IProjectHost {
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    w.m_pHDROperatorDock->getOperatorParameters(rows);
-    series.SetFusionOperator(w.m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
+    w.parts().m_pHDROperatorDock->getOperatorParameters(rows);
+    series.SetFusionOperator(w.parts().m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
   }
   void closeEmptyProject() override { w.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     w.m_bStartHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
-    w.saveProjectAct->setEnabled(false);
+    w.parts().saveProjectAct->setEnabled(false);
     w.recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    w.saveProjectAct->setEnabled(false);
+    w.parts().saveProjectAct->setEnabled(false);
     w.updateWindowTitle();
   }
   bool isFilterMode() const override { return w.isFilterMode(); }
@@ -283,7 +283,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   };
   stopPreviews();
 
-  const double estimate = superResolutionOptions().memoryEstimateMB(workingWidth(), workingHeight());
+  const double estimate = superResolutionOptions().memoryEstimateMB(workingImage().width, workingImage().height);
   float totalMB = 0.0f, availableMB = 0.0f;
   MP_UI_GetMemoryInfo(&totalMB, &availableMB);
   if (estimate > double(std::max(availableMB, 1024.0f))) {

@@ -259,7 +259,7 @@ void HDRMainWindow::resetDockLayout() {
   m_pPresetsDockWidget->raise();
   m_pPresetsDockWidget->hide();
   m_pPostProcessingDockWidget->hide();
-  m_pCurrentPostProcessing = nullptr;
+  m_pProcessing->forgetCurrentChain();
   m_pExifDock->hide();
   m_pHistogramDock->hide();
   m_pImagePreview->hide();
@@ -269,7 +269,7 @@ void HDRMainWindow::resetDockLayout() {
 }
 
 void HDRMainWindow::presetCombineClicked() {
-  CNestingGuard guard(*this);
+  CProcessingController::CNestingGuard guard(*m_pProcessing);
   if (m_pPresetCombineWindow) m_pPresetCombineWindow->Show();
 }
 

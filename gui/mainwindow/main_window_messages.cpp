@@ -52,20 +52,22 @@ class CWindowMessageTarget final : public IMessageTarget {
                     TrMessage("Ok"));
   }
   void addToCounter(const QString& counter, int value) override { w.addToCounter(counter, value); }
-  void setPluginType(const QString& type) override { w.m_sPluginType = type; }
-  void takeHandOver(const SHandOver& h) override {
-    w.m_sSourcePath = h.sourcePath;
-    w.m_sExportImage = h.exportImage;
-    w.m_sImportPath = h.importPath;
-    w.m_sExportPath = h.exportPath;
-    w.setImportApplication(h.sourceApplication, h.pluginType);
-    w.updateWindowTitle();
-  }
+  void setPluginType(const QString& type) override { w.setPluginType(type); }
+  void takeHandOver(const SHandOver& h) override { w.takeHandOver(h); }
   void log(const QString& line) override { MainWindowLog(line); }
 
  private:
   HDRMainWindow& w;
 };
+
+void HDRMainWindow::takeHandOver(const SHandOver& h) {
+  m_sSourcePath = h.sourcePath;
+  m_sExportImage = h.exportImage;
+  m_sImportPath = h.importPath;
+  m_sExportPath = h.exportPath;
+  setImportApplication(h.sourceApplication, h.pluginType);
+  updateWindowTitle();
+}
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromStart) {
   CWindowMessageTarget target(*this);

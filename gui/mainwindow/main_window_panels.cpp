@@ -44,7 +44,7 @@ class CWindowPanelServices : public IPPPanelServices {
     if (HDRPresetsDockWidget* p = presets()) p->SetPPIntensity(relative);
   }
   bool isPresetsDockVisible() const override {
-    return m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible();
+    return m_window.parts().m_pPresetsDockWidget && m_window.parts().m_pPresetsDockWidget->isVisible();
   }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
     std::vector<SBrowserPreview> previews(size_t(run.previews.size()));
@@ -76,10 +76,10 @@ class CWindowPanelServices : public IPPPanelServices {
   QString presetsPath() const override { return options() ? options()->getPresetsPath() : QString(); }
   QString resultsPath() const override { return options() ? options()->getResultsPath() : QString(); }
   void saveZoomAndScroll() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
+    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
+    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->restoreZoomAndScroll();
   }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
   bool showStencilPainter(const uint16_t* image, int width, int height) override {
@@ -89,7 +89,7 @@ class CWindowPanelServices : public IPPPanelServices {
   void clearStencilPainter() override {
     if (CStencilPainter* painter = stencilPainter()) painter->Clear();
   }
-  CStencilPainter* stencilPainter() const override { return qobject_cast<CStencilPainter*>(m_window.m_pStencilPainter); }
+  CStencilPainter* stencilPainter() const override { return qobject_cast<CStencilPainter*>(m_window.parts().m_pStencilPainter); }
   bool isAutoUndoStencilChecked() const override {
     const HDROptionsWindow* o = options();
     return o && o->m_pAutoUndoStencilCheckBox && o->m_pAutoUndoStencilCheckBox->isChecked();
@@ -117,27 +117,27 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CColorModule* m = colorModule()) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_window.m_pRawModule || !m_window.rawModuleAct || !m_window.rawModuleAct->isEnabled()) return false;
+    if (!m_window.parts().m_pRawModule || !m_window.parts().rawModuleAct || !m_window.parts().rawModuleAct->isEnabled()) return false;
     m_window.rawModule();
     return true;
   }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
-    return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    return m_window.parts().postProcessingAct && m_window.parts().postProcessingAct->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
-    return m_window.m_pExposureSeries ? &m_window.m_pExposureSeries->exposureSeries() : nullptr;
+    return m_window.series() ? &m_window.series()->exposureSeries() : nullptr;
   }
   void recalculateHDR(bool updateDisplay) override { m_window.recalculateHDR(updateDisplay, false); }
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
-    if (!m_window.m_pExposureSeries) return false;
+    if (!m_window.series()) return false;
     m_window.saveWebAnimation(jpegQuality, author, title);
     return true;
   }
   // The training images side by side in the enlargement's compare window.
   bool showImageCompare(const SImageCompare& c) override {
-    if (!m_window.m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
+    if (!m_window.parts().m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
     const std::u16string title = c.strTitle.toStdU16String(), left = c.strLeft.toStdU16String(),
                          right = c.strRight.toStdU16String();
     SSRCompareData data;
@@ -151,21 +151,21 @@ class CWindowPanelServices : public IPPPanelServices {
     data.request.iWidth2 = c.iWidth;
     data.request.iHeight2 = c.iHeight;
     data.fCenterX = data.fCenterY = 0.5f;
-    m_window.m_pSRCompareWindow->Show(data);
+    m_window.parts().m_pSRCompareWindow->Show(data);
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
-    if (!m_window.m_pExposureSeries) return false;
+    if (!m_window.series()) return false;
     m_window.saveAnimationVideo(jpegQuality, author, title);
     return true;
   }
 
  private:
-  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.m_pMeasureModule); }
-  CSelectivePainter* selectivePainter() const { return qobject_cast<CSelectivePainter*>(m_window.m_pSelectivePainter); }
-  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget); }
-  const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow); }
+  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.parts().m_pMeasureModule); }
+  CSelectivePainter* selectivePainter() const { return qobject_cast<CSelectivePainter*>(m_window.parts().m_pSelectivePainter); }
+  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.parts().m_pColorModule); }
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget); }
+  const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.parts().m_pOptionsWindow); }
 
   HDRMainWindow& m_window;
 };

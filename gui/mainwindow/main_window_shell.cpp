@@ -4,6 +4,7 @@
 #include "files/result_writer.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
 
 bool HDRMainWindow::refuseInFilterMode(int kind) {
@@ -16,7 +17,7 @@ uint16_t* HDRMainWindow::finishedImageData(int* width, int* height) const {
   return getPostProcessingImageData(width, height);
 }
 
-SWorkingImage HDRMainWindow::workingImage() const { return {workingBuffer(), workingWidth(), workingHeight()}; }
+SWorkingImage HDRMainWindow::workingImage() const { return m_pProcessing->workingImage(); }
 
 bool HDRMainWindow::previewModeOn() const { return m_pRuntime->m_bPreviewMode; }
 
@@ -52,3 +53,25 @@ void HDRMainWindow::noteVideoLoaded(const QString& video) {
   m_bVideoIsLoaded = true;
   m_sVideoFilePath = video;
 }
+
+void HDRMainWindow::forgetVideo() {
+  m_bVideoIsLoaded = false;
+  m_sVideoFilePath.clear();
+}
+
+void HDRMainWindow::forgetHandOver() {
+  m_bExampleProjectLoaded = false;
+  m_sSourcePath.clear();
+  m_sExportImage.clear();
+  m_sPluginType.clear();
+  m_sImportPath.clear();
+  m_sExportPath.clear();
+  setImportApplication(QStringLiteral("none"), QString());
+}
+
+void HDRMainWindow::forgetProjectFile() {
+  m_pProject->clearProjectPath();
+  m_pUndo->forgetLevels();
+}
+
+void HDRMainWindow::setSeries(std::unique_ptr<ISeriesLink> series) { m_pExposureSeries = std::move(series); }

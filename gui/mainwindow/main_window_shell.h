@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "mainwindow/children.h"
+#include "mainwindow/main_window_parts.h"
 #include "mainwindow/progress_scope.h"
 
 class QWidget;
@@ -20,6 +21,7 @@ class IRawDevelopmentWindow;
 class IResultWriterHost;
 class ISeriesLink;
 class ISuperResolutionOptions;
+struct SRuntimeSettings;
 
 // The image the series shows at its working size (the preview size in
 // preview mode); a null buffer without a series.
@@ -110,4 +112,32 @@ class IMainWindowShell {
   virtual void seriesPixelsChanged() = 0;
   // The series came from this video.
   virtual void noteVideoLoaded(const QString& video) = 0;
+
+  // --- Processing and display -----------------------------------------------------------
+  // The window's actions, docks and tool windows.
+  virtual SWindowParts& windowParts() = 0;
+  // The preview-mode and real-time switches.
+  virtual SRuntimeSettings& runtime() = 0;
+  // The window keeps this series from now on (null: none).
+  virtual void setSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  virtual bool videoLoaded() const = 0;
+  // The host application of a hand-over ("none" without one).
+  virtual QString importApplication() const = 0;
+  // The start page shown while nothing is open.
+  virtual const QString& startPageHtml() const = 0;
+  // Asks whether the current work may go: true when the user keeps it.
+  virtual bool keepCurrentWork() = 0;
+  // The session's video, hand-over and project file are forgotten (the
+  // undo levels with the project).
+  virtual void forgetVideo() = 0;
+  virtual void forgetHandOver() = 0;
+  virtual void forgetProjectFile() = 0;
+  // The preview centres the next image it shows once.
+  virtual void armPreviewCentring() = 0;
+  // Every dock hidden, the operators reset and no chain current.
+  virtual void resetDockLayout() = 0;
+  virtual void rebuildToolBar(bool imageLayout) = 0;
+  virtual void updateWindowTitle() = 0;
+  virtual void deselectTimeline() = 0;
+  virtual void ensureSystemTexturesLoaded() = 0;
 };

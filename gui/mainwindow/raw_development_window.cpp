@@ -899,7 +899,7 @@ void HDRRAWDevelopmentWindow::resetToDefaults() {
   defaultClicked();
   saveSettings(QStringLiteral("rawdev"));
   if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->m_pHDROperatorDock) window->m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
 }
 
 void HDRRAWDevelopmentWindow::saveGroupStates() {
@@ -949,7 +949,7 @@ void HDRRAWDevelopmentWindow::done(int result) {
   IRawDevelopmentWindow::done(result);
   saveSettings(QStringLiteral("rawdev"));
   if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->m_pHDROperatorDock) window->m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
   options();
   Q_EMIT closed();
 }
@@ -1047,13 +1047,13 @@ void HDRRAWDevelopmentWindow::confirmClicked() {
   MP_UI_SetPanoramaSeries(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
   m_bConfirmed = true;
   if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->m_pHDROperatorDock) window->m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
   close();
 }
 
 void HDRRAWDevelopmentWindow::syncFromOperatorDock() {
   auto* window = qobject_cast<HDRMainWindow*>(parentWidget());
-  auto* dock = window ? dynamic_cast<HDROperatorDockWidget*>(window->m_pHDROperatorDock) : nullptr;
+  auto* dock = window ? dynamic_cast<HDROperatorDockWidget*>(window->parts().m_pHDROperatorDock) : nullptr;
   if (!dock) return;
   m_pDeGhostGroupBox->setChecked(dock->m_pDeGhostGroupBox->isChecked());
   m_pDeGhostLocalCheckBox->setChecked(dock->m_pDeGhostLocalCheckBox->isChecked());

@@ -138,7 +138,7 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return PreviewAt(w, kLeft) > 0; }, QStringLiteral("the post-processed preview"), 30000)) return;
   QTest::qWait(500);
   const int leftBefore = PreviewAt(w, kLeft), rightBefore = PreviewAt(w, kRight);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   user.expect(QStringLiteral("selective painter"), UseForegroundMask(user));

@@ -32,7 +32,7 @@ QImage Shown(const CCompareDockWidget& dock) { return dock.m_pCompareLabel->pixm
 void Drive(HDRMainWindow& w, CUser&, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   // A preset that turns the photo grey, so before and after differ.
-  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return;
   if (!presets->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
@@ -40,7 +40,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   HDRPresetGroupBox* tile = ClickPresetTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return w.m_pCurrentPostProcessing == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
 
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));

@@ -66,10 +66,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"), 120000)) return;
   if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000, QStringLiteral("the photo is not 4000 x 3000")))
     return;
-  QAbstractButton* crop = w.m_pImagePreview->m_pCropButton;
+  QAbstractButton* crop = w.parts().m_pImagePreview->m_pCropButton;
   // The crop button is one of the image tool bar's additional functions.
   QTest::qWait(300);
-  if (crop && !crop->isVisible()) QTest::mouseClick(w.m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
+  if (crop && !crop->isVisible()) QTest::mouseClick(w.parts().m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
   if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
                QStringLiteral("the crop button of the image tool bar")))
     return;

@@ -71,10 +71,10 @@ QRect PictureIn(const QImage& image) {
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.m_pCurrentPostProcessing; },
+  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
                QStringLiteral("the post-processing dock")))
     return;
   // The expert mode shows the catalogue, the chain and the operator pages.
@@ -85,7 +85,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
       QTest::mouseClick(b, Qt::LeftButton);
   QTest::qWait(500);
-  QWidget* preview = w.m_pImagePreview->m_pPreviewLabel;
+  QWidget* preview = w.parts().m_pImagePreview->m_pPreviewLabel;
   const QImage original = Grab(preview);
   const QRect picture = PictureIn(original);
   if (!Check(picture.width() > 100 && picture.height() > 60, QStringLiteral("the preview shows no photo"))) return;
@@ -102,11 +102,11 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
   catalogue->scrollToItem(item);
   QTest::qWait(200);
-  const size_t before = w.m_pCurrentPostProcessing->m_vOperators.size();
+  const size_t before = w.processing().currentChain()->m_vOperators.size();
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  if (!WaitFor([&] { return w.m_pCurrentPostProcessing->m_vOperators.size() == before + 1; },
+  if (!WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
                QStringLiteral("the operator joins the chain"), 10000))
     return;
 

@@ -36,9 +36,9 @@ void CheckMenus(HDRMainWindow& w, const QStringList& expected, const QString& la
   const QStringList titles = MenuTitles(w);
   for (const QString& t : expected)
     Check(titles.contains(t), QStringLiteral("%1: no menu \"%2\" in %3").arg(language, t, titles.join(QStringLiteral(", "))));
-  Check(w.exitAct && w.exitAct->text() == (language == QLatin1String("en_GB") ? QStringLiteral("Quit")
+  Check(w.parts().exitAct && w.parts().exitAct->text() == (language == QLatin1String("en_GB") ? QStringLiteral("Quit")
                                                                                : QStringLiteral("Quitter")),
-        QStringLiteral("%1: the quit entry reads \"%2\"").arg(language, w.exitAct ? w.exitAct->text() : QString()));
+        QStringLiteral("%1: the quit entry reads \"%2\"").arg(language, w.parts().exitAct ? w.parts().exitAct->text() : QString()));
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int session) {

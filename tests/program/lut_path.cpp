@@ -45,7 +45,7 @@ bool IsBlue(const QColor& c) { return c.blue() > c.red() + 80; }
 QString Describe(const QColor& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
 }
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
@@ -90,7 +90,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   WaitFor([&] { return !view->isVisible(); }, QStringLiteral("the database box closes"), 5000);
   // The closed list keeps the keyboard focus: a click on the picture takes
   // it back to the main window.
-  QTest::mouseClick(w.m_pImagePreview, Qt::LeftButton);
+  QTest::mouseClick(w.parts().m_pImagePreview, Qt::LeftButton);
   QTest::qWait(200);
   SaveProjectThroughShortcut(w, user, Project());
 }

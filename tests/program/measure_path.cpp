@@ -86,7 +86,7 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return w.getPostProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarMeasureModuleButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no measuring-tool button in the dock"))) return;
   user.expect(QStringLiteral("measuring tool"), Measure());

@@ -37,7 +37,7 @@ QString Photo() { return Work(QStringLiteral("street.png")); }
 QString Edited() { return Work(QStringLiteral("street_edited.png")); }
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
 }
 
 // The mean of the post-processed preview's channels at a few places.
@@ -119,7 +119,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
   double on = off;
   WaitFor([&] { return PreviewMean(w, &on) && std::fabs(on - trained) < 1.0; },
           QStringLiteral("switched on, the network acts again (mean %1, trained %2)").arg(on).arg(trained), 30000);
-  QTest::mouseClick(w.m_pImagePreview, Qt::LeftButton);
+  QTest::mouseClick(w.parts().m_pImagePreview, Qt::LeftButton);
   QTest::qWait(200);
 }
 

@@ -99,7 +99,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   QTest::qWait(800);
   Shot(QStringLiteral("load_cancelled"));
   Check(w.series() == nullptr, QStringLiteral("the photo was loaded although the window was closed"));
-  Check(w.m_pInfoDockWidgetStart && w.m_pInfoDockWidgetStart->isVisible(),
+  Check(w.parts().m_pInfoDockWidgetStart && w.parts().m_pInfoDockWidgetStart->isVisible(),
         QStringLiteral("the start page is not shown after the cancelled load"));
 }
 

@@ -132,7 +132,7 @@ CUser::Step DevelopWarm(CUser& user) {
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!Check(w.rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled"))) return;
+  if (!Check(w.parts().rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled"))) return;
   const QString plain = Work(QStringLiteral("plain.png")), warm = Work(QStringLiteral("warm.png"));
   SaveResult(w, user, plain);
   const double before = RedOverBlue(plain);
@@ -153,7 +153,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CRawModuleProfiles catalogue;
   const QString file = RawProfilePaths::GetCameraProfilesPath(catalogue.Home()) + QStringLiteral("/Unknown.prf");
   Check(QFileInfo(file).isFile(), QStringLiteral("no camera profile at ") + file);
-  auto* module = dynamic_cast<CRawModule*>(w.m_pRawModule);
+  auto* module = dynamic_cast<CRawModule*>(w.parts().m_pRawModule);
   if (!Check(module != nullptr, QStringLiteral("the program has no RAW window"))) return;
   catalogue.LoadProfiles(module->Model().Defaults, QStringLiteral("Unknown"));
   const int at = catalogue.FindProfileIndex({QStringLiteral("Unknown"), 0});

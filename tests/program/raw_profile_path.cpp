@@ -73,8 +73,8 @@ bool WriteWarmProfile() {
 
 // The mean red over the mean blue of the picture the preview shows; 0 without one.
 double ShownRedOverBlue(HDRMainWindow& w) {
-  if (!w.m_pImagePreview || !w.m_pImagePreview->m_pPreviewLabel) return 0.0;
-  const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  if (!w.parts().m_pImagePreview || !w.parts().m_pImagePreview->m_pPreviewLabel) return 0.0;
+  const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   if (shown.isNull()) return 0.0;
   double r = 0.0, b = 0.0;
   for (int y = 0; y < shown.height(); ++y) {

@@ -60,7 +60,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   });
   ClickMenu(w, "rawformatWindowAct");
   user.checkDone(QStringLiteral("Information › Rawformat Window"));
-  Check(w.m_pRawformatWindow && !w.m_pRawformatWindow->isVisible(), QStringLiteral("the camera window stays open"));
+  Check(w.parts().m_pRawformatWindow && !w.parts().m_pRawformatWindow->isVisible(), QStringLiteral("the camera window stays open"));
 }
 
 VEXO_USER_PATH({QStringLiteral("rawformat"), nullptr, &Drive, nullptr});

@@ -91,7 +91,7 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return PreviewAt(w, kOnStroke) > 0; }, QStringLiteral("the post-processed preview"), 30000)) return;
   QTest::qWait(500);
   const int onBefore = PreviewAt(w, kOnStroke), farBefore = PreviewAt(w, kFar);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   Check(button->isEnabled(), QStringLiteral("the selective-painter button is disabled"));

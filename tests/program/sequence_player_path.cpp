@@ -94,7 +94,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the series holds %1 exposures, the first %2")
             .arg(series->exposureCount())
             .arg(series->exposureCount() > 0 ? series->exposure(0)->GetFileName() : QString()));
-  Check(!w.sequencePlayerAct->isEnabled(), QStringLiteral("the player's action is enabled"));
+  Check(!w.parts().sequencePlayerAct->isEnabled(), QStringLiteral("the player's action is enabled"));
 
   user.expect(QStringLiteral("sequence player"), [&](QWidget* modal) {
     auto* player = qobject_cast<CSequencePlayer*>(modal);

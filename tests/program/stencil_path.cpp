@@ -44,7 +44,7 @@ int ResultAtSpot(HDRMainWindow& w) {
   return image[(size_t(y) * width + x) * 3] >> 8;
 }
 
-CStencilPainter* Painter(HDRMainWindow& w) { return qobject_cast<CStencilPainter*>(w.m_pStencilPainter); }
+CStencilPainter* Painter(HDRMainWindow& w) { return qobject_cast<CStencilPainter*>(w.parts().m_pStencilPainter); }
 
 // The painter opens; the new-stencil button and a click on the spot place a
 // correction whose preview fills the spot; Beenden closes the window.
@@ -92,7 +92,7 @@ CUser::Step PlaceStencil() {
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   if (!Check(dock && dock->toolWindowPanels(), QStringLiteral("no post-processing dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible(); }, QStringLiteral("the post-processing dock"))) return;

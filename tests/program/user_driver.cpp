@@ -287,7 +287,7 @@ bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& pa
 }
 
 void QuitThroughMenu(HDRMainWindow& w, CUser& user) {
-  if (w.saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+  if (w.parts().saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
   ClickMenu(w, "exitAct");
 }
 

@@ -170,7 +170,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   Check(w.series()->width() == 640, QStringLiteral("the opened photo is not 640 wide"));
 
   // A click on a preset tile.
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
@@ -178,7 +178,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
     return;
   HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return w.m_pCurrentPostProcessing == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
   Shot(QStringLiteral("preset"));
 
@@ -230,7 +230,7 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
     return;
   Check(w.series()->master()->FileName == QLatin1String("holiday.jpg"),
         QStringLiteral("the reopened project shows ") + w.series()->master()->FileName);
-  WaitFor([&] { return w.m_pCurrentPostProcessing && w.m_pCurrentPostProcessing->m_strCategory == QLatin1String("monochrome"); },
+  WaitFor([&] { return w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"); },
           QStringLiteral("the project's monochrome preset ") + how, 20000);
   QTest::qWait(500);
 }
@@ -292,20 +292,20 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
 
   // An undo level set, another preset clicked, the level got back.
   PressShortcut(w, "setUndoAct");
-  WaitFor([&] { return w.getUndoAct->isEnabled(); }, QStringLiteral("an undo level to get"), 20000);
+  WaitFor([&] { return w.parts().getUndoAct->isEnabled(); }, QStringLiteral("an undo level to get"), 20000);
   Shot(QStringLiteral("undo_set"));
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   QString other;
   for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
     if (t->m_pPostProcessing->m_strCategory != QLatin1String("monochrome")) other = t->m_pPostProcessing->m_strCategory;
   HDRPresetGroupBox* tile = ClickPresetTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
-  WaitFor([&] { return w.m_pCurrentPostProcessing == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the second preset becomes the current one"));
   Shot(QStringLiteral("other_preset"));
   PressShortcut(w, "getUndoAct");
-  WaitFor([&] { return w.m_pCurrentPostProcessing && w.m_pCurrentPostProcessing->m_strCategory == QLatin1String("monochrome"); },
+  WaitFor([&] { return w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"); },
           QStringLiteral("the undo level brings the monochrome preset back"), 20000);
   Shot(QStringLiteral("undo_got"));
 }
@@ -325,6 +325,6 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                     QuitThroughMenu(w, user);
                     return;
                   }
-                  if (w.saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+                  if (w.parts().saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});

@@ -21,7 +21,7 @@ class DockSlots : public ProductionMainWindowTest {};
 
 TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   HDRMainWindow& w = buildProduction();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   CToolWindowPanels* tools = dock->toolWindowPanels();
@@ -76,7 +76,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
 
   // The dock's slider playback hands its text to the image preview.
   dock->host().setPressedSliderName(QStringLiteral("Helligkeit 42%"));
-  EXPECT_EQ(w.m_pImagePreview->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
+  EXPECT_EQ(w.parts().m_pImagePreview->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
   // The homepage link the window holds, as a copy.
   w.startPage().setHomepageUrl(QStringLiteral("https://example.org/vexo"));
   QString copy = w.getHomepageUrl();

@@ -95,6 +95,25 @@ class FakeShell : public IMainWindowShell {
   void keepUndoLevel() override {}
   void seriesPixelsChanged() override {}
   void noteVideoLoaded(const QString& video) override { strVideo = video; }
+  SWindowParts& windowParts() override { return parts; }
+  SRuntimeSettings& runtime() override { return runtimeSettings; }
+  void setSeries(std::unique_ptr<ISeriesLink> kept) override { series = std::move(kept); }
+  bool videoLoaded() const override { return !strVideo.isEmpty(); }
+  QString importApplication() const override { return QStringLiteral("none"); }
+  const QString& startPageHtml() const override { return strStartPage; }
+  bool keepCurrentWork() override {
+    ++iWorkAsked;
+    return bKeepWork;
+  }
+  void forgetVideo() override { strVideo.clear(); }
+  void forgetHandOver() override { ++iHandOverForgotten; }
+  void forgetProjectFile() override { ++iProjectForgotten; }
+  void armPreviewCentring() override { ++iCentringArmed; }
+  void resetDockLayout() override { ++iLayoutReset; }
+  void rebuildToolBar(bool imageLayout) override { toolBarLayouts.push_back(imageLayout); }
+  void updateWindowTitle() override { ++iTitleUpdates; }
+  void deselectTimeline() override {}
+  void ensureSystemTexturesLoaded() override {}
 
   QWidget widget;
   IRawDevelopmentWindow development{nullptr};
@@ -109,6 +128,14 @@ class FakeShell : public IMainWindowShell {
   int iClosed = 0, iCloseAsked = 0, iAdopted = 0;
   bool bCloseRefused = false;
   QString strVideo;
+  // The processing controller's view of the window: empty unless a test fills it.
+  SWindowParts parts;
+  SRuntimeSettings runtimeSettings;
+  QString strStartPage = QStringLiteral("<p>start</p>");
+  bool bKeepWork = false;
+  int iWorkAsked = 0, iHandOverForgotten = 0, iProjectForgotten = 0, iCentringArmed = 0, iLayoutReset = 0,
+      iTitleUpdates = 0;
+  std::vector<bool> toolBarLayouts;
 };
 
 }  // namespace mwtest

@@ -73,7 +73,7 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget);
+  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
 
   // Each step opens one view; the walk after it lists what it shows blank.
   struct SStep {

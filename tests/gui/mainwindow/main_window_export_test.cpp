@@ -29,6 +29,7 @@
 #include "kit/pushbutton.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/series_link.h"
+#include "instance/hand_over_file.h"
 #include "mw_fixture.h"
 #include "stub_editor.h"
 #include "windows/options_window.h"
@@ -220,9 +221,14 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   QDir().mkpath(workPath(QStringLiteral("exchange")));
-  w.m_sPluginType = QStringLiteral("FILTER");
-  w.m_sExportPath = workPath(QStringLiteral("exchange"));
-  w.m_sExportImage = QStringLiteral("../escaped.tif");
+  // The host's hand-over names the exchange folder and a file that escapes it.
+  SHandOver handOver;
+  handOver.sourceApplication = w.getImportApplication();
+  handOver.pluginType = QStringLiteral("FILTER");
+  handOver.exportPath = workPath(QStringLiteral("exchange"));
+  handOver.exportImage = QStringLiteral("../escaped.tif");
+  w.setPluginType(handOver.pluginType);
+  w.takeHandOver(handOver);
   w.show();
   prompt.queueYes();
   w.sendResultImageTo();
@@ -231,7 +237,8 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("escaped.tif"))));
   EXPECT_TRUE(w.isVisible());
   // A bare name is written into the exchange folder and the window closes.
-  w.m_sExportImage = QStringLiteral("Export.tif");
+  handOver.exportImage = QStringLiteral("Export.tif");
+  w.takeHandOver(handOver);
   w.sendResultImageTo();
   EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("exchange/Export.tif"))));
   EXPECT_FALSE(w.isVisible());
@@ -246,7 +253,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     HDRMainWindow& w = build();
     ASSERT_TRUE(w.loadImage(photo(64, 48)));
     EXPECT_TRUE(w.exportController().siblingPrograms().isEmpty());
-    EXPECT_EQ(w.m_pLumoraComboBox->currentIndex(), -1);
+    EXPECT_EQ(w.parts().m_pLumoraComboBox->currentIndex(), -1);
     w.sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
@@ -270,7 +277,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   }
   HDRMainWindow& w = build();
   EXPECT_EQ(w.exportController().siblingPrograms(), QStringList{stub.fileName()});
-  EXPECT_EQ(w.m_pLumoraComboBox->count(), 1);
+  EXPECT_EQ(w.parts().m_pLumoraComboBox->count(), 1);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.sendResultImageToLumora();
   const QList<QStringList> starts = FinishedStarts(m_record);
@@ -390,7 +397,7 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
     EXPECT_EQ(prompt.pending(), 0u) << "run " << run;
     EXPECT_EQ(QDir(workPath(QStringLiteral("clip_mp4_png"))).entryList(QDir::Files).size(), 30);
     ASSERT_NE(w.series(), nullptr) << "run " << run;
-    EXPECT_TRUE(w.m_bVideoIsLoaded);
+    EXPECT_TRUE(w.isVideoLoaded());
   }
 }
 
@@ -402,25 +409,25 @@ TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   w.batchProcessing();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
-  EXPECT_EQ(w.m_pBatchWindow->m_iBrowserMode, 0);
-  EXPECT_FALSE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_EQ(w.parts().m_pBatchWindow->m_iBrowserMode, 0);
+  EXPECT_FALSE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
   // Nothing picked: an empty project without the save-project action.
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.saveProjectAct->isEnabled());
+  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.batchProcessing();
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.batchProcessingHDR32();
-  EXPECT_TRUE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_TRUE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.exposureSeriesBrowse();
-  EXPECT_EQ(w.m_pBatchWindow->m_iBrowserMode, 1);
-  EXPECT_FALSE(w.m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_EQ(w.parts().m_pBatchWindow->m_iBrowserMode, 1);
+  EXPECT_FALSE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
   EXPECT_EQ(prompt.asked().size(), 5u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iBatchProcessingOpened")), 3);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iImageBrowserOpened")), 1);
   // Filter mode refuses them with their boxes.
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
   prompt.queueYes();
   w.batchProcessingHDR32();
@@ -445,7 +452,7 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
   w.exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));

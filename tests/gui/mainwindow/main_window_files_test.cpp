@@ -83,7 +83,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // The window's super-resolution panel.
   static CSRPanel& srPanel(HDRMainWindow& w) {
-    return *dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget).m_pSRPanel;
+    return *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
@@ -167,7 +167,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
 TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
-  auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
+  auto* options = dynamic_cast<HDROptionsWindow*>(w.parts().m_pOptionsWindow);
   ASSERT_NE(options, nullptr);
   const QString remembered = workPath(QStringLiteral("remembered"));
   const QString results = workPath(QStringLiteral("results"));
@@ -219,7 +219,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
     EXPECT_TRUE(s.value(QStringLiteral("PostProcessing")).toBool());
   }
   EXPECT_TRUE(QFileInfo(workPath(QStringLiteral("p.vexodata"))).isDir());
-  EXPECT_FALSE(w.saveProjectAct->isEnabled());
+  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
 
   // A newer version is refused with its message before the current work is
   // reset: the open picture and its project stay.
@@ -229,13 +229,13 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
   EXPECT_EQ(w.projectPath(), path);
-  EXPECT_TRUE(w.m_pExposureSeries);
+  EXPECT_TRUE(w.series());
   // Without its data folder the project is incomplete.
   QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
   prompt.queueYes();
   w.openProject(path);
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
-  EXPECT_TRUE(w.m_pExposureSeries);
+  EXPECT_TRUE(w.series());
 }
 
 namespace {
@@ -320,7 +320,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
     // it shows when the project loads, after the reset.
     const bool seenBefore = !(MP_UI_GetCompressData() && QString::fromLatin1(c.name).contains("cut"));
     if (seenBefore) {
-      EXPECT_TRUE(w.m_pExposureSeries);
+      EXPECT_TRUE(w.series());
       EXPECT_EQ(w.projectPath(), project);
     } else {
       EXPECT_TRUE(w.projectPath().isEmpty());

@@ -101,8 +101,8 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
   w.openHistoryEntry(entry);
   EXPECT_EQ(w.readHistoryIndex(), 1);
   EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
-  ASSERT_NE(w.m_pExposureSeries, nullptr);
-  EXPECT_EQ(w.m_pExposureSeries->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
+  ASSERT_NE(w.series(), nullptr);
+  EXPECT_EQ(w.series()->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
 }
 
 TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
@@ -112,7 +112,7 @@ TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
   const QString chosen = CHistoryStore(w.getHistoryFolderPath()).entryFile(1);
   prompt.queueWindow([&](QDialog&) { history->view->strChosen = chosen; });
   w.historyShow();
-  EXPECT_EQ(w.m_pExposureSeries->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
+  EXPECT_EQ(w.series()->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
   EXPECT_EQ(w.readHistoryIndex(), 2);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHistoryBrowserOpened")), 1);
   // Clearing leaves no file and numbering starts at 1 again.

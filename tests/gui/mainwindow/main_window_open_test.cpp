@@ -68,7 +68,7 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   ASSERT_EQ(w.series()->exposureCount(), 1);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.JPG.png"));
   EXPECT_EQ(w.series()->width(), 64);
-  EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+  EXPECT_TRUE(w.parts().saveProjectAsAct->isEnabled());
   // Given paths count no series; the image type "none" is counted.
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 0);
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 0);
@@ -152,7 +152,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
   ISeriesLink* before = w.series();
   MP_UI_SetSaveProjectQuery(1);
-  w.saveProjectAct->setEnabled(true);  // unsaved changes
+  w.parts().saveProjectAct->setEnabled(true);  // unsaved changes
   prompt.queueNo();
   EXPECT_FALSE(w.loadImage(photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
 TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
   HDRMainWindow& w = build();
   w.show();
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   const QString path = photo();
   const std::function<void()> refused[] = {
       [&] { w.loadImage(path); },
@@ -232,7 +232,7 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
 TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   HDRMainWindow& w = build();
   w.show();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   log.clear();
   w.setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));

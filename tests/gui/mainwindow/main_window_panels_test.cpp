@@ -42,7 +42,7 @@ float ZoomPosition(float factor) { return (factor - 0.01f) / 199.99f; }
 class MainWindowPanels : public MainWindowTest {
  protected:
   static HDRPostProcessingDockWidget& dock(HDRMainWindow& w) {
-    return dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget);
+    return dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
   }
   static CSRPanel& srPanel(HDRMainWindow& w) { return *dock(w).m_pSRPanel; }
 };
@@ -52,17 +52,17 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
   IPPPanelServices& s = dock(w).panelServices();
   EXPECT_EQ(s.exposureSeries(), nullptr);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_EQ(s.exposureSeries(), &w.m_pExposureSeries->exposureSeries());
+  EXPECT_EQ(s.exposureSeries(), &w.series()->exposureSeries());
   int sw = 0, sh = 0, ww = 0, wh = 0;
   const uint16_t* shown = s.getCurrentImageData(&sw, &sh);
   EXPECT_EQ(shown, w.getCurrentImageData(&ww, &wh));
   EXPECT_EQ(sw, 64);
   EXPECT_EQ(sh, 48);
   for (const bool on : {true, false}) {
-    w.postProcessingAct->setChecked(on);
+    w.parts().postProcessingAct->setChecked(on);
     EXPECT_EQ(s.isPostProcessingActionChecked(), on);
   }
-  EXPECT_EQ(s.isPresetsDockVisible(), w.m_pPresetsDockWidget->isVisible());
+  EXPECT_EQ(s.isPresetsDockVisible(), w.parts().m_pPresetsDockWidget->isVisible());
 }
 
 // Saving renders with the panel's values: its target width sets the factor
@@ -117,16 +117,16 @@ TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
-  HDRSlider* preview = w.m_pImagePreview->m_pZoomSlider;
+  HDRSlider* preview = w.parts().m_pImagePreview->m_pZoomSlider;
   preview->setRelativeValue(ZoomPosition(3.0f));
-  w.m_pImagePreview->sliderValueUpdated();
+  w.parts().m_pImagePreview->sliderValueUpdated();
   EXPECT_NEAR(panel.GetSRZoom(), 3.0f, 0.02f);
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 192);
   panel.m_pSRZoomSizeButton[3]->click();  // 400 %
-  EXPECT_NEAR(w.m_pImagePreview->zoomFactor(), 4.0f, 0.02f);
+  EXPECT_NEAR(w.parts().m_pImagePreview->zoomFactor(), 4.0f, 0.02f);
   EXPECT_NEAR(panel.GetSRZoom(), 4.0f, 0.02f);
   EXPECT_LE(std::fabs(preview->relativeValue() - panel.m_pSRZoomSlider->relativeValue()), 0.000095f);
-  w.m_pImagePreview->actualSizeClicked();
+  w.parts().m_pImagePreview->actualSizeClicked();
   EXPECT_NEAR(panel.GetSRZoom(), 1.0f, 0.02f);
 }
 

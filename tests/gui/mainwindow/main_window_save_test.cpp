@@ -27,11 +27,11 @@ class MainWindowSave : public MainWindowTest {
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
     EXPECT_TRUE(w.loadImage(photo(64, 48)));
-    CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget).m_pSRPanel;
+    CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
   }
-  CSRCompareWindow& compare(HDRMainWindow& w) { return *dynamic_cast<CSRCompareWindow*>(w.m_pSRCompareWindow); }
+  CSRCompareWindow& compare(HDRMainWindow& w) { return *dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow); }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -45,7 +45,7 @@ class MainWindowSave : public MainWindowTest {
 
 TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
   HDRMainWindow& w = loaded();
-  ASSERT_NE(dynamic_cast<CSRCompareWindow*>(w.m_pSRCompareWindow), nullptr);
+  ASSERT_NE(dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow), nullptr);
   CSRCompareWindow& window = compare(w);
   EXPECT_EQ(window.objectName(), QStringLiteral("super_resolution_compare_window"));
   bool checked = false;

@@ -76,11 +76,11 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
     const char* keys;
   };
   // The usual desktop keys where one fits.
-  const SKey usual[] = {{w.openProjectAct, "Ctrl+O"},      {w.saveProjectAct, "Ctrl+S"},
-                        {w.saveProjectAsAct, "Ctrl+Shift+S"}, {w.saveResultImageAct, "Ctrl+E"},
-                        {w.printResultImageAct, "Ctrl+P"},  {w.getUndoAct, "Ctrl+Z"},
-                        {w.setUndoAct, "Ctrl+Alt+Z"},       {w.showFullscreenAct, "F11"},
-                        {w.exitAct, "Ctrl+Q"}};
+  const SKey usual[] = {{w.parts().openProjectAct, "Ctrl+O"},      {w.parts().saveProjectAct, "Ctrl+S"},
+                        {w.parts().saveProjectAsAct, "Ctrl+Shift+S"}, {w.parts().saveResultImageAct, "Ctrl+E"},
+                        {w.parts().printResultImageAct, "Ctrl+P"},  {w.parts().getUndoAct, "Ctrl+Z"},
+                        {w.parts().setUndoAct, "Ctrl+Alt+Z"},       {w.parts().showFullscreenAct, "F11"},
+                        {w.parts().exitAct, "Ctrl+Q"}};
   for (const SKey& k : usual)
     EXPECT_EQ(k.action->shortcut(), QKeySequence(QLatin1String(k.keys))) << k.action->objectName().toStdString();
   // Every action of the table has one, no two share one, and nothing else
@@ -99,13 +99,13 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
       EXPECT_TRUE(names.contains(key.mid(5))) << key.toStdString();
     }
   }
-  for (QShortcut* zoom : w.m_pZoomShortcuts) {
+  for (QShortcut* zoom : w.parts().m_pZoomShortcuts) {
     ASSERT_NE(zoom, nullptr);
     EXPECT_FALSE(seen.contains(zoom->key())) << zoom->objectName().toStdString();
   }
 
   // The shortcut page lists the project commands with their keys.
-  auto* page = qobject_cast<HDRShortcutWindow*>(w.m_pShortcutWindow);
+  auto* page = qobject_cast<HDRShortcutWindow*>(w.parts().m_pShortcutWindow);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+S")))));
   EXPECT_TRUE(page->m_strPage.contains(QStringLiteral("F11")));
@@ -135,7 +135,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
   const std::vector<QAction*> held;  // every window of the menus is built
-  auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   // The network panel is built: its tool-bar switch works like the others.
@@ -153,11 +153,11 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
   // The fusion dock and the panorama viewer are built: no stand-in text.
-  EXPECT_EQ(w.m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
-  EXPECT_NE(w.m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
-  EXPECT_NE(w.panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_EQ(w.parts().m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
+  EXPECT_NE(w.parts().m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_NE(w.parts().panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
   // The built docks' view toggles are in the window's right-click menu.
-  for (QDockWidget* d : {static_cast<QDockWidget*>(w.m_pExifDock), static_cast<QDockWidget*>(w.m_pCompareDock)}) {
+  for (QDockWidget* d : {static_cast<QDockWidget*>(w.parts().m_pExifDock), static_cast<QDockWidget*>(w.parts().m_pCompareDock)}) {
     EXPECT_TRUE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
     const std::unique_ptr<QMenu> menu(w.createPopupMenu());
     ASSERT_NE(menu, nullptr);
@@ -167,15 +167,15 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
-  EXPECT_TRUE(w.historyAct->isEnabled());
-  EXPECT_TRUE(w.aboutAct->isEnabled());
-  EXPECT_TRUE(w.rawDevelopmentAct->isEnabled());
-  EXPECT_TRUE(w.rawformatWindowAct->isEnabled());
-  EXPECT_TRUE(w.rawModuleAct->isEnabled());
-  EXPECT_TRUE(w.setUndoAct->isEnabled());
-  EXPECT_TRUE(w.showExifAct->isEnabled());
-  EXPECT_TRUE(w.compareWindowAct->isEnabled());
-  EXPECT_NE(w.m_pImagePreview->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_TRUE(w.parts().historyAct->isEnabled());
+  EXPECT_TRUE(w.parts().aboutAct->isEnabled());
+  EXPECT_TRUE(w.parts().rawDevelopmentAct->isEnabled());
+  EXPECT_TRUE(w.parts().rawformatWindowAct->isEnabled());
+  EXPECT_TRUE(w.parts().rawModuleAct->isEnabled());
+  EXPECT_TRUE(w.parts().setUndoAct->isEnabled());
+  EXPECT_TRUE(w.parts().showExifAct->isEnabled());
+  EXPECT_TRUE(w.parts().compareWindowAct->isEnabled());
+  EXPECT_NE(w.parts().m_pImagePreview->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
   ASSERT_NE(dock->m_pSRPanel, nullptr);
   EXPECT_NE(dock->m_pSRPanel->m_pSRCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
 }
@@ -213,9 +213,9 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
   ASSERT_TRUE(w.loadImage(photo(300, 200)));
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.postProcessingAct->trigger();
-  ASSERT_TRUE(w.postProcessingAct->isChecked());
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  w.parts().postProcessingAct->trigger();
+  ASSERT_TRUE(w.parts().postProcessingAct->isChecked());
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(dock->isVisible());
   auto rendered = [dock] {
@@ -226,7 +226,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
   ASSERT_TRUE(dock->isPreviewTimerActive());
   const auto before = rendered();
   ASSERT_LT(size_t(before), dock->m_pPresetGroupBoxes.size());
-  auto* bench = dynamic_cast<HDRBenchmarkWindow*>(w.m_pBenchmarkWindow);
+  auto* bench = dynamic_cast<HDRBenchmarkWindow*>(w.parts().m_pBenchmarkWindow);
   ASSERT_NE(bench, nullptr);
 
   int samples = 0;
@@ -244,7 +244,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
     EXPECT_GE(bench->stepFrames(0), 3.0f);
     bench->m_pExitButton->click();
   });
-  w.benchmarkAct->trigger();
+  w.parts().benchmarkAct->trigger();
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_FALSE(bench->isVisible());
   EXPECT_EQ(bench->runTimer(), nullptr);
@@ -281,15 +281,15 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
 TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_TRUE(w.m_pInfoDockWidgetStart->isHidden());
-  ASSERT_TRUE(w.m_pFileMenu->actions().contains(w.newProjectAct));
-  EXPECT_EQ(w.newProjectAct->text(), QStringLiteral("Startseite"));
-  w.newProjectAct->trigger();
+  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->isHidden());
+  ASSERT_TRUE(w.parts().m_pFileMenu->actions().contains(w.parts().newProjectAct));
+  EXPECT_EQ(w.parts().newProjectAct->text(), QStringLiteral("Startseite"));
+  w.parts().newProjectAct->trigger();
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+  EXPECT_FALSE(w.parts().m_pInfoDockWidgetStart->isHidden());
   const QString colour = QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-  EXPECT_TRUE(w.m_pInfoDockWidgetStart->m_strInfoText.contains(colour));
-  EXPECT_TRUE(w.m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(colour));
+  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_TRUE(log.indexOf(QRegularExpression(QStringLiteral("^Start at Current Time: .*"))) > statistic);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 0);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iProgramStarted")), 1);
-  EXPECT_TRUE(window->m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+  EXPECT_TRUE(window->parts().m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
   // The window is both contexts' main window while it lives; the installed
   // contexts hold nothing of it afterwards.
   EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
@@ -90,11 +90,11 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
     return *window;
   };
   HDRMainWindow& w = buildWithDocks();
-  w.showExifAct->setChecked(true);
-  w.showHistogramAct->setChecked(true);
-  w.compareWindowAct->setChecked(true);
-  w.timelineWindowAct->setChecked(true);
-  w.m_pImagePreview->m_pAdditionalButton->setChecked(true);
+  w.parts().showExifAct->setChecked(true);
+  w.parts().showHistogramAct->setChecked(true);
+  w.parts().compareWindowAct->setChecked(true);
+  w.parts().timelineWindowAct->setChecked(true);
+  w.parts().m_pImagePreview->m_pAdditionalButton->setChecked(true);
   w.saveOrRestoreWindowSettings(true);
   const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
   {
@@ -107,15 +107,15 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   }
   window.reset();
   HDRMainWindow& again = buildWithDocks();
-  EXPECT_TRUE(again.showExifAct->isChecked());
-  EXPECT_TRUE(again.showHistogramAct->isChecked());
-  EXPECT_TRUE(again.showHistogramMenuAct->isChecked());  // from the one stored value
-  EXPECT_TRUE(again.compareWindowAct->isChecked());
-  EXPECT_TRUE(again.timelineWindowAct->isChecked());
-  EXPECT_TRUE(again.m_pImagePreview->m_pAdditionalButton->isChecked());
+  EXPECT_TRUE(again.parts().showExifAct->isChecked());
+  EXPECT_TRUE(again.parts().showHistogramAct->isChecked());
+  EXPECT_TRUE(again.parts().showHistogramMenuAct->isChecked());  // from the one stored value
+  EXPECT_TRUE(again.parts().compareWindowAct->isChecked());
+  EXPECT_TRUE(again.parts().timelineWindowAct->isChecked());
+  EXPECT_TRUE(again.parts().m_pImagePreview->m_pAdditionalButton->isChecked());
   // No image: the information dock stays hidden, the start dock shows.
-  EXPECT_TRUE(again.m_pInfoDockWidget->isHidden());
-  EXPECT_FALSE(again.m_pInfoDockWidgetStart->isHidden());
+  EXPECT_TRUE(again.parts().m_pInfoDockWidget->isHidden());
+  EXPECT_FALSE(again.parts().m_pInfoDockWidgetStart->isHidden());
 }
 
 TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
@@ -138,8 +138,8 @@ TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
   w.restoreDefaultWindowState();
   EXPECT_EQ(w.saveState(), state);
   EXPECT_EQ(w.geometry(), geometry);
-  EXPECT_FALSE(w.frameColorAct->isChecked());
-  EXPECT_FALSE(w.infoAct->isChecked());
+  EXPECT_FALSE(w.parts().frameColorAct->isChecked());
+  EXPECT_FALSE(w.parts().infoAct->isChecked());
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 2);
 }
 
@@ -147,17 +147,17 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_TRUE(w.postProcessingAct->isChecked());
-  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
-  EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
-  EXPECT_FALSE(w.m_pExposureSeriesDock->isVisible());
-  EXPECT_NE(w.m_pCurrentPostProcessing, nullptr);
-  EXPECT_EQ(w.m_pImagePreview->m_iImageWidth, 64);
-  EXPECT_EQ(w.m_pImagePreview->m_iImageHeight, 48);
-  EXPECT_TRUE(w.m_pImagePreview->isVisible());
-  EXPECT_FALSE(w.m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
-  EXPECT_TRUE(w.saveResultImageAct->isEnabled());
-  EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+  EXPECT_TRUE(w.parts().postProcessingAct->isChecked());
+  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
+  EXPECT_TRUE(w.parts().m_pPostProcessingDockWidget->isVisible());
+  EXPECT_FALSE(w.parts().m_pExposureSeriesDock->isVisible());
+  EXPECT_NE(w.processing().currentChain(), nullptr);
+  EXPECT_EQ(w.parts().m_pImagePreview->m_iImageWidth, 64);
+  EXPECT_EQ(w.parts().m_pImagePreview->m_iImageHeight, 48);
+  EXPECT_TRUE(w.parts().m_pImagePreview->isVisible());
+  EXPECT_FALSE(w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
+  EXPECT_TRUE(w.parts().saveResultImageAct->isEnabled());
+  EXPECT_TRUE(w.parts().saveProjectAsAct->isEnabled());
   int pw = 0, ph = 0;
   EXPECT_NE(w.getPostProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
@@ -190,13 +190,13 @@ TEST_F(MainWindowTest, DockGroupModes) {
   for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
                         SCase{3, false, true, true}, SCase{4, false, true, true}}) {
     w.updateDockWidgets(c.mode);
-    EXPECT_EQ(w.m_pExposureSeriesDock->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(w.m_pHDROperatorDock->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(w.m_pPresetsDockWidget->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(w.m_pPostProcessingDockWidget->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(w.postProcessingAct->isChecked(), c.checked) << c.mode;
-    EXPECT_EQ(w.m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
-    EXPECT_EQ(w.m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4) << c.mode;
+    EXPECT_EQ(w.parts().m_pExposureSeriesDock->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(w.parts().m_pHDROperatorDock->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(w.parts().m_pPresetsDockWidget->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(w.parts().postProcessingAct->isChecked(), c.checked) << c.mode;
+    EXPECT_EQ(w.parts().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
+    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4) << c.mode;
   }
 }
 
@@ -204,10 +204,10 @@ TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_TRUE(w.postProcessingAct->isChecked());
-  w.postProcessingAct->trigger();  // a click unchecks it
-  EXPECT_TRUE(w.postProcessingAct->isChecked());
-  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+  ASSERT_TRUE(w.parts().postProcessingAct->isChecked());
+  w.parts().postProcessingAct->trigger();  // a click unchecks it
+  EXPECT_TRUE(w.parts().postProcessingAct->isChecked());
+  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
 }
 
 // A slider moved while the chain runs: the pipeline refuses the nested run,
@@ -229,13 +229,13 @@ TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+  ASSERT_NE(w.processing().currentChain(), nullptr);
   NestingScope scope;
   scope.window = &w;
   m_app.services.pProgressScope = &scope;
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
-  w.m_pCurrentPostProcessing->m_bChanged = true;
+  w.processing().currentChain()->m_bChanged = true;
   w.updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
   EXPECT_EQ(kids->presets->iStarts - starts, 1);
   EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(HDRMainWindow::g_iPostProcessingNesting, 0u);
+  EXPECT_EQ(w.processing().nestingDepth(), 0u);
 }
 
 TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
@@ -252,10 +252,10 @@ TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   ASSERT_TRUE(w.loadImage(photo()));
   w.realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
-  w.m_pCurrentPostProcessing->m_bChanged = true;
+  w.processing().currentChain()->m_bChanged = true;
   w.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
-  EXPECT_TRUE(w.saveProjectAct->isEnabled());
+  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
   w.refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   EXPECT_FALSE(w.runtimeSettings().m_bRealTimeMode);
@@ -271,10 +271,10 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   ASSERT_TRUE(w.loadImage(path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
   w.project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
-  w.saveProjectAct->setEnabled(true);
+  w.parts().saveProjectAct->setEnabled(true);
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - */p/a.vexoProject"));
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base);
 }
@@ -312,8 +312,8 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.saveProjectAsAct->isEnabled());
-  EXPECT_FALSE(w.infoAct->isEnabled());
+  EXPECT_FALSE(w.parts().saveProjectAsAct->isEnabled());
+  EXPECT_FALSE(w.parts().infoAct->isEnabled());
   // Without a series only the windows close.
   log.clear();
   ASSERT_TRUE(w.resetProject());
@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
 TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.saveProjectAct->setEnabled(true);
+  w.parts().saveProjectAct->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.newProject());
@@ -339,19 +339,19 @@ TEST_F(MainWindowTest, ShortcutsComeOnlyFromTheirCategories) {
     table.setValue(QStringLiteral("Other/zoomIn"), QStringLiteral("QKeySequence::ZoomIn"));
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  EXPECT_EQ(w.exitAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-  EXPECT_TRUE(w.saveResultImageAct->shortcut().isEmpty());
-  ASSERT_NE(w.m_pZoomShortcuts[0], nullptr);
-  EXPECT_EQ(w.m_pZoomShortcuts[0]->key(), QKeySequence(QKeySequence::ZoomIn));
-  EXPECT_EQ(w.m_pZoomShortcuts[1], nullptr);
+  EXPECT_EQ(w.parts().loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(w.parts().exitAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(w.parts().saveResultImageAct->shortcut().isEmpty());
+  ASSERT_NE(w.parts().m_pZoomShortcuts[0], nullptr);
+  EXPECT_EQ(w.parts().m_pZoomShortcuts[0]->key(), QKeySequence(QKeySequence::ZoomIn));
+  EXPECT_EQ(w.parts().m_pZoomShortcuts[1], nullptr);
 }
 
 TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
   QFile(QStringLiteral("settings/shortcuts.ini")).open(QIODevice::WriteOnly);
   HDRMainWindow& w = build();
   for (QAction* a : w.findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
-  for (QShortcut* s : w.m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
+  for (QShortcut* s : w.parts().m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
 }
 
 void Drop(HDRMainWindow& w, const QList<QUrl>& urls) { w.dropUrls(urls); }
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, DropTable) {
   // A folder opens the browse window from a short timer.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("settings")))});
-  EXPECT_EQ(w.m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
+  EXPECT_EQ(w.parts().m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
   QTest::qWait(50);
   EXPECT_EQ(prompt.pending(), 0u);
 
@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, DropTable) {
   Drop(w, {QUrl::fromLocalFile(photo())});
   EXPECT_NE(w.series(), nullptr);
 
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
   Drop(w, {QUrl::fromLocalFile(photo())});
   EXPECT_EQ(prompt.asked().back().strText,
@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
   HDRMainWindow& w = build();
   EXPECT_EQ(kids->projects->opened, QStringList{recover});
   EXPECT_FALSE(QFile::exists(recover));
-  EXPECT_TRUE(w.saveProjectAct->isEnabled());
+  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
   EXPECT_TRUE(w.projectPath().isEmpty());
 }
 
@@ -425,7 +425,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
   EXPECT_FALSE(w.close());
   MP_UI_SetCalculationRunning(0);
 
-  w.saveProjectAct->setEnabled(true);
+  w.parts().saveProjectAct->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.close());
@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   ASSERT_TRUE(w.loadImage(photo()));
   EXPECT_TRUE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
-  w.m_bExampleProjectLoaded = true;
+  CMainWindowTestAccess::markExampleProject(w);
   prompt.queueNo();
   EXPECT_FALSE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
@@ -454,27 +454,27 @@ TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.showHistogramMenuAct->trigger();
-  EXPECT_TRUE(w.showHistogramAct->isChecked());
-  EXPECT_TRUE(w.m_pHistogramDock->isVisible());
-  w.m_pHistogramDock->close();
-  EXPECT_FALSE(w.showHistogramAct->isChecked());
-  EXPECT_FALSE(w.showHistogramMenuAct->isChecked());
+  w.parts().showHistogramMenuAct->trigger();
+  EXPECT_TRUE(w.parts().showHistogramAct->isChecked());
+  EXPECT_TRUE(w.parts().m_pHistogramDock->isVisible());
+  w.parts().m_pHistogramDock->close();
+  EXPECT_FALSE(w.parts().showHistogramAct->isChecked());
+  EXPECT_FALSE(w.parts().showHistogramMenuAct->isChecked());
 }
 
 TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.showFullscreenAct->trigger();
-  EXPECT_FALSE(w.m_pPresetsDockWidget->isVisible());
-  EXPECT_FALSE(w.postProcessingAct->isEnabled());
+  w.parts().showFullscreenAct->trigger();
+  EXPECT_FALSE(w.parts().m_pPresetsDockWidget->isVisible());
+  EXPECT_FALSE(w.parts().postProcessingAct->isEnabled());
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(w.m_pImagePreview, &esc);
-  EXPECT_FALSE(w.showFullscreenAct->isChecked());
-  EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
-  EXPECT_TRUE(w.postProcessingAct->isEnabled());
-  EXPECT_FLOAT_EQ(w.m_pImagePreview->zoomFactor(), 1.0f);
+  QApplication::sendEvent(w.parts().m_pImagePreview, &esc);
+  EXPECT_FALSE(w.parts().showFullscreenAct->isChecked());
+  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
+  EXPECT_TRUE(w.parts().postProcessingAct->isEnabled());
+  EXPECT_FLOAT_EQ(w.parts().m_pImagePreview->zoomFactor(), 1.0f);
 }
 
 TEST_F(MainWindowTest, FilterModeMessagesAndUnknownKinds) {
@@ -500,7 +500,7 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   EXPECT_NE(w.getMasterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
   w.editExposureLatitude();
-  EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+  EXPECT_TRUE(w.parts().m_pExposureSeriesDock->isVisible());
   EXPECT_EQ(w.getCurrentImageData(&ww, &hh), w.series()->rgb48());
   EXPECT_EQ(w.getPostProcessingImageData(&ww, &hh), nullptr);
   QPixmap kept(3, 3);
@@ -607,9 +607,9 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
   {
     HDRMainWindow& w = build();
     EXPECT_TRUE(w.getHomepageUrl().isEmpty());
-    EXPECT_EQ(w.homepageAct->text(), QStringLiteral("Homepage"));
-    EXPECT_FALSE(w.homepageAct->isEnabled());
-    EXPECT_TRUE(w.homepageAct->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
+    EXPECT_EQ(w.parts().homepageAct->text(), QStringLiteral("Homepage"));
+    EXPECT_FALSE(w.parts().homepageAct->isEnabled());
+    EXPECT_TRUE(w.parts().homepageAct->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
     EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
     EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("href=\"\"")));
     w.hollertLogo();  // no news, no homepage: nothing to open, no box
@@ -631,7 +631,7 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     window.reset();
     HDRMainWindow& w = build();
     EXPECT_EQ(w.getHomepageUrl(), QLatin1String(c.kept)) << c.value;
-    EXPECT_EQ(w.homepageAct->isEnabled(), *c.kept != 0) << c.value;
+    EXPECT_EQ(w.parts().homepageAct->isEnabled(), *c.kept != 0) << c.value;
   }
 }
 
@@ -645,20 +645,20 @@ TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   HDRMainWindow& w = build();
   w.show();
   w.updateExposureDisplay(false, true, false);  // nothing loaded: the image actions are off
-  EXPECT_FALSE(w.saveResultImageAct->isEnabled());
-  EXPECT_FALSE(w.postProcessingAct->isEnabled());
+  EXPECT_FALSE(w.parts().saveResultImageAct->isEnabled());
+  EXPECT_FALSE(w.parts().postProcessingAct->isEnabled());
   ASSERT_TRUE(w.loadImage(photo()));
   w.editExposureLatitude();
   CExposure* e = w.series()->exposure(0);
   w.displayExposureColour(e);
-  EXPECT_EQ(w.m_pSelectedExposure, e);
-  EXPECT_TRUE(w.m_bSelectedExposureColour);
+  EXPECT_EQ(w.processing().selectedExposure(), e);
+  EXPECT_TRUE(w.processing().selectedExposureColour());
   w.displayExposureWeightmap(e);
-  EXPECT_FALSE(w.m_bSelectedExposureColour);
+  EXPECT_FALSE(w.processing().selectedExposureColour());
   w.displayExposureWeightmap(e);  // the same view again: back to the HDR image
-  EXPECT_EQ(w.m_pSelectedExposure, nullptr);
-  EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
-  EXPECT_FALSE(w.postProcessingAct->isChecked());
+  EXPECT_EQ(w.processing().selectedExposure(), nullptr);
+  EXPECT_TRUE(w.parts().m_pExposureSeriesDock->isVisible());
+  EXPECT_FALSE(w.parts().postProcessingAct->isChecked());
 }
 
 }  // namespace

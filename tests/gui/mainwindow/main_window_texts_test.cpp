@@ -180,7 +180,7 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   QDir().mkpath(out);
   EXPECT_TRUE(w.grab().save(out + QStringLiteral("/main_window_") + language + QStringLiteral(".png")));
 
-  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.m_pPostProcessingDockWidget);
+  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
   std::vector<std::function<void()>> steps = {
       [] {},
       [&] {

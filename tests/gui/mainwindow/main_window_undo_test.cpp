@@ -67,7 +67,7 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   w.setUndo();
   EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_EQ(w.changeCounter(), 2);
-  EXPECT_TRUE(w.getUndoAct->isEnabled());
+  EXPECT_TRUE(w.parts().getUndoAct->isEnabled());
   EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
   const QString folder = w.undoFolder(0);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
@@ -88,7 +88,7 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   EXPECT_EQ(box.pixel(0, 0) & 0xFFFFFF, c & 0xFFFFFF);
   const QImage photoImage(workPath(QStringLiteral("photo.png")));
   EXPECT_NEAR(qRed(box.pixel(288 + 63, 216)), qRed(photoImage.pixel(63, 0)), 2);
-  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 0);
+  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 0);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoSaved")), 1);
 }
 
@@ -102,8 +102,8 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   EXPECT_EQ(w.undo().undoLevel(), 2);
   EXPECT_FALSE(QFileInfo::exists(w.undoFolder(3)));
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(2)));
-  ASSERT_NE(w.m_pExposureSeries, nullptr);
-  EXPECT_EQ(w.m_pExposureSeries->width(), 64);
+  ASSERT_NE(w.series(), nullptr);
+  EXPECT_EQ(w.series()->width(), 64);
   EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("kept.vexoProject")));
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
 // automatic undo for RAW on, a level is saved first and kept on cancelling.
 TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutomaticLevel) {
   HDRMainWindow& w = buildUndo();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   auto* button = dock->findChild<QPushButton*>(QStringLiteral("pp_raw_open"));
   ASSERT_NE(button, nullptr);
@@ -149,14 +149,14 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
 TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   HDRMainWindow& w = buildUndo();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
-  w.m_sPluginType = QStringLiteral("FILTER");
-  w.setImportApplication(QStringLiteral("Photoshop"), w.m_sPluginType);
+  w.setPluginType(QStringLiteral("FILTER"));
+  w.setImportApplication(QStringLiteral("Photoshop"), w.pluginType());
   w.setUndo();
   w.loadUndoLevel(0);
-  EXPECT_EQ(w.m_sImportApplication, QStringLiteral("Photoshop"));
-  EXPECT_EQ(w.m_sPluginType, QStringLiteral("FILTER"));
+  EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));
+  EXPECT_EQ(w.pluginType(), QStringLiteral("FILTER"));
   EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
@@ -179,19 +179,19 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   w.newProject();
   ASSERT_EQ(w.undo().undoLevel(), -1);
   w.openProject(project);
-  ASSERT_NE(w.m_pExposureSeries, nullptr);
+  ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.undo().undoLevel(), 1);
-  EXPECT_TRUE(w.getUndoAct->isEnabled());
+  EXPECT_TRUE(w.parts().getUndoAct->isEnabled());
   for (int i = 0; i < 2; ++i)
     EXPECT_TRUE(QFileInfo(w.undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
-  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(w.m_pTimelineDock);
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(w.parts().m_pTimelineDock);
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
   EXPECT_EQ(timeline->m_iLastIndex, 1);
   // The levels restore as if set in this run.
   w.getUndo();
   EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_EQ(w.m_pExposureSeries->width(), 64);
+  EXPECT_EQ(w.series()->width(), 64);
 }
 
 TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
@@ -201,11 +201,11 @@ TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   w.setUndo();
   ASSERT_TRUE(w.loadImage(photo(32, 16, QStringLiteral("other.png"))));
   EXPECT_EQ(w.undo().undoLevel(), -1);
-  EXPECT_FALSE(w.getUndoAct->isEnabled());
+  EXPECT_FALSE(w.parts().getUndoAct->isEnabled());
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(1)));
   w.setUndo();  // overwrites level 0
   EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 0);
+  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 0);
 }
 
 TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
@@ -219,7 +219,7 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   marker.close();
   w.setUndo();  // level 5, then level 0 goes and the others move down
   EXPECT_EQ(w.undo().undoLevel(), 4);
-  EXPECT_EQ(w.m_pTimelineDock->m_iLastIndex, 4);
+  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 4);
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(0) + QStringLiteral("marker")));
   EXPECT_FALSE(QFileInfo::exists(w.undoFolder(5)));
 }

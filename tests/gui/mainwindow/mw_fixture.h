@@ -27,6 +27,13 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+// Reaches window state that no menu or message sets yet: the example
+// projects have no entries that open them, so a test marks one as open.
+class CMainWindowTestAccess {
+ public:
+  static void markExampleProject(HDRMainWindow& w) { w.m_bExampleProjectLoaded = true; }
+};
+
 namespace mwtest {
 
 // The presets dock counting its timer restarts.

@@ -152,14 +152,14 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(w.series(), nullptr);
   ASSERT_EQ(w.series()->width(), 240);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("holiday.jpg"));
-  w.postProcessingAct->trigger();
+  w.parts().postProcessingAct->trigger();
 
   // A click on the monochrome tile.
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   ASSERT_NE(dock, nullptr);
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  ASSERT_EQ(w.m_pCurrentPostProcessing, mono->m_pPostProcessing);
+  ASSERT_EQ(w.processing().currentChain(), mono->m_pPostProcessing);
   int pw = 0, ph = 0;
   const std::vector<uint16_t> pipeline = PostProcessingPixels(&pw, &ph);
   ASSERT_EQ(pw, 240);
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   CUser user;
   user.expect("compare window", CUser::accept());
   user.expect("save dialog", CUser::typeFileName(tiff));
-  w.saveResultImageAct->trigger();
+  w.parts().saveResultImageAct->trigger();
   EXPECT_TRUE(user.done());
   EXPECT_TRUE(user.unexpected.isEmpty()) << user.unexpected.join(", ").toStdString();
   ASSERT_TRUE(QFileInfo(tiff).isFile());
@@ -189,8 +189,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(expected, nullptr);
   // The panel's factor, also named in the compare window's title.
   const int percent = int(args.zoom * 100.0f + 0.5f);
-  EXPECT_TRUE(w.m_pSRCompareWindow->windowTitle().contains(QStringLiteral(": %1%").arg(percent)))
-      << w.m_pSRCompareWindow->windowTitle().toStdString();
+  EXPECT_TRUE(w.parts().m_pSRCompareWindow->windowTitle().contains(QStringLiteral(": %1%").arg(percent)))
+      << w.parts().m_pSRCompareWindow->windowTitle().toStdString();
   EXPECT_EQ(int(ew), int(float(pw) * args.zoom + 0.5f));
   EXPECT_EQ(int(eh), int(float(ph) * args.zoom + 0.5f));
   FIBITMAP* written = FreeImage_Load(FIF_TIFF, QFile::encodeName(tiff).constData(), 0);
@@ -213,12 +213,12 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   // Saving the project under a typed name.
   const QString project = workPath(QStringLiteral("holiday.vexoProject"));
   user.expect("project dialog", CUser::typeFileName(project));
-  w.saveProjectAsAct->trigger();
+  w.parts().saveProjectAsAct->trigger();
   EXPECT_TRUE(user.done());
   ASSERT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.projectPath(), project);
-  EXPECT_FALSE(w.saveProjectAct->isEnabled());
-  const QString preset = w.m_pCurrentPostProcessing ? w.m_pCurrentPostProcessing->m_strDisplayName : QString();
+  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
+  const QString preset = w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
   window.reset();
 
@@ -232,10 +232,10 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(r.series(), nullptr);
   EXPECT_EQ(r.projectPath(), project);
   EXPECT_EQ(r.series()->master()->FileName, QStringLiteral("holiday.jpg"));
-  EXPECT_TRUE(r.postProcessingAct->isChecked());
-  EXPECT_TRUE(r.m_pPresetsDockWidget->isVisible());
-  ASSERT_NE(r.m_pCurrentPostProcessing, nullptr);
-  EXPECT_EQ(r.m_pCurrentPostProcessing->m_strDisplayName, preset);
+  EXPECT_TRUE(r.parts().postProcessingAct->isChecked());
+  EXPECT_TRUE(r.parts().m_pPresetsDockWidget->isVisible());
+  ASSERT_NE(r.processing().currentChain(), nullptr);
+  EXPECT_EQ(r.processing().currentChain()->m_strDisplayName, preset);
   int rw = 0, rh = 0;
   const std::vector<uint16_t> reopened = PostProcessingPixels(&rw, &rh);
   EXPECT_EQ(rw, pw);

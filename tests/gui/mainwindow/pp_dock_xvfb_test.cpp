@@ -35,14 +35,14 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   HDRMainWindow& w = build({photo(300, 200)});
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.postProcessingAct->trigger();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  w.parts().postProcessingAct->trigger();
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
   QTRY_VERIFY_WITH_TIMEOUT(dock->isVisible(), 5000);
-  ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
-  const size_t before = w.m_pCurrentPostProcessing->m_vOperators.size();
+  ASSERT_NE(w.processing().currentChain(), nullptr);
+  const size_t before = w.processing().currentChain()->m_vOperators.size();
   QTest::qWait(300);
-  _QPreviewLabel* label = w.m_pImagePreview->m_pPreviewLabel;
+  _QPreviewLabel* label = w.parts().m_pImagePreview->m_pPreviewLabel;
   const QImage start = Grab(label);
   ASSERT_FALSE(start.isNull());
 
@@ -61,8 +61,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  QTRY_COMPARE_WITH_TIMEOUT(w.m_pCurrentPostProcessing->m_vOperators.size(), before + 1, 5000);
-  EXPECT_EQ(w.m_pCurrentPostProcessing->m_vOperators.back().uiKernelHash, hash);
+  QTRY_COMPARE_WITH_TIMEOUT(w.processing().currentChain()->m_vOperators.size(), before + 1, 5000);
+  EXPECT_EQ(w.processing().currentChain()->m_vOperators.back().uiKernelHash, hash);
   QTest::qWait(300);
   const QImage added = Grab(label);
 
@@ -73,10 +73,10 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   ASSERT_NE(slider, nullptr);
   dock->ensurePolished();
   QTRY_VERIFY_WITH_TIMEOUT(slider->m_pSlider->isVisible(), 5000);
-  const float value = w.m_pCurrentPostProcessing->m_vOperators.back().vParameters[0].pfValues[0];
+  const float value = w.processing().currentChain()->m_vOperators.back().vParameters[0].pfValues[0];
   QWidget* handle = slider->m_pSlider;
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
-  QTRY_VERIFY_WITH_TIMEOUT(w.m_pCurrentPostProcessing->m_vOperators.back().vParameters[0].pfValues[0] != value, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(w.processing().currentChain()->m_vOperators.back().vParameters[0].pfValues[0] != value, 5000);
   // The screen shows the new preview.
   QTRY_VERIFY_WITH_TIMEOUT(Grab(label) != added, 10000);
   EXPECT_NE(Grab(label), start);

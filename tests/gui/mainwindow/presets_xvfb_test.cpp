@@ -36,24 +36,24 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   kids = children.get();
   window = std::make_unique<HDRMainWindow>(0, QStringList{path}, QStringLiteral("test"), std::move(children));
   HDRMainWindow& w = *window;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   ASSERT_NE(dock, nullptr);
   ASSERT_EQ(dock->m_pPresetGroupBoxes.size(), shipped.entryList({QStringLiteral("vexopp_v3_*.ini")}).size());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.postProcessingAct->trigger();
+  w.parts().postProcessingAct->trigger();
   ASSERT_TRUE(dock->isVisible());
   // The timer renders every tile, two per firing.
   QTRY_VERIFY_WITH_TIMEOUT(
       std::all_of(dock->m_pPresetGroupBoxes.begin(), dock->m_pPresetGroupBoxes.end(),
                   [](HDRPresetGroupBox* t) { return !t->m_pLabel->pixmap().isNull(); }),
       20000);
-  const QImage before = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  const QImage before = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->isSelected());
-  EXPECT_EQ(w.m_pCurrentPostProcessing, mono->m_pPostProcessing);
-  const QImage after = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  EXPECT_EQ(w.processing().currentChain(), mono->m_pPostProcessing);
+  const QImage after = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
   ASSERT_FALSE(after.isNull());
   EXPECT_NE(after, before);
   // The applied preset is monochrome: the preview is grey.

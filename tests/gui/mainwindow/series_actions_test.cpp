@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, OrderSkipAndActivateAllFromTheDock) {
   HDRMainWindow& w = build();
   CExposureSeries& s = SeriesOf(w, photo(), {1.0, 1.0, 1.0, 1.0});
   std::vector<CExposure*> before(s.m_vExposures);
-  HDRExposureDockWidget* dock = w.m_pExposureSeriesDock;
+  HDRExposureDockWidget* dock = w.parts().m_pExposureSeriesDock;
   dock->invertOrder();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s.GetExposure(i), before[size_t(4 - i)]) << i;
   dock->skipImagesSecond();
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
     ASSERT_NE(deactivate, nullptr);
     deactivate->click();
   });
-  w.m_pExposureSeriesDock->analyseExposureSeries();
+  w.parts().m_pExposureSeriesDock->analyseExposureSeries();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iAnalyseExposureSeries")), 1);
   EXPECT_TRUE(report.contains(QStringLiteral(": 2 - copy0.png</b><br/>-> Belichtungsreihenanalyse: Lum -2")))
       << report.toStdString();
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
   EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Most detailed rectangle: (")));
   EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Nr: 002 - S:")));
   // The reset button activates it again.
-  w.m_pExposureSeriesDock->resetAnalyseExposureSeries();
+  w.parts().m_pExposureSeriesDock->resetAnalyseExposureSeries();
   EXPECT_TRUE(s.GetExposure(1)->Active);
 }
 
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
   EXPECT_EQ(e->m_iHeight, 64);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
   // The filter plug-in refuses size changes with its notice; mirroring stays allowed.
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
   w.RotateRight();
   EXPECT_EQ(e->m_iWidth, 48);

@@ -70,13 +70,13 @@ TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   w.show();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.editExposureLatitude();
-  const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
   for (const QPoint p : {QPoint(0, 0), QPoint(32, 24), QPoint(63, 47)})
     EXPECT_EQ(shown.pixel(p) & 0xFFFFFFu, uint32_t(qRgb(p.x() * 255 / 64, p.y() * 255 / 48, 128)) & 0xFFFFFFu)
         << p.x() << "," << p.y();
-  const QPixmap histogram = w.m_pHistogramDock->m_pHistogramLabel->pixmap();
+  const QPixmap histogram = w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap();
   ASSERT_FALSE(histogram.isNull());
   EXPECT_NE(histogram.toImage().pixel(histogram.width() / 2, histogram.height() - 2), 0xFF202020u);
 }
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, ExposureGroupBoxRefusesToLoseTheOnlyActiveImage) {
 TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   HDRMainWindow& w = build();
   w.show();
-  HDRExposureDockWidget* dock = w.m_pExposureSeriesDock;
+  HDRExposureDockWidget* dock = w.parts().m_pExposureSeriesDock;
   // Without a series only the index changes.
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);
@@ -141,12 +141,12 @@ TEST_F(MainWindowTest, FilterModeAndImportApplicationOfTheHandOver) {
   HDRMainWindow& w = build();
   EXPECT_FALSE(w.isFilterMode());
   for (const char* type : {"EXPORT", "UNKNOWN", "filter"}) {
-    w.m_sPluginType = QLatin1String(type);
+    w.setPluginType(QLatin1String(type));
     EXPECT_FALSE(w.isFilterMode()) << type;
   }
-  w.m_sPluginType = QStringLiteral("FILTER");
+  w.setPluginType(QStringLiteral("FILTER"));
   EXPECT_TRUE(w.isFilterMode());
-  w.m_sImportApplication = QStringLiteral("Photoshop");
+  w.setImportApplication(QStringLiteral("Photoshop"), w.pluginType());
   QString copy = w.getImportApplication();
   copy += QLatin1Char('x');
   EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));

@@ -35,7 +35,7 @@ class StencilPipelineTest : public ProductionMainWindowTest {
   }
   // The red level at the spot in the picture the preview shows.
   int resultAtSpot(HDRMainWindow& w) {
-    const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
     if (shown.width() != kW || shown.height() != kH) return -1;
     return QColor(shown.pixel(kW / 2, kH / 2)).red();
   }
@@ -45,9 +45,9 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(w.loadImage(dustyPhoto()));
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   ASSERT_NE(dock, nullptr);
-  auto* painter = qobject_cast<CStencilPainter*>(w.m_pStencilPainter);
+  auto* painter = qobject_cast<CStencilPainter*>(w.parts().m_pStencilPainter);
   ASSERT_NE(painter, nullptr);
   EXPECT_TRUE(dock->panelServices().hasStencilPainter());
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilOpenButton->isEnabled());
@@ -82,7 +82,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   // A project keeps the correction; a reset clears it; reopening brings it back.
   const QString project = workPath(QStringLiteral("dusty.vexoProject"));
   ASSERT_TRUE(w.saveProjectIfEnabled(project));
-  w.m_pStencilPainter->Reset();
+  w.parts().m_pStencilPainter->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
   w.openProject(project);
   ASSERT_EQ(w.projectPath(), project);

@@ -1,0 +1,1304 @@
+// The main window's processing and display (see processing_controller.h).
+
+#include "mainwindow/processing_controller.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QThread>
+#include <QCoreApplication>
+
+#include "core/buffers.h"
+#include "core/engine.h"
+#include "core/taskpool.h"
+#include "core/parameters.h"
+#include "exposure/exposure_services.h"
+#include "files/result_writer.h"
+#include "framework/presmooth.h"
+#include "image/image_stats.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/style_manager.h"
+#include "lifecycle/engine_lifecycle.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/side_docks.h"
+#include "network/nn_current.h"
+#include "postprocessing/post_processing.h"
+#include "series/exposure_series.h"
+#include "series/series_analysis.h"
+#include "series/series_display.h"
+#include "services/app_services.h"
+#include "windows/options_window.h"
+
+#include <QCheckBox>
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+}  // namespace
+
+CProcessingController::CNestingGuard::CNestingGuard(CProcessingController& controller) : m_controller(controller) {
+  IPresetsDock* presets = m_controller.parts().m_pPresetsDockWidget;
+  if (m_controller.m_uNesting == 0 && presets) presets->stopPreviewTimer();
+  ++m_controller.m_uNesting;
+}
+
+CProcessingController::CNestingGuard::~CNestingGuard() { m_controller.releaseNesting(); }
+
+void CProcessingController::releaseNesting() {
+  if (m_uNesting > 0) --m_uNesting;
+  if (m_uNesting == 0 && parts().m_pPresetsDockWidget) parts().m_pPresetsDockWidget->startPreviewTimer(20);
+}
+
+CProcessingController::CProcessingController(IMainWindowShell& shell, SAppServices& app,
+                                             const GUI::SGuiServices& gui)
+    : m_shell(shell), m_app(app), m_gui(gui) {}
+
+CProcessingController::~CProcessingController() = default;
+
+// --- Working image and stage ---------------------------------------------------------------
+
+bool CProcessingController::seriesStageShown() const {
+  return parts().m_pExposureSeriesDock && parts().m_pExposureSeriesDock->isVisibleTo(m_shell.shellWidget());
+}
+
+bool CProcessingController::postProcessingShown() const {
+  return series() && !seriesStageShown() && m_pCurrentChain;
+}
+
+int CProcessingController::workingWidth() const {
+  if (!series()) return 0;
+  return runtime().m_bPreviewMode ? series()->previewWidth() : series()->width();
+}
+
+int CProcessingController::workingHeight() const {
+  if (!series()) return 0;
+  return runtime().m_bPreviewMode ? series()->previewHeight() : series()->height();
+}
+
+uint16_t* CProcessingController::workingBuffer() const {
+  if (!series()) return nullptr;
+  return runtime().m_bPreviewMode ? series()->previewRgb48() : series()->rgb48();
+}
+
+SWorkingImage CProcessingController::workingImage() const { return {workingBuffer(), workingWidth(), workingHeight()}; }
+
+unsigned CProcessingController::progressDelay() const {
+  if (!series()) return 0;
+  const float mp = float(workingWidth()) * float(workingHeight()) / 1000000.0f;
+  return mp > MP_UI_GetPreviewMegapixels() ? 0u : 500u;
+}
+
+// --- Image accessors ----------------------------------------------------------------------
+
+uint16_t* CProcessingController::currentImageData(int* width, int* height) const {
+  *width = *height = 0;
+  if (!series()) return nullptr;
+  *width = workingWidth();
+  *height = workingHeight();
+  if (!seriesStageShown()) return CPostProcessing::GetImageBuffer();
+  return workingBuffer();
+}
+
+uint16_t* CProcessingController::resultImageData(int* width, int* height) const {
+  *width = *height = 0;
+  if (!series()) return nullptr;
+  *width = workingWidth();
+  *height = workingHeight();
+  return workingBuffer();
+}
+
+uint16_t* CProcessingController::masterImageData(int* width, int* height) const {
+  *width = *height = 0;
+  if (!series()) return nullptr;
+  *width = workingWidth();
+  *height = workingHeight();
+  const CExposure* master = series()->master();
+  if (!master) return nullptr;
+  return runtime().m_bPreviewMode ? master->m_pPreviewRGB48 : master->m_pRGB48;
+}
+
+uint16_t* CProcessingController::postProcessingImageData(int* width, int* height) const {
+  *width = *height = 0;
+  if (!postProcessingShown()) return nullptr;
+  CPostProcessing::GetImageBufferSize(width, height);
+  return CPostProcessing::GetImageBuffer();
+}
+
+void CProcessingController::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height) {
+  if (!buffer || width <= 0 || height <= 0) return;
+  pixmap = QPixmap::fromImage(ScaleRGB48ToPixmap(buffer, width, height, width, height));
+}
+
+QPixmap CProcessingController::swapPixmap() const {
+  QPixmap pm;
+  if (!series()) return pm;
+  int w = 0, h = 0;
+  const uint16_t* buffer =
+      parts().postProcessingAct->isChecked() ? resultImageData(&w, &h) : masterImageData(&w, &h);
+  setPixmapFromImageData(pm, buffer, w, h);
+  return pm;
+}
+
+QPixmap CProcessingController::displayedPixmap() const {
+  QPixmap pm;
+  if (!parts().postProcessingAct->isChecked()) {
+    if (m_pSelectedExposure) {
+      return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->GetPixmap(0, 0)
+                                                          : m_pSelectedExposure->GetWeightMapPixmap(0, 0));
+    }
+    if (series() && parts().m_pExposureSeriesDock) {
+      int w = 0, h = 0;
+      const uint16_t* buffer = resultImageData(&w, &h);
+      setPixmapFromImageData(pm, buffer, w, h);
+    }
+    return pm;
+  }
+  int w = 0, h = 0;
+  const uint16_t* buffer = postProcessingImageData(&w, &h);
+  setPixmapFromImageData(pm, buffer, w, h);
+  return pm;
+}
+
+// --- Histograms ---------------------------------------------------------------------------
+
+bool CProcessingController::histogramOption(int index) const {
+  QCheckBox* const boxes[] = {parts().m_pHistogramDock->m_pLuminanceCheckBox, parts().m_pHistogramDock->m_pRedCheckBox,
+                              parts().m_pHistogramDock->m_pGreenCheckBox, parts().m_pHistogramDock->m_pBlueCheckBox,
+                              parts().m_pHistogramDock->m_pCumulativeCheckBox};
+  return boxes[index]->isChecked();
+}
+
+// The large and the small (tool-bar icon) histogram of an exposure, or of
+// the post-processing result buffer without one.
+void CProcessingController::renderHistograms(IExposure* exposure, int width, int height, bool intoDock) {
+  const bool o[5] = {histogramOption(0), histogramOption(1), histogramOption(2), histogramOption(3),
+                     histogramOption(4)};
+  if (width < 1 || height < 1) {
+    width = HDRHistogramDockWidget::HistogramSize().width() * 2;
+    height = HDRHistogramDockWidget::HistogramSize().height() * 2;
+  }
+  auto render = [&](int w, int h) {
+    if (exposure) return exposure->GetDisplayPixmap(w, h, o[0], o[1], o[2], o[3], o[4]);
+    int iw = 0, ih = 0;
+    CPostProcessing::GetImageBufferSize(&iw, &ih);
+    return RenderRGB48ToPixmap(CPostProcessing::GetImageBuffer(), iw, ih, w, h, o[0], o[1], o[2], o[3], o[4]);
+  };
+  const QImage large = render(width, height);
+  const QImage small = render(32, 28);
+  if (!large.isNull()) {
+    if (intoDock) parts().m_pHistogramDock->setHistogramPixmap(QPixmap::fromImage(large));
+    else parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(large));
+  }
+  if (!small.isNull()) parts().showHistogramAct->setIcon(QIcon(QPixmap::fromImage(small)));
+}
+
+void CProcessingController::refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height,
+                                     bool intoDock) {
+  if (exposure) renderHistograms(exposure, width, height, intoDock);
+  else if (fromPostProcessing) renderHistograms(nullptr, width, height, intoDock);
+}
+
+void CProcessingController::refreshHistogramOfSeries(int width, int height, bool intoDock) {
+  if (!series() || series()->exposureCount() == 0) return;
+  renderHistograms(&series()->exposureSeries(), width, height, intoDock);
+}
+
+void CProcessingController::updateHistogram() {
+  if (!series()) return;
+  const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+  if (seriesStageShown()) {
+    if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
+    else refreshHistogramOfSeries(size.width(), size.height(), true);
+  } else if (m_pCurrentChain) {
+    refreshHistogram(nullptr, true, size.width(), size.height(), true);
+  } else {
+    return;
+  }
+  if (parts().m_pImagePreview->m_bHistogramShown) showHistogram();
+}
+
+void CProcessingController::showHistogram() {
+  if (!series()) return;
+  if (seriesStageShown()) {
+    if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, 0, 0, false);
+    else refreshHistogramOfSeries(0, 0, false);
+    parts().m_pImagePreview->setFitPending(true);
+  } else if (m_pCurrentChain) {
+    refreshHistogram(nullptr, true, workingWidth(), workingHeight(), false);
+    parts().m_pImagePreview->setFitPending(true);
+  }
+}
+
+// --- Display ------------------------------------------------------------------------------
+
+void CProcessingController::showResultImage() {
+  if (series()) {
+    parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+    parts().m_pExifDock->showExposure(series()->master());
+    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    refreshHistogramOfSeries(size.width(), size.height(), true);
+    m_pSelectedExposure = nullptr;
+  }
+  parts().m_pExposureSeriesDock->resetLabelHighlights();
+  if (parts().m_pPresetsDockWidget->isVisible()) parts().m_pPresetsDockWidget->resetLabelHighlights();
+}
+
+void CProcessingController::updateExposureDock() {
+  if (parts().m_pExposureSeriesDock && series()) parts().m_pExposureSeriesDock->resetCurrentIndex(series());
+}
+
+void CProcessingController::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
+  const double t = MP_GetTicks();
+  QAction* const actions[] = {parts().rawModuleAct,         parts().saveResultImageAct,   parts().printResultImageAct,
+                              parts().clipboardResultImageAct, parts().sendResultImageToLumoraAct, parts().sendResultImageToAct,
+                              parts().postProcessingAct,    parts().editExposureLatitudeAct, parts().showExifAct, parts().showHistogramAct,
+                              parts().showHistogramMenuAct, parts().showFullscreenAct};
+  if (!series() || series()->exposureCount() == 0) {
+    parts().m_pImagePreview->clearImage();
+    parts().m_pExposureSeriesDock->setExposureSeries(nullptr, dockFlag);
+    parts().m_pExposureSeriesDock->resetLabelHighlights();
+    for (QAction* a : actions) a->setEnabled(false);
+    parts().showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
+  } else {
+    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    if (!showSelected || !m_pSelectedExposure) {
+      if (updatePreview) {
+        parts().m_pImagePreview->setPreviewPixmap(
+            QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+        refreshHistogramOfSeries(size.width(), size.height(), true);
+      }
+      m_pSelectedExposure = nullptr;
+      parts().m_pExposureSeriesDock->resetLabelHighlights();
+    } else if (m_bSelectedExposureColour) {
+      if (updatePreview) parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
+    } else if (updatePreview) {
+      parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
+      refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
+    }
+    parts().m_pExposureSeriesDock->setExposureSeries(series(), dockFlag);
+    for (QAction* a : actions) a->setEnabled(true);
+  }
+  MainWindowLog(QStringLiteral("updateExposureDisplay(): ") + QString::number(MP_GetElapsedMs(t)) +
+                QStringLiteral(" ms"));
+}
+
+void CProcessingController::updateDockWidgets(unsigned mode) {
+  if (!parts().m_pExposureSeriesDock || !parts().m_pHDROperatorDock || !parts().m_pPresetsDockWidget || !parts().m_pPostProcessingDockWidget)
+    return;
+  QDockWidget* const docks[] = {parts().m_pExposureSeriesDock, parts().m_pHDROperatorDock, parts().m_pPresetsDockWidget,
+                                parts().m_pPostProcessingDockWidget};
+  bool blocked[4];
+  for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
+  const bool exposureStage = mode == 1 || mode == 2;
+  const bool ppStage = mode == 3 || mode == 4;
+  parts().m_pExposureSeriesDock->setVisible(exposureStage);
+  parts().m_pHDROperatorDock->setVisible(exposureStage);
+  parts().m_pPresetsDockWidget->setVisible(ppStage);
+  parts().m_pPostProcessingDockWidget->setVisible(ppStage);
+  if (mode == 2) parts().m_pHDROperatorDock->raise();
+  parts().m_pPresetsDockWidget->setActiveTitle(mode == 3);
+  if (mode == 3) parts().m_pPresetsDockWidget->raise();
+  parts().m_pPostProcessingDockWidget->setActiveTitle(mode == 4);
+  if (mode == 4) parts().m_pPostProcessingDockWidget->raise();
+  parts().postProcessingAct->setChecked(ppStage);
+  if (parts().editExposureLatitudeAct) parts().editExposureLatitudeAct->setChecked(exposureStage);
+  for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
+  parts().m_pHDROperatorDock->updateDynamicsLabel();
+  if (parts().m_pImagePreview && parts().m_pImagePreview->m_pStatusBarWidget)
+    parts().m_pImagePreview->m_pStatusBarWidget->setVisible(parts().m_pOptionsWindow->isStatusBarEnabled());
+}
+
+void CProcessingController::refreshCompareDock() {
+  if ((parts().m_pHDROperatorDock->isVisible() || parts().m_pPostProcessingDockWidget->isVisible()) && parts().m_pCompareDock &&
+      parts().m_pCompareDock->UpdateIfVisible())
+    MainWindowLog(QStringLiteral("parts().m_pCompareDock->Refresh()"));
+}
+
+void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
+  if (exposure) {
+    if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
+      showResultImage();
+    } else {
+      parts().m_pImagePreview->setPreviewPixmap(
+          QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
+      const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+      refreshHistogram(exposure, false, size.width(), size.height(), true);
+      m_pSelectedExposure = exposure;
+      m_bSelectedExposureColour = colour;
+      parts().m_pExifDock->showExposure(exposure);
+    }
+  }
+  updateDockWidgets(1);
+}
+
+
+// --- Post-processing ----------------------------------------------------------------------
+
+void CProcessingController::openPostProcessingScope(IProgressLink& p) {
+  const bool vd = parts().m_pPostProcessingDockWidget->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && parts().m_pPostProcessingDockWidget->IsNNActive();
+  p.addStep(5, false);
+  if (vd) p.addStep(44, false);
+  if (nn) p.addStep(49, false);
+  p.setText(5, Tr("Berechne Post Processing"), 0);
+  p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+}
+
+// The progress steps of a chain run: the chain, the virtual detail's second
+// pass and the network.
+int CProcessingController::postProcessingSteps() const {
+  const bool vd = parts().m_pPostProcessingDockWidget->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && parts().m_pPostProcessingDockWidget->IsNNActive();
+  return (vd ? 2 : 1) + (nn ? 1 : 0);
+}
+
+void CProcessingController::showPostProcessingResult(bool alternate) {
+  const QImage image = CPostProcessing::ImageBufferToPixmap(true, alternate);
+  if (!image.isNull()) parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(image));
+}
+
+void CProcessingController::updateCurrentPostProcessing() {
+  CNestingGuard guard(*this);
+  CPostProcessing* chain = m_pCurrentChain;
+  if (!chain || !series() || !workingBuffer() || !parts().m_pImagePreview) return;
+  // Asked again while a chain runs (events processed by its progress
+  // reports): the pipeline would refuse, so the newest request is kept and
+  // runs once the running update has finished.
+  if (CPostProcessing::IsProcessing()) {
+    m_bUpdatePending = true;
+    return;
+  }
+  const bool keep = MP_UI_GetKeepBuffers() != 0;
+  if (!keep) updateDockWidgets(4);
+  if (!runtime().m_bRealTimeMode) {
+    parts().m_pImagePreview->finishChange(true);
+    if (parts().m_pPresetsDockWidget->selectedTile() && !chain->m_bSliderPressed)
+      parts().m_pPresetsDockWidget->enableTileEditing(parts().m_pPresetsDockWidget->selectedTile());
+    return;
+  }
+  const int fullW = series()->width(), fullH = series()->height();
+  const int w = workingWidth(), h = workingHeight();
+  if (MP_UI_GetRealtimePreviewRunning() == 0 && parts().m_pPresetsDockWidget->selectedTile()) {
+    HDRPresetGroupBox* tile = parts().m_pPresetsDockWidget->selectedTile();
+    if ((chain->m_bChanged || chain->m_bRecalcRequested) && !keep) {
+      chain->SetExposureSeries(series());
+      const QSize label = parts().m_pPresetsDockWidget->tileLabelSize();
+      if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, label.width(), label.height(), true)) {
+        chain->Process(fullW, fullH, true);
+        parts().m_pPresetsDockWidget->updateTilePreview(tile);
+      }
+    }
+    if (chain->m_bChanged && !chain->m_bSliderPressed) parts().m_pPresetsDockWidget->enableTileEditing(tile);
+  }
+  if (chain->m_bChanged || chain->m_bRecalcRequested) {
+    SPPRunResult result;
+    bool ran = false;
+    auto render = [&] {
+      chain->SetExposureSeries(series());
+      if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, w, h, false)) {
+        result = chain->Process(fullW, fullH, false);
+        ran = true;
+      }
+    };
+    if (keep) {
+      render();
+    } else {
+      CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+      openPostProcessingScope(scope.progress());
+      render();
+    }
+    if (ran && result.eStatus == EPPRunStatus::Busy) m_bUpdatePending = true;
+    bool refresh = !keep;
+    if (keep) {
+      const double interval = double(parts().m_pOptionsWindow->mainImageRefreshInterval());
+      const double factor = std::max(1.0, double(w) * double(h) / 8294400.0);
+      refresh = MP_GetElapsedMs(m_dLastPreviewRefresh) >= interval * factor;
+    }
+    if (ran && refresh) {
+      m_dLastPreviewRefresh = MP_GetTicks();
+      showPostProcessingResult(false);
+    }
+    if (!keep) {
+      const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+      refreshHistogram(nullptr, true, size.width(), size.height(), true);
+    }
+  }
+  if (!keep) {
+    refreshCompareDock();
+    if (parts().m_pGeometryPainter) parts().m_pGeometryPainter->UpdateIfVisible();
+  }
+  chain->m_bSliderPressed = false;
+  if (m_bUpdatePending && !CPostProcessing::IsProcessing()) {
+    m_bUpdatePending = false;
+    if (m_pCurrentChain) m_pCurrentChain->m_bChanged = true;
+    updateCurrentPostProcessing();
+  }
+}
+
+void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
+  CNestingGuard guard(*this);
+  if (chain && series() && workingBuffer()) {
+    const bool preview = tileOnly || runtime().m_bPreviewMode;
+    const int w = preview ? series()->previewWidth() : series()->width();
+    const int h = preview ? series()->previewHeight() : series()->height();
+    uint16_t* buffer = preview ? series()->previewRgb48() : series()->rgb48();
+    const int fullW = series()->width(), fullH = series()->height();
+    bool skipToEnd = false;
+    if (tileOnly || chain->m_bRecalcRequested) {
+      if (tile) {
+        chain->SetExposureSeries(series());
+        const QSize label = parts().m_pPresetsDockWidget->tileLabelSize();
+        if (CPostProcessing::AllocImageBuffer(buffer, w, h, label.width(), label.height(), true)) {
+          chain->Process(fullW, fullH, true);
+          parts().m_pPresetsDockWidget->updateTilePreview(tile);
+        }
+      }
+      skipToEnd = tileOnly && !chain->m_bRecalcRequested;
+    }
+    if (!skipToEnd) {
+      parts().m_pPostProcessingDockWidget->SetPostProcessing(chain);
+      if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
+        chain->SetExposureSeries(series());
+        if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
+          chain->Process(fullW, fullH, tileOnly);
+          showPostProcessingResult(tileOnly);
+          const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+          refreshHistogram(nullptr, true, size.width(), size.height(), true);
+        }
+      }
+      parts().m_pPresetsDockWidget->resetCalculatedStates();
+      parts().m_pPresetsDockWidget->selectTile(tile);
+      m_pCurrentChain = chain;
+      parts().m_pPostProcessingDockWidget->ResetSRZoomPreset();
+      refreshCompareDock();
+      if (!tileOnly && parts().m_pImagePreview->m_bHistogramShown) showPostProcessingResult(false);
+      chain->m_bRecalcRequested = false;
+    }
+  }
+  parts().m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile) {
+  CNestingGuard guard(*this);
+  updateDockWidgets(3);
+  parts().m_pImagePreview->finishChange(false);
+  if (!chain) return;
+  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  openPostProcessingScope(scope.progress());
+  if (!runtime().m_bRealTimeMode) chain->m_bRecalcRequested = true;
+  updatePostProcessing(chain, tile, false);
+}
+
+void CProcessingController::operatorUpdated(bool forced) {
+  if (series()) {
+    series()->StoreCalculationState();
+    createSeriesIfNeeded();
+    if (forced || series()->HasCalculationStateChanged(false)) {
+      if (runtime().m_bRealTimeMode) {
+        bool ok = false;
+        {
+          CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+          ok = series()->CalculateHDR(forced, true);
+        }
+        if (ok) updateExposureDisplay(!m_bSelectedExposureColour, true, true);
+      } else {
+        parts().m_pImagePreview->finishChange(true);
+      }
+    }
+  }
+  updateDockWidgets(2);
+}
+
+
+void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
+  if (!series()) return;
+  if (!MP_UI_GetKeepBuffers()) {
+    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    series()->CalculateHDR(true, skipPreviewPass);
+  } else {
+    series()->CalculateHDR(true, skipPreviewPass);
+  }
+  if (updateDisplay) {
+    updateExposureDisplay(false, true, false);
+    updateDockWidgets(1);
+  }
+}
+
+void CProcessingController::previewModeToggled(bool previewMode) {
+  CNestingGuard guard(*this);
+  runtime().m_bPreviewMode = previewMode;
+  SetExposurePreviewMode(previewMode);
+  if (!series() || series()->exposureCount() == 0) return;
+  const bool pp = m_pCurrentChain && !seriesStageShown();
+  {
+    CProgressLinkScope scope(m_shell.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
+    series()->HasCalculationStateChanged(true);
+    series()->CalculateHDR(false, true);
+    if (pp) {
+      openPostProcessingScope(scope.progress());
+      m_pCurrentChain->SetExposureSeries(series());
+      if (CPostProcessing::AllocImageBuffer(workingBuffer(), workingWidth(), workingHeight(), workingWidth(),
+                                            workingHeight(), false))
+        m_pCurrentChain->Process(series()->width(), series()->height(), false);
+      refreshCompareDock();
+      parts().m_pPostProcessingDockWidget->ResetSRZoomPreset();
+    }
+  }
+  if (pp) {
+    showPostProcessingResult(false);
+    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    refreshHistogram(nullptr, true, size.width(), size.height(), true);
+  } else {
+    updateExposureDisplay(true, true, true);
+  }
+  parts().m_pImagePreview->finishChange(false);
+  parts().m_pImagePreview->actualSizeClicked();
+  parts().m_pHDROperatorDock->updateDynamicsLabel();
+}
+
+void CProcessingController::realTimeModeToggled(bool realTime) {
+  runtime().m_bRealTimeMode = realTime;
+  SetExposureRealTimeMode(realTime);
+  if (realTime) refreshClicked();
+  else parts().m_pImagePreview->finishChange(false);
+}
+
+void CProcessingController::refreshClicked() {
+  if (postProcessingShown()) {
+    const bool was = runtime().m_bRealTimeMode;
+    runtime().m_bRealTimeMode = true;
+    m_pCurrentChain->m_bRecalcRequested = true;
+    updateCurrentPostProcessing();
+    runtime().m_bRealTimeMode = was;
+    if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
+  }
+  parts().m_pImagePreview->setChangePending(false);
+  parts().m_pImagePreview->finishChange(false);
+}
+
+// The shown chain rendered again after a display or geometry change, with
+// the selected preset tile.
+void CProcessingController::renderShownChainAgain() {
+  m_pCurrentChain->m_bRecalcRequested = true;
+  updateCurrentPostProcessing();
+  if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
+  parts().m_pPresetsDockWidget->updatePreviews(true);
+  parts().m_pImagePreview->finishChange(false);
+}
+
+void CProcessingController::showLimitsClicked() {
+  if (!series()) return;
+  updateExposureDisplay(true, seriesStageShown(), false);
+  if (postProcessingShown()) renderShownChainAgain();
+}
+
+void CProcessingController::showHeatmapClicked() {
+  if (!series()) return;
+  {
+    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay() / 2);
+    series()->HasCalculationStateChanged(true);
+    series()->CalculateHDR(false, true);
+  }
+  updateExposureDisplay(true, seriesStageShown() || parts().showFullscreenAct->isChecked(), true);
+}
+
+void CProcessingController::geometryClicked() {
+  if (!series()) return;
+  parts().m_pCropWindow->Reset(true, false);
+  {
+    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    series()->HasCalculationStateChanged(true);
+    series()->CalculateHDR(true, false);
+  }
+  updateExposureDisplay(true, seriesStageShown(), true);
+  if (postProcessingShown()) renderShownChainAgain();
+}
+
+bool CProcessingController::createSeriesIfNeeded() {
+  bool result = true;
+  if (!series()) {
+    if (MP_UI_GetRawDevelopmentOnLoad() == 1 && parts().m_pRAWDevelopmentWindow->isShowAlwaysChecked()) {
+      m_shell.runRawDevelopment();
+      result = parts().m_pRAWDevelopmentWindow->isConfirmed();
+    }
+    parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    installExposureHost();
+    m_shell.setSeries(CreateSeriesLink());
+    m_app.pSeries = series();
+  }
+  std::vector<float> rows(11 * 256);
+  parts().m_pHDROperatorDock->getOperatorParameters(rows.data());
+  series()->SetFusionOperator(parts().m_pHDROperatorDock->getCurrentOperatorKernel(), rows.data());
+  return result;
+}
+
+void CProcessingController::postProcessing(bool uncheckedByAction) {
+  if (uncheckedByAction) {
+    updateDockWidgets(3);
+    parts().postProcessingAct->setChecked(true);
+    return;
+  }
+  MP_UI_SetExposureEditMode(0);
+  parts().m_pImagePreview->showBorderPixelButton();
+  if (!runtime().m_bRealTimeMode && seriesStageShown()) refreshClicked();
+  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  openPostProcessingScope(scope.progress());
+  parts().m_pPresetsDockWidget->updatePreviews(true);
+  parts().m_pImagePreview->finishChange(false);
+  if (series()) parts().m_pExifDock->showExposure(series()->master());
+  updateDockWidgets(3);
+  refreshCompareDock();
+}
+
+void CProcessingController::editExposureLatitude() {
+  MP_UI_SetExposureEditMode(1);
+  parts().m_pImagePreview->hideBorderPixelButton();
+  updateExposureDisplay(false, true, false);
+  if (!seriesStageShown()) showResultImage();
+  m_pCurrentChain = nullptr;
+  updateDockWidgets(1);
+  refreshCompareDock();
+}
+
+void CProcessingController::editWeightMaps() {
+  MP_UI_SetExposureEditMode(1);
+  parts().m_pImagePreview->hideBorderPixelButton();
+  updateExposureDisplay(false, true, false);
+  refreshCompareDock();
+}
+
+// --- Loading, reset and the state after loading -------------------------------------------
+
+bool CProcessingController::newProject() {
+  parts().m_pCompareDock->SetUpdateLocked(true, false);
+  const bool result = resetProject();
+  parts().m_pCompareDock->SetUpdateLocked(false, false);
+  return result;
+}
+
+bool CProcessingController::newProjectFromAction() {
+  if (m_shell.refuseInFilterMode(1)) return false;
+  return newProject();
+}
+
+// The open tool windows closed: the dialogs rejected, the controlled ones
+// closed, the modules and painters closed always.
+void CProcessingController::closeToolWindows() {
+  const SWindowParts& w = parts();
+  for (IChildWindow* c : {w.m_pAboutWindow, w.m_pShortcutWindow, w.m_pRawformatWindow, w.m_pTMStyleWindow,
+                          w.m_pGrainDefaultWindow, w.m_pGradientWindow, w.m_pHistoryView})
+    if (c && c->isVisible()) c->reject();
+  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pBenchmarkWindow), static_cast<IChildWindow*>(w.m_pOptionsWindow),
+                          w.m_pAlgorithmBrowser})
+    if (c && c->isVisible()) c->CloseControlled();
+  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSequencePlayer, static_cast<IChildWindow*>(w.m_pSRCompareWindow),
+                          static_cast<IChildWindow*>(w.m_pCropWindow), w.m_pStencilPainter,
+                          static_cast<IChildWindow*>(w.m_pGeometryPainter)})
+    if (c) c->CloseControlled();
+}
+
+void CProcessingController::resetToolWindows() {
+  const SWindowParts& w = parts();
+  for (IChildWindow* c : {w.m_pPanoramaView, w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pSRCompareWindow), w.m_pSequencePlayer, w.m_pColorModule,
+                          static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSelectivePainter})
+    if (c) c->Reset();
+}
+
+// With logging on, each step's time.
+class CProcessingController::CStepLog {
+ public:
+  CStepLog() : m_bOn(MP_UI_GetLogging() == 1), m_dTicks(MP_GetTicks()) {}
+  bool on() const { return m_bOn; }
+  void operator()(const char* name) {
+    if (m_bOn)
+      MainWindowLog(QString::asprintf(" %11.4f ms - ", MP_GetElapsedMs(m_dTicks)) + QLatin1String(name) +
+                    QStringLiteral(" \r"));
+    m_dTicks = MP_GetTicks();
+  }
+
+ private:
+  bool m_bOn;
+  double m_dTicks;
+};
+
+// The window as on a fresh start: the switches, presets, docks, tool
+// windows and actions reset, the start page shown.
+void CProcessingController::showEmptyWindow(CStepLog& step) {
+  runtime().init();
+  SetExposurePreviewMode(runtime().m_bPreviewMode);
+  SetExposureRealTimeMode(runtime().m_bRealTimeMode);
+  parts().m_pImagePreview->resetButtons();
+  step("g_Options.init()");
+  parts().frameColorAct->setEnabled(false);
+  parts().m_pPresetsDockWidget->reloadAllPresets();
+  step("ResetAllPresets()");
+  parts().m_pPresetsDockWidget->clearAllPreviews();
+  step("ClearAllPreviews()");
+  parts().m_pPostProcessingDockWidget->ClickFilterAllButton();
+  parts().m_pPostProcessingDockWidget->ActivateColorModule();
+  step("ResetRadar, POI, SelectivePainter");
+  parts().m_pHDROperatorDock->setDefaultHdrPreset();
+  step("m_pHDROperatorDock->ResetPreset()");
+  parts().m_pHDROperatorDock->resetDepthMap();
+  step("Reset DepthMap");
+  parts().m_pExposureSeriesDock->ResetPresetToIndex(1);
+  parts().m_pExifDock->resetSections();
+  parts().m_pCropWindow->Reset(true, false);
+  parts().m_pCompareDock->Reset();
+  resetToolWindows();
+  parts().m_pTimelineDock->clear();
+  step("Reset SubWindows");
+  parts().saveProjectAct->setEnabled(false);
+  parts().saveProjectAsAct->setEnabled(false);
+  m_shell.forgetProjectFile();
+  parts().setUndoAct->setEnabled(false);
+  parts().getUndoAct->setEnabled(false);
+  parts().timelineWindowAct->setEnabled(false);
+  m_shell.rebuildToolBar(false);
+  updateDockWidgets(0);
+  step("updateDockWidgets(eNONE)");
+  parts().m_pInfoDockWidget->setSizeLocked(false);
+  parts().m_pInfoDockWidget->hide();
+  parts().m_pInfoDockWidget->setInfoText(m_shell.startPageHtml());
+  parts().infoAct->setEnabled(false);
+  parts().m_pInfoDockWidgetStart->setInfoText(m_shell.startPageHtml());
+  parts().m_pInfoDockWidgetStart->show();
+}
+
+bool CProcessingController::resetProject() {
+  CStepLog step;
+  const bool log = step.on();
+  if (log) {
+    MainWindowLog(QStringLiteral("--------------------------------------------------"));
+    MainWindowLog(QStringLiteral("----------------- newProject() -------------------"));
+    MainWindowLog(QStringLiteral("--------------------------------------------------"));
+  }
+  closeToolWindows();
+  if (parts().showFullscreenAct->isChecked()) parts().showFullscreenAct->trigger();
+  step("CloseControlled()");
+  if (!series()) return true;
+  m_shell.forgetVideo();
+  MP_UI_SetVideoFrameNr(0);
+  parts().m_pOptionsWindow->applyLuminanceWeights();
+  MP_UI_SetExposureEditMode(0);
+  step("endPaintMode()");
+  parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+  step("SetDeGhostValuesFromRAWDevelopment()");
+  if (MP_UI_GetSaveProjectQuery() && parts().saveProjectAct->isEnabled() && m_shell.keepCurrentWork()) return false;
+  if (parts().postProcessingAct->isChecked()) parts().m_pPresetsDockWidget->stopPreviewTimer();
+  m_shell.forgetHandOver();
+  if (parts().m_pOptionsWindow->isResetVirtualDetailChecked()) parts().m_pPostProcessingDockWidget->ResetVirtualDetail();
+  parts().m_pPostProcessingDockWidget->ResetSRChangedFlags();
+  step("Reset Areas");
+  m_shell.armPreviewCentring();
+  step("FreeAllTextures()");
+  parts().m_pExposureSeriesDock->resetCurrentIndex(series());
+  step("ClearAllSelectedExposureDockStates()");
+  m_pSelectedExposure = nullptr;
+  m_pCurrentChain = nullptr;
+  if (m_app.pSeries == series()) m_app.pSeries = nullptr;
+  m_shell.setSeries(nullptr);
+  step("SAFE_DELETE(m_pExposureSeries)");
+  editExposureLatitude();
+  step("editExposureLatitude()");
+  m_shell.resetDockLayout();
+  step("hideAllSubWindows()");
+  MP_ClearBuffer();
+  step("MP_ClearBuffer()");
+  MP_ClearAutoAdaptBuffer();
+  step("MP_ClearAutoAdaptBuffer()");
+  MP_free_TMcalcColmap();
+  step("MP_free_TMcalcColmap()");
+  showEmptyWindow(step);
+  m_shell.updateWindowTitle();
+  if (log) MainWindowLog(QStringLiteral("--------------------------------------------------"));
+  return true;
+}
+
+void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postProcessingStage) {
+  const bool E = fromProject && !postProcessingStage;
+  MP_UI_SetExposureEditMode(0);
+  updateExposureDisplay(false, true, false);
+  parts().m_pExifDock->showExposure(series() ? series()->master() : nullptr);
+  parts().m_pExposureSeriesDock->setVisible(E);
+  parts().m_pHDROperatorDock->setVisible(E);
+  parts().m_pExifDock->setVisible(parts().showExifAct->isChecked());
+  parts().m_pHistogramDock->setVisible(parts().showHistogramAct->isChecked());
+  parts().m_pPresetsDockWidget->setVisible(!E);
+  parts().m_pPostProcessingDockWidget->setVisible(!E);
+  parts().m_pImagePreview->setVisible(true);
+  parts().toolBarImage->setVisible(true);
+  m_pCurrentChain = nullptr;
+  parts().m_pImagePreview->hidePreviewModeButton();
+  if (series() && series()->HasCalculationStateChanged(true)) parts().m_pImagePreview->finishChange(false);
+  parts().m_pExposureSeriesDock->scrollToTop();
+  parts().m_pInfoDockWidget->setSizeLocked(true);
+  parts().m_pInfoDockWidget->setVisible(parts().infoAct->isChecked());
+  parts().infoAct->setEnabled(true);
+  parts().m_pInfoDockWidgetStart->hide();
+  parts().saveProjectAsAct->setEnabled(true);
+  parts().frameColorAct->setEnabled(true);
+  parts().setUndoAct->setEnabled(true);
+  parts().timelineWindowAct->setEnabled(true);
+  m_shell.rebuildToolBar(true);
+  m_shell.ensureSystemTexturesLoaded();
+  if (E) updateDockWidgets(1);
+  else postProcessing(false);
+  parts().m_pCompareDock->setVisible(parts().compareWindowAct->isChecked());
+}
+
+// --- The window's side of the series ------------------------------------------------------
+
+namespace {
+
+class CWindowExposureHost : public IExposureHost {
+ public:
+  CWindowExposureHost(IMainWindowShell& shell, CProcessingController& processing, SAppServices& app)
+      : m_shell(shell), m_processing(processing), m_app(app) {
+    m_app.pExposureHost = this;
+  }
+  ~CWindowExposureHost() override {
+    if (m_app.pExposureHost == this) m_app.pExposureHost = nullptr;
+  }
+  SRawDevelopmentOptions rawDevelopmentOptions() const override {
+    return parts().m_pRAWDevelopmentWindow ? parts().m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+  }
+  bool isVideoLoaded() const override { return m_shell.videoLoaded(); }
+  bool isFilterMode() const override { return m_shell.filterMode(); }
+  QString importApplication() const override { return m_shell.importApplication(); }
+  // A series the batch thread calculates reads no control and touches no
+  // window: off the GUI thread the dock's values are those it last had there.
+  bool hasExposureDock() const override { return parts().m_pExposureSeriesDock != nullptr; }
+  int weightPresetIndex() const override {
+    if (!OnGuiThread()) return m_iLastPresetIndex;
+    return m_iLastPresetIndex = parts().m_pExposureSeriesDock ? parts().m_pExposureSeriesDock->presetIndex() : 0;
+  }
+  int masterMode() const override {
+    if (!OnGuiThread()) return m_iLastMasterMode;
+    return m_iLastMasterMode = parts().m_pExposureSeriesDock ? parts().m_pExposureSeriesDock->getMasterMode() : 2;
+  }
+  // After every calculation: the timeline's selection goes from the third
+  // calculation on, and the title follows the series.
+  void onSeriesCalculation() override {
+    if (!OnGuiThread()) return;
+    if (++m_iCalculations >= 3) m_shell.deselectTimeline();
+    m_shell.updateWindowTitle();
+  }
+  void refreshCompareDock() override {
+    if (OnGuiThread()) m_processing.refreshCompareDock();
+  }
+  float sigmoidRelativeValue() const override {
+    return parts().m_pHDROperatorDock ? parts().m_pHDROperatorDock->sigmoidRelativeValue() : 0.5f;
+  }
+
+ private:
+  static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+  const SWindowParts& parts() const { return m_shell.windowParts(); }
+  IMainWindowShell& m_shell;
+  CProcessingController& m_processing;
+  SAppServices& m_app;
+  int m_iCalculations = 0;
+  mutable int m_iLastPresetIndex = 0, m_iLastMasterMode = 2;
+};
+
+}  // namespace
+
+void CProcessingController::installExposureHost() {
+  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(m_shell, *this, m_app);
+  SetExposurePreviewMode(runtime().m_bPreviewMode);
+  SetExposureRealTimeMode(runtime().m_bRealTimeMode);
+}
+
+// --- Exposure list operations -------------------------------------------------------------
+
+void CProcessingController::activateExposure(CExposure* exposure, bool active) {
+  if (exposure && series()) {
+    series()->StoreCalculationState();
+    exposure->Active = active;
+    if (runtime().m_bRealTimeMode) {
+      bool ok = false;
+      {
+        CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+        ok = series()->CalculateHDR(false, true);
+      }
+      if (ok) updateExposureDisplay(false, true, false);
+    } else {
+      parts().m_pImagePreview->finishChange(true);
+    }
+  }
+  updateDockWidgets(1);
+}
+
+void CProcessingController::syntheticExposure(CExposure* exposure) {
+  if (series()) {
+    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    const int count = series.Count();
+    const bool fromFile = exposure && exposure->Synthetic && !exposure->GetFileName().isEmpty();
+    {
+      int steps = 1;
+      unsigned delay = progressDelay();
+      if (fromFile) {
+        const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
+        const bool align = o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails);
+        steps = (align ? 3 : 2) + (o.optimizeGroup ? 1 : 0) + (o.deGhostGroup ? 1 : 0);
+        delay = 0;
+      }
+      CProgressLinkScope scope(m_shell.progress(), steps, delay);
+      series.AddSyntheticExposure(exposure, -1.0f, true, true);
+      if (fromFile) {
+        series.PrepareExposures(exposure);
+        series.CalculateHDR(false, true);
+      }
+    }
+    updateExposureDisplay(series.Count() == count, true, false);
+    if (!runtime().m_bRealTimeMode && series.Count() != count) parts().m_pImagePreview->finishChange(true);
+  }
+  updateDockWidgets(1);
+}
+
+void CProcessingController::deleteExposure(CExposure* exposure) {
+  if (exposure && series()) {
+    if (m_pSelectedExposure == exposure) m_pSelectedExposure = nullptr;
+    {
+      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      series()->exposureSeries().RemoveExposure(exposure, true, false);
+    }
+    updateExposureDisplay(false, true, false);
+    parts().m_pExifDock->showExposure(series()->master());
+    parts().m_pImagePreview->finishChange(false);
+  }
+  updateDockWidgets(1);
+}
+
+void CProcessingController::globalWeightChanged(CExposure* exposure, float weight) {
+  if (exposure && series()) {
+    // A weight set by hand (not by a preset, which marks it with -1) leaves
+    // the preset.
+    if (exposure->GlobalWeight != -1.0f) parts().m_pExposureSeriesDock->ResetPresetToIndex(0);
+    series()->StoreCalculationState();
+    exposure->GlobalWeight = weight;
+    if (series()->HasCalculationStateChanged(false)) {
+      if (runtime().m_bRealTimeMode) {
+        bool ok = false;
+        {
+          CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+          ok = series()->CalculateHDR(false, true);
+        }
+        if (ok) updateExposureDisplay(true, true, true);
+      } else {
+        parts().m_pImagePreview->finishChange(true);
+      }
+    }
+  }
+  updateDockWidgets(1);
+}
+
+void CProcessingController::synExposureValueChanged(CExposure* exposure, float value) {
+  if (!exposure || !series() || value == exposure->ExposureValue) {
+    updateDockWidgets(1);
+    return;
+  }
+  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  series.StoreCalculationState();
+  bool ok = false;
+  {
+    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    if (exposure->Synthetic) {
+      if (series.m_pMaster) exposure->MakeSynthetic(series.m_pMaster, value);
+    } else {
+      exposure->ReExpose(value);
+      if (exposure == series.m_pMaster) series.UpdateSyntheticExposures();
+    }
+    if (runtime().m_bRealTimeMode) ok = series.CalculateHDR(false, true);
+  }
+  if (!runtime().m_bRealTimeMode || ok) updateExposureDisplay(true, true, true);
+  if (m_pSelectedExposure) updateHistogram();
+  if (!runtime().m_bRealTimeMode) parts().m_pImagePreview->finishChange(true);
+  updateDockWidgets(1);
+}
+
+// --- Series actions of the exposure dock ---------------------------------------------------
+
+void CProcessingController::seriesListChanged() {
+  geometryClicked();
+  updateExposureDisplay(false, true, false);
+  updateDockWidgets(1);
+}
+
+void CProcessingController::reverseExposureOrder() {
+  if (!series()) return;
+  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  const int n = series.Count();
+  for (int i = 0; i < n / 2; ++i) series.SwapExposures(i, n - 1 - i);
+  seriesListChanged();
+}
+
+void CProcessingController::skipImages(int n) {
+  if (!series()) return;
+  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  const int step = std::max(1, n);
+  for (int i = 0; i < series.Count(); ++i)
+    if (CExposure* e = series.GetExposure(i)) e->Active = i % step == 0;
+  seriesListChanged();
+}
+
+void CProcessingController::activateAllExposures() {
+  if (!series()) return;
+  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  for (int i = 0; i < series.Count(); ++i)
+    if (CExposure* e = series.GetExposure(i)) e->Active = true;
+  seriesListChanged();
+}
+
+// --- Geometry buttons of the image preview -------------------------------------------------
+
+void CProcessingController::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
+                                    int (CExposureSeries::*operation)()) {
+  if (rotation && m_shell.refuseInFilterMode(0)) return;
+  if (parts().postProcessingAct->isChecked() && parts().m_pPresetsDockWidget) parts().m_pPresetsDockWidget->stopPreviewTimer();
+  {
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    IProgressLink& p = scope.progress();
+    p.addStep(stepId, false);
+    p.setTitle(Tr(title));
+    p.setValue(stepId, 0.01f);
+    m_shell.countUse(QLatin1String(counter), 1);
+    if (series() && series()->exposureCount() > 0) (series()->exposureSeries().*operation)();
+    p.setValue(stepId, 1.0f);
+  }
+  geometryClicked();
+}
+
+void CProcessingController::mirror() {
+  transformSeries(false, 26, "Bilddaten werden gespiegelt", "m_iHMirrorClicked", &CExposureSeries::Mirror);
+}
+void CProcessingController::flip() {
+  transformSeries(false, 26, "Bilddaten werden gespiegelt", "m_iVMirrorClicked", &CExposureSeries::Flip);
+}
+void CProcessingController::rotateLeft() {
+  transformSeries(true, 25, "Bilddaten werden gedreht", "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
+}
+void CProcessingController::rotateRight() {
+  transformSeries(true, 25, "Bilddaten werden gedreht", "m_iRotateRightClicked", &CExposureSeries::RotateRight);
+}
+
+// --- De-ghosting and crop data ---------------------------------------------------------------
+
+void CProcessingController::recalculateDeGhosting(bool recalculate) {
+  if (!series()) return;
+  {
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
+    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    series.ClearWeightAdjustMaps();
+    series.DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
+  }
+  if (recalculate) operatorUpdated(true);
+}
+
+void CProcessingController::clearWeightAdjustMaps(bool recalculate) {
+  if (!series()) return;
+  series()->exposureSeries().ClearWeightAdjustMaps();
+  if (recalculate) operatorUpdated(true);
+}
+
+void CProcessingController::recalculateIfLoaded() {
+  if (series()) operatorUpdated(true);
+}
+
+void CProcessingController::rawDevelopExposureSeries(SRawModuleData::ValueBlock values) {
+  if (!series()) return;
+  {
+    constexpr int kStep = 22;
+    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    IProgressLink& p = scope.progress();
+    p.addStep(kStep, false);
+    p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+    p.setValue(kStep, 0.0f);
+    series()->exposureSeries().RawDevelop(values);
+    p.setValue(kStep, 1.0f);
+  }
+  geometryClicked();
+}
+
+int CProcessingController::cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) {
+  auto store = [&](int a, int b, int c, int d) {
+    if (x0) *x0 = a;
+    if (x1) *x1 = b;
+    if (y0) *y0 = c;
+    if (y1) *y1 = d;
+  };
+  if (!crop || !series()) {
+    store(0, 32, 0, 32);
+    return -2;
+  }
+  const int W = series()->width(), H = series()->height();
+  int l = 0, r = 0, t = 0, b = 0, cw = 0, ch = 0;
+  calcCropRect(*crop, W, H, &l, &r, &t, &b, &cw, &ch);
+  l = std::max(l, 0);
+  t = std::max(t, 0);
+  r = std::min(r, W);
+  b = std::min(b, H);
+  const int result = (r - l < 32 || b - t < 32) ? -9 : 0;
+  // Widened by a pixel on each side per step; an image narrower than the
+  // minimum ends the widening at its border.
+  while (r - l < 32 && (l > 0 || r < W)) {
+    l = std::max(0, l - 1);
+    r = std::min(W, r + 1);
+  }
+  while (b - t < 32 && (t > 0 || b < H)) {
+    t = std::max(0, t - 1);
+    b = std::min(H, b + 1);
+  }
+  store(l, r, t, b);
+  return result;
+}
+
+void CProcessingController::cropSeriesFromCropData(const SCropData* crop) {
+  if (!crop || !series()) return;
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const int result = cropRectFromCropData(crop, &x0, &x1, &y0, &y1);
+  MainWindowLog(QString::asprintf("Crop to (%d,%d) - (%d,%d) ", x0, y0, x1, y1));
+  if (result == -2) return;
+  if (result == -9) {
+    QString text = Tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+    if (text.contains(QLatin1String("%1"))) text = text.arg(32);
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eError;  // the warning box
+    p.pParent = m_shell.shellWidget();
+    p.strTitle = Tr("Warnung");
+    p.strText = text;
+    p.strReject = Tr("Ok");
+    m_gui.prompt().ask(p);
+  }
+  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  if (series.Resize(x0, y0, x1, y1, true) == 0) {
+    series.UpdateSyntheticExposures();
+    if (parts().m_pImagePreview) parts().m_pImagePreview->hidePreviewModeButton();
+  }
+}
+
+// --- Exposure-series analysis ----------------------------------------------------------------
+
+namespace {
+
+// The two working planes of the analysis, freed on every path.
+struct SAnalysisPlanes {
+  uint16_t* luminance = nullptr;
+  uint16_t* detail = nullptr;
+  SAnalysisPlanes(int w, int h) {
+    const size_t bytes = size_t(std::max(0, w)) * size_t(std::max(0, h)) * 2;
+    if (bytes == 0) return;
+    luminance = static_cast<uint16_t*>(std::malloc(bytes));
+    detail = static_cast<uint16_t*>(std::malloc(bytes));
+  }
+  ~SAnalysisPlanes() {
+    std::free(luminance);
+    std::free(detail);
+  }
+  bool ok() const { return luminance && detail; }
+};
+
+QString SeriesTr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+}  // namespace
+
+EAnalysisAction CProcessingController::askAnalysisAction(const SSeriesAnalysis& analysis) {
+  QMessageBox box;
+  QPushButton* unsharp = nullptr;
+  QPushButton* luminance = nullptr;
+  QPushButton* all = nullptr;
+  if (analysis.iSharpnessCount > 0)
+    unsharp = box.addButton(SeriesTr("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"), QMessageBox::ActionRole);
+  if (analysis.iLuminanceCount > 0) {
+    luminance =
+        box.addButton(SeriesTr("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"), QMessageBox::ActionRole);
+    if (analysis.iSharpnessCount > 0)
+      all = box.addButton(SeriesTr("Belichtungsreihenanalyse: Alle entfernen"), QMessageBox::ActionRole);
+  }
+  QPushButton* close = box.addButton(SeriesTr("Belichtungsreihenanalyse: Schließen"), QMessageBox::RejectRole);
+  if (unsharp) GUI::StyleManager().setGreenButtonStyleSheet(unsharp);
+  GUI::StyleManager().setRedButtonStyleSheet(close);
+  box.setIcon(QMessageBox::Information);
+  box.setText(SeriesTr("Belichtungsreihenanalyse: Window Caption"));
+  box.setInformativeText(SeriesAnalysisReport(analysis));
+  const bool both = analysis.iLuminanceCount > 0 && analysis.iSharpnessCount > 0;
+  const int width = !unsharp && !luminance ? 500 : both ? 230 : 310;
+  box.setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("QPushButton{min-width:%1px; min-height: 32px}").arg(width)));
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eModalWindow;
+  p.pDialog = &box;
+  m_gui.prompt().ask(p);
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked && clicked == luminance) return EAnalysisAction::eLuminance;
+  if (clicked && clicked == unsharp) return EAnalysisAction::eUnsharp;
+  if (clicked && clicked == all) return EAnalysisAction::eAll;
+  return EAnalysisAction::eClose;
+}
+
+void CProcessingController::analyseExposureSeries() {
+  SAnalysisThresholds t;
+  if (parts().m_pExposureSeriesDock) parts().m_pExposureSeriesDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
+  // The analysis works on full-size images.
+  const bool previewMode = runtime().m_bPreviewMode;
+  if (previewMode) parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+  if (series() && series()->exposureCount() > 0) {
+    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    const int W = series.m_iWidth, H = series.m_iHeight;
+    SAnalysisPlanes planes(W, H);
+    if (planes.ok()) {
+      SAnalysisRect rect{0, 0, W, H};
+      for (int i = 0; i < series.Count(); ++i) {
+        const CExposure* e = series.GetExposure(i);
+        if (!e || !e->Master || !e->m_pRGB48) continue;
+        CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
+        rect = MostDetailedRectangle(planes.detail, W, H);
+      }
+      MainWindowLog(QStringLiteral("------------------------------------ \r\n") +
+                    QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1,
+                                      rect.y1));
+      SSeriesAnalysis analysis = StartSeriesAnalysis(series);
+      {
+        CProgressLinkScope scope(m_shell.progress(), 1, 0);
+        IProgressLink& p = scope.progress();
+        p.addStep(37, false);
+        p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
+        int visited = 0;
+        for (SAnalysedExposure& r : analysis.vImages) {
+          const CExposure* e = series.GetExposure(r.iIndex);
+          if (e && e->m_pRGB48) {
+            CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
+            r.dSharpness = HDRMainWindow::calcAnalysisValue(e->m_pRGB48, planes.detail, W, H, rect.x0, rect.x1, rect.y0, rect.y1);
+            r.dLuminance = double(MP_MT_GetAverageLuminance(float(W), float(H), e->m_pRGB48));
+          }
+          MainWindowLog(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", r.iIndex + 1, r.dSharpness, r.dLuminance));
+          p.setValue(37, float(++visited) / float(series.Count()));
+        }
+        ClassifySeriesAnalysis(analysis, t);
+      }
+      ApplySeriesAnalysisAction(series, analysis, askAnalysisAction(analysis));
+    }
+  }
+  if (runtime().m_bPreviewMode != previewMode) {
+    parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+  } else if (series()) {
+    {
+      CProgressLinkScope scope(m_shell.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
+      series()->CalculateHDR(true, false);
+    }
+    updateExposureDisplay(false, true, false);
+    updateDockWidgets(1);
+  }
+}

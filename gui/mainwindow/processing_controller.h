@@ -1,0 +1,187 @@
+#pragma once
+// CProcessingController: the main window's processing and display. It
+// recalculates the series when an exposure, the operator or a mode changes,
+// runs the post-processing chains of the presets and the expert dock, shows
+// the result or a selected exposure with its histograms and switches the
+// dock groups of the two stages. It applies the exposure dock's series
+// actions and the preview's geometry buttons, analyses the series, crops and
+// develops it, resets the project and sets the window up after a load, and
+// is the exposures' view of the windows (IExposureHost). It reaches the
+// window only through IMainWindowShell.
+
+#include <QPixmap>
+
+#include <cstdint>
+#include <memory>
+
+#include "mainwindow/main_window_shell.h"
+#include "series/raw_value_block.h"
+
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRPresetGroupBox;
+class IExposure;
+class IExposureHost;
+struct SAppServices;
+struct SCropData;
+struct SSeriesAnalysis;
+enum class EAnalysisAction;
+namespace GUI {
+struct SGuiServices;
+}
+
+class CProcessingController {
+ public:
+  CProcessingController(IMainWindowShell& shell, SAppServices& app, const GUI::SGuiServices& gui);
+  ~CProcessingController();
+  CProcessingController(const CProcessingController&) = delete;
+  CProcessingController& operator=(const CProcessingController&) = delete;
+
+  // Brackets a post-processing update: the presets dock's preview timer stops
+  // when the outermost update begins and restarts 20 ms after it ends.
+  class CNestingGuard {
+   public:
+    explicit CNestingGuard(CProcessingController& controller);
+    ~CNestingGuard();
+    CNestingGuard(const CNestingGuard&) = delete;
+    CNestingGuard& operator=(const CNestingGuard&) = delete;
+
+   private:
+    CProcessingController& m_controller;
+  };
+  // Updates in progress (the presets dock's preview timer runs only at 0).
+  unsigned nestingDepth() const { return m_uNesting; }
+  void releaseNesting();
+
+  // --- Stage and working image -------------------------------------------------------------
+  // The exposure dock is shown: the series stage is on display.
+  bool seriesStageShown() const;
+  // The post-processing result is on display: a series, the exposure dock
+  // hidden and a chain current.
+  bool postProcessingShown() const;
+  // The series' image at the working size (the preview size in preview mode).
+  SWorkingImage workingImage() const;
+  // No delay for large images (above the preview megapixels), 500 ms else.
+  unsigned progressDelay() const;
+  // The chain shown or last rendered; null after a reset or a return to the series stage.
+  CPostProcessing* currentChain() const { return m_pCurrentChain; }
+  void forgetCurrentChain() { m_pCurrentChain = nullptr; }
+  // The exposure shown instead of the result (null: the result), in colour
+  // or as its weight map.
+  CExposure* selectedExposure() const { return m_pSelectedExposure; }
+  bool selectedExposureColour() const { return m_bSelectedExposureColour; }
+
+  // --- Image accessors (borrowed pointers, valid until the series changes) ---------------------
+  uint16_t* currentImageData(int* width, int* height) const;
+  uint16_t* resultImageData(int* width, int* height) const;
+  uint16_t* masterImageData(int* width, int* height) const;
+  uint16_t* postProcessingImageData(int* width, int* height) const;
+  QPixmap swapPixmap() const;
+  QPixmap displayedPixmap() const;
+  static void setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
+
+  // --- Histograms and display ----------------------------------------------------------------
+  void refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height, bool intoDock);
+  void refreshHistogramOfSeries(int width, int height, bool intoDock);
+  void updateHistogram();
+  void showHistogram();
+  void showResultImage();
+  void updateExposureDock();
+  void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
+  // 0 nothing, 1 exposure dock, 2 operator dock, 3 presets, 4 expert dock.
+  void updateDockWidgets(unsigned mode);
+  void refreshCompareDock();
+  // The exposure in colour or as its weight map; the same view again
+  // returns to the result.
+  void displayExposure(CExposure* exposure, bool colour);
+
+  // --- Recalculation and post-processing -----------------------------------------------------
+  bool createSeriesIfNeeded();
+  void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
+  void operatorUpdated(bool forced);
+  void updateCurrentPostProcessing();
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
+  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
+  void previewModeToggled(bool previewMode);
+  void realTimeModeToggled(bool realTime);
+  void refreshClicked();
+  void showLimitsClicked();
+  void showHeatmapClicked();
+  void geometryClicked();
+  // The post-processing stage; `uncheckedByAction`: the stage's action was
+  // clicked while on, which keeps the stage.
+  void postProcessing(bool uncheckedByAction);
+  void editExposureLatitude();
+  void editWeightMaps();
+
+  // --- Project reset and the state after loading ------------------------------------------------
+  bool newProject();
+  bool newProjectFromAction();
+  // Closes the tool windows and, with a series, forgets it and everything
+  // shown of it; false when the user kept the work.
+  bool resetProject();
+  void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
+  // What the exposures and the series read of the windows, installed once.
+  void installExposureHost();
+
+  // --- Exposures and series operations --------------------------------------------------------
+  void activateExposure(CExposure* exposure, bool active);
+  void syntheticExposure(CExposure* exposure);
+  void deleteExposure(CExposure* exposure);
+  void globalWeightChanged(CExposure* exposure, float weight);
+  void synExposureValueChanged(CExposure* exposure, float value);
+  void reverseExposureOrder();
+  void skipImages(int n);
+  void activateAllExposures();
+  // The preview's geometry buttons; rotations are refused in filter mode.
+  void mirror();
+  void flip();
+  void rotateLeft();
+  void rotateRight();
+  void recalculateDeGhosting(bool recalculate);
+  void clearWeightAdjustMaps(bool recalculate);
+  void recalculateIfLoaded();
+  void rawDevelopExposureSeries(SRawModuleData::ValueBlock values);
+  // The crop data as pixel bounds of the series (x1, y1 exclusive): 0; -9
+  // when a side was below 32 pixels (widened to 32); -2 without data or series.
+  int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1);
+  void cropSeriesFromCropData(const SCropData* crop);
+  void analyseExposureSeries();
+
+ private:
+  ISeriesLink* series() const { return m_shell.currentSeries(); }
+  SWindowParts& parts() const { return m_shell.windowParts(); }
+  SRuntimeSettings& runtime() const { return m_shell.runtime(); }
+  int workingWidth() const;
+  int workingHeight() const;
+  uint16_t* workingBuffer() const;
+  bool histogramOption(int index) const;
+  void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
+  void openPostProcessingScope(IProgressLink& progress);
+  int postProcessingSteps() const;
+  void showPostProcessingResult(bool alternate);
+  void renderShownChainAgain();
+  void seriesListChanged();
+  void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
+                       int (CExposureSeries::*operation)());
+  EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
+  void closeToolWindows();
+  void resetToolWindows();
+  // The reset's timing lines in the log.
+  class CStepLog;
+  void showEmptyWindow(CStepLog& step);
+
+  IMainWindowShell& m_shell;
+  SAppServices& m_app;
+  const GUI::SGuiServices& m_gui;
+  std::unique_ptr<IExposureHost> m_pExposureHost;
+  CPostProcessing* m_pCurrentChain = nullptr;
+  CExposure* m_pSelectedExposure = nullptr;
+  bool m_bSelectedExposureColour = false;
+  // A post-processing update asked for while a chain was running; it runs
+  // once when the running update ends.
+  bool m_bUpdatePending = false;
+  double m_dLastPreviewRefresh = 0.0;
+  unsigned m_uNesting = 0;
+};

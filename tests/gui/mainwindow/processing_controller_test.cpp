@@ -1,0 +1,247 @@
+// The processing controller on a fake window with the docks' fresh-program
+// interfaces:
+// the series actions recalculate and leave the right exposures active, the
+// geometry buttons transform the series and rotations are refused in filter
+// mode, the crop bounds are widened to the minimum, an exposure shown twice
+// returns to the result, nested updates restart the tile previews once, and
+// a project reset forgets the series unless the user keeps the work.
+
+#include <QAction>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "fake_shell.h"
+#include "mainwindow/children.h"
+#include "mainwindow/exposure_dock.h"
+#include "mainwindow/image_preview.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/side_docks.h"
+#include "mw_fixture.h"
+#include "series/exposure_series.h"
+#include "windows/child_window.h"
+
+using namespace mwtest;
+
+namespace {
+
+class NoOwner : public IPreviewOwner {
+ public:
+  void previewModeToggled(bool) override {}
+};
+
+class ProcessingControllerTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    QWidget* w = &shell.widget;
+    SWindowParts& p = shell.parts;
+    p.m_pExposureSeriesDock =
+        new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
+    p.m_pHDROperatorDock = new IHDROperatorDock(QStringLiteral("HDR"), w);
+    p.m_pExifDock = new IExifDock(QStringLiteral("Exif"), w);
+    p.m_pHistogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
+    p.m_pPresetsDockWidget = new IPresetsDock(QStringLiteral("Voreinstellungen"), w);
+    p.m_pPostProcessingDockWidget = new IPostProcessingDockWidget(QStringLiteral("Expertenmodus"), w);
+    p.m_pInfoDockWidget = new HDRInfoDockWidget(QStringLiteral("Info"), w);
+    p.m_pInfoDockWidgetStart = new HDRInfoDockWidget(QStringLiteral("Start"), w);
+    p.m_pCompareDock = new ICompareDock(w);
+    p.m_pTimelineDock = new ITimelineDock(QStringLiteral("Zeitleiste"), w);
+    p.m_pOptionsWindow = new IOptionsWindow(w);
+    p.m_pRAWDevelopmentWindow = new IRawDevelopmentWindow(w);
+    p.m_pCropWindow = new ICropWindow(w);
+    p.toolBarImage = new QToolBar(w);
+    p.m_pImagePreview = new HDRImagePreview(w, &owner, p.toolBarImage, nullptr);
+    for (QAction** a : {&p.rawModuleAct, &p.saveResultImageAct, &p.printResultImageAct, &p.clipboardResultImageAct,
+                        &p.sendResultImageToLumoraAct, &p.sendResultImageToAct, &p.postProcessingAct,
+                        &p.editExposureLatitudeAct, &p.showExifAct, &p.showHistogramAct, &p.showHistogramMenuAct,
+                        &p.showFullscreenAct, &p.saveProjectAct, &p.saveProjectAsAct, &p.setUndoAct, &p.getUndoAct,
+                        &p.timelineWindowAct, &p.frameColorAct, &p.infoAct, &p.compareWindowAct}) {
+      *a = new QAction(w);
+      (*a)->setCheckable(true);
+    }
+    shell.series.reset();
+  }
+  void TearDown() override {
+    controller.reset();
+    shell.series.reset();
+    MainWindowTest::TearDown();
+  }
+
+  // A photo of w x h and `count - 1` synthetic exposures of it, adopted as
+  // the loader does.
+  void openSeries(int count, int w = 48, int h = 32) {
+    auto series = CreateSeriesLink();
+    QString error;
+    ASSERT_TRUE(series->openImage(photo(w, h), &error)) << error.toStdString();
+    CExposureSeries& s = series->exposureSeries();
+    for (int i = 1; i < count; ++i) {
+      auto* e = new CExposure;
+      ASSERT_TRUE(e->MakeSynthetic(s.m_pMaster, float(i)));
+      s.m_vExposures.push_back(e);
+    }
+    shell.series = std::move(series);
+    controller->createSeriesIfNeeded();
+    controller->updateActionsAfterLoad(true, false);
+  }
+  std::vector<bool> activeFlags() const {
+    std::vector<bool> flags;
+    for (int i = 0; i < shell.series->exposureCount(); ++i) flags.push_back(shell.series->exposure(i)->Active);
+    return flags;
+  }
+
+  NoOwner owner;
+  FakeShell shell;
+  std::unique_ptr<CProcessingController> controller =
+      std::make_unique<CProcessingController>(shell, m_app.services, m_gui.services);
+};
+
+TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposures) {
+  openSeries(5);
+  ASSERT_EQ(shell.series->exposureCount(), 5);
+  CExposure* first = shell.series->exposure(0);
+  CExposure* last = shell.series->exposure(4);
+  controller->reverseExposureOrder();
+  EXPECT_EQ(shell.series->exposure(0), last);
+  EXPECT_EQ(shell.series->exposure(4), first);
+
+  const struct {
+    const char* name;
+    std::function<void(CProcessingController&)> act;
+    std::vector<bool> active;
+  } cases[] = {
+      {"every second", [](CProcessingController& c) { c.skipImages(2); }, {true, false, true, false, true}},
+      {"every third", [](CProcessingController& c) { c.skipImages(3); }, {true, false, false, true, false}},
+      {"a step below one keeps all", [](CProcessingController& c) { c.skipImages(0); }, {true, true, true, true, true}},
+      {"all again",
+       [](CProcessingController& c) {
+         c.skipImages(5);
+         c.activateAllExposures();
+       },
+       {true, true, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act(*controller);
+    EXPECT_EQ(activeFlags(), c.active);
+    // The series stage stays on display with its actions enabled.
+    EXPECT_TRUE(shell.parts.saveResultImageAct->isEnabled());
+  }
+}
+
+TEST_F(ProcessingControllerTest, GeometryButtonsTransformAndRotationsAreRefusedInFilterMode) {
+  openSeries(1, 48, 32);
+  controller->rotateLeft();
+  EXPECT_EQ(shell.series->width(), 32);
+  EXPECT_EQ(shell.series->height(), 48);
+  controller->mirror();
+  EXPECT_EQ(shell.counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
+  EXPECT_EQ(shell.counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
+  shell.bFilter = true;
+  controller->rotateRight();
+  controller->flip();
+  // The rotation is refused with the image-size box; mirroring keeps the size and runs.
+  EXPECT_EQ(shell.refusals, std::vector<int>{0});
+  EXPECT_EQ(shell.series->width(), 32);
+  EXPECT_EQ(shell.counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
+  EXPECT_EQ(shell.counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
+  // "Neues Projekt" is refused too, and the series stays.
+  EXPECT_FALSE(controller->newProjectFromAction());
+  EXPECT_EQ(shell.refusals, (std::vector<int>{0, 1}));
+  EXPECT_NE(shell.series, nullptr);
+}
+
+TEST_F(ProcessingControllerTest, CropBoundsAreWidenedToTheMinimum) {
+  SCropData crop;
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  // Without a series: the minimum rectangle and -2.
+  EXPECT_EQ(controller->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), -2);
+  EXPECT_EQ(x1 - x0, 32);
+  EXPECT_EQ(y1 - y0, 32);
+  openSeries(1, 100, 80);
+  EXPECT_EQ(controller->cropRectFromCropData(nullptr, &x0, &x1, &y0, &y1), -2);
+  const struct {
+    const char* name;
+    float left, right, top, bottom;
+    int result, x0, x1, y0, y1;
+  } cases[] = {
+      {"the whole image", 0.0f, 1.0f, 0.0f, 1.0f, 0, 0, 100, 0, 80},
+      // A pixel on each side per step: 5 pixels become 33.
+      {"a narrow strip widened on both sides", 0.5f, 0.55f, 0.0f, 1.0f, -9, 36, 69, 0, 80},
+      {"a strip at the border widened inwards", 0.98f, 1.0f, 0.0f, 1.0f, -9, 68, 100, 0, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    crop.fLeft = c.left;
+    crop.fRight = c.right;
+    crop.fTop = c.top;
+    crop.fBottom = c.bottom;
+    EXPECT_EQ(controller->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result);
+    EXPECT_EQ(x0, c.x0);
+    EXPECT_EQ(x1, c.x1);
+    EXPECT_EQ(y0, c.y0);
+    EXPECT_EQ(y1, c.y1);
+  }
+}
+
+TEST_F(ProcessingControllerTest, AnExposureShownTwiceReturnsToTheResult) {
+  openSeries(2);
+  CExposure* e = shell.series->exposure(1);
+  ASSERT_NE(e, nullptr);
+  controller->displayExposure(e, true);
+  EXPECT_EQ(controller->selectedExposure(), e);
+  EXPECT_TRUE(controller->selectedExposureColour());
+  controller->displayExposure(e, false);
+  EXPECT_EQ(controller->selectedExposure(), e);
+  EXPECT_FALSE(controller->selectedExposureColour());
+  controller->displayExposure(e, false);
+  EXPECT_EQ(controller->selectedExposure(), nullptr);
+}
+
+TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
+  IPresetsDock* presets = shell.parts.m_pPresetsDockWidget;
+  presets->startPreviewTimer(1000);
+  {
+    CProcessingController::CNestingGuard outer(*controller);
+    EXPECT_FALSE(presets->isPreviewTimerActive());
+    {
+      CProcessingController::CNestingGuard inner(*controller);
+      EXPECT_EQ(controller->nestingDepth(), 2u);
+    }
+    EXPECT_FALSE(presets->isPreviewTimerActive());
+  }
+  EXPECT_EQ(controller->nestingDepth(), 0u);
+  EXPECT_TRUE(presets->isPreviewTimerActive());
+}
+
+TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
+  openSeries(2);
+  shell.parts.saveProjectAct->setEnabled(true);
+  MP_UI_SetSaveProjectQuery(1);
+  shell.bKeepWork = true;
+  EXPECT_FALSE(controller->resetProject());
+  EXPECT_EQ(shell.iWorkAsked, 1);
+  EXPECT_NE(shell.series, nullptr);
+  EXPECT_EQ(shell.iProjectForgotten, 0);
+
+  shell.bKeepWork = false;
+  EXPECT_TRUE(controller->resetProject());
+  EXPECT_EQ(shell.series, nullptr);
+  EXPECT_EQ(controller->currentChain(), nullptr);
+  EXPECT_EQ(controller->selectedExposure(), nullptr);
+  EXPECT_EQ(shell.iHandOverForgotten, 1);
+  EXPECT_EQ(shell.iProjectForgotten, 1);
+  EXPECT_EQ(shell.iLayoutReset, 1);
+  for (QAction* a : {shell.parts.saveProjectAct, shell.parts.saveProjectAsAct, shell.parts.setUndoAct,
+                     shell.parts.infoAct, shell.parts.saveResultImageAct})
+    EXPECT_FALSE(a->isEnabled());
+  EXPECT_EQ(shell.parts.m_pInfoDockWidgetStart->m_strInfoText, shell.strStartPage);
+  // Without a series the reset asks nothing.
+  EXPECT_TRUE(controller->resetProject());
+  EXPECT_EQ(shell.iWorkAsked, 2);
+}
+
+}  // namespace
