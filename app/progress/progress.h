@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "core/tsan_annotations.h"
+
 // The program's 32-bit float of signal signatures.
 using f32 = float;
 
@@ -24,6 +26,9 @@ struct SMessage {
   QString strText;
   int iLevel = kProgressLevelNormal;
   float fValue = 0.0f;
+  // Last: a worker's queued message reaches the window as a copy Qt makes
+  // and passes through its event queue, out of ThreadSanitizer's sight.
+  STsanCopyHandOver tsanHandOver;
 };
 Q_DECLARE_METATYPE(SMessage)
 

@@ -22,3 +22,18 @@ inline void MP_TsanAcquire(const void* addr) { __tsan_acquire(const_cast<void*>(
 inline void MP_TsanRelease(const void*) {}
 inline void MP_TsanAcquire(const void*) {}
 #endif
+
+// The last member of a value that a queued signal hands to another thread.
+// Qt copies the signal's arguments inside the emit, after anything the
+// sender could release beforehand; this member's copy runs after the other
+// members' and releases its own address, so the receiver acquires the
+// received copy's member (MP_TsanAcquire(&value.tsanHandOver)) before it
+// reads the copy. Empty outside ThreadSanitizer builds.
+struct STsanCopyHandOver {
+  STsanCopyHandOver() = default;
+  STsanCopyHandOver(const STsanCopyHandOver&) { MP_TsanRelease(this); }
+  STsanCopyHandOver& operator=(const STsanCopyHandOver&) {
+    MP_TsanRelease(this);
+    return *this;
+  }
+};

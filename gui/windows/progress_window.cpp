@@ -15,6 +15,7 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "instance/hdr_application.h"
 #include "kit/gui_services.h"
 #include "kit/pushbutton.h"
@@ -256,6 +257,7 @@ void HDRProgressWindow::updateWindowTitle(const QString& text) {
 }
 
 void HDRProgressWindow::receiveMessage(const SMessage& message, f32 overallProgress) {
+  MP_TsanAcquire(&message.tsanHandOver);  // a worker's message, copied in its thread
   if (!message.strText.isEmpty()) {
     QColor colour(128, 255, 128, 255);
     if (message.iLevel == kProgressLevelWarning) colour = QColor(255, 255, 128, 255);

@@ -13,6 +13,7 @@
 
 #include "core/buffers.h"
 #include "core/progress.h"
+#include "core/tsan_annotations.h"
 #include "progress/progress_scope.h"
 #include "services/app_services.h"
 
@@ -25,6 +26,7 @@ class CFakeWindow : public QObject, public IProgressWindow {
     connect(scope, &HDRProgressThread::showWindow, this, [this] { ++shown; }, Qt::QueuedConnection);
     connect(scope, &HDRProgressThread::sendMessage, this,
             [this](const SMessage& m, f32 f) {
+              MP_TsanAcquire(&m.tsanHandOver);  // the worker's copy
               messages.push_back(m);
               fractions.push_back(f);
               if (unsigned(m.iLevel) > level) level = unsigned(m.iLevel);
