@@ -33,20 +33,13 @@
 #include "content/texture_from_image.h"
 #include "content/user_textures.h"
 
-class QAction;
 class QPrinter;
 struct SCropData;
 struct SHandOver;
 class QUrl;
-class QMenu;
-class QShortcut;
-class QToolBar;
 class FileDownloader;
 class CPostProcessing;
 class HDRPresetGroupBox;
-class HDRExposureDockWidget;
-class HDRHistogramDockWidget;
-class HDRInfoDockWidget;
 class CExposure;
 class IExposure;
 class ISeriesLink;
@@ -56,20 +49,6 @@ enum class EAnalysisAction;
 class CMainWindowChildren;
 class CExportController;
 class COpenController;
-class IHDROperatorDock;
-class IExifDock;
-class IPresetsDock;
-class IPostProcessingDockWidget;
-class ICompareDock;
-class ITimelineDock;
-class IChildWindow;
-class IOptionsWindow;
-class IRawDevelopmentWindow;
-class IBatchWindow;
-class ICropWindow;
-class IGeometryPainter;
-class IRawModule;
-class ISRCompareWindow;
 class IWelcomeWindow;
 class IUsageStatistic;
 class IProgressLink;
@@ -87,10 +66,6 @@ class IDownloads;
 class ISuperResolutionOptions;
 struct SAppServices;
 struct SRuntimeSettings;
-namespace GUI {
-class CComboBox;
-class CPushButton;
-}
 
 // Every line the window writes to the log goes here: to the GUI services'
 // log sink, standard output without one.

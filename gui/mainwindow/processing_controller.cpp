@@ -927,18 +927,22 @@ void CProcessingController::activateExposure(CExposure* exposure, bool active) {
   if (exposure && series()) {
     series()->StoreCalculationState();
     exposure->Active = active;
-    if (runtime().m_bRealTimeMode) {
-      bool ok = false;
-      {
-        CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
-        ok = series()->CalculateHDR(false, true);
-      }
-      if (ok) updateExposureDisplay(false, true, false);
-    } else {
-      parts().m_pImagePreview->finishChange(true);
-    }
+    recalculateAfterExposureChange(false, true, false);
   }
   updateDockWidgets(1);
+}
+
+void CProcessingController::recalculateAfterExposureChange(bool showSelected, bool updatePreview, bool dockFlag) {
+  if (runtime().m_bRealTimeMode) {
+    bool ok = false;
+    {
+      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      ok = series()->CalculateHDR(false, true);
+    }
+    if (ok) updateExposureDisplay(showSelected, updatePreview, dockFlag);
+  } else {
+    parts().m_pImagePreview->finishChange(true);
+  }
 }
 
 void CProcessingController::syntheticExposure(CExposure* exposure) {
@@ -989,18 +993,7 @@ void CProcessingController::globalWeightChanged(CExposure* exposure, float weigh
     if (exposure->GlobalWeight != -1.0f) parts().m_pExposureSeriesDock->ResetPresetToIndex(0);
     series()->StoreCalculationState();
     exposure->GlobalWeight = weight;
-    if (series()->HasCalculationStateChanged(false)) {
-      if (runtime().m_bRealTimeMode) {
-        bool ok = false;
-        {
-          CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
-          ok = series()->CalculateHDR(false, true);
-        }
-        if (ok) updateExposureDisplay(true, true, true);
-      } else {
-        parts().m_pImagePreview->finishChange(true);
-      }
-    }
+    if (series()->HasCalculationStateChanged(false)) recalculateAfterExposureChange(true, true, true);
   }
   updateDockWidgets(1);
 }

@@ -162,6 +162,10 @@ class CProcessingController {
   int postProcessingSteps() const;
   void showPostProcessingResult(bool alternate);
   void renderShownChainAgain();
+  // After a change to the series' exposures: in real-time mode the HDR image
+  // is recalculated and shown (display flags as for updateExposureDisplay),
+  // otherwise the preview only finishes its change.
+  void recalculateAfterExposureChange(bool showSelected, bool updatePreview, bool dockFlag);
   void seriesListChanged();
   void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
                        int (CExposureSeries::*operation)());
