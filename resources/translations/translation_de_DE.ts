@@ -15075,6 +15075,30 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>wird ermittelt</source>
         <translation>wird ermittelt</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>

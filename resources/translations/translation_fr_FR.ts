@@ -15075,6 +15075,30 @@ La netteté de chaque image est listée dans %9</translation>
         <source>wird ermittelt</source>
         <translation>en cours d'estimation</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>

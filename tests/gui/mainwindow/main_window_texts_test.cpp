@@ -35,6 +35,7 @@
 #include "kit/collapsible.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
+#include "windows/progress_window.h"
 
 namespace mwtest {
 namespace {
@@ -150,6 +151,30 @@ QString Where(const QWidget& w) {
       break;
   }
   return path;
+}
+
+// The progress window's times name their units through a variable, so the
+// text walk finds a unit only when a run happens to show it: every unit, in
+// the singular and the plural, in each shipped translation.
+TEST(ProgressTimeTexts, EveryUnitIsTranslated) {
+  struct SCase {
+    const char* language;
+    const char* singular;  // 1 day 1 hour 1 minute 1 second
+    const char* plural;    // 2 of each
+  } cases[] = {
+      {"de_DE", "1 Tag 1 Stunde 1 Minute 1 Sekunde", "2 Tage 2 Stunden 2 Minuten 2 Sekunden"},
+      {"en_GB", "1 day 1 hour 1 minute 1 second", "2 days 2 hours 2 minutes 2 seconds"},
+      {"fr_FR", "1 jour 1 heure 1 minute 1 seconde", "2 jours 2 heures 2 minutes 2 secondes"},
+  };
+  for (const SCase& c : cases) {
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&shipped);
+    EXPECT_EQ(FormatProgressTimes(90061000.0f, 0.5f).strElapsed.toStdString(), c.singular) << c.language;
+    EXPECT_EQ(FormatProgressTimes(180122000.0f, 0.5f).strElapsed.toStdString(), c.plural) << c.language;
+    QCoreApplication::removeTranslator(&shipped);
+  }
 }
 
 class TranslatedTexts : public ProductionMainWindowTest, public ::testing::WithParamInterface<const char*> {};
