@@ -113,19 +113,24 @@ inline int WrapColumn(int c, int w) {
 }
 }  // namespace MP_detail
 
+// The kernel rows y1 .. y2 (step k.step) that pixel row y visits: clipped to
+// the image, or from the top edge on in a panorama.
+struct MP_KernelRows {
+  int y1, y2, step;
+};
+inline MP_KernelRows MP_KernelRowsAt(const MP_KernelWalk& k, int y) {
+  const int s = k.step < 1 ? 1 : k.step;
+  const int r = k.radius;
+  const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
+  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  return {y1, y2, s};
+}
+
 // Interior: the caller knows every kernel row of x reaches -hw..hw inside the
 // image, so the columns are walked without clipping or wrapping tests.
 template <bool Interior = false, class Visit>
 [[gnu::always_inline]] inline void MP_WalkKernel(const MP_KernelWalk& k, int x, int y, Visit&& visit) {
-  const int s = k.step < 1 ? 1 : k.step;
-  const int r = k.radius;
-  int y1 = -r;
-  if (k.panorama) {
-    if (y - r < 0) y1 = -y;
-  } else {
-    y1 = MP_detail::RaiseToGrid(-r, -y, s);
-  }
-  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  const auto [y1, y2, s] = MP_KernelRowsAt(k, y);
   for (int ky = y1; ky <= y2; ky += s) {
     const int hw = MP_ClampI(k.lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF);
     if constexpr (Interior) {

@@ -41,10 +41,8 @@ constexpr float kSimilarityEps = 0.001f;
 // lane without neighbours gets NaN. out: red, green, blue, eight each.
 __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* source,
                                                  const uint16_t* plane, int x, int y, float* out) {
-  const int s = k.step < 1 ? 1 : k.step;
-  const int r = k.radius, w = k.width;
-  const int y1 = k.panorama ? (y - r < 0 ? -y : -r) : MP_detail::RaiseToGrid(-r, -y, s);
-  const int y2 = y + r < k.height - 1 ? r : k.height - 1 - y;
+  const auto [y1, y2, s] = MP_KernelRowsAt(k, y);
+  const int w = k.width;
   const __m256i L0 =
       _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * w + x)));
   const __m256i lanes3 = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
