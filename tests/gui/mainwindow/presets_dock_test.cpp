@@ -427,6 +427,11 @@ TEST(PresetsDockChild, DISABLED_NoSystemPresets) {
 
 TEST(PresetsDockExit, WithoutSystemPresetsTheProgramEndsWithMinusOne) {
   QProcess child;
+  // The child runs the one test whatever share or order this run was given.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_SHUFFLE"})
+    env.remove(QLatin1String(name));
+  child.setProcessEnvironment(env);
   child.setProgram(QCoreApplication::applicationFilePath());
   child.setArguments({QStringLiteral("--gtest_filter=PresetsDockChild.DISABLED_NoSystemPresets"),
                       QStringLiteral("--gtest_also_run_disabled_tests")});
