@@ -16,6 +16,7 @@
 
 #include "core/progress.h"
 #include "core/taskpool.h"
+#include "core/tsan_annotations.h"
 #include "image/display.h"
 #include "image/resample.h"
 #include "kit/slider.h"
@@ -64,12 +65,13 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, CExposureSeries* ser
 void CRawModuleCalcThread::run() {
   const SRawModuleImageBuffer& s = m_Job.sSource;
   const SRawModuleImageBuffer& d = m_Job.sDestination;
-  if (!m_pSeries || !s.pData || !d.pData || s.iWidth <= 0 || s.iHeight <= 0 || s.iWidth != d.iWidth ||
-      s.iHeight != d.iHeight)
-    return;
-  const SRawModuleData::ValueBlock values = m_Job.sData.Values;
-  m_pSeries->CalcRAWAdjustOnBuffer(values, s.iWidth, s.iHeight, s.pData, const_cast<uint16_t*>(d.pData), -1, 0.0f,
-                                   1.0f, 1.0f);
+  if (m_pSeries && s.pData && d.pData && s.iWidth > 0 && s.iHeight > 0 && s.iWidth == d.iWidth &&
+      s.iHeight == d.iHeight) {
+    const SRawModuleData::ValueBlock values = m_Job.sData.Values;
+    m_pSeries->CalcRAWAdjustOnBuffer(values, s.iWidth, s.iHeight, s.pData, const_cast<uint16_t*>(d.pData), -1,
+                                     0.0f, 1.0f, 1.0f);
+  }
+  MP_TsanRelease(this);  // the picture and this thread, for the GUI thread after the wait
 }
 
 // --- The label base ----------------------------------------------------------------
@@ -93,6 +95,7 @@ void CRawModuleLabel::StopCalculation() {
   // the thread is waited for.
   MP_UI_SetCancelRequest(1);
   g_pRawModuleCalcThread->wait();
+  MP_TsanAcquire(g_pRawModuleCalcThread);
   MP_UI_SetCancelRequest(0);
   delete g_pRawModuleCalcThread;
   g_pRawModuleCalcThread = nullptr;
@@ -165,6 +168,7 @@ void CRawModuleLabel::OnCalcFinished() {
   if (!m_bCalculating) return;  // already stopped and cleaned up
   if (g_pRawModuleCalcThread && g_pRawModuleCalcThread->parent() == this) {
     g_pRawModuleCalcThread->wait();
+    MP_TsanAcquire(g_pRawModuleCalcThread);
     delete g_pRawModuleCalcThread;
     g_pRawModuleCalcThread = nullptr;
   }
