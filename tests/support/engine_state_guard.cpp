@@ -154,6 +154,7 @@ struct CEngineStateGuard::SSnapshot {
   MP_StencilMatchSettings stencil{};
   std::vector<MP_RegisteredOperator> registry;
   std::array<bool, MP_AI_SLOTS> models{};
+  std::vector<const void*> textures;
 };
 
 CEngineStateGuard::CEngineStateGuard() : m_pSnapshot(std::make_unique<SSnapshot>()) {
@@ -170,6 +171,8 @@ CEngineStateGuard::CEngineStateGuard() : m_pSnapshot(std::make_unique<SSnapshot>
   s.stencil = MP_StencilMatch;
   s.registry = Registered();
   for (int k = 0; k < MP_AI_SLOTS; ++k) s.models[size_t(k)] = MP_UI_IsAIBufferLoaded(k) != 0;
+  s.textures.resize(MP_TEXTURE_SLOTS);
+  for (int k = 0; k < MP_TEXTURE_SLOTS; ++k) s.textures[size_t(k)] = MP_UI_GetTexturePixels(k);
 }
 
 CEngineStateGuard::~CEngineStateGuard() { restore(); }
@@ -200,6 +203,10 @@ void CEngineStateGuard::restore() const {
   // A model a test loaded goes again (one it released cannot come back).
   for (int k = 0; k < MP_AI_SLOTS; ++k)
     if (!s.models[size_t(k)] && MP_UI_IsAIBufferLoaded(k)) MP_UI_ReleaseAIBuffer(k);
+  // So does a texture it installed: a later engine start in the same process
+  // clears the table without freeing, which would lose it.
+  for (int k = 0; k < MP_TEXTURE_SLOTS; ++k)
+    if (const void* now = MP_UI_GetTexturePixels(k); now && now != s.textures[size_t(k)]) MP_UI_ReleaseTexture(k);
 }
 
 void EngineStateListener::OnTestSuiteStart(const ::testing::TestSuite&) {
