@@ -154,7 +154,7 @@ struct CEngineStateGuard::SSnapshot {
   MP_StencilMatchSettings stencil{};
   std::vector<MP_RegisteredOperator> registry;
   std::array<bool, MP_AI_SLOTS> models{};
-  std::vector<const void*> textures;
+  std::array<const void*, MP_TEXTURE_SLOTS> textures{};
 };
 
 CEngineStateGuard::CEngineStateGuard() : m_pSnapshot(std::make_unique<SSnapshot>()) {
@@ -171,7 +171,6 @@ CEngineStateGuard::CEngineStateGuard() : m_pSnapshot(std::make_unique<SSnapshot>
   s.stencil = MP_StencilMatch;
   s.registry = Registered();
   for (int k = 0; k < MP_AI_SLOTS; ++k) s.models[size_t(k)] = MP_UI_IsAIBufferLoaded(k) != 0;
-  s.textures.resize(MP_TEXTURE_SLOTS);
   for (int k = 0; k < MP_TEXTURE_SLOTS; ++k) s.textures[size_t(k)] = MP_UI_GetTexturePixels(k);
 }
 
