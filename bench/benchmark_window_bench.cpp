@@ -25,8 +25,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_support.h"

@@ -2,6 +2,7 @@
 // models, the add-on table with its menu, and the user textures.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>

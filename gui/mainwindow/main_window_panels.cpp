@@ -4,6 +4,8 @@
 // the dock's values before a render leaves the GUI thread, and the link from
 // the preview's zoom to the super-resolution panel.
 
+#include <QCheckBox>
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "windows/preset_browser.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QPushButton>
