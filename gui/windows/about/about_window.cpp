@@ -1,4 +1,4 @@
-#include "windows/about_window.h"
+#include "windows/about/about_window.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

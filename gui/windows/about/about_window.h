@@ -3,7 +3,7 @@
 // the components, from the translation files where they hold them, else the
 // program's own list of the components it uses.
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QPushButton;
 class QTextBrowser;

@@ -1,4 +1,4 @@
-#include "mainwindow/ai_masks.h"
+#include "windows/aimasks/ai_masks.h"
 
 #include <QCoreApplication>
 #include <QDir>

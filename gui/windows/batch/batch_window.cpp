@@ -1,4 +1,4 @@
-#include "mainwindow/batch_window.h"
+#include "windows/batch/batch_window.h"
 
 #include <FreeImage.h>
 
@@ -37,14 +37,14 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "postprocessing/post_processing.h"
 #include "progress/progress.h"
 #include "progress/progress_scope.h"
 #include "runtime/runtime_settings.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "batch/batch_preview_decode.h"
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
-#include "mainwindow/children.h"
+#include "windows/batch/batch.h"
 
 class CExposure;
 class CExposureBatch;

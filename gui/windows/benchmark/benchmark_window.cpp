@@ -1,4 +1,4 @@
-#include "windows/benchmark_window.h"
+#include "windows/benchmark/benchmark_window.h"
 
 #include <QCoreApplication>
 #include <QDate>

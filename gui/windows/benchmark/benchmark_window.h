@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 struct MP_Params;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 #include <QCoreApplication>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "mainwindow/compare_dock.h"
+#include "windows/compare/compare_dock.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "windows/docks/compare_views.h"
-#include "mainwindow/children.h"
+#include "windows/compare/compare_views.h"
+#include "windows/compare/compare.h"
 
 class QButtonGroup;
 namespace GUI {

@@ -1,4 +1,4 @@
-#include "windows/docks/compare_views.h"
+#include "windows/compare/compare_views.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/crop_window.h"
+#include "windows/crop/crop_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,7 +30,7 @@
 #include "util/desktop_utils.h"
 #include "views/framed_views.h"
 #include "windows/crop/crop_subtitle.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kit/baselabel.h"
 #include "kit/growing_buffer.h"
 #include "kit/sectionframes.h"
-#include "mainwindow/children.h"
+#include "windows/crop/crop.h"
 #include "windows/crop/crop_selection.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "mainwindow/exif_dock.h"
+#include "windows/exif/exif_dock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include "exposure/exposure.h"
 #include "kit/collapsible.h"
 #include "kit/screen.h"
-#include "windows/preset_gallery.h"
+#include "windows/presets/preset_gallery.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow/children.h"
+#include "windows/exif/exif.h"
 
 class HDRCollapsible;
 class IUrlOpener;

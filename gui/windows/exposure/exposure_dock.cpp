@@ -1,4 +1,4 @@
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,7 +20,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "mainwindow/series_link.h"
+#include "windows/common/series.h"
 #include "series/exposure_series.h"
 
 namespace {

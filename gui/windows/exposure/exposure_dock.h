@@ -5,7 +5,7 @@
 // preset, and the clickable selectable thumbnail label shared with other
 // windows.
 
-#include "mainwindow/signal_types.h"
+#include "windows/common/signal_types.h"
 #include <QGroupBox>
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/geometry_painter.h"
+#include "windows/geometry/geometry_painter.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "kit/sectionframes.h"
-#include "mainwindow/children.h"
+#include "windows/geometry/geometry.h"
 #include "windows/geometry/geometry_label.h"
 
 class HDRPositionPicker;

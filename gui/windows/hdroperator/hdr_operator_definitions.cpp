@@ -1,4 +1,4 @@
-#include "mainwindow/hdr_operator_definitions.h"
+#include "windows/hdroperator/hdr_operator_definitions.h"
 
 #include <QXmlStreamReader>
 

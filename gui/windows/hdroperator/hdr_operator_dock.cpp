@@ -1,4 +1,4 @@
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -122,7 +122,7 @@ HDRSlider* MakeSlider(QWidget* parent, const char* name, const char* low, const 
 
 }  // namespace
 
-#include "mainwindow/hdr_operator_presets.inc"
+#include "windows/hdroperator/hdr_operator_presets.inc"
 
 // --- The operator list -------------------------------------------------------------------
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "exposure/exposure_services.h"
-#include "mainwindow/children.h"
-#include "mainwindow/hdr_operator_definitions.h"
+#include "windows/hdroperator/hdroperator.h"
+#include "windows/hdroperator/hdr_operator_definitions.h"
 #include "project/project_registry.h"
 
 class HDROperatorDockWidget;

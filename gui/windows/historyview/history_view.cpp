@@ -1,4 +1,4 @@
-#include "windows/history_view.h"
+#include "windows/historyview/history_view.h"
 
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -34,7 +34,7 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "project/history_store.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class CShortcutManager;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

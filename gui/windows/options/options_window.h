@@ -16,7 +16,7 @@
 #include <mutex>
 
 #include "options/options_file.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QCheckBox;
 class QGroupBox;

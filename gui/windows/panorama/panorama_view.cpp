@@ -1,4 +1,4 @@
-#include "windows/panorama_view.h"
+#include "windows/panorama/panorama_view.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QPushButton;
 class QTimer;

@@ -1,4 +1,4 @@
-#include "windows/preset_pickers.h"
+#include "windows/presetpickers/preset_pickers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QLabel;
 class QPushButton;

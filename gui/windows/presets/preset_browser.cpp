@@ -1,4 +1,4 @@
-#include "windows/preset_browser.h"
+#include "windows/presets/preset_browser.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

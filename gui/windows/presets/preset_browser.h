@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QGridLayout;
 class QPushButton;

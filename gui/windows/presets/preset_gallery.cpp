@@ -1,4 +1,4 @@
-#include "windows/preset_gallery.h"
+#include "windows/presets/preset_gallery.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/preset_tile.h"
+#include "windows/presets/preset_tile.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "postprocessing/post_processing.h"
 
 namespace {

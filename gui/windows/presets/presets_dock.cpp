@@ -1,4 +1,4 @@
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,7 +23,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "mainwindow/children.h"
-#include "mainwindow/preset_tile.h"
+#include "windows/presets/presets.h"
+#include "windows/presets/preset_tile.h"
 #include "project/project_registry.h"
 
 class QGridLayout;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QPushButton;
 class QShowEvent;

@@ -13,7 +13,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
 

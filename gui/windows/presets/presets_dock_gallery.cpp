@@ -17,11 +17,11 @@
 #include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_gallery.h"
-#include "windows/preset_browser.h"
-#include "windows/preset_gallery.h"
+#include "windows/presets/preset_browser.h"
+#include "windows/presets/preset_gallery.h"
 #include "runtime/product_info.h"
 
 namespace {

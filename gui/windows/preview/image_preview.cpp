@@ -1,4 +1,4 @@
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "mainwindow/preview_loupe.h"
+#include "windows/preview/preview_loupe.h"
 #include "series/series_display.h"
 
 _QPreviewLabel* g_pPreviewLabel = nullptr;

@@ -1,4 +1,4 @@
-#include "mainwindow/preview_loupe.h"
+#include "windows/preview/preview_loupe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/raw_development_window.h"
+#include "windows/rawdevelopment/raw_development_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,8 +36,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "mainwindow/hdr_operator_dock.h"
-#include "mainwindow/main_window.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
@@ -895,11 +894,14 @@ void HDRRAWDevelopmentWindow::defaultClicked() {
   options();
 }
 
+IRawDevelopmentHost::~IRawDevelopmentHost() = default;
+
+void HDRRAWDevelopmentWindow::setHost(std::unique_ptr<IRawDevelopmentHost> host) { m_pHost = std::move(host); }
+
 void HDRRAWDevelopmentWindow::resetToDefaults() {
   defaultClicked();
   saveSettings(QStringLiteral("rawdev"));
-  if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+  if (m_pHost) m_pHost->syncOperatorDock();
 }
 
 void HDRRAWDevelopmentWindow::saveGroupStates() {
@@ -948,8 +950,7 @@ void HDRRAWDevelopmentWindow::done(int result) {
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_sSavedInfoText);
   IRawDevelopmentWindow::done(result);
   saveSettings(QStringLiteral("rawdev"));
-  if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+  if (m_pHost) m_pHost->syncOperatorDock();
   options();
   Q_EMIT closed();
 }
@@ -957,7 +958,7 @@ void HDRRAWDevelopmentWindow::done(int result) {
 // --- Slots of the options ------------------------------------------------------------
 
 QString HDRRAWDevelopmentWindow::selectFrame(const char* title) const {
-  if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget())) return window->selectCalibrationFrameFile(Tr(title));
+  if (m_pHost) return m_pHost->selectCalibrationFrame(Tr(title));
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eOpenFile;
   prompt.pParent = const_cast<HDRRAWDevelopmentWindow*>(this);
@@ -1046,14 +1047,12 @@ void HDRRAWDevelopmentWindow::deGhostLocalClicked() { updateDeGhostLocalEnabled(
 void HDRRAWDevelopmentWindow::confirmClicked() {
   MP_UI_SetPanoramaSeries(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
   m_bConfirmed = true;
-  if (auto* window = qobject_cast<HDRMainWindow*>(parentWidget()))
-    if (window->parts().m_pHDROperatorDock) window->parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+  if (m_pHost) m_pHost->syncOperatorDock();
   close();
 }
 
 void HDRRAWDevelopmentWindow::syncFromOperatorDock() {
-  auto* window = qobject_cast<HDRMainWindow*>(parentWidget());
-  auto* dock = window ? dynamic_cast<HDROperatorDockWidget*>(window->parts().m_pHDROperatorDock) : nullptr;
+  HDROperatorDockWidget* dock = m_pHost ? m_pHost->operatorDock() : nullptr;
   if (!dock) return;
   m_pDeGhostGroupBox->setChecked(dock->m_pDeGhostGroupBox->isChecked());
   m_pDeGhostLocalCheckBox->setChecked(dock->m_pDeGhostLocalCheckBox->isChecked());

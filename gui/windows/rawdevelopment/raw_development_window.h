@@ -10,10 +10,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "exposure/exposure_services.h"
 #include "kit/spinbox.h"
-#include "mainwindow/children.h"
+#include "windows/rawdevelopment/rawdevelopment.h"
 
 namespace GUI {
 class CComboBox;
@@ -22,6 +23,8 @@ class CLineEdit;
 class CPushButton;
 class CSpinBox;
 }  // namespace GUI
+class HDROperatorDockWidget;
+class HDRMainWindow;
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
@@ -56,6 +59,20 @@ class HDRWhiteBalanceSpinBox : public GUI::CSpinBox {
   void focusInEvent(QFocusEvent* event) override;
 };
 
+// What the window asks of the program: the HDR operator dock whose
+// de-ghosting values it shares, and the file dialog of a calibration frame.
+// Without a host the window keeps to itself and asks through the prompt.
+class IRawDevelopmentHost {
+ public:
+  virtual ~IRawDevelopmentHost();
+  // The dock whose de-ghosting values the window takes; null: none.
+  virtual HDROperatorDockWidget* operatorDock() const = 0;
+  // Lets the operator dock take the window's de-ghosting values.
+  virtual void syncOperatorDock() = 0;
+  // The calibration frame the user picked; empty when cancelled.
+  virtual QString selectCalibrationFrame(const QString& title) = 0;
+};
+
 class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   Q_OBJECT
 
@@ -68,6 +85,8 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   // The temperature range of the picker.
   static constexpr float kMinimumKelvin = 1000.0f;
   static constexpr float kMaximumKelvin = 16500.0f;
+
+  void setHost(std::unique_ptr<IRawDevelopmentHost> host);
 
   bool isShowAlwaysChecked() const override;
   bool isConfirmed() const override { return m_bConfirmed; }
@@ -215,4 +234,8 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   QString m_sSavedInfoText;
   mutable QMutex m_OptionsMutex;
   mutable SRawDevelopmentOptions m_LastOptions;
+  std::unique_ptr<IRawDevelopmentHost> m_pHost;
 };
+
+// The main window's side of the window.
+std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window);

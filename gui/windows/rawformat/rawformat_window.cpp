@@ -1,4 +1,4 @@
-#include "windows/rawformat_window.h"
+#include "windows/rawformat/rawformat_window.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 namespace GUI {
 class CComboBox;

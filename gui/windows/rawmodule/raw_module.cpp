@@ -1,4 +1,4 @@
-#include "mainwindow/raw_module.h"
+#include "windows/rawmodule/raw_module.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,7 +27,7 @@
 #include "series/exposure_series.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 CRawModule* g_pRawModule = nullptr;
 

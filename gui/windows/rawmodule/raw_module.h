@@ -13,7 +13,7 @@
 
 #include "kit/collapsible.h"
 #include "kit/sectionframes.h"
-#include "mainwindow/children.h"
+#include "windows/rawmodule/rawmodule.h"
 #include "project/project_registry.h"
 #include "windows/rawmodule/raw_controls.h"
 

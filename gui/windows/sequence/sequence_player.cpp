@@ -1,4 +1,4 @@
-#include "mainwindow/sequence_player.h"
+#include "windows/sequence/sequence_player.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

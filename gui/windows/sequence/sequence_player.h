@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kit/baselabel.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class CExposureSeries;
 class CSequencePlayer;

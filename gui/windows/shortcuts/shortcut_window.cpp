@@ -1,4 +1,4 @@
-#include "windows/shortcut_window.h"
+#include "windows/shortcuts/shortcut_window.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 #include "runtime/product_info.h"
 
 namespace {

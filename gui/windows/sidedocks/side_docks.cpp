@@ -1,4 +1,4 @@
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

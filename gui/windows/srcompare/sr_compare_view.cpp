@@ -1,4 +1,4 @@
-#include "windows/sr_compare_view.h"
+#include "windows/srcompare/sr_compare_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +12,7 @@
 #include "kit/helpers_geometry.h"
 #include "kit/painting.h"
 #include "mp_types.h"
-#include "windows/sr_compare_window.h"
+#include "windows/srcompare/sr_compare_window.h"
 
 namespace {
 

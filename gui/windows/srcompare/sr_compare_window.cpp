@@ -1,4 +1,4 @@
-#include "windows/sr_compare_window.h"
+#include "windows/srcompare/sr_compare_window.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -21,8 +21,8 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "util/desktop_utils.h"
-#include "windows/shortcut_manager.h"
-#include "windows/sr_compare_view.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/srcompare/sr_compare_view.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "kit/sectionframes.h"
 #include "views/framed_views.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QButtonGroup;
 class QLabel;

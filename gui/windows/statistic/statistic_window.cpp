@@ -1,4 +1,4 @@
-#include "windows/statistic_window.h"
+#include "windows/statistic/statistic_window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

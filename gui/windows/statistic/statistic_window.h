@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QPushButton;
 class QTextBrowser;

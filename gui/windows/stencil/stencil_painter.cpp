@@ -1,4 +1,4 @@
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -36,8 +36,8 @@
 #include "progress/progress.h"
 #include "progress/progress_scope.h"
 #include "util/desktop_utils.h"
-#include "windows/shortcut_manager.h"
-#include "windows/stencil_view.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/stencil/stencil_view.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "kit/growing_buffer.h"
 #include "kit/pixmap_request.h"
-#include "windows/child_window.h"
-#include "windows/stencil_records.h"
+#include "windows/common/child_window.h"
+#include "windows/stencil/stencil_records.h"
 
 class QHBoxLayout;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "windows/stencil_records.h"
+#include "windows/stencil/stencil_records.h"
 
 #include <QFile>
 #include <QSettings>

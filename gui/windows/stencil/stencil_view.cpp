@@ -1,4 +1,4 @@
-#include "windows/stencil_view.h"
+#include "windows/stencil/stencil_view.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -13,7 +13,7 @@
 #include "kit/painting.h"
 #include "kit/screen.h"
 #include "operators/masks/stencil_search.h"
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QRectF>
 
 #include "kit/baselabel.h"
-#include "windows/stencil_records.h"
+#include "windows/stencil/stencil_records.h"
 
 class CStencilPainter;
 

@@ -1,4 +1,4 @@
-#include "windows/style_window.h"
+#include "windows/style/style_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

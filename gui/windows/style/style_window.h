@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QCheckBox;
 class QPushButton;

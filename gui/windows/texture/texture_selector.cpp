@@ -1,4 +1,4 @@
-#include "windows/texture_selector.h"
+#include "windows/texture/texture_selector.h"
 
 #include <QAbstractSlider>
 #include <QButtonGroup>

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "kit/growing_buffer.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QAbstractSlider;
 class QButtonGroup;

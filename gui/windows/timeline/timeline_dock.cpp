@@ -1,4 +1,4 @@
-#include "mainwindow/timeline_dock.h"
+#include "windows/timeline/timeline_dock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "core/buffers.h"
+#include "kit/gui_services.h"
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "image/display.h"
 #include "kit/pixmap_request.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "project/project_file.h"
 
 namespace {

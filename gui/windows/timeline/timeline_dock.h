@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "mainwindow/children.h"
+#include "windows/timeline/timeline.h"
 
 class QGroupBox;
 class QHBoxLayout;

@@ -1,4 +1,4 @@
-#include "windows/welcome_window.h"
+#include "windows/welcome/welcome_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The welcome window: the welcome page in a read-only browser and the
 // "always show" switch, kept as "ShowAlways" in welcome.ini of the user folder.
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QCheckBox;
 class QPushButton;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/product_info.h"
-#include "windows/about_window.h"
+#include "windows/about/about_window.h"
 
 namespace {
 

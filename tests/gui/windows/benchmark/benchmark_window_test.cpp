@@ -30,7 +30,7 @@
 #include "opencl/opencl_manager.h"
 #include "operators/families.h"
 #include "services/app_services.h"
-#include "windows/benchmark_window.h"
+#include "windows/benchmark/benchmark_window.h"
 
 namespace {
 

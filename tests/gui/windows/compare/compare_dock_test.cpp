@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/pushbutton.h"
-#include "mainwindow/compare_dock.h"
+#include "windows/compare/compare_dock.h"
 
 namespace {
 

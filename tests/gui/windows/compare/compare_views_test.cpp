@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "windows/docks/compare_views.h"
+#include "windows/compare/compare_views.h"
 
 namespace {
 

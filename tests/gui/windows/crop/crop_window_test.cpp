@@ -16,9 +16,9 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/crop_window.h"
+#include "windows/crop/crop_window.h"
 #include "windows/crop/crop_subtitle.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 namespace {
 

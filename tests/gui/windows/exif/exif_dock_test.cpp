@@ -15,8 +15,8 @@
 #include "app/exposure/dng_fixture.h"
 #include "exposure/exposure.h"
 #include "kit/collapsible.h"
-#include "mainwindow/exif_dock.h"
-#include "windows/preset_gallery.h"
+#include "windows/exif/exif_dock.h"
+#include "windows/presets/preset_gallery.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/slider.h"
-#include "mainwindow/geometry_painter.h"
+#include "windows/geometry/geometry_painter.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 
 namespace {
 

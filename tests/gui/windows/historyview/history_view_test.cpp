@@ -13,7 +13,7 @@
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/gui_services.h"
-#include "windows/history_view.h"
+#include "windows/historyview/history_view.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "kit/pushbutton.h"
 #include "kit/spinbox.h"
 #include "progress/progress.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

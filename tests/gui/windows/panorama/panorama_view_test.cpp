@@ -16,7 +16,7 @@
 
 #include "core/buffers.h"
 #include "kit/pushbutton.h"
-#include "windows/panorama_view.h"
+#include "windows/panorama/panorama_view.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/pushbutton.h"
-#include "windows/preset_pickers.h"
+#include "windows/presetpickers/preset_pickers.h"
 
 template <typename Window>
 void ExpectPicksByIndex(Window& window, int presets) {

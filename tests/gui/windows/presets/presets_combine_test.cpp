@@ -12,8 +12,8 @@
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
-#include "mainwindow/presets_dock.h"
-#include "mainwindow/presets_dock_combine.h"
+#include "windows/presets/presets_dock.h"
+#include "windows/presets/presets_dock_combine.h"
 #include "postprocessing/post_processing.h"
 
 namespace {

@@ -17,8 +17,8 @@
 
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
 

@@ -14,7 +14,7 @@
 #include "kit/gui_services.h"
 #include "progress/progress_scope.h"
 #include "services/app_services.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/raw_development_window.h"
+#include "windows/rawdevelopment/raw_development_window.h"
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
 #include "views/option_previews.h"

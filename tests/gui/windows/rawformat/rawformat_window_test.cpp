@@ -12,7 +12,7 @@
 #include <libraw/libraw.h>
 
 #include "kit/combobox.h"
-#include "windows/rawformat_window.h"
+#include "windows/rawformat/rawformat_window.h"
 
 // Takes the URLs the desktop services would hand to the system.
 class CUrlRecorder : public QObject {

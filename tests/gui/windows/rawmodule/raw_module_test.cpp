@@ -19,11 +19,12 @@
 #include <optional>
 
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/combobox.h"
-#include "mainwindow/raw_module.h"
+#include "windows/rawmodule/raw_module.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"
 #include "windows/rawmodule/raw_controls.h"

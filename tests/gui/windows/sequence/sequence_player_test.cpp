@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/pushbutton.h"
-#include "mainwindow/sequence_player.h"
+#include "windows/sequence/sequence_player.h"
 #include "postprocessing/post_processing.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"

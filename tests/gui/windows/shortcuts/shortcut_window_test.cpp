@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "windows/shortcut_manager.h"
-#include "windows/shortcut_window.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/shortcuts/shortcut_window.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "kit/prompt.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
-#include "windows/shortcut_manager.h"
-#include "windows/sr_compare_view.h"
-#include "windows/sr_compare_window.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/srcompare/sr_compare_view.h"
+#include "windows/srcompare/sr_compare_window.h"
 
 namespace {
 

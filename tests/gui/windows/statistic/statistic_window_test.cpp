@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "windows/statistic_window.h"
+#include "windows/statistic/statistic_window.h"
 
 TEST(StatisticWindow, RebuildsThePageAtEveryShow) {
   int builds = 0;

@@ -22,9 +22,9 @@
 #include "kit/pushbutton.h"
 #include "kit/slider.h"
 #include "postprocessing/pp_stencil_project.h"
-#include "windows/shortcut_manager.h"
-#include "windows/stencil_painter.h"
-#include "windows/stencil_view.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/stencil/stencil_painter.h"
+#include "windows/stencil/stencil_view.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "windows/style_window.h"
-#include "windows/texture_selector.h"
+#include "windows/style/style_window.h"
+#include "windows/texture/texture_selector.h"
 
 TEST(StyleSelectWindow, DiscardKeepsTheValuesConfirmTakesTheFieldColour) {
   HDRStyleSelectWindow w(nullptr);

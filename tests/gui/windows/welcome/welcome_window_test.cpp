@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "windows/welcome_window.h"
+#include "windows/welcome/welcome_window.h"
 
 TEST(WelcomeWindow, SwitchIsTickedUntilTheUserChangesItAndResetTicksIt) {
   QTemporaryDir dir;
