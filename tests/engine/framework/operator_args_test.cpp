@@ -33,17 +33,6 @@ std::vector<std::string> RegisteredNames() {
   return names;
 }
 
-// The operators whose driver prepares its areas from another row than the
-// geometry-row table names; the table follows the driver.
-const std::set<std::string> kAreasRowOfTheDriver = {
-    "MP_calcPixelSoftAstroDetail",    // the driver's areas are row 3, the name table says 4
-    "MP_calcPixelStructureStone",     // row 7, the name table says 6
-    "MP_calcPixelBokehBlur",          // row 7, the name table says 6
-    "MP_calcPixelBokehLight",         // row 7, the name table says 6
-    "MP_calcPixelSubSharpen",         // row 2; the name table has no entry
-    "MP_calcPixelSubDeNoiseAverage",  // row 2; the name table has no entry
-};
-
 }  // namespace
 
 TEST(OperatorArgs, EveryRegisteredOperatorHasATable) {
@@ -83,9 +72,7 @@ TEST(OperatorArgs, TablesDescribeTheBlockTheDriverReads) {
       }
     }
     if (areasRow < 0) continue;
-    if (!kAreasRowOfTheDriver.count(name)) {
-      EXPECT_EQ(areasRow, MP_GetGeometryParameterIndex(name.c_str())) << name;
-    }
+    EXPECT_EQ(areasRow, MP_GetGeometryParameterIndex(name.c_str())) << name;
     // The layer combo, where there is one, sits directly before the areas.
     for (const MP_Arg& a : table) {
       if (a.name == "Ebenenmodus" || a.name == "Deckkraft") {
