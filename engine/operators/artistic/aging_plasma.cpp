@@ -15,6 +15,7 @@
 #include "operators/grain/grain.h"
 #include "operators/tools/basic_tools.h"
 #include "operators/families.h"
+#include "operators/artistic/aging_plasma_args.h"
 
 namespace {
 
@@ -118,5 +119,7 @@ int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterAgingSinePlasma() {
   MP_RegisterOperator("MP_calcPixelAging", &MP_calcPixelAging);
+  MP_RegisterOperatorArgs("MP_calcPixelAging", MP_AgingArgs);
   MP_RegisterOperator("MP_calcPixelSinePlasma", &MP_calcPixelSinePlasma);
+  MP_RegisterOperatorArgs("MP_calcPixelSinePlasma", MP_SinePlasmaArgs);
 }

@@ -17,6 +17,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/border_bw_solarize_args.h"
 
 namespace {
 
@@ -225,6 +226,9 @@ int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterBorderBlackWhiteSolarize() {
   MP_RegisterOperator("MP_calcPixelBorder", &MP_calcPixelBorder);
+  MP_RegisterOperatorArgs("MP_calcPixelBorder", MP_BorderArgs);
   MP_RegisterOperator("MP_calcPixelBlackWhite", &MP_calcPixelBlackWhite);
+  MP_RegisterOperatorArgs("MP_calcPixelBlackWhite", MP_BlackWhiteArgs);
   MP_RegisterOperator("MP_calcPixelColorSolarize", &MP_calcPixelColorSolarize);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSolarize", MP_ColorSolarizeArgs);
 }

@@ -22,6 +22,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/rotate.h"
 #include "operators/families.h"
+#include "operators/artistic/c64_kaleidoskop_pointilize_args.h"
 
 namespace {
 
@@ -219,6 +220,9 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterC64KaleidoskopPointilize() {
   MP_RegisterOperator("MP_calcPixelC64", &MP_calcPixelC64);
+  MP_RegisterOperatorArgs("MP_calcPixelC64", MP_C64Args);
   MP_RegisterOperator("MP_calcPixelKaleidoskop", &MP_calcPixelKaleidoskop);
+  MP_RegisterOperatorArgs("MP_calcPixelKaleidoskop", MP_KaleidoskopArgs);
   MP_RegisterOperator("MP_calcPixelPointilize", &MP_calcPixelPointilize);
+  MP_RegisterOperatorArgs("MP_calcPixelPointilize", MP_PointilizeArgs);
 }

@@ -11,6 +11,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/posterize_wax_args.h"
 
 namespace {
 
@@ -151,5 +152,7 @@ int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterPosterizeWaxPaint() {
   MP_RegisterOperator("MP_calcPixelPosterize", &MP_calcPixelPosterize);
+  MP_RegisterOperatorArgs("MP_calcPixelPosterize", MP_PosterizeArgs);
   MP_RegisterOperator("MP_calcPixelWaxPaint", &MP_calcPixelWaxPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelWaxPaint", MP_WaxPaintArgs);
 }

@@ -10,6 +10,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/underwater_mandelbrot_args.h"
 
 namespace {
 
@@ -186,5 +187,7 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterUnderWaterMandelbrot() {
   MP_RegisterOperator("MP_calcPixelUnderWater", &MP_calcPixelUnderWater);
+  MP_RegisterOperatorArgs("MP_calcPixelUnderWater", MP_UnderWaterArgs);
   MP_RegisterOperator("MP_calcPixelMandelbrot", &MP_calcPixelMandelbrot);
+  MP_RegisterOperatorArgs("MP_calcPixelMandelbrot", MP_MandelbrotArgs);
 }

@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/warp_plastics_args.h"
 
 namespace {
 
@@ -159,5 +160,7 @@ int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterWarpPlastics() {
   MP_RegisterOperator("MP_calcPixelWarp", &MP_calcPixelWarp);
+  MP_RegisterOperatorArgs("MP_calcPixelWarp", MP_WarpArgs);
   MP_RegisterOperator("MP_calcPixelPlastics", &MP_calcPixelPlastics);
+  MP_RegisterOperatorArgs("MP_calcPixelPlastics", MP_PlasticsArgs);
 }

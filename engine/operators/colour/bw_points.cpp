@@ -21,6 +21,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/bw_points_args.h"
 
 namespace {
 
@@ -172,7 +173,11 @@ int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterBlackWhitePoints() {
   MP_RegisterOperator("MP_calcPixelbwpoint", &MP_calcPixelbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelbwpoint", {});
   MP_RegisterOperator("MP_calcPixelmanualbwpoint", &MP_calcPixelmanualbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelmanualbwpoint", MP_ManualbwpointArgs);
   MP_RegisterOperator("MP_calcPixelautomaticbwpoint", &MP_calcPixelautomaticbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelautomaticbwpoint", MP_AutomaticbwpointArgs);
   MP_RegisterOperator("MP_calcPixelManualRGBpoint", &MP_calcPixelManualRGBpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelManualRGBpoint", MP_ManualRGBpointArgs);
 }

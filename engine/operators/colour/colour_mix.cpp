@@ -11,6 +11,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/colour_mix_args.h"
 
 float MP_PowerTableR[65536];
 float MP_PowerTableG[65536];
@@ -325,10 +326,17 @@ int MP_calcPixelRedEyes(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterColorMix() {
   MP_RegisterOperator("MP_calcPixelGreyscale", &MP_calcPixelGreyscale);
+  MP_RegisterOperatorArgs("MP_calcPixelGreyscale", MP_GreyscaleArgs);
   MP_RegisterOperator("MP_calcPixelColorFilter", &MP_calcPixelColorFilter);
+  MP_RegisterOperatorArgs("MP_calcPixelColorFilter", MP_ColorFilterArgs);
   MP_RegisterOperator("MP_calcPixelOriginalBlend", &MP_calcPixelOriginalBlend);
+  MP_RegisterOperatorArgs("MP_calcPixelOriginalBlend", MP_OriginalBlendArgs);
   MP_RegisterOperator("MP_calcPixelColorMix", &MP_calcPixelColorMix);
+  MP_RegisterOperatorArgs("MP_calcPixelColorMix", MP_ColorMixArgs);
   MP_RegisterOperator("MP_calcPixelColorTemperature", &MP_calcPixelColorTemperature);
+  MP_RegisterOperatorArgs("MP_calcPixelColorTemperature", MP_ColorTemperatureArgs);
   MP_RegisterOperator("MP_calcPixelColorTint", &MP_calcPixelColorTint);
+  MP_RegisterOperatorArgs("MP_calcPixelColorTint", MP_ColorTintArgs);
   MP_RegisterOperator("MP_calcPixelRedEyes", &MP_calcPixelRedEyes);
+  MP_RegisterOperatorArgs("MP_calcPixelRedEyes", MP_RedEyesArgs);
 }

@@ -10,6 +10,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/colour_space_conversion_args.h"
 
 namespace {
 
@@ -60,4 +61,5 @@ int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint1
 
 void MP_RegisterColorSpaceConversion() {
   MP_RegisterOperator("MP_calcPixelColorSpaceConversion", &MP_calcPixelColorSpaceConversion);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSpaceConversion", MP_ColorSpaceConversionArgs);
 }

@@ -31,6 +31,7 @@
 #include "operators/tonal/tonal.h"
 #include "framework/hue_model.h"
 #include "operators/families.h"
+#include "operators/colour/composite_corrections_args.h"
 
 namespace {
 
@@ -524,11 +525,19 @@ int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterCompositeCorrections() {
   MP_RegisterOperator("MP_calcPixelBWcorrection", &MP_calcPixelBWcorrection);
+  MP_RegisterOperatorArgs("MP_calcPixelBWcorrection", MP_BWcorrectionArgs);
   MP_RegisterOperator("MP_calcPixelToneCalibrate", &MP_calcPixelToneCalibrate);
+  MP_RegisterOperatorArgs("MP_calcPixelToneCalibrate", MP_ToneCalibrateArgs);
   MP_RegisterOperator("MP_calcPixelAutoRGBTransform", &MP_calcPixelAutoRGBTransform);
+  MP_RegisterOperatorArgs("MP_calcPixelAutoRGBTransform", MP_AutoRGBTransformArgs);
   MP_RegisterOperator("MP_calcPixelPolfilter", &MP_calcPixelPolfilter);
+  MP_RegisterOperatorArgs("MP_calcPixelPolfilter", MP_PolfilterArgs);
   MP_RegisterOperator("MP_calcPixelPastell", &MP_calcPixelPastell);
+  MP_RegisterOperatorArgs("MP_calcPixelPastell", MP_PastellArgs);
   MP_RegisterOperator("MP_calcPixelReduceFog", &MP_calcPixelReduceFog);
+  MP_RegisterOperatorArgs("MP_calcPixelReduceFog", MP_ReduceFogArgs);
   MP_RegisterOperator("MP_calcPixelFlattenLuminance", &MP_calcPixelFlattenLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelFlattenLuminance", MP_FlattenLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelVelvetGaussSmooth", &MP_calcPixelVelvetGaussSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelVelvetGaussSmooth", MP_VelvetGaussSmoothArgs);
 }

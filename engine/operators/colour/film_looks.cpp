@@ -13,6 +13,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/film_looks_args.h"
 
 namespace {
 
@@ -244,8 +245,13 @@ int MP_calcPixelBalanceRGBShadowLight(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterFilmLooks() {
   MP_RegisterOperator("MP_calcPixelBleachBypass", &MP_calcPixelBleachBypass);
+  MP_RegisterOperatorArgs("MP_calcPixelBleachBypass", MP_BleachBypassArgs);
   MP_RegisterOperator("MP_calcPixelSinCity", &MP_calcPixelSinCity);
+  MP_RegisterOperatorArgs("MP_calcPixelSinCity", MP_SinCityArgs);
   MP_RegisterOperator("MP_calcPixelInvSinCity", &MP_calcPixelInvSinCity);
+  MP_RegisterOperatorArgs("MP_calcPixelInvSinCity", MP_InvSinCityArgs);
   MP_RegisterOperator("MP_calcPixelBalanceShadowLight", &MP_calcPixelBalanceShadowLight);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceShadowLight", MP_BalanceShadowLightArgs);
   MP_RegisterOperator("MP_calcPixelBalanceRGBShadowLight", &MP_calcPixelBalanceRGBShadowLight);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceRGBShadowLight", MP_BalanceRGBShadowLightArgs);
 }

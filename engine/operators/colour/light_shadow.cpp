@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/light_shadow_args.h"
 
 namespace {
 
@@ -367,9 +368,15 @@ int MP_calcPixelLogColorGradation(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterLightShadow() {
   MP_RegisterOperator("MP_calcPixelLightShadow", &MP_calcPixelLightShadow);
+  MP_RegisterOperatorArgs("MP_calcPixelLightShadow", MP_LightShadowArgs);
   MP_RegisterOperator("MP_calcPixelColorLightShadow", &MP_calcPixelColorLightShadow);
+  MP_RegisterOperatorArgs("MP_calcPixelColorLightShadow", MP_ColorLightShadowArgs);
   MP_RegisterOperator("MP_calcPixelExposureValue", &MP_calcPixelExposureValue);
+  MP_RegisterOperatorArgs("MP_calcPixelExposureValue", MP_ExposureValueArgs);
   MP_RegisterOperator("MP_calcPixelAdjustLuminance", &MP_calcPixelAdjustLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelAdjustLuminance", MP_AdjustLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelColorGradation", &MP_calcPixelColorGradation);
+  MP_RegisterOperatorArgs("MP_calcPixelColorGradation", MP_ColorGradationArgs);
   MP_RegisterOperator("MP_calcPixelLogColorGradation", &MP_calcPixelLogColorGradation);
+  MP_RegisterOperatorArgs("MP_calcPixelLogColorGradation", MP_LogColorGradationArgs);
 }

@@ -23,6 +23,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/local_white_balance_args.h"
 
 namespace {
 
@@ -85,4 +86,5 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterLocalWhiteBalance() {
   MP_RegisterOperator("MP_calcPixelLocalWhitebalance", &MP_calcPixelLocalWhitebalance);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalWhitebalance", MP_LocalWhitebalanceArgs);
 }

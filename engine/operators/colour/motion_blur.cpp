@@ -17,6 +17,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/motion_blur_args.h"
 
 namespace {
 
@@ -320,9 +321,15 @@ int MP_calcPixelChromaticZoom(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterMotionBlur() {
   MP_RegisterOperator("MP_calcPixelChromaticZoom", &MP_calcPixelChromaticZoom);
+  MP_RegisterOperatorArgs("MP_calcPixelChromaticZoom", MP_ChromaticZoomArgs);
   MP_RegisterOperator("MP_calcPixelDirBlur", &MP_calcPixelDirBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelDirBlur", MP_DirBlurArgs);
   MP_RegisterOperator("MP_calcPixelHorBlur", &MP_calcPixelHorBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelHorBlur", MP_HorBlurArgs);
   MP_RegisterOperator("MP_calcPixelVerBlur", &MP_calcPixelVerBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelVerBlur", MP_VerBlurArgs);
   MP_RegisterOperator("MP_calcPixelDirSharpen", &MP_calcPixelDirSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelDirSharpen", MP_DirSharpenArgs);
   MP_RegisterOperator("MP_calcPixelRadialBlur", &MP_calcPixelRadialBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelRadialBlur", MP_RadialBlurArgs);
 }

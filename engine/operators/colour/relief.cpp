@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/relief_args.h"
 
 namespace {
 
@@ -295,6 +296,9 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterRelief() {
   MP_RegisterOperator("MP_calcPixelLightTuner", &MP_calcPixelLightTuner);
+  MP_RegisterOperatorArgs("MP_calcPixelLightTuner", MP_LightTunerArgs);
   MP_RegisterOperator("MP_calcPixelAddReflector", &MP_calcPixelAddReflector);
+  MP_RegisterOperatorArgs("MP_calcPixelAddReflector", MP_AddReflectorArgs);
   MP_RegisterOperator("MP_calcPixelSoftRelief", &MP_calcPixelSoftRelief);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftRelief", MP_SoftReliefArgs);
 }

@@ -15,6 +15,7 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/colour/synthetic_exposure_args.h"
 
 namespace {
 
@@ -116,5 +117,7 @@ int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterSyntheticExposure() {
   MP_RegisterOperator("MP_calcPixelSyntheticExposePicture", &MP_calcPixelSyntheticExposePicture);
+  MP_RegisterOperatorArgs("MP_calcPixelSyntheticExposePicture", MP_SyntheticExposePictureArgs);
   MP_RegisterOperator("MP_calcPixelReExposePicture", &MP_calcPixelReExposePicture);
+  MP_RegisterOperatorArgs("MP_calcPixelReExposePicture", MP_ReExposePictureArgs);
 }

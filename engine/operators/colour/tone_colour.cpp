@@ -13,6 +13,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/colour_mix.h"
 #include "operators/families.h"
+#include "operators/colour/tone_colour_args.h"
 
 namespace {
 
@@ -323,15 +324,27 @@ MP_FAMILY_DRIVER(MP_calcPixelExtendedColorSpectrum, FamilyMode::Spectrum, kExten
 
 void MP_RegisterToneColour() {
   MP_RegisterOperator("MP_calcPixelNegative", &MP_calcPixelNegative);
+  MP_RegisterOperatorArgs("MP_calcPixelNegative", MP_NegativeArgs);
   MP_RegisterOperator("MP_calcPixelSepia", &MP_calcPixelSepia);
+  MP_RegisterOperatorArgs("MP_calcPixelSepia", MP_SepiaArgs);
   MP_RegisterOperator("MP_calcPixelGammaColor", &MP_calcPixelGammaColor);
+  MP_RegisterOperatorArgs("MP_calcPixelGammaColor", MP_GammaColorArgs);
   MP_RegisterOperator("MP_calcPixelSigmoidColor", &MP_calcPixelSigmoidColor);
+  MP_RegisterOperatorArgs("MP_calcPixelSigmoidColor", MP_SigmoidColorArgs);
   MP_RegisterOperator("MP_calcPixelColorBalance", &MP_calcPixelColorBalance);
+  MP_RegisterOperatorArgs("MP_calcPixelColorBalance", MP_ColorBalanceArgs);
   MP_RegisterOperator("MP_calcPixelColorExchange", &MP_calcPixelColorExchange);
+  MP_RegisterOperatorArgs("MP_calcPixelColorExchange", MP_ColorExchangeArgs);
   MP_RegisterOperator("MP_calcPixelColorPalette", &MP_calcPixelColorPalette);
+  MP_RegisterOperatorArgs("MP_calcPixelColorPalette", MP_ColorPaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLColorPalette", &MP_calcPixelHSLColorPalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLColorPalette", MP_HSLColorPaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLLuminancePalette", &MP_calcPixelHSLLuminancePalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLLuminancePalette", MP_HSLLuminancePaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLHuePalette", &MP_calcPixelHSLHuePalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLHuePalette", MP_HSLHuePaletteArgs);
   MP_RegisterOperator("MP_calcPixelColorSpectrum", &MP_calcPixelColorSpectrum);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSpectrum", MP_ColorSpectrumArgs);
   MP_RegisterOperator("MP_calcPixelExtendedColorSpectrum", &MP_calcPixelExtendedColorSpectrum);
+  MP_RegisterOperatorArgs("MP_calcPixelExtendedColorSpectrum", MP_ExtendedColorSpectrumArgs);
 }

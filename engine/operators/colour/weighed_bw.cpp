@@ -18,6 +18,7 @@
 #include "operators/colour/gradation.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/weighed_bw_args.h"
 
 namespace {
 
@@ -216,8 +217,13 @@ int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterWeighedBW() {
   MP_RegisterOperator("MP_calcPixelWeighedBW", &MP_calcPixelWeighedBW);
+  MP_RegisterOperatorArgs("MP_calcPixelWeighedBW", MP_WeighedBWArgs);
   MP_RegisterOperator("MP_calcPixelHalfWeighedBW", &MP_calcPixelHalfWeighedBW);
+  MP_RegisterOperatorArgs("MP_calcPixelHalfWeighedBW", MP_HalfWeighedBWArgs);
   MP_RegisterOperator("MP_calcPixelDynamicLuminance", &MP_calcPixelDynamicLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelDynamicLuminance", MP_DynamicLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelDoubleDynamicLuminance", &MP_calcPixelDoubleDynamicLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelDoubleDynamicLuminance", MP_DoubleDynamicLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelHistogramEqualize", &MP_calcPixelHistogramEqualize);
+  MP_RegisterOperatorArgs("MP_calcPixelHistogramEqualize", MP_HistogramEqualizeArgs);
 }

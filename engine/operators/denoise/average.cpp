@@ -22,6 +22,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/average_args.h"
 
 namespace {
 
@@ -199,5 +200,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterAverageDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseAverage", &MP_calcPixelDeNoiseAverage);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseAverage", MP_DeNoiseAverageArgs);
   MP_RegisterOperator("MP_calcPixelSubDeNoiseAverage", &MP_calcPixelSubDeNoiseAverage);
+  MP_RegisterOperatorArgs("MP_calcPixelSubDeNoiseAverage", MP_SubDeNoiseAverageArgs);
 }

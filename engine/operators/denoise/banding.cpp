@@ -23,6 +23,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/banding_args.h"
 
 namespace {
 
@@ -115,4 +116,5 @@ int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterBandingDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseBanding", &MP_calcPixelDeNoiseBanding);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseBanding", MP_DeNoiseBandingArgs);
 }

@@ -25,6 +25,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/colour_clouds_args.h"
 
 namespace {
 
@@ -113,4 +114,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterColourClouds() { MP_RegisterOperator("MP_calcPixelColorClouds", &MP_calcPixelColorClouds); }
+void MP_RegisterColourClouds() {
+  MP_RegisterOperator("MP_calcPixelColorClouds", &MP_calcPixelColorClouds);
+  MP_RegisterOperatorArgs("MP_calcPixelColorClouds", MP_ColorCloudsArgs);
+}

@@ -25,6 +25,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/colour_denoise_args.h"
 
 namespace {
 
@@ -200,4 +201,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterColourDenoise() { MP_RegisterOperator("MP_calcPixelDeNoiseColor", &MP_calcPixelDeNoiseColor); }
+void MP_RegisterColourDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseColor", &MP_calcPixelDeNoiseColor);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseColor", MP_DeNoiseColorArgs);
+}

@@ -34,6 +34,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/flatten_recover_args.h"
 
 namespace {
 
@@ -195,5 +196,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterFlattenRecover() {
   MP_RegisterOperator("MP_calcPixelDeNoiseFlatten", &MP_calcPixelDeNoiseFlatten);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseFlatten", MP_DeNoiseFlattenArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseRecover", &MP_calcPixelDeNoiseRecover);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseRecover", MP_DeNoiseRecoverArgs);
 }

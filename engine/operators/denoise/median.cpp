@@ -28,6 +28,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/median_args.h"
 
 namespace {
 
@@ -303,5 +304,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterMedianDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseMedian", &MP_calcPixelDeNoiseMedian);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseMedian", MP_DeNoiseMedianArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseGapfill", &MP_calcPixelDeNoiseGapfill);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseGapfill", MP_DeNoiseGapfillArgs);
 }

@@ -30,6 +30,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/minmax_args.h"
 
 namespace {
 
@@ -269,5 +270,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterMinMaxDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseMinMax", &MP_calcPixelDeNoiseMinMax);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseMinMax", MP_DeNoiseMinMaxArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseIterative", &MP_calcPixelDeNoiseIterative);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseIterative", MP_DeNoiseIterativeArgs);
 }

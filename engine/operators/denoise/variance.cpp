@@ -16,6 +16,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/variance_args.h"
 
 namespace {
 
@@ -92,4 +93,5 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterVarianceDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseVariance", &MP_calcPixelDeNoiseVariance);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseVariance", MP_DeNoiseVarianceArgs);
 }

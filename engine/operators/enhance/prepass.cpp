@@ -16,6 +16,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/enhance/prepass_args.h"
 
 namespace {
 
@@ -139,4 +140,5 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterCombinedPrePass() {
   MP_RegisterOperator("MP_calcPixelCombinedPrePass", &MP_calcPixelCombinedPrePass);
+  MP_RegisterOperatorArgs("MP_calcPixelCombinedPrePass", MP_CombinedPrePassArgs);
 }

@@ -17,6 +17,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/enhance/raw_geometry_args.h"
 
 namespace {
 
@@ -222,4 +223,7 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterRAWGeometry() { MP_RegisterOperator("MP_calcPixelRAWGeometry", &MP_calcPixelRAWGeometry); }
+void MP_RegisterRAWGeometry() {
+  MP_RegisterOperator("MP_calcPixelRAWGeometry", &MP_calcPixelRAWGeometry);
+  MP_RegisterOperatorArgs("MP_calcPixelRAWGeometry", MP_RAWGeometryArgs);
+}

@@ -18,6 +18,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/grain/add_grain_args.h"
 
 int MP_AddGrainNoise(uint32_t x, uint32_t y, uint32_t S, int A) {
   const uint32_t a = 7u * y + 236u + x * (y + 17u);
@@ -81,4 +82,7 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterAddGrain() { MP_RegisterOperator("MP_calcPixelAddGrain", &MP_calcPixelAddGrain); }
+void MP_RegisterAddGrain() {
+  MP_RegisterOperator("MP_calcPixelAddGrain", &MP_calcPixelAddGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelAddGrain", MP_AddGrainArgs);
+}

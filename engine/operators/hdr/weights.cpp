@@ -13,6 +13,7 @@
 #include "framework/operator_registry.h"
 #include "operators/hdr/weights_frame.h"
 #include "operators/families.h"
+#include "operators/hdr/weights_args.h"
 
 using namespace MP_hdr;
 
@@ -250,18 +251,33 @@ int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterHDRWeights() {
   MP_RegisterOperator("MP_calcPixelHDRaverage", &MP_calcPixelHDRaverage);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRaverage", MP_HDRaverageArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRentropy", &MP_calcPixelFastHDRentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRentropy", MP_FastHDRentropyArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRmaxentropy", &MP_calcPixelFastHDRmaxentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRmaxentropy", MP_FastHDRmaxentropyArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRabsdist", &MP_calcPixelFastHDRabsdist);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRabsdist", MP_FastHDRabsdistArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRrgbabsdist", &MP_calcPixelFastHDRrgbabsdist);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRrgbabsdist", MP_FastHDRrgbabsdistArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRdistance", &MP_calcPixelFastHDRdistance);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRdistance", MP_FastHDRdistanceArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRrgrbgb", &MP_calcPixelFastHDRrgrbgb);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRrgrbgb", MP_FastHDRrgrbgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRdetail", &MP_calcPixelHDRdetail);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRdetail", MP_HDRdetailArgs);
   MP_RegisterOperator("MP_calcPixelHDRrgbdetail", &MP_calcPixelHDRrgbdetail);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRrgbdetail", MP_HDRrgbdetailArgs);
   MP_RegisterOperator("MP_calcPixelHDRlinear", &MP_calcPixelHDRlinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlinear", MP_HDRlinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRlumrgb", &MP_calcPixelHDRlumrgb);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlumrgb", MP_HDRlumrgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRloglinear", &MP_calcPixelHDRloglinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRloglinear", MP_HDRloglinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRquadriclinear", &MP_calcPixelHDRquadriclinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRquadriclinear", MP_HDRquadriclinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRsatlig", &MP_calcPixelHDRsatlig);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRsatlig", MP_HDRsatligArgs);
   MP_RegisterOperator("MP_calcPixelHDRlumentropy", &MP_calcPixelHDRlumentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlumentropy", MP_HDRlumentropyArgs);
 }

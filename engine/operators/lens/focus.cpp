@@ -15,6 +15,7 @@
 #include "operators/lens/lens.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/lens/focus_args.h"
 
 MP_LensKernel MP_LensKernelFor(int radius, const MP_Params* params) {
   int r0 = radius < 0 ? 0 : (radius > MP_LENS_MAX_RADIUS ? MP_LENS_MAX_RADIUS : radius);
@@ -129,4 +130,7 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterFocus() { MP_RegisterOperator("MP_calcPixelFocus", &MP_calcPixelFocus); }
+void MP_RegisterFocus() {
+  MP_RegisterOperator("MP_calcPixelFocus", &MP_calcPixelFocus);
+  MP_RegisterOperatorArgs("MP_calcPixelFocus", MP_FocusArgs);
+}

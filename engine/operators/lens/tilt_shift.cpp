@@ -17,6 +17,7 @@
 #include "operators/lens/lens.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/lens/tilt_shift_args.h"
 
 namespace {
 
@@ -195,6 +196,9 @@ int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, i
 
 void MP_RegisterTiltShift() {
   MP_RegisterOperator("MP_calcPixelTiltShift", &MP_calcPixelTiltShift);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltShift", MP_TiltShiftArgs);
   MP_RegisterOperator("MP_calcPixelTiltColor", &MP_calcPixelTiltColor);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltColor", MP_TiltColorArgs);
   MP_RegisterOperator("MP_calcPixelTiltGamma", &MP_calcPixelTiltGamma);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltGamma", MP_TiltGammaArgs);
 }

@@ -20,6 +20,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/daytime_args.h"
 
 namespace {
 
@@ -184,5 +185,7 @@ int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterDaytime() {
   MP_RegisterOperator("MP_calcPixelDaytime", &MP_calcPixelDaytime);
+  MP_RegisterOperatorArgs("MP_calcPixelDaytime", MP_DaytimeArgs);
   MP_RegisterOperator("MP_calcPixelYeartime", &MP_calcPixelYeartime);
+  MP_RegisterOperatorArgs("MP_calcPixelYeartime", MP_YeartimeArgs);
 }

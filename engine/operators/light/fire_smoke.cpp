@@ -17,6 +17,7 @@
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/local_contrast.h"
 #include "operators/families.h"
+#include "operators/light/fire_smoke_args.h"
 
 namespace {
 
@@ -605,5 +606,7 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 void MP_RegisterFireSmoke() {
   MP_RegisterOperator("MP_calcPixelFire", &MP_calcPixelFire);
+  MP_RegisterOperatorArgs("MP_calcPixelFire", MP_FireArgs);
   MP_RegisterOperator("MP_calcPixelSmoke", &MP_calcPixelSmoke);
+  MP_RegisterOperatorArgs("MP_calcPixelSmoke", MP_SmokeArgs);
 }

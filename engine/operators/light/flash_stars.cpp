@@ -16,6 +16,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/flash_stars_args.h"
 
 namespace {
 
@@ -341,5 +342,7 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 void MP_RegisterFlashStars() {
   MP_RegisterOperator("MP_calcPixelFlash", &MP_calcPixelFlash);
+  MP_RegisterOperatorArgs("MP_calcPixelFlash", MP_FlashArgs);
   MP_RegisterOperator("MP_calcPixelStars", &MP_calcPixelStars);
+  MP_RegisterOperatorArgs("MP_calcPixelStars", MP_StarsArgs);
 }

@@ -21,6 +21,7 @@
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/bilateral_smooth.h"
 #include "operators/families.h"
+#include "operators/light/kirlian_args.h"
 
 namespace {
 
@@ -416,4 +417,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterKirlian() { MP_RegisterOperator("MP_calcPixelKirlian", &MP_calcPixelKirlian); }
+void MP_RegisterKirlian() {
+  MP_RegisterOperator("MP_calcPixelKirlian", &MP_calcPixelKirlian);
+  MP_RegisterOperatorArgs("MP_calcPixelKirlian", MP_KirlianArgs);
+}

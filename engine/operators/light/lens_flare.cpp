@@ -11,6 +11,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/lens_flare_args.h"
 
 namespace {
 
@@ -239,5 +240,7 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterLensFlare() {
   MP_RegisterOperator("MP_calcPixelLensFlare", &MP_calcPixelLensFlare);
+  MP_RegisterOperatorArgs("MP_calcPixelLensFlare", MP_LensFlareArgs);
   MP_RegisterOperator("MP_calcPixelLensGlow", &MP_calcPixelLensGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelLensGlow", MP_LensGlowArgs);
 }

@@ -13,6 +13,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/moon_args.h"
 
 namespace {
 
@@ -201,4 +202,7 @@ int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int sr
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterMoon() { MP_RegisterOperator("MP_calcPixelMoon", &MP_calcPixelMoon); }
+void MP_RegisterMoon() {
+  MP_RegisterOperator("MP_calcPixelMoon", &MP_calcPixelMoon);
+  MP_RegisterOperatorArgs("MP_calcPixelMoon", MP_MoonArgs);
+}

@@ -14,6 +14,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/rain_snow_args.h"
 
 namespace {
 
@@ -269,5 +270,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 void MP_RegisterRainSnow() {
   MP_RegisterOperator("MP_calcPixelRain", &MP_calcPixelRain);
+  MP_RegisterOperatorArgs("MP_calcPixelRain", MP_RainArgs);
   MP_RegisterOperator("MP_calcPixelSnow", &MP_calcPixelSnow);
+  MP_RegisterOperatorArgs("MP_calcPixelSnow", MP_SnowArgs);
 }

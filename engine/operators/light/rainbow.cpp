@@ -14,6 +14,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/rainbow_args.h"
 
 namespace {
 
@@ -251,5 +252,7 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterRainbow() {
   MP_RegisterOperator("MP_calcPixelRegenbogen", &MP_calcPixelRegenbogen);
+  MP_RegisterOperatorArgs("MP_calcPixelRegenbogen", MP_RegenbogenArgs);
   MP_RegisterOperator("MP_calcPixelPolarLight", &MP_calcPixelPolarLight);
+  MP_RegisterOperatorArgs("MP_calcPixelPolarLight", MP_PolarLightArgs);
 }

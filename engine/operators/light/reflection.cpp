@@ -11,6 +11,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/reflection_args.h"
 
 namespace {
 
@@ -115,4 +116,5 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterReflection() {
   MP_RegisterOperator("MP_calcPixelReflection", &MP_calcPixelReflection);
+  MP_RegisterOperatorArgs("MP_calcPixelReflection", MP_ReflectionArgs);
 }

@@ -16,6 +16,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/chalk_paint_args.h"
 
 namespace {
 
@@ -193,4 +194,7 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
                              smoothed.get());
 }
 
-void MP_RegisterChalkPaint() { MP_RegisterOperator("MP_calcPixelChalkPaint", &MP_calcPixelChalkPaint); }
+void MP_RegisterChalkPaint() {
+  MP_RegisterOperator("MP_calcPixelChalkPaint", &MP_calcPixelChalkPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelChalkPaint", MP_ChalkPaintArgs);
+}

@@ -14,6 +14,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/paint/pencil_paint.h"
 #include "operators/families.h"
+#include "operators/paint/comic_paint_args.h"
 
 namespace {
 
@@ -144,4 +145,7 @@ int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterComicPaint() { MP_RegisterOperator("MP_calcPixelComicPaint", &MP_calcPixelComicPaint); }
+void MP_RegisterComicPaint() {
+  MP_RegisterOperator("MP_calcPixelComicPaint", &MP_calcPixelComicPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelComicPaint", MP_ComicPaintArgs);
+}

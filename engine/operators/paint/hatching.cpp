@@ -16,6 +16,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/hatching_args.h"
 
 namespace {
 
@@ -159,4 +160,7 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
       canvas);
 }
 
-void MP_RegisterHatching() { MP_RegisterOperator("MP_calcPixelHatching", &MP_calcPixelHatching); }
+void MP_RegisterHatching() {
+  MP_RegisterOperator("MP_calcPixelHatching", &MP_calcPixelHatching);
+  MP_RegisterOperatorArgs("MP_calcPixelHatching", MP_HatchingArgs);
+}

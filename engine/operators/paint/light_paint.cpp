@@ -15,6 +15,7 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/light_paint_args.h"
 
 namespace {
 
@@ -140,4 +141,7 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_SUCCESS;
 }
 
-void MP_RegisterLightPaint() { MP_RegisterOperator("MP_calcPixelLightPaint", &MP_calcPixelLightPaint); }
+void MP_RegisterLightPaint() {
+  MP_RegisterOperator("MP_calcPixelLightPaint", &MP_calcPixelLightPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelLightPaint", MP_LightPaintArgs);
+}

@@ -12,6 +12,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/paint/region_painting.h"
 #include "operators/families.h"
+#include "operators/paint/oil_picture_args.h"
 
 namespace {
 
@@ -150,4 +151,7 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_SUCCESS;
 }
 
-void MP_RegisterOilPicture() { MP_RegisterOperator("MP_calcPixelOelbild", &MP_calcPixelOelbild); }
+void MP_RegisterOilPicture() {
+  MP_RegisterOperator("MP_calcPixelOelbild", &MP_calcPixelOelbild);
+  MP_RegisterOperatorArgs("MP_calcPixelOelbild", MP_OelbildArgs);
+}

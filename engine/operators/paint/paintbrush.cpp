@@ -18,6 +18,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/paintbrush_args.h"
 
 namespace {
 
@@ -247,5 +248,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterPaintbrush() {
   MP_RegisterOperator("MP_calcPixelPaintbrush", &MP_calcPixelPaintbrush);
+  MP_RegisterOperatorArgs("MP_calcPixelPaintbrush", MP_PaintbrushArgs);
   MP_RegisterOperator("MP_calcPixelAquaPaintbrush", &MP_calcPixelAquaPaintbrush);
+  MP_RegisterOperatorArgs("MP_calcPixelAquaPaintbrush", MP_AquaPaintbrushArgs);
 }

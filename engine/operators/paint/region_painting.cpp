@@ -10,6 +10,7 @@
 #include "framework/operator_registry.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/region_painting_args.h"
 
 bool MP_RegionAllocate(MP_RegionMaps& maps, int width, int height) {
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -143,4 +144,7 @@ int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, in
   return MP_SUCCESS;
 }
 
-void MP_RegisterRegionPainting() { MP_RegisterOperator("MP_calcPixelPainting", &MP_calcPixelPainting); }
+void MP_RegisterRegionPainting() {
+  MP_RegisterOperator("MP_calcPixelPainting", &MP_calcPixelPainting);
+  MP_RegisterOperatorArgs("MP_calcPixelPainting", MP_PaintingArgs);
+}

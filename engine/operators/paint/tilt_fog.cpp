@@ -8,6 +8,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/tilt_fog_args.h"
 
 namespace {
 
@@ -98,4 +99,7 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
                      op);
 }
 
-void MP_RegisterTiltFog() { MP_RegisterOperator("MP_calcPixelTiltFog", &MP_calcPixelTiltFog); }
+void MP_RegisterTiltFog() {
+  MP_RegisterOperator("MP_calcPixelTiltFog", &MP_calcPixelTiltFog);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltFog", MP_TiltFogArgs);
+}

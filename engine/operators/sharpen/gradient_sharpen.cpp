@@ -16,6 +16,7 @@
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/sharpen/gradient_sharpen_args.h"
 
 namespace {
 
@@ -157,4 +158,5 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterGradientSharpen() {
   MP_RegisterOperator("MP_calcPixelGradientSharpen", &MP_calcPixelGradientSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelGradientSharpen", MP_GradientSharpenArgs);
 }

@@ -19,6 +19,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/smooth/bloom_args.h"
 
 namespace {
 
@@ -180,5 +181,7 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
 
 void MP_RegisterImageBloom() {
   MP_RegisterOperator("MP_calcPixelImageBloom", &MP_calcPixelImageBloom);
+  MP_RegisterOperatorArgs("MP_calcPixelImageBloom", MP_ImageBloomArgs);
   MP_RegisterOperator("MP_calcPixelNeonLight", &MP_calcPixelNeonLight);
+  MP_RegisterOperatorArgs("MP_calcPixelNeonLight", MP_NeonLightArgs);
 }

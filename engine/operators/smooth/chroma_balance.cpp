@@ -20,6 +20,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/chroma_balance_args.h"
 
 namespace {
 
@@ -84,4 +85,5 @@ int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterChromaBalance() {
   MP_RegisterOperator("MP_calcPixelBalanceChroma", &MP_calcPixelBalanceChroma);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceChroma", MP_BalanceChromaArgs);
 }

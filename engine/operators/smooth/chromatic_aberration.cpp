@@ -19,6 +19,7 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/chromatic_aberration_args.h"
 
 namespace {
 
@@ -94,4 +95,5 @@ int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16
 
 void MP_RegisterChromaticAberration() {
   MP_RegisterOperator("MP_calcPixelChromaticAberration", &MP_calcPixelChromaticAberration);
+  MP_RegisterOperatorArgs("MP_calcPixelChromaticAberration", MP_ChromaticAberrationArgs);
 }

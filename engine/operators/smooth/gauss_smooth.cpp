@@ -30,6 +30,7 @@
 #include "operators/colour/bw_points.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/gauss_smooth_args.h"
 
 namespace {
 
@@ -261,7 +262,11 @@ int MP_CalcGaussAuraIter(int passes, int width, int height, uint16_t* src, uint1
 
 void MP_RegisterGaussSmooth() {
   MP_RegisterOperator("MP_calcPixelGaussSmooth", &MP_calcPixelGaussSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussSmooth", MP_GaussSmoothArgs);
   MP_RegisterOperator("MP_calcPixelGaussSaturationSmooth", &MP_calcPixelGaussSaturationSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussSaturationSmooth", MP_GaussSaturationSmoothArgs);
   MP_RegisterOperator("MP_calcPixelReduceVignette", &MP_calcPixelReduceVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelReduceVignette", MP_ReduceVignetteArgs);
   MP_RegisterPassCountOperator("MP_calcPixelGaussAura", &MP_calcPixelGaussAura);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussAura", MP_GaussAuraArgs);
 }

@@ -10,6 +10,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/coffee_args.h"
 
 namespace {
 
@@ -82,4 +83,5 @@ int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterCoffeeStructure() {
   MP_RegisterOperator("MP_calcPixelStructureCoffee", &MP_calcPixelStructureCoffee);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureCoffee", MP_StructureCoffeeArgs);
 }

@@ -8,6 +8,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/displacement_args.h"
 
 namespace {
 
@@ -176,8 +177,13 @@ int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterDisplacementStructures() {
   MP_RegisterOperator("MP_calcPixelStructureCloth", &MP_calcPixelStructureCloth);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureCloth", MP_StructureClothArgs);
   MP_RegisterOperator("MP_calcPixelStructureLinen", &MP_calcPixelStructureLinen);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLinen", MP_StructureLinenArgs);
   MP_RegisterOperator("MP_calcPixelStructureCrack", &MP_calcPixelStructureCrack);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureCrack", MP_StructureCrackArgs);
   MP_RegisterOperator("MP_calcPixelStructureStone", &MP_calcPixelStructureStone);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureStone", MP_StructureStoneArgs);
   MP_RegisterOperator("MP_calcPixelStructurePaper", &MP_calcPixelStructurePaper);
+  MP_RegisterOperatorArgs("MP_calcPixelStructurePaper", MP_StructurePaperArgs);
 }

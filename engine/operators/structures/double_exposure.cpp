@@ -10,6 +10,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/double_exposure_args.h"
 
 namespace {
 
@@ -94,4 +95,5 @@ int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterDoubleExposure() {
   MP_RegisterOperator("MP_calcPixelStructureDouble", &MP_calcPixelStructureDouble);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureDouble", MP_StructureDoubleArgs);
 }

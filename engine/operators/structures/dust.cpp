@@ -11,6 +11,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/dust_args.h"
 
 namespace {
 
@@ -135,4 +136,5 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterDustStructure() {
   MP_RegisterOperator("MP_calcPixelStructureDust", &MP_calcPixelStructureDust);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureDust", MP_StructureDustArgs);
 }

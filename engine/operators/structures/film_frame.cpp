@@ -8,6 +8,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/film_frame_args.h"
 
 namespace {
 
@@ -94,5 +95,7 @@ int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16
 
 void MP_RegisterFilmFrameStructures() {
   MP_RegisterOperator("MP_calcPixelStructureFilmframe", &MP_calcPixelStructureFilmframe);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureFilmframe", MP_StructureFilmframeArgs);
   MP_RegisterOperator("MP_calcPixelStructureProjection", &MP_calcPixelStructureProjection);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureProjection", MP_StructureProjectionArgs);
 }

@@ -9,6 +9,7 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/glow_args.h"
 
 namespace {
 constexpr int kFirstSlot = 600;
@@ -71,4 +72,5 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterGlowStructure() {
   MP_RegisterOperator("MP_calcPixelStructureGlow", &MP_calcPixelStructureGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureGlow", MP_StructureGlowArgs);
 }

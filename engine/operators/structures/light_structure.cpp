@@ -13,6 +13,7 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/light_structure_args.h"
 
 namespace {
 
@@ -62,4 +63,5 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterLightStructure() {
   MP_RegisterOperator("MP_calcPixelStructureLight", &MP_calcPixelStructureLight);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLight", MP_StructureLightArgs);
 }

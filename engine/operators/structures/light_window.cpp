@@ -12,6 +12,7 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/light_window_args.h"
 
 namespace {
 
@@ -91,5 +92,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterLightWindowStructures() {
   MP_RegisterOperator("MP_calcPixelLightWindow", &MP_calcPixelLightWindow);
+  MP_RegisterOperatorArgs("MP_calcPixelLightWindow", MP_LightWindowArgs);
   MP_RegisterOperator("MP_calcPixelStructureLaser", &MP_calcPixelStructureLaser);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLaser", MP_StructureLaserArgs);
 }

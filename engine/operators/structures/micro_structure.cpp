@@ -10,6 +10,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/micro_structure_args.h"
 
 namespace {
 
@@ -167,4 +168,5 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterMicroStructure() {
   MP_RegisterOperator("MP_calcPixelAddMicroStructure", &MP_calcPixelAddMicroStructure);
+  MP_RegisterOperatorArgs("MP_calcPixelAddMicroStructure", MP_AddMicroStructureArgs);
 }

@@ -10,6 +10,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/relief_args.h"
 
 namespace {
 
@@ -166,6 +167,9 @@ int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterReliefStructures() {
   MP_RegisterOperator("MP_calcPixelStructureMetal", &MP_calcPixelStructureMetal);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureMetal", MP_StructureMetalArgs);
   MP_RegisterOperator("MP_calcPixelStructureWave", &MP_calcPixelStructureWave);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureWave", MP_StructureWaveArgs);
   MP_RegisterOperator("MP_calcPixelStructurePuzzle", &MP_calcPixelStructurePuzzle);
+  MP_RegisterOperatorArgs("MP_calcPixelStructurePuzzle", MP_StructurePuzzleArgs);
 }

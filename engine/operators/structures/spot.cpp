@@ -12,6 +12,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/spot_args.h"
 
 namespace {
 
@@ -113,4 +114,5 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterSpotStructure() {
   MP_RegisterOperator("MP_calcPixelStructureSpot", &MP_calcPixelStructureSpot);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureSpot", MP_StructureSpotArgs);
 }

@@ -10,6 +10,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/vignette_args.h"
 
 namespace {
 
@@ -81,4 +82,5 @@ int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterStructureVignette() {
   MP_RegisterOperator("MP_calcPixelStructureVignette", &MP_calcPixelStructureVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureVignette", MP_StructureVignetteArgs);
 }

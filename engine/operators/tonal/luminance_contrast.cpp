@@ -21,6 +21,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/tonal/luminance_contrast_args.h"
 
 namespace {
 
@@ -127,5 +128,7 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterLuminanceContrast() {
   MP_RegisterOperator("MP_calcPixelLuminanceContrast", &MP_calcPixelLuminanceContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelLuminanceContrast", MP_LuminanceContrastArgs);
   MP_RegisterOperator("MP_calcPixelSoftAstroDetail", &MP_calcPixelSoftAstroDetail);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftAstroDetail", MP_SoftAstroDetailArgs);
 }

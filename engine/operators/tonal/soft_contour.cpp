@@ -20,6 +20,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/tonal/soft_contour_args.h"
 
 namespace {
 
@@ -208,6 +209,9 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterSoftContour() {
   MP_RegisterOperator("MP_calcPixelSoftContour", &MP_calcPixelSoftContour);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftContour", MP_SoftContourArgs);
   MP_RegisterOperator("MP_calcPixelSoftRGBContrast", &MP_calcPixelSoftRGBContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftRGBContrast", MP_SoftRGBContrastArgs);
   MP_RegisterOperator("MP_calcPixelSoftBorderlight", &MP_calcPixelSoftBorderlight);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftBorderlight", MP_SoftBorderlightArgs);
 }

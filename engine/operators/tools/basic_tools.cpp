@@ -22,6 +22,7 @@
 #include "operators/frame/luminance_plane.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/tools/basic_tools_args.h"
 
 namespace {
 
@@ -222,6 +223,9 @@ int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterBasicTools() {
   MP_RegisterOperator("MP_calcPixelBasicTools", &MP_calcPixelBasicTools);
+  MP_RegisterOperatorArgs("MP_calcPixelBasicTools", MP_BasicToolsArgs);
   MP_RegisterOperator("MP_calcPixelSharpen", &MP_calcPixelSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelSharpen", MP_SharpenArgs);
   MP_RegisterOperator("MP_calcPixelSubSharpen", &MP_calcPixelSubSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelSubSharpen", MP_SubSharpenArgs);
 }

@@ -22,6 +22,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/dither_args.h"
 
 namespace {
 
@@ -219,5 +220,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterDither() {
   MP_RegisterOperator("MP_calcPixelDitherFS", &MP_calcPixelDitherFS);
+  MP_RegisterOperatorArgs("MP_calcPixelDitherFS", MP_DitherFSArgs);
   MP_RegisterOperator("MP_calcPixelRemoveArtifacts", &MP_calcPixelRemoveArtifacts);
+  MP_RegisterOperatorArgs("MP_calcPixelRemoveArtifacts", MP_RemoveArtifactsArgs);
 }

@@ -23,6 +23,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/highlights_args.h"
 
 namespace {
 
@@ -198,5 +199,7 @@ int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterHighlights() {
   MP_RegisterOperator("MP_calcPixelHighlightRecover", &MP_calcPixelHighlightRecover);
+  MP_RegisterOperatorArgs("MP_calcPixelHighlightRecover", MP_HighlightRecoverArgs);
   MP_RegisterOperator("MP_calcPixelHighlightProtect", &MP_calcPixelHighlightProtect);
+  MP_RegisterOperatorArgs("MP_calcPixelHighlightProtect", MP_HighlightProtectArgs);
 }

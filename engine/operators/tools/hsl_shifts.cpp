@@ -15,6 +15,7 @@
 #include "framework/hue_model.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/hsl_shifts_args.h"
 
 namespace {
 
@@ -111,6 +112,9 @@ int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, i
 
 void MP_RegisterHSLShifts() {
   MP_RegisterOperator("MP_calcPixelHSL", &MP_calcPixelHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelHSL", MP_HSLArgs);
   MP_RegisterOperator("MP_calcPixelRYBHSL", &MP_calcPixelRYBHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelRYBHSL", MP_RYBHSLArgs);
   MP_RegisterOperator("MP_calcPixelAdjustHSL", &MP_calcPixelAdjustHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelAdjustHSL", MP_AdjustHSLArgs);
 }

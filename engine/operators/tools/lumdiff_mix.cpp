@@ -19,6 +19,7 @@
 #include "operators/tools/basic_tools.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/lumdiff_mix_args.h"
 
 namespace {
 
@@ -101,4 +102,7 @@ int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterLumDiffMix() { MP_RegisterOperator("MP_calcPixelDoppler", &MP_calcPixelDoppler); }
+void MP_RegisterLumDiffMix() {
+  MP_RegisterOperator("MP_calcPixelDoppler", &MP_calcPixelDoppler);
+  MP_RegisterOperatorArgs("MP_calcPixelDoppler", MP_DopplerArgs);
+}

@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/percentile_points_args.h"
 
 namespace {
 
@@ -122,5 +123,7 @@ int MP_calcPixelWhitebalance(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterPercentilePoints() {
   MP_RegisterOperator("MP_calcPixelpercentbwpoint", &MP_calcPixelpercentbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelpercentbwpoint", MP_PercentbwpointArgs);
   MP_RegisterOperator("MP_calcPixelWhitebalance", &MP_calcPixelWhitebalance);
+  MP_RegisterOperatorArgs("MP_calcPixelWhitebalance", MP_WhitebalanceArgs);
 }

@@ -13,6 +13,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/vignette_args.h"
 
 namespace {
 
@@ -143,5 +144,7 @@ int MP_calcPixelCenterLight(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterVignette() {
   MP_RegisterOperator("MP_calcPixelVignette", &MP_calcPixelVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelVignette", MP_VignetteArgs);
   MP_RegisterOperator("MP_calcPixelCenterLight", &MP_calcPixelCenterLight);
+  MP_RegisterOperatorArgs("MP_calcPixelCenterLight", MP_CenterLightArgs);
 }
