@@ -19,6 +19,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/colour/weighed_bw_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -205,12 +206,13 @@ void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const
 }
 
 int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_HistogramEqualizeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float row[12];
   MP_HistogramEqualizeCurve(width, height, src, params, row);
   std::memcpy(params->p[0], row, sizeof(row));
-  params->p[1][0] = float(MP_Int(params->p[1][0]));
-  params->p[1][1] = params->p[1][1] * 0.01f * 100.0f;
+  params->p[1][0] = float(MP_Int(args.get<"layerMode">()));
+  params->p[1][1] = args.get<"opacity">() * 0.01f * 100.0f;
   MP_calcPixelGradationLagrange(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   return MP_SUCCESS;
 }

@@ -15,6 +15,7 @@
 #include "operators/hdr/weights_frame.h"
 #include "operators/families.h"
 #include "operators/hdr/focus_stack_args.h"
+#include "framework/operator_args_view.h"
 
 using namespace MP_hdr;
 
@@ -285,11 +286,12 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
 
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
                                  int tempPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_HDRlinBlurHorVerArgs> args(params);
   uint64_t px = 0;
   void* mem = nullptr;
   if (const int rc = Begin(width, height, src, dst, params, 0u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
-  const int k = MP_TruncToRange(params->p[1][0], -1, 1 << 20);
-  const float rf = params->p[1][0] != 0.0f ? params->p[0][0] / params->p[1][0] : 0.0f;
+  const int k = MP_TruncToRange(args.get<"passes">(), -1, 1 << 20);
+  const float rf = args.get<"passes">() != 0.0f ? args.get<"totalRadiusInPixels">() / args.get<"passes">() : 0.0f;
   int r = MP_TruncToRange(rf, -1, 1 << 20);
   const uint64_t bpp = uint64_t(tempPixelBytes < 2 ? 2 : tempPixelBytes);
   auto* temp = static_cast<uint16_t*>(MP_AllocLarge(px, bpp));

@@ -14,6 +14,7 @@
 #include "operators/hdr/weights_frame.h"
 #include "operators/families.h"
 #include "operators/hdr/weights_args.h"
+#include "framework/operator_args_view.h"
 
 using namespace MP_hdr;
 
@@ -190,8 +191,9 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
 
 int MP_calcPixelHDRaverage(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
+  const MP_ArgView<MP_HDRaverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const uint16_t V = Encode(MP_ClampF(params->p[2][0], 0.0f, 1.0f));
+  const uint16_t V = Encode(MP_ClampF(args.get<"denoise">(), 0.0f, 1.0f));
   const size_t w = size_t(width);
   WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
     for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) dst[i] = V;
