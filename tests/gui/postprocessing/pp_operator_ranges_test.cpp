@@ -16,6 +16,7 @@
 #include "core/buffers.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
+#include "framework/local_adjust.h"
 #include "framework/operator_args.h"
 #include "framework/param_sanitiser.h"
 #include "kit/hdrslider.h"
@@ -249,6 +250,65 @@ TEST_F(OperatorRangesTest, TheDockShowsTheTablesLabelsScalesAndStarts) {
       ASSERT_NE(a, nullptr);
       EXPECT_EQ(a->start, e.start) << i;
     }
+  }
+}
+
+namespace {
+
+// A definition of `kernel` with one control per argument of its table, in
+// the kinds' row order, as a definition file would hold it.
+QByteArray DefinitionFromTable(const char* kernel, MP_ArgTable table) {
+  QByteArray controls;
+  QByteArray tail;
+  for (const MP_Arg& a : table) {
+    if (a.kind == MP_ArgKind::Position && a.column == 0) controls += "<position visible=\"1\"/>";
+    else if (a.kind == MP_ArgKind::Curve) controls += "<spline visible=\"1\"/>";
+    else if (a.kind == MP_ArgKind::Areas) tail += "<geometry visible=\"1\"/>";
+    else if (a.id == "layerMode") controls += "<combo visible=\"1\"/>";
+    else if (a.column == 0 && a.cells == 1 && a.kind != MP_ArgKind::Position && a.kind != MP_ArgKind::Colour)
+      controls = "<slider visible=\"1\"/>" + controls;  // sliders come first
+  }
+  return "<operators><operator visible=\"1\" name=\"x\" kernel=\"" + QByteArray(kernel) + "\" type=\"enhance\">" +
+         controls + tail + "</operator></operators>";
+}
+
+}  // namespace
+
+// The six operators whose rows disagreed (four whose layer and areas rows
+// lay one row after the geometry-row table's, two the table lacked): a
+// definition written for them takes its sliders and points from the
+// argument table, and its areas control sits at the row the pipeline and
+// the kernel runner take from the geometry-row table, directly after the
+// layer combo.
+TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
+  for (const char* kernel : {"MP_calcPixelSoftAstroDetail", "MP_calcPixelStructureStone", "MP_calcPixelBokehBlur",
+                             "MP_calcPixelBokehLight", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"}) {
+    SCOPED_TRACE(kernel);
+    const MP_ArgTable table = MP_GetOperatorArgs(kernel);
+    ASSERT_FALSE(table.empty());
+    SPPDefinitionFile file = ReadOperatorDefinitions(DefinitionFromTable(kernel, table));
+    ASSERT_FALSE(file.bParseError) << file.strError.toStdString();
+    ASSERT_EQ(file.operators.size(), 1);
+    PPApplyArgumentTables(file);
+    const QVector<SPPControlDefinition*> rows = PPControlsByRow(file.operators[0]);
+    int geometryRow = -1, comboRow = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+      const SPPControlDefinition& c = *rows[r];
+      if (c.eKind == EPPControl::eGeometry) geometryRow = r;
+      if (c.eKind == EPPControl::eCombo) comboRow = r;
+      if (c.eKind == EPPControl::eSlider) {
+        const MP_Arg* a = ArgAt(table, r, 0);
+        ASSERT_NE(a, nullptr) << r;
+        EXPECT_EQ(c.strName.toStdString(), std::string(a->name));
+        EXPECT_EQ(float(c.dDefault), a->start);
+      }
+      if (c.eKind == EPPControl::ePosition) {
+        EXPECT_EQ(c.fX, ArgAt(table, r, 0)->start);
+        EXPECT_EQ(c.fY, ArgAt(table, r, 1)->start);
+      }
+    }
+    EXPECT_EQ(geometryRow, MP_GetGeometryParameterIndex(kernel));
+    if (comboRow >= 0) EXPECT_EQ(comboRow + 1, geometryRow);
   }
 }
 
