@@ -86,6 +86,9 @@ void MP_MT_HatchingStrokeWorker(TaskFuncParams p) {
   }
 }
 
+// Started here, not by MP_DispatchPlan: one task over rows -height .. 2 height
+// for the strokes crossing a band border, a range beyond the picture that no
+// plan covers.
 void StartRows(StrokeJob* job, int first, int end) {
   TaskFuncParams t{};
   t.iFirstRow = uint32_t(int32_t(first));
