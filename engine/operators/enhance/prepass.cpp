@@ -132,8 +132,8 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
   const float m = (args.get<"whiteValueGreen">() + args.get<"whiteValueRed">() + args.get<"whiteValueBlue">()) * 0.33333f + 1.0f;
   for (int c = 0; c < 3; ++c) op.gain[c] = m - params->p[2][c];
   for (int k = 0; k < 9; ++k) {
-    op.m3[k] = params->p[3][k];
-    op.m4[k] = params->p[4][k];
+    op.m3[k] = args.cells<"firstColourMatrix">()[k];
+    op.m4[k] = args.cells<"secondColourMatrix">()[k];
   }
   return MP_RunFrame(kPrePassFrame,
                      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1},
