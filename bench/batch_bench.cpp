@@ -41,7 +41,7 @@
 #include "exposure/exposure.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
-#include "mainwindow/batch_window.h"
+#include "windows/batch/batch_window.h"
 #include "postprocessing/post_processing.h"
 #include "startup/engine_startup.h"
 
