@@ -22,6 +22,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
+#include "files/raw_preview.h"
 #include "files/tiff_writer.h"
 #include "image/float_image.h"
 #include "operators/hdr/bitmap_writers.h"
@@ -346,7 +347,15 @@ FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
   int fif = freeImageGetFileType(masterPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(masterPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
-  FIBITMAP* master = freeImageLoad(fif, masterPath, fif == FIF_RAW ? RAW_PREVIEW : 0);
+  // Only the master's metadata are used: a format that can be read without
+  // its pixels is (a full decode of a 24 MP master took longer than writing
+  // the result); a RAW file's come with its embedded preview.
+  int flags = 0;
+  if (fif == FIF_RAW)
+    flags = RawHasEmbeddedPreview(masterPath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
+    flags = FIF_LOAD_NOPIXELS;
+  FIBITMAP* master = freeImageLoad(fif, masterPath, flags);
   if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   // JPEG photos are always opened turned by their orientation tag, so the
   // result is upright: its copy of the tag must say so, or viewers turn it
