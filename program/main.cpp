@@ -101,6 +101,18 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   RedirectStdoutToStartupLog();
   std::cout << "Programm-ID: " << key.toStdString() << std::endl;
   std::cout << "Programm-Version: " << ProgramVersionText().toStdString() << std::endl;
+  // The language, with Qt's own texts in it; Qt's translator goes in first,
+  // so the program's own is asked before it.
+  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  bool languageChosen = false;
+  const auto chooseLanguage = [&] {
+    if (languageChosen) return;
+    languageChosen = true;
+    runtime->setTranslationsFolder(programFolder + QStringLiteral("/translations"));
+    runtime->SelectLanguage();
+    QCoreApplication::installTranslator(&runtime->m_qtTranslator);
+    QCoreApplication::installTranslator(&runtime->m_translator);
+  };
   if (app.isRunning()) {
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
@@ -109,6 +121,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
       return 0;
     }
     std::cout << "SendMessage: not taken by the running instance" << std::endl;
+    chooseLanguage();  // the question is this start's first text
     if (!AskStartAnyway()) {
       RestoreStdoutFromStartupLog();
       return 0;
@@ -128,9 +141,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const QUrl page = CountStartAndGetFirstStartPage(programFolder);
   if (page.isValid()) QDesktopServices::openUrl(page);
 
-  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
-  runtime->SelectLanguage();
-  QCoreApplication::installTranslator(&runtime->m_translator);
+  chooseLanguage();
   std::cout << std::endl;
 
   const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));

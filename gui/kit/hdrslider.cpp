@@ -95,9 +95,10 @@ HDRSlider::HDRSlider(QWidget* parent, const QString& name, const QString& minTex
         true);
 }
 
+// A slider without a name has none to show: no placeholder word reaches the
+// preview's slider line or a label.
 HDRSlider::HDRSlider(QWidget* parent, const QString& minText, const QString& maxText) : QAbstractSlider(parent) {
-  Build(QStringLiteral("UNDEFINED"), minText, maxText, QStringLiteral("UNDEFINED"), 0, 100, 5, 1, QString(), false, 1,
-        false);
+  Build(QString(), minText, maxText, QString(), 0, 100, 5, 1, QString(), false, 1, false);
 }
 
 HDRSlider::~HDRSlider() = default;

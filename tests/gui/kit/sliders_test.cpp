@@ -376,7 +376,8 @@ TEST(HDRSliderTest, DefaultsAndRelativeValues) {
   EXPECT_EQ(s.m_pNameLabel->text(), QStringLiteral("Renamed"));
 
   HDRSlider bare(nullptr, "lo", "hi");
-  EXPECT_EQ(bare.getName(), QStringLiteral("UNDEFINED"));
+  EXPECT_TRUE(bare.getName().isEmpty());  // no placeholder word to show
+  EXPECT_TRUE(bare.getUnit().isEmpty());
   bare.show();
   EXPECT_FALSE(bare.m_pSpinBox->isVisible());
   EXPECT_FALSE(bare.m_pNameLabel->isVisible());
