@@ -25,6 +25,7 @@
 #include "kit/gui_services.h"
 #include "kit/helpers_file.h"
 #include "kit/prompt.h"
+#include "kit/screen_fit.h"
 #include "links/file_type_registry.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "links/global_state.h"
@@ -169,6 +170,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
   app.setCrashNotice([](const QString& text) { ShowError(QString(), text); });
+  // Every window opens on the screen, at any scale factor.
+  GUI::CScreenFit screenFit;
+  app.installEventFilter(&screenFit);
 
   CXdgFileTypeRegistry registry;
   registry.error = &ShowError;
