@@ -351,6 +351,21 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   QApplication::processEvents();
   ASSERT_TRUE(w.loadImage(photo(320, 200)));
   QApplication::processEvents();
+  // The welcome page names the entries of this language's menus.
+  {
+    const QString welcome = w.startPage().welcomeText();
+    EXPECT_FALSE(welcome.contains(QLatin1String("CODE_MENU"))) << language.toStdString();
+    for (const char* action : {"loadImageAct", "saveResultImageAct", "openProjectAct", "saveProjectAsAct",
+                               "batchProcessingAct", "propertiesAct", "shortcutWindowAct"}) {
+      QAction* a = w.findChild<QAction*>(QLatin1String(action));
+      ASSERT_NE(a, nullptr) << action;
+      EXPECT_TRUE(welcome.contains(a->text().remove(QLatin1Char('&')).toHtmlEscaped()))
+          << language.toStdString() << ": the welcome page does not name " << action;
+    }
+    if (language == QLatin1String("en_GB"))
+      for (const char* entry : {"File › Vexo Lumora: load single image...", "Information › Keyboard shortcuts..."})
+        EXPECT_TRUE(welcome.contains(QString::fromUtf8(entry))) << entry;
+  }
   // The main window with the photo, as a user of this language sees it.
   const QString out = QStringLiteral(VEXO_TEST_OUTPUT_DIR);
   QDir().mkpath(out);
