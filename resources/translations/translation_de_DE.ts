@@ -15786,6 +15786,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Ziehen oder scrollen: stellt den Wert ein.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Ziehen oder scrollen: stellt „%1“ ein.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>Ein Doppelklick stellt den Startwert wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>

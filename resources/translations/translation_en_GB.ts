@@ -15786,6 +15786,26 @@ The sharpness of every frame is listed in %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Drag or scroll to set the value.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Drag or scroll to set “%1”.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Drag or scroll to choose between “%1” and “%2”.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Drag or scroll to set “%1” between “%2” and “%3”.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>A double-click returns it to its start value.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>

@@ -15786,6 +15786,26 @@ La netteté de chaque image est listée dans %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Faites glisser ou défilez pour régler la valeur.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Faites glisser ou défilez pour régler « %1 ».</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Faites glisser ou défilez pour choisir entre « %1 » et « %2 ».</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Faites glisser ou défilez pour régler « %1 » entre « %2 » et « %3 ».</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>Un double-clic rétablit la valeur de départ.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
