@@ -40,8 +40,8 @@
 #include "kit/hdrslider.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
-#include "windows/progress_window.h"
-#include "windows/shortcut_window.h"
+#include "windows/progress/progress_window.h"
+#include "windows/shortcuts/shortcut_window.h"
 
 namespace mwtest {
 namespace {
