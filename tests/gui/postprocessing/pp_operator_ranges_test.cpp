@@ -156,6 +156,7 @@ const std::set<std::string> kPlaceholderSliders = {
 // declares no row the definition lacks.
 TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
   const SPPDefinitionFile file = ShippedFile();
+  ASSERT_GT(file.operators.size(), 100u);
   for (const SPPOperatorDefinition& def : file.operators) {
     if (!def.bLoadable) continue;
     const std::string kernel = def.strKernel.toStdString();
