@@ -14,109 +14,44 @@
 
 #include "core/buffers.h"
 #include "files/image_files.h"
-#include "mainwindow/batch_window.h"
-#include "mainwindow/compare_dock.h"
-#include "mainwindow/crop_window.h"
-#include "mainwindow/exif_dock.h"
-#include "mainwindow/geometry_painter.h"
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/batch/batch_window.h"
+#include "windows/compare/compare_dock.h"
+#include "windows/crop/crop_window.h"
+#include "windows/exif/exif_dock.h"
+#include "windows/geometry/geometry_painter.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/presets_dock_combine.h"
+#include "windows/presets/presets_dock_combine.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
-#include "mainwindow/raw_module.h"
-#include "mainwindow/raw_development_window.h"
-#include "mainwindow/sequence_player.h"
+#include "windows/rawmodule/raw_module.h"
+#include "windows/rawdevelopment/raw_development_window.h"
+#include "windows/sequence/sequence_player.h"
 #include "mainwindow/server_downloads.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/timeline_dock.h"
+#include "windows/timeline/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "statistics/statistic.h"
-#include "windows/about_window.h"
-#include "windows/benchmark_window.h"
+#include "windows/about/about_window.h"
+#include "windows/benchmark/benchmark_window.h"
 #include "windows/colormodule/color_module.h"
-#include "windows/history_view.h"
-#include "windows/options_window.h"
-#include "windows/panorama_view.h"
-#include "windows/preset_browser.h"
-#include "windows/preset_pickers.h"
-#include "windows/rawformat_window.h"
-#include "windows/shortcut_window.h"
-#include "windows/statistic_window.h"
+#include "windows/historyview/history_view.h"
+#include "windows/options/options_window.h"
+#include "windows/panorama/panorama_view.h"
+#include "windows/presets/preset_browser.h"
+#include "windows/presetpickers/preset_pickers.h"
+#include "windows/rawformat/rawformat_window.h"
+#include "windows/shortcuts/shortcut_window.h"
+#include "windows/statistic/statistic_window.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_texture_links.h"
-#include "windows/stencil_painter.h"
-#include "windows/style_window.h"
-#include "windows/texture_selector.h"
-#include "windows/welcome_window.h"
-
-IHDROperatorDock::IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {}
-
-void IHDROperatorDock::getOperatorParameters(float* rows) const {
-  if (rows) std::memset(rows, 0, sizeof(float) * 11 * 256);
-}
-
-IExifDock::IExifDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
-
-void IExifDock::closeEvent(QCloseEvent* event) {
-  Q_EMIT closeClicked();
-  HDRDockWidget::closeEvent(event);
-}
-
-IPresetsDock::IPresetsDock(const QString& title, QWidget* parent)
-    : HDRDockWidget(title, parent), m_pNeutral(std::make_unique<CPostProcessing>()) {
-  m_pNeutral->SetDisplayName(QStringLiteral("Neutral"));
-  m_pSelected = m_pNeutral.get();
-  m_previewTimer.setSingleShot(true);
-}
-
-IPresetsDock::~IPresetsDock() = default;
-
-void IPresetsDock::updatePreviews(bool onlySelected) {
-  stopPreviewTimer();
-  if (onlySelected && selectedPreset())
-    Q_EMIT updatePostProcessing(selectedPreset(), selectedTile(), false);
-  startPreviewTimer(20);
-}
-
-ICompareDock::ICompareDock(QWidget* parent) : QDockWidget(parent) {}
-
-void ICompareDock::closeEvent(QCloseEvent* event) {
-  Q_EMIT SigClosed();
-  QDockWidget::closeEvent(event);
-}
-
-ITimelineHost::~ITimelineHost() = default;
-
-
-ITimelineDock::ITimelineDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
-
-void ITimelineDock::closeEvent(QCloseEvent* event) {
-  Q_EMIT SigClosed();
-  QDockWidget::closeEvent(event);
-}
-
-IRawDevelopmentWindow::IRawDevelopmentWindow(QWidget* parent) : IChildWindow(parent, QString()) {}
-
-IBatchWindow::IBatchWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("batch_window")) {}
-
-ICropWindow::ICropWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("crop_window")) {}
-
-SCropResult ICropWindow::ShowCrop(int mode) {
-  (void)mode;
-  SCropResult result;
-  result.bLeftWithoutCrop = Show() != GUI::eACCEPTED;
-  return result;
-}
-
-IGeometryPainter::IGeometryPainter(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("geometry_painter_window")) {}
-
-IRawModule::IRawModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("raw_adjust_window")) {}
+#include "windows/stencil/stencil_painter.h"
+#include "windows/style/style_window.h"
+#include "windows/texture/texture_selector.h"
+#include "windows/welcome/welcome_window.h"
 
 IUsageStatistic::~IUsageStatistic() = default;
 IProgressLink::~IProgressLink() = default;
@@ -196,7 +131,9 @@ ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QS
 }
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new HDROptionsWindow(parent); }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
-  return new HDRRAWDevelopmentWindow(parent);
+  auto* window = new HDRRAWDevelopmentWindow(parent);
+  if (auto* main = qobject_cast<HDRMainWindow*>(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main));
+  return window;
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
   if (auto* window = qobject_cast<HDRMainWindow*>(parent)) return CreateProgramBatchWindow(*window);

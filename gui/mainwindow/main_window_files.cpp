@@ -20,7 +20,7 @@
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"

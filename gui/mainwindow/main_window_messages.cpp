@@ -9,7 +9,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }

@@ -10,7 +10,7 @@
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/preset_browser.h"
+#include "windows/presets/preset_browser.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   ISeriesLink* series = m_window.series();

@@ -2,7 +2,7 @@
 // The presets dock's view of the main window: add-ons, folders, counters,
 // the images on display, the preview mode and the result writer.
 
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 
 class HDRMainWindow;
 

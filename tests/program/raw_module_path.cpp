@@ -21,7 +21,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/raw_module.h"
+#include "windows/rawmodule/raw_module.h"
 #include "program/user_driver.h"
 #include "series/raw_profiles.h"
 #include "windows/rawmodule/raw_labels.h"

@@ -17,6 +17,7 @@
 #include "operators/colour/lut.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/harmonics_args.h"
 
 namespace {
 
@@ -172,7 +173,12 @@ int MP_calcPixelColorCHarmonic(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterColorHarmonics() {
   MP_RegisterOperator("MP_calcPixelColorHarmonic", &MP_calcPixelColorHarmonic);
+  MP_RegisterOperatorArgs("MP_calcPixelColorHarmonic", MP_ColorHarmonicArgs);
   MP_RegisterOperator("MP_calcPixelColorAHarmonic", &MP_calcPixelColorAHarmonic);
+  MP_RegisterOperatorArgs("MP_calcPixelColorAHarmonic", MP_ColorAHarmonicArgs);
   MP_RegisterOperator("MP_calcPixelColorBHarmonic", &MP_calcPixelColorBHarmonic);
+  MP_RegisterOperatorArgs("MP_calcPixelColorBHarmonic", MP_ColorBHarmonicArgs);
   MP_RegisterOperator("MP_calcPixelColorCHarmonic", &MP_calcPixelColorCHarmonic);
+  MP_RegisterOperatorArgs("MP_calcPixelColorDHarmonic", MP_ColorDHarmonicArgs);
+  MP_RegisterOperatorArgs("MP_calcPixelColorCHarmonic", MP_ColorCHarmonicArgs);
 }

@@ -14,6 +14,7 @@
 #include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/colour/intensity_args.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_
 
 void MP_RegisterColorIntensity() {
   MP_RegisterOperator("MP_calcPixelColorIntensity", &MP_calcPixelColorIntensity);
+  MP_RegisterOperatorArgs("MP_calcPixelColorIntensity", MP_ColorIntensityArgs);
   MP_RegisterOperator("MP_calcPixelColorVibrance", &MP_calcPixelColorVibrance);
+  MP_RegisterOperatorArgs("MP_calcPixelColorVibrance", MP_ColorVibranceArgs);
   MP_RegisterOperator("MP_calcPixelSmartColorVibrance", &MP_calcPixelSmartColorVibrance);
+  MP_RegisterOperatorArgs("MP_calcPixelSmartColorVibrance", MP_SmartColorVibranceArgs);
 }

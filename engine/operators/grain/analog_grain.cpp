@@ -21,6 +21,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/grain/analog_grain_args.h"
 
 namespace {
 
@@ -173,6 +174,9 @@ int MP_calcPixelAnalogHSLGrain(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterAnalogGrain() {
   MP_RegisterOperator("MP_calcPixelAnalogGrain", &MP_calcPixelAnalogGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelAnalogGrain", MP_AnalogGrainArgs);
   MP_RegisterOperator("MP_calcPixelAnalogHSVGrain", &MP_calcPixelAnalogHSVGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelAnalogHSVGrain", MP_AnalogHSVGrainArgs);
   MP_RegisterOperator("MP_calcPixelAnalogHSLGrain", &MP_calcPixelAnalogHSLGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelAnalogHSLGrain", MP_AnalogHSLGrainArgs);
 }

@@ -24,6 +24,7 @@
 #include "operators/lens/lens.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/lens/bokeh_args.h"
 
 namespace {
 
@@ -290,5 +291,7 @@ int MP_calcPixelBokehLight(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterBokeh() {
   MP_RegisterOperator("MP_calcPixelBokehBlur", &MP_calcPixelBokehBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelBokehBlur", MP_BokehBlurArgs);
   MP_RegisterOperator("MP_calcPixelBokehLight", &MP_calcPixelBokehLight);
+  MP_RegisterOperatorArgs("MP_calcPixelBokehLight", MP_BokehLightArgs);
 }

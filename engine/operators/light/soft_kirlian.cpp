@@ -11,6 +11,7 @@
 #include "operators/light/glow_field.h"
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
+#include "operators/light/soft_kirlian_args.h"
 
 namespace {
 
@@ -159,5 +160,7 @@ int MP_calcPixelFluidKirlian(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterSoftKirlian() {
   MP_RegisterOperator("MP_calcPixelSoftKirlian", &MP_calcPixelSoftKirlian);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftKirlian", MP_SoftKirlianArgs);
   MP_RegisterOperator("MP_calcPixelFluidKirlian", &MP_calcPixelFluidKirlian);
+  MP_RegisterOperatorArgs("MP_calcPixelFluidKirlian", MP_FluidKirlianArgs);
 }

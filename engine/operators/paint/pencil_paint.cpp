@@ -15,6 +15,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/pencil_paint_args.h"
 
 float MP_PaintDiffTable[2 * 65536];
 float MP_PaintTableA[65536];
@@ -230,5 +231,7 @@ int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterPencilPaint() {
   MP_RegisterOperator("MP_calcPixelPencilPaint", &MP_calcPixelPencilPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelPencilPaint", MP_PencilPaintArgs);
   MP_RegisterOperator("MP_calcPixelColorPencilPaint", &MP_calcPixelColorPencilPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelColorPencilPaint", MP_ColorPencilPaintArgs);
 }

@@ -19,6 +19,7 @@
 #include "operators/smooth/local_contrast.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/sharpen/gradient_hd_args.h"
 
 namespace {
 
@@ -157,5 +158,7 @@ int MP_calcPixelGradientSoften(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterGradientHD() {
   MP_RegisterOperator("MP_calcPixelGradientHDSharpen", &MP_calcPixelGradientHDSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelGradientHDSharpen", MP_GradientHDSharpenArgs);
   MP_RegisterOperator("MP_calcPixelGradientSoften", &MP_calcPixelGradientSoften);
+  MP_RegisterOperatorArgs("MP_calcPixelGradientSoften", MP_GradientSoftenArgs);
 }

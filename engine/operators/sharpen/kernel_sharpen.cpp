@@ -24,6 +24,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/families.h"
+#include "operators/sharpen/kernel_sharpen_args.h"
 
 float MP_SharpenWeightTable[65536];
 float MP_SharpenWeightTableKey = -1.0f;
@@ -609,5 +610,7 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterKernelSharpen() {
   MP_RegisterOperator("MP_calcPixelKernelSharpen", &MP_calcPixelKernelSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelKernelSharpen", MP_KernelSharpenArgs);
   MP_RegisterOperator("MP_calcPixelKernelRGBSharpen", &MP_calcPixelKernelRGBSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelKernelRGBSharpen", MP_KernelRGBSharpenArgs);
 }

@@ -22,6 +22,7 @@
 #include "framework/splines.h"
 #include "image/copy_transform.h"
 #include "operators/families.h"
+#include "operators/sharpen/local_kernel_sharpen_args.h"
 
 namespace {
 constexpr int kN = 2 * MP_LKS_MAX_RADIUS + 1;
@@ -242,4 +243,5 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
 
 void MP_RegisterLocalKernelSharpen() {
   MP_RegisterOperator("MP_calcPixelLocalKernelSharpen", &MP_calcPixelLocalKernelSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalKernelSharpen", MP_LocalKernelSharpenArgs);
 }

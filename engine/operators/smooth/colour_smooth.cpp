@@ -27,6 +27,7 @@
 #include "framework/splines.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/colour_smooth_args.h"
 
 namespace {
 
@@ -122,5 +123,7 @@ int MP_calcPixelSkySmooth(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterColourSmooth() {
   MP_RegisterOperator("MP_calcPixelColorSmooth", &MP_calcPixelColorSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSmooth", MP_ColorSmoothArgs);
   MP_RegisterOperator("MP_calcPixelSkySmooth", &MP_calcPixelSkySmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelSkySmooth", MP_SkySmoothArgs);
 }

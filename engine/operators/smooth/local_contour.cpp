@@ -30,6 +30,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/local_contour_args.h"
 
 namespace {
 
@@ -175,5 +176,7 @@ int MP_calcPixelColorContrast(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterLocalContour() {
   MP_RegisterOperator("MP_calcPixelLocalContour", &MP_calcPixelLocalContour);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalContour", MP_LocalContourArgs);
   MP_RegisterOperator("MP_calcPixelColorContrast", &MP_calcPixelColorContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelColorContrast", MP_ColorContrastArgs);
 }

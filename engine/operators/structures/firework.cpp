@@ -9,6 +9,7 @@
 #include "framework/texture_slots.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/structures/firework_args.h"
 
 namespace {
 
@@ -113,5 +114,7 @@ int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterFireworkStructures() {
   MP_RegisterOperator("MP_calcPixelStructureFirework", &MP_calcPixelStructureFirework);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureFirework", MP_StructureFireworkArgs);
   MP_RegisterOperator("MP_calcPixelStructureSparkler", &MP_calcPixelStructureSparkler);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureSparkler", MP_StructureSparklerArgs);
 }

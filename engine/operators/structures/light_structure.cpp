@@ -13,6 +13,8 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/light_structure_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -41,8 +44,8 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   if (rc != MP_SUCCESS) return rc;
   MP_FillCurveTable(params, 5, MP_UI_GetIdealThreadCount());
   MP_LightStructureOp op{texture.rgb48(), texture.width, texture.height, width, height,
-                      params->p[4][0], params->p[4][1], params->p[1][0],
-                      (params->p[2][0] - 0.5f) * 360.0f, 2.0f * params->p[3][0] - 1.0f,
+                      args.get<"centreX">(), args.get<"centreY">(), args.get<"intensity">(),
+                      (args.get<"hue">() - 0.5f) * 360.0f, 2.0f * args.get<"saturation">() - 1.0f,
                       params->lumr, params->lumg, params->lumb, MP_CurveTable};
   MP_RunOverlayPasses(run, op);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
@@ -62,4 +65,5 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterLightStructure() {
   MP_RegisterOperator("MP_calcPixelStructureLight", &MP_calcPixelStructureLight);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLight", MP_StructureLightArgs);
 }

@@ -12,6 +12,7 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/tone_args.h"
 
 namespace {
 
@@ -101,5 +102,7 @@ int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterToneStructures() {
   MP_RegisterOperator("MP_calcPixelStructureGradientTone", &MP_calcPixelStructureGradientTone);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureGradientTone", MP_StructureGradientToneArgs);
   MP_RegisterOperator("MP_calcPixelStructureTone", &MP_calcPixelStructureTone);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureTone", MP_StructureToneArgs);
 }

@@ -31,6 +31,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/tonemap/tm_iter.h"
 #include "operators/families.h"
+#include "operators/tonemap/local_tm_args.h"
 
 namespace {
 
@@ -612,14 +613,24 @@ void MP_SetTMLocalWorker(MP_TMLocalWorker worker) { g_worker = worker; }
 
 void MP_RegisterLocalToneMapping() {
   MP_RegisterOperator("MP_calcPixelTMmeandiff", &MP_calcPixelTMmeandiff);
+  MP_RegisterOperatorArgs("MP_calcPixelTMmeandiff", MP_TMmeandiffArgs);
   MP_RegisterOperator("MP_calcPixelTMmeanlog", &MP_calcPixelTMmeanlog);
+  MP_RegisterOperatorArgs("MP_calcPixelTMmeanlog", MP_TMmeanlogArgs);
   MP_RegisterOperator("MP_calcPixelTMmeanlin", &MP_calcPixelTMmeanlin);
+  MP_RegisterOperatorArgs("MP_calcPixelTMmeanlin", MP_TMmeanlinArgs);
   MP_RegisterOperator("MP_calcPixelTMmeanexp", &MP_calcPixelTMmeanexp);
+  MP_RegisterOperatorArgs("MP_calcPixelTMmeanexp", MP_TMmeanexpArgs);
   MP_RegisterOperator("MP_calcPixelTMfattal", &MP_calcPixelTMfattal);
+  MP_RegisterOperatorArgs("MP_calcPixelTMfattal", MP_TMfattalArgs);
   MP_RegisterOperator("MP_calcPixelTMintense", &MP_calcPixelTMintense);
+  MP_RegisterOperatorArgs("MP_calcPixelTMintense", MP_TMintenseArgs);
   MP_RegisterOperator("MP_calcPixelTMgradlum", &MP_calcPixelTMgradlum);
+  MP_RegisterOperatorArgs("MP_calcPixelTMgradlum", MP_TMgradlumArgs);
   MP_RegisterOperator("MP_calcPixelTMconstgradlum", &MP_calcPixelTMconstgradlum);
+  MP_RegisterOperatorArgs("MP_calcPixelTMconstgradlum", MP_TMconstgradlumArgs);
   MP_RegisterOperator("MP_calcPixelTMsigmoid", &MP_calcPixelTMsigmoid);
+  MP_RegisterOperatorArgs("MP_calcPixelTMsigmoid", MP_TMsigmoidArgs);
   MP_RegisterOperator("MP_calcPixelTMlummeangrad", &MP_calcPixelTMlummeangrad);
+  MP_RegisterOperatorArgs("MP_calcPixelTMlummeangrad", MP_TMlummeangradArgs);
   MP_SetTMiterLocalStep(&MP_CalcTMiterLocalStep);
 }

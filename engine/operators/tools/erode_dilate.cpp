@@ -23,6 +23,7 @@
 #include "operators/tools/basic_tools.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/erode_dilate_args.h"
 
 namespace {
 
@@ -145,5 +146,7 @@ int MP_calcPixelDilate(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 void MP_RegisterErodeDilate() {
   MP_RegisterOperator("MP_calcPixelErode", &MP_calcPixelErode);
+  MP_RegisterOperatorArgs("MP_calcPixelErode", MP_ErodeArgs);
   MP_RegisterOperator("MP_calcPixelDilate", &MP_calcPixelDilate);
+  MP_RegisterOperatorArgs("MP_calcPixelDilate", MP_DilateArgs);
 }

@@ -25,7 +25,7 @@
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/cm_pages.h"
 #include "windows/colormodule/color_module.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 namespace ColorModule {
 

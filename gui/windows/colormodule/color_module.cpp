@@ -21,7 +21,7 @@
 #include "windows/colormodule/cm_image.h"
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/cm_pages.h"
-#include "windows/shortcut_manager.h"
+#include "windows/common/shortcut_manager.h"
 
 using namespace ColorModule;
 

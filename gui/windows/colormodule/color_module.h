@@ -13,7 +13,7 @@
 #include "windows/colormodule/cm_layer_data.h"
 #include "kit/growing_buffer.h"
 #include "project/project_registry.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QShortcut;
 class CShortcutManager;

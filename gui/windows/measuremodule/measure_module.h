@@ -15,7 +15,7 @@
 
 #include "kit/baselabel.h"
 #include "windows/selectivepainter/sp_display.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class QCheckBox;
 class QComboBox;

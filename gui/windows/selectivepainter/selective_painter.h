@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "windows/selectivepainter/sp_paint_param.h"
 

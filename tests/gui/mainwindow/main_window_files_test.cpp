@@ -28,7 +28,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 using namespace mwtest;
 

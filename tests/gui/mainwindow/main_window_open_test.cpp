@@ -10,7 +10,7 @@
 
 #include "core/align_params.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"

@@ -11,10 +11,10 @@
 #include <QSettings>
 #include <QTest>
 
-#include "mainwindow/timeline_dock.h"
+#include "windows/timeline/timeline_dock.h"
 #include <QGroupBox>
 
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "kit/pushbutton.h"
