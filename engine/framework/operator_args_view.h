@@ -127,3 +127,16 @@ float* MP_ArgCells(MP_Params* params) {
   constexpr MP_Arg a = MP_ArgView<Table>::template Arg<Id>();
   return &params->p[a.row][a.column];
 }
+
+// Whether two tables declare the same arguments (identifier, kind) at the
+// same cells; labels, ranges and starts may differ. The operators of one
+// layout share helpers that read through either table's view.
+template <std::size_t N, std::size_t M>
+consteval bool MP_SameArgLayout(const MP_Arg (&a)[N], const MP_Arg (&b)[M]) {
+  if (N != M) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (a[i].row != b[i].row || a[i].column != b[i].column || a[i].cells != b[i].cells ||
+        a[i].kind != b[i].kind || a[i].id != b[i].id)
+      return false;
+  return true;
+}

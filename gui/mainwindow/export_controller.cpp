@@ -356,9 +356,10 @@ void CExportController::printResultImage() {
 }
 
 void CExportController::clipboardResultImage() {
-  if (!g_pPreviewLabel) return;
+  HDRImagePreview* preview = m_shell.preview();
+  if (!preview || !preview->m_pPreviewLabel) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    clipboard->setPixmap(g_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+    clipboard->setPixmap(preview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
 }
 
 // --- Web animation and animation movie -------------------------------------------------------

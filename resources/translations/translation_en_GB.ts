@@ -24191,4 +24191,19 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Texture functions</translation>
     </message>
 </context>
+<context>
+    <name>GUI::CDialogPrompt</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</source>
+        <translation>The file ending "%1" is unknown. Please choose a file type or one of its endings.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -24191,4 +24191,19 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fonctions de texture</translation>
     </message>
 </context>
+<context>
+    <name>GUI::CDialogPrompt</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</source>
+        <translation>L'extension de fichier « %1 » est inconnue. Veuillez choisir un type de fichier ou l'une de ses extensions.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

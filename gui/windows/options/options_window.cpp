@@ -37,8 +37,6 @@
 #include "progress/progress.h"
 #include "runtime/runtime_settings.h"
 
-HDROptionsWindow* g_pOptionsWindow = nullptr;
-
 void CLuminanceSnapshot::set(float red, float green, float blue) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_fRed = red;
@@ -287,7 +285,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
   connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
 
-  g_pOptionsWindow = this;
   setDefaults(true, false, false, false, false, false);
   setDefaults(false, true, false, false, false, false);
   setDefaults(false, false, true, false, false, false);
@@ -302,7 +299,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
 }
 
 HDROptionsWindow::~HDROptionsWindow() {
-  if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
   // Pages never placed in the tab widget have no parent.
   delete m_pInterfacePage;
 }
