@@ -25,7 +25,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 #include "image/display.h"

@@ -14,7 +14,7 @@
 #include "exposure/exposure_services.h"
 #include "image/image_stats.h"
 #include "mp_params.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 #include "services/app_services.h"
 
 int32_t g_iExposureCount = 0;

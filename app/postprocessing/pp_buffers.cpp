@@ -10,7 +10,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_internal.h"
 #include "services/app_services.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 namespace {
 PPImageSlot g_normal;

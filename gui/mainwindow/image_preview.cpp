@@ -20,7 +20,7 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "mainwindow/preview_loupe.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 _QPreviewLabel* g_pPreviewLabel = nullptr;
 
