@@ -240,7 +240,7 @@ STextureFolders TextureFoldersFor(const QString& userFolder) {
 
 QString ProgramDataFolder(const QString& name) {
   if (QCoreApplication::instance()) {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QLatin1Char('/');
+    QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QLatin1Char('/');
     if (QFileInfo(beside).isDir()) return beside;
   }
   return QDir::currentPath() + QLatin1Char('/') + name + QLatin1Char('/');
