@@ -13,16 +13,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolBar>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/start_page_controller.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -307,11 +310,16 @@ void Drive() {
     QCoreApplication::exit(1);
     return;
   }
-  (void)QTest::qWaitForWindowActive(w);
+  // Without a window manager (Xvfb) nothing activates a new window: asked
+  // for, it is active at once; unasked, the wait would run its 5 s out.
+  w->activateWindow();
+  Check(QTest::qWaitForWindowActive(w), QStringLiteral("the main window does not become active"));
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
-  // The welcome window may come with the first show; the user closes it.
-  if (QTest::qWaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr; }, 3000)) {
+  // The welcome window may come with the first show (queued after it); the
+  // user closes it. Waited for only while it is still due, not for a time.
+  QTest::qWaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
+  if (VisibleTopLevel("HDRWelcomeWindow") != nullptr) {
     QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
     (void)QTest::qWaitForWindowExposed(welcome);
     Shot(QStringLiteral("welcome"));
@@ -348,6 +356,14 @@ void StartDriver() {
 
 }  // namespace
 
+bool StartProgramAgain(const QStringList& arguments) {
+  auto* second = new QProcess(QCoreApplication::instance());
+  QObject::connect(second, &QProcess::finished, second, &QObject::deleteLater);
+  second->setProcessChannelMode(QProcess::ForwardedChannels);
+  second->start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(kAsProgram)} + arguments);
+  return second->waitForStarted(10000);
+}
+
 bool RegisterScenario(SScenario scenario) {
   const QString name = scenario.name;
   return Scenarios().emplace(name, std::move(scenario)).second;
@@ -357,6 +373,14 @@ bool RegisterScenario(SScenario scenario) {
 
 int main(int argc, char** argv) {
   using namespace userpath;
+  // A second start of the program, as a user's shell starts it: the
+  // program's own entry with the arguments after the switch.
+  if (argc >= 2 && std::strcmp(argv[1], kAsProgram) == 0) {
+    std::vector<char*> programArgv{argv[0]};
+    for (int i = 2; i < argc; ++i) programArgv.push_back(argv[i]);
+    programArgv.push_back(nullptr);
+    return VexoProgramEntry(int(programArgv.size()) - 1, programArgv.data());
+  }
   if (argc != 5) {
     std::fprintf(stderr, "usage: %s <scenario> <session> <output folder> <work folder>\n", argv[0]);
     return 2;
