@@ -116,6 +116,26 @@ bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int
   return ok;
 }
 
+// The JPEG and WebP encoders embed only a raw EXIF block, which a JPEG
+// photo brings along; for any other master (a TIFF) the block is built from
+// its EXIF tags, or the result would lose the camera's EXIF.
+void AddExifBlock(FIBITMAP* bitmap) {
+  FITAG* raw = nullptr;
+  if (FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_EXIF_RAW, bitmap, &raw)) {
+    FreeImage_FindCloseMetadata(handle);
+    return;
+  }
+  const std::vector<uint8_t> block = ExifBlockOf(bitmap);
+  if (block.empty()) return;
+  FITAG* tag = FreeImage_CreateTag();
+  if (!tag) return;
+  const DWORD length = DWORD(block.size());
+  if (FreeImage_SetTagKey(tag, "ExifRaw") && FreeImage_SetTagType(tag, FIDT_BYTE) && FreeImage_SetTagCount(tag, length) &&
+      FreeImage_SetTagLength(tag, length) && FreeImage_SetTagValue(tag, block.data()))
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+  FreeImage_DeleteTag(tag);
+}
+
 // Each report returns what it told the progress interface at the error
 // level, so that a caller can hand the same text to the user.
 SResultWriteOutcome ReportOutcome(bool ok, const QString& path) {
@@ -539,6 +559,7 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
   }
   ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
   cloneMetadata(master.get(), bitmap.get(), host);
+  if (format->format == FIF_JPEG || format->format == FIF_WEBP) AddExifBlock(bitmap.get());
   if (format->thumbnail) {
     if (FIBITMAP* thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
       FreeImage_SetThumbnail(bitmap.get(), thumb);

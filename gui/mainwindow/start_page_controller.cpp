@@ -1,4 +1,5 @@
 #include "mainwindow/start_page_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 #include "core/taskpool.h"
 #include "links/file_downloader.h"
 #include "links/version_file.h"
-#include "mainwindow/main_window.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 #include "windows/common/child_window.h"
