@@ -1,4 +1,5 @@
 #include "files/image_files.h"
+#include "files/tiff_rationals.h"
 
 #include <FreeImage.h>
 
@@ -202,7 +203,10 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
       }
     }
   }
-  return FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+  FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+  // The library's TIFF reader gets EXIF rationals wrong: the file's own values replace them.
+  if (bitmap && format == FIF_TIFF) RepairTiffRationals(bitmap, path);
+  return bitmap;
 }
 
 bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags) {

@@ -77,6 +77,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
+  m_pChildren->setMainWindow(this);
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
