@@ -23,6 +23,7 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -703,13 +704,14 @@ void HDRPositionPicker::verMirrorButtonClicked() {
 }
 
 void HDRPositionPicker::savePointsToFile(const QString& path) const {
-  QSettings ini(path, QSettings::IniFormat);
-  for (int k = 1; k <= 6; ++k) {
-    const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
-    ini.setValue(QStringLiteral("x%1").arg(k), x);
-    ini.setValue(QStringLiteral("y%1").arg(k), y);
-    std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
-  }
+  UpdateSettingsFile(path, [&](QSettings& ini) {
+    for (int k = 1; k <= 6; ++k) {
+      const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
+      ini.setValue(QStringLiteral("x%1").arg(k), x);
+      ini.setValue(QStringLiteral("y%1").arg(k), y);
+      std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
+    }
+  });
   std::fflush(stdout);
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include "core/settings_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,16 +151,15 @@ void CompactStencilSlots(TStencilSlots& set) {
 }
 
 bool WriteStencilFile(const QString& path, const TStencilSlots& set) {
-  if (QFile::exists(path) && !QFile::remove(path)) return false;
-  QSettings settings(path, QSettings::IniFormat);
-  settings.setValue(QStringLiteral("VersionMajor"), 1);
-  settings.setValue(QStringLiteral("VersionMinor"), 0);
-  settings.beginGroup(QStringLiteral("Stencils"));
-  settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
-  for (unsigned i = 0; i < unsigned(eMAX_STENCILS); ++i) set[i]->Save(settings, i);
-  settings.endGroup();
-  settings.sync();
-  return settings.status() == QSettings::NoError && QFile::exists(path);
+  // Committed whole: the previous file stays until the new one is complete.
+  return WriteSettingsFile(path, [&](QSettings& settings) {
+    settings.setValue(QStringLiteral("VersionMajor"), 1);
+    settings.setValue(QStringLiteral("VersionMinor"), 0);
+    settings.beginGroup(QStringLiteral("Stencils"));
+    settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
+    for (unsigned i = 0; i < unsigned(eMAX_STENCILS); ++i) set[i]->Save(settings, i);
+    settings.endGroup();
+  });
 }
 
 EStencilImport ReadStencilFile(const QString& path, TStencilSlots& set) {

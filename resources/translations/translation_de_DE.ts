@@ -11806,6 +11806,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Das Profil konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>

@@ -11806,6 +11806,10 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Save the profile?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>The profile could not be saved:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>

@@ -11806,6 +11806,10 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Enregistrer le profil ?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Le profil n'a pas pu être enregistré :</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
