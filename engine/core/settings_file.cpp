@@ -220,3 +220,86 @@ bool UpdateSettingsFile(const QString& path, const std::function<void(QSettings&
       error);
 }
 
+namespace {
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsOctal(char c) { return c >= '0' && c <= '7'; }
+
+// True when the value, with the settings class's escapes ("\x" and octal
+// digits taken greedily, the one-letter escapes), holds an '@' anywhere: only
+// then can any part of it be read as a serialised value.
+bool MayHoldSerialisedValue(const QByteArray& value) {
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '@') return true;
+    if (c != '\\' || i + 1 >= value.size()) continue;
+    const char e = value[i + 1];
+    uint code = 0;
+    qsizetype j = i + 2;
+    if (e == 'x' || e == 'X') {
+      while (j < value.size() && IsHex(value[j])) code = (code << 4) + uint(QByteArray(1, value[j++]).toUInt(nullptr, 16));
+    } else if (IsOctal(e)) {
+      j = i + 1;
+      while (j < value.size() && IsOctal(value[j])) code = (code << 3) + uint(value[j++] - '0');
+    } else {
+      ++i;
+      continue;
+    }
+    if ((code & 0xffff) == '@') return true;
+    i = j - 1;
+  }
+  return false;
+}
+
+// The one serialised form kept: a point (QPoint 25, QPointF 26) as the
+// settings class writes it, one value, nothing after its closing quote.
+bool IsSerialisedPoint(QByteArray value) {
+  bool quoted = false;
+  if (value.startsWith('"')) {
+    if (value.size() < 2 || !value.endsWith('"')) return false;
+    value = value.mid(1, value.size() - 2);
+    quoted = true;
+  }
+  for (const char* prefix : {"@Variant(\\0\\0\\0\\x1a", "@Variant(\\0\\0\\0\\x19"}) {
+    const QByteArray p(prefix);
+    if (!value.startsWith(p) || (value.size() > p.size() && IsHex(value[p.size()]))) continue;
+    for (qsizetype i = p.size(); i < value.size(); ++i) {
+      if (value[i] == '\\') {
+        ++i;
+        continue;
+      }
+      if (value[i] == '"' || (!quoted && value[i] == ',')) return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QByteArray WithoutUnboundedValues(const QByteArray& ini, int* dropped) {
+  QByteArray out;
+  out.reserve(ini.size());
+  int removed = 0;
+  qsizetype start = 0;
+  while (start < ini.size()) {
+    qsizetype end = start;
+    while (end < ini.size() && ini[end] != '\n' && ini[end] != '\r') ++end;
+    const QByteArray line = ini.mid(start, end - start);
+    bool keep = true;
+    // A line that ends in a backslash continues on the next one; dropped, the
+    // next line stands alone.
+    if (line.endsWith('\\')) keep = false;
+    const qsizetype equals = line.indexOf('=');
+    if (keep && equals >= 0) {
+      const QByteArray value = line.mid(equals + 1).trimmed();
+      keep = !MayHoldSerialisedValue(value) || IsSerialisedPoint(value);
+    }
+    if (keep) out += line;
+    else ++removed;
+    if (end < ini.size()) out += ini[end];
+    start = end + 1;
+  }
+  if (dropped) *dropped = removed;
+  return out;
+}

@@ -86,3 +86,10 @@ bool UpdateSettingsFile(const QString& path, const std::function<void(QSettings&
 // settings class fails (for writers that commit more than one file at once).
 QByteArray SettingsFileBytes(const std::function<void(QSettings&)>& fill, QString* error = nullptr);
 
+// Settings files from outside (imported exchange files) may hold serialised
+// values ("@Variant(…)") whose counts make the settings class reserve far more
+// memory than the file holds before it reads one entry. Returns the file with
+// every line dropped whose value could become such a value, except points
+// (a fixed size, nothing reserved); a dropped key reads as missing.
+// *dropped receives the number of lines dropped.
+QByteArray WithoutUnboundedValues(const QByteArray& ini, int* dropped = nullptr);

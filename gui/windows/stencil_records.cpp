@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "core/settings_file.h"
 
@@ -163,7 +164,19 @@ bool WriteStencilFile(const QString& path, const TStencilSlots& set) {
 }
 
 EStencilImport ReadStencilFile(const QString& path, TStencilSlots& set) {
-  QSettings settings(path, QSettings::IniFormat);
+  // The settings class reads a copy without the serialised values that could
+  // make it reserve more than the file holds (only points are kept).
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return EStencilImport::eWrongVersion;
+  const QByteArray bytes = WithoutUnboundedValues(file.readAll());
+  file.close();
+  QTemporaryDir copyFolder;
+  const QString copy = copyFolder.filePath(QStringLiteral("stencils.sec"));
+  QFile written(copy);
+  if (!copyFolder.isValid() || !written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size())
+    return EStencilImport::eWrongVersion;
+  written.close();
+  QSettings settings(copy, QSettings::IniFormat);
   bool ok = false;
   const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt(&ok);
   if (!ok || major != 1) return EStencilImport::eWrongVersion;
