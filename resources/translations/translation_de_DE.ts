@@ -12305,6 +12305,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
     <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Nicht lesbar, übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
         <translation>Ordner wird nach Bildmaterial durchsucht...</translation>
     </message>

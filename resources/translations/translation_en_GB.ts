@@ -12305,6 +12305,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The source folder holds no image files.</translation>
     </message>
     <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Cannot be read, skipped: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 cannot be read)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
         <translation>Loading the images of the folder...</translation>
     </message>

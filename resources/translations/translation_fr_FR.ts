@@ -12305,6 +12305,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Le dossier source ne contient aucune image.</translation>
     </message>
     <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Illisible, ignoré : %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 illisible(s))</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
         <translation>Chargement des images du dossier...</translation>
     </message>
