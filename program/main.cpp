@@ -67,6 +67,37 @@ bool AskStartAnyway() {
   return GUI::GuiServices().prompt().ask(prompt).bAccepted;
 }
 
+// The lock of the single instance counts as left over but cannot be removed:
+// the user learns which file is in the way and what to do; starting is the
+// default, as no running program was found.
+bool AskStartDespiteLock(const QString& lockPath) {
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eQuestion;
+  prompt.strTitle = QCoreApplication::translate("HDRApplication", "Sperrdatei kann nicht entfernt werden");
+  prompt.strText =
+      QCoreApplication::translate(
+          "HDRApplication",
+          "Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen "
+          "Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien "
+          "wieder an dieses Vexo übergibt. Trotzdem starten?")
+          .arg(QDir::toNativeSeparators(lockPath));
+  prompt.strAccept = QCoreApplication::translate("HDRApplication", "Trotzdem starten");
+  prompt.strReject = QCoreApplication::translate("HDRApplication", "Beenden");
+  prompt.bAcceptDefault = true;
+  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
+}
+
+// The user's language, once: a question before the main window is in it too.
+void SelectLanguageOnce(const QString& programFolder) {
+  static bool selected = false;
+  if (selected) return;
+  selected = true;
+  QDir::setCurrent(programFolder);
+  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  runtime->SelectLanguage();
+  QCoreApplication::installTranslator(&runtime->m_translator);
+}
+
 }  // namespace
 
 // The whole-path user test builds this same start under another entry name
@@ -109,7 +140,10 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
       return 0;
     }
     std::cout << "SendMessage: not taken by the running instance" << std::endl;
-    if (!AskStartAnyway()) {
+    SelectLanguageOnce(programFolder);
+    const bool stuck = app.instance().lockCannotBeRemoved();
+    if (stuck) std::cout << "Lock cannot be removed: " << app.instance().lockPath().toStdString() << std::endl;
+    if (!(stuck ? AskStartDespiteLock(app.instance().lockPath()) : AskStartAnyway())) {
       RestoreStdoutFromStartupLog();
       return 0;
     }
@@ -128,9 +162,8 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const QUrl page = CountStartAndGetFirstStartPage(programFolder);
   if (page.isValid()) QDesktopServices::openUrl(page);
 
+  SelectLanguageOnce(programFolder);
   CRuntimeSettings* runtime = CRuntimeSettings::Instance();
-  runtime->SelectLanguage();
-  QCoreApplication::installTranslator(&runtime->m_translator);
   std::cout << std::endl;
 
   const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));

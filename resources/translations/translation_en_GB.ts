@@ -14130,6 +14130,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo is already running but does not answer: the files could not be handed over. Start another Vexo anyway?</translation>
     </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>The lock file cannot be removed</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>No running Vexo was found, but the lock file %1 cannot be removed (it belongs to another user, is write-protected or is a folder). Remove it so that a second start hands its files to this Vexo again. Start anyway?</translation>
+    </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>

@@ -14130,6 +14130,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo est déjà en cours d'exécution mais ne répond pas : les fichiers n'ont pas pu être transmis. Démarrer quand même un autre Vexo ?</translation>
     </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>Le fichier de verrouillage ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>Aucun Vexo en cours d'exécution n'a été trouvé, mais le fichier de verrouillage %1 ne peut pas être supprimé (il appartient à un autre utilisateur, est protégé en écriture ou est un dossier). Supprimez-le pour qu'un second démarrage transmette de nouveau ses fichiers à ce Vexo. Démarrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
