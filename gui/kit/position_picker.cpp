@@ -721,7 +721,12 @@ bool HDRPositionPicker::loadPointsFromFile(const QString& path) {
   for (int k = 1; k <= 6; ++k) {
     const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);
     if (!ini.contains(xk) || !ini.contains(yk)) continue;
-    setPosition(ini.value(xk).toFloat(), ini.value(yk).toFloat(), k - 1);
+    // Positions are relative (0 to 1); a value that is no finite number
+    // leaves the point as it is, one outside the range is held to it.
+    bool okX = false, okY = false;
+    const float x = ini.value(xk).toFloat(&okX), y = ini.value(yk).toFloat(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) continue;
+    setPosition(std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f), k - 1);
     any = true;
   }
   setCombosCustom();
