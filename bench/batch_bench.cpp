@@ -2,7 +2,8 @@
 //
 // - Post-processing run: 20 JPEGs through a preset of brightness, contrast
 //   and gamma followed by sharpening, enlargement 1x, JPEG quality 95, all
-//   threads. Peers: vips (linear, sharpen, jpegsave Q95; one chain of
+//   threads (VEXO_BENCH_THREADS, 6 unless set; the peers on as many), on the
+//   sample photographs resampled to 24 MP. Peers: vips (linear, sharpen, jpegsave Q95; one chain of
 //   processes per file, the files in parallel) and ImageMagick's mogrify
 //   (-level, -unsharp, -quality 95). "single_sum_s" is the sum of 20 runs of
 //   the same window on one file each, the wall time a run of 20 is held to.
@@ -37,11 +38,12 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "sr_photos.h"
 #include "core/parameters.h"
 #include "exposure/exposure.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
-#include "mainwindow/batch_window.h"
+#include "windows/batch/batch_window.h"
 #include "postprocessing/post_processing.h"
 #include "startup/engine_startup.h"
 
@@ -77,10 +79,27 @@ void SaveJpeg(const QString& path, FIBITMAP* bitmap) {
   QFile::rename(part, path);
 }
 
-// A photo of the test picture, shifted by the scene.
+// The sample photographs scripts/setup-bench installs, each resampled to
+// 24 MP once (RGB48); none when they are missing.
+const std::vector<srtest::Picture>& Photographs() {
+  static const std::vector<srtest::Picture> photos = [] {
+    std::vector<srtest::Picture> v;
+    for (const srphotos::Named& p : srphotos::Photos()) {
+      srtest::Picture big = srphotos::Resized(srphotos::PhotoPath(p.name), kW, kH);
+      if (big.w == kW) v.push_back(std::move(big));
+    }
+    return v;
+  }();
+  return photos;
+}
+
+// A photo: the scene's sample photograph at 24 MP (without them the test
+// picture), shifted by the scene.
 void WritePhoto(const QString& path, int scene) {
   if (QFileInfo::exists(path)) return;
-  const std::vector<uint16_t>& src = bench::Picture24MP();
+  const std::vector<srtest::Picture>& photos = Photographs();
+  const std::vector<uint16_t>& src =
+      photos.empty() ? bench::Picture24MP() : photos[size_t(scene) % photos.size()].px;
   FIBITMAP* bitmap = FreeImage_Allocate(kW, kH, 24);
   const int shift = scene * 97;
   for (int y = 0; y < kH; ++y) {
@@ -119,8 +138,10 @@ struct SInputs {
 };
 const SInputs& Inputs() {
   static const SInputs in = [] {
-    SInputs s{Folder(QStringLiteral("photos")), Folder(QStringLiteral("single")), Folder(QStringLiteral("previews")),
-              Folder(QStringLiteral("brackets"))};
+    // Photographs and the test picture in folders of their own.
+    const QString kind = Photographs().empty() ? QStringLiteral("synthetic") : QStringLiteral("photographs");
+    SInputs s{Folder(kind + QStringLiteral("/photos")), Folder(QStringLiteral("single")),
+              Folder(kind + QStringLiteral("/previews")), Folder(QStringLiteral("brackets"))};
     std::vector<std::thread> writers;
     const int n = std::max(1, std::min(4, QThread::idealThreadCount()));
     for (int t = 0; t < n; ++t)
@@ -301,7 +322,7 @@ void BM_PeerVips20Photos(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     std::atomic<int> next{0}, failed{0};
     std::vector<std::thread> workers;
-    for (int t = 0; t < QThread::idealThreadCount(); ++t)
+    for (int t = 0; t < bench::BenchThreads(); ++t)
       workers.emplace_back([&] {
         for (int i = next++; i < files.size(); i = next++) {
           const QString base = QFileInfo(files[i]).completeBaseName();
@@ -495,8 +516,13 @@ BENCHMARK(BM_PeerEnfuse5Brackets)->Unit(benchmark::kSecond)->UseManualTime()->It
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
+  StartEngine(QStringLiteral("/tmp"), bench::BenchThreads(), 1920, 1080);
+  // The peers on as many threads.
+  qputenv("VIPS_CONCURRENCY", QByteArray::number(bench::BenchThreads()));
+  qputenv("MAGICK_THREAD_LIMIT", QByteArray::number(bench::BenchThreads()));
   MP_UI_SetLogging(0);
+  std::fprintf(stderr, "%s, %d threads\n", Photographs().empty() ? "synthetic picture" : "photographs",
+               bench::BenchThreads());
   if (!bench::RunBenchmarks(argc, argv)) return 1;
   CPostProcessing::FreeImageBuffers();
   StopEngine();

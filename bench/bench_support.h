@@ -17,10 +17,12 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -65,6 +67,14 @@ inline void DefaultBlock(MP_Params& p) {
 inline void NLMNeutralRows(MP_Params& p) {
   for (int k = 0; k < 6; ++k) p.p[2][2 * k] = 0.2f * k, p.p[2][2 * k + 1] = 1.0f;
   p.p[3][1] = 100.0f;
+}
+
+// Threads a benchmark that compares with a peer gives itself and the peer:
+// VEXO_BENCH_THREADS, else 6 (the machine is shared), at most the processor's.
+inline int BenchThreads() {
+  const char* v = std::getenv("VEXO_BENCH_THREADS");
+  const int asked = v != nullptr && std::atoi(v) > 0 ? std::atoi(v) : 6;
+  return std::max(1, std::min(asked, QThread::idealThreadCount()));
 }
 
 // A 24-megapixel RGB48 test picture (6000 x 4000): gradients, a fine

@@ -36,7 +36,7 @@
 #include "mp_types.h"
 #include "opencl/opencl_manager.h"
 #include "startup/engine_startup.h"
-#include "windows/benchmark_window.h"
+#include "windows/benchmark/benchmark_window.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "core/taskpool.h"
 #include "image/display.h"
 #include "startup/engine_startup.h"
-#include "windows/docks/compare_views.h"
+#include "windows/compare/compare_views.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 #include "bench_support.h"
 #include "startup/engine_startup.h"
-#include "windows/panorama_view.h"
+#include "windows/panorama/panorama_view.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "bench_support.h"
 #include "core/parameters.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "core/taskpool.h"
 #include "image/image_stats.h"
 #include "postprocessing/post_processing.h"

@@ -25,7 +25,7 @@
 #include "progress/progress_scope.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace {
 

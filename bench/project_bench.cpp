@@ -1,7 +1,10 @@
-// Projects and the result writer at 24 megapixels.
+// Projects and the result writer at 24 megapixels, on a photograph (the
+// colour sample photograph astronaut of scripts/setup-bench resampled to
+// 6000 x 4000; the synthetic picture without it), all on VEXO_BENCH_THREADS
+// threads (6 unless set), the peers on as many.
 // - Saving and loading the project of a 24-megapixel series (the project
 //   file with its data folder of compressed side files), beside the peer
-//   `zstd -1 -T8` compressing and decompressing the same bytes the side files
+//   `zstd -1 -T6` compressing and decompressing the same bytes the side files
 //   hold (the exposure and its weight corrections).
 // - The result writer's 16-bit TIFF and JPEG of a 24-megapixel image, beside
 //   `vips tiffsave` and `vips jpegsave` of the same image (read from vips'
@@ -30,6 +33,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "sr_photos.h"
 #include "core/parameters.h"
 #include "files/result_writer.h"
 #include "project/project_file.h"
@@ -41,12 +45,23 @@ namespace {
 
 QString Temp(const char* name) { return QDir::tempPath() + QStringLiteral("/vexo_project_bench_") + QLatin1String(name); }
 
+// The 24-megapixel photograph (RGB48), or the synthetic picture.
+const std::vector<uint16_t>& Photo() {
+  static const std::vector<uint16_t> photo =
+      srphotos::Resized(srphotos::PhotoPath("astronaut"), bench::kPictureWidth, bench::kPictureHeight).px;
+  return photo;
+}
+
+const std::vector<uint16_t>& Picture() { return Photo().empty() ? bench::Picture24MP() : Photo(); }
+
+const char* PictureName() { return Photo().empty() ? "synthetic" : "astronaut"; }
+
 // The 24-megapixel picture as a 16-bit TIFF, written once.
 const QString& PictureTiff() {
   static QString path;
   if (path.isEmpty()) {
     path = Temp("picture.tif");
-    const std::vector<uint16_t>& p = bench::Picture24MP();
+    const std::vector<uint16_t>& p = Picture();
     const int W = bench::kPictureWidth, H = bench::kPictureHeight;
     FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, W, H);
     for (int y = 0; y < H; ++y) {
@@ -73,7 +88,8 @@ bool Run(const QString& program, const QStringList& arguments) {
 std::string LoadLabel() {
   QFile f(QStringLiteral("/proc/loadavg"));
   if (!f.open(QIODevice::ReadOnly)) return {};
-  return "load " + f.readLine().split(' ').value(0).toStdString();
+  return std::string(PictureName()) + ", " + std::to_string(bench::BenchThreads()) + " threads, load " +
+         f.readLine().split(' ').value(0).toStdString();
 }
 
 // A peer program run once per iteration; skipped when it is not installed.
@@ -205,6 +221,19 @@ void ProjectSave(benchmark::State& state, bool crashSafe) {
 void BM_ProjectSave(benchmark::State& state) { ProjectSave(state, true); }
 void BM_ProjectSaveEarlierCommit(benchmark::State& state) { ProjectSave(state, false); }
 
+// The stages apart: the same save and load with the side files stored
+// uncompressed (writing, syncing and committing alone; the difference to
+// the compressed save is the compression's share).
+struct SStored {
+  int saved = MP_UI_GetCompressData();
+  SStored() { MP_UI_SetCompressData(0); }
+  ~SStored() { MP_UI_SetCompressData(saved); }
+};
+void BM_ProjectSaveStored(benchmark::State& state) {
+  SStored stored;
+  ProjectSave(state, true);
+}
+
 void BM_ProjectLoad(benchmark::State& state) {
   const SProjectPaths paths = SplitProjectPath(kProject);
   if (!ProjectFilesExist(paths)) {
@@ -220,16 +249,23 @@ void BM_ProjectLoad(benchmark::State& state) {
   state.SetLabel(LoadLabel());
 }
 
+QString Threads() { return QStringLiteral("-T%1").arg(bench::BenchThreads()); }
+
+void BM_ProjectLoadStored(benchmark::State& state) {
+  SStored stored;
+  BM_ProjectLoad(state);
+}
+
 void BM_ZstdCompress(benchmark::State& state) {
   RunPeer(state, "zstd", [](const QString&) {
-    return QStringList{QStringLiteral("-1"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+    return QStringList{QStringLiteral("-1"), Threads(), QStringLiteral("-q"), QStringLiteral("-f"),
                        Temp("sidefiles.raw"), QStringLiteral("-o"), Temp("sidefiles.zst")};
   });
 }
 
 void BM_ZstdDecompress(benchmark::State& state) {
   RunPeer(state, "zstd", [](const QString&) {
-    return QStringList{QStringLiteral("-d"), QStringLiteral("-T8"), QStringLiteral("-q"), QStringLiteral("-f"),
+    return QStringList{QStringLiteral("-d"), Threads(), QStringLiteral("-q"), QStringLiteral("-f"),
                        Temp("sidefiles.zst"), QStringLiteral("-o"), Temp("sidefiles.out")};
   });
 }
@@ -239,7 +275,7 @@ void BM_ZstdDecompress(benchmark::State& state) {
 // default); the writer also syncs the file to the disk before renaming it
 // over the target, which vips does not.
 void WriteResult(benchmark::State& state, const char* file, int quality) {
-  const std::vector<uint16_t>& p = bench::Picture24MP();
+  const std::vector<uint16_t>& p = Picture();
   IResultWriterHost host;
   for (auto _ : state)
     if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth, bench::kPictureHeight,
@@ -284,6 +320,8 @@ BENCHMARK(BM_ProjectSaveEarlierCommit)->Apply(Timed);
 BENCHMARK(BM_ZstdCompress)->Apply(Timed);
 BENCHMARK(BM_ProjectLoad)->Apply(Timed);
 BENCHMARK(BM_ZstdDecompress)->Apply(Timed);
+BENCHMARK(BM_ProjectSaveStored)->Apply(Timed);
+BENCHMARK(BM_ProjectLoadStored)->Apply(Timed);
 BENCHMARK(BM_WriterTiff16)->Apply(Timed);
 BENCHMARK(BM_VipsTiffsave)->Apply(Timed);
 BENCHMARK(BM_WriterJpeg)->Apply(Timed);
@@ -291,7 +329,9 @@ BENCHMARK(BM_VipsJpegsave)->Apply(Timed);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
+  StartEngine(QStringLiteral("/tmp"), bench::BenchThreads(), 1920, 1080);
+  // vips on as many threads.
+  qputenv("VIPS_CONCURRENCY", QByteArray::number(bench::BenchThreads()));
   MP_UI_SetLogging(0);
   if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();

@@ -1,6 +1,7 @@
 // Opening a 24-megapixel camera RAW file (a 6000 x 4000 Bayer DNG written
 // here, with an embedded JPEG preview), all threads:
-//  - BM_LoadDng: the program's loader (series load of the file) beside
+//  - BM_LoadDng and BM_LoadDngWithoutPreview (the same file with no embedded
+//    preview): the program's loader (series load of the file) beside
 //    BM_DcrawEmu, "dcraw_emu -4 -T" of the same file (libraw-bin, the same
 //    LibRaw; target: at most 1.2x its time);
 //  - BM_LoadDngWithProfile: the load with a profile chosen for loading that
@@ -49,6 +50,19 @@ QTemporaryDir& Home() {
   return dir;
 }
 
+// The same DNG without an embedded preview: the loader then measures the
+// brightness on the mosaic itself.
+QString DngWithoutPreview() {
+  static const QString path = [] {
+    const QString p = Home().path() + QStringLiteral("/nopreview.dng");
+    extest::SDngFixture dng;
+    dng.width = kW;
+    dng.height = kH;
+    return extest::WriteDng(p, dng) ? p : QString();
+  }();
+  return path;
+}
+
 QString Dng() {
   static const QString path = [] {
     const QString p = Home().path() + QStringLiteral("/photo.dng");
@@ -78,11 +92,11 @@ QString Dng() {
   return path;
 }
 
-bool LoadOnce(const QString& profile, const QString& tiff) {
+bool LoadOnce(const QString& profile, const QString& tiff, const QString& dng = Dng()) {
   Host().options.rawProfileName = profile;
   CExposureSeries series;
   VecSExp files(1);
-  files[0].strPath = Dng();
+  files[0].strPath = dng;
   series.LoadExposures(files);
   if (series.Count() != 1) return false;
   const CExposure* e = series.GetExposure(0);
@@ -94,6 +108,14 @@ void BM_LoadDng(benchmark::State& state) {
   if (Dng().isEmpty()) return state.SkipWithError("the DNG could not be written");
   for (auto _ : state)
     if (!LoadOnce(QString(), QString())) return state.SkipWithError("the DNG did not load at full size");
+  Load(state);
+}
+
+void BM_LoadDngWithoutPreview(benchmark::State& state) {
+  if (DngWithoutPreview().isEmpty()) return state.SkipWithError("the DNG could not be written");
+  for (auto _ : state)
+    if (!LoadOnce(QString(), QString(), DngWithoutPreview()))
+      return state.SkipWithError("the DNG did not load at full size");
   Load(state);
 }
 
@@ -140,6 +162,7 @@ void BM_DarktableCli(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadDng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LoadDngWithoutPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DcrawEmu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_LoadDngWithProfile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_DarktableCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

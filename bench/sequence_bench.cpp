@@ -25,7 +25,7 @@
 #include "bench_support.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
-#include "mainwindow/sequence_player.h"
+#include "windows/sequence/sequence_player.h"
 #include "runtime/runtime_settings.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"

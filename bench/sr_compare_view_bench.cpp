@@ -24,8 +24,8 @@
 #include "core/taskpool.h"
 #include "image/display.h"
 #include "startup/engine_startup.h"
-#include "windows/sr_compare_view.h"
-#include "windows/sr_compare_window.h"
+#include "windows/srcompare/sr_compare_view.h"
+#include "windows/srcompare/sr_compare_window.h"
 
 namespace {
 

@@ -109,6 +109,50 @@ inline srtest::Picture Collage(int w = 3000, int h = 2000, int cell = 1000) {
   return c;
 }
 
+// A photograph resampled to w x h (Lanczos3 on 16-bit samples, so the
+// enlarged picture has the smooth 16-bit values of a resampled photograph,
+// not 8-bit steps); empty when the file is missing or unreadable. The
+// benchmarks that need a 24-megapixel photograph take the sample
+// photographs this way.
+inline srtest::Picture Resized(const std::string& path, int w, int h) {
+  srtest::Picture p;
+  static const bool init = [] {
+    FreeImage_Initialise(FALSE);
+    return true;
+  }();
+  (void)init;
+  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+  if (fif == FIF_UNKNOWN) return p;
+  FIBITMAP* raw = FreeImage_Load(fif, path.c_str(), 0);
+  if (raw == nullptr) return p;
+  FIBITMAP* wide = FreeImage_ConvertToRGB16(raw);
+  FreeImage_Unload(raw);
+  if (wide == nullptr) return p;
+  FIBITMAP* big = FreeImage_Rescale(wide, w, h, FILTER_LANCZOS3);
+  FreeImage_Unload(wide);
+  if (big == nullptr) return p;
+  p.w = w;
+  p.h = h;
+  p.px.resize(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(big, h - 1 - y));
+    for (int x = 0; x < w; ++x) {
+      uint16_t* o = p.at(x, y);
+      o[0] = row[x].red;
+      o[1] = row[x].green;
+      o[2] = row[x].blue;
+    }
+  }
+  FreeImage_Unload(big);
+  return p;
+}
+
+// The colour sample photographs (as Photos() lists them) by name.
+inline std::string PhotoPath(const std::string& name) {
+  if (name == "hopper") return std::string(kMatplotlib) + "grace_hopper.jpg";
+  return std::string(kSkimage) + name + ".png";
+}
+
 inline std::string CollageNames() {
   std::string s;
   const std::vector<Named>& photos = Photos();

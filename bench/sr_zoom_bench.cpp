@@ -305,6 +305,8 @@ BENCHMARK(BM_ZoomCollage)
     ->Args({0, 4, 2})
     ->Args({1, 1, 2})
     ->Args({1, 4, 2})
+    ->Args({0, 6, 2})
+    ->Args({1, 6, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);

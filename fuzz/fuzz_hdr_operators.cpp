@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Kept to the end of the run: Qt's teardown at exit is not the reader's.

@@ -18,7 +18,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/spinbox.h"
-#include "mainwindow/raw_development_window.h"
+#include "windows/rawdevelopment/raw_development_window.h"
 #include "startup/engine_startup.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QSettings>
 
 #include "fuzz_support.h"
-#include "mainwindow/raw_module.h"
+#include "windows/rawmodule/raw_module.h"
 #include "startup/engine_startup.h"
 
 namespace {

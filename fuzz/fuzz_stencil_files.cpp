@@ -10,7 +10,7 @@
 
 #include "fuzz_support.h"
 #include "postprocessing/pp_stencil_project.h"
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace {
 

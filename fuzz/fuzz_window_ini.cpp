@@ -21,7 +21,7 @@
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 #include "util/desktop_utils.h"
-#include "windows/welcome_window.h"
+#include "windows/welcome/welcome_window.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "startup/startup_files.h"
 #include "startup/startup_log.h"
 #include "util/desktop_utils.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace {
 

@@ -202,7 +202,40 @@ def harvest():
                 value = element.get(attribute, "")
                 if value.strip() and value not in ("-", "+"):
                     texts.add((name, value))
+    # The sliders of PPOperators.xml take their labels from the operators'
+    # argument tables: slider k of an operator is the argument of row k.
+    path = ROOT / "resources" / "PPOperators.xml"
+    if path.exists():
+        labels = slider_labels()
+        for element in ET.parse(path).getroot().iter("operator"):
+            rows = labels.get(element.get("kernel", ""), {})
+            for row in range(len(element.findall("slider"))):
+                if row in rows:
+                    texts.add(("PPOperators.xml", rows[row]))
     return {t for t in texts if t[1].strip()}
+
+
+ARG = re.compile(r'\{\s*(\d+),\s*0,\s*1,\s*MP_ArgKind::(\w+),\s*"\w+",\s*"([^"]*)"')
+
+
+def slider_labels():
+    """Operator name -> {row: label} of the one-cell arguments at column 0
+    that a slider shows, from the engine's argument tables."""
+    tables, names = {}, {}
+    sources = list((ROOT / "engine" / "operators").rglob("*_args.h"))
+    sources += [ROOT / "engine" / "network" / "ai_operators_args.cpp"]
+    sources += [p for p in (ROOT / "engine" / "operators").rglob("*.cpp")]
+    for path in sources:
+        text = path.read_text(encoding="utf-8")
+        for m in re.finditer(r'constexpr MP_Arg (\w+)\[\] = \{(.*?)\n\};', text, re.S):
+            rows = {}
+            for a in ARG.finditer(m.group(2)):
+                if a.group(2) not in ("Curve", "Areas", "Position", "Colour"):
+                    rows[int(a.group(1))] = a.group(3)
+            tables[(path if m.group(1).startswith("k") else None, m.group(1))] = rows
+        for m in re.finditer(r'MP_RegisterOperatorArgs\("(\w+)",\s*(\w+)\)', text):
+            names[m.group(1)] = (path if m.group(2).startswith("k") else None, m.group(2))
+    return {name: tables.get(key, {}) for name, key in names.items()}
 
 
 # Keys the program looks up although no translation gives them wording: the

@@ -11,6 +11,7 @@
 #include "exposure/exposure.h"
 #include "exposure/exposure_metadata.h"
 #include "files/image_files.h"
+#include "files/raw_preview.h"
 
 namespace {
 
@@ -112,8 +113,11 @@ void CExposure::LoadExif() {
                      fif == FIF_RAW;
   if (fif != FIF_UNKNOWN && known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     int flags = 0;
+    // A RAW file's metadata come with its embedded preview; without one the
+    // preview load decodes the whole mosaic for the same (empty) tables, so
+    // the header alone is read.
     if (fif == FIF_RAW)
-      flags = RAW_PREVIEW;
+      flags = RawHasEmbeddedPreview(FilePath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
     else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
       flags = FIF_LOAD_NOPIXELS;
     if (FIBITMAP* bitmap = freeImageLoad(fif, FilePath, flags)) {

@@ -1,4 +1,5 @@
 #include "files/image_files.h"
+#include "files/tiff_rationals.h"
 
 #include <FreeImage.h>
 
@@ -17,6 +18,7 @@
 #include "exposure/exposure_services.h"
 #include "files/header_checks.h"
 #include "files/jpeg_reader.h"
+#include "files/raw_preview.h"
 #include "image/image_stats.h"
 #include "mp_types.h"
 #include "progress/progress.h"
@@ -201,7 +203,10 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
       }
     }
   }
-  return FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+  FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+  // The library's TIFF reader gets EXIF rationals wrong: the file's own values replace them.
+  if (bitmap && format == FIF_TIFF) RepairTiffRationals(bitmap, path);
+  return bitmap;
 }
 
 bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags) {
@@ -235,7 +240,12 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
       if (result) markOrientationUpright(result);
     } else if (fif == FIF_RAW) {
-      if (previewLuminance && ExposureHost().rawDevelopmentOptions().rawPreviewLuminance) {
+      const bool measure = previewLuminance && ExposureHost().rawDevelopmentOptions().rawPreviewLuminance;
+      // Without an embedded preview the library's preview load is a second
+      // full decode of the mosaic (8-bit display values): the brightness is
+      // taken from the full decode below through the same curve instead.
+      const bool embedded = measure && RawHasEmbeddedPreview(path);
+      if (embedded) {
         if (FIBITMAP* preview = freeImageLoad(fif, path, RAW_PREVIEW)) {
           const int w = int(FreeImage_GetWidth(preview));
           const int h = int(FreeImage_GetHeight(preview));
@@ -249,6 +259,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
         }
       }
       result = freeImageLoad(fif, path, RAW_DEFAULT);
+      if (measure && !embedded) lum = RawDisplayLuminance(result);
     } else {
       result = freeImageLoad(fif, path, 0);
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
+#include "files/raw_preview.h"
 #include "files/tiff_writer.h"
 #include "image/float_image.h"
 #include "operators/hdr/bitmap_writers.h"
@@ -345,7 +347,15 @@ FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
   int fif = freeImageGetFileType(masterPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(masterPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
-  FIBITMAP* master = freeImageLoad(fif, masterPath, fif == FIF_RAW ? RAW_PREVIEW : 0);
+  // Only the master's metadata are used: a format that can be read without
+  // its pixels is (a full decode of a 24 MP master took longer than writing
+  // the result); a RAW file's come with its embedded preview.
+  int flags = 0;
+  if (fif == FIF_RAW)
+    flags = RawHasEmbeddedPreview(masterPath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
+    flags = FIF_LOAD_NOPIXELS;
+  FIBITMAP* master = freeImageLoad(fif, masterPath, flags);
   if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   // JPEG photos are always opened turned by their orientation tag, so the
   // result is upright: its copy of the tag must say so, or viewers turn it
@@ -459,26 +469,49 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
     return ReportOutcome(ok, path);
   }
 
+  // The 8-bit rows live in a block of our own that the bitmap only points
+  // to: the library's own allocation clears all of it on one thread first,
+  // which took as long as the copy. Declared first, so freed last.
+  std::unique_ptr<BYTE, decltype(&std::free)> rows(nullptr, &std::free);
   Bitmap bitmap;
+  if (format->bits == 8) {
+    const int pitch = (w * 3 + 3) & ~3;
+    rows.reset(MP_AllocLargeArray<BYTE>(uint64_t(pitch) * uint64_t(h)));
+    if (rows)
+      bitmap.reset(FreeImage_ConvertFromRawBitsEx(FALSE, rows.get(), FIT_BITMAP, w, h, pitch, 24, FI_RGBA_RED_MASK,
+                                                  FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE));
+  } else if (format->bits == 16) {
+    bitmap.reset(FreeImage_AllocateT(FIT_RGB16, w, h));
+  }
   if (format->bits == 8 || format->bits == 16) {
-    bitmap.reset(format->bits == 8 ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(FIT_RGB16, w, h));
     if (!bitmap) {
       return ReportNoMemory();
     }
+    // The rows in tenths (the progress moves after each), each tenth on all
+    // threads: a single thread's copy took longer than the JPEG encoder.
     const int k = h / 10 + 1;
-    for (int y = 0; y < h; ++y) {
-      if (y % k == 0) ProgressSetValue(kStep, float(y) / float(h) * 0.5f);
-      const uint16_t* in = src + size_t(h - 1 - y) * size_t(w) * 3;
-      BYTE* line = FreeImage_GetScanLine(bitmap.get(), y);
-      if (format->bits == 8) {
-        for (int x = 0; x < w; ++x) {
-          line[x * 3 + FI_RGBA_BLUE] = BYTE(in[x * 3 + 2] >> 8);
-          line[x * 3 + FI_RGBA_GREEN] = BYTE(in[x * 3 + 1] >> 8);
-          line[x * 3 + FI_RGBA_RED] = BYTE(in[x * 3] >> 8);
+    FIBITMAP* target = bitmap.get();
+    const bool eight = format->bits == 8;
+    for (int y0 = 0; y0 < h; y0 += k) {
+      ProgressSetValue(kStep, float(y0) / float(h) * 0.5f);
+      const int y1 = std::min(h, y0 + k);
+      MP_ParallelBands(uint32_t(y1 - y0), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+        for (int y = y0 + int(first); y < y0 + int(end); ++y) {
+          const uint16_t* in = src + size_t(h - 1 - y) * size_t(w) * 3;
+          BYTE* line = FreeImage_GetScanLine(target, y);
+          if (eight) {
+            for (int x = 0; x < w; ++x) {
+              line[x * 3 + FI_RGBA_BLUE] = BYTE(in[x * 3 + 2] >> 8);
+              line[x * 3 + FI_RGBA_GREEN] = BYTE(in[x * 3 + 1] >> 8);
+              line[x * 3 + FI_RGBA_RED] = BYTE(in[x * 3] >> 8);
+            }
+            // The row's padding too: formats that store whole rows write it.
+            std::memset(line + size_t(w) * 3, 0, FreeImage_GetPitch(target) - size_t(w) * 3);
+          } else {
+            std::memcpy(line, in, size_t(w) * 6);
+          }
         }
-      } else {
-        std::memcpy(line, in, size_t(w) * 6);
-      }
+      });
     }
   } else {
     MP_FloatConversionRecord record{};

@@ -14,7 +14,7 @@ const QString kRule = QString(63, QLatin1Char('-'));
 
 // Reads the hand-over file and, when it is accepted, opens its images.
 // Clears the message when it accepts the file.
-void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart) {
+void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart, bool askBeforeReplacing) {
   target.log(kRule);
   target.log(QStringLiteral("Open .lif File: ") + message);
   if (!target.autoRawDevelopmentOnImport()) target.restoreRawGroupStates();
@@ -36,6 +36,7 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart) {
     target.showFilterModeMessage(4);
     return;
   }
+  if (askBeforeReplacing && target.keepUnsavedWork()) return;
   target.setStartHandled();
   target.addToCounter(QStringLiteral("m_iLIFImports"), 1);
   target.addToCounter(QStringLiteral("m_iLIFImagesLoaded"), int(h.paths.size()));
@@ -173,7 +174,7 @@ void Interpret(IMessageTarget& target, QString message, bool fromStart, const QS
     const QString lower = message.toLower();
     target.log(QStringLiteral("Command Line Lower:") + lower);
     if (message.endsWith(QLatin1String(".lif"))) {
-      ReadHandOver(target, message, fromStart);
+      ReadHandOver(target, message, fromStart, saveQuery != 0);
       message.clear();  // taken or refused with its own box: nothing else to open
     }
     if (!message.isEmpty()) {
@@ -193,6 +194,9 @@ void Interpret(IMessageTarget& target, QString message, bool fromStart, const QS
         if (HasImageEnding(path) && !QFileInfo(path).isDir()) images << path;
         else unopened << path;
       }
+      // The loaders reset the window without asking (the question is off
+      // while a message is read): a second start or a drop asks here, once.
+      if (!images.isEmpty() && saveQuery != 0 && target.keepUnsavedWork()) images.clear();
       if (!images.isEmpty()) {
         if (!autoRaw && images.size() > 1) target.restoreRawGroupStates();
         target.activateAndRaise();

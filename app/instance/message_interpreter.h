@@ -30,6 +30,10 @@ class IMessageTarget {
   virtual void restoreRawGroupStates() = 0;
   virtual void activateAndRaise() = 0;
   virtual void setStartHandled() = 0;
+  // Asked before a message's images replace what the window shows: when
+  // there are unsaved changes, the discard question; true when the user
+  // keeps the work, and then nothing of the message is opened.
+  virtual bool keepUnsavedWork() = 0;
   virtual void openProject(const QString& path) = 0;
   // One image the way the single-image open does it.
   virtual void loadImage(const QString& path) = 0;

@@ -109,7 +109,9 @@ constexpr FilmStep kFilmSteps[] = {
        P.p[1][0] = 0.1f;
        P.p[2][0] = 1.0f;
        P.p[3][0] = P.p[3][1] = 0.5f;
-       P.p[4][2] = P.p[4][3] = P.p[4][4] = 1.0f;
+       // The vignette's tint colour: cells 0..2 of row 4, white (equal
+       // channels) so the edge darkens without a colour cast.
+       P.p[4][0] = P.p[4][1] = P.p[4][2] = 1.0f;
        Layer(P, 5);
      }},
     {"MP_calcPixelGradationLagrange", [](const FilmValues& f) { return Differs(f.v[kGradation], 0.0f); },

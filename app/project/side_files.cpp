@@ -5,13 +5,16 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "jobs/job_runner.h"
@@ -26,12 +29,34 @@ constexpr qint64 kStreamStep = qint64(1) << 20;
 // big-endian length, then one zlib stream at `level`, written as it comes out
 // of the compressor. The stream is the one the byte-array compression
 // produces (same library, level and defaults), so either side reads the other.
+// A whole piece compressed in one call: the same zlib stream format, from a
+// faster encoder (about three times zlib's speed at level 1), written at
+// once. False when the encoder does not offer the level (zlib then writes).
+bool WritePackedWhole(QSaveFile& file, const char* bytes, uint32_t length, int level, bool* done) {
+  *done = false;
+  libdeflate_compressor* encoder = libdeflate_alloc_compressor(level);
+  if (encoder == nullptr) return false;
+  const size_t bound = libdeflate_zlib_compress_bound(encoder, length);
+  // Pages of the bound that the stream does not reach are never touched.
+  uint8_t* out = MP_AllocLargeArray<uint8_t>(bound);
+  size_t n = 0;
+  if (out != nullptr) n = libdeflate_zlib_compress(encoder, bytes, length, out, bound);
+  libdeflate_free_compressor(encoder);
+  *done = out != nullptr;
+  const bool written = n > 0 && file.write(reinterpret_cast<const char*>(out), qint64(n)) == qint64(n);
+  std::free(out);
+  return written;
+}
+
 bool WritePacked(QSaveFile& file, const char* bytes, uint32_t length, int level) {
   uchar header[4];
   qToBigEndian<quint32>(length, header);
   if (file.write(reinterpret_cast<const char*>(header), 4) != 4) return false;
   // The byte-array compression stores an empty buffer as its length alone.
   if (length == 0) return true;
+  bool whole = false;
+  const bool written = WritePackedWhole(file, bytes, length, level, &whole);
+  if (whole) return written;
   z_stream z{};
   if (deflateInit(&z, level) != Z_OK) return false;
   const std::unique_ptr<Bytef[]> out(new Bytef[size_t(kStreamStep)]);
@@ -56,7 +81,34 @@ bool WritePacked(QSaveFile& file, const char* bytes, uint32_t length, int level)
 // past the length) into out[0, length), then on to the end of the stream
 // without keeping the rest. True when the stream is whole and holds exactly
 // `claimed` bytes.
+// The same for a piece whose stream holds exactly the `length` bytes its
+// destination takes, decoded in one call from the file's mapped bytes (past
+// the 4-byte length); what follows the stream is ignored, as in the
+// streamed form. False in `done` when the file cannot be mapped.
+bool ReadPackedWhole(QFile& file, char* out, uint32_t length, bool* done) {
+  *done = false;
+  const qint64 size = file.size();
+  if (size <= 4) return false;
+  uchar* mapped = file.map(4, size - 4);
+  if (mapped == nullptr) return false;
+  *done = true;
+  libdeflate_decompressor* decoder = libdeflate_alloc_decompressor();
+  size_t in = 0, produced = 0;
+  const bool whole = decoder != nullptr &&
+                     libdeflate_zlib_decompress_ex(decoder, mapped, size_t(size - 4), out, length, &in, &produced) ==
+                         LIBDEFLATE_SUCCESS &&
+                     produced == length;
+  if (decoder != nullptr) libdeflate_free_decompressor(decoder);
+  file.unmap(mapped);
+  return whole;
+}
+
 bool ReadPacked(QFile& file, char* out, uint32_t length, uint32_t claimed) {
+  if (claimed == length) {
+    bool done = false;
+    const bool whole = ReadPackedWhole(file, out, length, &done);
+    if (done) return whole;
+  }
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   const std::unique_ptr<Bytef[]> in(new Bytef[size_t(kStreamStep)]);

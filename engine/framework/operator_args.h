@@ -27,12 +27,15 @@ enum class MP_ArgKind : uint8_t {
 
 // One argument: `cells` consecutive cells of row `row` from `column`, each
 // within lo..hi. A slider's cell holds its normalised value 0..1; its scale
-// as the control shows it is shownLo..shownHi in `unit`.
+// as the control shows it is shownLo..shownHi in `unit`. Operator bodies read
+// an argument by its identifier (framework/operator_args_view.h); the
+// identifier is unique within its table.
 struct MP_Arg {
   uint8_t row;
   uint8_t column;
   uint16_t cells;
   MP_ArgKind kind;
+  std::string_view id;    // the identifier bodies read it by
   std::string_view name;  // the control's label
   float lo;
   float hi;
@@ -46,13 +49,13 @@ using MP_ArgTable = std::span<const MP_Arg>;
 
 // The rows every operator with a layer combo and a geometry row ends with.
 inline constexpr MP_Arg MP_LayerModeArg(int row) {
-  return {uint8_t(row), 0, 1, MP_ArgKind::Choice, "Ebenenmodus", 0.0f, 83.0f, 0.0f};
+  return {uint8_t(row), 0, 1, MP_ArgKind::Choice, "layerMode", "Ebenenmodus", 0.0f, 83.0f, 0.0f};
 }
 inline constexpr MP_Arg MP_LayerOpacityArg(int row) {
-  return {uint8_t(row), 1, 1, MP_ArgKind::Percent, "Deckkraft", 0.0f, 100.0f, 100.0f, 0.0f, 100.0f, "%"};
+  return {uint8_t(row), 1, 1, MP_ArgKind::Percent, "opacity", "Deckkraft", 0.0f, 100.0f, 100.0f, 0.0f, 100.0f, "%"};
 }
 inline constexpr MP_Arg MP_AreasArg(int row) {
-  return {uint8_t(row), 0, 256, MP_ArgKind::Areas, "Bereiche", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT,
+  return {uint8_t(row), 0, 256, MP_ArgKind::Areas, "areas", "Bereiche", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT,
           0.0f};
 }
 

@@ -5,10 +5,8 @@
 
 #include "framework/operator_registry.h"
 #include "operators/families.h"
-#include "operators/operator_args.h"
 
 void MP_RegisterAllOperators() {
-  MP_RegisterAllOperatorArgs();
   // One call per family, in catalogue order of the families' first entries.
   MP_RegisterUnderWaterMandelbrot();
   MP_RegisterSyntheticExposure();

@@ -1,7 +1,11 @@
 #include "kit/prompt.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
+#include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/screen.h"
 
@@ -27,8 +31,50 @@ std::unique_ptr<QDialog> MessageBox(const SPrompt& p, QMessageBox::Icon icon, co
   return box;
 }
 
+// The patterns of one filter: "TIFF 16-Bit (*.tiff)" gives "*.tiff".
+QStringList PatternsOf(const QString& filter) {
+  const int open = filter.lastIndexOf(QLatin1Char('('));
+  const int close = filter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return {};
+  return filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A save dialog that completes a name without an ending from the chosen
+// filter and refuses an ending no filter lists: it stays open, so whatever
+// the user is saving is not lost to a name the writer cannot use.
+class CSaveFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty() || QFileInfo(chosen.constFirst()).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    bool known = true;
+    const QString name = SaveNameWithEnding(chosen.constFirst(), selectedNameFilter(), nameFilters().join(QStringLiteral(";;")), &known);
+    if (!known) {
+      SPrompt refusal;
+      refusal.eKind = EPromptKind::eInformation;
+      refusal.pParent = this;
+      refusal.strTitle = QCoreApplication::translate("GUI::CDialogPrompt", "Warnung");
+      refusal.strText = QCoreApplication::translate("GUI::CDialogPrompt",
+                                                    "Die Dateiendung \"%1\" ist unbekannt. Bitte wählen Sie einen "
+                                                    "Dateityp oder eine seiner Endungen.")
+                            .arg(QFileInfo(chosen.constFirst()).suffix());
+      refusal.strReject = QCoreApplication::translate("GUI::CDialogPrompt", "Ok");
+      GuiServices().prompt().ask(refusal);
+      return;
+    }
+    if (name != chosen.constFirst()) selectFile(name);
+    QFileDialog::accept();
+  }
+};
+
 std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
-  auto dialog = std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
+  auto dialog = accept == QFileDialog::AcceptSave
+                    ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters)
+                    : std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
   dialog->setFileMode(mode);
   dialog->setAcceptMode(accept);
   if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
@@ -37,6 +83,28 @@ std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode
 }
 
 }  // namespace
+
+QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, const QString& filters, bool* known) {
+  const QString base = QFileInfo(name).fileName();
+  const int dot = base.lastIndexOf(QLatin1Char('.'));
+  const QString ending = dot > 0 ? base.mid(dot) : QString();
+  if (ending.isEmpty() || ending == QLatin1String(".")) {
+    if (known) *known = true;
+    for (const QString& pattern : PatternsOf(selectedFilter))
+      if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && !pattern.mid(2).contains(QLatin1Char('*')))
+        return (ending.isEmpty() ? name : name.chopped(1)) + pattern.mid(1);
+    return name;
+  }
+  bool listed = false;
+  for (const QString& filter : filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+    for (const QString& pattern : PatternsOf(filter)) {
+      if (pattern == QLatin1String("*") || pattern == QLatin1String("*.*")) listed = true;
+      if (pattern.compare(QLatin1Char('*') + ending, Qt::CaseInsensitive) == 0) listed = true;
+    }
+  // Without filters every name is the user's to choose.
+  if (known) *known = listed || filters.trimmed().isEmpty();
+  return name;
+}
 
 IPrompt::~IPrompt() = default;
 
@@ -83,6 +151,7 @@ SPromptAnswer CDialogPrompt::answerOf(const SPrompt& p, const QDialog& dialog) {
         a.bAccepted = true;
         a.strText = files->selectedFiles().constFirst();
         a.strFilter = files->selectedNameFilter();
+        if (p.eKind == EPromptKind::eSaveFile) a.strText = SaveNameWithEnding(a.strText, a.strFilter, p.strFilters);
       }
       break;
     case EPromptKind::eModalWindow: a.bAccepted = a.iResult == QDialog::Accepted; break;

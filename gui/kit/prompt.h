@@ -100,6 +100,15 @@ class CScriptedPrompt : public IPrompt {
   std::vector<SPrompt> m_asked;
 };
 
+// The name a save dialog hands back for what the user typed: a name without
+// an ending takes the first ending of the chosen filter ("name" under
+// "TIFF 16-Bit (*.tiff)" becomes "name.tiff"). `known` (when given) tells
+// whether the name's ending is one that some filter lists, case ignored; a
+// filter matching every name ("*" or "*.*") knows every ending. Filters are
+// separated by ";;" as in SPrompt.
+QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, const QString& filters,
+                           bool* known = nullptr);
+
 // "eQuestion" and the like, for messages.
 const char* PromptKindName(EPromptKind kind);
 

@@ -5,12 +5,12 @@
 
 #include <typeinfo>
 
-#include "mainwindow/batch_window.h"
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/batch/batch_window.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/preset_tile.h"
-#include "mainwindow/presets_dock.h"
-#include "windows/options_window.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets_dock.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

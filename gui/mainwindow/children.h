@@ -5,7 +5,7 @@
 // a window or dock that lands later derives from its interface and is
 // returned by the factory, and the shell stays as it is.
 
-#include "mainwindow/signal_types.h"
+#include "windows/common/signal_types.h"
 #include <QDialog>
 #include <QRect>
 #include <QSize>
@@ -19,211 +19,32 @@
 #include "exposure/exposure_services.h"
 #include "files/result_writer.h"
 #include "kit/dialog.h"
-#include "mainwindow/timeline_host.h"
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "statistics/statistic.h"
-#include "windows/child_window.h"
-#include "windows/sr_compare_window.h"
+#include "windows/batch/batch.h"
+#include "windows/common/child_window.h"
+#include "windows/compare/compare.h"
+#include "windows/crop/crop.h"
+#include "windows/exif/exif.h"
+#include "windows/geometry/geometry.h"
+#include "windows/hdroperator/hdroperator.h"
+#include "windows/presets/presets.h"
+#include "windows/rawdevelopment/rawdevelopment.h"
+#include "windows/rawmodule/rawmodule.h"
+#include "windows/srcompare/sr_compare_window.h"
+#include "windows/timeline/timeline.h"
 
 class CPostProcessing;
+class HDRMainWindow;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
 
-
 // --- Docks --------------------------------------------------------------------------
 
-// Fusion operators, dynamics and depth map of the series.
-class IHDROperatorDock : public HDRDockWidget {
-  Q_OBJECT
- public:
-  IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
-  void dockTitle(QString&) override {}
-  virtual void resetAllOperators() {}
-  virtual QString getCurrentOperatorKernel() const { return QString(); }
-  // 11 rows of 256 floats; the fresh dock's rows are zero.
-  virtual void getOperatorParameters(float* rows) const;
-  virtual void syncFromRawDevelopmentWindow() {}
-  virtual void updateDynamicsLabel() {}
-  virtual void setDefaultHdrPreset() {}
-  virtual void resetDepthMap() {}
-  // The export buttons of a hand-over naming its host application and mode.
-  virtual void setExportButtonsVisible(const QString& application, const QString& mode) {
-    (void)application; (void)mode;
-  }
-  // The dynamics slider's position, 0..1, that the HDR calculation reads.
-  virtual float sigmoidRelativeValue() const { return 0.5f; }
- Q_SIGNALS:
-  void operatorUpdated();
-  void operatorUpdatedForced();
-};
-
-class IExifDock : public HDRDockWidget {
-  Q_OBJECT
- public:
-  IExifDock(const QString& title, QWidget* parent);
-  void dockTitle(QString&) override {}
-  virtual void showExposure(CExposure* exposure) { m_pShown = exposure; }
-  virtual void resetSections() {}
-  CExposure* m_pShown = nullptr;
- Q_SIGNALS:
-  void closeClicked();
- protected:
-  void closeEvent(QCloseEvent* event) override;
-};
-
-// The presets dock: preset tiles with background previews. The fresh dock
-// holds one neutral preset (no operators) as its selected tile.
-class IPresetsDock : public HDRDockWidget {
-  Q_OBJECT
- public:
-  IPresetsDock(const QString& title, QWidget* parent);
-  ~IPresetsDock() override;
-  void dockTitle(QString&) override {}
-  virtual void stopPreviewTimer() { m_previewTimer.stop(); }
-  virtual void startPreviewTimer(int ms) { m_previewTimer.start(ms); }
-  bool isPreviewTimerActive() const { return m_previewTimer.isActive(); }
-  // Renders the tiles again; with onlySelected only the selected tile, for
-  // which the three-argument update is emitted.
-  virtual void updatePreviews(bool onlySelected);
-  virtual void resetCalculatedStates() {}
-  virtual HDRPresetGroupBox* selectedTile() const { return nullptr; }
-  virtual CPostProcessing* selectedPreset() const { return m_pSelected; }
-  virtual QSize tileLabelSize() const { return QSize(144, 90); }
-  virtual void updateTilePreview(HDRPresetGroupBox*) {}
-  virtual void enableTileEditing(HDRPresetGroupBox*) {}
-  virtual void selectTile(HDRPresetGroupBox*) {}
-  virtual void resetLabelHighlights() {}
-  virtual void reloadAllPresets() {}
-  virtual void clearAllPreviews() {}
- Q_SIGNALS:
-  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
-  void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
-  void combineClicked();
- protected:
-  QTimer m_previewTimer;
-  std::unique_ptr<CPostProcessing> m_pNeutral;
-  CPostProcessing* m_pSelected = nullptr;
-};
-
-class ICompareDock : public QDockWidget {
-  Q_OBJECT
- public:
-  explicit ICompareDock(QWidget* parent);
-  // True when it refreshed (it does so only while visible).
-  virtual bool UpdateIfVisible() { return false; }
-  virtual void Reset() {}
-  virtual void SetUpdateLocked(bool locked, bool refresh) { m_bLocked = locked; (void)refresh; }
-  virtual void UpdateLayout(bool floating) { (void)floating; }
-  bool m_bLocked = false;
- Q_SIGNALS:
-  void SigClosed();
- protected:
-  void closeEvent(QCloseEvent* event) override;
-};
-
-// The list of undo points ("temp%d" folders of the user folder), oldest
-// first, and the limits on them.
-class ITimelineDock : public QDockWidget {
-  Q_OBJECT
- public:
-  ITimelineDock(const QString& title, QWidget* parent);
-  virtual void clear() {}
-  virtual void deselectAll() {}
-  virtual void selectEntry(int index) { (void)index; }
-  // thumbnail: 160 x 120 RGB48 pixels, or null.
-  virtual void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) {
-    (void)thumbnail; (void)title; (void)updateHeaderToo;
-    m_iLastIndex = index;
-  }
-  virtual void removeEntry(int index) { (void)index; }
-  virtual void updateHeader() {}
-  // -1, or how many of the oldest points must go.
-  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) { (void)maxEntries; (void)minFreeGB; return -1; }
-  virtual void enforceUndoLimits(int maxEntries, double minFreeGB, int expected) {
-    (void)maxEntries; (void)minFreeGB; (void)expected;
-  }
-  void setHost(ITimelineHost* host) { m_pHost = host; }
-  int m_iLastIndex = -1;
-  // Set before an undo point is loaded: the next clear keeps the entries.
-  bool m_bKeepOnClear = false;
- Q_SIGNALS:
-  void SigClosed();
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  ITimelineHost* m_pHost = nullptr;
-};
-
 // --- Tool windows -------------------------------------------------------------------
-
-class IRawDevelopmentWindow : public IChildWindow {
-  Q_OBJECT
- public:
-  explicit IRawDevelopmentWindow(QWidget* parent);
-  // "Fenster immer anzeigen"
-  virtual bool isShowAlwaysChecked() const { return false; }
-  virtual bool isConfirmed() const { return m_bConfirmed; }
-  virtual void resetToDefaults() {}
-  // The options the loaders read (a fresh program's without the window).
-  virtual SRawDevelopmentOptions options() const { return SRawDevelopmentOptions(); }
-  // Takes the HDR operator dock's de-ghosting values.
-  virtual void syncFromOperatorDock() {}
-  // The checked states of the option groups, kept around a hand-over.
-  virtual void saveGroupStates() {}
-  virtual void restoreGroupStates() {}
-  virtual void uncheckAllGroups() {}
-  // The subject chosen for the images, 0 for none, 1..9.
-  virtual int imageType() const { return 0; }
-  bool m_bConfirmed = true;
-};
-
-class IBatchWindow : public IChildWindow {
-  Q_OBJECT
- public:
-  explicit IBatchWindow(QWidget* parent);
-  virtual void setSourcePath(const QString& path) { m_strSourcePath = path; }
-  QString m_strSourcePath;
-  // The mode of a start (0 batch processing, 1 image-data browser), whether
-  // the preset selector is hidden, and what the user picked to open.
-  virtual void setBrowserMode(int mode) { m_iBrowserMode = mode; }
-  virtual void setPresetSelectorHidden(bool hidden) { m_bPresetSelectorHidden = hidden; }
-  virtual QStringList pathsToOpen() const { return {}; }
-  int m_iBrowserMode = 0;
-  bool m_bPresetSelectorHidden = false;
-};
-
-// The crop window's answer: left without cropping, or the crop data of the
-// chosen rectangle.
-struct SCropResult {
-  bool bLeftWithoutCrop = true;
-  SCropData crop;
-};
-
-class ICropWindow : public IChildWindow {
-  Q_OBJECT
- public:
-  explicit ICropWindow(QWidget* parent);
-  virtual SCropResult ShowCrop(int mode);
-  void Reset() override { Reset(true, false); }
-  virtual void Reset(bool resetData, bool creation) { (void)resetData; (void)creation; }
-};
-
-class IGeometryPainter : public IChildWindow {
-  Q_OBJECT
- public:
-  explicit IGeometryPainter(QWidget* parent);
-  virtual void UpdateIfVisible() {}
-};
-
-class IRawModule : public IChildWindow {
-  Q_OBJECT
- public:
-  explicit IRawModule(QWidget* parent);
-  // Runs the RAW adjustment window modally on the loaded series.
-  virtual void ShowOnSeries() { Show(); }
-};
 
 // --- Services -----------------------------------------------------------------------
 
@@ -322,6 +143,14 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
+  // The main window the children are built for, set by it before it builds
+  // any; a child whose parent is that window is wired to it through its host.
+  void setMainWindow(HDRMainWindow* window) { m_pMainWindow = window; }
+
  protected:
+  // The main window when `parent` is it, else null (a child built on its own
+  // behaves as on a fresh program without the window).
+  HDRMainWindow* mainWindowOf(const QWidget* parent) const;
+  HDRMainWindow* m_pMainWindow = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

@@ -38,7 +38,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_shell.h"
@@ -51,7 +51,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 
@@ -356,9 +356,10 @@ void CExportController::printResultImage() {
 }
 
 void CExportController::clipboardResultImage() {
-  if (!g_pPreviewLabel) return;
+  HDRImagePreview* preview = m_shell.preview();
+  if (!preview || !preview->m_pPreviewLabel) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    clipboard->setPixmap(g_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+    clipboard->setPixmap(preview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
 }
 
 // --- Web animation and animation movie -------------------------------------------------------

@@ -1,12 +1,12 @@
 // The main window's side of the HDR operator dock.
-#include "mainwindow/hdr_operator_dock.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "stacking/stack_run.h"
 #include "stacking/stack_selection.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

@@ -32,14 +32,14 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/main_window_files.h"
 #include "postprocessing/sr_panel.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 #include "postprocessing/post_processing.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
@@ -78,6 +78,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
+  m_pChildren->setMainWindow(this);
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window

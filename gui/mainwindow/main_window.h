@@ -8,7 +8,7 @@
 // Children that other parts of the program build come through
 // CMainWindowChildren (children.h); the series through ISeriesLink.
 
-#include "mainwindow/signal_types.h"
+#include "windows/common/signal_types.h"
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
@@ -23,10 +23,10 @@
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
 #include "kit/gui_services.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
-#include "mainwindow/timeline_host.h"
+#include "windows/timeline/timeline_host.h"
 #include "postprocessing/pp_services.h"
 #include "series/raw_value_block.h"
 #include "content/addons.h"

@@ -20,7 +20,7 @@
 #include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
-#include "mainwindow/ai_masks.h"
+#include "windows/aimasks/ai_masks.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
@@ -29,7 +29,7 @@
 #include "mp_types.h"
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
@@ -104,7 +104,25 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window) {
   return std::make_unique<CWindowProjectFiles>(window);
 }
 
-int CWindowResultWriterHost::masterOutputDpi() const { return 0; }
+namespace {
+
+// The series' master exposure with its resolutions read from its file: they
+// come with its metadata, which is otherwise read only when the EXIF dock
+// shows it.
+CExposure* MasterWithResolution(const HDRMainWindow& window) {
+  CExposure* master = window.series() ? window.series()->master() : nullptr;
+  if (master && !master->m_bExifLoaded) (void)master->GetExifHtml();
+  return master;
+}
+
+}  // namespace
+
+// The resolution the enlargement panel keeps on the master exposure: the
+// photo's own, or what the user typed there or chose by a resolution preset.
+int CWindowResultWriterHost::masterOutputDpi() const {
+  const CExposure* master = MasterWithResolution(m_window);
+  return master ? master->m_iDestDPI : 0;
+}
 
 void CWindowResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
   PaintSubTitleToImage(painter, crop);
@@ -126,16 +144,14 @@ class CWindowSRPanelHost : public ISRPanelHost {
   bool hasSeries() const override { return m_window.series() != nullptr; }
   void currentImageSize(int* width, int* height) const override { m_window.getCurrentImageData(width, height); }
   int sourceDpi() const override {
-    const CExposure* master = m_window.series() ? m_window.series()->master() : nullptr;
+    const CExposure* master = MasterWithResolution(m_window);
     return master ? master->m_iSourceDPI : 0;
   }
   void setSourceDpi(int dpi) override {
-    if (CExposure* master = m_window.series() ? m_window.series()->master() : nullptr)
-      master->SetSourceDPIValue(dpi);
+    if (CExposure* master = MasterWithResolution(m_window)) master->SetSourceDPIValue(dpi);
   }
   void setDestDpi(int dpi) override {
-    if (CExposure* master = m_window.series() ? m_window.series()->master() : nullptr)
-      master->SetDestDPIValue(dpi);
+    if (CExposure* master = MasterWithResolution(m_window)) master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
     return m_window.parts().m_pImagePreview ? m_window.parts().m_pImagePreview->m_pZoomSlider : nullptr;

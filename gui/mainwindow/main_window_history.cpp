@@ -9,7 +9,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "services/app_services.h"
 #include "project/history_store.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 class CWindowHistoryHost : public IHistoryHost {
  public:

@@ -9,7 +9,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
@@ -40,6 +40,11 @@ class CWindowMessageTarget final : public IMessageTarget {
     w.raise();
   }
   void setStartHandled() override { w.m_bStartHandled = true; }
+  // Unsaved changes (a series whose save action is on) are replaced only
+  // when the user agrees, as on the menu, drop and open-shortcut paths.
+  bool keepUnsavedWork() override {
+    return w.m_pExposureSeries && w.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
+  }
   void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
   void loadImage(const QString& path) override { w.loadImage(path, true); }
   // The window's series holds one image: when a message named more, the

@@ -12,7 +12,7 @@
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
 #include "services/app_services.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 bool HDRMainWindow::loadImage(const QString& FilePath, bool bForceNewProject) {
   return m_pOpen->loadImage(FilePath, bForceNewProject);

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "files/result_writer.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/panel_common.h"
 #include "windows/colormodule/color_module.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/selectivepainter/selective_painter.h"
-#include "windows/sr_compare_window.h"
-#include "windows/stencil_painter.h"
+#include "windows/srcompare/sr_compare_window.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace {
 

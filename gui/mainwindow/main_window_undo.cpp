@@ -4,7 +4,7 @@
 #include <QIcon>
 
 #include "mainwindow/children.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_internal.h"

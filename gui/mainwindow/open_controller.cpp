@@ -28,9 +28,9 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_boxes.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "series/exposure_series.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 #include <FreeImage.h>
 

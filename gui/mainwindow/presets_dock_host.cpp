@@ -10,7 +10,7 @@
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/preset_browser.h"
+#include "windows/presets/preset_browser.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   ISeriesLink* series = m_window.series();
@@ -117,8 +117,7 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title) {
-  auto* window = qobject_cast<HDRMainWindow*>(parent);
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window) {
   std::unique_ptr<IPresetsHost> host;
   if (window) host = std::make_unique<CMainWindowPresetsHost>(*window);
   return new CProgramPresetsDock(parent, title, std::move(host));

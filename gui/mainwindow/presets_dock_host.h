@@ -2,7 +2,7 @@
 // The presets dock's view of the main window: add-ons, folders, counters,
 // the images on display, the preview mode and the result writer.
 
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 
 class HDRMainWindow;
 
@@ -34,5 +34,6 @@ class CMainWindowPresetsHost : public IPresetsHost {
   HDRMainWindow& m_window;
 };
 
-// The presets dock of the program, with its host, for the main window.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title);
+// The presets dock of the program, with its host on `window` (none: the
+// dock's own defaults).
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window);

@@ -28,19 +28,19 @@
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "lifecycle/engine_lifecycle.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
 #include "series/series_analysis.h"
 #include "series/series_display.h"
 #include "services/app_services.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 #include <QCheckBox>
 

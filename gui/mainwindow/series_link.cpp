@@ -10,14 +10,6 @@
 #include "series/exposure_series.h"
 #include "services/app_services.h"
 
-ISeriesLink::~ISeriesLink() = default;
-
-bool ISeriesLink::openImage(const QString& path, QString* error) {
-  VecSExp files(1);
-  files[0].strPath = path;
-  return openExposures(files, error);
-}
-
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }

@@ -16,7 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 #include "core/settings_file.h"
 
 namespace {

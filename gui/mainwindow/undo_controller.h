@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "mainwindow/timeline_host.h"
+#include "windows/timeline/timeline_host.h"
 
 class IProgressLink;
 class IResultWriterHost;

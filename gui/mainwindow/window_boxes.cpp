@@ -8,7 +8,7 @@
 
 #include "kit/prompt.h"
 #include "kit/style_manager.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 QString QuestionSheet(int minWidth) {
   return GUI::ExpandStyleSheet(

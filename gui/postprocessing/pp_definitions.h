@@ -65,3 +65,17 @@ inline constexpr int PP_UNKNOWN_TYPE = 9;
 // the initial position and the reset position.
 int PPSliderInitialPosition(int min, int max, double relativeDefault);
 int PPSliderResetPosition(int min, int max, double relativeDefault);
+
+// The controls of a definition in the order the pipeline copies them into
+// the operator's value rows: sliders, points, lines, curves, colours, the
+// layer combo and the areas last; entry r is the control of row r.
+QVector<SPPControlDefinition*> PPControlsByRow(SPPOperatorDefinition& def);
+
+// Takes the labels, units, scales and start values of the definitions'
+// controls from their operators' argument tables (the engine's one record
+// per operator): a slider from the one-cell argument of its row, a point or
+// a line from the position cells, a colour from the colour cells 2..4. The
+// file keeps what is the dock's own: tool tips, end labels, groove style,
+// grating, visibility, curve presets. A control whose row the table does
+// not declare with a matching kind keeps what the file says.
+void PPApplyArgumentTables(SPPDefinitionFile& file);

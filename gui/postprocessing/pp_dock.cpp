@@ -187,6 +187,7 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
     SPPDefinitionFile defs;
     if (file.open(QIODevice::ReadOnly)) {
       defs = ReadOperatorDefinitions(file.readAll());
+      PPApplyArgumentTables(defs);  // labels, units, scales and starts from the engine's tables
       if (defs.bParseError) {
         const QString line = QStringLiteral("ERROR in PPOperators.xml: ") + defs.strError + QStringLiteral(" at line ") +
                              QString::number(defs.iErrorLine) + QStringLiteral(" column ") +

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace {
 

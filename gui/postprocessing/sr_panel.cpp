@@ -537,10 +537,9 @@ void CSRPanel::BuildOutputButtons(QVBoxLayout* layout) {
   arrow->setFixedWidth(25);
   m_pSRDestMegapixelLabel = new QLabel(QStringLiteral("---"), this);
   m_pSRDestMegapixelLabel->setFixedWidth(S() / 3 + 130);
-  for (QLabel* l : {m_pSRSourceMegapixelLabel, arrow, m_pSRDestMegapixelLabel}) {
-    row->addWidget(l);
-    l->hide();
-  }
+  // Shown: the target's size follows the preview's zoom, and this row is
+  // where the user sees how large the result will be.
+  for (QLabel* l : {m_pSRSourceMegapixelLabel, arrow, m_pSRDestMegapixelLabel}) row->addWidget(l);
   layout->addSpacing(15);
 
   m_pSRCropButton = Flat(this, QStringLiteral("  ") + T("SR Bildzuschnitt"), false, false);

@@ -23793,6 +23793,42 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Maske - KI Himmel – Maske anzeigen</translation>
     </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Justieren</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
@@ -24177,6 +24213,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Texturfunktionen</source>
         <translation>Texturfunktionen</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CDialogPrompt</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</source>
+        <translation>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 </TS>

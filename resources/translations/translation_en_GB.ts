@@ -23793,6 +23793,42 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Mask – AI sky – show the mask</translation>
     </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
@@ -24177,6 +24213,21 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Texturfunktionen</source>
         <translation>Texture functions</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CDialogPrompt</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</source>
+        <translation>The file ending "%1" is unknown. Please choose a file type or one of its endings.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -23793,6 +23793,42 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Masque – ciel IA – afficher le masque</translation>
     </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Hasard</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
@@ -24177,6 +24213,21 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Texturfunktionen</source>
         <translation>Fonctions de texture</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CDialogPrompt</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung "%1" ist unbekannt. Bitte wählen Sie einen Dateityp oder eine seiner Endungen.</source>
+        <translation>L'extension de fichier « %1 » est inconnue. Veuillez choisir un type de fichier ou l'une de ses extensions.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // Writes the operator reference: every catalogue operator with the table of
-// its arguments (cell, label, kind, range, start value, scale as shown), as
-// Markdown, to the file named by the first argument (standard output when
-// none). Exits with 1 when a catalogue operator has no table.
+// its arguments (cell, identifier, label, kind, range, start value, scale as
+// shown), as Markdown, to the file named by the first argument (standard
+// output when none). Exits with 1 when a catalogue operator has no table.
 #include <cstdio>
 #include <string>
 
@@ -70,14 +70,15 @@ int main(int argc, char** argv) {
       std::fprintf(out, " No arguments: it takes everything from the block's settings.\n");
       continue;
     }
-    std::fprintf(out, "\n\n| Cell | Name | Kind | Range | Start | Shown as |\n|---|---|---|---|---|---|\n");
+    std::fprintf(out, "\n\n| Cell | Identifier | Name | Kind | Range | Start | Shown as |\n|---|---|---|---|---|---|---|\n");
     for (const MP_Arg& a : table) {
       std::string shown;
       if (a.shownLo != a.shownHi)
         shown = Number(a.shownLo) + " .. " + Number(a.shownHi) + (a.unit.empty() ? "" : " " + std::string(a.unit));
       const std::string range = a.kind == MP_ArgKind::Areas ? "checked by the area preparation"
                                                             : Number(a.lo) + " .. " + Number(a.hi);
-      std::fprintf(out, "| %s | %.*s | %s | %s | %s | %s |\n", Cells(a).c_str(), int(a.name.size()), a.name.data(),
+      std::fprintf(out, "| %s | `%.*s` | %.*s | %s | %s | %s | %s |\n", Cells(a).c_str(), int(a.id.size()), a.id.data(),
+                   int(a.name.size()), a.name.data(),
                    MP_ArgKindName(a.kind), range.c_str(), Number(a.start).c_str(), shown.c_str());
     }
   }

@@ -1,6 +1,7 @@
 # The layer check, end to end: a small project laid out as the program is
 # (four engine layers, app and a widget kit side by side above them, windows
-# above both, the main window above the windows, app and gui each with a
+# above both with a folder per window as modules, the main window above the
+# windows, app and gui each with a
 # folder "postprocessing", and the composition root in a top folder of its
 # own above everything), built with the program's own layer functions. Every include of a higher layer or a sibling,
 # in every spelling, must fail the build with a message naming the file and
@@ -46,6 +47,7 @@ vexo_layer(kit RANK 3 ROOT gui FOLDERS kit)
 fixture_library(windows gui windows postprocessing)
 target_link_libraries(windows PUBLIC kit app)
 vexo_layer(windows RANK 4 ROOT gui FOLDERS windows postprocessing)
+vexo_layer_modules(windows FOLDER windows SHARED common COMPOSITES \"batch=crop\")
 fixture_library(mainwindow gui mainwindow)
 target_link_libraries(mainwindow PUBLIC windows)
 vexo_layer(mainwindow RANK 5 ROOT gui FOLDERS mainwindow)
@@ -61,13 +63,19 @@ vexo_layers_cover(program)
 # case adds to `file`.
 set(folders engine/low:low engine/mid:mid engine/left:left engine/right:right
     app/series:series app/postprocessing:app_pp gui/kit:kit gui/windows:windows
-    gui/postprocessing:gui_pp gui/mainwindow:mainwindow)
+    gui/postprocessing:gui_pp gui/mainwindow:mainwindow gui/windows/crop:crop
+    gui/windows/batch:batch gui/windows/common:common)
 # Downward includes every build must accept.
 set(includes_mid "low/low.h;../low/low.h;mid.h")
 set(includes_series "left/left.h;low/low.h;postprocessing/app_pp.h")
 set(includes_windows "kit/kit.h;series/series.h;low/low.h;postprocessing/app_pp.h;postprocessing/gui_pp.h")
-set(includes_gui_pp "postprocessing/gui_pp.h;../windows/windows.h;series/series.h")
-set(includes_mainwindow "windows/windows.h;postprocessing/gui_pp.h;kit/kit.h;series/series.h")
+set(includes_gui_pp "postprocessing/gui_pp.h;../windows/windows.h;series/series.h;windows/crop/crop.h")
+set(includes_mainwindow "windows/windows.h;postprocessing/gui_pp.h;kit/kit.h;series/series.h;windows/crop/crop.h;windows/batch/batch.h")
+# A window includes its own folder, the shared one, the files of windows/
+# and the layers below; the composite batch window also the crop window.
+set(includes_crop "windows/common/common.h;../common/common.h;windows/windows.h;kit/kit.h;series/series.h")
+set(includes_batch "windows/crop/crop.h;windows/common/common.h")
+set(includes_common "windows/windows.h;kit/kit.h")
 # The composition root includes every layer.
 set(includes_program "mainwindow/mainwindow.h;windows/windows.h;kit/kit.h;series/series.h;low/low.h")
 function(write_fixture file extra)
@@ -76,7 +84,7 @@ function(write_fixture file extra)
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 path)
     list(GET pair 1 name)
-    string(REGEX REPLACE "^[a-z]+/" "" folder "${path}")
+    string(REGEX REPLACE "^[a-z]+/(.*)$" "\\1" folder "${path}")
     file(WRITE ${src}/${path}/${name}.h "#pragma once\nint ${name}();\n")
     set(body "#include \"${folder}/${name}.h\"\n#include <vector>\n#include \"base.h\"\n")
     foreach(include IN LISTS includes_${name})
@@ -130,6 +138,14 @@ set(cases
   # Neither app nor the windows include the main window.
   "app/series/series.cpp|#include \"mainwindow/mainwindow.h\"|app/series/series.cpp: #include \"mainwindow/mainwindow.h\" (it belongs to mainwindow,"
   "gui/windows/windows.cpp|#include \"../mainwindow/mainwindow.h\"|gui/windows/windows.cpp: #include \"../mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  # A window's interface left above it, in the main window, fails its window.
+  "gui/windows/crop/crop.cpp|#include \"mainwindow/mainwindow.h\"|gui/windows/crop/crop.cpp: #include \"mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  "gui/windows/common/common.cpp|#include \"../../mainwindow/mainwindow.h\"|gui/windows/common/common.cpp: #include \"../../mainwindow/mainwindow.h\" (it belongs to mainwindow,"
+  # A window includes no other window's folder but what its composite names,
+  # and the shared folder none.
+  "gui/windows/crop/crop.cpp|#include \"windows/batch/batch.h\"|gui/windows/crop/crop.cpp: #include \"windows/batch/batch.h\" (it belongs to the module batch)"
+  "gui/windows/crop/crop.cpp|#include \"../batch/batch.h\"|gui/windows/crop/crop.cpp: #include \"../batch/batch.h\" (it belongs to the module batch)"
+  "gui/windows/common/common.cpp|#include \"windows/crop/crop.h\"|gui/windows/common/common.cpp: #include \"windows/crop/crop.h\" (it belongs to the module crop)"
   # Nothing includes the composition root.
   "gui/mainwindow/mainwindow.cpp|#include \"../../program/main.cpp\"|gui/mainwindow/mainwindow.cpp: #include \"../../program/main.cpp\" (it belongs to program,"
   "app/postprocessing/app_pp.cpp|#include \"../../program/main.cpp\"|app/postprocessing/app_pp.cpp: #include \"../../program/main.cpp\" (it belongs to program,"

@@ -23,8 +23,8 @@
 #include <QTimer>
 
 #include "kit/combobox.h"
-#include "mainwindow/batch_window.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/batch/batch_window.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"

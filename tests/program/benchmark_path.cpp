@@ -16,7 +16,7 @@
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
-#include "windows/benchmark_window.h"
+#include "windows/benchmark/benchmark_window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"

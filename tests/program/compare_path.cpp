@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "kit/pushbutton.h"
-#include "mainwindow/compare_dock.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/compare/compare_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "program/user_driver.h"
 

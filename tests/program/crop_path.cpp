@@ -10,8 +10,8 @@
 
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/crop_window.h"
-#include "mainwindow/image_preview.h"
+#include "windows/crop/crop_window.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"

@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 
 #include "kit/collapsible.h"
-#include "mainwindow/exif_dock.h"
+#include "windows/exif/exif_dock.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"

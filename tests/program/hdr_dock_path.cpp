@@ -21,14 +21,14 @@
 #include "core/buffers.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/hdr_operator_dock.h"
-#include "mainwindow/image_preview.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
-#include "windows/panorama_view.h"
+#include "windows/panorama/panorama_view.h"
 
 namespace {
 

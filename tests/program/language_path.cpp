@@ -18,7 +18,7 @@
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"

@@ -19,7 +19,7 @@
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "kit/spinbox.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "network/nn_current.h"
 #include "network/nn_model.h"

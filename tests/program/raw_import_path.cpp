@@ -17,8 +17,8 @@
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/raw_development_window.h"
-#include "mainwindow/side_docks.h"
+#include "windows/rawdevelopment/raw_development_window.h"
+#include "windows/sidedocks/side_docks.h"
 #include "program/user_driver.h"
 
 namespace {

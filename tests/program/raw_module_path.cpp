@@ -21,7 +21,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/raw_module.h"
+#include "windows/rawmodule/raw_module.h"
 #include "program/user_driver.h"
 #include "series/raw_profiles.h"
 #include "windows/rawmodule/raw_labels.h"
@@ -78,7 +78,7 @@ void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
 }
 
 bool Idle() {
-  return WaitFor([] { return g_pRawModuleCalcThread == nullptr; }, QStringLiteral("the preview development ends"));
+  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, QStringLiteral("the preview development ends"));
 }
 
 // In the RAW window: the white-balance group, its preset "sehr warm", Apply.

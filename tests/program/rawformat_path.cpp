@@ -10,7 +10,7 @@
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
-#include "windows/rawformat_window.h"
+#include "windows/rawformat/rawformat_window.h"
 
 namespace {
 

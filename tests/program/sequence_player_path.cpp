@@ -21,7 +21,7 @@
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/sequence_player.h"
+#include "windows/sequence/sequence_player.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
 

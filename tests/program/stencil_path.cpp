@@ -21,8 +21,8 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
-#include "windows/stencil_painter.h"
-#include "windows/stencil_view.h"
+#include "windows/stencil/stencil_painter.h"
+#include "windows/stencil/stencil_view.h"
 
 namespace {
 

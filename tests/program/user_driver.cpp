@@ -13,12 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolBar>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "mainwindow/main_window.h"
@@ -348,6 +350,14 @@ void StartDriver() {
 
 }  // namespace
 
+bool StartProgramAgain(const QStringList& arguments) {
+  auto* second = new QProcess(QCoreApplication::instance());
+  QObject::connect(second, &QProcess::finished, second, &QObject::deleteLater);
+  second->setProcessChannelMode(QProcess::ForwardedChannels);
+  second->start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(kAsProgram)} + arguments);
+  return second->waitForStarted(10000);
+}
+
 bool RegisterScenario(SScenario scenario) {
   const QString name = scenario.name;
   return Scenarios().emplace(name, std::move(scenario)).second;
@@ -357,6 +367,14 @@ bool RegisterScenario(SScenario scenario) {
 
 int main(int argc, char** argv) {
   using namespace userpath;
+  // A second start of the program, as a user's shell starts it: the
+  // program's own entry with the arguments after the switch.
+  if (argc >= 2 && std::strcmp(argv[1], kAsProgram) == 0) {
+    std::vector<char*> programArgv{argv[0]};
+    for (int i = 2; i < argc; ++i) programArgv.push_back(argv[i]);
+    programArgv.push_back(nullptr);
+    return VexoProgramEntry(int(programArgv.size()) - 1, programArgv.data());
+  }
   if (argc != 5) {
     std::fprintf(stderr, "usage: %s <scenario> <session> <output folder> <work folder>\n", argv[0]);
     return 2;

@@ -99,6 +99,12 @@ bool SeriesOpen(HDRMainWindow& w);
 // dialog, and waits for the file; false when it was not written.
 bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path);
 
+// Starts the program a second time with the arguments, as from a shell
+// (the driver's executable runs the program's own entry when its first
+// argument is kAsProgram); returns once the process runs, not when it ends.
+inline constexpr char kAsProgram[] = "--as-program";
+bool StartProgramAgain(const QStringList& arguments);
+
 // One user path. arguments (optional) writes what a session needs into the
 // work folder and returns the program's command-line arguments; drive acts;
 // quit (optional) ends the program, by default through Datei › Beenden

@@ -15,17 +15,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "kit/spinbox.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/sr_panel.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
-#include "windows/history_view.h"
+#include "windows/historyview/history_view.h"
 
 namespace {
 

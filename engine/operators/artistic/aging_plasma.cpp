@@ -15,6 +15,8 @@
 #include "operators/grain/grain.h"
 #include "operators/tools/basic_tools.h"
 #include "operators/families.h"
+#include "operators/artistic/aging_plasma_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -64,11 +66,12 @@ void Curve(MP_CompositeChain& chain, int row, std::initializer_list<float> ys) {
 
 int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_AgingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
   if (!chain.ok()) return chain.Finish(3, 4);
   MP_Params* q = chain.block();
-  const float a = params->p[0][0], g = params->p[1][0];
+  const float a = args.get<"age">(), g = args.get<"grainPattern">();
 
   // Grain, then colour intensity, a sepia tint, tone tools and a second grain.
   chain.Defaults(4, 5);
@@ -85,7 +88,7 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 
   chain.Defaults(2, 3);
   Curve(chain, 0, {a, 0.9f * a, 0.6f * a, 0.4f * a, 0.1f * a, 0});
-  q->p[1][2] = params->p[2][2], q->p[1][3] = params->p[2][3], q->p[1][4] = params->p[2][4];
+  q->p[1][2] = args.get<"tintColourRed">(), q->p[1][3] = args.get<"tintColourGreen">(), q->p[1][4] = args.get<"tintColourBlue">();
   chain.Run(&MP_calcPixelSepia);
   chain.Advance();
 
@@ -118,5 +121,7 @@ int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterAgingSinePlasma() {
   MP_RegisterOperator("MP_calcPixelAging", &MP_calcPixelAging);
+  MP_RegisterOperatorArgs("MP_calcPixelAging", MP_AgingArgs);
   MP_RegisterOperator("MP_calcPixelSinePlasma", &MP_calcPixelSinePlasma);
+  MP_RegisterOperatorArgs("MP_calcPixelSinePlasma", MP_SinePlasmaArgs);
 }

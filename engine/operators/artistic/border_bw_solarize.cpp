@@ -17,6 +17,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/border_bw_solarize_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -186,6 +188,7 @@ int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_BlackWhiteArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   MP_FrameRun run;
@@ -199,7 +202,7 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
 
   // Radius on the loop-step grid, 1..500 (the kernel tables' bound).
   const MP_GridRadius g = MP_GridRadiusOf(params, 500.0f);
-  BlackWhiteOp op{map, params, width, height, g.r, g.step, params->p[1][0], MP_UI_GetPanoramaMode() != 0};
+  BlackWhiteOp op{map, params, width, height, g.r, g.step, named.get<"threshold">(), MP_UI_GetPanoramaMode() != 0};
 
   const int32_t wr = int32_t(params->lumr * 16384.0f), wg = int32_t(params->lumg * 16384.0f),
                 wb = int32_t(params->lumb * 16384.0f);
@@ -217,14 +220,18 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ColorSolarizeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const SolarizeOp op{params, params->p[0][0] * 5.0f + 0.999f};
+  const SolarizeOp op{params, named.get<"frequency">() * 5.0f + 0.999f};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
 }
 
 void MP_RegisterBorderBlackWhiteSolarize() {
   MP_RegisterOperator("MP_calcPixelBorder", &MP_calcPixelBorder);
+  MP_RegisterOperatorArgs("MP_calcPixelBorder", MP_BorderArgs);
   MP_RegisterOperator("MP_calcPixelBlackWhite", &MP_calcPixelBlackWhite);
+  MP_RegisterOperatorArgs("MP_calcPixelBlackWhite", MP_BlackWhiteArgs);
   MP_RegisterOperator("MP_calcPixelColorSolarize", &MP_calcPixelColorSolarize);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSolarize", MP_ColorSolarizeArgs);
 }

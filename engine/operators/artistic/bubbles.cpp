@@ -18,6 +18,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/bubbles_args.h"
 
 namespace {
 
@@ -298,6 +299,9 @@ int MP_calcPixelSoapBubbles(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterBubbles() {
   MP_RegisterOperator("MP_calcPixelBubble", &MP_calcPixelBubble);
+  MP_RegisterOperatorArgs("MP_calcPixelBubble", MP_BubbleArgs);
   MP_RegisterOperator("MP_calcPixelAirBubbles", &MP_calcPixelAirBubbles);
+  MP_RegisterOperatorArgs("MP_calcPixelAirBubbles", MP_AirBubblesArgs);
   MP_RegisterOperator("MP_calcPixelSoapBubbles", &MP_calcPixelSoapBubbles);
+  MP_RegisterOperatorArgs("MP_calcPixelSoapBubbles", MP_SoapBubblesArgs);
 }

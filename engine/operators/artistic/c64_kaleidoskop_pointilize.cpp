@@ -22,6 +22,8 @@
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/rotate.h"
 #include "operators/families.h"
+#include "operators/artistic/c64_kaleidoskop_pointilize_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -62,11 +64,12 @@ int NearestPaletteEntry(const int* mean) {
 
 int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                     int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_C64Args> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   (void)srcPixelBytes, (void)dstPixelBytes;
   // It draws on the calling thread: a cancel request leaves the destination.
   if (width < 1 || height < 1 || MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
-  const int bh = MP_TruncToRange(params->p[0][0] * 9.0f + 1.0f + 0.05f, 1, 1 << 20);
+  const int bh = MP_TruncToRange(args.get<"blockSize">() * 9.0f + 1.0f + 0.05f, 1, 1 << 20);
   const int bw = 2 * bh;
   int method;
   float opacity;
@@ -219,6 +222,9 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterC64KaleidoskopPointilize() {
   MP_RegisterOperator("MP_calcPixelC64", &MP_calcPixelC64);
+  MP_RegisterOperatorArgs("MP_calcPixelC64", MP_C64Args);
   MP_RegisterOperator("MP_calcPixelKaleidoskop", &MP_calcPixelKaleidoskop);
+  MP_RegisterOperatorArgs("MP_calcPixelKaleidoskop", MP_KaleidoskopArgs);
   MP_RegisterOperator("MP_calcPixelPointilize", &MP_calcPixelPointilize);
+  MP_RegisterOperatorArgs("MP_calcPixelPointilize", MP_PointilizeArgs);
 }

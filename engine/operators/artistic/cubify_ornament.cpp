@@ -20,6 +20,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/cubify_ornament_args.h"
 
 namespace {
 
@@ -308,5 +309,7 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterCubifyOrnament() {
   MP_RegisterOperator("MP_calcPixelCubify", &MP_calcPixelCubify);
+  MP_RegisterOperatorArgs("MP_calcPixelCubify", MP_CubifyArgs);
   MP_RegisterOperator("MP_calcPixelOrnament", &MP_calcPixelOrnament);
+  MP_RegisterOperatorArgs("MP_calcPixelOrnament", MP_OrnamentArgs);
 }

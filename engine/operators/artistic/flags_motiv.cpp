@@ -7,6 +7,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/flags_motiv_args.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int
 
 void MP_RegisterFlagsMotiv() {
   MP_RegisterOperator("MP_calcPixelFlags", &MP_calcPixelFlags);
+  MP_RegisterOperatorArgs("MP_calcPixelFlags", MP_FlagsArgs);
   MP_RegisterOperator("MP_calcPixelMotiv", &MP_calcPixelMotiv);
+  MP_RegisterOperatorArgs("MP_calcPixelMotiv", MP_MotivArgs);
   MP_RegisterOperator("MP_calcPixelHWMotiv", &MP_calcPixelHWMotiv);
+  MP_RegisterOperatorArgs("MP_calcPixelHWMotiv", MP_HWMotivArgs);
 }

@@ -11,6 +11,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/halftone_args.h"
 
 namespace {
 
@@ -92,4 +93,7 @@ int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, in
   return rc;
 }
 
-void MP_RegisterHalftone() { MP_RegisterOperator("MP_calcPixelHalftone", &MP_calcPixelHalftone); }
+void MP_RegisterHalftone() {
+  MP_RegisterOperator("MP_calcPixelHalftone", &MP_calcPixelHalftone);
+  MP_RegisterOperatorArgs("MP_calcPixelHalftone", MP_HalftoneArgs);
+}

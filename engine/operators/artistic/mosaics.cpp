@@ -16,6 +16,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/mosaics_args.h"
 
 namespace {
 
@@ -206,5 +207,7 @@ int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterMosaics() {
   MP_RegisterOperator("MP_calcPixelFotoMosaik", &MP_calcPixelFotoMosaik);
+  MP_RegisterOperatorArgs("MP_calcPixelFotoMosaik", MP_FotoMosaikArgs);
   MP_RegisterOperator("MP_calcPixelThemeMosaik", &MP_calcPixelThemeMosaik);
+  MP_RegisterOperatorArgs("MP_calcPixelThemeMosaik", MP_ThemeMosaikArgs);
 }

@@ -22,6 +22,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/polygonize_args.h"
 
 namespace {
 
@@ -338,4 +339,5 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterPolygonize() {
   MP_RegisterOperator("MP_calcPixelPolygonize", &MP_calcPixelPolygonize);
+  MP_RegisterOperatorArgs("MP_calcPixelPolygonize", MP_PolygonizeArgs);
 }

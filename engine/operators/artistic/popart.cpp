@@ -16,6 +16,7 @@
 #include "framework/hue_model.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/popart_args.h"
 
 namespace {
 
@@ -155,7 +156,11 @@ int MP_calcPixelRybPsycho(int w, int h, uint16_t* s, uint16_t* d, int sb, int db
 
 void MP_RegisterPopart() {
   MP_RegisterOperator("MP_calcPixelPopart", &MP_calcPixelPopart);
+  MP_RegisterOperatorArgs("MP_calcPixelPopart", MP_PopartArgs);
   MP_RegisterOperator("MP_calcPixelRybPopart", &MP_calcPixelRybPopart);
+  MP_RegisterOperatorArgs("MP_calcPixelRybPopart", MP_RybPopartArgs);
   MP_RegisterOperator("MP_calcPixelPsycho", &MP_calcPixelPsycho);
+  MP_RegisterOperatorArgs("MP_calcPixelPsycho", MP_PsychoArgs);
   MP_RegisterOperator("MP_calcPixelRybPsycho", &MP_calcPixelRybPsycho);
+  MP_RegisterOperatorArgs("MP_calcPixelRybPsycho", MP_RybPsychoArgs);
 }

@@ -11,6 +11,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/posterize_wax_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -110,18 +112,20 @@ void MP_FillPosterizeTable(float d) {
 
 int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PosterizeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPosterizePolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  MP_FillPosterizeTable((0.3f - 0.3f * params->p[0][0]) * 0.99f + 0.005f);
+  MP_FillPosterizeTable((0.3f - 0.3f * named.get<"levels">()) * 0.99f + 0.005f);
   MP_FrameRunPasses(run, PosterizeOp{LumWeights(*params)});
   return MP_FrameEnd(run);
 }
 
 int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_WaxPaintArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
   uint64_t planeBytes = 0;
@@ -131,15 +135,15 @@ int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, in
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kWaxPolicy, args, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const int r = MP_TruncToRange(params->p[0][0] * kMaxWaxKernelSize * params->previewscalingfactor *
+  const int r = MP_TruncToRange(named.get<"radius">() * kMaxWaxKernelSize * params->previewscalingfactor *
                                     params->unit_kernel_multiplier,
                                 1, MP_RELIEF_TABLE_HALF);
   WaxOp op{};
   op.plane = reinterpret_cast<float*>(run.extra);
   op.walk = MP_PrepareRelief(run.job, reinterpret_cast<float*>(run.extra), r,
-                             params->p[1][0] * 2.0f + 0.001f);
-  op.lx = params->p[2][0] - 0.5f;
-  op.ly = params->p[2][1] - 0.5f;
+                             named.get<"strength">() * 2.0f + 0.001f);
+  op.lx = named.get<"lightDirectionX">() - 0.5f;
+  op.ly = named.get<"lightDirectionY">() - 0.5f;
   op.lz = 0.1f;
   op.lightLen = std::sqrt(op.lx * op.lx + op.ly * op.ly + op.lz * op.lz);
   op.lumr = params->lumr;
@@ -151,5 +155,7 @@ int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterPosterizeWaxPaint() {
   MP_RegisterOperator("MP_calcPixelPosterize", &MP_calcPixelPosterize);
+  MP_RegisterOperatorArgs("MP_calcPixelPosterize", MP_PosterizeArgs);
   MP_RegisterOperator("MP_calcPixelWaxPaint", &MP_calcPixelWaxPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelWaxPaint", MP_WaxPaintArgs);
 }

@@ -10,6 +10,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/underwater_mandelbrot_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -164,8 +166,9 @@ MandelbrotOp MakeMandelbrot(int width, int height, const MP_Params& p) {
 
 int MP_calcPixelUnderWater(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_UnderWaterArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const UnderWaterOp op{params->p[0][0], float(height)};
+  const UnderWaterOp op{named.get<"depth">(), float(height)};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kUnderWaterLayerRow, kUnderWaterGeometryRow};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
@@ -186,5 +189,7 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterUnderWaterMandelbrot() {
   MP_RegisterOperator("MP_calcPixelUnderWater", &MP_calcPixelUnderWater);
+  MP_RegisterOperatorArgs("MP_calcPixelUnderWater", MP_UnderWaterArgs);
   MP_RegisterOperator("MP_calcPixelMandelbrot", &MP_calcPixelMandelbrot);
+  MP_RegisterOperatorArgs("MP_calcPixelMandelbrot", MP_MandelbrotArgs);
 }

@@ -13,6 +13,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/artistic/warp_plastics_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -101,6 +103,7 @@ struct PlasticsOp {
 
 int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_WarpArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kWarpLayerRow, kWarpGeometryRow};
@@ -109,19 +112,19 @@ int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int sr
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_FillSharedCurveTable(params, kWarpCurveRow, MP_MinI(16, MP_UI_GetIdealThreadCount()));
 
-  const float length = params->p[0][0] * kMaxWarpKernelSize + 1.0f;
+  const float length = named.get<"rayLength">() * kMaxWarpKernelSize + 1.0f;
   WarpOp op{};
   op.src = src;
   op.width = width;
   // The ray must stay inside the picture: a centre outside it is held to
   // the nearest pixel.
-  op.xc = MP_ClampF(params->p[2][0] * float(width), 0.0f, float(width - 1));
-  op.yc = MP_ClampF(params->p[2][1] * float(height), 0.0f, float(height - 1));
+  op.xc = MP_ClampF(named.get<"centreX">() * float(width), 0.0f, float(width - 1));
+  op.yc = MP_ClampF(named.get<"centreY">() * float(height), 0.0f, float(height - 1));
   if (op.xc != op.xc) op.xc = 0.0f;
   if (op.yc != op.yc) op.yc = 0.0f;
   op.len = MP_TruncToRange(length * 10.0f, 1, 5010);
   op.diagonal = std::sqrt(float(width) * float(width) + float(height) * float(height));
-  op.glow = params->p[1][0];
+  op.glow = named.get<"glow">();
   op.lumr = params->lumr;
   op.lumg = params->lumg;
   op.lumb = params->lumb;
@@ -131,6 +134,7 @@ int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PlasticsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kPlasticsLayerRow, kPlasticsGeometryRow};
@@ -142,15 +146,15 @@ int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, in
   const int rc = MP_FrameBegin(run, kPlasticsPolicy, args, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   float* plane = reinterpret_cast<float*>(run.extra);
-  const int kernelsize = MP_TruncToRange(params->p[0][0] * kMaxPlasticsKernelSize *
+  const int kernelsize = MP_TruncToRange(named.get<"radius">() * kMaxPlasticsKernelSize *
                                              params->previewscalingfactor *
                                              params->unit_kernel_multiplier,
                                          1, MP_RELIEF_TABLE_HALF);
   PlasticsOp op{};
   op.plane = plane;
-  op.walk = MP_PrepareRelief(run.job, plane, kernelsize, params->p[1][0] * 2.0f + 0.001f);
-  op.lightx = params->p[2][0] - 0.5f;
-  op.lighty = params->p[2][1] - 0.5f;
+  op.walk = MP_PrepareRelief(run.job, plane, kernelsize, named.get<"strength">() * 2.0f + 0.001f);
+  op.lightx = named.get<"lightDirectionX">() - 0.5f;
+  op.lighty = named.get<"lightDirectionY">() - 0.5f;
   op.lightz = 0.1f;
   op.light2 = op.lightx * op.lightx + op.lighty * op.lighty + op.lightz * op.lightz;
   MP_FrameRunPasses(run, op);
@@ -159,5 +163,7 @@ int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterWarpPlastics() {
   MP_RegisterOperator("MP_calcPixelWarp", &MP_calcPixelWarp);
+  MP_RegisterOperatorArgs("MP_calcPixelWarp", MP_WarpArgs);
   MP_RegisterOperator("MP_calcPixelPlastics", &MP_calcPixelPlastics);
+  MP_RegisterOperatorArgs("MP_calcPixelPlastics", MP_PlasticsArgs);
 }

@@ -21,6 +21,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/bw_points_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -141,9 +143,10 @@ int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t* src, uint16_t*
 
 int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ManualbwpointArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float lo = params->p[0][0] * 0.499f;
-  const float hi = params->p[1][0] * 0.499f + 0.501f;
+  const float lo = named.get<"intensity">() * 0.499f;
+  const float hi = named.get<"radius">() * 0.499f + 0.501f;
   const MP_FrameArgs args =
       Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3);
   const int result = RunScratchLevels(args, 1, [params, lo, hi](uint16_t* t) {
@@ -172,7 +175,11 @@ int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterBlackWhitePoints() {
   MP_RegisterOperator("MP_calcPixelbwpoint", &MP_calcPixelbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelbwpoint", {});
   MP_RegisterOperator("MP_calcPixelmanualbwpoint", &MP_calcPixelmanualbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelmanualbwpoint", MP_ManualbwpointArgs);
   MP_RegisterOperator("MP_calcPixelautomaticbwpoint", &MP_calcPixelautomaticbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelautomaticbwpoint", MP_AutomaticbwpointArgs);
   MP_RegisterOperator("MP_calcPixelManualRGBpoint", &MP_calcPixelManualRGBpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelManualRGBpoint", MP_ManualRGBpointArgs);
 }

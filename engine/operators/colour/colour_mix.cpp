@@ -11,6 +11,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/colour_mix_args.h"
+#include "framework/operator_args_view.h"
 
 float MP_PowerTableR[65536];
 float MP_PowerTableG[65536];
@@ -229,13 +231,14 @@ int MP_calcPixelGreyscale(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorFilterArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      NoTable, [params](const MP_FrameRun&) {
-        const float h6 = 6.0f * params->p[0][0];
+      NoTable, [params, args](const MP_FrameRun&) {
+        const float h6 = 6.0f * args.get<"filterHue">();
         const int i0 = MP_Int(h6);
         const float frac = h6 - std::floor(h6);
-        const float a = 4.0f * params->p[1][0];
+        const float a = 4.0f * args.get<"filterStrength">();
         const int lo = ((i0 % 6) + 6) % 6, hi = (lo + 1) % 6;
         ColorFilterOp op{};
         for (int c = 0; c < 3; ++c) {
@@ -244,31 +247,33 @@ int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
         }
         const float sum = op.w[0] + op.w[1] + op.w[2];
         op.k = sum > 0.0f ? 1.0f / sum : 1.0f;
-        op.s = 1.0f - params->p[2][0];
+        op.s = 1.0f - args.get<"greyShare">();
         return op;
       });
 }
 
 int MP_calcPixelOriginalBlend(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_OriginalBlendArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // The frame reads and writes the destination; the source is the earlier image.
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
-        MP_FillTableSlices([params](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, params->p[1]); });
+      [params, args](const MP_FrameRun&) {
+        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, args.cells<"masking">()); });
       },
       [=](const MP_FrameRun&) {
-        return OriginalBlendOp{src, uint32_t(width), 2.0f * params->p[0][0] - 1.0f, params};
+        return OriginalBlendOp{src, uint32_t(width), 2.0f * args.get<"amount">() - 1.0f, params};
       });
 }
 
 int MP_calcPixelColorMix(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorMixArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3), NoTable,
-      [params](const MP_FrameRun&) {
+      [params, args](const MP_FrameRun&) {
         ColorMixOp op{};
         op.params = params;
-        op.mix = params->p[0][0];
+        op.mix = args.get<"amount">();
         for (int i = 0; i < 3; ++i) op.c[i] = params->p[1][2 + i];
         if (op.c[0] * op.c[0] + op.c[1] * op.c[1] + op.c[2] * op.c[2] <= 0.0f)
           op.c[0] = op.c[1] = op.c[2] = 0.57735f;
@@ -294,41 +299,51 @@ void MP_ColorTemperatureExponents(float t, float* e) {
 }
 
 int MP_calcPixelColorTemperature(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorTemperatureArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
-        MP_FillTableSlices([params](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, g_fTemperatureMask, params->p[1]); });
+      [params, args](const MP_FrameRun&) {
+        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, g_fTemperatureMask, args.cells<"masking">()); });
         float ex[3];
-        MP_ColorTemperatureExponents(params->p[0][0], ex);
+        MP_ColorTemperatureExponents(args.get<"intensity">(), ex);
         MP_FillTableSlices([&ex](uint32_t f, uint32_t e) { MP_FillPowerTables(f, e, ex[0], ex[1], ex[2]); });
       },
       [params](const MP_FrameRun&) { return ColorTemperatureOp{params}; });
 }
 
 int MP_calcPixelColorTint(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorTintArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
-        MP_FillTableSlices([params](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, params->p[1]); });
+      [params, args](const MP_FrameRun&) {
+        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"masking">()); });
       },
-      [params](const MP_FrameRun&) {
-        return ColorTintOp{params->p[0][0], params, uint32_t(MP_Int(params->lumr * 16384.0f)),
+      [params, args](const MP_FrameRun&) {
+        return ColorTintOp{args.get<"strength">(), params, uint32_t(MP_Int(params->lumr * 16384.0f)),
                            uint32_t(MP_Int(params->lumg * 16384.0f)), uint32_t(MP_Int(params->lumb * 16384.0f))};
       });
 }
 
 int MP_calcPixelRedEyes(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_RedEyesArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2), NoTable,
-      [params](const MP_FrameRun&) { return RedEyesOp{(1.0f - params->p[0][0]) * 5.0f}; });
+      [params, args](const MP_FrameRun&) { return RedEyesOp{(1.0f - args.get<"strength">()) * 5.0f}; });
 }
 
 void MP_RegisterColorMix() {
   MP_RegisterOperator("MP_calcPixelGreyscale", &MP_calcPixelGreyscale);
+  MP_RegisterOperatorArgs("MP_calcPixelGreyscale", MP_GreyscaleArgs);
   MP_RegisterOperator("MP_calcPixelColorFilter", &MP_calcPixelColorFilter);
+  MP_RegisterOperatorArgs("MP_calcPixelColorFilter", MP_ColorFilterArgs);
   MP_RegisterOperator("MP_calcPixelOriginalBlend", &MP_calcPixelOriginalBlend);
+  MP_RegisterOperatorArgs("MP_calcPixelOriginalBlend", MP_OriginalBlendArgs);
   MP_RegisterOperator("MP_calcPixelColorMix", &MP_calcPixelColorMix);
+  MP_RegisterOperatorArgs("MP_calcPixelColorMix", MP_ColorMixArgs);
   MP_RegisterOperator("MP_calcPixelColorTemperature", &MP_calcPixelColorTemperature);
+  MP_RegisterOperatorArgs("MP_calcPixelColorTemperature", MP_ColorTemperatureArgs);
   MP_RegisterOperator("MP_calcPixelColorTint", &MP_calcPixelColorTint);
+  MP_RegisterOperatorArgs("MP_calcPixelColorTint", MP_ColorTintArgs);
   MP_RegisterOperator("MP_calcPixelRedEyes", &MP_calcPixelRedEyes);
+  MP_RegisterOperatorArgs("MP_calcPixelRedEyes", MP_RedEyesArgs);
 }

@@ -10,6 +10,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/colour_space_conversion_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -48,16 +50,18 @@ int32_t Fixed10(float v) {
 
 int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint16_t* dst,
                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ColorSpaceConversionArgs> named(params);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   ColorSpaceConversionOp op;
   for (int j = 0; j < 9; ++j) {
-    op.m1[j] = Fixed10(params->p[3][j]);
-    op.m2[j] = Fixed10(params->p[4][j]);
+    op.m1[j] = Fixed10(named.cells<"firstMatrix">()[j]);
+    op.m2[j] = Fixed10(named.cells<"secondMatrix">()[j]);
   }
   return MP_RunFrame(kPolicy, args, op);
 }
 
 void MP_RegisterColorSpaceConversion() {
   MP_RegisterOperator("MP_calcPixelColorSpaceConversion", &MP_calcPixelColorSpaceConversion);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSpaceConversion", MP_ColorSpaceConversionArgs);
 }

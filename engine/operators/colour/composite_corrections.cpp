@@ -31,6 +31,8 @@
 #include "operators/tonal/tonal.h"
 #include "framework/hue_model.h"
 #include "operators/families.h"
+#include "operators/colour/composite_corrections_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -176,11 +178,12 @@ void DrawCurveDiagram(int width, int height, uint16_t* image, const float (&rows
 }  // namespace
 
 int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ToneCalibrateArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float a[4];
   for (int r = 0; r < 4; ++r) a[r] = params->p[r][0] * 2.0f - 1.0f;
-  const float s = (params->p[4][0] * 0.4f + 0.1f) * 0.5f;
-  const bool diagram = params->p[5][0] >= 0.5f;
+  const float s = (args.get<"width">() * 0.4f + 0.1f) * 0.5f;
+  const bool diagram = args.get<"curvesShow">() >= 0.5f;
   float cal[4];
   for (int k = 0; k < 3; ++k) cal[k] = MP_ClampF(params->p[6][2 + k], 0.01f, 0.99f);
   cal[3] = (cal[1] + cal[0] + cal[2]) / 3.0f;
@@ -238,10 +241,11 @@ int FirstLevelReaching(const std::vector<uint32_t>& cum, uint64_t count) {
 }  // namespace
 
 int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_AutoRGBTransformArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int T = MP_Int(params->p[0][0] * 65536.0f);
+  const int T = MP_Int(args.get<"intensity">() * 65536.0f);
   // The slider's range: 5 to 11 runs (rows outside 0..1 are held to it).
-  const int n = MP_ClampI(5 - MP_Int(params->p[1][0] * -6.0f), 5, 11);
+  const int n = MP_ClampI(5 - MP_Int(args.get<"radius">() * -6.0f), 5, 11);
   std::vector<uint32_t> h[3];
   try {
     for (auto& c : h) c.assign(65536, 0);
@@ -286,8 +290,9 @@ int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
 // --- Polarising filter, pastel, fog reduction --------------------------------------
 
 int MP_calcPixelPolfilter(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_PolfilterArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float a = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
+  const float a = args.get<"intensity">(), b = args.get<"highlights">(), c = args.get<"colour">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
   if (!chain.ok()) return chain.Finish(3, 4);
   MP_Params* q = chain.block();
@@ -348,8 +353,9 @@ void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
 }  // namespace
 
 int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_PastellArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float k = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
+  const float k = args.get<"intensity">(), b = args.get<"contrast">(), c = args.get<"smoothing">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
   if (!chain.ok()) return chain.Finish(3, 4);
   chain.RunOwn([&](uint16_t* from, uint16_t* to) {
@@ -371,8 +377,9 @@ int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ReduceFogArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float x = params->p[0][0];
+  const float x = args.get<"intensity">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3);
   if (!chain.ok()) return chain.Finish(1, 2);
   MP_Params* q = chain.block();
@@ -404,10 +411,11 @@ int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
 // --- Flatten luminance -------------------------------------------------------------
 
 int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_FlattenLuminanceArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float s = params->p[0][0], d = params->p[1][0];
-  const float e = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-  const float L = params->p[3][3] * params->lumg + params->p[3][2] * params->lumr + params->p[3][4] * params->lumb;
+  const float s = args.get<"strength">(), d = args.get<"smoothing">();
+  const float e = (1.0f - args.get<"gammaCorrection">()) * 1.9f + 0.05f;
+  const float L = args.get<"targetColourGreen">() * params->lumg + args.get<"targetColourRed">() * params->lumr + args.get<"targetColourBlue">() * params->lumb;
   const uint64_t pixels = width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) : 0;
   uint16_t* A = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;
   uint16_t* Bp = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;
@@ -479,9 +487,10 @@ int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
 // --- Velvet smoothing ---------------------------------------------------------------
 
 int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_VelvetGaussSmoothArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float mix = params->p[0][0];
-  const float s = params->p[1][0] * 0.25f + 0.05f;
+  const float mix = args.get<"mix">();
+  const float s = args.get<"size">() * 0.25f + 0.05f;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
   if (!chain.ok()) return chain.Finish(5, 6);
   auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 6));
@@ -499,13 +508,13 @@ int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
   }
   MP_Params* q = chain.block();
   q->p[0][0] = 0.5f, q->p[1][0] = 0.5f;
-  q->p[2][0] = params->p[2][0] * 0.1f + 0.001f;
-  q->p[3][0] = params->p[4][0], q->p[3][1] = params->p[4][1];
+  q->p[2][0] = args.get<"magnification">() * 0.1f + 0.001f;
+  q->p[3][0] = args.get<"centreX">(), q->p[3][1] = args.get<"centreY">();
   chain.Defaults(4, 5);
   chain.Run(&MP_calcPixelRotate);
   chain.Advance();
-  q->p[0][0] = params->p[3][0];
-  chain.Defaults(1, 2, 0.0f, params->p[3][0] * 100.0f);
+  q->p[0][0] = args.get<"spread">();
+  chain.Defaults(1, 2, 0.0f, args.get<"spread">() * 100.0f);
   chain.Run(&MP_calcPixelWeighedBW);
   chain.Advance();
   if (mix < 1.0f)
@@ -524,11 +533,19 @@ int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterCompositeCorrections() {
   MP_RegisterOperator("MP_calcPixelBWcorrection", &MP_calcPixelBWcorrection);
+  MP_RegisterOperatorArgs("MP_calcPixelBWcorrection", MP_BWcorrectionArgs);
   MP_RegisterOperator("MP_calcPixelToneCalibrate", &MP_calcPixelToneCalibrate);
+  MP_RegisterOperatorArgs("MP_calcPixelToneCalibrate", MP_ToneCalibrateArgs);
   MP_RegisterOperator("MP_calcPixelAutoRGBTransform", &MP_calcPixelAutoRGBTransform);
+  MP_RegisterOperatorArgs("MP_calcPixelAutoRGBTransform", MP_AutoRGBTransformArgs);
   MP_RegisterOperator("MP_calcPixelPolfilter", &MP_calcPixelPolfilter);
+  MP_RegisterOperatorArgs("MP_calcPixelPolfilter", MP_PolfilterArgs);
   MP_RegisterOperator("MP_calcPixelPastell", &MP_calcPixelPastell);
+  MP_RegisterOperatorArgs("MP_calcPixelPastell", MP_PastellArgs);
   MP_RegisterOperator("MP_calcPixelReduceFog", &MP_calcPixelReduceFog);
+  MP_RegisterOperatorArgs("MP_calcPixelReduceFog", MP_ReduceFogArgs);
   MP_RegisterOperator("MP_calcPixelFlattenLuminance", &MP_calcPixelFlattenLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelFlattenLuminance", MP_FlattenLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelVelvetGaussSmooth", &MP_calcPixelVelvetGaussSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelVelvetGaussSmooth", MP_VelvetGaussSmoothArgs);
 }

@@ -13,6 +13,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/film_looks_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -203,20 +205,21 @@ int Balance(MP_COLOUR_DRIVER_ARGS, const float* s, const float* h, bool soften, 
 }  // namespace
 
 int MP_calcPixelBleachBypass(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_BleachBypassArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params](const MP_FrameRun&) {
-        const float e = params->p[0][0] + 1.0f;
+      [params, args](const MP_FrameRun&) {
+        const float e = args.get<"contrast">() + 1.0f;
         const float a = powf(0.2f, e), b = powf(0.4f, e);
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {
           MP_CalcSplineLUT(int(first), int(end), MP_SharedFloatTable, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, a, b,
                            1.0f - b, 1.0f - a, 1.0f);
           for (uint32_t i = first; i < end; ++i)
             MP_SharedFloatTable[i] = MP_SharedFloatTable[i] / (float(i ? i : 1u) * MP_U16_TO_FLOAT);
-          MP_SplineRowLUT(first, end, MP_CurveTable, params->p[2]);
+          MP_SplineRowLUT(first, end, MP_CurveTable, args.cells<"masking">());
         });
       },
-      [params](const MP_FrameRun&) { return BleachBypassOp{1.0f - params->p[1][0], params}; });
+      [params, args](const MP_FrameRun&) { return BleachBypassOp{1.0f - args.get<"desaturation">(), params}; });
 }
 
 int MP_calcPixelSinCity(MP_COLOUR_DRIVER_ARGS) {
@@ -227,25 +230,32 @@ int MP_calcPixelInvSinCity(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelBalanceShadowLight(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_BalanceShadowLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float s = 2.0f * params->p[0][0], h = 2.0f * params->p[1][0];
+  const float s = 2.0f * args.get<"shadows">(), h = 2.0f * args.get<"highlights">();
   const float ss[3] = {s, s, s}, hh[3] = {h, h, h};
   Balance(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, ss, hh, true, 2, 3);
   return MP_SUCCESS;
 }
 
 int MP_calcPixelBalanceRGBShadowLight(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_BalanceRGBShadowLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float ss[3] = {2.0f * params->p[0][0], 2.0f * params->p[2][0], 2.0f * params->p[4][0]};
-  const float hh[3] = {2.0f * params->p[1][0], 2.0f * params->p[3][0], 2.0f * params->p[5][0]};
+  const float ss[3] = {2.0f * args.get<"shadowsRed">(), 2.0f * args.get<"shadowsGreen">(), 2.0f * args.get<"shadowsBlue">()};
+  const float hh[3] = {2.0f * args.get<"highlightsRed">(), 2.0f * args.get<"highlightsGreen">(), 2.0f * args.get<"highlightsBlue">()};
   Balance(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, ss, hh, false, 6, 7);
   return MP_SUCCESS;
 }
 
 void MP_RegisterFilmLooks() {
   MP_RegisterOperator("MP_calcPixelBleachBypass", &MP_calcPixelBleachBypass);
+  MP_RegisterOperatorArgs("MP_calcPixelBleachBypass", MP_BleachBypassArgs);
   MP_RegisterOperator("MP_calcPixelSinCity", &MP_calcPixelSinCity);
+  MP_RegisterOperatorArgs("MP_calcPixelSinCity", MP_SinCityArgs);
   MP_RegisterOperator("MP_calcPixelInvSinCity", &MP_calcPixelInvSinCity);
+  MP_RegisterOperatorArgs("MP_calcPixelInvSinCity", MP_InvSinCityArgs);
   MP_RegisterOperator("MP_calcPixelBalanceShadowLight", &MP_calcPixelBalanceShadowLight);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceShadowLight", MP_BalanceShadowLightArgs);
   MP_RegisterOperator("MP_calcPixelBalanceRGBShadowLight", &MP_calcPixelBalanceRGBShadowLight);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceRGBShadowLight", MP_BalanceRGBShadowLightArgs);
 }

@@ -20,6 +20,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/gradation_args.h"
 
 namespace {
 
@@ -175,7 +176,9 @@ int MP_GradationBands(int T, int64_t px) {
   return B;
 }
 
-void MP_FreeGradationBuffers() { g_smoothedCopy.Free(); }
+void MP_FreeGradationBuffers() {
+  g_smoothedCopy.Free();
+}
 
 int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
@@ -231,7 +234,11 @@ int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint1
 
 void MP_RegisterGradation() {
   MP_RegisterOperator("MP_calcPixelGradationLagrange", &MP_calcPixelGradationLagrange);
+  MP_RegisterOperatorArgs("MP_calcPixelGradationLagrange", MP_GradationLagrangeArgs);
   MP_RegisterOperator("MP_calcPixelLogGradationLagrange", &MP_calcPixelLogGradationLagrange);
+  MP_RegisterOperatorArgs("MP_calcPixelLogGradationLagrange", MP_LogGradationLagrangeArgs);
   MP_RegisterOperator("MP_calcPixelGradationHSLLagrange", &MP_calcPixelGradationHSLLagrange);
+  MP_RegisterOperatorArgs("MP_calcPixelGradationHSLLagrange", MP_GradationHSLLagrangeArgs);
   MP_RegisterOperator("MP_calcPixelGradationHSVLagrange", &MP_calcPixelGradationHSVLagrange);
+  MP_RegisterOperatorArgs("MP_calcPixelGradationHSVLagrange", MP_GradationHSVLagrangeArgs);
 }

@@ -14,6 +14,14 @@
 #include "operators/colour/table_frame.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/colour/intensity_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_ColorIntensityArgs>;
+static_assert(MP_SameArgLayout(MP_ColorIntensityArgs, MP_ColorVibranceArgs) &&
+              MP_SameArgLayout(MP_ColorIntensityArgs, MP_SmartColorVibranceArgs));
 
 namespace {
 
@@ -55,7 +63,7 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int
       run, MP_FRAME_COLOUR,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float p = params->p[0][0];
+  const float p = NamedArgs(params).get<"intensity">();
   const float s = MP_ColorIntensityExponent(p);
   IntensityTableJob table{s, 1.0f / powf(logf(2.0f), s), params};
   return MP_RunTableFrame(run, &table, &TableWorker, IntensityOp{variant, p, params});
@@ -122,6 +130,9 @@ int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t* src, uint16_
 
 void MP_RegisterColorIntensity() {
   MP_RegisterOperator("MP_calcPixelColorIntensity", &MP_calcPixelColorIntensity);
+  MP_RegisterOperatorArgs("MP_calcPixelColorIntensity", MP_ColorIntensityArgs);
   MP_RegisterOperator("MP_calcPixelColorVibrance", &MP_calcPixelColorVibrance);
+  MP_RegisterOperatorArgs("MP_calcPixelColorVibrance", MP_ColorVibranceArgs);
   MP_RegisterOperator("MP_calcPixelSmartColorVibrance", &MP_calcPixelSmartColorVibrance);
+  MP_RegisterOperatorArgs("MP_calcPixelSmartColorVibrance", MP_SmartColorVibranceArgs);
 }

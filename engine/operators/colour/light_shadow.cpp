@@ -16,6 +16,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/light_shadow_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -257,11 +259,12 @@ int MP_CalcLightShadowIter(MP_COLOUR_DRIVER_ARGS, uint16_t* plane, uint16_t* smo
 }
 
 int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorLightShadowArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
-        const float sh = Strength(params->p[0][0]), ss = Strength(params->p[1][0]);
+      [params, args](const MP_FrameRun&) {
+        const float sh = Strength(args.get<"highlights">()), ss = Strength(args.get<"shadows">());
         const float l2 = MP_Log(2.0f);
         const float nh = powf(l2, sh), ns = powf(l2, ss);
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {
@@ -367,9 +370,15 @@ int MP_calcPixelLogColorGradation(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterLightShadow() {
   MP_RegisterOperator("MP_calcPixelLightShadow", &MP_calcPixelLightShadow);
+  MP_RegisterOperatorArgs("MP_calcPixelLightShadow", MP_LightShadowArgs);
   MP_RegisterOperator("MP_calcPixelColorLightShadow", &MP_calcPixelColorLightShadow);
+  MP_RegisterOperatorArgs("MP_calcPixelColorLightShadow", MP_ColorLightShadowArgs);
   MP_RegisterOperator("MP_calcPixelExposureValue", &MP_calcPixelExposureValue);
+  MP_RegisterOperatorArgs("MP_calcPixelExposureValue", MP_ExposureValueArgs);
   MP_RegisterOperator("MP_calcPixelAdjustLuminance", &MP_calcPixelAdjustLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelAdjustLuminance", MP_AdjustLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelColorGradation", &MP_calcPixelColorGradation);
+  MP_RegisterOperatorArgs("MP_calcPixelColorGradation", MP_ColorGradationArgs);
   MP_RegisterOperator("MP_calcPixelLogColorGradation", &MP_calcPixelLogColorGradation);
+  MP_RegisterOperatorArgs("MP_calcPixelLogColorGradation", MP_LogColorGradationArgs);
 }

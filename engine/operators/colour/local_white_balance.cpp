@@ -23,6 +23,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/local_white_balance_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ struct LocalWhiteBalanceOp {
 
 int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LocalWhitebalanceArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
@@ -78,11 +81,12 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  const LocalWhiteBalanceOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), params->p[1][0] * 0.45f};
+  const LocalWhiteBalanceOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), named.get<"strength">() * 0.45f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 void MP_RegisterLocalWhiteBalance() {
   MP_RegisterOperator("MP_calcPixelLocalWhitebalance", &MP_calcPixelLocalWhitebalance);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalWhitebalance", MP_LocalWhitebalanceArgs);
 }

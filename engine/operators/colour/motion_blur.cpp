@@ -17,6 +17,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/motion_blur_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -247,10 +249,11 @@ int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
 }  // namespace
 
 int MP_calcPixelDirBlur(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_DirBlurArgs> args(params);
   return MP_RunColourFrame(
       kWorkBufferFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
       [params](const MP_FrameRun&) { CurveTable(params, MP_MinI(16, MP_UI_GetIdealThreadCount())); },
-      [=](const MP_FrameRun&) { return DirBlurOp{Segment::Make(src, width, height, params), params->p[0][0], params}; });
+      [=](const MP_FrameRun&) { return DirBlurOp{Segment::Make(src, width, height, params), args.get<"glow">(), params}; });
 }
 
 int MP_calcPixelHorBlur(MP_COLOUR_DRIVER_ARGS) {
@@ -261,20 +264,22 @@ int MP_calcPixelVerBlur(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_DirSharpenArgs> args(params);
   MP_FramePolicy policy = kWorkBufferFrame;
   policy.worker = MP_WorkerChoice::AlwaysBlend;
   return MP_RunColourFrame(
       policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params](const MP_FrameRun&) {
-        MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params](uint32_t first, uint32_t end, uint32_t) {
+      [params, args](const MP_FrameRun&) {
+        MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, args](uint32_t first, uint32_t end, uint32_t) {
           for (uint32_t i = first; i < end; ++i) g_fPowerTable[i] = powf(float(i) / 65535.0f, 0.65f);
-          MP_SplineRowLUT(first, end, g_fSharpenCurve, params->p[2]);
+          MP_SplineRowLUT(first, end, g_fSharpenCurve, args.cells<"masking">());
         });
       },
-      [=](const MP_FrameRun&) { return DirSharpenOp{Segment::Make(src, width, height, params), params->p[0][0], params}; });
+      [=](const MP_FrameRun&) { return DirSharpenOp{Segment::Make(src, width, height, params), args.get<"strength">(), params}; });
 }
 
 int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_RadialBlurArgs> args(params);
   return MP_RunColourFrame(
       kWorkBufferFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [](const MP_FrameRun&) {
@@ -288,8 +293,8 @@ int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
       [=](const MP_FrameRun&) {
         // At most the table's arc of 200 samples, whatever the row holds.
         const int kernel =
-            MP_ClampI(MP_Int(params->p[0][0] * float(kMaxRadialKernel) * params->previewscalingfactor), 0, kMaxRadialKernel);
-        const float angle = ((1.0f - params->p[1][0]) - 0.5f) * 2.0f * 3.1415927f;
+            MP_ClampI(MP_Int(args.get<"arcLength">() * float(kMaxRadialKernel) * params->previewscalingfactor), 0, kMaxRadialKernel);
+        const float angle = ((1.0f - args.get<"rotation">()) - 0.5f) * 2.0f * 3.1415927f;
         const float scale = params->previewscalingfactor > 0.0f ? 1.0f / params->previewscalingfactor : 1.0f;
         const int32_t da = MP_Int(scale * 0.002f * angle * 2670136.0f);
         return RadialBlurOp{src, width, height, kernel, da};
@@ -297,13 +302,14 @@ int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelChromaticZoom(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ChromaticZoomArgs> args(params);
   MP_FramePolicy policy = kWorkBufferFrame;
   policy.progress = MP_ProgressCadence::Every8th;
   return MP_RunColourFrame(
       policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6), [](const MP_FrameRun&) {},
       [=](const MP_FrameRun&) {
         ChromaticZoomOp op{src, width, height, {}, 1.0f, 0.0f, 0.0f, 1.0f};
-        const float amount[3] = {params->p[2][0], params->p[0][0], params->p[1][0]};  // red, green, blue
+        const float amount[3] = {args.get<"red">(), args.get<"green">(), args.get<"blue">()};  // red, green, blue
         float m = 0.0f;
         for (int c = 0; c < 3; ++c) {
           const float d = amount[c] - 0.5f;
@@ -311,8 +317,8 @@ int MP_calcPixelChromaticZoom(MP_COLOUR_DRIVER_ARGS) {
           if (amount[c] > 0.5f) m = MP_MaxF(m, (d * 2.0f) * (d * 2.0f));
         }
         op.invZ = 1.0f / (1.0f + 0.015f * m);
-        op.cx = float(width) * params->p[4][0];
-        op.cy = float(height) * params->p[4][1];
+        op.cx = float(width) * args.get<"centreX">();
+        op.cy = float(height) * args.get<"centreY">();
         op.diagonal = sqrtf(float(width) * float(width) + float(height) * float(height));
         return op;
       });
@@ -320,9 +326,15 @@ int MP_calcPixelChromaticZoom(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterMotionBlur() {
   MP_RegisterOperator("MP_calcPixelChromaticZoom", &MP_calcPixelChromaticZoom);
+  MP_RegisterOperatorArgs("MP_calcPixelChromaticZoom", MP_ChromaticZoomArgs);
   MP_RegisterOperator("MP_calcPixelDirBlur", &MP_calcPixelDirBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelDirBlur", MP_DirBlurArgs);
   MP_RegisterOperator("MP_calcPixelHorBlur", &MP_calcPixelHorBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelHorBlur", MP_HorBlurArgs);
   MP_RegisterOperator("MP_calcPixelVerBlur", &MP_calcPixelVerBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelVerBlur", MP_VerBlurArgs);
   MP_RegisterOperator("MP_calcPixelDirSharpen", &MP_calcPixelDirSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelDirSharpen", MP_DirSharpenArgs);
   MP_RegisterOperator("MP_calcPixelRadialBlur", &MP_calcPixelRadialBlur);
+  MP_RegisterOperatorArgs("MP_calcPixelRadialBlur", MP_RadialBlurArgs);
 }

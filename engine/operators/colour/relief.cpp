@@ -16,6 +16,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/relief_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -215,12 +217,13 @@ float Radius(const MP_Params* p, float v) { return v * p->previewscalingfactor *
 }  // namespace
 
 int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_LightTunerArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 4);
   if (!plane) return MP_OUTOFMEMORY;
-  const int k = ReliefRadius(Radius(params, params->p[0][0] * 50.0f));
-  const float g = params->p[1][0] * 2.0f + 0.001f;
-  const Light light = MakeLight(params->p[2][0], params->p[2][1], 0.5f, 0.1f);
+  const int k = ReliefRadius(Radius(params, args.get<"radius">() * 50.0f));
+  const float g = args.get<"strength">() * 2.0f + 0.001f;
+  const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.5f, 0.1f);
   return MP_RunColourFrame(
       kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
       [&](const MP_FrameRun&) {
@@ -232,11 +235,12 @@ int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_AddReflectorArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 4);
   if (!plane) return MP_OUTOFMEMORY;
   const int k = ReliefRadius(Radius(params, 25.0f));
-  const Light light = MakeLight(params->p[0][0], params->p[0][1], 0.5f, 0.15f);
+  const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.5f, 0.15f);
   return MP_RunColourFrame(
       kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
       [&](const MP_FrameRun&) {
@@ -253,15 +257,16 @@ int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_SoftReliefArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float* plane = PlaneBuffer(width, height, 6);
   if (!plane) return MP_OUTOFMEMORY;
   auto* half = reinterpret_cast<uint16_t*>(plane + size_t(width) * size_t(height));
-  const int k = ReliefRadius(Radius(params, params->p[0][0] * 50.0f));
-  const float g = params->p[1][0] * 1.5f + 0.001f;
-  const float b = params->p[2][0] * 0.05f + 0.001f;
+  const int k = ReliefRadius(Radius(params, args.get<"radius">() * 50.0f));
+  const float g = args.get<"strength">() * 1.5f + 0.001f;
+  const float b = args.get<"softening">() * 0.05f + 0.001f;
   const int r = MP_Int(float(MP_MaxI(width, height)) * b * 0.5f);
-  const Light light = MakeLight(params->p[4][0], params->p[4][1], 0.95f, 0.1f);
+  const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.95f, 0.1f);
   return MP_RunColourFrame(
       kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
       [&](const MP_FrameRun&) {
@@ -287,7 +292,7 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
         ScaledGammaTable(g);
       },
       [&](const MP_FrameRun&) {
-        SoftReliefOp op{MakeRelief(plane, width, height, k, params, 40.0f), light, params->p[3][0], {}, params};
+        SoftReliefOp op{MakeRelief(plane, width, height, k, params, 40.0f), light, args.get<"tint">(), {}, params};
         for (int i = 0; i < 3; ++i) op.Q[i] = params->p[5][2 + i];
         return op;
       });
@@ -295,6 +300,9 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterRelief() {
   MP_RegisterOperator("MP_calcPixelLightTuner", &MP_calcPixelLightTuner);
+  MP_RegisterOperatorArgs("MP_calcPixelLightTuner", MP_LightTunerArgs);
   MP_RegisterOperator("MP_calcPixelAddReflector", &MP_calcPixelAddReflector);
+  MP_RegisterOperatorArgs("MP_calcPixelAddReflector", MP_AddReflectorArgs);
   MP_RegisterOperator("MP_calcPixelSoftRelief", &MP_calcPixelSoftRelief);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftRelief", MP_SoftReliefArgs);
 }

@@ -14,6 +14,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/rgb_transform_args.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ uint16_t* ResultImage(int width, int height) {
   return static_cast<uint16_t*>(MP_AllocLarge(uint64_t(width) * uint64_t(height), 6));
 }
 
-void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase); }
+void ReportEnd() {
+  ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
+}
 
 MP_FramePolicy Quiet() {
   MP_FramePolicy p = MP_FRAME_COLOUR;
@@ -136,5 +139,7 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
 
 void MP_RegisterRGBTransform() {
   MP_RegisterOperator("MP_calcPixelRGBTransform", &MP_calcPixelRGBTransform);
+  MP_RegisterOperatorArgs("MP_calcPixelRGBTransform", MP_RGBTransformArgs);
   MP_RegisterOperator("MP_calcPixelWeighedRGB", &MP_calcPixelWeighedRGB);
+  MP_RegisterOperatorArgs("MP_calcPixelWeighedRGB", MP_WeighedRGBArgs);
 }

@@ -15,6 +15,8 @@
 #include "operators/frame/plain_effect.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/colour/synthetic_exposure_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -65,12 +67,13 @@ struct ReExposeOp : MP_PlainAsEffect<ReExposeOp> {
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uint16_t* dst,
                                        int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SyntheticExposePictureArgs> named(params);
   const MP_FrameArgs args = PlainArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS, args);
   if (rc != MP_SUCCESS) return rc;
 
-  const float v = params->p[0][0];
+  const float v = named.get<"exposureValue">();
   const bool brighten = v > 0.5f;  // v = 0.5 darkens by nothing
   const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
   const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
@@ -88,6 +91,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uin
 
 int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ReExposePictureArgs> named(params);
   const MP_FrameArgs args = PlainArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   auto* table = static_cast<uint16_t*>(std::malloc(kTableSize * sizeof(uint16_t)));
   if (!table) return MP_OUTOFMEMORY;
@@ -98,8 +102,8 @@ int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* 
     return rc;
   }
 
-  const float a = params->p[0][0];
-  const float b = params->p[1][0];
+  const float a = named.get<"oldExposureValue">();
+  const float b = named.get<"newExposureValue">();
   const float oldFactor = 1.0f / std::pow((1.0f - a) + 0.5f, 1.3f);
   const float newFactor = std::pow((1.0f - b) + 0.5f, 1.3f);
   const float g = oldFactor * newFactor;
@@ -116,5 +120,7 @@ int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterSyntheticExposure() {
   MP_RegisterOperator("MP_calcPixelSyntheticExposePicture", &MP_calcPixelSyntheticExposePicture);
+  MP_RegisterOperatorArgs("MP_calcPixelSyntheticExposePicture", MP_SyntheticExposePictureArgs);
   MP_RegisterOperator("MP_calcPixelReExposePicture", &MP_calcPixelReExposePicture);
+  MP_RegisterOperatorArgs("MP_calcPixelReExposePicture", MP_ReExposePictureArgs);
 }

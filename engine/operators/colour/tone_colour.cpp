@@ -13,6 +13,8 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/colour/colour_mix.h"
 #include "operators/families.h"
+#include "operators/colour/tone_colour_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -241,10 +243,11 @@ int MP_calcPixelNegative(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_SepiaArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
-        MP_FillTableSlices([params](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, params->p[0]); });
+      [params, args](const MP_FrameRun&) {
+        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">()); });
       },
       [params](const MP_FrameRun&) {
         const float* K = &params->p[1][2];
@@ -254,11 +257,12 @@ int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelGammaColor(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_GammaColorArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params](const MP_FrameRun&) {
-        const float e[3] = {GammaExponent(params->p[0][0]), GammaExponent(params->p[1][0]),
-                            GammaExponent(params->p[2][0])};
+      [params, args](const MP_FrameRun&) {
+        const float e[3] = {GammaExponent(args.get<"gammaRed">()), GammaExponent(args.get<"gammaGreen">()),
+                            GammaExponent(args.get<"gammaBlue">())};
         MP_FillTableSlices([&e](uint32_t f, uint32_t end) { MP_FillPowerTables(f, end, e[0], e[1], e[2]); });
       },
       [](const MP_FrameRun&) { return PowerTablesOp{}; });
@@ -288,12 +292,13 @@ void MP_ColorBalanceExponents(const float p[3], float e[3]) {
 }
 
 int MP_calcPixelColorBalance(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorBalanceArgs> args(params);
   // The float power tables serve both workers: the plain worker's
   // trunc(table * 65535) is the integer table's entry.
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params](const MP_FrameRun&) {
-        const float p[3] = {params->p[0][0], params->p[1][0], params->p[2][0]};
+      [params, args](const MP_FrameRun&) {
+        const float p[3] = {args.get<"red">(), args.get<"green">(), args.get<"blue">()};
         float e[3];
         MP_ColorBalanceExponents(p, e);
         MP_FillTableSlices([&e](uint32_t f, uint32_t end) { MP_FillPowerTables(f, end, e[0], e[1], e[2]); });
@@ -302,9 +307,10 @@ int MP_calcPixelColorBalance(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelColorExchange(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_ColorExchangeArgs> args(params);
   return MP_RunColourFrame(MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-                           NoTable, [params](const MP_FrameRun&) {
-                             return ExchangeOp{params->p[0][0], params->p[1][0], params->p[2][0]};
+                           NoTable, [params, args](const MP_FrameRun&) {
+                             return ExchangeOp{args.get<"redGreen">(), args.get<"redBlue">(), args.get<"greenBlue">()};
                            });
 }
 
@@ -323,15 +329,27 @@ MP_FAMILY_DRIVER(MP_calcPixelExtendedColorSpectrum, FamilyMode::Spectrum, kExten
 
 void MP_RegisterToneColour() {
   MP_RegisterOperator("MP_calcPixelNegative", &MP_calcPixelNegative);
+  MP_RegisterOperatorArgs("MP_calcPixelNegative", MP_NegativeArgs);
   MP_RegisterOperator("MP_calcPixelSepia", &MP_calcPixelSepia);
+  MP_RegisterOperatorArgs("MP_calcPixelSepia", MP_SepiaArgs);
   MP_RegisterOperator("MP_calcPixelGammaColor", &MP_calcPixelGammaColor);
+  MP_RegisterOperatorArgs("MP_calcPixelGammaColor", MP_GammaColorArgs);
   MP_RegisterOperator("MP_calcPixelSigmoidColor", &MP_calcPixelSigmoidColor);
+  MP_RegisterOperatorArgs("MP_calcPixelSigmoidColor", MP_SigmoidColorArgs);
   MP_RegisterOperator("MP_calcPixelColorBalance", &MP_calcPixelColorBalance);
+  MP_RegisterOperatorArgs("MP_calcPixelColorBalance", MP_ColorBalanceArgs);
   MP_RegisterOperator("MP_calcPixelColorExchange", &MP_calcPixelColorExchange);
+  MP_RegisterOperatorArgs("MP_calcPixelColorExchange", MP_ColorExchangeArgs);
   MP_RegisterOperator("MP_calcPixelColorPalette", &MP_calcPixelColorPalette);
+  MP_RegisterOperatorArgs("MP_calcPixelColorPalette", MP_ColorPaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLColorPalette", &MP_calcPixelHSLColorPalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLColorPalette", MP_HSLColorPaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLLuminancePalette", &MP_calcPixelHSLLuminancePalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLLuminancePalette", MP_HSLLuminancePaletteArgs);
   MP_RegisterOperator("MP_calcPixelHSLHuePalette", &MP_calcPixelHSLHuePalette);
+  MP_RegisterOperatorArgs("MP_calcPixelHSLHuePalette", MP_HSLHuePaletteArgs);
   MP_RegisterOperator("MP_calcPixelColorSpectrum", &MP_calcPixelColorSpectrum);
+  MP_RegisterOperatorArgs("MP_calcPixelColorSpectrum", MP_ColorSpectrumArgs);
   MP_RegisterOperator("MP_calcPixelExtendedColorSpectrum", &MP_calcPixelExtendedColorSpectrum);
+  MP_RegisterOperatorArgs("MP_calcPixelExtendedColorSpectrum", MP_ExtendedColorSpectrumArgs);
 }

@@ -18,6 +18,8 @@
 #include "operators/colour/gradation.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/weighed_bw_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -204,20 +206,26 @@ void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const
 }
 
 int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
+  const MP_ArgView<MP_HistogramEqualizeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float row[12];
   MP_HistogramEqualizeCurve(width, height, src, params, row);
   std::memcpy(params->p[0], row, sizeof(row));
-  params->p[1][0] = float(MP_Int(params->p[1][0]));
-  params->p[1][1] = params->p[1][1] * 0.01f * 100.0f;
+  params->p[1][0] = float(MP_Int(args.get<"layerMode">()));
+  params->p[1][1] = args.get<"opacity">() * 0.01f * 100.0f;
   MP_calcPixelGradationLagrange(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   return MP_SUCCESS;
 }
 
 void MP_RegisterWeighedBW() {
   MP_RegisterOperator("MP_calcPixelWeighedBW", &MP_calcPixelWeighedBW);
+  MP_RegisterOperatorArgs("MP_calcPixelWeighedBW", MP_WeighedBWArgs);
   MP_RegisterOperator("MP_calcPixelHalfWeighedBW", &MP_calcPixelHalfWeighedBW);
+  MP_RegisterOperatorArgs("MP_calcPixelHalfWeighedBW", MP_HalfWeighedBWArgs);
   MP_RegisterOperator("MP_calcPixelDynamicLuminance", &MP_calcPixelDynamicLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelDynamicLuminance", MP_DynamicLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelDoubleDynamicLuminance", &MP_calcPixelDoubleDynamicLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelDoubleDynamicLuminance", MP_DoubleDynamicLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelHistogramEqualize", &MP_calcPixelHistogramEqualize);
+  MP_RegisterOperatorArgs("MP_calcPixelHistogramEqualize", MP_HistogramEqualizeArgs);
 }

@@ -22,6 +22,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/average_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -143,13 +145,14 @@ struct SubAverageOp {
 
 int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseAverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
       run, kAverageFrame,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float e = params->p[0][0] + 0.005f;
+  const float e = args.get<"strength">() + 0.005f;
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, e](uint32_t f, uint32_t t, uint32_t) {
     for (uint32_t i = f; i < t; ++i) g_DifferenceWeight[i] = MP_Pow(float(i) * kU, e);
     MP_CurveRowLUT(params, 1, int(f), int(t));
@@ -170,6 +173,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SubDeNoiseAverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kAverageFrame;
   policy.progress = MP_ProgressCadence::Every8th;
@@ -187,8 +191,8 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t
   op.wr = MP_TruncToRange(params->lumr * 16383.0f, 0, 16383);
   op.wg = MP_TruncToRange(params->lumg * 16383.0f, 0, 16383);
   op.wb = MP_TruncToRange(params->lumb * 16383.0f, 0, 16383);
-  op.a0 = params->p[0][0];
-  op.a1 = params->p[1][0];
+  op.a0 = args.get<"overallStrength">();
+  op.a1 = args.get<"meanShare">();
   op.k = int32_t(op.a1 * 16384.0f);
   // The areas are applied per pixel by the operator itself (a pixel outside
   // every area keeps its exact value), so the plain worker always runs.
@@ -199,5 +203,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterAverageDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseAverage", &MP_calcPixelDeNoiseAverage);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseAverage", MP_DeNoiseAverageArgs);
   MP_RegisterOperator("MP_calcPixelSubDeNoiseAverage", &MP_calcPixelSubDeNoiseAverage);
+  MP_RegisterOperatorArgs("MP_calcPixelSubDeNoiseAverage", MP_SubDeNoiseAverageArgs);
 }

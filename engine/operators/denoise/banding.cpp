@@ -23,6 +23,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/banding_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -84,10 +86,11 @@ struct BandingOp {
 
 int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseBandingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
-  const float e = params->p[1][0] * 1.45f + 0.05f;
+  const float e = args.get<"intensity">() * 1.45f + 0.05f;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
@@ -115,4 +118,5 @@ int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterBandingDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseBanding", &MP_calcPixelDeNoiseBanding);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseBanding", MP_DeNoiseBandingArgs);
 }

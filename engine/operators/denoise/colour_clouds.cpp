@@ -25,6 +25,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/colour_clouds_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ struct ColourCloudsOp {
 
 int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ColorCloudsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
@@ -99,7 +102,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, n, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float e = 0.05f + 1.95f * params->p[1][0];
+  const float e = 0.05f + 1.95f * named.get<"radius">();
   MP_ParallelBands(65536u, n, [params, e](uint32_t f, uint32_t t, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(t));
     MP_FillSimilarityRange(MP_SimilarityTable, f, t, 0.01f);
@@ -113,4 +116,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterColourClouds() { MP_RegisterOperator("MP_calcPixelColorClouds", &MP_calcPixelColorClouds); }
+void MP_RegisterColourClouds() {
+  MP_RegisterOperator("MP_calcPixelColorClouds", &MP_calcPixelColorClouds);
+  MP_RegisterOperatorArgs("MP_calcPixelColorClouds", MP_ColorCloudsArgs);
+}

@@ -25,6 +25,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/colour_denoise_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -167,8 +169,9 @@ struct ColourDenoiseOp {
 
 int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst,
                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseColorArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float rf = params->p[0][0] * 50.0f / 3.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float rf = args.get<"radius">() * 50.0f / 3.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
   int r = r0 - r0 % 4, step = 4;
   if (r < 1) r = 1, step = 1;
@@ -188,7 +191,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, kSimilarityEps);
   });
   ColourDenoiseOp op{src, plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                     params->p[1][0], params->lumr, params->lumg, params->lumb};
+                     args.get<"strength">(), params->lumr, params->lumg, params->lumb};
   // Interior columns: x - hw >= 0 and x + hw <= w - 1 for the widest kernel row.
   int widest = 0;
   for (int ky = -r; ky <= r; ++ky)
@@ -200,4 +203,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterColourDenoise() { MP_RegisterOperator("MP_calcPixelDeNoiseColor", &MP_calcPixelDeNoiseColor); }
+void MP_RegisterColourDenoise() {
+  MP_RegisterOperator("MP_calcPixelDeNoiseColor", &MP_calcPixelDeNoiseColor);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseColor", MP_DeNoiseColorArgs);
+}

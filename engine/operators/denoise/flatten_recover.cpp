@@ -34,6 +34,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/flatten_recover_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -140,10 +142,11 @@ uint16_t* AllocPlane(int width, int height) {
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseFlattenArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 50.0f);
   const int r = grid.r;
-  const float e = params->p[1][0] * 1.49f + 0.01f;
+  const float e = args.get<"strength">() * 1.49f + 0.01f;
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.output = MP_FrameOutput::Direct;
   MP_FrameRun run;
@@ -167,8 +170,9 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseRecoverArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float rf = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float rf = args.get<"radius">() * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r0 = MP_TruncToRange(rf, 0, MP_KERNEL_TABLE_HALF);
   const int r = MP_MaxI(r0 - r0 % 4, 1);
   uint16_t* plane = AllocPlane(width, height);
@@ -186,7 +190,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   MP_LuminancePlaneStage(dst, plane, width, height, params);
   MP_FillCurveTable(params, 2, T);
   const RecoverOp op{src, plane, MP_KernelWalk{width, height, r, 4, params->lx, MP_UI_GetPanoramaMode() != 0},
-                     params->p[1][0], params->lumr, params->lumg, params->lumb};
+                     args.get<"strength">(), params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   const int end = MP_FrameEnd(run);
   MP_FreeLarge(plane);
@@ -195,5 +199,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterFlattenRecover() {
   MP_RegisterOperator("MP_calcPixelDeNoiseFlatten", &MP_calcPixelDeNoiseFlatten);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseFlatten", MP_DeNoiseFlattenArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseRecover", &MP_calcPixelDeNoiseRecover);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseRecover", MP_DeNoiseRecoverArgs);
 }

@@ -28,6 +28,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/median_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -212,6 +214,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
 
 int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseMedianArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
@@ -222,8 +225,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
   bool maskAtOne = true;
   for (float w : MP_CurveTable) maskAtOne = maskAtOne && w >= 1.0f;
   const MedianOp op{src,          width,        height,       MP_UI_GetPanoramaMode() != 0,
-                    params->p[0][0], params->lumr, params->lumg, params->lumb,
-                    params->p[0][0] == 1.0f && maskAtOne};
+                    args.get<"intensity">(), params->lumr, params->lumg, params->lumb,
+                    args.get<"intensity">() == 1.0f && maskAtOne};
   if (run.blend) {
     MP_FrameRunPasses(run, op);
   } else {
@@ -235,8 +238,9 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
 
 int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseGapfillArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int N = int(params->p[1][0] * 9.0f + 0.1f) + 1;
+  const int N = int(args.get<"iterations">() * 9.0f + 0.1f) + 1;
   const int iterations = MP_ClampI(N, 1, 10);
   uint64_t bytes = 0;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes))
@@ -280,8 +284,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
     g.input = input;
     g.output = output;
     g.panorama = MP_UI_GetPanoramaMode() != 0;
-    g.hi = float(iterations - k) * params->p[0][0] / float(iterations);
-    g.share = float(iterations - k) * params->p[2][0] / float(iterations);
+    g.hi = float(iterations - k) * args.get<"threshold">() / float(iterations);
+    g.share = float(iterations - k) * args.get<"meanShare">() / float(iterations);
     MP_RunRowPasses(height, [&g](uint32_t f, uint32_t e, uint32_t) { GapfillRows(g, f, e); });
     input = output;
     std::swap(output, other);
@@ -303,5 +307,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterMedianDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseMedian", &MP_calcPixelDeNoiseMedian);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseMedian", MP_DeNoiseMedianArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseGapfill", &MP_calcPixelDeNoiseGapfill);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseGapfill", MP_DeNoiseGapfillArgs);
 }

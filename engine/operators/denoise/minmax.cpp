@@ -30,6 +30,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/minmax_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -148,8 +150,9 @@ uint64_t PixelCount(int width, int height) {
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseMinMaxArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float s = MP_Pow(MP_MaxF(params->p[0][0], 0.0f), 0.25f) * 0.99f;
+  const float s = MP_Pow(MP_MaxF(args.get<"strength">(), 0.0f), 0.25f) * 0.99f;
   // The plane is the driver's own: callers such as the local contrast let
   // it write into the engine's scratch buffer.
   auto* plane = static_cast<uint16_t*>(MP_AllocLarge(PixelCount(width, height), 2));
@@ -201,9 +204,10 @@ void IterationRows(const IterationOp& op, uint32_t first, uint32_t end) {
 
 int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst,
                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseIterativeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int N = MP_ClampI(int(params->p[1][0] * 9.0f + 1.0f), 1, 10);
-  const float s = params->p[2][0];
+  const int N = MP_ClampI(int(args.get<"iterations">() * 9.0f + 1.0f), 1, 10);
+  const float s = args.get<"strength">();
   const uint64_t pixels = PixelCount(width, height);
   uint64_t bytes = 0;
   if (__builtin_mul_overflow(pixels, uint64_t(14), &bytes)) return MP_OUTOFMEMORY;
@@ -221,7 +225,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
   // The bilateral step on a private block: radius as given, exponent s, the
   // caller's curve, no layer blend, no areas; it reports in the first half.
   std::memcpy(block, params, sizeof(MP_Params));
-  std::memcpy(block->p[2], params->p[3], sizeof(block->p[2]));
+  std::memcpy(block->p[2], args.cells<"masking">(), sizeof(block->p[2]));
   block->p[1][0] = s;
   block->p[3][0] = 0.0f;
   block->p[3][1] = 100.0f;
@@ -269,5 +273,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterMinMaxDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseMinMax", &MP_calcPixelDeNoiseMinMax);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseMinMax", MP_DeNoiseMinMaxArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseIterative", &MP_calcPixelDeNoiseIterative);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseIterative", MP_DeNoiseIterativeArgs);
 }

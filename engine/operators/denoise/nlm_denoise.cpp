@@ -5,6 +5,7 @@
 #include "framework/operator_registry.h"
 #include "operators/families.h"
 #include "operators/frame/nlm_core.h"
+#include "operators/denoise/nlm_denoise_args.h"
 
 int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
@@ -21,6 +22,9 @@ int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterNLMDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseHD", MP_DeNoiseHDArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseUHD", MP_DeNoiseUHDArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseU2HD", MP_DeNoiseU2HDArgs);
 }

@@ -7,6 +7,7 @@
 #include "operators/frame/nlm_core.h"
 #include "operators/frame/nlm_masked.h"
 #include "operators/families.h"
+#include "operators/denoise/nlm_lum_args.h"
 
 namespace {
 
@@ -46,10 +47,16 @@ int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, 
 
 void MP_RegisterNLMLumDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseLumHD", &MP_calcPixelDeNoiseLumHD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseLumHD", MP_DeNoiseLumHDArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseLumIterHD", &MP_calcPixelDeNoiseLumIterHD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseLumIterHD", MP_DeNoiseLumIterHDArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseLumUHD", &MP_calcPixelDeNoiseLumUHD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseLumUHD", MP_DeNoiseLumUHDArgs);
   MP_RegisterOperator("MP_calcPixelDeNoiseLumU2HD", &MP_calcPixelDeNoiseLumU2HD);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseLumU2HD", MP_DeNoiseLumU2HDArgs);
   MP_RegisterOperator("MP_calcPixelMaskDeNoiseLumHD", &MP_calcPixelMaskDeNoiseLumHD);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskDeNoiseLumHD", MP_MaskDeNoiseLumHDArgs);
   MP_RegisterOperator("MP_calcPixelMaskDeNoiseArtifactsLumHD",
                       &MP_calcPixelMaskDeNoiseArtifactsLumHD);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_MaskDeNoiseArtifactsLumHDArgs);
 }

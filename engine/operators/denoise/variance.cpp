@@ -16,6 +16,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/denoise/variance_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -70,10 +72,11 @@ struct VarianceOp {
 
 int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DeNoiseVarianceArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float rf = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float rf = args.get<"radius">() * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int R = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 1;
-  const float e = params->p[1][0] * 0.999f + 0.001f;
+  const float e = args.get<"smoothing">() * 0.999f + 0.001f;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
   const int rc = MP_FrameBegin(
@@ -92,4 +95,5 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterVarianceDenoise() {
   MP_RegisterOperator("MP_calcPixelDeNoiseVariance", &MP_calcPixelDeNoiseVariance);
+  MP_RegisterOperatorArgs("MP_calcPixelDeNoiseVariance", MP_DeNoiseVarianceArgs);
 }

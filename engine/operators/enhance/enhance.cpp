@@ -29,6 +29,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/enhance/enhance_args.h"
 
 namespace {
 
@@ -186,6 +187,9 @@ int MP_calcPixelArtworkEnhance(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterEnhance() {
   MP_RegisterOperator("MP_calcPixelEnhance", &MP_calcPixelEnhance);
+  MP_RegisterOperatorArgs("MP_calcPixelEnhance", MP_EnhanceArgs);
   MP_RegisterOperator("MP_calcPixelColorEnhance", &MP_calcPixelColorEnhance);
+  MP_RegisterOperatorArgs("MP_calcPixelColorEnhance", MP_ColorEnhanceArgs);
   MP_RegisterOperator("MP_calcPixelArtworkEnhance", &MP_calcPixelArtworkEnhance);
+  MP_RegisterOperatorArgs("MP_calcPixelArtworkEnhance", MP_ArtworkEnhanceArgs);
 }

@@ -16,6 +16,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/enhance/prepass_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -109,13 +111,14 @@ constexpr MP_FramePolicy kPrePassFrame = {MP_PassRule::RowsPerThread, 64,
 
 int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_CombinedPrePassArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   PrePassOp op{};
   op.source = src;
   op.width = width;
   op.height = height;
   op.panorama = MP_UI_GetPanoramaMode() != 0;
-  const float n = params->p[0][0];
+  const float n = args.get<"smoothingStrengthOfFlatAreas">();
   op.smooth = n >= 0.0f;
   op.n4 = n * n * n * n;
   op.n25 = op.smooth ? MP_Pow(n, 0.25f) : 0.0f;
@@ -125,12 +128,12 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
   op.wr = MP_TruncToRange(params->lumr * 16383.0f, 0, 16383);
   op.wg = MP_TruncToRange(params->lumg * 16383.0f, 0, 16383);
   op.wb = MP_TruncToRange(params->lumb * 16383.0f, 0, 16383);
-  op.s = params->p[1][0];
-  const float m = (params->p[2][1] + params->p[2][0] + params->p[2][2]) * 0.33333f + 1.0f;
+  op.s = args.get<"desaturationOfDarkAreas">();
+  const float m = (args.get<"whiteValueGreen">() + args.get<"whiteValueRed">() + args.get<"whiteValueBlue">()) * 0.33333f + 1.0f;
   for (int c = 0; c < 3; ++c) op.gain[c] = m - params->p[2][c];
   for (int k = 0; k < 9; ++k) {
-    op.m3[k] = params->p[3][k];
-    op.m4[k] = params->p[4][k];
+    op.m3[k] = args.cells<"firstColourMatrix">()[k];
+    op.m4[k] = args.cells<"secondColourMatrix">()[k];
   }
   return MP_RunFrame(kPrePassFrame,
                      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1},
@@ -139,4 +142,5 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterCombinedPrePass() {
   MP_RegisterOperator("MP_calcPixelCombinedPrePass", &MP_calcPixelCombinedPrePass);
+  MP_RegisterOperatorArgs("MP_calcPixelCombinedPrePass", MP_CombinedPrePassArgs);
 }

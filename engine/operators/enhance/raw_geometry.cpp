@@ -17,6 +17,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/enhance/raw_geometry_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -205,6 +207,7 @@ bool MP_RawGeometryBorderInside(MP_RawGeometry g, float scale, int width, int he
 
 int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_RAWGeometryArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
   MP_FrameRun run;
@@ -216,10 +219,13 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
   op.source = src;
   op.width = width;
   op.height = height;
-  const float best = int(params->p[8][0]) != 0 ? MP_RawGeometryFitScale(op.g, width, height) : 1.0f;
+  const float best = int(named.get<"automaticFit">()) != 0 ? MP_RawGeometryFitScale(op.g, width, height) : 1.0f;
   op.g.scale = (Row(params, 4, 0) + 1.0f) - 1.0f + best;
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterRAWGeometry() { MP_RegisterOperator("MP_calcPixelRAWGeometry", &MP_calcPixelRAWGeometry); }
+void MP_RegisterRAWGeometry() {
+  MP_RegisterOperator("MP_calcPixelRAWGeometry", &MP_calcPixelRAWGeometry);
+  MP_RegisterOperatorArgs("MP_calcPixelRAWGeometry", MP_RAWGeometryArgs);
+}

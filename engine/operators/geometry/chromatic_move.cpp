@@ -8,6 +8,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/chromatic_move_args.h"
 
 namespace {
 
@@ -97,4 +98,5 @@ int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterChromaticMove() {
   MP_RegisterOperator("MP_calcPixelChromaticMove", &MP_calcPixelChromaticMove);
+  MP_RegisterOperatorArgs("MP_calcPixelChromaticMove", MP_ChromaticMoveArgs);
 }

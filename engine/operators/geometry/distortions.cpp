@@ -15,6 +15,7 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/distortions_args.h"
 
 namespace {
 
@@ -312,7 +313,11 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterDistortions() {
   MP_RegisterOperator("MP_calcPixelAirbag", &MP_calcPixelAirbag);
+  MP_RegisterOperatorArgs("MP_calcPixelAirbag", MP_AirbagArgs);
   MP_RegisterOperator("MP_calcPixelGlasStruct", &MP_calcPixelGlasStruct);
+  MP_RegisterOperatorArgs("MP_calcPixelGlasStruct", MP_GlasStructArgs);
   MP_RegisterOperator("MP_calcPixelTwirl", &MP_calcPixelTwirl);
+  MP_RegisterOperatorArgs("MP_calcPixelTwirl", MP_TwirlArgs);
   MP_RegisterOperator("MP_calcPixelWaveDistort", &MP_calcPixelWaveDistort);
+  MP_RegisterOperatorArgs("MP_calcPixelWaveDistort", MP_WaveDistortArgs);
 }

@@ -14,6 +14,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/frames_args.h"
 
 namespace {
 
@@ -128,5 +129,7 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterFrames() {
   MP_RegisterOperator("MP_calcPixelAddFrame", &MP_calcPixelAddFrame);
+  MP_RegisterOperatorArgs("MP_calcPixelAddFrame", MP_AddFrameArgs);
   MP_RegisterOperator("MP_calcPixelMotivFrame", &MP_calcPixelMotivFrame);
+  MP_RegisterOperatorArgs("MP_calcPixelMotivFrame", MP_MotivFrameArgs);
 }

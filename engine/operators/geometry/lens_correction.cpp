@@ -10,6 +10,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/lens_correction_args.h"
 
 namespace {
 
@@ -125,4 +126,5 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterLensCorrection() {
   MP_RegisterOperator("MP_calcPixelLensCorrection", &MP_calcPixelLensCorrection);
+  MP_RegisterOperatorArgs("MP_calcPixelLensCorrection", MP_LensCorrectionArgs);
 }

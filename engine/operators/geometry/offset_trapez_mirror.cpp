@@ -9,6 +9,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/offset_trapez_mirror_args.h"
 
 namespace {
 
@@ -346,8 +347,13 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterOffsetTrapezMirror() {
   MP_RegisterOperator("MP_calcPixelOffset", &MP_calcPixelOffset);
+  MP_RegisterOperatorArgs("MP_calcPixelOffset", MP_OffsetArgs);
   MP_RegisterOperator("MP_calcPixelTrapez", &MP_calcPixelTrapez);
+  MP_RegisterOperatorArgs("MP_calcPixelTrapez", MP_TrapezArgs);
   MP_RegisterOperator("MP_calcPixelDissolve", &MP_calcPixelDissolve);
+  MP_RegisterOperatorArgs("MP_calcPixelDissolve", MP_DissolveArgs);
   MP_RegisterOperator("MP_calcPixelHorMirror", &MP_calcPixelHorMirror);
+  MP_RegisterOperatorArgs("MP_calcPixelHorMirror", MP_HorMirrorArgs);
   MP_RegisterOperator("MP_calcPixelVerMirror", &MP_calcPixelVerMirror);
+  MP_RegisterOperatorArgs("MP_calcPixelVerMirror", MP_VerMirrorArgs);
 }

@@ -10,6 +10,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/plane_warps_args.h"
 
 namespace {
 
@@ -175,7 +176,11 @@ int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 void MP_RegisterPlaneWarps() {
   MP_RegisterOperator("MP_calcPixelPerspective", &MP_calcPixelPerspective);
+  MP_RegisterOperatorArgs("MP_calcPixelPerspective", MP_PerspectiveArgs);
   MP_RegisterOperator("MP_calcPixelScissor", &MP_calcPixelScissor);
+  MP_RegisterOperatorArgs("MP_calcPixelScissor", MP_ScissorArgs);
   MP_RegisterOperator("MP_calcPixelStretch", &MP_calcPixelStretch);
+  MP_RegisterOperatorArgs("MP_calcPixelStretch", MP_StretchArgs);
   MP_RegisterOperator("MP_calcPixelMagnet", &MP_calcPixelMagnet);
+  MP_RegisterOperatorArgs("MP_calcPixelMagnet", MP_MagnetArgs);
 }

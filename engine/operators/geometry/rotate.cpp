@@ -11,6 +11,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/geometry/rotate_args.h"
 
 namespace {
 
@@ -151,5 +152,7 @@ int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 void MP_RegisterHorizonRotate() {
   MP_RegisterOperator("MP_calcPixelHorizon", &MP_calcPixelHorizon);
+  MP_RegisterOperatorArgs("MP_calcPixelHorizon", MP_HorizonArgs);
   MP_RegisterOperator("MP_calcPixelRotate", &MP_calcPixelRotate);
+  MP_RegisterOperatorArgs("MP_calcPixelRotate", MP_RotateArgs);
 }

@@ -18,6 +18,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/grain/add_grain_args.h"
+#include "framework/operator_args_view.h"
 
 int MP_AddGrainNoise(uint32_t x, uint32_t y, uint32_t S, int A) {
   const uint32_t a = 7u * y + 236u + x * (y + 17u);
@@ -41,9 +43,10 @@ struct NoisePlane {
 
 int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_AddGrainArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float L = MP_MaxF(float(width), float(height));
-  const float amp = L * (params->p[0][0] * 32766.0f) / 4000.0f + 1.0f;
+  const float amp = L * (args.get<"grain">() * 32766.0f) / 4000.0f + 1.0f;
   const int A = amp >= 32767.0f ? 32767 : (amp > 1.0f ? int(amp) : 1);
   const uint32_t S = MP_GrainFrameSeed(0);
 
@@ -61,7 +64,7 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
       for (uint32_t x = 0; x < w; ++x) plane[size_t(y) * w + x] = int16_t(MP_AddGrainNoise(x, y, S, A));
   });
 
-  const float r = MP_MaxF(L * (params->p[1][0] * 0.05f) * 0.48f - 1.0f, 1.0f);
+  const float r = MP_MaxF(L * (args.get<"smoothing">() * 0.05f) * 0.48f - 1.0f, 1.0f);
   const int passes = r >= 3.0f ? 3 : (r >= 2.0f ? 2 : 1);
   if (MP_UI_GetPanoramaMode() == 0) {
     MP_MT_BlurShortBufferKernelSize(MP_TruncToRange(r, 1, 1 << 30), passes, width, height, plane, plane, 2, 2);
@@ -75,10 +78,13 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
   MP_GrainMixOp<MP_GrainModel::RGB, NoisePlane> op{};
   op.src = NoisePlane{plane, size_t(w)};
   op.SetWeights(params);
-  const float* c = params->p[2];
+  const float* c = args.cells<"masking">();
   op.masked = !(c[1] >= 1.0f && c[3] >= 1.0f && c[5] >= 1.0f && c[7] >= 1.0f && c[9] >= 1.0f && c[11] != 0.0f);
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterAddGrain() { MP_RegisterOperator("MP_calcPixelAddGrain", &MP_calcPixelAddGrain); }
+void MP_RegisterAddGrain() {
+  MP_RegisterOperator("MP_calcPixelAddGrain", &MP_calcPixelAddGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelAddGrain", MP_AddGrainArgs);
+}

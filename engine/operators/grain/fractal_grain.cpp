@@ -21,6 +21,7 @@
 #include "operators/grain/grain_mix.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/grain/fractal_grain_args.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ int MP_calcPixelFractalHSLGrain(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterFractalGrain() {
   MP_RegisterOperator("MP_calcPixelFractalGrain", &MP_calcPixelFractalGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelFractalGrain", MP_FractalGrainArgs);
   MP_RegisterOperator("MP_calcPixelFractalHSVGrain", &MP_calcPixelFractalHSVGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelFractalHSVGrain", MP_FractalHSVGrainArgs);
   MP_RegisterOperator("MP_calcPixelFractalHSLGrain", &MP_calcPixelFractalHSLGrain);
+  MP_RegisterOperatorArgs("MP_calcPixelFractalHSLGrain", MP_FractalHSLGrainArgs);
 }

@@ -14,6 +14,8 @@
 #include "image/resample.h"
 #include "operators/hdr/weights_frame.h"
 #include "operators/families.h"
+#include "operators/hdr/focus_stack_args.h"
+#include "framework/operator_args_view.h"
 
 using namespace MP_hdr;
 
@@ -284,11 +286,12 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
 
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
                                  int tempPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_HDRlinBlurHorVerArgs> args(params);
   uint64_t px = 0;
   void* mem = nullptr;
   if (const int rc = Begin(width, height, src, dst, params, 0u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
-  const int k = MP_TruncToRange(params->p[1][0], -1, 1 << 20);
-  const float rf = params->p[1][0] != 0.0f ? params->p[0][0] / params->p[1][0] : 0.0f;
+  const int k = MP_TruncToRange(args.get<"passes">(), -1, 1 << 20);
+  const float rf = args.get<"passes">() != 0.0f ? args.get<"totalRadiusInPixels">() / args.get<"passes">() : 0.0f;
   int r = MP_TruncToRange(rf, -1, 1 << 20);
   const uint64_t bpp = uint64_t(tempPixelBytes < 2 ? 2 : tempPixelBytes);
   auto* temp = static_cast<uint16_t*>(MP_AllocLarge(px, bpp));
@@ -358,16 +361,29 @@ int Pyramid(int w, int h, uint16_t* s, uint16_t* d, int a, int b, MP_Params* p) 
 
 void MP_RegisterFocusStack() {
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpsflum", &MP_calcPixelHDRfocusstackpsflum);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpsflum", MP_HDRfocusstackpsflumArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpsfrgb", &MP_calcPixelHDRfocusstackpsfrgb);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpsfrgb", MP_HDRfocusstackpsfrgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstacklin", &MP_calcPixelHDRfocusstacklin);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstacklin", MP_HDRfocusstacklinArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstacklum", &MP_calcPixelHDRfocusstacklum);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstacklum", MP_HDRfocusstacklumArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackmce", &Single<0>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackmce", MP_HDRfocusstackmceArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackmse", &Single<1>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackmse", MP_HDRfocusstackmseArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackvar", &Single<2>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackvar", MP_HDRfocusstackvarArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackrgb", &Single<3>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackrgb", MP_HDRfocusstackrgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpyramidmce", &Pyramid<0>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpyramidmce", MP_HDRfocusstackpyramidmceArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpyramidmse", &Pyramid<1>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpyramidmse", MP_HDRfocusstackpyramidmseArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpyramidvar", &Pyramid<2>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpyramidvar", MP_HDRfocusstackpyramidvarArgs);
   MP_RegisterOperator("MP_calcPixelHDRfocusstackpyramidrgb", &Pyramid<3>);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRfocusstackpyramidrgb", MP_HDRfocusstackpyramidrgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRlinBlurHorVer", &MP_calcPixelHDRlinBlurHorVer);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlinBlurHorVer", MP_HDRlinBlurHorVerArgs);
 }

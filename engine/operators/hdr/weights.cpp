@@ -13,6 +13,8 @@
 #include "framework/operator_registry.h"
 #include "operators/hdr/weights_frame.h"
 #include "operators/families.h"
+#include "operators/hdr/weights_args.h"
+#include "framework/operator_args_view.h"
 
 using namespace MP_hdr;
 
@@ -189,8 +191,9 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
 
 int MP_calcPixelHDRaverage(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                            MP_Params* params) {
+  const MP_ArgView<MP_HDRaverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const uint16_t V = Encode(MP_ClampF(params->p[2][0], 0.0f, 1.0f));
+  const uint16_t V = Encode(MP_ClampF(args.get<"denoise">(), 0.0f, 1.0f));
   const size_t w = size_t(width);
   WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
     for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) dst[i] = V;
@@ -250,18 +253,33 @@ int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterHDRWeights() {
   MP_RegisterOperator("MP_calcPixelHDRaverage", &MP_calcPixelHDRaverage);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRaverage", MP_HDRaverageArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRentropy", &MP_calcPixelFastHDRentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRentropy", MP_FastHDRentropyArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRmaxentropy", &MP_calcPixelFastHDRmaxentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRmaxentropy", MP_FastHDRmaxentropyArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRabsdist", &MP_calcPixelFastHDRabsdist);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRabsdist", MP_FastHDRabsdistArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRrgbabsdist", &MP_calcPixelFastHDRrgbabsdist);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRrgbabsdist", MP_FastHDRrgbabsdistArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRdistance", &MP_calcPixelFastHDRdistance);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRdistance", MP_FastHDRdistanceArgs);
   MP_RegisterOperator("MP_calcPixelFastHDRrgrbgb", &MP_calcPixelFastHDRrgrbgb);
+  MP_RegisterOperatorArgs("MP_calcPixelFastHDRrgrbgb", MP_FastHDRrgrbgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRdetail", &MP_calcPixelHDRdetail);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRdetail", MP_HDRdetailArgs);
   MP_RegisterOperator("MP_calcPixelHDRrgbdetail", &MP_calcPixelHDRrgbdetail);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRrgbdetail", MP_HDRrgbdetailArgs);
   MP_RegisterOperator("MP_calcPixelHDRlinear", &MP_calcPixelHDRlinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlinear", MP_HDRlinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRlumrgb", &MP_calcPixelHDRlumrgb);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlumrgb", MP_HDRlumrgbArgs);
   MP_RegisterOperator("MP_calcPixelHDRloglinear", &MP_calcPixelHDRloglinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRloglinear", MP_HDRloglinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRquadriclinear", &MP_calcPixelHDRquadriclinear);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRquadriclinear", MP_HDRquadriclinearArgs);
   MP_RegisterOperator("MP_calcPixelHDRsatlig", &MP_calcPixelHDRsatlig);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRsatlig", MP_HDRsatligArgs);
   MP_RegisterOperator("MP_calcPixelHDRlumentropy", &MP_calcPixelHDRlumentropy);
+  MP_RegisterOperatorArgs("MP_calcPixelHDRlumentropy", MP_HDRlumentropyArgs);
 }

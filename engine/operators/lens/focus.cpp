@@ -15,6 +15,8 @@
 #include "operators/lens/lens.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/lens/focus_args.h"
+#include "framework/operator_args_view.h"
 
 MP_LensKernel MP_LensKernelFor(int radius, const MP_Params* params) {
   int r0 = radius < 0 ? 0 : (radius > MP_LENS_MAX_RADIUS ? MP_LENS_MAX_RADIUS : radius);
@@ -90,11 +92,12 @@ void KernelWeightRows(const KernelTableJob& j, int first, int last) {
 
 int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
+  const MP_ArgView<MP_FocusArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int r0 = MP_TruncToRange(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
+  const int r0 = MP_TruncToRange(args.get<"radius">() * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
                                  0, 1 << 30);
   const MP_LensKernel k = MP_LensKernelFor(r0, params);
-  const float vg = powf(MP_MaxF(1.0f - params->p[1][0], 0.0f), 0.33f) * 1.99f;
+  const float vg = powf(MP_MaxF(1.0f - args.get<"focusRange">(), 0.0f), 0.33f) * 1.99f;
   const float z = 2.0f - MP_Fabs(vg);
   const float kscale = 65535.0f / float(k.radius * 2 * k.radius);
 
@@ -123,10 +126,13 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
   });
 
   const float wf = float(width), hf = float(height), mind = MP_MinF(wf, hf);
-  FocusOp op{k, src, lum, width, height, params->p[2][0], params->p[2][1], z * z, wf / mind, hf / mind,
+  FocusOp op{k, src, lum, width, height, args.get<"centreX">(), args.get<"centreY">(), z * z, wf / mind, hf / mind,
              1.0f / wf, 1.0f / hf, params};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterFocus() { MP_RegisterOperator("MP_calcPixelFocus", &MP_calcPixelFocus); }
+void MP_RegisterFocus() {
+  MP_RegisterOperator("MP_calcPixelFocus", &MP_calcPixelFocus);
+  MP_RegisterOperatorArgs("MP_calcPixelFocus", MP_FocusArgs);
+}

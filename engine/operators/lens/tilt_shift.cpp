@@ -17,6 +17,8 @@
 #include "operators/lens/lens.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/lens/tilt_shift_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -141,9 +143,10 @@ void IntGammaTableWorker(TaskFuncParams t) {
 
 int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_TiltShiftArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int kernel = MP_TruncToRange(
-      params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0, 1 << 30);
+      args.get<"radius">() * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0, 1 << 30);
   const MP_LensKernel k = MP_LensKernelFor(kernel, params);
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::EveryPass;
@@ -152,10 +155,10 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, i
   const int rc = MP_FrameBegin(run, policy,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  float c = params->p[2][0];
+  float c = args.get<"colourTemperature">();
   if (c < 0.5f) c = c * 0.25f;
   if (c >= 0.5f) c = c - 0.375f;
-  TiltTableJob table{c * 10.0f, params->p[1][0] * 3.99f + 0.001f, 0.0f};
+  TiltTableJob table{c * 10.0f, args.get<"transition">() * 3.99f + 0.001f, 0.0f};
   table.norm = 1.0f / powf(logf(2.0f), table.e);
   MP_RunTableJob(&TiltShiftTableWorker, &table, params, MP_UI_GetIdealThreadCount());
   MP_FrameRunPasses(run, TiltShiftOp{TiltLine(params, 3, width, height), k, src, width, height, params});
@@ -164,14 +167,15 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelTiltColor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_TiltColorArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const TiltColorOp op{TiltLine(params, 2, width, height),
-                       params->p[0][0] * 4.0f,
-                       params->p[1][0],
-                       {params->p[3][2], params->p[3][3], params->p[3][4]},
+                       args.get<"bandwidth">() * 4.0f,
+                       args.get<"luminanceKeep">(),
+                       {args.get<"tintColourRed">(), args.get<"tintColourGreen">(), args.get<"tintColourBlue">()},
                        params};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -179,22 +183,26 @@ int MP_calcPixelTiltColor(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_TiltGammaArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float g0 = (1.0f - params->p[0][0]) * 1.8f + 0.1f;
+  const float g0 = (1.0f - args.get<"gammaCorrection">()) * 1.8f + 0.1f;
   float g = g0 > 1.0f ? g0 * g0 * g0 : g0;
   if (run.blend)
     MP_FillGammaTable(g, MP_UI_GetIdealThreadCount());
   else
     MP_RunTableJob(&IntGammaTableWorker, &g, params, MP_UI_GetIdealThreadCount());
-  MP_FrameRunPasses(run, TiltGammaOp{TiltLine(params, 2, width, height), (2.0f * params->p[1][0] + 1.0f) * 0.5f});
+  MP_FrameRunPasses(run, TiltGammaOp{TiltLine(params, 2, width, height), (2.0f * args.get<"bandwidth">() + 1.0f) * 0.5f});
   return MP_FrameEnd(run);
 }
 
 void MP_RegisterTiltShift() {
   MP_RegisterOperator("MP_calcPixelTiltShift", &MP_calcPixelTiltShift);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltShift", MP_TiltShiftArgs);
   MP_RegisterOperator("MP_calcPixelTiltColor", &MP_calcPixelTiltColor);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltColor", MP_TiltColorArgs);
   MP_RegisterOperator("MP_calcPixelTiltGamma", &MP_calcPixelTiltGamma);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltGamma", MP_TiltGammaArgs);
 }

@@ -20,6 +20,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/daytime_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -95,8 +97,9 @@ void InnerRows(MP_Params* copy, int layerRow, int geometryRow, const float* geom
 
 int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_DaytimeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float t = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 24.0f * 0.9999f;
+  const float t = MP_LightFinite(named.get<"timeOfDay">(), 0.0f, 1.0f) * 24.0f * 0.9999f;
   const int i = MP_TruncToRange(t, 0, 23);
   const float f = t - float(i);
   const float level = f * kLightLevel[i + 1] + (1.0f - f) * kLightLevel[i];
@@ -113,7 +116,7 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float k = (MP_UI_GetAverageLuminance(float(width), float(height), src) - 0.5f) * 1.7f + 1.0f;
 
-  const float* c = params->p[1];
+  const float* c = named.cells<"masking">();
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
     for (uint32_t j = a; j < b; ++j)
       MP_SharedIntLUT[j] = MP_TruncToRange(
@@ -137,8 +140,9 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
 
 int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_YeartimeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float s = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 4.0f * 0.9999f;
+  const float s = MP_LightFinite(named.get<"season">(), 0.0f, 1.0f) * 4.0f * 0.9999f;
   const int i = MP_TruncToRange(s, 0, 3);
   const float f = s - float(i);
   float curve[10];
@@ -184,5 +188,7 @@ int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterDaytime() {
   MP_RegisterOperator("MP_calcPixelDaytime", &MP_calcPixelDaytime);
+  MP_RegisterOperatorArgs("MP_calcPixelDaytime", MP_DaytimeArgs);
   MP_RegisterOperator("MP_calcPixelYeartime", &MP_calcPixelYeartime);
+  MP_RegisterOperatorArgs("MP_calcPixelYeartime", MP_YeartimeArgs);
 }

@@ -17,6 +17,8 @@
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/local_contrast.h"
 #include "operators/families.h"
+#include "operators/light/fire_smoke_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -446,20 +448,21 @@ bool MP_FireFlamePasses(const MP_FireFlames& job) {
 
 int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_FireArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
   MP_FireFlames job;
   job.width = width;
   job.height = height;
-  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(params->p[1][0], 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
-  job.startWeight = MP_LightFinite((params->p[2][0] / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
-  job.wind = MP_LightFinite((params->p[4][0] * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
-  job.turbulence = MP_LightFinite((params->p[5][0] + 0.1f) * 0.1f, -1000.0f, 1000.0f);
+  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(named.get<"flameLength">(), 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
+  job.startWeight = MP_LightFinite((named.get<"intensity">() / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
+  job.wind = MP_LightFinite((named.get<"wind">() * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
+  job.turbulence = MP_LightFinite((named.get<"turbulence">() + 0.1f) * 0.1f, -1000.0f, 1000.0f);
   MP_LightUnitColour(params->p[7] + 2, job.tint);
-  const float glowLevel = params->p[2][0] * params->p[2][0] * 10.0f * (psf + 1.0f) + 0.25f;
-  const float flames = 1.0f - params->p[3][0] * 0.5f;
-  const float halo = params->p[3][0] * 2.0f;
+  const float glowLevel = named.get<"intensity">() * named.get<"intensity">() * 10.0f * (psf + 1.0f) + 0.25f;
+  const float flames = 1.0f - named.get<"sharpness">() * 0.5f;
+  const float halo = named.get<"sharpness">() * 2.0f;
 
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   // 1.-2. Direction field D, glow sums and their float image.
@@ -522,6 +525,7 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SmokeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
@@ -529,14 +533,14 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
   job.width = width;
   job.height = height;
   job.decay = MP_LightFinite(std::sqrt(0.5f) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
-  const float dens = params->p[2][0] * 1.2f;
+  const float dens = args.get<"density">() * 1.2f;
   job.startWeight = MP_LightFinite((dens * dens / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
-  job.wind = MP_LightFinite((params->p[3][0] * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
-  const float push = MP_LightFinite((params->p[4][0] + 0.1f) * 0.2f, -1000.0f, 1000.0f);
-  const float q = MP_LightFinite(params->p[5][0] + 0.1f, -1000.0f, 1000.0f);
-  const int rounds = MP_TruncToRange(params->p[6][0] * 100.0f + 9.0f, 0, 1 << 20);
-  const float colour[3] = {params->p[7][2], params->p[7][3], params->p[7][4]};
-  const int blur = MP_GlowBlurHalfWidth(params, params->p[0][0]);
+  job.wind = MP_LightFinite((args.get<"wind">() * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
+  const float push = MP_LightFinite((args.get<"lift">() + 0.1f) * 0.2f, -1000.0f, 1000.0f);
+  const float q = MP_LightFinite(args.get<"turbulence">() + 0.1f, -1000.0f, 1000.0f);
+  const int rounds = MP_TruncToRange(args.get<"variant">() * 100.0f + 9.0f, 0, 1 << 20);
+  const float colour[3] = {args.get<"smokeColourRed">(), args.get<"smokeColourGreen">(), args.get<"smokeColourBlue">()};
+  const int blur = MP_GlowBlurHalfWidth(params, args.get<"smoothing">());
 
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   MP_LightBuffer<uint16_t> field(pixels * 3);
@@ -605,5 +609,7 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 void MP_RegisterFireSmoke() {
   MP_RegisterOperator("MP_calcPixelFire", &MP_calcPixelFire);
+  MP_RegisterOperatorArgs("MP_calcPixelFire", MP_FireArgs);
   MP_RegisterOperator("MP_calcPixelSmoke", &MP_calcPixelSmoke);
+  MP_RegisterOperatorArgs("MP_calcPixelSmoke", MP_SmokeArgs);
 }

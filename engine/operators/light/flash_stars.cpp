@@ -16,6 +16,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/flash_stars_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -167,6 +169,7 @@ inline float Unit15() { return float(MP_GetRandom() & 0x7FFF) / 32767.0f; }
 
 int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_FlashArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const float psf = params->previewscalingfactor;
@@ -192,7 +195,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   t0 = MP_GetTicks();
 
   MP_SetRandomSeed(0x12345678);
-  for (int n = MP_TruncToRange(params->p[5][0] * 1000.0f, 0, 1000); n > 0; --n) {
+  for (int n = MP_TruncToRange(named.get<"variant">() * 1000.0f, 0, 1000); n > 0; --n) {
     const int a = MP_GetRandom() & 0x7FFF;
     const int b = MP_GetRandom() & 0x7FFF;
     MP_SetRandomSeed((a << 16) + b);
@@ -204,16 +207,16 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   f.params = params;
   f.areas = params->geometry_needed != 0;
   for (int c = 0; c < 3; ++c) f.colour[c] = MP_LightFinite(params->p[7][2 + c], -1000.0f, 1000.0f);
-  f.jitter = MP_LightFinite(2.0f * params->p[4][0], -1000.0f, 1000.0f);
-  f.chanceStep = std::pow(MP_LightFinite(params->p[2][0], 0.0f, 1.0f), 1.5f) * 0.00007f;
+  f.jitter = MP_LightFinite(2.0f * named.get<"jitter">(), -1000.0f, 1000.0f);
+  f.chanceStep = std::pow(MP_LightFinite(named.get<"branching">(), 0.0f, 1.0f), 1.5f) * 0.00007f;
   const float x0 = float(width) * (1.04f * p6[0] - 0.02f), y0 = float(height) * (1.04f * p6[1] - 0.02f);
   const float Dx = float(width) * 1.04f * (p6[2] - p6[0]), Dy = float(height) * 1.04f * (p6[3] - p6[1]);
   const float len = std::sqrt(Dx * Dx + Dy * Dy);
-  const float thickness = MP_LightFinite(psf * (15.0f * params->p[0][0] + 1.0f), 0.0f, 1000.0f);
+  const float thickness = MP_LightFinite(psf * (15.0f * named.get<"thickness">() + 1.0f), 0.0f, 1000.0f);
   // A streak of no length has no direction (and no decrement): it is skipped.
   if (len > 0.0f && std::isfinite(len) && std::isfinite(x0) && std::isfinite(y0)) {
     const float k = 1.0f / std::sqrt(2.0f);
-    WalkStreak(f, Streak{1, thickness, MP_LightFinite(params->p[1][0], 0.0f, 1.0f), 0.5f / len,
+    WalkStreak(f, Streak{1, thickness, MP_LightFinite(named.get<"intensity">(), 0.0f, 1.0f), 0.5f / len,
                          0.0f, x0, y0, Dx / len * k, Dy / len * k});
   }
   MP_LogAlways("%8.2f ms Calc Streaks\r\n", MP_GetElapsedMs(t0));
@@ -226,7 +229,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   Report(0.2f);
 
   t0 = MP_GetTicks();
-  const float aura = MP_LightFinite(params->p[3][0], 0.0f, 1000.0f);
+  const float aura = MP_LightFinite(named.get<"aura">(), 0.0f, 1000.0f);
   const int ra = MP_TruncToRange(float(MP_MinI(width, height)) * 0.45f * aura * psf, 0, 1 << 20);
   MP_MT_BlurFloat(ra, 5, width, height, light, light, 12, 12);
   MP_LogAlways("%8.2f ms gauss-soften Aura\r\n", MP_GetElapsedMs(t0));
@@ -260,6 +263,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                       int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StarsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float t = MP_UI_GetVideoPosInSeconds();
   MP_LightBuffer<float> list(2 * MP_MAX_STARS);
@@ -271,26 +275,26 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* stars = reinterpret_cast<uint16_t*>(run.extra);
 
-  const float e = 46.0f * MP_LightFinite(params->p[2][0], -1.0f, 1000.0f) + 1.0f;
+  const float e = 46.0f * MP_LightFinite(named.get<"strength">(), -1.0f, 1000.0f) + 1.0f;
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [e](uint32_t a, uint32_t b, uint32_t) {
     for (uint32_t i = a; i < b; ++i) MP_CurveTable[i] = std::pow(float(i) * MP_U16_TO_FLOAT, e);
   });
 
   // The list holds at most MP_MAX_STARS; a density above 1 is held there.
   MP_SetRandomSeed(0x56781234);
-  const float N = params->p[0][0] * params->p[0][0] * 10000.0f;
+  const float N = named.get<"intensity">() * named.get<"intensity">() * 10000.0f;
   int count = 0;
   for (; count < MP_MAX_STARS && float(count) < N; ++count) {
     list[2 * count] = Unit15() * 3.1415927f * 2.0f;
     list[2 * count + 1] = Unit15();
   }
 
-  const float horizon = MP_LightFinite(params->p[3][1] * float(height), 0.0f, float(height));
+  const float horizon = MP_LightFinite(named.get<"centreY">() * float(height), 0.0f, float(height));
   const int skyRows = MP_MinI(height, MP_TruncToRange(std::ceil(horizon), 0, height));
   MP_LightZero(stars, uint64_t(skyRows) * uint64_t(width) * 3, skyRows);
 
   MP_SetRandomSeed(0x12345678);
-  const float S = MP_LightFinite(params->p[1][0] * params->previewscalingfactor, 0.0f, 100.0f);
+  const float S = MP_LightFinite(named.get<"radius">() * params->previewscalingfactor, 0.0f, 100.0f);
   for (int i = 0; i < count; ++i) {
     const float a = Unit15(), b = Unit15(), c = Unit15(), d = Unit15();
     MP_GetRandom();
@@ -332,7 +336,7 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
   op.starImage = stars;
   op.width = uint32_t(width);
   op.horizon = horizon;
-  const MP_Vec3 K = MP_Normalize3(params->p[4][2] + 0.001f, params->p[4][3] + 0.001f, params->p[4][4] + 0.001f);
+  const MP_Vec3 K = MP_Normalize3(named.get<"hueRed">() + 0.001f, named.get<"hueGreen">() + 0.001f, named.get<"hueBlue">() + 0.001f);
   op.K[0] = K.x, op.K[1] = K.y, op.K[2] = K.z;
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   MP_FrameRunPasses(run, op);
@@ -341,5 +345,7 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
 
 void MP_RegisterFlashStars() {
   MP_RegisterOperator("MP_calcPixelFlash", &MP_calcPixelFlash);
+  MP_RegisterOperatorArgs("MP_calcPixelFlash", MP_FlashArgs);
   MP_RegisterOperator("MP_calcPixelStars", &MP_calcPixelStars);
+  MP_RegisterOperatorArgs("MP_calcPixelStars", MP_StarsArgs);
 }

@@ -21,6 +21,8 @@
 #include "operators/light/streak_strips.h"
 #include "operators/smooth/bilateral_smooth.h"
 #include "operators/families.h"
+#include "operators/light/kirlian_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -343,19 +345,20 @@ bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
 
 int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_KirlianArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float sq = std::sqrt(MP_MaxF(psf, 0.0f));
   MP_KirlianStreaks job;
   job.width = width;
   job.height = height;
-  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(params->p[1][0], 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
-  job.startWeight = MP_LightFinite((params->p[2][0] / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
-  const float factor = MP_LightFinite(params->p[3][0], -1000.0f, 1000.0f);
-  const float b = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
+  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(named.get<"radius">(), 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
+  job.startWeight = MP_LightFinite((named.get<"strength">() / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
+  const float factor = MP_LightFinite(named.get<"threshold">(), -1000.0f, 1000.0f);
+  const float b = (1.0f - named.get<"smoothing">()) * 2.0f - 1.0f;
   job.directionScale = MP_LightFinite(b * 5.0f, -1000.0f, 1000.0f);
-  job.curvature = MP_LightFinite(MP_SignF(b) * (params->p[5][0] * 2.0f - 1.0f) * -0.01f * 5.0f, -1000.0f, 1000.0f);
-  job.noiseStrength = MP_LightFinite(params->p[6][0] * 0.02f, -1000.0f, 1000.0f);
+  job.curvature = MP_LightFinite(MP_SignF(b) * (named.get<"details">() * 2.0f - 1.0f) * -0.01f * 5.0f, -1000.0f, 1000.0f);
+  job.noiseStrength = MP_LightFinite(named.get<"contrast">() * 0.02f, -1000.0f, 1000.0f);
   MP_LightUnitColour(params->p[7] + 2, job.target);
 
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -366,7 +369,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   if (!copy) return MP_OUTOFMEMORY;
   MP_CalcKernelGeometry(MP_TruncToRange(psf * 50.0f * params->unit_kernel_multiplier, 0, 501), copy.get());
   copy->p[0][0] = 0.1f;
-  copy->p[1][0] = params->p[0][0];
+  copy->p[1][0] = named.get<"intensity">();
   MP_LightFlatCurve(copy.get(), 2);
   copy->p[3][0] = 0.0f;
   copy->p[3][1] = 100.0f;
@@ -392,7 +395,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
 
   // 3.-5. The direction field from A.
   MP_BuildGlowField(base.get(), width, height, MP_GlowKernelRadius(params),
-                    MP_GlowBlurHalfWidth(params, params->p[0][0]), plane, field.get(), params);
+                    MP_GlowBlurHalfWidth(params, named.get<"intensity">()), plane, field.get(), params);
 
   // 6. The noise field replaces the plane in the scratch buffer.
   if (job.noiseStrength >= 0.001f) {
@@ -416,4 +419,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterKirlian() { MP_RegisterOperator("MP_calcPixelKirlian", &MP_calcPixelKirlian); }
+void MP_RegisterKirlian() {
+  MP_RegisterOperator("MP_calcPixelKirlian", &MP_calcPixelKirlian);
+  MP_RegisterOperatorArgs("MP_calcPixelKirlian", MP_KirlianArgs);
+}

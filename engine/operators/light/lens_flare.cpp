@@ -11,6 +11,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/lens_flare_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -162,6 +164,7 @@ void GlowWorker(TaskFuncParams t) {
 
 int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LensFlareArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
@@ -172,18 +175,18 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
   if (run.blend) MP_MT_CopyImage(src, copy, width, height);
 
   FlareOp op{};
-  op.k = ShapeExponent(MP_LightFinite(params->p[2][0], -10.0f, 10.0f));
+  op.k = ShapeExponent(MP_LightFinite(named.get<"shape">(), -10.0f, 10.0f));
   if (MP_Fabs(op.k - 2.0f) < 0.001f) op.k = 2.0f;
   op.square = op.k == 2.0f;
-  op.rays = float(MP_TruncToRange((params->p[3][0] + 0.01f) * 47.0f, 0, 1 << 16) + 3);
-  op.rayStrength = MP_LightFinite(params->p[4][0], -100.0f, 100.0f);
+  op.rays = float(MP_TruncToRange((named.get<"rays">() + 0.01f) * 47.0f, 0, 1 << 16) + 3);
+  op.rayStrength = MP_LightFinite(named.get<"rayStrength">(), -100.0f, 100.0f);
   float C[3];
-  LightColour(params, 2.0f * MP_LightFinite(params->p[0][0], -100.0f, 100.0f), C);
-  const float sx = float(width) * MP_LightFinite(params->p[5][0], -100.0f, 100.0f);
-  const float sy = float(height) * MP_LightFinite(params->p[5][1], -100.0f, 100.0f);
+  LightColour(params, 2.0f * MP_LightFinite(named.get<"intensity">(), -100.0f, 100.0f), C);
+  const float sx = float(width) * MP_LightFinite(named.get<"lightSourceX">(), -100.0f, 100.0f);
+  const float sy = float(height) * MP_LightFinite(named.get<"lightSourceY">(), -100.0f, 100.0f);
   const float mx = float(width) / 2.0f, my = float(height) / 2.0f;
   const float unit = float(MP_MinI(width, height)) * 0.5f;
-  const float size = 2.0f * MP_LightFinite(params->p[1][0], 0.0f, 100.0f);
+  const float size = 2.0f * MP_LightFinite(named.get<"size">(), 0.0f, 100.0f);
   for (int i = 0; i < kElements; ++i) {
     const FlareElement& e = kFlare[i];
     op.x[i] = sx + e.t * (mx - sx);
@@ -204,6 +207,7 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
 
 int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LensGlowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kFlarePolicy;
   policy.progress = MP_ProgressCadence::Never;
@@ -219,16 +223,16 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, in
   GlowJob j{};
   j.width = width;
   j.image = dst;
-  j.k = ShapeExponent(MP_LightFinite(params->p[2][0], -10.0f, 10.0f));
-  j.cx = float(width) * MP_LightFinite(params->p[5][0], -100.0f, 100.0f);
-  j.cy = float(height) * MP_LightFinite(params->p[5][1], -100.0f, 100.0f);
+  j.k = ShapeExponent(MP_LightFinite(named.get<"shape">(), -10.0f, 10.0f));
+  j.cx = float(width) * MP_LightFinite(named.get<"lightSourceX">(), -100.0f, 100.0f);
+  j.cy = float(height) * MP_LightFinite(named.get<"lightSourceY">(), -100.0f, 100.0f);
   j.Rk = std::pow(2.0f * (float(MP_MinI(width, height)) * 0.5f) *
-                      (2.0f * MP_LightFinite(params->p[1][0], 0.0f, 100.0f)),
+                      (2.0f * MP_LightFinite(named.get<"size">(), 0.0f, 100.0f)),
                   j.k);
   j.Q = j.Rk > 0.0f ? 1.0f / j.Rk : 1.0f;
-  j.rays = MP_LightFinite(params->p[3][0], -100.0f, 100.0f) * 47.0f + 3.0f;
-  j.rayStrength = MP_LightFinite(params->p[4][0], -100.0f, 100.0f);
-  LightColour(params, MP_LightFinite(params->p[0][0], -100.0f, 100.0f) * 65535.0f, j.colour);
+  j.rays = MP_LightFinite(named.get<"rays">(), -100.0f, 100.0f) * 47.0f + 3.0f;
+  j.rayStrength = MP_LightFinite(named.get<"rayStrength">(), -100.0f, 100.0f);
+  LightColour(params, MP_LightFinite(named.get<"intensity">(), -100.0f, 100.0f) * 65535.0f, j.colour);
   const int bands = 2 * MP_UI_GetIdealThreadCount();
   TaskFuncParams t{};
   t.pJob = &j;
@@ -239,5 +243,7 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, in
 
 void MP_RegisterLensFlare() {
   MP_RegisterOperator("MP_calcPixelLensFlare", &MP_calcPixelLensFlare);
+  MP_RegisterOperatorArgs("MP_calcPixelLensFlare", MP_LensFlareArgs);
   MP_RegisterOperator("MP_calcPixelLensGlow", &MP_calcPixelLensGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelLensGlow", MP_LensGlowArgs);
 }

@@ -13,6 +13,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/moon_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ struct MoonOp {
 
 int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_MoonArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(MP_MOON_TEXTURE_SLOT));
   const int tw = MP_UI_GetTextureWidth(MP_MOON_TEXTURE_SLOT);
@@ -156,16 +159,16 @@ int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int sr
   MoonJob j{};
   j.width = width;
   j.height = height;
-  j.cx = MP_TruncToRange(float(width) * params->p[5][0], -(1 << 30), 1 << 30);
-  j.cy = MP_TruncToRange(float(height) * params->p[5][1], -(1 << 30), 1 << 30);
-  const float size = MP_LightFinite(params->p[0][0], 0.0f, 4.0f);
+  j.cx = MP_TruncToRange(float(width) * named.get<"positionX">(), -(1 << 30), 1 << 30);
+  j.cy = MP_TruncToRange(float(height) * named.get<"positionY">(), -(1 << 30), 1 << 30);
+  const float size = MP_LightFinite(named.get<"size">(), 0.0f, 4.0f);
   const float R = float(MP_MinI(width, height)) * size * 0.5f + 1.0f;
-  const double a = 2.0 * 3.14159265358979 * double(MP_LightFinite(params->p[1][0], -4.0f, 4.0f));
+  const double a = 2.0 * 3.14159265358979 * double(MP_LightFinite(named.get<"phase">(), -4.0f, 4.0f));
   j.light[0] = float(2.0 * std::sin(a));
   j.light[1] = float(-0.4 * std::sin(a));
   j.light[2] = float(2.0 * std::cos(a));
   j.lightLength = std::sqrt(j.light[0] * j.light[0] + j.light[1] * j.light[1] + j.light[2] * j.light[2]);
-  const float c = 2.0f * MP_LightFinite(params->p[3][0], 0.0f, 1.0f);
+  const float c = 2.0f * MP_LightFinite(named.get<"colour">(), 0.0f, 1.0f);
   float rgb[3];
   if (c < 1.0f) {
     rgb[0] = 255.0f;
@@ -188,17 +191,20 @@ int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int sr
   j.extent = MP_TruncToRange(R + 1.0f, 1, 1 << 20);
   RunSquare(&MoonDiscWorker, j);
 
-  const float halo = MP_LightFinite(params->p[4][0], 0.0f, 4.0f);
-  const float phase = (1.0f - MP_Fabs(params->p[1][0] - 0.5f) * 2.0f) * 1.5f;
+  const float halo = MP_LightFinite(named.get<"halo">(), 0.0f, 4.0f);
+  const float phase = (1.0f - MP_Fabs(named.get<"phase">() - 0.5f) * 2.0f) * 1.5f;
   j.radius = R * (1.0f + 6.0f * halo);
   j.extent = MP_TruncToRange(j.radius + 1.0f, 1, 1 << 20);
   j.haloGain = MP_LightFinite(phase, -2.0f, 2.0f) * 0.75f * halo;
   if (j.haloGain > 0.0f) RunSquare(&MoonHaloWorker, j);
 
-  const float k = MP_LightFinite(params->p[2][0], -4.0f, 4.0f);
+  const float k = MP_LightFinite(named.get<"intensity">(), -4.0f, 4.0f);
   const MoonOp op{layer, uint32_t(width), MP_TruncToRange(k * 16384.0f, -65536, 65536), k};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterMoon() { MP_RegisterOperator("MP_calcPixelMoon", &MP_calcPixelMoon); }
+void MP_RegisterMoon() {
+  MP_RegisterOperator("MP_calcPixelMoon", &MP_calcPixelMoon);
+  MP_RegisterOperatorArgs("MP_calcPixelMoon", MP_MoonArgs);
+}

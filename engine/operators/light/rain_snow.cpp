@@ -14,6 +14,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/rain_snow_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -156,6 +158,7 @@ inline int Draw() { return MP_GetRandom() & 0x7FFF; }
 
 int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_RainArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
@@ -166,10 +169,10 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
   uint16_t* copy = SourceCopy(run, src, width, height);
   if (src != dst) MP_MT_CopyImage(src, dst, width, height);
 
-  const float density = MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f;
+  const float density = MP_LightFinite(named.get<"density">(), 0.0f, 1.0f) * 0.99f + 0.01f;
   const int N = MP_TruncToRange((float(width) + float(height)) * 50.0f * density, 0, 1 << 28);
-  const float L = std::pow(float(height), 0.6f) * (MP_LightFinite(params->p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f);
-  const float clear = (1.0f - MP_LightFinite(params->p[3][0], 0.0f, 1.0f)) * 0.4f;
+  const float L = std::pow(float(height), 0.6f) * (MP_LightFinite(named.get<"length">(), 0.0f, 1.0f) * 0.99f + 0.01f);
+  const float clear = (1.0f - MP_LightFinite(named.get<"transparency">(), 0.0f, 1.0f)) * 0.4f;
   const uint64_t drops = uint64_t(N);
   MP_LightBuffer<float> xs(drops), op(drops), len(drops);
   MP_LightBuffer<int32_t> cls(drops);
@@ -191,7 +194,7 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
       else if (xb >= half && xa < width) c = 11;
       cls[i] = c;
     }
-    RainJob j{width, height, N, (MP_LightFinite(params->p[2][0], -100.0f, 100.0f) - 0.5f) * 2.0f,
+    RainJob j{width, height, N, (MP_LightFinite(named.get<"tilt">(), -100.0f, 100.0f) - 0.5f) * 2.0f,
               xs.get(), op.get(), len.get(), cls.get(), dst};
     TaskFuncParams t{};
     t.pJob = &j;
@@ -212,6 +215,7 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                      int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SnowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(MP_SNOW_TEXTURE_SLOT));
   const int tw = MP_UI_GetTextureWidth(MP_SNOW_TEXTURE_SLOT);
@@ -234,12 +238,12 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
   const float psf = MP_LightFinite(params->previewscalingfactor, 0.0f, 1000.0f);
   // Preview scales above 1 would ask for more flakes than a layer holds.
-  const int perLayer = texture ? MP_TruncToRange((MP_LightFinite(params->p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f) *
+  const int perLayer = texture ? MP_TruncToRange((MP_LightFinite(named.get<"density">(), 0.0f, 1.0f) * 0.99f + 0.01f) *
                                                      40000.0f * psf,
                                                  0, MP_SNOW_FLAKES_PER_LAYER)
                                : 0;
-  const float size = MP_LightFinite(params->p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f;
-  const float bright = MP_LightFinite(params->p[2][0], 0.0f, 100.0f);
+  const float size = MP_LightFinite(named.get<"flakeSize">(), 0.0f, 1.0f) * 0.99f + 0.01f;
+  const float bright = MP_LightFinite(named.get<"brightness">(), 0.0f, 100.0f);
   MP_SetRandomSeed(0x12345678);
   for (int layer = 0; layer < MP_SNOW_LAYERS; ++layer)
     for (int n = 0; n < perLayer; ++n) {
@@ -269,5 +273,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
 void MP_RegisterRainSnow() {
   MP_RegisterOperator("MP_calcPixelRain", &MP_calcPixelRain);
+  MP_RegisterOperatorArgs("MP_calcPixelRain", MP_RainArgs);
   MP_RegisterOperator("MP_calcPixelSnow", &MP_calcPixelSnow);
+  MP_RegisterOperatorArgs("MP_calcPixelSnow", MP_SnowArgs);
 }

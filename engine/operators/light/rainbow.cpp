@@ -14,6 +14,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/rainbow_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -153,6 +155,7 @@ inline float Frequency(float k) { return (float(MP_GetRandom() & 0x7FFF) / 26384
 
 int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_RegenbogenArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
@@ -163,22 +166,23 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, 
     for (uint32_t i = a; i < b; ++i) MP_CurveTable[i] = std::pow(float(i) * MP_U16_TO_FLOAT, 0.85f);
   });
   RainbowOp op{};
-  const float rc0 = float(MP_MaxI(width, height)) * MP_LightFinite(params->p[1][0], 0.0f, 100.0f);
-  op.halfWidth = MP_LightFinite(params->p[2][0], 0.0f, 1.0f) * 0.24f + 0.01f;
+  const float rc0 = float(MP_MaxI(width, height)) * MP_LightFinite(named.get<"size">(), 0.0f, 100.0f);
+  op.halfWidth = MP_LightFinite(named.get<"bandwidth">(), 0.0f, 1.0f) * 0.24f + 0.01f;
   const float ri = (1.0f - op.halfWidth) * rc0, ro = (1.0f + op.halfWidth) * rc0;
   op.inner2 = ri * ri;
   op.outer2 = ro * ro;
-  op.a0 = 0.4f * MP_LightFinite(params->p[3][0], -10.0f, 10.0f);
-  op.a1 = 0.6f + 0.4f * MP_LightFinite(params->p[4][0], -10.0f, 10.0f);
-  op.cx = float(width) * MP_LightFinite(params->p[5][0], -100.0f, 100.0f);
-  op.cy = float(height) * (MP_LightFinite(params->p[5][1], -100.0f, 100.0f) + 0.3f);
-  op.intensity = MP_LightFinite(params->p[0][0], -100.0f, 100.0f);
+  op.a0 = 0.4f * MP_LightFinite(named.get<"leftEnd">(), -10.0f, 10.0f);
+  op.a1 = 0.6f + 0.4f * MP_LightFinite(named.get<"rightEnd">(), -10.0f, 10.0f);
+  op.cx = float(width) * MP_LightFinite(named.get<"positionX">(), -100.0f, 100.0f);
+  op.cy = float(height) * (MP_LightFinite(named.get<"positionY">(), -100.0f, 100.0f) + 0.3f);
+  op.intensity = MP_LightFinite(named.get<"intensity">(), -100.0f, 100.0f);
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PolarLightArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
@@ -194,20 +198,20 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, 
   Curtain c{};
   c.width = width;
   c.height = height;
-  const float* line = params->p[4];
+  const float* line = named.cells<"baselineX1">();
   c.x1 = float(width) * MP_LightFinite(line[0], -100.0f, 100.0f);
   c.y1 = float(height) * MP_LightFinite(line[1], -100.0f, 100.0f);
   c.dx = float(width) * MP_LightFinite(line[2], -100.0f, 100.0f) - c.x1;
   c.dy = float(height) * MP_LightFinite(line[3], -100.0f, 100.0f) - c.y1;
   c.steps = MP_MaxF(1.0f, 10.0f * std::sqrt(c.dx * c.dx + c.dy * c.dy));
-  c.wf = 0.7f * MP_LightFinite(params->p[2][0], -100.0f, 100.0f);
-  c.heightScale = MP_LightFinite(params->p[1][0], 0.0f, 100.0f);
-  c.brightness = 25.0f * MP_LightFinite(params->p[0][0], 0.0f, 100.0f);
+  c.wf = 0.7f * MP_LightFinite(named.get<"waviness">(), -100.0f, 100.0f);
+  c.heightScale = MP_LightFinite(named.get<"height">(), 0.0f, 100.0f);
+  c.brightness = 25.0f * MP_LightFinite(named.get<"brightness">(), 0.0f, 100.0f);
   for (int ch = 0; ch < 3; ++ch) c.colour[ch] = MP_LightFinite(params->p[5][2 + ch], 0.0f, 100.0f);
   c.image = dst;
 
   MP_SetRandomSeed(0x12345678);
-  const float variation = 100.0f * MP_LightFinite(params->p[3][0], 0.0f, 1.0f);
+  const float variation = 100.0f * MP_LightFinite(named.get<"variant">(), 0.0f, 1.0f);
   for (int i = 0; float(i) < variation; ++i) {
     const int hi = MP_GetRandom();
     MP_SetRandomSeed((hi << 15) + MP_GetRandom());
@@ -251,5 +255,7 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterRainbow() {
   MP_RegisterOperator("MP_calcPixelRegenbogen", &MP_calcPixelRegenbogen);
+  MP_RegisterOperatorArgs("MP_calcPixelRegenbogen", MP_RegenbogenArgs);
   MP_RegisterOperator("MP_calcPixelPolarLight", &MP_calcPixelPolarLight);
+  MP_RegisterOperatorArgs("MP_calcPixelPolarLight", MP_PolarLightArgs);
 }

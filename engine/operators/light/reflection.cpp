@@ -11,6 +11,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/light/reflection_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ void ReflectionWorker(TaskFuncParams t) {
 
 int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ReflectionArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
                           kLayerRow, kGeometryRow};
@@ -81,10 +84,10 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
   MP_MT_CopyImage(src, run.job.destination, width, height);
 
   ReflectionJob job{&run.job,
-                    MP_LightFinite(params->p[0][0], -1000.0f, 1000.0f),
-                    MP_LightFinite(2.0f * params->p[1][0] + 0.5f, -1000.0f, 1000.0f),
-                    MP_LightFinite(params->p[2][0], -1000.0f, 1000.0f),
-                    MP_LightFinite(float(height) * params->p[3][1], -1e9f, 1e9f),
+                    MP_LightFinite(named.get<"intensity">(), -1000.0f, 1000.0f),
+                    MP_LightFinite(2.0f * named.get<"radius">() + 0.5f, -1000.0f, 1000.0f),
+                    MP_LightFinite(named.get<"strength">(), -1000.0f, 1000.0f),
+                    MP_LightFinite(float(height) * named.get<"centreY">(), -1e9f, 1e9f),
                     MP_UI_GetVideoPosInSeconds()};
   const MP_TaskFunc worker = run.blend ? &ReflectionWorker<true> : &ReflectionWorker<false>;
   // Column bands in the frame's passes; every band is started, also an empty
@@ -115,4 +118,5 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterReflection() {
   MP_RegisterOperator("MP_calcPixelReflection", &MP_calcPixelReflection);
+  MP_RegisterOperatorArgs("MP_calcPixelReflection", MP_ReflectionArgs);
 }

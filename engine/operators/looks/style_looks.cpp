@@ -34,6 +34,7 @@
 #include "framework/hue_model.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/looks/style_looks_args.h"
 
 namespace {
 
@@ -431,14 +432,25 @@ MP_LOOK_DRIVER(MP_calcPixelStyleIndianSummer) {
 
 void MP_RegisterStyleLooks() {
   MP_RegisterOperator("MP_calcPixelStyleButtercream", &MP_calcPixelStyleButtercream);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleButtercream", MP_StyleButtercreamArgs);
   MP_RegisterOperator("MP_calcPixelStyleHolga", &MP_calcPixelStyleHolga);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleHolga", MP_StyleHolgaArgs);
   MP_RegisterOperator("MP_calcPixelStyleOrton", &MP_calcPixelStyleOrton);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleOrton", MP_StyleOrtonArgs);
   MP_RegisterOperator("MP_calcPixelStyleLomo", &MP_calcPixelStyleLomo);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleLomo", MP_StyleLomoArgs);
   MP_RegisterOperator("MP_calcPixelStyleDragan", &MP_calcPixelStyleDragan);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleDragan", MP_StyleDraganArgs);
   MP_RegisterOperator("MP_calcPixelStyleLithPrint", &MP_calcPixelStyleLithPrint);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleLithPrint", MP_StyleLithPrintArgs);
   MP_RegisterOperator("MP_calcPixelStyleInfrared", &MP_calcPixelStyleInfrared);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleInfrared", MP_StyleInfraredArgs);
   MP_RegisterOperator("MP_calcPixelStyleHighKey", &MP_calcPixelStyleHighKey);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleHighKey", MP_StyleHighKeyArgs);
   MP_RegisterOperator("MP_calcPixelStyleLowKey", &MP_calcPixelStyleLowKey);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleLowKey", MP_StyleLowKeyArgs);
   MP_RegisterOperator("MP_calcPixelStyleCross", &MP_calcPixelStyleCross);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleCross", MP_StyleCrossArgs);
   MP_RegisterOperator("MP_calcPixelStyleIndianSummer", &MP_calcPixelStyleIndianSummer);
+  MP_RegisterOperatorArgs("MP_calcPixelStyleIndianSummer", MP_StyleIndianSummerArgs);
 }

@@ -15,6 +15,7 @@
 #include "operators/masks/mask_frame.h"
 #include "framework/sp_mask_ops.h"
 #include "operators/families.h"
+#include "operators/masks/mask_geometry_args.h"
 
 namespace {
 
@@ -241,12 +242,21 @@ SHAPE_OPERATOR(MP_calcPixelMaskAISky, Network(false, width, height, src, dst, p)
 
 void MP_RegisterGeometryMasks() {
   MP_RegisterOperator("MP_calcPixelMaskGradient", &MP_calcPixelMaskGradient);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskGradient", MP_MaskGradientArgs);
   MP_RegisterOperator("MP_calcPixelMaskVignette", &MP_calcPixelMaskVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskVignette", MP_MaskVignetteArgs);
   MP_RegisterOperator("MP_calcPixelMaskExpVignette", &MP_calcPixelMaskExpVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskExpVignette", MP_MaskExpVignetteArgs);
   MP_RegisterOperator("MP_calcPixelMaskSkin", &MP_calcPixelMaskSkin);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskSkin", MP_MaskSkinArgs);
   MP_RegisterOperator("MP_calcPixelMaskProtectSkin", &MP_calcPixelMaskProtectSkin);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskProtectSkin", MP_MaskProtectSkinArgs);
   MP_RegisterOperator("MP_calcPixelMaskSky", &MP_calcPixelMaskSky);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskSky", MP_MaskSkyArgs);
   MP_RegisterOperator("MP_calcPixelMaskGrass", &MP_calcPixelMaskGrass);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskGrass", MP_MaskGrassArgs);
   MP_RegisterOperator("MP_calcPixelMaskAIDepthmap", &MP_calcPixelMaskAIDepthmap);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskAIDepthmap", MP_MaskAIDepthmapArgs);
   MP_RegisterOperator("MP_calcPixelMaskAISky", &MP_calcPixelMaskAISky);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskAISky", MP_MaskAISkyArgs);
 }

@@ -24,6 +24,7 @@
 #include "operators/masks/mask_frame.h"
 #include "framework/sp_mask_ops.h"
 #include "operators/families.h"
+#include "operators/masks/mask_operators_args.h"
 
 // --- shared frame -------------------------------------------------------------------
 
@@ -281,18 +282,33 @@ int MP_calcPixelMaskRemove(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterMaskOperators() {
   MP_RegisterOperator("MP_calcPixelMaskRemove", &MP_calcPixelMaskRemove);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskRemove", MP_MaskRemoveArgs);
   MP_RegisterOperator("MP_calcPixelMaskDetail", &MP_calcPixelMaskDetail);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskDetail", MP_MaskDetailArgs);
   MP_RegisterOperator("MP_calcPixelMaskNonDetail", &MP_calcPixelMaskNonDetail);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskNonDetail", MP_MaskNonDetailArgs);
   MP_RegisterOperator("MP_calcPixelMaskLuminance", &MP_calcPixelMaskLuminance);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskLuminance", MP_MaskLuminanceArgs);
   MP_RegisterOperator("MP_calcPixelMaskSaturation", &MP_calcPixelMaskSaturation);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskSaturation", MP_MaskSaturationArgs);
   MP_RegisterOperator("MP_calcPixelMaskColor", &MP_calcPixelMaskColor);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskColor", MP_MaskColorArgs);
   MP_RegisterOperator("MP_calcPixelMaskHighlights", &MP_calcPixelMaskHighlights);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskHighlights", MP_MaskHighlightsArgs);
   MP_RegisterOperator("MP_calcPixelMaskMidtones", &MP_calcPixelMaskMidtones);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskMidtones", MP_MaskMidtonesArgs);
   MP_RegisterOperator("MP_calcPixelMaskShadows", &MP_calcPixelMaskShadows);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskShadows", MP_MaskShadowsArgs);
   MP_RegisterOperator("MP_calcPixelMaskChannelR", &MP_calcPixelMaskChannelR);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskChannelR", MP_MaskChannelRArgs);
   MP_RegisterOperator("MP_calcPixelMaskChannelG", &MP_calcPixelMaskChannelG);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskChannelG", MP_MaskChannelGArgs);
   MP_RegisterOperator("MP_calcPixelMaskChannelB", &MP_calcPixelMaskChannelB);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskChannelB", MP_MaskChannelBArgs);
   MP_RegisterOperator("MP_calcPixelMaskMinMax", &MP_calcPixelMaskMinMax);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskMinMax", MP_MaskMinMaxArgs);
   MP_RegisterOperator("MP_calcPixelMaskGradation", &MP_calcPixelMaskGradation);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskGradation", MP_MaskGradationArgs);
   MP_RegisterOperator("MP_calcPixelMaskArtifacts", &MP_calcPixelMaskArtifacts);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskArtifacts", MP_MaskArtifactsArgs);
 }

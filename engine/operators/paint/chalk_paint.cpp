@@ -16,6 +16,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/chalk_paint_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -112,16 +114,17 @@ void TextureRows(uint16_t* strokes, int width, int height, const MP_TextureView&
 
 int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ChalkPaintArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int variant = MP_TruncToRange(params->p[0][0] * 3.0f + 0.05f, 0, 3);
-  const float exponent = (1.0f - std::pow(params->p[1][0], 0.5f)) * 0.65f + 0.25f;
-  const float a = params->p[2][0];
+  const int variant = MP_TruncToRange(named.get<"texture">() * 3.0f + 0.05f, 0, 3);
+  const float exponent = (1.0f - std::pow(named.get<"edgeHardness">(), 0.5f)) * 0.65f + 0.25f;
+  const float a = named.get<"strokeSize">();
   const float dab = (1.0f - a) * 0.5f + 0.5f;
   float kt = a * 20.0f + 2.0f;
   if (variant == 1 || variant == 2) kt *= 0.4f;
-  const int lift = MP_TruncToRange(params->p[3][0] * 16384.0f, 0, 16384);
-  const float b = params->p[4][0];
-  const float board[3] = {params->p[5][2], params->p[5][3], params->p[5][4]};
+  const int lift = MP_TruncToRange(named.get<"brighten">() * 16384.0f, 0, 16384);
+  const float b = named.get<"background">();
+  const float board[3] = {named.get<"boardColourRed">(), named.get<"boardColourGreen">(), named.get<"boardColourBlue">()};
 
   MP_TextureView texture;
   if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(510 + variant, 3, &texture)); !entry.run)
@@ -193,4 +196,7 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
                              smoothed.get());
 }
 
-void MP_RegisterChalkPaint() { MP_RegisterOperator("MP_calcPixelChalkPaint", &MP_calcPixelChalkPaint); }
+void MP_RegisterChalkPaint() {
+  MP_RegisterOperator("MP_calcPixelChalkPaint", &MP_calcPixelChalkPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelChalkPaint", MP_ChalkPaintArgs);
+}

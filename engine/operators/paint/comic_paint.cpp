@@ -14,6 +14,8 @@
 #include "operators/frame/entry_check.h"
 #include "operators/paint/pencil_paint.h"
 #include "operators/families.h"
+#include "operators/paint/comic_paint_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -120,12 +122,13 @@ void FillTables(uint32_t first, uint32_t end, float power, float fold, float ste
 
 int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ComicPaintArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float r0 = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float r0 = args.get<"radius">() * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int radius = MP_MaxI(1, MP_TruncToRange(r0, 0, MP_KERNEL_SHAPE_HALF));
-  const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f);
-  const float fold = params->p[2][0] * 2.0f + 1.0f;
-  const float step = (0.3f - params->p[3][0] * 0.3f) * 0.99f + 0.005f;
+  const float power = 1.0f - (args.get<"lineSensitivity">() * 0.08f + 0.82f);
+  const float fold = args.get<"brightnessFold">() * 2.0f + 1.0f;
+  const float step = (0.3f - args.get<"posterization">() * 0.3f) * 0.99f + 0.005f;
 
   const MP_LightBuffer<uint16_t> grey(uint64_t(width) * uint64_t(height));
   if (!grey) return MP_OUTOFMEMORY;
@@ -138,10 +141,13 @@ int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, 
     FillTables(first, end, power, fold, step);
   });
   ComicOp op{grey.get(), width, height, radius, params->lx, MP_UI_GetPanoramaMode() != 0, run.blend,
-             params->lumr, params->lumg, params->lumb, {params->p[4][2], params->p[4][3], params->p[4][4]},
+             params->lumr, params->lumg, params->lumb, {args.get<"lineColourRed">(), args.get<"lineColourGreen">(), args.get<"lineColourBlue">()},
              src};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterComicPaint() { MP_RegisterOperator("MP_calcPixelComicPaint", &MP_calcPixelComicPaint); }
+void MP_RegisterComicPaint() {
+  MP_RegisterOperator("MP_calcPixelComicPaint", &MP_calcPixelComicPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelComicPaint", MP_ComicPaintArgs);
+}

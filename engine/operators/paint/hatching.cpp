@@ -16,6 +16,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/hatching_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -84,6 +86,9 @@ void MP_MT_HatchingStrokeWorker(TaskFuncParams p) {
   }
 }
 
+// Started here, not by MP_DispatchPlan: one task over rows -height .. 2 height
+// for the strokes crossing a band border, a range beyond the picture that no
+// plan covers.
 void StartRows(StrokeJob* job, int first, int end) {
   TaskFuncParams t{};
   t.iFirstRow = uint32_t(int32_t(first));
@@ -99,6 +104,7 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_HatchingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixelBytes = uint64_t(srcPixelBytes > 0 ? srcPixelBytes : 6);
   uint64_t bytes;
@@ -112,15 +118,15 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
 
   // The stroke count and length grow with rows 0 and 1: held to the slider
   // range 0..1, so a stray value cannot make the painting run for minutes.
-  const float q = MP_ClampF(params->p[0][0], 0.0f, 1.0f);
+  const float q = MP_ClampF(args.get<"strokeCount">(), 0.0f, 1.0f);
   const float total = float(height + width) * 250.0f * (q * 0.99f + 0.01f);
   const int n = MP_TruncToRange(total, 0, INT_MAX - kChunk);
-  const float ls = std::pow(float(height), 0.6f) * (MP_ClampF(params->p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f) *
+  const float ls = std::pow(float(height), 0.6f) * (MP_ClampF(args.get<"strokeLength">(), 0.0f, 1.0f) * 0.99f + 0.01f) *
                    std::sqrt(params->previewscalingfactor);
   // Stroke opacity up to 0.4 at the slider's top: beyond 0..1 the 14-bit
   // blend weights would leave the int range.
-  const float strength = MP_ClampF(params->p[3][0], 0.0f, 1.0f);
-  StrokeJob job{strokes.get(), 0, (params->p[2][0] - 0.5f) * 4.0f, width, height, canvas};
+  const float strength = MP_ClampF(args.get<"strokeWidth">(), 0.0f, 1.0f);
+  StrokeJob job{strokes.get(), 0, (args.get<"tilt">() - 0.5f) * 4.0f, width, height, canvas};
 
   MP_SetRandomSeed(0x12345678);
   for (int s = 0; s < n; s += kChunk) {
@@ -159,4 +165,7 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
       canvas);
 }
 
-void MP_RegisterHatching() { MP_RegisterOperator("MP_calcPixelHatching", &MP_calcPixelHatching); }
+void MP_RegisterHatching() {
+  MP_RegisterOperator("MP_calcPixelHatching", &MP_calcPixelHatching);
+  MP_RegisterOperatorArgs("MP_calcPixelHatching", MP_HatchingArgs);
+}

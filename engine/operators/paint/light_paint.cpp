@@ -15,6 +15,8 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/light_paint_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -83,13 +85,14 @@ void Report(float fraction) { ProgressUpdate(g_iProgressStepId, g_fProgressBase 
 
 int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LightPaintArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float scale = params->previewscalingfactor;
-  const float gain = (1.0f - 0.3f * scale) * 6.0f * params->p[0][0];
-  const float threshold = 0.95f * params->p[1][0];
-  const float saturation = (1.0f - params->p[2][0]) * 2.0f - 1.0f;
-  const int steps = MP_TruncToRange(params->p[3][0] * 9.0f + 1.0f, 1, 10);
-  const float share = params->p[4][0];
+  const float gain = (1.0f - 0.3f * scale) * 6.0f * args.get<"lightStrength">();
+  const float threshold = 0.95f * args.get<"edgeThreshold">();
+  const float saturation = (1.0f - args.get<"lightSaturation">()) * 2.0f - 1.0f;
+  const int steps = MP_TruncToRange(args.get<"glowReach">() * 9.0f + 1.0f, 1, 10);
+  const float share = args.get<"photoShare">();
 
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes) || bytes > SIZE_MAX)
@@ -140,4 +143,7 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_SUCCESS;
 }
 
-void MP_RegisterLightPaint() { MP_RegisterOperator("MP_calcPixelLightPaint", &MP_calcPixelLightPaint); }
+void MP_RegisterLightPaint() {
+  MP_RegisterOperator("MP_calcPixelLightPaint", &MP_calcPixelLightPaint);
+  MP_RegisterOperatorArgs("MP_calcPixelLightPaint", MP_LightPaintArgs);
+}

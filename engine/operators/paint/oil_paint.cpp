@@ -6,6 +6,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/oil_paint_args.h"
 
 namespace {
 
@@ -73,4 +74,7 @@ int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, in
                      op);
 }
 
-void MP_RegisterOilPaint() { MP_RegisterOperator("MP_calcPixelOilpaint", &MP_calcPixelOilpaint); }
+void MP_RegisterOilPaint() {
+  MP_RegisterOperator("MP_calcPixelOilpaint", &MP_calcPixelOilpaint);
+  MP_RegisterOperatorArgs("MP_calcPixelOilpaint", MP_OilpaintArgs);
+}

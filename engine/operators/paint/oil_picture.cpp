@@ -12,6 +12,8 @@
 #include "operators/frame/entry_check.h"
 #include "operators/paint/region_painting.h"
 #include "operators/families.h"
+#include "operators/paint/oil_picture_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -97,10 +99,11 @@ struct OelbildFill {
 
 int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_OelbildArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float f = params->previewscalingfactor;
-  const float depthF = std::pow(params->p[1][0], 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
-  const int tolerance = MP_TruncToRange(params->p[2][0] * 0.04f * 3.0f * 65535.0f, INT32_MIN + 1, INT32_MAX);
+  const float depthF = std::pow(args.get<"depth">(), 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
+  const int tolerance = MP_TruncToRange(args.get<"greyTolerance">() * 0.04f * 3.0f * 65535.0f, INT32_MIN + 1, INT32_MAX);
   int method;
   float opacity;
   MP_FrameLayerRow(params, 4, &method, &opacity);
@@ -140,8 +143,8 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
 
   wax.p[1][0] = 0.5f;
-  wax.p[2][0] = params->p[3][0] * 0.3f + 0.35f;
-  wax.p[2][1] = params->p[3][1] * 0.3f + 0.35f;
+  wax.p[2][0] = args.get<"lightDirectionX">() * 0.3f + 0.35f;
+  wax.p[2][1] = args.get<"lightDirectionY">() * 0.3f + 0.35f;
   wax.p[3][0] = float(method);
   wax.p[3][1] = opacity * 100.0f;
   std::memcpy(wax.p[4], wax.p[5], sizeof(wax.p[4]));
@@ -150,4 +153,7 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_SUCCESS;
 }
 
-void MP_RegisterOilPicture() { MP_RegisterOperator("MP_calcPixelOelbild", &MP_calcPixelOelbild); }
+void MP_RegisterOilPicture() {
+  MP_RegisterOperator("MP_calcPixelOelbild", &MP_calcPixelOelbild);
+  MP_RegisterOperatorArgs("MP_calcPixelOelbild", MP_OelbildArgs);
+}

@@ -18,6 +18,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/paintbrush_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -159,15 +161,16 @@ int StartStrokes(int width, int height, uint16_t* src, const uint16_t* dst, cons
 
 int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PaintbrushArgs> args(params);
   StrokeJob job{};
   uint64_t bytes;
   const int start = StartStrokes(width, height, src, dst, params, 440, 32, &job, &bytes);
   if (start != MP_SUCCESS) return start == kNothingToPaint ? MP_SUCCESS : start;
-  const int passes = MP_TruncToRange(params->p[1][0] * 95.0f + 5.0f, 1, 100000);
-  const float base = float(job.texture.width) * params->p[2][0] * params->previewscalingfactor * 3.0f;
-  job.strength = MP_TruncToRange(params->p[3][0] * 16384.0f, 0, 16384);
-  const int variations = MP_TruncToRange(params->p[4][0] * 1000.0f, 0, 1000000);
-  const float wax = params->p[5][0];
+  const int passes = MP_TruncToRange(args.get<"passes">() * 95.0f + 5.0f, 1, 100000);
+  const float base = float(job.texture.width) * args.get<"brushSize">() * params->previewscalingfactor * 3.0f;
+  job.strength = MP_TruncToRange(args.get<"strokeWidth">() * 16384.0f, 0, 16384);
+  const int variations = MP_TruncToRange(args.get<"variation">() * 1000.0f, 0, 1000000);
+  const float wax = args.get<"wax">();
   const MP_LightBuffer<uint16_t> canvas(bytes / 2);
   if (!canvas) return MP_OUTOFMEMORY;
   // The wax stage reads the block as it was before the areas were prepared.
@@ -203,22 +206,23 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_AquaPaintbrushArgs> args(params);
   StrokeJob job{};
   uint64_t bytes;
   const int start = StartStrokes(width, height, src, dst, params, 770, 16, &job, &bytes);
   if (start != MP_SUCCESS) return start == kNothingToPaint ? MP_SUCCESS : start;
-  const int passes = MP_TruncToRange(params->p[1][0] * 19.0f + 2.0f, 1, 100000);
-  job.strength = MP_TruncToRange((params->p[2][0] * 0.99f + 0.01f) * 16384.0f, 0, 16384);
-  const float exponent = params->p[4][0] + 1.0f;
-  const float spread = 1.0f - params->p[5][0] * 0.9f;
-  const int variations = MP_TruncToRange(params->p[6][0] * 1000.0f, 0, 1000000);
+  const int passes = MP_TruncToRange(args.get<"passes">() * 19.0f + 2.0f, 1, 100000);
+  job.strength = MP_TruncToRange((args.get<"strokeWidth">() * 0.99f + 0.01f) * 16384.0f, 0, 16384);
+  const float exponent = args.get<"sizeGradient">() + 1.0f;
+  const float spread = 1.0f - args.get<"scatter">() * 0.9f;
+  const int variations = MP_TruncToRange(args.get<"variation">() * 1000.0f, 0, 1000000);
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const MP_LightBuffer<uint16_t> canvas(bytes / 2), lum(pixels), mask(pixels);
   if (!canvas || !lum || !mask) return MP_OUTOFMEMORY;
 
   MP_LuminancePlaneStage(src, lum.get(), width, height, params);
   const int jobs = g_iJobFactor * MP_UI_GetIdealThreadCount();
-  MP_MT_CalcMaskDetail(params->p[3][0], 0.0f, 1.0f, 1, jobs, width, height, lum.get(), mask.get(), params);
+  MP_MT_CalcMaskDetail(args.get<"contrast">(), 0.0f, 1.0f, 1, jobs, width, height, lum.get(), mask.get(), params);
   MP_MT_StretchMask(mask.get(), width, height, params);
   MP_MT_InvertMask(mask.get(), width, height, 0, params);
   std::memset(canvas.get(), 0xFF, size_t(bytes));
@@ -247,5 +251,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterPaintbrush() {
   MP_RegisterOperator("MP_calcPixelPaintbrush", &MP_calcPixelPaintbrush);
+  MP_RegisterOperatorArgs("MP_calcPixelPaintbrush", MP_PaintbrushArgs);
   MP_RegisterOperator("MP_calcPixelAquaPaintbrush", &MP_calcPixelAquaPaintbrush);
+  MP_RegisterOperatorArgs("MP_calcPixelAquaPaintbrush", MP_AquaPaintbrushArgs);
 }

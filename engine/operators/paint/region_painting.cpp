@@ -10,6 +10,8 @@
 #include "framework/operator_registry.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/region_painting_args.h"
+#include "framework/operator_args_view.h"
 
 bool MP_RegionAllocate(MP_RegionMaps& maps, int width, int height) {
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -121,10 +123,11 @@ struct PaintingFill {
 
 int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PaintingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float f = params->previewscalingfactor;
-  const float limitF = std::pow(params->p[0][0], 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
-  const float t0 = params->p[1][0] * 0.6f * 65535.0f;
+  const float limitF = std::pow(args.get<"pathLength">(), 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
+  const float t0 = args.get<"tolerance">() * 0.6f * 65535.0f;
 
   MP_RegionMaps maps;
   if (!MP_RegionAllocate(maps, width, height)) return MP_OUTOFMEMORY;
@@ -143,4 +146,7 @@ int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, in
   return MP_SUCCESS;
 }
 
-void MP_RegisterRegionPainting() { MP_RegisterOperator("MP_calcPixelPainting", &MP_calcPixelPainting); }
+void MP_RegisterRegionPainting() {
+  MP_RegisterOperator("MP_calcPixelPainting", &MP_calcPixelPainting);
+  MP_RegisterOperatorArgs("MP_calcPixelPainting", MP_PaintingArgs);
+}

@@ -8,6 +8,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/paint/tilt_fog_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_TiltFogArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   TiltFogOp op{};
@@ -80,16 +83,16 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
     return entry.code;
   op.width = width;
   op.height = height;
-  op.strength = params->p[2][0];
-  op.protection = params->p[3][0];
-  op.x1 = params->p[4][0];
-  op.y1 = params->p[4][1];
-  op.dx = params->p[4][2] - op.x1;
-  op.dy = params->p[4][3] - op.y1;
+  op.strength = args.get<"strength">();
+  op.protection = args.get<"brightnessProtection">();
+  op.x1 = args.get<"gradientX1">();
+  op.y1 = args.get<"gradientY1">();
+  op.dx = args.get<"gradientX2">() - op.x1;
+  op.dy = args.get<"gradientY2">() - op.y1;
   op.len2 = op.dx * op.dx + op.dy * op.dy;
   if (!(op.len2 > 0.0f)) op.len2 = 0.001f;
   for (int k = 0; k < 3; ++k) op.colour[k] = params->p[5][2 + k];
-  op.band = 4.0f - 4.0f * params->p[1][0];
+  op.band = 4.0f - 4.0f * args.get<"width">();
   op.lumr = params->lumr;
   op.lumg = params->lumg;
   op.lumb = params->lumb;
@@ -98,4 +101,7 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
                      op);
 }
 
-void MP_RegisterTiltFog() { MP_RegisterOperator("MP_calcPixelTiltFog", &MP_calcPixelTiltFog); }
+void MP_RegisterTiltFog() {
+  MP_RegisterOperator("MP_calcPixelTiltFog", &MP_calcPixelTiltFog);
+  MP_RegisterOperatorArgs("MP_calcPixelTiltFog", MP_TiltFogArgs);
+}

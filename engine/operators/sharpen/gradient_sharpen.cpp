@@ -16,6 +16,8 @@
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/sharpen/gradient_sharpen_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -121,11 +123,12 @@ struct GradientSharpenOp {
 
 int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* dst, int,
                                 int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_GradientSharpenArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
-  const int r = 1 - int((params->p[0][0] * -24.0f) * psf);
+  const int r = 1 - int((named.get<"radius">() * -24.0f) * psf);
   const int hw = r / 2 > 1 ? r / 2 : 1;
-  const int n = int(params->p[2][0] * 100.0f);
+  const int n = int(named.get<"smoothing">() * 100.0f);
   const int kq = int(float(width) * 0.75f * float(n) / 100.0f);
   const int k = kq > 3 ? kq : 3;
 
@@ -148,8 +151,8 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* 
   MP_MT_BlurUnsignedShortBufferKernelSize(k, 3, width, height, ls, ls, 2, 2);
 
   const GradientSharpenOp op{width,          height,         src,           lu,
-                             ls,             r,              hw,            4.0f * sqrtf(params->p[1][0]),
-                             params->p[3][0], params->p[4][0], params->p[5][0], params->lumr,
+                             ls,             r,              hw,            4.0f * sqrtf(named.get<"strength">()),
+                             named.get<"brightnessProtection">(), named.get<"detailModulation">(), named.get<"hueKeep">(), params->lumr,
                              params->lumg,   params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -157,4 +160,5 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterGradientSharpen() {
   MP_RegisterOperator("MP_calcPixelGradientSharpen", &MP_calcPixelGradientSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelGradientSharpen", MP_GradientSharpenArgs);
 }

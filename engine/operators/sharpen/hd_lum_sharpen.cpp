@@ -6,6 +6,7 @@
 #include "operators/frame/nlm_core.h"
 #include "operators/frame/nlm_masked.h"
 #include "operators/families.h"
+#include "operators/sharpen/hd_lum_sharpen_args.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterHDLumSharpen() {
   MP_RegisterOperator("MP_calcPixelHDLumSharpen", &MP_calcPixelHDLumSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelHDLumSharpen", MP_HDLumSharpenArgs);
   MP_RegisterOperator("MP_calcPixelUHDLumSharpen", &MP_calcPixelUHDLumSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelUHDLumSharpen", MP_UHDLumSharpenArgs);
   MP_RegisterOperator("MP_calcPixelU2HDLumSharpen", &MP_calcPixelU2HDLumSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelU2HDLumSharpen", MP_U2HDLumSharpenArgs);
   MP_RegisterOperator("MP_calcPixelMaskHDLumSharpen", &MP_calcPixelMaskHDLumSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskHDLumSharpen", MP_MaskHDLumSharpenArgs);
 }

@@ -5,10 +5,14 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/nlm_core.h"
 #include "operators/families.h"
+#include "operators/sharpen/hd_sharpen_args.h"
 
 int MP_calcPixelHDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                           MP_Params* params) {
   return MP_NLMDriver(MP_NLMVariant::HDSharpen, width, height, src, dst, params);
 }
 
-void MP_RegisterHDSharpen() { MP_RegisterOperator("MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen); }
+void MP_RegisterHDSharpen() {
+  MP_RegisterOperator("MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelHDSharpen", MP_HDSharpenArgs);
+}

@@ -25,6 +25,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/bilateral_smooth_args.h"
 
 namespace {
 
@@ -182,6 +183,9 @@ int MP_calcPixelVeilingGlare(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterBilateralSmooth() {
   MP_RegisterOperator("MP_calcPixelImageSmooth", &MP_calcPixelImageSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelImageSmooth", MP_ImageSmoothArgs);
   MP_RegisterOperator("MP_calcPixelChannelSmooth", &MP_calcPixelChannelSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelChannelSmooth", MP_ChannelSmoothArgs);
   MP_RegisterOperator("MP_calcPixelVeilingGlare", &MP_calcPixelVeilingGlare);
+  MP_RegisterOperatorArgs("MP_calcPixelVeilingGlare", MP_VeilingGlareArgs);
 }

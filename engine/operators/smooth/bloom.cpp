@@ -19,6 +19,8 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/smooth/bloom_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ void MP_MT_ImageBloomBlendWorker(TaskFuncParams p) { MP_FrameWorker<BloomOp>(tru
 
 int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ImageBloomArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // The radius is held to the 500 offsets of the kernel weight table.
   const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
@@ -130,11 +133,11 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, plane, width, height, params);
   float tr = 0.0f, tg = 0.0f, tb = 0.0f;
-  MP_GetWhiteValueFromTemperature(params->p[2][0] * 15500.0f + 1000.0f, &tr, &tg, &tb);
+  MP_GetWhiteValueFromTemperature(args.get<"colourTemperature">() * 15500.0f + 1000.0f, &tr, &tg, &tb);
   const float mc = (tg + tr + tb) * 0.33333f + 1.0f;
   const BloomOp op{plane,
                    MP_KernelWalk{width, height, rad.r, rad.step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                   params->p[1][0] * 0.5f,
+                   args.get<"strength">() * 0.5f,
                    {mc - tr, mc - tg, mc - tb}};
   MP_detail::FrameTaskJob<BloomOp> job{&run.job, &op};
   MP_FrameDispatch(run, run.blend ? &MP_MT_ImageBloomBlendWorker : &MP_MT_ImageBloomWorker, &job);
@@ -143,10 +146,11 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_NeonLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float n = params->p[0][0] * 5.0f;
-  const float rho = MP_MaxF(float(MP_MaxI(width, height)) * (params->p[1][0] * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
-  const float e = powf(params->p[2][0], 2.0f) * 10.0f + 1.0f;
+  const float n = args.get<"intensity">() * 5.0f;
+  const float rho = MP_MaxF(float(MP_MaxI(width, height)) * (args.get<"size">() * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
+  const float e = powf(args.get<"darken">(), 2.0f) * 10.0f + 1.0f;
   MP_FrameRun run;
   // Two signed planes: the glow and the blur's temporary.
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
@@ -180,5 +184,7 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
 
 void MP_RegisterImageBloom() {
   MP_RegisterOperator("MP_calcPixelImageBloom", &MP_calcPixelImageBloom);
+  MP_RegisterOperatorArgs("MP_calcPixelImageBloom", MP_ImageBloomArgs);
   MP_RegisterOperator("MP_calcPixelNeonLight", &MP_calcPixelNeonLight);
+  MP_RegisterOperatorArgs("MP_calcPixelNeonLight", MP_NeonLightArgs);
 }

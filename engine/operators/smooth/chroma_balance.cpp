@@ -20,6 +20,8 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/chroma_balance_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ struct ChromaBalanceOp {
 
 int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_BalanceChromaArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_COLOUR;
   policy.progress = MP_ProgressCadence::EveryPass;
@@ -69,8 +72,8 @@ int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* ds
       run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
       MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float s = params->p[0][0] * 0.1f;
-  const int n = MP_TruncToRange(params->p[1][0] * 19.0f + 0.1f, 0, 19) + 1;
+  const float s = args.get<"strength">() * 0.1f;
+  const int n = MP_TruncToRange(args.get<"runs">() * 19.0f + 0.1f, 0, 19) + 1;
   const float ct = (s * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
   const float factor = 1.0f / MP_Pow(MP_Log(2.0f), ct);
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, ct, factor](uint32_t f, uint32_t e, uint32_t) {
@@ -84,4 +87,5 @@ int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterChromaBalance() {
   MP_RegisterOperator("MP_calcPixelBalanceChroma", &MP_calcPixelBalanceChroma);
+  MP_RegisterOperatorArgs("MP_calcPixelBalanceChroma", MP_BalanceChromaArgs);
 }

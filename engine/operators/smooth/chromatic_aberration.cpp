@@ -19,6 +19,8 @@
 #include "framework/operator_registry.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/chromatic_aberration_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -68,8 +70,9 @@ struct AberrationOp {
 
 int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16_t* dst,
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ChromaticAberrationArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float rf = params->p[0][0] * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float rf = args.get<"radius">() * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r = MP_ClampI(rf >= 1.0f ? int(MP_MinF(rf, 1.0e6f)) : 1, 1, MP_KERNEL_TABLE_HALF);
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
@@ -87,11 +90,12 @@ int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16
   });
   const AberrationOp op{src, plane,
                         MP_KernelWalk{width, height, r, 1, params->lx, MP_UI_GetPanoramaMode() != 0},
-                        params->p[1][0] * 20.0f};
+                        args.get<"sharpness">() * 20.0f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 void MP_RegisterChromaticAberration() {
   MP_RegisterOperator("MP_calcPixelChromaticAberration", &MP_calcPixelChromaticAberration);
+  MP_RegisterOperatorArgs("MP_calcPixelChromaticAberration", MP_ChromaticAberrationArgs);
 }

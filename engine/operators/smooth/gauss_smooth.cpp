@@ -30,6 +30,8 @@
 #include "operators/colour/bw_points.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/gauss_smooth_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -73,8 +75,9 @@ int MP_GaussSmoothSize(int width, int height, float p) {
 
 int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_GaussSmoothArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
+  const int r = MP_GaussSmoothSize(width, height, args.get<"size">());
   auto* P = static_cast<uint16_t*>(MP_GetScratchBuffer(ImageBytes(width, height)));
   if (!P) return MP_OUTOFMEMORY;
   if (MP_MT_BlurRGB48KernelSize(r, 4, width, height, src, P, 6, 6) != 0) return MP_OUTOFMEMORY;
@@ -84,6 +87,7 @@ int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint16_t* dst,
                                       int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_GaussSaturationSmoothArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(
@@ -92,7 +96,7 @@ int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint
       ImageBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* P = reinterpret_cast<uint16_t*>(run.extra);
-  const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
+  const int r = MP_GaussSmoothSize(width, height, args.get<"size">());
   if (MP_MT_BlurRGB48KernelSize(r, 4, width, height, src, P, 6, 6) != 0) return MP_OUTOFMEMORY;
   MP_FrameRunPasses(run, SaturationOp{P, width});
   return MP_FrameEnd(run);
@@ -134,6 +138,7 @@ void VignetteRows(const VignetteStep& s, uint32_t first, uint32_t end) {
 
 int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_ReduceVignetteArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float base = g_fProgressBase, scale = g_fProgressScale;
   const uint64_t bytes = ImageBytes(width, height);
@@ -148,9 +153,9 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* d
   MP_FrameRun run;
   int rc = MP_FrameBegin(
       run, finalStage, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
-  const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
-  const int iterations = MP_TruncToRange(params->p[1][0] * 8.0f + 4.0001f, 1, 12);
-  const VignetteStep step{A, B, width, height, MP_Pow(MP_MaxF(params->p[0][0], 0.0f), 0.5f)};
+  const int r = MP_GaussSmoothSize(width, height, args.get<"strength">());
+  const int iterations = MP_TruncToRange(args.get<"runs">() * 8.0f + 4.0001f, 1, 12);
+  const VignetteStep step{A, B, width, height, MP_Pow(MP_MaxF(args.get<"strength">(), 0.0f), 0.5f)};
   if (rc == MP_SUCCESS) std::memcpy(A, src, size_t(bytes));
   for (int i = 0; rc == MP_SUCCESS && i < iterations; ++i) {
     if (MP_MT_BlurRGB48KernelSize(2 * r, 2, width, height, A, B, 6, 6) != 0) {
@@ -261,7 +266,11 @@ int MP_CalcGaussAuraIter(int passes, int width, int height, uint16_t* src, uint1
 
 void MP_RegisterGaussSmooth() {
   MP_RegisterOperator("MP_calcPixelGaussSmooth", &MP_calcPixelGaussSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussSmooth", MP_GaussSmoothArgs);
   MP_RegisterOperator("MP_calcPixelGaussSaturationSmooth", &MP_calcPixelGaussSaturationSmooth);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussSaturationSmooth", MP_GaussSaturationSmoothArgs);
   MP_RegisterOperator("MP_calcPixelReduceVignette", &MP_calcPixelReduceVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelReduceVignette", MP_ReduceVignetteArgs);
   MP_RegisterPassCountOperator("MP_calcPixelGaussAura", &MP_calcPixelGaussAura);
+  MP_RegisterOperatorArgs("MP_calcPixelGaussAura", MP_GaussAuraArgs);
 }

@@ -30,6 +30,13 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/local_contour_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_LocalContourArgs>;
+static_assert(MP_SameArgLayout(MP_LocalContourArgs, MP_ColorContrastArgs));
 
 namespace {
 
@@ -143,7 +150,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, policy, args, grid.r, T, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float s = K == Kind::Contour ? (params->p[1][0] - 0.5f) * 3.0f : (params->p[1][0] - 0.25f) * 8.0f;
+  const float s = K == Kind::Contour ? (NamedArgs(params).get<"strength">() - 0.5f) * 3.0f : (NamedArgs(params).get<"strength">() - 0.25f) * 8.0f;
   MP_ParallelBands(65536u, T, [params, s](uint32_t f, uint32_t e, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
@@ -175,5 +182,7 @@ int MP_calcPixelColorContrast(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterLocalContour() {
   MP_RegisterOperator("MP_calcPixelLocalContour", &MP_calcPixelLocalContour);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalContour", MP_LocalContourArgs);
   MP_RegisterOperator("MP_calcPixelColorContrast", &MP_calcPixelColorContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelColorContrast", MP_ColorContrastArgs);
 }

@@ -46,6 +46,7 @@
 #include "framework/mask_blocks.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/smooth/local_contrast_args.h"
 
 namespace {
 
@@ -371,5 +372,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterLocalContrast() {
   MP_RegisterOperator("MP_calcPixelLocalContrast", &MP_calcPixelLocalContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelLocalContrast", MP_LocalContrastArgs);
   MP_RegisterOperator("MP_calcPixelMaskLocalContrast", &MP_calcPixelMaskLocalContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelMaskLocalContrast", MP_MaskLocalContrastArgs);
 }

@@ -8,6 +8,8 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/displacement_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -122,6 +124,7 @@ int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureStoneArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -133,26 +136,27 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
   MP_OverlayBlock widened(texels, 6), rotated(texels, 6);
   if (!widened.data || !rotated.data) return MP_OUTOFMEMORY;
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), rotated.u16(), 0.5f * params->p[4][0] + 0.5f,
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), rotated.u16(), 0.5f * args.get<"textureRotation">() + 0.5f,
                                 0.5f, 0.0f, 0.5f, 0.5f, 1) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float k = (1.0f + 3.0f * params->p[1][0]) / (2.0f * float(MP_MinI(width, height)));
+  const float k = (1.0f + 3.0f * args.get<"textureScale">()) / (2.0f * float(MP_MinI(width, height)));
   const ShiftOp<uint16_t> op{rotated.u16(), src, tw, th, width, height,
-                             MP_TiledMappingOf(width, height, tw, th, k, params->p[5][0] - 0.5f,
-                                               params->p[5][1] - 0.5f),
-                             params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor,
+                             MP_TiledMappingOf(width, height, tw, th, k, args.get<"textureOffsetX">() - 0.5f,
+                                               args.get<"textureOffsetY">() - 0.5f),
+                             args.get<"brightnessAmount">(), 20.0f * args.get<"displacement">() * params->previewscalingfactor,
                              2.5f};
   // Without displacement a pixel still reads, weighted below 0.02, its left
   // and lower neighbours: in place it keeps the work buffer, or it would read
   // results of this call.
   MP_FramePolicy policy = kPolicy;
-  if (params->p[3][0] < 0.001f && src != dst) policy.output = MP_FrameOutput::Direct;
+  if (args.get<"displacement">() < 0.001f && src != dst) policy.output = MP_FrameOutput::Direct;
   return MP_RunFrame(policy,
                      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7}, op);
 }
 
 int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructurePaperArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -160,12 +164,12 @@ int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* d
       !entry.run)
     return entry.code;
   const int tw = texture.width, th = texture.height;
-  const float amount = params->p[2][0];
+  const float amount = args.get<"brightness">();
   PaperOp op{texture.rgb24(), src, tw, th, width, height,
-             MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * params->p[1][0], width, height)),
-             amount, 30.0f * params->p[2][0] * params->previewscalingfactor, {}};
-  const float r = MP_MaxF(params->p[3][2], 0.001f), g = MP_MaxF(params->p[3][3], 0.001f),
-              b = MP_MaxF(params->p[3][4], 0.001f);
+             MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * args.get<"scaling">(), width, height)),
+             amount, 30.0f * args.get<"brightness">() * params->previewscalingfactor, {}};
+  const float r = MP_MaxF(args.get<"tintColourRed">(), 0.001f), g = MP_MaxF(args.get<"tintColourGreen">(), 0.001f),
+              b = MP_MaxF(args.get<"tintColourBlue">(), 0.001f);
   const float m = MP_MaxF(r, MP_MaxF(g, b));
   op.tint[0] = (r / m + 0.5f) * amount;
   op.tint[1] = (g / m + 0.5f) * amount;
@@ -176,8 +180,13 @@ int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterDisplacementStructures() {
   MP_RegisterOperator("MP_calcPixelStructureCloth", &MP_calcPixelStructureCloth);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureCloth", MP_StructureClothArgs);
   MP_RegisterOperator("MP_calcPixelStructureLinen", &MP_calcPixelStructureLinen);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLinen", MP_StructureLinenArgs);
   MP_RegisterOperator("MP_calcPixelStructureCrack", &MP_calcPixelStructureCrack);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureCrack", MP_StructureCrackArgs);
   MP_RegisterOperator("MP_calcPixelStructureStone", &MP_calcPixelStructureStone);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureStone", MP_StructureStoneArgs);
   MP_RegisterOperator("MP_calcPixelStructurePaper", &MP_calcPixelStructurePaper);
+  MP_RegisterOperatorArgs("MP_calcPixelStructurePaper", MP_StructurePaperArgs);
 }

@@ -10,6 +10,8 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/double_exposure_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureDoubleArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   MP_TextureView texture;
@@ -85,8 +88,8 @@ int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* 
   if (rc != MP_SUCCESS) return rc;
   MP_FillCurveTable(params, 5, MP_MinI(16, MP_UI_GetIdealThreadCount()));
   const DoubleOp op{picture, tw, th, width, height,
-                    0.75f * params->p[1][0], 2.0f * params->p[2][0], 2.0f * params->p[3][0] - 1.0f,
-                    params->p[4][0], params->p[4][1],
+                    0.75f * args.get<"intensity">(), 2.0f * args.get<"contrast">(), 2.0f * args.get<"saturation">() - 1.0f,
+                    args.get<"cropX">(), args.get<"cropY">(),
                     params->lumr, params->lumg, params->lumb, MP_CurveTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -94,4 +97,5 @@ int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterDoubleExposure() {
   MP_RegisterOperator("MP_calcPixelStructureDouble", &MP_calcPixelStructureDouble);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureDouble", MP_StructureDoubleArgs);
 }

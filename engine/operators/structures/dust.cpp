@@ -11,6 +11,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/dust_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureDustArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -95,13 +98,13 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
   job.width = width, job.height = height;
   job.texture = texture.rgb48(), job.tw = texture.width, job.th = texture.height;
   job.canvas = canvas;
-  job.patches = MP_TruncToRange(params->p[1][0] * 127.0f + 1.0f, 1, kMaxPatches);
-  job.size = float(MP_MaxI(width, height)) * params->p[2][0] / 640.0f;
+  job.patches = MP_TruncToRange(args.get<"count">() * 127.0f + 1.0f, 1, kMaxPatches);
+  job.size = float(MP_MaxI(width, height)) * args.get<"size">() / 640.0f;
   job.side = MP_TruncToRange(job.size * 128.0f, 0, 1 << 20);
-  job.strength = 2.0f * params->p[3][0] - 1.0f;
+  job.strength = 2.0f * args.get<"strength">() - 1.0f;
 
   MP_SetRandomSeed(305419896);
-  const int advance = MP_TruncToRange(params->p[4][0] * 1000.0f, 0, 1000);
+  const int advance = MP_TruncToRange(args.get<"variation">() * 1000.0f, 0, 1000);
   for (int i = 0; i < advance; ++i) {
     const int hi = MP_GetRandom() & 0x7FFF;
     const int lo = MP_GetRandom() & 0x7FFF;
@@ -120,10 +123,10 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
   }
   for (int i = 0; i < job.patches; ++i) {
     const float r1 = float(MP_GetRandom() & 0x7FFF);
-    job.x[i] = MP_TruncToRange(r1 / 32767.0f * float(width) + float(width) * params->p[5][0], -(1 << 30), 1 << 30);
+    job.x[i] = MP_TruncToRange(r1 / 32767.0f * float(width) + float(width) * args.get<"shiftX">(), -(1 << 30), 1 << 30);
     if (job.x[i] >= width) job.x[i] -= width;
     const float r2 = float(MP_GetRandom() & 0x7FFF);
-    job.y[i] = MP_TruncToRange(r2 / 32767.0f * float(height) + float(height) * params->p[5][1], -(1 << 30), 1 << 30);
+    job.y[i] = MP_TruncToRange(r2 / 32767.0f * float(height) + float(height) * args.get<"shiftY">(), -(1 << 30), 1 << 30);
     if (job.y[i] >= height) job.y[i] -= height;
   }
   MP_RunRowPasses(height, [](uint32_t first, uint32_t end, uint32_t) { DustRows(job, first, end); });
@@ -135,4 +138,5 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterDustStructure() {
   MP_RegisterOperator("MP_calcPixelStructureDust", &MP_calcPixelStructureDust);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureDust", MP_StructureDustArgs);
 }

@@ -8,6 +8,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/film_frame_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -65,19 +67,21 @@ constexpr MP_FramePolicy kProjectionPolicy = {MP_PassRule::RowsPerThread, 64, MP
 
 int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_t* dst,
                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureFilmframeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
           MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 300, 30), 3, &texture));
       !entry.run)
     return entry.code;
-  const FilmframeOp op{texture.rgb24(), texture.width, texture.height, width, height, params->p[1][0]};
+  const FilmframeOp op{texture.rgb24(), texture.width, texture.height, width, height, args.get<"strength">()};
   return MP_RunFrame(
       kFramePolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, op);
 }
 
 int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst,
                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureProjectionArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -85,8 +89,8 @@ int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16
       !entry.run)
     return entry.code;
   const ProjectionOp op{texture.rgb24(), src, texture.width, texture.height, width, height,
-                        0.8f * params->p[1][0] + 0.1f,
-                        1.0f - std::sqrt(0.9f * params->p[2][0] + 0.1f), params->p[3][0] > 0.5f};
+                        0.8f * args.get<"share">() + 0.1f,
+                        1.0f - std::sqrt(0.9f * args.get<"magnification">() + 0.1f), args.get<"invert">() > 0.5f};
   return MP_RunFrame(
       kProjectionPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
       op);
@@ -94,5 +98,7 @@ int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16
 
 void MP_RegisterFilmFrameStructures() {
   MP_RegisterOperator("MP_calcPixelStructureFilmframe", &MP_calcPixelStructureFilmframe);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureFilmframe", MP_StructureFilmframeArgs);
   MP_RegisterOperator("MP_calcPixelStructureProjection", &MP_calcPixelStructureProjection);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureProjection", MP_StructureProjectionArgs);
 }

@@ -9,6 +9,8 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/glow_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 constexpr int kFirstSlot = 600;
@@ -18,6 +20,7 @@ constexpr int kLayerRow = 8, kGeometryRow = 9;
 
 int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureGlowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -35,22 +38,22 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - params->p[2][0], 0.5f,
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - named.get<"rotation">(), 0.5f,
                                 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float intensity = params->p[3][0];
+  const float intensity = named.get<"lightIntensity">();
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
   MP_FillLightTables(params, 7, 1.2f * intensity + 1.0f, MP_MinI(16, threads));
   const MP_PlacementJob job{
       width, height, tw, th,
-      MP_PlacementRectOf(width, height, params->p[6][0], params->p[6][1],
-                         params->p[1][0] * 2.49f + 0.01f, tw, th),
+      MP_PlacementRectOf(width, height, named.get<"centreX">(), named.get<"centreY">(),
+                         named.get<"size">() * 2.49f + 0.01f, tw, th),
       placement, widened.u16(), nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
-                                      2.0f * params->p[5][0] - 1.0f, params, MP_TintForm::BranchFree,
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (named.get<"hue">() - 0.5f) * 360.0f,
+                                      2.0f * named.get<"saturation">() - 1.0f, params, MP_TintForm::BranchFree,
                                       MP_TintForm::Classic);
   MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
                     kLayerRow, kGeometryRow};
@@ -71,4 +74,5 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterGlowStructure() {
   MP_RegisterOperator("MP_calcPixelStructureGlow", &MP_calcPixelStructureGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureGlow", MP_StructureGlowArgs);
 }

@@ -13,6 +13,11 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/light_structure_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operator of this file, by identifier.
+using NamedArgs = MP_ArgView<MP_StructureLightArgs>;
 
 namespace {
 
@@ -27,6 +32,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -41,8 +47,8 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   if (rc != MP_SUCCESS) return rc;
   MP_FillCurveTable(params, 5, MP_UI_GetIdealThreadCount());
   MP_LightStructureOp op{texture.rgb48(), texture.width, texture.height, width, height,
-                      params->p[4][0], params->p[4][1], params->p[1][0],
-                      (params->p[2][0] - 0.5f) * 360.0f, 2.0f * params->p[3][0] - 1.0f,
+                      args.get<"centreX">(), args.get<"centreY">(), args.get<"intensity">(),
+                      (args.get<"hue">() - 0.5f) * 360.0f, 2.0f * args.get<"saturation">() - 1.0f,
                       params->lumr, params->lumg, params->lumb, MP_CurveTable};
   MP_RunOverlayPasses(run, op);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
@@ -52,7 +58,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   const int method = run.job.layerMethod;
   const float opacity = run.job.opacity;
   std::memset(params->p, 0, sizeof(params->p));
-  params->p[0][0] = float(method);
+  MP_ArgCell<MP_StructureLightArgs, "texture">(params) = float(method);
   params->p[0][1] = opacity * 100.0f;
   kept.Restore(params, 1);
   MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
@@ -62,4 +68,5 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
 
 void MP_RegisterLightStructure() {
   MP_RegisterOperator("MP_calcPixelStructureLight", &MP_calcPixelStructureLight);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLight", MP_StructureLightArgs);
 }

@@ -3,6 +3,7 @@
 #include "framework/operator_registry.h"
 #include "operators/structures/light_texture.h"
 #include "operators/families.h"
+#include "operators/structures/light_texture_glows_args.h"
 
 namespace {
 
@@ -59,9 +60,15 @@ int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterLightTextureGlows() {
   MP_RegisterOperator("MP_calcPixelLightBorder", &MP_calcPixelLightBorder);
+  MP_RegisterOperatorArgs("MP_calcPixelLightBorder", MP_LightBorderArgs);
   MP_RegisterOperator("MP_calcPixelBokehGlow", &MP_calcPixelBokehGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelBokehGlow", MP_BokehGlowArgs);
   MP_RegisterOperator("MP_calcPixelBokehHeartGlow", &MP_calcPixelBokehHeartGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelBokehHeartGlow", MP_BokehHeartGlowArgs);
   MP_RegisterOperator("MP_calcPixelBokehStarGlow", &MP_calcPixelBokehStarGlow);
+  MP_RegisterOperatorArgs("MP_calcPixelBokehStarGlow", MP_BokehStarGlowArgs);
   MP_RegisterOperator("MP_calcPixelStructureNeonLights", &MP_calcPixelStructureNeonLights);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureNeonLights", MP_StructureNeonLightsArgs);
   MP_RegisterOperator("MP_calcPixelFaultExposure", &MP_calcPixelFaultExposure);
+  MP_RegisterOperatorArgs("MP_calcPixelFaultExposure", MP_FaultExposureArgs);
 }

@@ -12,6 +12,8 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/light_window_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ int MP_calcPixelStructureLaser(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LightWindowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -49,11 +52,11 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   uint16_t* temporary = images.image[2];
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[2][0], 0.5f,
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - named.get<"rotation">(), 0.5f,
                                 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float k1 = params->p[3][0];
-  const float glow = params->p[4][0];
+  const float k1 = named.get<"intensity">();
+  const float glow = named.get<"glow">();
   const float gamma2 = 1.0f + 0.8f * k1;
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
   MP_FillLightTables(params, 5, 1.0f + 1.2f * k1, threads);
@@ -62,7 +65,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
       MP_SharedFloatTable3[i] = std::pow(float(i) * (1.0f / 65535.0f), gamma2);
   });
   const MP_PlacementJob job{width, height, tw, th,
-                            MP_CentredRectOf(width, height, 1.0f + params->p[1][0]),
+                            MP_CentredRectOf(width, height, 1.0f + named.get<"size">()),
                             placement, widened.u16(), nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
@@ -91,5 +94,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
 
 void MP_RegisterLightWindowStructures() {
   MP_RegisterOperator("MP_calcPixelLightWindow", &MP_calcPixelLightWindow);
+  MP_RegisterOperatorArgs("MP_calcPixelLightWindow", MP_LightWindowArgs);
   MP_RegisterOperator("MP_calcPixelStructureLaser", &MP_calcPixelStructureLaser);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureLaser", MP_StructureLaserArgs);
 }

@@ -10,6 +10,8 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/micro_structure_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -133,6 +135,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_AddMicroStructureArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int base = MP_VariantSlot(params, kFirstSlot, 56);
   MicroStructureOp op{};
@@ -149,7 +152,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
   op.source = src;
   op.width = width;
   op.height = height;
-  op.strength = 3.0f * std::pow(params->p[1][0], 1.5f);
+  op.strength = 3.0f * std::pow(args.get<"radius">(), 1.5f);
   const float preview = std::sqrt(params->previewscalingfactor);
   for (int t = 0; t < kTextures; ++t) op.weight[t] = params->p[2 + t][0] * 6.0f * preview;
   op.tw = views[0].width;
@@ -167,4 +170,5 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterMicroStructure() {
   MP_RegisterOperator("MP_calcPixelAddMicroStructure", &MP_calcPixelAddMicroStructure);
+  MP_RegisterOperatorArgs("MP_calcPixelAddMicroStructure", MP_AddMicroStructureArgs);
 }

@@ -10,6 +10,8 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/relief_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ int MP_calcPixelStructureWave(int width, int height, uint16_t* src, uint16_t* ds
 
 int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* dst,
                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructurePuzzleArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (!Texture(params, 33, 7, &texture)) return MP_OUTOFMEMORY;
@@ -151,14 +154,14 @@ int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* 
   int rc = MP_FrameBegin(run, kPolicy,
                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float exponent = 4.0f * params->p[2][0];
+  const float exponent = 4.0f * args.get<"brightness">();
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [exponent](uint32_t first, uint32_t end, uint32_t) {
     for (uint32_t i = first; i < end; ++i)
       MP_SharedFloatTable[i] = 1.2f * std::pow(float(i) * (1.0f / 65535.0f), exponent);
   });
-  const float lx = params->p[3][0] - 0.5f, ly = params->p[3][1] - 0.5f;
+  const float lx = args.get<"lightDirectionX">() - 0.5f, ly = args.get<"lightDirectionY">() - 0.5f;
   const PuzzleOp op{texture.rgb24(), texture.width, texture.height, width, height,
-                    1.0f + 3.0f * params->p[1][0], lx, ly, lx * lx + ly * ly + 1.0f,
+                    1.0f + 3.0f * args.get<"scaling">(), lx, ly, lx * lx + ly * ly + 1.0f,
                     MP_SharedFloatTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -166,6 +169,9 @@ int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterReliefStructures() {
   MP_RegisterOperator("MP_calcPixelStructureMetal", &MP_calcPixelStructureMetal);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureMetal", MP_StructureMetalArgs);
   MP_RegisterOperator("MP_calcPixelStructureWave", &MP_calcPixelStructureWave);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureWave", MP_StructureWaveArgs);
   MP_RegisterOperator("MP_calcPixelStructurePuzzle", &MP_calcPixelStructurePuzzle);
+  MP_RegisterOperatorArgs("MP_calcPixelStructurePuzzle", MP_StructurePuzzleArgs);
 }

@@ -12,6 +12,8 @@
 #include "operators/structures/texture_overlay.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/structures/spot_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst,
                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureSpotArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -67,7 +70,7 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
   if (!canvas.data || !placement.data || !falloff.data) return MP_OUTOFMEMORY;
 
   auto* table = static_cast<int32_t*>(falloff.data);
-  const float gamma = 3.0f * std::pow(params->p[4][0], 0.75f) + 1.0f;
+  const float gamma = 3.0f * std::pow(args.get<"falloff">(), 0.75f) + 1.0f;
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [table, gamma](uint32_t i0, uint32_t i1, uint32_t) {
     for (uint32_t i = i0; i < i1; ++i)
       table[i] = int32_t(std::pow(float(i) * 1.5259022e-5f, gamma) * 65535.0f);
@@ -80,13 +83,13 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
     const uint8_t* in = t + size_t(row) * uint32_t(tw) * 3;
     for (int i = 0; i < tw * 3; ++i) out[i] = uint16_t(table[uint32_t(in[i]) << 8]);
   }
-  if (MP_MT_ResampleTransformed(kCanvas, kCanvas, c, c, params->p[2][0] - 0.125f, 0.5f, 0.0f, 0.5f,
+  if (MP_MT_ResampleTransformed(kCanvas, kCanvas, c, c, args.get<"rotation">() - 0.125f, 0.5f, 0.0f, 0.5f,
                                 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const MP_PlacementJob job{
       width, height, kCanvas, kCanvas,
-      MP_PlacementRectOf(width, height, params->p[5][0], params->p[5][1],
-                         params->p[1][0] * 2.99f + 0.01f, kCanvas, kCanvas),
+      MP_PlacementRectOf(width, height, args.get<"centreX">(), args.get<"centreY">(),
+                         args.get<"size">() * 2.99f + 0.01f, kCanvas, kCanvas),
       placement.u16(), c, nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.4f * g_fProgressScale);
@@ -94,7 +97,7 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
   SpotOp op{};
   op.placement = placement.u16();
   op.width = width;
-  op.intensity = std::pow(params->p[3][0], 0.8f);
+  op.intensity = std::pow(args.get<"intensity">(), 0.8f);
   op.intensityInt = int32_t(op.intensity * 32767.0f);
   for (int k = 0; k < 3; ++k) {
     op.colour[k] = params->p[6][2 + k];
@@ -113,4 +116,5 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
 
 void MP_RegisterSpotStructure() {
   MP_RegisterOperator("MP_calcPixelStructureSpot", &MP_calcPixelStructureSpot);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureSpot", MP_StructureSpotArgs);
 }

@@ -10,6 +10,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/structures/vignette_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t* dst,
                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_StructureVignetteArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -70,10 +73,10 @@ int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t
                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
                          bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float e = params->p[2][0] + 1.0f;
+  const float e = args.get<"gradient">() + 1.0f;
   MP_FillGammaTable(e, MP_UI_GetIdealThreadCount());
   const VignetteOp op{texture.rgb24(), texture.width, texture.height, width, height,
-                      4.0f * params->p[1][0] - 2.0f, e, params->p[3][0], params->p[3][1],
+                      4.0f * args.get<"strength">() - 2.0f, e, args.get<"centreX">(), args.get<"centreY">(),
                       MP_SharedFloatTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -81,4 +84,5 @@ int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t
 
 void MP_RegisterStructureVignette() {
   MP_RegisterOperator("MP_calcPixelStructureVignette", &MP_calcPixelStructureVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelStructureVignette", MP_StructureVignetteArgs);
 }

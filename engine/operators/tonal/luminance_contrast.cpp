@@ -21,6 +21,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/tonal/luminance_contrast_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ struct SoftAstroOp {
 
 int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                   int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_LuminanceContrastArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
@@ -85,15 +88,15 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc == MP_SUCCESS) {
-    const float p0 = params->p[0][0];
-    const float b = 2.0f * (1.0f - params->p[2][0]);
+    const float p0 = args.get<"strength">();
+    const float b = 2.0f * (1.0f - args.get<"brightness">());
     const float gamma = b <= 1.0f ? 0.9f * b + 0.1f : b * b * b;
     MP_FillGammaTable(gamma, MP_UI_GetIdealThreadCount());
     MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
     // The plane and the pass read the source: the destination's content
     // plays no part, in place or not.
     MP_SoftLuminancePlane(width, height, src, plane, p0 > 0.0f, params);
-    const float sigma = (params->p[1][0] + 0.001f) * 0.25f;
+    const float sigma = (args.get<"details">() + 0.001f) * 0.25f;
     MP_SoftSmooth(width, height, plane, nullptr, MP_SoftKernelSize(width, height, sigma), 3);
     const LuminanceContrastOp op{Plane{plane, size_t(uint32_t(width))}, MP_MaxF(2.0f * p0, 0.0f),
                                  sqrtf(MP_MaxF(p0, 0.0f)), params};
@@ -106,6 +109,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t
 
 int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SoftAstroDetailArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
@@ -114,9 +118,9 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* 
   if (rc == MP_OUTOFMEMORY) ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
-  const float p0 = params->p[0][0];
+  const float p0 = args.get<"strength">();
   const float s = 3.0f * p0 - 6.0f;
-  const float sigma = (0.95f * powf(MP_MaxF(params->p[1][0], 0.0f), 1.7f) + 0.05f) * 0.6f;
+  const float sigma = (0.95f * powf(MP_MaxF(args.get<"smoothing">(), 0.0f), 1.7f) + 0.05f) * 0.6f;
   MP_SoftLuminancePlane(width, height, src, plane, s < 0.0f, params);
   MP_SoftSmooth(width, height, plane, nullptr, MP_SoftKernelSize(width, height, sigma), 2);
   const SoftAstroOp op{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s), powf(MP_MaxF(p0, 0.0f), 0.75f), params};
@@ -127,5 +131,7 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterLuminanceContrast() {
   MP_RegisterOperator("MP_calcPixelLuminanceContrast", &MP_calcPixelLuminanceContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelLuminanceContrast", MP_LuminanceContrastArgs);
   MP_RegisterOperator("MP_calcPixelSoftAstroDetail", &MP_calcPixelSoftAstroDetail);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftAstroDetail", MP_SoftAstroDetailArgs);
 }

@@ -20,6 +20,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/tonal/soft_contour_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -139,6 +141,7 @@ void BorderPlane(int width, int height, int16_t* plane, const float* levels, boo
 
 int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SoftContourArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
   if (!plane) return MP_OUTOFMEMORY;
@@ -146,11 +149,11 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc == MP_SUCCESS) {
-    const float s = 6.0f * params->p[1][0] - 3.0f;
+    const float s = 6.0f * args.get<"strength">() - 3.0f;
     MP_FillCurveTable(params, 2, MP_UI_GetIdealThreadCount());
     ContourPlane(width, height, src, plane, s < 0.0f);
     MP_SoftSmooth(width, height, plane, nullptr,
-                  MP_SoftKernelSize(width, height, 0.05f * params->p[0][0] + 0.05f), 2);
+                  MP_SoftKernelSize(width, height, 0.05f * args.get<"smoothing">() + 0.05f), 2);
     MP_FrameRunPasses(run, SoftContourOp{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s)});
     rc = MP_FrameEnd(run);
   }
@@ -160,6 +163,7 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
 
 int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SoftRGBContrastArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
@@ -169,7 +173,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* planes = reinterpret_cast<int16_t*>(run.extra);
   int16_t* temporary = planes + 3 * n;
-  const float s = 2.0f * params->p[1][0];
+  const float s = 2.0f * args.get<"strength">();
   MP_FillCurveTable(params, 2, MP_TableJobTasks());
   const size_t w = size_t(uint32_t(width));
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t y0, uint32_t y1, uint32_t) {
@@ -179,7 +183,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
         planes[size_t(c) * n + i] = int16_t(s >= 0.0f ? half : 32767 - half);
       }
   });
-  const int ks = MP_SoftKernelSize(width, height, 0.025f * params->p[0][0] + 0.005f);
+  const int ks = MP_SoftKernelSize(width, height, 0.025f * args.get<"smoothing">() + 0.005f);
   for (int c = 0; c < 3; ++c) MP_SoftSmooth(width, height, planes + size_t(c) * n, temporary, ks, 2);
   MP_FrameRunPasses(run, SoftRGBOp{{planes, planes + n, planes + 2 * n}, w, MP_Fabs(s)});
   return MP_FrameEnd(run);
@@ -187,6 +191,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
 
 int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SoftBorderlightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
@@ -195,12 +200,12 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
                                n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
-  const float s = 8.0f * params->p[1][0] - 4.0f;
+  const float s = 8.0f * args.get<"strength">() - 4.0f;
   MP_FillCurveTable(params, 6, MP_TableJobTasks());
-  const float levels[4] = {1.0f - params->p[2][0], 1.0f - params->p[3][0], 1.0f - params->p[4][0],
-                           1.0f - params->p[5][0]};
+  const float levels[4] = {1.0f - args.get<"marginLeft">(), 1.0f - args.get<"marginRight">(), 1.0f - args.get<"marginTop">(),
+                           1.0f - args.get<"marginBottom">()};
   BorderPlane(width, height, plane, levels, s < 0.0f);
-  MP_SoftSmooth(width, height, plane, plane + n, MP_SoftKernelSize(width, height, 0.25f * params->p[0][0] + 0.05f), 2,
+  MP_SoftSmooth(width, height, plane, plane + n, MP_SoftKernelSize(width, height, 0.25f * args.get<"smoothing">() + 0.05f), 2,
                 true);
   MP_FrameRunPasses(run, SoftBorderOp{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s)});
   return MP_FrameEnd(run);
@@ -208,6 +213,9 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterSoftContour() {
   MP_RegisterOperator("MP_calcPixelSoftContour", &MP_calcPixelSoftContour);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftContour", MP_SoftContourArgs);
   MP_RegisterOperator("MP_calcPixelSoftRGBContrast", &MP_calcPixelSoftRGBContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftRGBContrast", MP_SoftRGBContrastArgs);
   MP_RegisterOperator("MP_calcPixelSoftBorderlight", &MP_calcPixelSoftBorderlight);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftBorderlight", MP_SoftBorderlightArgs);
 }

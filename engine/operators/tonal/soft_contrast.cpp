@@ -19,6 +19,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
+#include "operators/tonal/soft_contrast_args.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ void RunSoft(Kind kind, MP_FrameRun& run, const uint16_t* in, int16_t* plane, in
     MP_FrameRunPasses(run, SoftDetailOp{rows, v.s, a.params});
 }
 
-void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase); }
+void ReportEnd() {
+  ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
+}
 
 int Driver(Kind kind, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
@@ -157,5 +160,7 @@ int MP_CalcSoftDetailIter(int width, int height, uint16_t*, uint16_t* image, int
 
 void MP_RegisterSoftContrast() {
   MP_RegisterOperator("MP_calcPixelSoftContrast", &MP_calcPixelSoftContrast);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftContrast", MP_SoftContrastArgs);
   MP_RegisterOperator("MP_calcPixelSoftDetail", &MP_calcPixelSoftDetail);
+  MP_RegisterOperatorArgs("MP_calcPixelSoftDetail", MP_SoftDetailArgs);
 }

@@ -16,6 +16,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/tonemap/recursive_gaussian.h"
 #include "operators/families.h"
+#include "operators/tonemap/retinex_args.h"
 
 namespace {
 
@@ -286,5 +287,7 @@ int MP_calcPixelLumRetinex(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterRetinex() {
   MP_RegisterOperator("MP_calcPixelRetinex", &MP_calcPixelRetinex);
+  MP_RegisterOperatorArgs("MP_calcPixelRetinex", MP_RetinexArgs);
   MP_RegisterOperator("MP_calcPixelLumRetinex", &MP_calcPixelLumRetinex);
+  MP_RegisterOperatorArgs("MP_calcPixelLumRetinex", MP_LumRetinexArgs);
 }

@@ -20,6 +20,7 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "operators/tonemap/tm_iter_args.h"
 
 namespace {
 
@@ -202,4 +203,14 @@ void RegisterKernels(std::index_sequence<I...>) {
 
 void MP_RegisterTMiter() {
   RegisterKernels(std::make_index_sequence<std::size(kKernels)>{});
+  MP_RegisterOperatorArgs("MP_calcPixelTMitercontrast", MP_TMitercontrastArgs);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterbrillance", MP_TMiterbrillanceArgs);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAI01", MP_TMiterAI01Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAI02", MP_TMiterAI02Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAI03", MP_TMiterAI03Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAI04", MP_TMiterAI04Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAIU01", MP_TMiterAIU01Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAIU02", MP_TMiterAIU02Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAIU03", MP_TMiterAIU03Args);
+  MP_RegisterOperatorArgs("MP_calcPixelTMiterAIU04", MP_TMiterAIU04Args);
 }

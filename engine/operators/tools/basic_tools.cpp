@@ -22,6 +22,8 @@
 #include "operators/frame/luminance_plane.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
+#include "operators/tools/basic_tools_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -167,13 +169,14 @@ struct SubSharpenOp : MP_PlainAsEffect<SubSharpenOp> {
 
 int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_BasicToolsArgs> args(params);
   MP_FrameRun run;
   const int rc =
       MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5));
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float d = (params->p[0][0] - 0.5f) * 2.0f;
-  const float k = params->p[1][0] * 2.0f;
-  float e = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
+  const float d = (args.get<"brightness">() - 0.5f) * 2.0f;
+  const float k = args.get<"contrast">() * 2.0f;
+  float e = (1.0f - args.get<"gammaCorrection">()) * 1.99f + 0.005f;
   if (e >= 1.0f) e = e * e;
   MP_FillGammaTable(e, MP_TableJobTasks());
   MP_FillCurveTable(params, 3, MP_TableJobTasks());
@@ -183,6 +186,7 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
 
 int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                         int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SharpenArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   uint16_t* plane;
@@ -190,26 +194,27 @@ int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int
       run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3), &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
   MP_RunTableJob(&MP_MT_SplineLUTRow1Worker, nullptr, params, MP_TableJobTasks());
-  MP_FrameRunPasses(run, SharpenOp{plane, width, height, MP_UI_GetPanoramaMode() != 0, params->p[0][0]});
+  MP_FrameRunPasses(run, SharpenOp{plane, width, height, MP_UI_GetPanoramaMode() != 0, args.get<"strength">()});
   return MP_FrameEnd(run);
 }
 
 int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_SubSharpenArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   uint16_t* plane;
   const int rc = MP_FrameBeginWithLuminance(
       run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2), &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  int64_t w = int64_t(MP_TruncToRange(params->p[1][0] * 16384.0f, 0, 16384));
+  int64_t w = int64_t(MP_TruncToRange(args.get<"neighbourhoodWeight">() * 16384.0f, 0, 16384));
   SubSharpenOp op{};
   op.plane = plane;
   op.width = width;
   op.height = height;
   op.panorama = MP_UI_GetPanoramaMode() != 0;
   op.areas = run.blend;
-  op.s = params->p[0][0];
+  op.s = args.get<"strength">();
   op.w = w;
   op.wr = int64_t(params->lumr * 16384.0f);
   op.wg = int64_t(params->lumg * 16384.0f);
@@ -222,6 +227,9 @@ int MP_calcPixelSubSharpen(int width, int height, uint16_t* src, uint16_t* dst, 
 
 void MP_RegisterBasicTools() {
   MP_RegisterOperator("MP_calcPixelBasicTools", &MP_calcPixelBasicTools);
+  MP_RegisterOperatorArgs("MP_calcPixelBasicTools", MP_BasicToolsArgs);
   MP_RegisterOperator("MP_calcPixelSharpen", &MP_calcPixelSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelSharpen", MP_SharpenArgs);
   MP_RegisterOperator("MP_calcPixelSubSharpen", &MP_calcPixelSubSharpen);
+  MP_RegisterOperatorArgs("MP_calcPixelSubSharpen", MP_SubSharpenArgs);
 }

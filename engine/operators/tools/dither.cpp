@@ -22,6 +22,8 @@
 #include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/dither_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -155,8 +157,9 @@ void SmoothWorker(TaskFuncParams t) {
 
 int MP_calcPixelDitherFS(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
+  const MP_ArgView<MP_DitherFSArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float L = (1.0f - powf(MP_MaxF(params->p[0][0], 0.0f), 0.001f)) * 65503.0f + 32.0f;
+  const float L = (1.0f - powf(MP_MaxF(args.get<"strength">(), 0.0f), 0.001f)) * 65503.0f + 32.0f;
   const uint64_t bytes = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u;
   auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
   if (!work) return MP_OUTOFMEMORY;
@@ -181,6 +184,7 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t* src, uint16_t* dst, in
 
 int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_RemoveArtifactsArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* smoothed = MP_AllocLargeArray<uint16_t>(n * 3);
@@ -195,7 +199,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
   }
   if (rc == MP_SUCCESS) {
     SmoothJob job{src, smoothed, flat, width, height,
-                  MP_TruncToRange(params->p[1][0] * 8.0f + 1.0f, 1, 9), (1.0f - params->p[0][0]) * 8.0f + 1.0f};
+                  MP_TruncToRange(args.get<"levels">() * 8.0f + 1.0f, 1, 9), (1.0f - args.get<"smoothing">()) * 8.0f + 1.0f};
     // The smoothing stage reports into the first 70 % of the share.
     const float scale = g_fProgressScale;
     g_fProgressScale = scale * 0.7f;
@@ -203,7 +207,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
     g_fProgressScale = scale;
     // A cancelled smoothing stage is unfinished: the image stays as it was.
     if (MP_UI_GetCancelRequest() == 0) {
-      const float L = (1.0f - powf(MP_MaxF(params->p[2][0], 0.0f), 0.001f)) * 65521.0f + 14.0f;
+      const float L = (1.0f - powf(MP_MaxF(args.get<"colourLevels">(), 0.0f), 0.001f)) * 65521.0f + 14.0f;
       const Diffusion d = Setup(width, height, L, 128.0f, params, 3, 4, run.blend);
       Diffuse(d, src, smoothed, dst, [flat](size_t i, int) { return int32_t(flat[i]); }, [&](int y) {
         if ((y & 1023) == 0)
@@ -219,5 +223,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
 
 void MP_RegisterDither() {
   MP_RegisterOperator("MP_calcPixelDitherFS", &MP_calcPixelDitherFS);
+  MP_RegisterOperatorArgs("MP_calcPixelDitherFS", MP_DitherFSArgs);
   MP_RegisterOperator("MP_calcPixelRemoveArtifacts", &MP_calcPixelRemoveArtifacts);
+  MP_RegisterOperatorArgs("MP_calcPixelRemoveArtifacts", MP_RemoveArtifactsArgs);
 }

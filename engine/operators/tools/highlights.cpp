@@ -23,6 +23,8 @@
 #include "operators/frame/entry_check.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/highlights_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ struct ProtectOp {
 
 int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                  int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_HighlightRecoverArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* plane = MP_AllocLargeArray<uint16_t>(n);
@@ -124,8 +127,8 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc == MP_SUCCESS) {
-    const float sigma = params->p[1][0] * params->p[1][0] * 0.15f + 0.001f;
-    float e = params->p[2][0] + 1.0f;
+    const float sigma = args.get<"smoothing">() * args.get<"smoothing">() * 0.15f + 0.001f;
+    float e = args.get<"contrast">() + 1.0f;
     MP_RunTableJob(&RecoverTableWorker, &e, params, MP_TableJobTasks());
     // The plane and the first iteration read the source (in place the same).
     const uint32_t wr = uint32_t(MP_TruncToRange(params->lumr * 16384.0f, 0, 16384));
@@ -152,7 +155,7 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
     RecoverOp op{};
     op.plane = plane;
     op.width = size_t(uint32_t(width));
-    op.sq = int64_t(MP_TruncToRange(params->p[0][0] * 16384.0f, -(1 << 30), 1 << 30));
+    op.sq = int64_t(MP_TruncToRange(args.get<"strength">() * 16384.0f, -(1 << 30), 1 << 30));
     for (int i = 0; i < 4; ++i) {
       op.input = i == 0 ? src : work;
       uint16_t* out = (i == 3 && !run.blend) ? dst : work;
@@ -172,6 +175,7 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
 
 int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                  int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_HighlightProtectArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::Never;
@@ -180,13 +184,13 @@ int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t*
   const int rc = MP_FrameBegin(run, policy,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const int n = MP_TruncToRange(params->p[0][0] * 9.0f + 1.0f, 1, 10);
-  float v = 0.25f + 0.45f * sqrtf(float(20 - n) / 20.0f) * params->p[2][0];
+  const int n = MP_TruncToRange(args.get<"strength">() * 9.0f + 1.0f, 1, 10);
+  float v = 0.25f + 0.45f * sqrtf(float(20 - n) / 20.0f) * args.get<"contrast">();
   v = v < 0.5f ? 0.25f * v : v - 0.375f;
   LogCurveJob table{10.0f * v, 0.0f};
   table.factor = 1.0f / powf(logf(2.0f), table.x);
   MP_RunTableJob(&LogCurveWorker, &table, params, MP_UI_GetIdealThreadCount());
-  const ProtectOp op{params->p[1][0], params};
+  const ProtectOp op{args.get<"smoothing">(), params};
   // Later repetitions continue on the destination, so separate buffers
   // compound as the pipeline's in-place calls do.
   for (int i = 0; i < n; ++i) {
@@ -198,5 +202,7 @@ int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t*
 
 void MP_RegisterHighlights() {
   MP_RegisterOperator("MP_calcPixelHighlightRecover", &MP_calcPixelHighlightRecover);
+  MP_RegisterOperatorArgs("MP_calcPixelHighlightRecover", MP_HighlightRecoverArgs);
   MP_RegisterOperator("MP_calcPixelHighlightProtect", &MP_calcPixelHighlightProtect);
+  MP_RegisterOperatorArgs("MP_calcPixelHighlightProtect", MP_HighlightProtectArgs);
 }

@@ -15,6 +15,8 @@
 #include "framework/hue_model.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/hsl_shifts_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -97,20 +99,24 @@ int MP_calcPixelRYBHSL(int width, int height, uint16_t* src, uint16_t* dst, int 
 
 int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_AdjustHSLArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
   if (rc != MP_SUCCESS || run.empty) return rc;
   AdjustHSLOp op{};
   op.sh = ReadShifts(params);
-  op.T = powf(params->p[3][0], 0.1f) * 0.4f + 0.55f;
-  MP_HueModelFromRGB(params->p[4][2], params->p[4][3], params->p[4][4], &op.th, &op.ts, &op.tv);
+  op.T = powf(args.get<"tolerance">(), 0.1f) * 0.4f + 0.55f;
+  MP_HueModelFromRGB(args.get<"targetColourRed">(), args.get<"targetColourGreen">(), args.get<"targetColourBlue">(), &op.th, &op.ts, &op.tv);
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 void MP_RegisterHSLShifts() {
   MP_RegisterOperator("MP_calcPixelHSL", &MP_calcPixelHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelHSL", MP_HSLArgs);
   MP_RegisterOperator("MP_calcPixelRYBHSL", &MP_calcPixelRYBHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelRYBHSL", MP_RYBHSLArgs);
   MP_RegisterOperator("MP_calcPixelAdjustHSL", &MP_calcPixelAdjustHSL);
+  MP_RegisterOperatorArgs("MP_calcPixelAdjustHSL", MP_AdjustHSLArgs);
 }

@@ -17,6 +17,7 @@
 #include "framework/hue_model.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/hue_sectors_args.h"
 
 namespace {
 
@@ -149,5 +150,7 @@ int MP_calcPixelHueExpose(int width, int height, uint16_t* src, uint16_t* dst, i
 
 void MP_RegisterHueSectors() {
   MP_RegisterOperator("MP_calcPixelHueShift", &MP_calcPixelHueShift);
+  MP_RegisterOperatorArgs("MP_calcPixelHueShift", MP_HueShiftArgs);
   MP_RegisterOperator("MP_calcPixelHueExpose", &MP_calcPixelHueExpose);
+  MP_RegisterOperatorArgs("MP_calcPixelHueExpose", MP_HueExposeArgs);
 }

@@ -19,6 +19,8 @@
 #include "operators/tools/basic_tools.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/lumdiff_mix_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -70,9 +72,10 @@ struct DopplerOp {
 
 int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
+  const MP_ArgView<MP_DopplerArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int R = MP_TruncToRange(params->p[0][0] * 9.0f + 1.01f, 1, 10000);
-  const float s = params->p[1][0];
+  const int R = MP_TruncToRange(args.get<"radius">() * 9.0f + 1.01f, 1, 10000);
+  const float s = args.get<"softness">();
   const float sigma = (s * 0.5f + 0.5f) * float(R);
   const float q = powf(MP_MaxF(s, 0.0f), 0.75f);
   MP_FramePolicy policy = {MP_PassRule::RowsPerThread, 16, MP_BandEndRule::SinglePrecision,
@@ -101,4 +104,7 @@ int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_FrameEnd(run);
 }
 
-void MP_RegisterLumDiffMix() { MP_RegisterOperator("MP_calcPixelDoppler", &MP_calcPixelDoppler); }
+void MP_RegisterLumDiffMix() {
+  MP_RegisterOperator("MP_calcPixelDoppler", &MP_calcPixelDoppler);
+  MP_RegisterOperatorArgs("MP_calcPixelDoppler", MP_DopplerArgs);
+}

@@ -13,6 +13,8 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/percentile_points_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ struct WhiteBalanceOp {
 
 int MP_calcPixelpercentbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_PercentbwpointArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
@@ -81,12 +84,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, uint16_t* src, uint16_t* d
   }
   for (int i = 1; i < 65536; ++i) H[i] += H[i - 1];
   const float N = float(n);
-  const float p0 = params->p[0][0];
+  const float p0 = args.get<"blackPoint">();
   // Thresholds beyond the pixel count (rows outside 0..1) take the last bin.
   auto threshold = [N](float t) { return uint64_t(MP_ClampF(t, 0.0f, N + 1.0f)); };
   const uint64_t tb = threshold(N * (p0 * p0 * p0 * p0) * 0.33f);
-  const uint64_t tm = threshold(N * ((1.0f - params->p[1][0]) * 0.33f + 0.335f));
-  const uint64_t tw = threshold(N * (powf(MP_MaxF(params->p[2][0], 0.0f), 0.25f) * 0.33f + 0.67f));
+  const uint64_t tm = threshold(N * ((1.0f - args.get<"midpoint">()) * 0.33f + 0.335f));
+  const uint64_t tw = threshold(N * (powf(MP_MaxF(args.get<"whitePoint">(), 0.0f), 0.25f) * 0.33f + 0.67f));
   int b = -1, m = -1, w = -1;
   for (int i = 0; i < 65536; ++i) {
     if (b < 0 && H[i] >= tb) b = i;
@@ -104,11 +107,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, uint16_t* src, uint16_t* d
 
 int MP_calcPixelWhitebalance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_WhitebalanceArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float c[3] = {params->p[0][2], params->p[0][3], params->p[0][4]};
+  const float c[3] = {args.get<"greyPointRed">(), args.get<"greyPointGreen">(), args.get<"greyPointBlue">()};
   const float mp = (c[0] + c[1] + c[2]) * 0.33333f + 1.0f;
   const float mb = (c[0] + c[1] + c[2]) / 3.0f + 1.0f;
   WhiteBalanceOp op{};
@@ -122,5 +126,7 @@ int MP_calcPixelWhitebalance(int width, int height, uint16_t* src, uint16_t* dst
 
 void MP_RegisterPercentilePoints() {
   MP_RegisterOperator("MP_calcPixelpercentbwpoint", &MP_calcPixelpercentbwpoint);
+  MP_RegisterOperatorArgs("MP_calcPixelpercentbwpoint", MP_PercentbwpointArgs);
   MP_RegisterOperator("MP_calcPixelWhitebalance", &MP_calcPixelWhitebalance);
+  MP_RegisterOperatorArgs("MP_calcPixelWhitebalance", MP_WhitebalanceArgs);
 }

@@ -13,6 +13,8 @@
 #include "framework/tonal_tables.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
+#include "operators/tools/vignette_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -106,6 +108,7 @@ MP_FramePolicy Policy() {
 
 int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                          int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_VignetteArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, Policy(),
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
@@ -113,17 +116,17 @@ int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, in
   const float* p = params->p[0];
   const float off = p[0] - 0.5f;
   const float s = MP_Fabs(off) * (off > 0.0f ? 1.0f : (off < 0.0f ? -1.0f : 0.0f)) * 3.9f;
-  const float e = 5.0f * params->p[1][0] + 1.0f;
+  const float e = 5.0f * args.get<"steepness">() + 1.0f;
   float n = 3.0f * (e * e);
   MP_RunTableJob(&VignetteTableWorker, &n, params, MP_TableJobTasks());
   const float z = 2.0f - MP_Fabs(s);
-  VignetteOp op{Radial(width, height, params->p[2][0], params->p[3][0], params->p[3][1]),
+  VignetteOp op{Radial(width, height, args.get<"aspectMix">(), args.get<"centreX">(), args.get<"centreY">()),
                 s,
                 sqrtf(MP_Fabs(2.0f * s)),
                 z,
                 z * z,
-                {params->p[4][0], params->p[4][1], params->p[4][2]},
-                !(params->p[4][0] == params->p[4][1] && params->p[4][1] == params->p[4][2]),
+                {args.get<"tintRed">(), args.get<"tintGreen">(), args.get<"tintBlue">()},
+                !(args.get<"tintRed">() == args.get<"tintGreen">() && args.get<"tintGreen">() == args.get<"tintBlue">()),
                 params};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -131,17 +134,20 @@ int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, in
 
 int MP_calcPixelCenterLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
+  const MP_ArgView<MP_CenterLightArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, Policy(),
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const CenterLightOp op{Radial(width, height, params->p[2][0], params->p[3][0], params->p[3][1]),
-                         params->p[0][0] * 2.0f - 1.0f, (1.0f - params->p[1][0]) * 2.0f - 1.0f};
+  const CenterLightOp op{Radial(width, height, args.get<"imageFormat">(), args.get<"centreX">(), args.get<"centreY">()),
+                         args.get<"centreBright">() * 2.0f - 1.0f, (1.0f - args.get<"surroundingsBright">()) * 2.0f - 1.0f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 void MP_RegisterVignette() {
   MP_RegisterOperator("MP_calcPixelVignette", &MP_calcPixelVignette);
+  MP_RegisterOperatorArgs("MP_calcPixelVignette", MP_VignetteArgs);
   MP_RegisterOperator("MP_calcPixelCenterLight", &MP_calcPixelCenterLight);
+  MP_RegisterOperatorArgs("MP_calcPixelCenterLight", MP_CenterLightArgs);
 }

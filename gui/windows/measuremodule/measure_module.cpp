@@ -365,6 +365,12 @@ void CImage::wheelEvent(QWheelEvent* e) { OnWheel(e->angleDelta().y()); }
 
 }  // namespace MeasureModule
 
+IMeasureModuleHost::~IMeasureModuleHost() = default;
+
+void CMeasureModule::SetHost(std::unique_ptr<IMeasureModuleHost> host) {
+  m_pHost = host ? std::move(host) : std::make_unique<IMeasureModuleHost>();
+}
+
 CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("measure_module_window")) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::WindowModal);
@@ -482,7 +488,7 @@ CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLi
 }
 
 QString CMeasureModule::UserFolder() const {
-  const QString folder = m_fnUserFolder ? m_fnUserFolder() : QString();
+  const QString folder = m_pHost->userFolder();
   return folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Vexo") : folder;
 }
 
@@ -610,7 +616,7 @@ void CMeasureModule::OnLoadReferenceImage() {
   std::printf("MeasureModule::CTopControls::OnLoadReferenceImage()\n");
   // A picture that does not read changes nothing; the view shows what the
   // profile keeps.
-  const QString path = m_fnSelectImageFile ? m_fnSelectImageFile() : QString();
+  const QString path = m_pHost->selectImageFile();
   if (!path.isEmpty()) LoadReferenceImage(path);
   if (m_bShowReference) UseSource();
   OnUpdate(15);

@@ -16,6 +16,7 @@
 #include "app/home_folder.h"
 #include "app/exposure/exposure_test_support.h"
 #include "files/image_files.h"
+#include "files/raw_preview.h"
 #include "image/image_stats.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
@@ -321,6 +322,76 @@ TEST_F(DecodeTest, ACameraRawOpensThroughTheRawLoaderWithItsPreviewLuminance) {
   EXPECT_EQ(series.GetExposure(0)->m_iWidth, 64);
   EXPECT_EQ(series.GetExposure(0)->FileName, QStringLiteral("Aufnahme ä.dng"));
   ASSERT_NE(series.m_pRGB48, nullptr);
+}
+
+// A RAW file without an embedded preview: the library's preview load would
+// decode the mosaic a second time as 8-bit display values; the loader takes
+// the same values from its one linear decode, so the brightness is the one
+// the second decode gives, to the bit, dark to clipped.
+TEST_F(DecodeTest, ARawWithoutPreviewIsMeasuredOnItsOwnDecodeAsOnTheLibrarysPreview) {
+  struct SLevels {
+    uint16_t red, green, blue;
+  };
+  const SLevels cases[] = {{20000, 30000, 10000}, {300, 500, 200},     {65535, 65535, 65535},
+                           {4000, 9000, 1500},    {60000, 2000, 35000}, {12, 40000, 64000},
+                           {1000, 1600, 700},     {25000, 50000, 45000}, {8000, 800, 18000}};
+  for (const SLevels& c : cases) {
+    SDngFixture dng;  // no preview JPEG
+    dng.red = c.red;
+    dng.green = c.green;
+    dng.blue = c.blue;
+    const QString path = Path(QStringLiteral("nopreview.dng"));
+    ASSERT_TRUE(WriteDng(path, dng));
+    EXPECT_FALSE(RawHasEmbeddedPreview(path));
+    const QByteArray native = QFile::encodeName(path);
+
+    // The library's own second decode and its brightness.
+    FIBITMAP* display = FreeImage_Load(FIF_RAW, native.constData(), RAW_PREVIEW);
+    ASSERT_NE(display, nullptr);
+    ASSERT_EQ(FreeImage_GetBPP(display), 24u);  // the mosaic at 8 bits, not a preview
+    const int w = int(FreeImage_GetWidth(display)), h = int(FreeImage_GetHeight(display));
+    const std::vector<uint16_t> shown = ToRGB48(display);
+    FreeImage_Unload(display);
+    const float expected = MP_UI_GetAverageLuminance(float(w), float(h), shown.data());
+
+    float measured = -2.0f;
+    FIBITMAP* raw = LoadImageToFiBitmap(path, &measured);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(raw), FIT_RGB16);
+    // Value for value: the display curve of the linear decode is the 8-bit decode.
+    const std::vector<uint16_t> linear = ToRGB48(raw);
+    ASSERT_EQ(linear.size(), shown.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < linear.size(); ++i) differ += RawDisplayCurve()[linear[i]] != shown[i];
+    EXPECT_EQ(differ, 0u) << c.red << "/" << c.green << "/" << c.blue;
+    EXPECT_EQ(measured, expected) << c.red << "/" << c.green << "/" << c.blue;
+    FreeImage_Unload(raw);
+  }
+  // The metadata tables of the file without a preview: read from its header,
+  // the same as the library's preview load (a second decode) gives them.
+  {
+    const QString path = Path(QStringLiteral("nopreview.dng"));
+    CExposure fromHeader, fromDecode;
+    fromHeader.FilePath = path;
+    fromDecode.FilePath = path;
+    const CExposure::SExifTables header = fromHeader.GetExifHtml();
+    FIBITMAP* decoded = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    ASSERT_NE(decoded, nullptr);
+    fromDecode.BuildExifHtml(decoded);
+    FreeImage_Unload(decoded);
+    EXPECT_EQ(header.titles, fromDecode.m_mapExifTitles);
+    EXPECT_EQ(header.html, fromDecode.m_mapExifHtml);
+    EXPECT_EQ(fromHeader.m_iSourceDPI, fromDecode.m_iSourceDPI);
+    EXPECT_EQ(fromHeader.m_strMake, fromDecode.m_strMake);
+    EXPECT_EQ(fromHeader.m_iISO, fromDecode.m_iISO);
+  }
+  // A file with a preview is measured on the preview, as before.
+  SDngFixture withPreview;
+  withPreview.previewJpeg = FlatJpeg(withPreview.previewWidth, withPreview.previewHeight, 120, 120, 120);
+  const QString path = Path(QStringLiteral("preview.dng"));
+  ASSERT_TRUE(WriteDng(path, withPreview));
+  EXPECT_TRUE(RawHasEmbeddedPreview(path));
+  EXPECT_FALSE(RawHasEmbeddedPreview(Path(QStringLiteral("missing.dng"))));
 }
 
 // A RAW profile chosen for loading develops the fresh image with its values;

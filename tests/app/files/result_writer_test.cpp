@@ -24,6 +24,7 @@
 #include "app/exposure/exposure_test_support.h"
 #include "app/project/write_limit.h"
 #include "core/parameters.h"
+#include "files/image_files.h"
 #include "files/result_writer.h"
 #include "progress/progress.h"
 
@@ -311,6 +312,60 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
 
 // Each compression of the options gives its TIFF compression and keeps the
 // pixels, at 8, 16 and 32 bits; an unknown choice gives LZW.
+// The master is read for its metadata alone: without its pixels it gives
+// every metadata model, tag for tag, the ICC profile and the orientation
+// mark that the full decode gave.
+TEST_F(ResultWriter, TheMastersMetadataComeWithoutItsPixels) {
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Path(QStringLiteral("tagged.jpg"));
+  FIBITMAP* src = MakeBitmap(FIT_BITMAP, 24, 16, 16, Gradient);
+  // An ICC block the JPEG carries (its bytes, not a valid profile, are what is compared).
+  std::vector<uint8_t> icc(600);
+  for (size_t i = 0; i < icc.size(); ++i) icc[i] = uint8_t(i * 7);
+  FreeImage_CreateICCProfile(src, icc.data(), long(icc.size()));
+  ASSERT_TRUE(WriteJpeg(master, src, 6, "a comment"));
+  FreeImage_Unload(src);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                               QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-GPSLatitude=48.1"),
+                               QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-XMP-dc:Title=Tagged"),
+                               QStringLiteral("-IPTC:Keywords=Bench"), master}),
+            0);
+  FIBITMAP* header = loadMasterForMetadata(master);
+  FIBITMAP* full = FreeImage_Load(FIF_JPEG, QFile::encodeName(master).constData(), 0);
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(FreeImage_HasPixels(header));
+  markOrientationUpright(full);
+  auto tags = [](FIBITMAP* b, FREE_IMAGE_MDMODEL model) {
+    std::vector<std::pair<std::string, std::string>> out;
+    FITAG* tag = nullptr;
+    FIMETADATA* it = FreeImage_FindFirstMetadata(model, b, &tag);
+    if (it) {
+      do {
+        const char* text = FreeImage_TagToString(model, tag, nullptr);
+        out.emplace_back(FreeImage_GetTagKey(tag), text ? text : "");
+      } while (FreeImage_FindNextMetadata(it, &tag));
+      FreeImage_FindCloseMetadata(it);
+    }
+    return out;
+  };
+  size_t total = 0;
+  for (int m = FIMD_COMMENTS; m <= FIMD_EXIF_RAW; ++m) {
+    const auto model = FREE_IMAGE_MDMODEL(m);
+    EXPECT_EQ(tags(header, model), tags(full, model)) << m;
+    total += tags(full, model).size();
+  }
+  EXPECT_GT(total, 5u);
+  const FIICCPROFILE* a = FreeImage_GetICCProfile(header);
+  const FIICCPROFILE* b = FreeImage_GetICCProfile(full);
+  ASSERT_EQ(a->size, b->size);
+  EXPECT_GT(b->size, 0u);
+  EXPECT_EQ(std::memcmp(a->data, b->data, b->size), 0);
+  FreeImage_Unload(header);
+  FreeImage_Unload(full);
+}
+
 TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
   const std::vector<uint16_t> img = Picture(257, 70);  // strips of odd sizes
   struct SCase {

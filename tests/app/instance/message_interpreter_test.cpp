@@ -19,6 +19,8 @@ namespace {
 class CRecordingTarget final : public IMessageTarget {
  public:
   bool batchVisible = false, calculating = false, filterMode = false;
+  bool keepWork = false;  // the answer to the discard question
+  int discardAsked = 0;
   QStringList calls, lines;
 
   bool batchWindowVisible() const override { return batchVisible; }
@@ -32,6 +34,11 @@ class CRecordingTarget final : public IMessageTarget {
   void restoreRawGroupStates() override {}
   void activateAndRaise() override {}
   void setStartHandled() override {}
+  bool keepUnsavedWork() override {
+    ++discardAsked;
+    if (keepWork) calls << QStringLiteral("kept");
+    return keepWork;
+  }
   void openProject(const QString& path) override { calls << "project " + path; }
   void loadImage(const QString& path) override { calls << "image " + path + Flags(); }
   void loadExposureLatitude(const QStringList& paths) override { calls << "series " + paths.join('|') + Flags(); }
@@ -186,6 +193,56 @@ TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {
                                                           "können keine neue Bilddaten geladen werden.")});
   EXPECT_EQ(filter.calls, QStringList{QStringLiteral("filter box 1")});
   EXPECT_TRUE(batch.lines.isEmpty() && calculation.lines.isEmpty() && filter.lines.isEmpty());
+}
+
+// A second start, a drop or a hand-over file asks once before its images
+// replace the window's work; "Nein" opens nothing of the message. Projects
+// ask in their own loader (the question is on for them), and nothing is
+// asked while the engine's ask-to-save switch is off.
+TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
+  QTemporaryDir dir;
+  const QString lif = dir.filePath(QStringLiteral("Data.lif"));
+  {
+    QFile f(lif);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<General><SourceApplication>Photoshop</SourceApplication><PluginType>EXPORT</PluginType>"
+            "<ImageCount>1</ImageCount><ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
+  }
+  struct SCase {
+    QStringList arguments;
+    bool keep;
+    int asked;
+    QStringList calls;
+  };
+  const QString q = QStringLiteral(" [raw 0 external 1 query 0]");
+  const SCase cases[] = {
+      {{"/a/other.jpg"}, true, 1, {"kept"}},
+      {{"/a/other.jpg"}, false, 1, {"image /a/other.jpg" + q}},
+      {{"/a/x.jpg", "/a/y.jpg"}, true, 1, {"kept"}},
+      {{"/a/x.jpg", "/a/y.jpg"}, false, 1, {"series /a/x.jpg|/a/y.jpg" + q}},
+      {{lif}, true, 1, {"kept"}},
+      {{lif}, false, 1,
+       {"count m_iLIFImports 1", "count m_iLIFImagesLoaded 1", "type EXPORT", "series /i/a.tif" + q, "take Photoshop "}},
+      {{"/p/x.vexoProject"}, true, 0, {"project /p/x.vexoProject"}},
+  };
+  MP_UI_SetRawDevelopmentOnLoad(0);
+  MP_UI_SetExternalOpenActive(0);
+  for (const SCase& c : cases) {
+    MP_UI_SetSaveProjectQuery(1);
+    CRecordingTarget target;
+    target.keepWork = c.keep;
+    InterpretReceivedArguments(target, c.arguments, false);
+    EXPECT_EQ(target.calls, c.calls) << c.arguments.join(' ').toStdString() << " keep " << c.keep;
+    EXPECT_EQ(target.discardAsked, c.asked) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
+  }
+  MP_UI_SetSaveProjectQuery(0);
+  CRecordingTarget quiet;
+  quiet.keepWork = true;
+  InterpretReceivedArguments(quiet, {QStringLiteral("/a/other.jpg")}, false);
+  EXPECT_EQ(quiet.discardAsked, 0);
+  EXPECT_EQ(quiet.calls, QStringList{"image /a/other.jpg" + q});
+  MP_UI_SetSaveProjectQuery(1);
 }
 
 class HandOver : public ::testing::Test {

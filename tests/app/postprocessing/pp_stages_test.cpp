@@ -101,7 +101,11 @@ TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheEngineSwitch) {
   pp.Process(W, H, false);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelVignette", "MP_calcPixelUnderWater"}));
   EXPECT_FLOAT_EQ(runner.calls[0].rows[0][0], 0.7f);
-  EXPECT_FLOAT_EQ(runner.calls[0].rows[4][4], 1.0f);
+  // The tint goes where the vignette reads it (cells 0..2 of row 4), white:
+  // a zero cell there would tint the edge toward the other channels.
+  for (size_t c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(runner.calls[0].rows[4][c], 1.0f) << c;
+  EXPECT_FLOAT_EQ(runner.calls[0].rows[4][3], 0.0f);
+  EXPECT_FLOAT_EQ(runner.calls[0].rows[4][4], 0.0f);
   runner.calls.clear();
   MP_UI_SetFilmTypePrePost(1);
   pp.Process(W, H, false);

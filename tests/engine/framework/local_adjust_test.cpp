@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/parameters.h"
@@ -253,7 +254,13 @@ TEST(LocalAdjust, GeometryRowTable) {
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixel3dshowz"), 2);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLX"), -1);  // names compare in full
   EXPECT_EQ(MP_GetGeometryParameterIndex("HSL"), -1);
-  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelSubSharpen"), -1);
+  // The row each driver prepares its areas from (the sub-operators too: the
+  // pipeline copies the main operator's areas into their row 2).
+  for (const auto& [name, row] : std::vector<std::pair<const char*, int>>{
+           {"MP_calcPixelSubSharpen", 2}, {"MP_calcPixelSubDeNoiseAverage", 2},
+           {"MP_calcPixelSoftAstroDetail", 3}, {"MP_calcPixelStructureStone", 7},
+           {"MP_calcPixelBokehBlur", 7}, {"MP_calcPixelBokehLight", 7}})
+    EXPECT_EQ(MP_GetGeometryParameterIndex(name), row) << name;
   EXPECT_EQ(MP_GetGeometryParameterIndex(nullptr), -1);
   // Every name is a catalogue name apart from the eleven documented ones.
   std::vector<std::string_view> missing;
@@ -263,7 +270,7 @@ TEST(LocalAdjust, GeometryRowTable) {
     EXPECT_LE(e.value, 10) << e.name;
   }
   EXPECT_EQ(missing, std::vector<std::string_view>{});
-  EXPECT_EQ(MP_GeometryRowTable.size(), 354u);
+  EXPECT_EQ(MP_GeometryRowTable.size(), 356u);  // with the two sub-operators
   for (const auto& e : MP_GeometryRowUncatalogued) {
     EXPECT_LT(MP_FindCatalogueIndex(e.name), 0) << e.name;
     EXPECT_FALSE(MP_GeometryRowTable.find(e.name)) << e.name;

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,16 +34,12 @@ std::vector<std::string> RegisteredNames() {
   return names;
 }
 
-// The operators whose driver prepares its areas from another row than the
-// geometry-row table names; the table follows the driver.
-const std::set<std::string> kAreasRowOfTheDriver = {
-    "MP_calcPixelSoftAstroDetail",    // the driver's areas are row 3, the name table says 4
-    "MP_calcPixelStructureStone",     // row 7, the name table says 6
-    "MP_calcPixelBokehBlur",          // row 7, the name table says 6
-    "MP_calcPixelBokehLight",         // row 7, the name table says 6
-    "MP_calcPixelSubSharpen",         // row 2; the name table has no entry
-    "MP_calcPixelSubDeNoiseAverage",  // row 2; the name table has no entry
-};
+bool IsIdentifier(std::string_view id) {
+  if (id.empty() || id[0] < 'a' || id[0] > 'z') return false;
+  for (char c : id)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -63,9 +60,13 @@ TEST(OperatorArgs, TablesDescribeTheBlockTheDriverReads) {
     const MP_ArgTable table = MP_GetOperatorArgs(name.c_str());
     std::set<std::pair<int, int>> cells;
     int areasRow = -1;
+    std::set<std::string_view> ids;
     for (const MP_Arg& a : table) {
       const std::string what = name + " " + std::string(a.name);
       EXPECT_FALSE(a.name.empty()) << name;
+      // An identifier a body can name: lower camel case, once per table.
+      EXPECT_TRUE(IsIdentifier(a.id)) << what << ": identifier \"" << a.id << "\"";
+      EXPECT_TRUE(ids.insert(a.id).second) << what << ": identifier " << a.id << " twice";
       ASSERT_LT(a.row, MP_MAX_PARAMETER) << what;
       ASSERT_GE(a.cells, 1) << what;
       ASSERT_LE(a.column + a.cells, MP_MAX_PARAMETERSETS) << what;
@@ -83,9 +84,7 @@ TEST(OperatorArgs, TablesDescribeTheBlockTheDriverReads) {
       }
     }
     if (areasRow < 0) continue;
-    if (!kAreasRowOfTheDriver.count(name)) {
-      EXPECT_EQ(areasRow, MP_GetGeometryParameterIndex(name.c_str())) << name;
-    }
+    EXPECT_EQ(areasRow, MP_GetGeometryParameterIndex(name.c_str())) << name;
     // The layer combo, where there is one, sits directly before the areas.
     for (const MP_Arg& a : table) {
       if (a.name == "Ebenenmodus" || a.name == "Deckkraft") {

@@ -324,3 +324,65 @@ TEST(Prompt, FileDialogsStartWhereAskedAndReturnTheChoice) {
   EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
   EXPECT_TRUE(files->testOption(QFileDialog::ShowDirsOnly));
 }
+
+// A typed name without an ending takes the chosen type's ending; an ending
+// no type lists is refused inside the dialog, which stays open.
+TEST(Prompt, SaveDialogsCompleteTheEndingAndRefuseUnknownOnes) {
+  const QString filters = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff);;TIFF 32-Bit (*.tif32 *.tif)");
+  struct SCase {
+    const char* typed;
+    const char* selected;
+    const char* returned;
+    bool known;
+  };
+  const SCase cases[] = {
+      {"/p/name", "TIFF 16-Bit (*.tiff)", "/p/name.tiff", true},
+      {"/p/name.", "TIF 8-Bit (*.tif)", "/p/name.tif", true},
+      {"/p/Urlaub 2024", "TIFF 32-Bit (*.tif32 *.tif)", "/p/Urlaub 2024.tif32", true},
+      {"/p/name.TIFF", "TIF 8-Bit (*.tif)", "/p/name.TIFF", true},
+      {"/p/name.tif32", "TIF 8-Bit (*.tif)", "/p/name.tif32", true},
+      {"/p/name.xyz", "TIFF 16-Bit (*.tiff)", "/p/name.xyz", false},
+      {"/p.d/name", "TIFF 16-Bit (*.tiff)", "/p.d/name.tiff", true},
+      {"/p/.hidden", "TIF 8-Bit (*.tif)", "/p/.hidden.tif", true},
+  };
+  for (const SCase& c : cases) {
+    bool known = !c.known;
+    EXPECT_EQ(GUI::SaveNameWithEnding(QLatin1String(c.typed), QLatin1String(c.selected), filters, &known),
+              QLatin1String(c.returned))
+        << c.typed;
+    EXPECT_EQ(known, c.known) << c.typed;
+  }
+  bool known = false;
+  EXPECT_EQ(GUI::SaveNameWithEnding(QStringLiteral("/p/a.b"), QStringLiteral("Alle (*.*)"), QStringLiteral("Alle (*.*)"), &known),
+            QStringLiteral("/p/a.b"));
+  EXPECT_TRUE(known);
+
+  // The real dialog: Return on an unknown ending shows the refusal and the
+  // dialog stays open; on a bare name it closes with the type's ending.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ScopedPrompt scripted;
+  scripted.prompt.queueYes();  // the refusal's Ok
+  SPrompt save;
+  save.eKind = EPromptKind::eSaveFile;
+  save.strValue = dir.path();
+  save.strFilters = filters;
+  save.strSelectedFilter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+  std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(save);
+  auto* files = qobject_cast<QFileDialog*>(dialog.get());
+  ASSERT_NE(files, nullptr);
+  files->setOption(QFileDialog::DontUseNativeDialog);
+  files->show();
+  files->selectFile(dir.filePath(QStringLiteral("name.xyz")));
+  static_cast<QDialog*>(files)->accept();
+  ASSERT_EQ(scripted.prompt.asked().size(), 1u);
+  EXPECT_TRUE(scripted.prompt.asked()[0].strText.contains(QLatin1String("xyz")));
+  EXPECT_TRUE(files->isVisible());
+  EXPECT_NE(files->result(), QDialog::Accepted);
+  files->selectFile(dir.filePath(QStringLiteral("name")));
+  static_cast<QDialog*>(files)->accept();
+  EXPECT_FALSE(files->isVisible());
+  const GUI::SPromptAnswer answer = CDialogPrompt::answerOf(save, *files);
+  ASSERT_TRUE(answer.bAccepted);
+  EXPECT_EQ(QFileInfo(answer.strText).fileName(), QStringLiteral("name.tiff"));
+}

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "mainwindow/ai_masks.h"
+#include "windows/aimasks/ai_masks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "kit/combobox.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"

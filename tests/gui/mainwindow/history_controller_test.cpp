@@ -8,7 +8,7 @@
 #include "controller_fakes.h"
 #include "mainwindow/history_controller.h"
 #include "project/history_store.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 namespace mwtest {
 namespace {

@@ -32,7 +32,7 @@
 #include "instance/hand_over_file.h"
 #include "mw_fixture.h"
 #include "stub_editor.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 using namespace mwtest;
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "files/sr_render_options.h"
+#include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "kit/combobox.h"
@@ -28,7 +30,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
-#include "windows/options_window.h"
+#include "windows/options/options_window.h"
 
 using namespace mwtest;
 
@@ -122,6 +124,48 @@ TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
     EXPECT_EQ(fh, 96);
   }
   EXPECT_EQ(prompt.asked().size(), 0u);
+}
+
+// The saved result is marked with the photo's resolution, or with the one
+// typed into the enlargement panel, through the window's own writer host.
+TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
+  struct SCase {
+    const char* name;
+    int dpm;  // the photo's dots per metre
+    int dpi;  // what the result says
+  };
+  const SCase cases[] = {{"photo72.jpg", 2835, 72}, {"photo96.png", 3780, 96}, {"photo300.jpg", 11811, 300}};
+  HDRMainWindow& w = buildOwn();
+  EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), 0);  // no series
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(qRgb(120, 80, 40));
+    image.setDotsPerMeterX(c.dpm);
+    image.setDotsPerMeterY(c.dpm);
+    ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
+    ASSERT_TRUE(w.loadImage(workPath(QLatin1String(c.name))));
+    EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), c.dpi);
+    const QString path = workPath(QStringLiteral("r.tiff"));
+    w.saveResultImage(path);
+    const QByteArray p = QFile::encodeName(path);
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), c.dpi);
+    FreeImage_Unload(b);
+  }
+  // 240 typed into the panel's resolution box.
+  CSRPanel& panel = srPanel(w);
+  panel.m_pSRSourceDpiSpinBox->setValue(240);
+  EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), 240);
+  const QString path = workPath(QStringLiteral("typed.tiff"));
+  w.saveResultImage(path);
+  const QByteArray p = QFile::encodeName(path);
+  FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 240);
+  EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 240);
+  FreeImage_Unload(b);
 }
 
 TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {

@@ -10,7 +10,7 @@
 
 #include "core/align_params.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
@@ -162,6 +162,36 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   prompt.queueYes();
   ASSERT_TRUE(w.loadImage(workPath(QStringLiteral("b.png"))));
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+}
+
+// A second start's list, as the single-instance channel hands it over:
+// with unsaved changes the window asks once; "Nein" keeps the photo.
+TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
+  HDRMainWindow& w = build();
+  w.show();
+  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  const QString other = photo(40, 40, QStringLiteral("b.png"));
+  ISeriesLink* before = w.series();
+  MP_UI_SetSaveProjectQuery(1);
+  w.parts().saveProjectAct->setEnabled(true);  // unsaved changes
+  prompt.queueNo();
+  w.InterpretReceivedArguments({other}, false);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("verwerfen")));
+  EXPECT_EQ(w.series(), before);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
+  prompt.queueYes();
+  w.InterpretReceivedArguments({other}, false);
+  EXPECT_EQ(prompt.asked().size(), 2u);  // asked once, not again by the reset
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+  // Nothing unsaved: nothing is asked.
+  w.parts().saveProjectAct->setEnabled(false);
+  w.InterpretReceivedArguments({workPath(QStringLiteral("a.png"))}, false);
+  EXPECT_EQ(prompt.asked().size(), 2u);
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
 }
 
 TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {

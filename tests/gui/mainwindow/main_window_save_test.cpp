@@ -16,8 +16,8 @@
 #include "postprocessing/sr_panel.h"
 #include "mainwindow/series_link.h"
 #include "kit/spinbox.h"
-#include "windows/sr_compare_view.h"
-#include "windows/sr_compare_window.h"
+#include "windows/srcompare/sr_compare_view.h"
+#include "windows/srcompare/sr_compare_window.h"
 
 using namespace mwtest;
 

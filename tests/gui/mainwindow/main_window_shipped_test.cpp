@@ -25,18 +25,18 @@
 
 #include "kit/pushbutton.h"
 #include "mainwindow/children.h"
-#include "mainwindow/preset_tile.h"
-#include "mainwindow/presets_dock.h"
-#include "mainwindow/side_docks.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets_dock.h"
+#include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
-#include "windows/benchmark_window.h"
-#include "windows/options_window.h"
+#include "windows/benchmark/benchmark_window.h"
+#include "windows/options/options_window.h"
 
 #include <vector>
-#include "windows/shortcut_window.h"
+#include "windows/shortcuts/shortcut_window.h"
 
 namespace mwtest {
 namespace {

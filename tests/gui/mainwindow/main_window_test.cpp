@@ -12,9 +12,9 @@
 #include <QUrl>
 
 #include "kit/pushbutton.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
 #include "progress/progress.h"

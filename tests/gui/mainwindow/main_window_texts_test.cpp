@@ -35,7 +35,7 @@
 #include "kit/collapsible.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace mwtest {
 namespace {

@@ -11,10 +11,10 @@
 #include <QSettings>
 #include <QTest>
 
-#include "mainwindow/timeline_dock.h"
+#include "windows/timeline/timeline_dock.h"
 #include <QGroupBox>
 
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "kit/pushbutton.h"
@@ -135,7 +135,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
           EXPECT_EQ(w.undo().undoLevel(), c.level);  // saved before the window opened
-          ASSERT_TRUE(QTest::qWaitFor([] { return g_pRawModuleCalcThread == nullptr; }, 20000));
+          ASSERT_TRUE(QTest::qWaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, 20000));
         },
         QDialog::Rejected);
     button->click();

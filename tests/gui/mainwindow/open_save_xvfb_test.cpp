@@ -27,9 +27,9 @@
 
 #include "files/sr_render_options.h"
 #include "support/camera_jpeg.h"
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/image_preview.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/preview/image_preview.h"
+#include "windows/presets/presets_dock.h"
 #include "preset_tile_click.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "kit/collapsible.h"
 #include "kit/hdrslider.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"

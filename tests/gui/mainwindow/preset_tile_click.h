@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-#include "mainwindow/presets_dock.h"
-#include "mainwindow/preset_tile.h"
+#include "windows/presets/presets_dock.h"
+#include "windows/presets/preset_tile.h"
 #include "postprocessing/post_processing.h"
 
 inline HDRPresetGroupBox* ClickPresetTile(HDRPresetsDockWidget* dock, const QString& category) {

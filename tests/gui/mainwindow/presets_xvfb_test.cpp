@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/image_preview.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/preview/image_preview.h"
+#include "windows/presets/presets_dock.h"
 #include "preset_tile_click.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"

@@ -18,11 +18,11 @@
 #include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/image_preview.h"
-#include "mainwindow/preview_loupe.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/preview/image_preview.h"
+#include "windows/preview/preview_loupe.h"
 #include "mainwindow/shortcut_table.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 
 #include "fake_shell.h"
 #include "mainwindow/children.h"
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/image_preview.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/processing_controller.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 using namespace mwtest;
 

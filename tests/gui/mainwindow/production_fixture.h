@@ -22,7 +22,7 @@
 
 #include "mw_fixture.h"
 #include "progress/progress_scope.h"
-#include "windows/progress_window.h"
+#include "windows/progress/progress_window.h"
 
 namespace mwtest {
 

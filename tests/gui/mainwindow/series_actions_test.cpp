@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/result_writer.h"
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"

@@ -9,10 +9,10 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
-#include "mainwindow/exposure_dock.h"
-#include "mainwindow/image_preview.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/preview/image_preview.h"
 #include "mainwindow/series_link.h"
-#include "mainwindow/side_docks.h"
+#include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
 

@@ -7,7 +7,7 @@
 
 #include "mainwindow/start_page_controller.h"
 #include "mw_fixture.h"
-#include "windows/child_window.h"
+#include "windows/common/child_window.h"
 
 namespace mwtest {
 namespace {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "kit/pushbutton.h"
-#include "mainwindow/image_preview.h"
+#include "windows/preview/image_preview.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace mwtest {
 namespace {

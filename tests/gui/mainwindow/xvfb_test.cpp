@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "mainwindow/image_preview.h"
-#include "mainwindow/side_docks.h"
+#include "windows/preview/image_preview.h"
+#include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 
 namespace mwtest {

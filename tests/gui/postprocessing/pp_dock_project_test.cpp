@@ -29,7 +29,7 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
 #include "util/desktop_utils.h"
-#include "windows/stencil_painter.h"
+#include "windows/stencil/stencil_painter.h"
 
 namespace {
 

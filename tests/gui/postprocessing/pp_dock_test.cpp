@@ -795,7 +795,7 @@ TEST_F(DockTest, TheGrainAndDaytimeDefinitionsMatchTheirKernelsRows) {
       EXPECT_EQ(control.strName, QString::fromUtf8(c.sliders[s].name));
       EXPECT_EQ(control.iMin, c.sliders[s].min);
       EXPECT_EQ(control.iMax, c.sliders[s].max);
-      EXPECT_DOUBLE_EQ(control.dDefault, c.sliders[s].relativeDefault);
+      EXPECT_FLOAT_EQ(float(control.dDefault), float(c.sliders[s].relativeDefault));  // the table holds floats
       EXPECT_TRUE(control.bShown);
       ++s;
     }

@@ -10,13 +10,16 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/buffers.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
+#include "framework/local_adjust.h"
 #include "framework/operator_args.h"
 #include "framework/param_sanitiser.h"
+#include "kit/hdrslider.h"
 #include "mp_params.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
@@ -112,38 +115,6 @@ const MP_Arg* ArgAt(MP_ArgTable table, int row, int column) {
   return nullptr;
 }
 
-// Definitions whose slider labels, scales or start values are still
-// placeholders: the argument table holds the operator's own (the list
-// shrinks as the definitions are corrected, with their translations).
-const std::set<std::string> kPlaceholderSliders = {
-    "MP_calcPixelAddGrain",
-    "MP_calcPixelAnalogGrain",
-    "MP_calcPixelAnalogHSLGrain",
-    "MP_calcPixelAnalogHSVGrain",
-    "MP_calcPixelBalanceShadowLight",
-    "MP_calcPixelBasicTools",
-    "MP_calcPixelChromaticAberration",
-    "MP_calcPixelDeNoiseBanding",
-    "MP_calcPixelDilate",
-    "MP_calcPixelErode",
-    "MP_calcPixelExposureValue",
-    "MP_calcPixelFractalGrain",
-    "MP_calcPixelFractalHSLGrain",
-    "MP_calcPixelFractalHSVGrain",
-    "MP_calcPixelGradationHSLLagrange",
-    "MP_calcPixelGradationHSVLagrange",
-    "MP_calcPixelGradationLagrange",
-    "MP_calcPixelHDSharpen",
-    "MP_calcPixelHighlightProtect",
-    "MP_calcPixelHighlightRecover",
-    "MP_calcPixelLightShadow",
-    "MP_calcPixelLocalContrast",
-    "MP_calcPixelLogGradationLagrange",
-    "MP_calcPixelLuminanceContrast",
-    "MP_calcPixelSharpen",
-    "MP_calcPixelSoftContrast",
-    "MP_calcPixelSoftDetail",
-};
 
 }  // namespace
 
@@ -183,7 +154,6 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
           EXPECT_GE(a->hi, 1.0f);
           EXPECT_TRUE(a->kind != MP_ArgKind::Curve && a->kind != MP_ArgKind::Areas &&
                       a->kind != MP_ArgKind::Position && a->kind != MP_ArgKind::Colour);
-          if (kPlaceholderSliders.count(kernel)) break;
           EXPECT_EQ(QString::fromUtf8(a->name.data(), qsizetype(a->name.size())), c.strName);
           EXPECT_EQ(QString::fromUtf8(a->unit.data(), qsizetype(a->unit.size())), c.strUnit.trimmed());
           EXPECT_EQ(a->shownLo, float(c.iMin));
@@ -209,7 +179,6 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
           break;
         }
         case EPPControl::eColor:
-          if (kPlaceholderSliders.count(kernel)) break;
           expect(2, MP_ArgKind::Colour, c.fR);  // the picker's values 2, 3, 4
           expect(3, MP_ArgKind::Colour, c.fG);
           expect(4, MP_ArgKind::Colour, c.fB);
@@ -223,6 +192,123 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
           break;
       }
     }
+  }
+}
+
+// The file holds only what is the dock's own: no slider of an operator with
+// an argument table writes a label or a unit (the dock takes them, the
+// scale and the start from the table).
+TEST_F(OperatorRangesTest, TheFileLeavesLabelsUnitsScalesAndStartsToTheTables) {
+  const SPPDefinitionFile file = ShippedFileAsWritten();
+  int sliders = 0;
+  for (const SPPOperatorDefinition& def : file.operators) {
+    if (MP_GetOperatorArgs(def.strKernel.toLatin1().constData()).empty()) continue;
+    for (const SPPControlDefinition& c : def.controls) {
+      if (c.eKind != EPPControl::eSlider) continue;
+      ++sliders;
+      EXPECT_TRUE(c.strName.isEmpty() && c.strUnit.isEmpty()) << def.strKernel.toStdString();
+      EXPECT_EQ(c.dDefault, 0.0) << def.strKernel.toStdString();
+    }
+  }
+  EXPECT_GT(sliders, 1000);
+}
+
+// The dock's sliders of operators whose definitions used to show stand-in
+// labels, scales and starts, and of a film-type and a tool operator: each
+// slider shows its table's label, unit, scale and start.
+TEST_F(OperatorRangesTest, TheDockShowsTheTablesLabelsScalesAndStarts) {
+  struct SSlider {
+    const char* name;
+    const char* unit;
+    int min, max;
+    float start;
+  };
+  const struct {
+    const char* kernel;
+    std::vector<SSlider> sliders;
+  } cases[] = {
+      {"MP_calcPixelDilate", {{"Radius", "%", 0, 100, 0.1f}, {"Schärfe", "%", 0, 100, 0.75f}}},
+      {"MP_calcPixelErode", {{"Radius", "%", 0, 100, 0.1f}, {"Schärfe", "%", 0, 100, 0.75f}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kernel);
+    const int k = dock->GetOperatorIndex(PPKernelHash(QString::fromLatin1(c.kernel)));
+    ASSERT_GE(k, 0);
+    const SOperatorWidgets& w = dock->m_aOperatorWidgets[k];
+    ASSERT_GE(w.vpSlider.size(), qsizetype(c.sliders.size()));
+    const MP_ArgTable table = MP_GetOperatorArgs(c.kernel);
+    for (size_t i = 0; i < c.sliders.size(); ++i) {
+      const SSlider& e = c.sliders[i];
+      const HDRSlider* s = w.vpSlider[qsizetype(i)];
+      EXPECT_EQ(s->getName(), QString::fromUtf8(e.name)) << i;
+      EXPECT_EQ(s->getUnit(), QString::fromUtf8(e.unit)) << i;
+      EXPECT_EQ(s->minimum(), e.min) << i;
+      EXPECT_EQ(s->maximum(), e.max) << i;
+      EXPECT_NEAR(s->relativeDefaultValue(), e.start, 0.01f) << i;
+      EXPECT_NEAR(dock->defaultRows(k)[qsizetype(i)].pfValues[0], e.start, 0.01f) << i;
+      const MP_Arg* a = ArgAt(table, int(i), 0);
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->start, e.start) << i;
+    }
+  }
+}
+
+namespace {
+
+// A definition of `kernel` with one control per argument of its table, in
+// the kinds' row order, as a definition file would hold it.
+QByteArray DefinitionFromTable(const char* kernel, MP_ArgTable table) {
+  QByteArray controls;
+  QByteArray tail;
+  for (const MP_Arg& a : table) {
+    if (a.kind == MP_ArgKind::Position && a.column == 0) controls += "<position visible=\"1\"/>";
+    else if (a.kind == MP_ArgKind::Curve) controls += "<spline visible=\"1\"/>";
+    else if (a.kind == MP_ArgKind::Areas) tail += "<geometry visible=\"1\"/>";
+    else if (a.id == "layerMode") controls += "<combo visible=\"1\"/>";
+    else if (a.column == 0 && a.cells == 1 && a.kind != MP_ArgKind::Position && a.kind != MP_ArgKind::Colour)
+      controls = "<slider visible=\"1\"/>" + controls;  // sliders come first
+  }
+  return "<operators><operator visible=\"1\" name=\"x\" kernel=\"" + QByteArray(kernel) + "\" type=\"enhance\">" +
+         controls + tail + "</operator></operators>";
+}
+
+}  // namespace
+
+// The six operators whose rows disagreed (four whose layer and areas rows
+// lay one row after the geometry-row table's, two the table lacked): a
+// definition written for them takes its sliders and points from the
+// argument table, and its areas control sits at the row the pipeline and
+// the kernel runner take from the geometry-row table, directly after the
+// layer combo.
+TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
+  for (const char* kernel : {"MP_calcPixelSoftAstroDetail", "MP_calcPixelStructureStone", "MP_calcPixelBokehBlur",
+                             "MP_calcPixelBokehLight", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"}) {
+    SCOPED_TRACE(kernel);
+    const MP_ArgTable table = MP_GetOperatorArgs(kernel);
+    ASSERT_FALSE(table.empty());
+    SPPDefinitionFile file = ReadOperatorDefinitions(DefinitionFromTable(kernel, table));
+    ASSERT_FALSE(file.bParseError) << file.strError.toStdString();
+    ASSERT_EQ(file.operators.size(), 1);
+    PPApplyArgumentTables(file);
+    const QVector<SPPControlDefinition*> rows = PPControlsByRow(file.operators[0]);
+    int geometryRow = -1, comboRow = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+      const SPPControlDefinition& c = *rows[r];
+      if (c.eKind == EPPControl::eGeometry) geometryRow = r;
+      if (c.eKind == EPPControl::eCombo) comboRow = r;
+      if (c.eKind == EPPControl::eSlider) {
+        const MP_Arg* a = ArgAt(table, r, 0);
+        ASSERT_NE(a, nullptr) << r;
+        EXPECT_EQ(c.strName.toStdString(), std::string(a->name));
+        EXPECT_EQ(float(c.dDefault), a->start);
+      }
+      if (c.eKind == EPPControl::ePosition) {
+        EXPECT_EQ(c.fX, ArgAt(table, r, 0)->start);
+        EXPECT_EQ(c.fY, ArgAt(table, r, 1)->start);
+      }
+    }
+    EXPECT_EQ(geometryRow, MP_GetGeometryParameterIndex(kernel));
+    if (comboRow >= 0) EXPECT_EQ(comboRow + 1, geometryRow);
   }
 }
 

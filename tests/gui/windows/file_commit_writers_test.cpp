@@ -38,7 +38,7 @@
 #include "series/raw_profiles.h"
 #include "windows/colormodule/cm_layer_data.h"
 #include "windows/measuremodule/measure_module.h"
-#include "windows/stencil_records.h"
+#include "windows/stencil/stencil_records.h"
 
 namespace {
 

@@ -1,0 +1,44 @@
+#pragma once
+// The rational values of a TIFF file's EXIF tags, read from the file itself.
+// The image library takes a TIFF's EXIF through libtiff, which hands the
+// rationals over as floats; the library turns them back into fractions that
+// are off (1/125 s becomes 124 s, f/5.6 becomes 23/4) and reads signed
+// rationals as unsigned. These values replace its tags after a TIFF load, so
+// the EXIF dock shows and the result writer copies what the camera wrote.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct FIBITMAP;
+
+// One RATIONAL (TIFF type 5) or SRATIONAL (type 10) entry: the metadata
+// model of its directory (FIMD_EXIF_MAIN for the image directory,
+// FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP), the tag number and the
+// numerator, denominator pairs as the file stores them.
+struct STiffRational {
+  int model = 0;
+  uint16_t tag = 0;
+  bool isSigned = false;
+  std::vector<uint32_t> words;  // 2 per value
+};
+
+// Reads `size` bytes at `offset` of the file; fewer when the file ends.
+using TiffByteReader = std::function<std::vector<uint8_t>(uint64_t offset, uint32_t size)>;
+
+// The rational entries of the first image directory and of the EXIF, GPS and
+// interoperability directories it points to, in file order. Anything that is
+// not a classic TIFF (BigTIFF, another format, truncated or looping
+// directories) gives what was read up to there; entries with more than 256
+// values are skipped.
+std::vector<STiffRational> ReadTiffRationals(const TiffByteReader& read);
+std::vector<STiffRational> ReadTiffRationals(const uint8_t* data, size_t size);
+
+// Replaces every rational tag of the bitmap's EXIF models that the file
+// holds by the file's own type, count and values; tags the bitmap does not
+// have are not added. Returns how many tags were replaced.
+int RepairTiffRationals(FIBITMAP* bitmap, const std::vector<STiffRational>& rationals);
+// The same for the TIFF file at `path` (nothing when it cannot be read).
+int RepairTiffRationals(FIBITMAP* bitmap, const QString& path);

@@ -1,0 +1,24 @@
+#pragma once
+// The argument tables of the operators of posterize_wax.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_PosterizeArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "levels", "Stufen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    MP_LayerModeArg(1),
+    MP_LayerOpacityArg(1),
+    MP_AreasArg(2),
+};
+
+inline constexpr MP_Arg MP_WaxPaintArgs[] = {
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 50.0f, "px"},
+    {1, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Position, "lightDirectionX", "Lichtrichtung x", 0.0f, 1.0f, 0.3f},
+    {2, 1, 1, MP_ArgKind::Position, "lightDirectionY", "Lichtrichtung y", 0.0f, 1.0f, 0.3f},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};

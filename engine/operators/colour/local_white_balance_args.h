@@ -1,0 +1,15 @@
+#pragma once
+// The argument tables of the operators of local_white_balance.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_LocalWhitebalanceArgs[] = {
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {1, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    MP_LayerModeArg(2),
+    MP_LayerOpacityArg(2),
+    MP_AreasArg(3),
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The argument tables of the operators of rgb_transform.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_WeighedRGBArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "red", "Rot", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "green", "Grün", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "blue", "Blau", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};
+
+inline constexpr MP_Arg MP_RGBTransformArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "threshold", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {5, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {6, 0, 1, MP_ArgKind::Percent, "contrast", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {7, 0, 1, MP_ArgKind::Percent, "brightness", "Helligkeit", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {8, 0, 1, MP_ArgKind::Percent, "saturation", "Sättigung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    MP_LayerModeArg(9),
+    MP_LayerOpacityArg(9),
+    MP_AreasArg(10),
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The argument tables of the operators of nlm_denoise.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_DeNoiseHDArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.2f, 1.0f, 10.0f, ""},
+    {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};
+
+inline constexpr MP_Arg MP_DeNoiseUHDArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.2f, 1.0f, 10.0f, ""},
+    {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};
+
+inline constexpr MP_Arg MP_DeNoiseU2HDArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.1f, 1.0f, 50.0f, ""},
+    {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The argument tables of the operators of soft_kirlian.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_SoftKirlianArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "length", "Länge", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "fieldStrength", "Feldstärke", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};
+
+inline constexpr MP_Arg MP_FluidKirlianArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "length", "Länge", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "fieldStrength", "Feldstärke", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};

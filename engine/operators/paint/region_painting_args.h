@@ -1,0 +1,15 @@
+#pragma once
+// The argument tables of the operators of region_painting.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_PaintingArgs[] = {
+    {0, 0, 1, MP_ArgKind::Percent, "pathLength", "Pfadlänge", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    MP_LayerModeArg(2),
+    MP_LayerOpacityArg(2),
+    MP_AreasArg(3),
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The argument tables of the operators of lumdiff_mix.cpp: for each argument its
+// cells, identifier, label, kind, range and start value, in the order of the
+// operator's controls. The family's registration registers them; its bodies
+// read them through MP_ArgView (framework/operator_args_view.h).
+
+#include "framework/operator_args.h"
+
+inline constexpr MP_Arg MP_DopplerArgs[] = {
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 10.0f, "px"},
+    {1, 0, 1, MP_ArgKind::Percent, "softness", "Weichheit", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+    MP_LayerModeArg(3),
+    MP_LayerOpacityArg(3),
+    MP_AreasArg(4),
+};

@@ -1,0 +1,3 @@
+#include "windows/batch/batch.h"
+
+IBatchWindow::IBatchWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("batch_window")) {}

@@ -1,0 +1,427 @@
+#pragma once
+// The batch window: finds the image files of a folder, gathers them into
+// series of up to three, previews each series through the chosen preset and
+// processes every ticked series on a worker thread, saving one result file
+// per series (post-processed, or the fused 32-bit image alone). The same
+// window is the image-data browser, from which the user opens one series.
+//
+// Threads: load threads only decode; the previews thread only queues one
+// preview request per series to the GUI thread; the processing thread runs
+// one series after another and reads the window only through the snapshot
+// the GUI thread keeps current (ticks, titles, files, format, target).
+
+#include <QGroupBox>
+#include <QMutex>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "batch/batch_preview_decode.h"
+#include "exposure/image_loader.h"
+#include "files/result_writer.h"
+#include "windows/batch/batch.h"
+
+class CExposure;
+class CExposureBatch;
+class CExposureSeries;
+class CPostProcessing;
+class HDRBatchWindow;
+class HDRExposureLabel;
+class HDRMainWindow;
+class HDRProgressThread;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
+
+// What the batch window needs of the program around it.
+class IBatchHost {
+ public:
+  virtual ~IBatchHost();
+  // The HDR operator dock's fusion kernel and 11 x 256 rows; safe from any
+  // thread (the dock's snapshot).
+  virtual QString fusionKernel() const { return QStringLiteral("MP_calcPixelHDRaverage"); }
+  virtual void fusionParameters(float* rows) const;
+  // GUI thread: the presets dock's tiles that loaded (title, position), the
+  // position of the tile in use (-1 none) and a tile's pipeline.
+  virtual std::vector<std::pair<QString, int>> presetTiles() const { return {}; }
+  virtual int presetInUse() const { return -1; }
+  virtual CPostProcessing* presetPipeline(int position) const { (void)position; return nullptr; }
+  // Any thread: renders at full resolution with the enlargement settings and
+  // writes the file; the outcome says whether it was written.
+  virtual SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
+                                            const QString& masterPath);
+  virtual bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap);
+  virtual void applyLuminanceWeights() {}
+  // GUI thread: before the window shows (textures, snapshots of the docks).
+  virtual void prepareShow() {}
+  virtual int mainWindowHeight() const { return 900; }
+  // The folder of "batchsaveformat.ini", ending in "/".
+  virtual QString productFolder() const;
+  // The options' default for "Unterverzeichnisse einbeziehen".
+  virtual bool recursiveDefault() const { return false; }
+  // GUI thread: the texts of the HDR operator dock's operator selector in
+  // order, its current text, and selecting an operator by its exact text
+  // with the dock's signals blocked.
+  virtual QStringList operatorTexts() const { return {}; }
+  virtual QString currentOperatorText() const { return {}; }
+  virtual void selectOperatorText(const QString& text) { (void)text; }
+  // The RAW development window the RAW preparation shows without blocking,
+  // or null while the program has none.
+  virtual QWidget* rawDevelopmentWindow() const { return nullptr; }
+};
+
+// Shared by the series widgets of the batch window (GUI thread only): the
+// popup with the enlarged thumbnail under the mouse and the label it shows,
+// the open-context-menu flag that suppresses it, and the exposure cut from
+// a series (its widget and thumbnail label, set and cleared together).
+class HDRBatchExposureWidget;
+extern QLabel* g_pBatchHoverPreview;
+extern QLabel* g_pBatchHoveredLabel;
+extern bool g_bBatchContextMenuOpen;
+extern HDRBatchExposureWidget* g_pCutSeriesWidget;
+extern HDRExposureLabel* g_pCutExposureLabel;
+
+// One series of the window: up to three thumbnails, the preview of the
+// post-processed series and its title; owns its preview-size series.
+class HDRBatchExposureWidget : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit HDRBatchExposureWidget(bool browserMode);
+  ~HDRBatchExposureWidget() override;
+
+  // True when the series took the exposure (it holds at most three).
+  bool appendExposure(CExposure* exposure);
+  // Takes the exposure of the thumbnail out of the series (deleting it when
+  // asked); the exposure, or null when deleted or the label shows none.
+  CExposure* detachExposure(HDRExposureLabel* label, bool deleteIt);
+  // The sender when it is one of the filled thumbnails or the preview.
+  HDRExposureLabel* findLabel(QObject* sender) const;
+  void refreshThumbnails();
+  void updateTitle();
+  float matchScore(const CExposure* exposure) const;
+  // Recomputes the HDR image (when asked) and shows the series through the
+  // pipeline (null: the fused image as it is).
+  void updatePreview(bool recalcHDR, const QString& kernel, const float* rows, CPostProcessing* pipeline);
+  void collectFileList();
+  void clearFileList() { m_vFiles.clear(); }
+  VecSExp getFileList() const { return m_vFiles; }
+  void deleteSeries();
+  int exposureCount() const;
+
+  static constexpr int kThumbnails = 3;
+  HDRExposureLabel* m_pLabels[kThumbnails] = {};
+  HDRExposureLabel* m_pPreviewLabel = nullptr;
+  CExposureSeries* m_pSeries = nullptr;
+  VecSExp m_vFiles;
+  bool m_bReady = false;
+  bool m_bBrowserMode = false;
+  QAction* m_pOpenAction = nullptr;
+  QAction* m_pDeactivateAction = nullptr;
+  QAction* m_pRemoveAction = nullptr;
+
+ Q_SIGNALS:
+  void openSeriesAsProject();
+  void removeSeries();
+  void createNewSeries(HDRExposureLabel* label);
+  void cutExposure(HDRExposureLabel* label);
+  void pasteExposure();
+  void removeExposure(HDRExposureLabel* label);
+
+ public Q_SLOTS:
+  void contextMenuClicked();
+  void labelEntered();
+  void labelLeft();
+  void OnPreviewDoubleClicked();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// Decodes one file; touches no series or widget.
+class HDRBatchLoadThread : public QThread {
+  Q_OBJECT
+ public:
+  explicit HDRBatchLoadThread(const QString& path) : m_strPath(path) {}
+  ~HDRBatchLoadThread() override;
+  void unloadBitmap();
+  QString m_strPath;
+  FIBITMAP* m_pBitmap = nullptr;
+  float m_fPreviewLuminance = -1.0f;
+  // Set before the start when the exposure will be a preview only: a JPEG is
+  // then also decoded at a reduced size (m_reduced, empty when not made).
+  bool m_bReducedDecode = false;
+  SBatchPreviewPixels m_reduced;
+
+ protected:
+  void run() override;
+
+ private:
+  void decode();
+};
+
+// Queues one preview request per series to the GUI thread.
+class HDRBatchPreviewsThread : public QThread {
+  Q_OBJECT
+ public:
+  explicit HDRBatchPreviewsThread(quint32 count) : m_uiCount(count) {}
+  std::atomic<bool> m_bStop{false};
+ Q_SIGNALS:
+  void calculatePreview(quint32 index);
+
+ protected:
+  void run() override;
+
+ private:
+  quint32 m_uiCount;
+};
+
+// What the processing thread reads of one series slot.
+struct SBatchSlot {
+  bool bPresent = false;
+  bool bTicked = false;
+  QString strTitle;
+  VecSExp vFiles;
+};
+
+// The processing loop of one run.
+class HDRBatchProcessThread : public QThread {
+  Q_OBJECT
+ public:
+  explicit HDRBatchProcessThread(HDRBatchWindow* window) : m_pWindow(window) {}
+ Q_SIGNALS:
+  void removeBatchExposure(quint32 index);
+
+ protected:
+  void run() override;
+
+ private:
+  void processSeries();
+  // The fused full-size series of the files, or null (reported).
+  CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title);
+  HDRBatchWindow* m_pWindow;
+};
+
+class HDRBatchWindow : public IBatchWindow {
+  Q_OBJECT
+  friend class HDRBatchProcessThread;
+
+ public:
+  HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host);
+  ~HDRBatchWindow() override;
+
+  // IBatchWindow
+  void setSourcePath(const QString& path) override;
+  void setBrowserMode(int mode) override;
+  void setPresetSelectorHidden(bool hidden) override;
+  QStringList pathsToOpen() const override;
+
+  void startBatch();
+  bool runActive() const { return m_pProcessThread != nullptr; }
+  void startPreviews(int a, int b, bool recalcHDR);
+  void stopPreviewsThread();
+  bool startLoadThreads();
+  void stopLoadThreads();
+  void scanSourceFolder();
+  void clearSeriesWidgets();
+  HDRBatchExposureWidget* addSeriesWidget(CExposure* exposure);
+  void updateImagesAreaHeight(bool compact);
+  void createFormatList();
+  void updateResortControls();
+  void saveFormatIndex(int index);
+  int loadFormatIndex() const;
+  // The re-sorting run over the collected file lists (GUI thread).
+  void resortFiles();
+  // Refreshes what the processing thread reads.
+  void refreshSnapshot();
+  SBatchSlot slotSnapshot(int index) const;
+  int slotCount() const;
+  QString formatSnapshot() const;
+  QString targetSnapshot() const;
+
+  IBatchHost& host() const { return *m_pHost; }
+
+  // Members.
+  QStringList m_OpenFiles;
+  VecSExp m_OpenSeries;
+  QGroupBox* m_pSourceGroupBox = nullptr;
+  QGroupBox* m_pFileFilterGroupBox = nullptr;
+  QGroupBox* m_pProcessingGroupBox = nullptr;
+  QGroupBox* m_pTargetGroupBox = nullptr;
+  QCheckBox* m_pRecursiveCheckBox = nullptr;
+  GUI::CLineEdit* m_pSourcePathLineEdit = nullptr;
+  QPushButton* m_pSourcePathButton = nullptr;
+  GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+  QLabel* m_pMatchModeLabel = nullptr;
+  QLabel* m_pTargetFormatLabel = nullptr;
+  GUI::CComboBox* m_pFormatComboBox = nullptr;
+  GUI::CComboBox* m_pExtensionComboBox = nullptr;
+  GUI::CLineEdit* m_pFilterTextLineEdit = nullptr;
+  GUI::CComboBox* m_pSizeComboBox = nullptr;
+  GUI::CLineEdit* m_pTargetPathLineEdit = nullptr;
+  QPushButton* m_pTargetPathButton = nullptr;
+  QPushButton* m_pPrepareButton = nullptr;
+  GUI::CComboBox* m_pOperatorComboBox = nullptr;
+  QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+  QCheckBox* m_pOptimizerModeCheckBox = nullptr;
+  // The info dock's text before the window showed, and the one kept while
+  // the RAW development window is open.
+  QString m_strInfoTextBefore, m_strSavedInfoText;
+  QLabel* m_pPresetLabel = nullptr;
+  GUI::CComboBox* m_pPresetComboBox = nullptr;
+  int m_iSavedPanoramaMode = 0, m_iSavedLogging = 0, m_iSavedTonemappingMultipleMode = 0;
+  QString m_strImagesTitle;
+  // The files of the last scan that could not be read, in scan order.
+  QStringList m_strUnreadableFiles;
+  QGroupBox* m_pImagesGroupBox = nullptr;
+  QScrollArea* m_pImagesScrollArea = nullptr;
+  QWidget* m_pImagesWidget = nullptr;
+  QVBoxLayout* m_pImagesLayout = nullptr;
+  std::vector<HDRBatchExposureWidget*> m_pSeriesWidgets;
+  QLabel* m_pStatusLabel = nullptr;
+  QProgressBar* m_pProgressBar = nullptr;
+  HDRProgressThread* m_pProgress = nullptr;
+  std::atomic<bool> m_bStopRequested{false};
+  GUI::CPushButton* m_pDefaultButton = nullptr;
+  QLabel* m_pResortSpacerLabel = nullptr;
+  QCheckBox* m_pResortOnlyCheckBox = nullptr;
+  QLabel* m_pResortMaskLabel = nullptr;
+  GUI::CLineEdit* m_pResortMaskLineEdit = nullptr;
+  GUI::CPushButton* m_pResortMaskDefaultButton = nullptr;
+  QLabel* m_pDeleteSourceSpacerLabel = nullptr;
+  QCheckBox* m_pDeleteSourceFilesCheckBox = nullptr;
+  QLabel* m_pSubfolderSpacerLabel = nullptr;
+  QCheckBox* m_pSubfolderPerSequenceCheckBox = nullptr;
+  QPushButton* m_pCancelButton = nullptr;
+  QPushButton* m_pCloseBrowserButton = nullptr;
+  QPushButton* m_pStartButton = nullptr;
+  bool m_bStartRequested = false;
+  QString m_strPendingSourcePath;
+  bool m_bLoading = false;
+  QString m_strSourcePath;
+  std::vector<HDRBatchLoadThread*> m_vLoadThreads;
+  int m_iLoadsFinished = 0, m_iLoadsRunning = 0;
+  HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+  bool m_bPreviewsDone = false;
+  int m_iPreviewA = -1, m_iPreviewB = -1;
+  HDRBatchProcessThread* m_pProcessThread = nullptr;
+  QRecursiveMutex m_mutex;
+  QString m_strFilterText;
+  bool m_bRecalcHDR = true;
+  bool m_bFusionOnly = false;
+  bool m_bInBatchMode = false;
+  // The preset tile chosen for the run and the previews.
+  int m_iPresetPosition = 0;
+
+ public Q_SLOTS:
+  void selectSource();
+  void selectTarget();
+  void pathChanged(const QString& text);
+  void prepare();
+  void operatorSelected(int index);
+  void onepicSeriesClicked();
+  void loadSelectedClicked() {}
+  void rawDevelopmentClosed();
+  void panoramaModeClicked();
+  void optimizerModeClicked() {}
+  void contextCreateNewSeries(HDRExposureLabel* label);
+  void contextMenuCutExposure(HDRExposureLabel* label);
+  void contextMenuPasteExposure();
+  void contextMenuRemoveExposure(HDRExposureLabel* label);
+  void formatComboBoxIndexChanged(int index);
+  void recursiveClicked();
+  void filterTextChanged();
+  void extensionSelected(int index);
+  void sizeSelected(int index);
+  void matchModeSelected(int index);
+  void presetSelected(int index);
+  void calculatePreview(quint32 index);
+  void allActiveClicked();
+  void allInactiveClicked();
+  void defaultClicked();
+  void resortOnlyClicked();
+  void resortMaskLineEditTextChanged();
+  void resortMaskDefaultButtonClicked();
+  void reloadClicked();
+  void stopClicked();
+  void cancelClicked();
+  void startClicked();
+  void removeBatchExposure(quint32 index);
+  void disableBatchExposure(quint32 index);
+  void batchProcessFinished();
+  void loadThreadFinished();
+  void previewsThreadFinished();
+  void progressCancelRequested();
+  void contextMenuOpenSeriesAsProject();
+  void contextMenuRemoveSeries();
+  // Worker side, run on the GUI thread by a blocking queued call: prepares
+  // the pipeline's result buffer from the series image of m_bufferRequest.
+  void allocResultBuffer();
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  // The RAW development window's hide is its close.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void rescan();
+  // Prepares a taken file: from the loader's reduced decode when that gives
+  // the same preview, else from its bitmap.
+  bool prepareTaken(CExposureBatch* e, HDRBatchLoadThread* thread);
+  void makeReady(HDRBatchExposureWidget* widget);
+  void updateImagesTitle();
+  // Records a file the scan cannot read: the images title counts it, the
+  // status line and the run's log name it.
+  void noteUnreadable(const QString& path);
+  QString unreadableText() const;
+  void doShowBatchWindowActions();
+  void doLeaveBatchWindowActions();
+  // A run is active: the close is refused after the stop was requested and
+  // the thread was waited for.
+  bool finishRunBeforeClose();
+  int indexOf(QObject* sender) const;
+  // The hover popup hidden and emptied; the cut clipboard cleared (its label
+  // enabled again).
+  void hideHoverPreview();
+  void clearCutClipboard();
+
+  std::unique_ptr<IBatchHost> m_pHost;
+  // A standard mutex: the thread checker sees its hand-over.
+  QPointer<QWidget> m_pRawWindow;
+  mutable std::mutex m_snapshotMutex;
+  std::vector<SBatchSlot> m_vSnapshot;
+  QString m_strFormatSnapshot, m_strTargetSnapshot;
+  CPostProcessing* m_pRunPipeline = nullptr;
+  QString m_strRunKernel;
+  std::vector<float> m_vRunRows;
+  QSet<QString> m_writtenThisRun;
+  // The worker's request for the result buffer and the GUI thread's answer.
+  // They travel in the window, not as call arguments, so that the blocking
+  // call reads nothing on the waiting worker's stack.
+  struct SBufferRequest {
+    const uint16_t* image = nullptr;
+    int width = 0, height = 0;
+    bool allocated = false;
+  } m_bufferRequest;
+  // The address the worker and the GUI thread hand the result buffer over on.
+  char m_tsanBufferHandOver = 0;
+};
+
+// The program's batch window over the main window's docks and writers.
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window);

@@ -1,0 +1,23 @@
+#pragma once
+// The crop window as the main window calls it.
+// Its own implementation behaves as on a freshly started program; the
+// window of this folder derives from it.
+
+#include "files/result_writer.h"
+#include "windows/common/child_window.h"
+
+// The crop window's answer: left without cropping, or the crop data of the
+// chosen rectangle.
+struct SCropResult {
+  bool bLeftWithoutCrop = true;
+  SCropData crop;
+};
+
+class ICropWindow : public IChildWindow {
+  Q_OBJECT
+ public:
+  explicit ICropWindow(QWidget* parent);
+  virtual SCropResult ShowCrop(int mode);
+  void Reset() override { Reset(true, false); }
+  virtual void Reset(bool resetData, bool creation) { (void)resetData; (void)creation; }
+};

@@ -1,7 +1,0 @@
-#include "windows/preset_gallery.h"
-
-#include <QDesktopServices>
-
-IUrlOpener::~IUrlOpener() = default;
-
-bool CDesktopUrlOpener::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

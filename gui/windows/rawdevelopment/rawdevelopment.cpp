@@ -1,0 +1,3 @@
+#include "windows/rawdevelopment/rawdevelopment.h"
+
+IRawDevelopmentWindow::IRawDevelopmentWindow(QWidget* parent) : IChildWindow(parent, QString()) {}

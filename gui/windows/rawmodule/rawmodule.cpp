@@ -1,0 +1,3 @@
+#include "windows/rawmodule/rawmodule.h"
+
+IRawModule::IRawModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("raw_adjust_window")) {}

@@ -1,0 +1,177 @@
+#include "windows/shortcuts/shortcut_window.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "kit/screen.h"
+#include "windows/common/shortcut_manager.h"
+#include "runtime/product_info.h"
+
+namespace {
+
+QString Tr(const char* key) { return QCoreApplication::translate("HDRShortcutWindow", key); }
+
+struct SPageCategory {
+  const char* category;
+  const char* heading;
+  std::vector<QString> actions;
+};
+
+std::vector<SPageCategory> PageCategories() {
+  auto list = [](std::initializer_list<const char*> names) {
+    std::vector<QString> v;
+    for (const char* n : names) v.push_back(QLatin1String(n));
+    return v;
+  };
+  std::vector<QString> colour = list({"zoomIn", "zoomOut", "zoom1To1", "newLayer", "deleteLayer"});
+  for (int i = 1; i <= 10; ++i) colour.push_back(QStringLiteral("openLayer%1").arg(i));
+  for (const char* n : {"moveLayerUp", "moveLayerDown", "pickSourceColor", "pickDestinationColor", "invertSelection",
+                        "showMask", "saveMask", "copyToClipboard", "pasteFromClipboard", "resetLayer"})
+    colour.push_back(QLatin1String(n));
+  return {
+      {"Menu", "Category [Menu]",
+       list({"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
+             "loadImageAct", "loadExposureLatitudeAct", "saveResultImageAct", "printResultImageAct",
+             "sendResultImageToAct", "exportExposureSeriesAct", "exitAct", "rawModuleAct", "postProcessingAct",
+             "rawDevelopmentAct", "restoreDefaultWindowStateAct", "propertiesAct", "batchProcessingAct",
+             "homepageAct", "aboutAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct",
+             "frameColorAct"})},
+      {"Other", "Category [Other]", list({"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})},
+      {"RawModule", "Category [RawModule]", list({"zoomIn", "zoomOut"})},
+      {"HistoryViewer", "Category [HistoryViewer]",
+       list({"previousPage", "nextPage", "toStart", "toEnd", "toPrev", "toNext"})},
+      {"HDRAlgorithmBrowser", "Category [HDRAlgorithmBrowser]",
+       list({"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter", "select",
+             "delete", "compress", "reset"})},
+      {"StencilPainter", "Category [StencilPainter]",
+       list({"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "selectPrevious", "selectNext",
+             "enableStencils", "newStencil", "deleteSelected", "sizePlus", "sizeMinus"})},
+      {"ColorModule", "Category [ColorModule]", colour},
+  };
+}
+
+}  // namespace
+
+QSize HDRShortcutWindow::BrowserSize(int width, int height) {
+  int w = 0, h = 0;
+  GUI::FitWideView(width, height, 0.7f, &w, &h);
+  return QSize(w, h);
+}
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("shortcut_window")) {
+  initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                 Qt::WindowCloseButtonHint,
+             true);
+  setWindowTitle(Tr("Shortcut Window Title"));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+  const QSize size = BrowserSize(geometry.width(), geometry.height());
+  m_iBrowserWidth = size.width();
+  m_iBrowserHeight = size.height();
+  auto* column = new QVBoxLayout();
+  column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  m_pMainLayout->addLayout(column);
+  m_pTextBrowser = new QTextBrowser(this);
+  m_pTextBrowser->setReadOnly(true);
+  m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);
+  m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+  m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  column->addWidget(m_pTextBrowser);
+  auto* row = new QHBoxLayout();
+  column->addLayout(row);
+  const bool large = GUI::IsLargeScreen();
+  auto button = [&](const char* text, const char* tip, Qt::Alignment alignment) {
+    auto* b = new QPushButton(Tr(text), this);
+    b->setFixedSize(large ? 206 : 126, large ? 40 : 34);
+    b->setToolTip(QStringLiteral("<H4><p>") + Tr(tip) + QStringLiteral("</p></H4><p></p>"));
+    b->setAutoDefault(false);
+    row->addWidget(b, 0, alignment);
+    return b;
+  };
+  m_pBrowserButton = button("im Browser öffnen", "Tooltip im Browser öffnen", Qt::AlignLeft | Qt::AlignBottom);
+  m_pCloseButton = button("Schließen", "Shortcut Window verlassen", Qt::AlignRight | Qt::AlignBottom);
+  connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
+  connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
+}
+
+HDRShortcutWindow::~HDRShortcutWindow() = default;
+
+QString HDRShortcutWindow::KeyText(const QKeySequence& sequence) {
+  QString text = sequence.toString(QKeySequence::PortableText);
+  const char* spaced[][2] = {{"Ctrl+", "Ctrl "}, {"Shift+", "Shift "}, {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
+                             {"PgUp", "KEY_PgU"}, {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
+                             {"Left", "KEY_Left"}, {"Right", "KEY_Right"}};
+  for (const auto& r : spaced) text.replace(QLatin1String(r[0]), QLatin1String(r[1]), Qt::CaseInsensitive);
+  for (const char* word : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
+    text.replace(QLatin1String(word), Tr(word), Qt::CaseInsensitive);
+  const char* words[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
+                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
+                            {"Home", "KEY_Home"},   {"End", "KEY_End"}};
+  for (const auto& w : words) text.replace(QLatin1String(w[0]), Tr(w[1]), Qt::CaseInsensitive);
+  return text;
+}
+
+void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
+  m_strPage.clear();
+  if (!manager) return;
+  m_strPage += QStringLiteral("<center><p><font size=6><b>") + Tr("Shortcut Title") +
+               QStringLiteral("</b></font></p></center>");
+  m_strPage += QStringLiteral("<center><p><font size=5>") +
+               ProductName() + QLatin1Char(' ') + ProductEdition() + QStringLiteral(" - ") + ProductVersionText() +
+               QStringLiteral("</font></p></center>");
+  for (const SPageCategory& c : PageCategories()) {
+    const QString category = QLatin1String(c.category);
+    m_strPage += QStringLiteral("<br><center><p><font size=6><u>") + Tr(c.heading) +
+                 QStringLiteral("</u></font></p></center>");
+    for (const QString& action : c.actions) {
+      const int n = manager->GetKeySequenceCount(category, action);
+      if (n < 1) continue;
+      const QString key = action == QLatin1String("newProjectAct")
+                              ? QStringLiteral("[Menu]newprojectact")
+                              : QStringLiteral("[") + category + QStringLiteral("]") + action;
+      QStringList keys;
+      for (int i = 0; i < n; ++i) keys << KeyText(manager->GetKeySequenceAt(category, action, i));
+      m_strPage += QStringLiteral("<center><p><font size=5>") + Tr(key.toUtf8().constData()) +
+                   QStringLiteral("</font><br><font size=4><b>") + keys.join(QStringLiteral(", ")) +
+                   QStringLiteral("</b></font></p></center>");
+    }
+  }
+  m_strPage += QStringLiteral("<br>");
+  m_pTextBrowser->setHtml(m_strPage);
+}
+
+QString HDRShortcutWindow::PageFilePath() {
+  return QDir::homePath() + QStringLiteral("/Vexo/") + QStringLiteral("shortcuts.html");
+}
+
+bool HDRShortcutWindow::writePageFile() const {
+  const QString path = PageFilePath();
+  QFile::remove(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  QTextStream out(&file);
+  out << "<font face=Arial,Verdana>" << m_strPage << Qt::endl;
+  return true;
+}
+
+void HDRShortcutWindow::browserClicked() {
+  if (writePageFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(PageFilePath()));
+}
+
+void HDRShortcutWindow::confirmClicked() { close(); }
+
+void HDRShortcutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+
+void HDRShortcutWindow::done(int result) { QDialog::done(result); }

@@ -1,0 +1,46 @@
+#pragma once
+// The shortcut page: every key sequence the windows were given at start, by
+// category, shown in the window and written on request to
+// "shortcuts.html" in the user folder for the web browser.
+
+#include <QString>
+
+#include "windows/common/child_window.h"
+
+class CShortcutManager;
+class QPushButton;
+class QTextBrowser;
+
+class HDRShortcutWindow : public IChildWindow {
+  Q_OBJECT
+
+ public:
+  explicit HDRShortcutWindow(QWidget* parent);
+  ~HDRShortcutWindow() override;
+
+  // Builds the page from the manager's table (an empty page without one).
+  void createShortcutPage(const CShortcutManager* manager);
+  // The display text of a key sequence with the key words translated.
+  static QString KeyText(const QKeySequence& sequence);
+  // The browser size for a screen of width x height.
+  static QSize BrowserSize(int width, int height);
+  // home/Vexo/shortcuts.html
+  static QString PageFilePath();
+  // Writes the page file; false when it could not be written.
+  bool writePageFile() const;
+
+  QPushButton* m_pBrowserButton = nullptr;
+  QPushButton* m_pCloseButton = nullptr;
+  QTextBrowser* m_pTextBrowser = nullptr;
+  QString m_strPage;
+  int m_iBrowserWidth = 0;
+  int m_iBrowserHeight = 0;
+
+ public Q_SLOTS:
+  void browserClicked();
+  void confirmClicked();
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The statistic window: the usage counters as a page, rebuilt at every show.
+
+#include <functional>
+
+#include "windows/common/child_window.h"
+
+class QPushButton;
+class QTextBrowser;
+
+class HDRStatisticWindow : public IChildWindow {
+  Q_OBJECT
+
+ public:
+  // `page` builds the statistic page from the current counters (the main
+  // window's statistic object); without one the page stays empty.
+  HDRStatisticWindow(QWidget* parent, std::function<QString()> page);
+  ~HDRStatisticWindow() override;
+
+  QTextBrowser* m_pTextBrowser = nullptr;
+  QPushButton* m_pExitButton = nullptr;
+
+ public Q_SLOTS:
+  void exitClicked();
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::function<QString()> m_page;
+};

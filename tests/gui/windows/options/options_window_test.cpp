@@ -1,0 +1,291 @@
+// The options window: the file a first start writes, loading and cancelling,
+// the user's OpenCL choice across starts, the values other code reads, the
+// luminance and progress snapshots that worker threads read, and the export
+// name rules.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/colormath.h"
+#include "core/engine.h"
+#include "core/parameters.h"
+#include "mp_types.h"
+#include "kit/combobox.h"
+#include "kit/gui_services.h"
+#include "kit/hdrslider.h"
+#include "kit/prompt.h"
+#include "kit/pushbutton.h"
+#include "kit/spinbox.h"
+#include "progress/progress.h"
+#include "windows/options/options_window.h"
+
+namespace {
+
+class OptionsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir(QDir::homePath() + QStringLiteral("/Vexo")).removeRecursively();
+    prompt.onUnscripted = [](const GUI::SPrompt& p) {
+      ADD_FAILURE() << "unscripted prompt: " << p.strText.toStdString();
+    };
+    gui.services.pPrompt = &prompt;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  }
+  void TearDown() override {
+    window.reset();
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  }
+  HDROptionsWindow& build() {
+    window.reset();
+    window = std::make_unique<HDROptionsWindow>(nullptr);
+    return *window;
+  }
+  QSettings file() const { return QSettings(HDROptionsWindow::OptionsFilePath(), QSettings::IniFormat); }
+  void writeFile(const QByteArray& bytes) {
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+    QFile f(HDROptionsWindow::OptionsFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  GUI::CScopedGuiServices gui;
+  GUI::CScriptedPrompt prompt;
+  std::unique_ptr<HDROptionsWindow> window;
+};
+
+TEST_F(OptionsWindow, FirstStartWritesEveryKeyWithItsDefaultAndApplyDropsForeignKeys) {
+  HDROptionsWindow& w = build();
+  QStringList keys = file().allKeys();
+  EXPECT_EQ(keys.size(), 70);
+  EXPECT_EQ(file().value("external/exportsuffix").toString(), QStringLiteral("VEXO"));
+  EXPECT_EQ(file().value("external/saveformat").toInt(), 1);
+  EXPECT_EQ(file().value("ProgressBar/m_pProgressBarComboBox").toInt(), 3);
+  EXPECT_EQ(file().value("OpenCL/activated").toInt(), 2);
+  EXPECT_EQ(file().value("external/editorname5").toString(), QStringLiteral("---"));
+  EXPECT_FLOAT_EQ(file().value("compression/level").toFloat(), 0.2f);
+  EXPECT_EQ(MP_UI_GetCompressionLevel(), 1);
+  EXPECT_TRUE(w.m_bApplied);
+  EXPECT_EQ(w.m_pTabWidget->count(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(w.m_pTabWidget->tabText(i).endsWith(QStringLiteral("  ")));
+
+  {
+    QSettings s(HDROptionsWindow::OptionsFilePath(), QSettings::IniFormat);
+    s.setValue("foreign/key", 1);
+  }
+  w.applyClicked();
+  EXPECT_FALSE(file().contains("foreign/key"));
+  EXPECT_EQ(file().allKeys().size(), 70);
+}
+
+TEST_F(OptionsWindow, StoredOpenCLChoiceSurvivesTheNextStart) {
+  writeFile("[OpenCL]\nactivated=0\n");
+  HDROptionsWindow& w = build();
+  EXPECT_FALSE(w.m_pOpenCLActivatedCheckBox->isChecked());
+  EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
+  EXPECT_EQ(file().value("OpenCL/activated").toInt(), 0);
+  // The next start finds OpenCL usable again and keeps the choice.
+  MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  build();
+  EXPECT_FALSE(window->m_pOpenCLActivatedCheckBox->isChecked());
+  EXPECT_EQ(file().value("OpenCL/activated").toInt(), 0);
+
+  // Without a stored choice OpenCL is on; without usable OpenCL it is off.
+  writeFile("[General]\n");
+  MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  EXPECT_TRUE(build().m_pOpenCLActivatedCheckBox->isChecked());
+  writeFile("[OpenCL]\nactivated=2\n");
+  MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+  HDROptionsWindow& forced = build();
+  EXPECT_FALSE(forced.m_pOpenCLActivatedCheckBox->isEnabled());
+  EXPECT_FALSE(forced.m_pOpenCLActivatedCheckBox->isChecked());
+}
+
+TEST_F(OptionsWindow, LoadsStoredValuesAndCancelRestoresThemFromTheFile) {
+  writeFile("[external]\nindex=12\neditorname5=Mine\nexportprefix=pre\n[automatics]\n"
+            "m_pAutoSafeBoxCheckBox=false\n[compression]\nundoamountindex=2\n[mask]\nvrmode=1\n");
+  HDROptionsWindow& w = build();
+  EXPECT_EQ(w.m_iExternalEditorIndex, 0);
+  EXPECT_TRUE(w.m_pExternalEditorCheckBox[0]->isChecked());
+  EXPECT_EQ(w.getExternalEditorName(4), QStringLiteral("Mine"));
+  EXPECT_EQ(w.m_pExternalEditorCheckBox[4]->text(), QStringLiteral("Mine"));
+  EXPECT_FALSE(w.isSecurityQueryChecked());
+  EXPECT_TRUE(w.isInformationChecked()) << "a missing key loads it ticked";
+  EXPECT_EQ(w.getUndoAmount(), 10);
+  EXPECT_EQ(w.getMaskModeIndex(), 1);
+
+  w.m_strExternalEditorName[4] = QStringLiteral("Changed");
+  w.m_pExportPrefixEdit->setText(QStringLiteral("other"));
+  w.m_pVRMaskComboBox->setCurrentIndex(0);
+  w.cancelClicked();
+  EXPECT_EQ(w.getExternalEditorName(4), QStringLiteral("Mine"));
+  EXPECT_EQ(w.m_pExportPrefixEdit->text(), QStringLiteral("pre"));
+  EXPECT_EQ(w.getMaskModeIndex(), 1);
+}
+
+TEST_F(OptionsWindow, UndoAmountsByIndex) {
+  HDROptionsWindow& w = build();
+  const int expected[] = {1, 5, 10, 20, 50, 134217727};
+  for (int i = 0; i < 6; ++i) {
+    w.m_pUndoMaxAmount->setCurrentIndex(i);
+    EXPECT_EQ(w.getUndoAmount(), expected[i]) << i;
+  }
+}
+
+TEST_F(OptionsWindow, WorkersReadTheLuminanceSnapshotNotTheSliders) {
+  HDROptionsWindow& w = build();
+  w.m_pLuminancePresetsComboBox->setCurrentIndex(3);  // HDTV
+  EXPECT_EQ(w.m_pLuminanceRSlider->intValue(), 21);
+  EXPECT_EQ(w.m_pLuminanceGSlider->intValue(), 72);
+  EXPECT_EQ(w.m_pLuminanceBSlider->intValue(), 7);
+  float r = 0, g = 0, b = 0;
+  std::thread worker([&] { w.applyLuminanceWeights(); });
+  worker.join();
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  EXPECT_NEAR(r, 0.21f, 1e-6f);
+  EXPECT_NEAR(g, 0.72f, 1e-6f);
+  EXPECT_NEAR(b, 0.07f, 1e-6f);
+
+  // The defaults land on "Linear": 33/33/33.
+  w.resetAndApply(0, 0, 1, 0, 0, 0);
+  w.applyLuminanceWeights();
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  EXPECT_NEAR(r, 1.0f / 3.0f, 1e-6f);
+  EXPECT_NEAR(b, 1.0f / 3.0f, 1e-6f);
+
+  w.setLuminanceWeights(0.299f, 0.587f, 0.114f);
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  EXPECT_NEAR(r, 0.30f, 1e-6f) << "positions are whole percent: 30/59/11";
+  EXPECT_NEAR(b, 0.11f, 1e-6f);
+}
+
+TEST_F(OptionsWindow, LinkedLuminanceSliders) {
+  HDROptionsWindow& w = build();
+  struct SCase {
+    int r, g, b;      // start
+    int moved;        // 0 red, 1 green, 2 blue
+    int to;
+    int er, eg, eb;   // expected
+  } cases[] = {
+      {0, 0, 0, 0, 100, 100, 0, 0},
+      {30, 30, 30, 1, 40, 30, 40, 30},
+      {50, 25, 25, 2, 50, 33, 16, 51},
+  };
+  HDRSlider* sliders[3] = {w.m_pLuminanceRSlider, w.m_pLuminanceGSlider, w.m_pLuminanceBSlider};
+  for (const SCase& c : cases) {
+    sliders[0]->setSliderValue(c.r);
+    sliders[1]->setSliderValue(c.g);
+    sliders[2]->setSliderValue(c.b);
+    sliders[c.moved]->setSliderValue(c.to);
+    QMetaObject::invokeMethod(sliders[c.moved], "valueUpdated");
+    EXPECT_EQ(sliders[0]->intValue(), c.er);
+    EXPECT_EQ(sliders[1]->intValue(), c.eg);
+    EXPECT_EQ(sliders[2]->intValue(), c.eb);
+    EXPECT_EQ(w.m_pLuminancePresetsComboBox->currentIndex(), 0);
+    EXPECT_EQ(sliders[0]->intValue() + sliders[1]->intValue() + sliders[2]->intValue(), 100) << c.moved;
+  }
+}
+
+TEST_F(OptionsWindow, ProgressModeFollowsTheComboBoxAndTheFile) {
+  writeFile("[ProgressBar]\nm_pProgressBarComboBox=1\n");
+  HDROptionsWindow& w = build();
+  EXPECT_EQ(ProgressMode(), 1);
+  w.m_pProgressBarComboBox->setCurrentIndex(0);
+  EXPECT_EQ(ProgressMode(), 0);
+  writeFile("[ProgressBar]\nm_pProgressBarComboBox=9\n");
+  build();
+  EXPECT_EQ(window->m_pProgressBarComboBox->currentIndex(), 3) << "an index the box lacks keeps the default";
+  EXPECT_EQ(ProgressMode(), 3);
+}
+
+TEST_F(OptionsWindow, ExportNameIsCleanedAndPreviewed) {
+  HDROptionsWindow& w = build();
+  w.m_pExportPrefixEdit->setText(QStringLiteral("a/b:c"));
+  EXPECT_EQ(w.m_pExportPrefixEdit->text(), QStringLiteral("a_b_c"));
+  EXPECT_EQ(w.m_pSuffixNoteLabel->text(), QStringLiteral("-> <b>a_b_c_Dateiname_VEXO.jpg</b>"));
+  w.m_pExportPrefixEdit->setText(QStringLiteral("Ab 9 (x)#-+"));
+  EXPECT_EQ(w.m_pExportPrefixEdit->text(), QStringLiteral("Ab 9 (x)#-+"));
+  w.m_pUseOriginalPathCheckBox->setChecked(false);
+  w.anythingChanged();
+  EXPECT_TRUE(w.m_pExportPrefixEdit->isHidden());
+}
+
+TEST_F(OptionsWindow, EditorSlotsPathsAndNotices) {
+  HDROptionsWindow& w = build();
+  // The program's own path is refused once, whatever the number of slots.
+  prompt.queueYes();
+  const QString self = QCoreApplication::applicationFilePath();
+  {
+    const QSignalBlocker block(w.m_pExternalEditorEdit[3]);
+    w.m_pExternalEditorEdit[3]->setText(self);
+  }
+  w.m_pExternalEditorEdit[2]->setText(self);
+  EXPECT_TRUE(w.m_pExternalEditorEdit[2]->text().isEmpty());
+  EXPECT_TRUE(w.m_pExternalEditorEdit[3]->text().isEmpty());
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Unzulässiger Export exe Pfad gefunden"));
+
+  // An executable file is a program; another file or a folder is not.
+  QFile script(QDir::homePath() + QStringLiteral("/editor"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.close();
+  w.m_pExternalEditorEdit[5]->setText(script.fileName());
+  EXPECT_TRUE(w.getExternalEditorPath(5).isEmpty());
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  EXPECT_EQ(w.getExternalEditorPath(5), script.fileName());
+  w.setExternalEditorIndex(5);
+  EXPECT_EQ(w.externalEditorPath(), script.fileName());
+  // The program chooser lists this platform's programs: on Linux no "*.exe".
+  prompt.queueText(script.fileName());
+  w.m_pExternalEditorSelectButton[5]->click();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Programm auswählen"));
+  EXPECT_EQ(prompt.asked().back().strFilters, QStringLiteral("Programme (*)"));
+  EXPECT_FALSE(prompt.asked().back().strFilters.contains(QStringLiteral("exe")));
+  EXPECT_EQ(w.m_pExternalEditorEdit[5]->text(), script.fileName());
+  w.setExternalEditorIndex(12);
+  EXPECT_EQ(w.m_iExternalEditorIndex, 5);
+  // Clicking the ticked box of the current slot keeps it ticked.
+  w.m_pExternalEditorCheckBox[5]->click();
+  EXPECT_TRUE(w.m_pExternalEditorCheckBox[5]->isChecked());
+  EXPECT_EQ(w.m_iExternalEditorIndex, 5);
+  EXPECT_FALSE(w.m_pExternalEditorRenameButton[2]->isEnabled());
+  EXPECT_TRUE(w.m_pExternalEditorRenameButton[4]->isEnabled());
+
+  // Standard paths: empty stays empty, a vanished folder gives the working folder.
+  EXPECT_TRUE(w.getStandardPath(2).isEmpty());
+  w.m_pStandardPathEdit[2]->setText(QDir::homePath() + QStringLiteral("/gone"));
+  EXPECT_EQ(w.getStandardPath(2), QDir::currentPath());
+}
+
+TEST_F(OptionsWindow, SafetyQueryWarningOnlyWhileShown) {
+  writeFile("[automatics]\nm_pAutoSafeBoxCheckBox=false\n");
+  HDROptionsWindow& w = build();
+  EXPECT_TRUE(prompt.asked().empty()) << "no notice while the window is built";
+  w.m_pAutoSafeBoxCheckBox->setChecked(true);
+  w.show();
+  prompt.queueYes();
+  w.m_pAutoSafeBoxCheckBox->setChecked(false);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
+  EXPECT_FALSE(w.m_bApplied) << "showing clears the applied flag";
+  w.hide();
+}
+
+TEST_F(OptionsWindow, RefreshPresetsAndDefaultIntervals) {
+  HDROptionsWindow& w = build();
+  EXPECT_EQ(w.mainImageRefreshInterval(), 2000);
+  w.m_pActualizeRateButton[0]->click();
+  EXPECT_EQ(w.mainImageRefreshInterval(), 50);
+  EXPECT_EQ(w.m_pActualizeProgressBarBox->value(), 250);
+  w.m_pActualizeRateButton[3]->click();
+  EXPECT_EQ(w.m_pActualizeFocusPeakingBox->value(), 10000);
+}
+
+}  // namespace
