@@ -25,6 +25,7 @@
 #include "kit/gui_services.h"
 #include "kit/helpers_file.h"
 #include "kit/prompt.h"
+#include "kit/screen_fit.h"
 #include "links/file_type_registry.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "links/global_state.h"
@@ -87,17 +88,6 @@ bool AskStartDespiteLock(const QString& lockPath) {
   return GUI::GuiServices().prompt().ask(prompt).bAccepted;
 }
 
-// The user's language, once: a question before the main window is in it too.
-void SelectLanguageOnce(const QString& programFolder) {
-  static bool selected = false;
-  if (selected) return;
-  selected = true;
-  QDir::setCurrent(programFolder);
-  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
-  runtime->SelectLanguage();
-  QCoreApplication::installTranslator(&runtime->m_translator);
-}
-
 }  // namespace
 
 // The whole-path user test builds this same start under another entry name
@@ -132,6 +122,18 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   RedirectStdoutToStartupLog();
   std::cout << "Programm-ID: " << key.toStdString() << std::endl;
   std::cout << "Programm-Version: " << ProgramVersionText().toStdString() << std::endl;
+  // The language, with Qt's own texts in it; Qt's translator goes in first,
+  // so the program's own is asked before it.
+  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  bool languageChosen = false;
+  const auto chooseLanguage = [&] {
+    if (languageChosen) return;
+    languageChosen = true;
+    runtime->setTranslationsFolder(programFolder + QStringLiteral("/translations"));
+    runtime->SelectLanguage();
+    QCoreApplication::installTranslator(&runtime->m_qtTranslator);
+    QCoreApplication::installTranslator(&runtime->m_translator);
+  };
   if (app.isRunning()) {
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
@@ -140,7 +142,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
       return 0;
     }
     std::cout << "SendMessage: not taken by the running instance" << std::endl;
-    SelectLanguageOnce(programFolder);
+    chooseLanguage();  // the question is this start's first text
     const bool stuck = app.instance().lockCannotBeRemoved();
     if (stuck) std::cout << "Lock cannot be removed: " << app.instance().lockPath().toStdString() << std::endl;
     if (!(stuck ? AskStartDespiteLock(app.instance().lockPath()) : AskStartAnyway())) {
@@ -162,8 +164,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const QUrl page = CountStartAndGetFirstStartPage(programFolder);
   if (page.isValid()) QDesktopServices::openUrl(page);
 
-  SelectLanguageOnce(programFolder);
-  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  chooseLanguage();
   std::cout << std::endl;
 
   const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));
@@ -191,6 +192,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
   app.setCrashNotice([](const QString& text) { ShowError(QString(), text); });
+  // Every window opens on the screen, at any scale factor.
+  GUI::CScreenFit screenFit;
+  app.installEventFilter(&screenFit);
 
   CXdgFileTypeRegistry registry;
   registry.error = &ShowError;

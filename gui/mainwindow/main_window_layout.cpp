@@ -439,8 +439,8 @@ double HDRMainWindow::calcMeanValue(const uint16_t* plane, int width, int height
   return double(sum) / double(int32_t(uint32_t(width) * uint32_t(height)));
 }
 
-double HDRMainWindow::calcAnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0,
-                                        int x1, int y0, int y1) {
+double AnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0, int x1, int y0,
+                     int y1) {
   if (!image || !weights || width < 1 || height < 1) return 0.0;
   if (!MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 4)) return 0.0;
   if (y0 >= y1) return 0.0;

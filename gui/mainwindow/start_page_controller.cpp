@@ -1,10 +1,13 @@
 #include "mainwindow/start_page_controller.h"
+#include "mainwindow/main_window_log.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -13,7 +16,6 @@
 #include "core/taskpool.h"
 #include "links/file_downloader.h"
 #include "links/version_file.h"
-#include "mainwindow/main_window.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 #include "windows/common/child_window.h"
@@ -26,6 +28,35 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 constexpr qint64 kOwnVersion = kVersionNumber;  // 303104132 for 3.31.04132
 
 }  // namespace
+
+QString CStartPageController::WithMenuEntries(QString page, const QWidget& window) {
+  // "CODE_MENU(actionName)" names the entry as the menus show it, menu by
+  // menu ("File › Open project..."), so the page never names an entry that
+  // does not exist in the chosen language.
+  static const QRegularExpression token(QStringLiteral("CODE_MENU\\((\\w+)\\)"));
+  auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+  QString out;
+  qsizetype at = 0;
+  for (auto it = token.globalMatch(page); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += page.mid(at, m.capturedStart() - at);
+    at = m.capturedEnd();
+    QAction* action = window.findChild<QAction*>(m.captured(1));
+    if (!action) continue;
+    QStringList path{plain(action->text())};
+    for (QAction* step = action; step;) {
+      QMenu* menu = nullptr;
+      for (QObject* o : step->associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(o))) break;
+      if (!menu) break;
+      path.prepend(plain(menu->title()));
+      step = menu->menuAction();
+      if (path.size() > 4) break;
+    }
+    out += path.join(QStringLiteral(" \u203a ")).toHtmlEscaped();
+  }
+  return out + page.mid(at);
+}
 
 CStartPageController::CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IStartPageHost& host)
     : m_app(app), m_gui(gui), m_host(host) {}
@@ -47,6 +78,7 @@ void CStartPageController::createStartScreen() {
     m_sStartPage.remove(link);
   }
   m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
+  if (QWidget* window = m_host.window()) m_sStartPage = WithMenuEntries(m_sStartPage, *window);
   m_sWelcomeText = m_sStartPage;
   m_pWelcomeWindow = m_host.createWelcomeWindow(m_sWelcomeText);
   m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));

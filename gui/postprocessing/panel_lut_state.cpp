@@ -167,7 +167,8 @@ CLUTState::CLUTState(HDRPostProcessingDockWidget& dock)
   };
   for (int i = 0; i < PP_LUT_SLIDERS; ++i) {
     const SLUTSliderRow& r = kSliderRows[i];
-    auto* s = PPPanel::NewSlider(m_pHolder, QString::fromLatin1(r.name), QString::number(r.min),
+    // The name part is the slider's key; its wording comes from the translation.
+    auto* s = PPPanel::NewSlider(m_pHolder, PPPanel::Tr(r.name), QString::number(r.min),
                                  QString::number(r.max), QString(), r.min, r.max, 1, QString(), nullptr);
     s->setRelativeValue(r.start);
     s->setRelativeDefaultValue(r.start);

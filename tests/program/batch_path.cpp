@@ -146,9 +146,15 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     Check(bw->m_pPresetComboBox->isHidden(), QStringLiteral("the preset selector is shown in fusion-only mode"));
     Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
           QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
-    // The assignment control is hidden in the window; a series of brackets
-    // needs the automatic assignment.
-    bw->m_pMatchModeComboBox->setCurrentIndex(0);
+    // A series of brackets needs the automatic assignment, the first entry,
+    // chosen with the keyboard. The window keeps the control hidden, so the
+    // key goes to a combo box no user sees.
+    QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    if (!Check(bw->m_pMatchModeComboBox->currentData().toInt() == 0,
+               QStringLiteral("the automatic assignment is not chosen"))) {
+      bw->close();
+      return;
+    }
     TypeInto(bw->m_pSourcePathLineEdit, in);
     if (!WaitForSeries(*bw, 5)) {
       bw->close();

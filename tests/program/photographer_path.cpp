@@ -31,12 +31,12 @@
 
 #include <memory>
 
-#include "mainwindow/exposure_dock.h"
+#include "windows/exposure/exposure_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "kit/spinbox.h"
-#include "mainwindow/exif_dock.h"
+#include "windows/exif/exif_dock.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/presets_dock.h"
+#include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/sr_panel.h"
 #include "program/user_driver.h"

@@ -157,10 +157,13 @@ TEST(SingleInstance, ALockWithoutAProvenOwnerNeverLocksOut) {
     WriteLock(lock, text, 0);
     CSingleInstance young(SingleInstanceKey(), folder.path());
     ASSERT_TRUE(young.isRunning());
+    // Nobody answers: the send gives up at its wait (a short one here; the
+    // default wait's bound is the next test's), then the lock is taken over.
+    constexpr int wait = 300;
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(young.sendMessage({QStringLiteral("/p/a.png")}));
-    EXPECT_LT(t.elapsed(), kHandOverWaitMs + 500);
+    EXPECT_FALSE(young.sendMessage({QStringLiteral("/p/a.png")}, wait));
+    EXPECT_LT(t.elapsed(), wait + 500);
     EXPECT_TRUE(young.takeOver());
     EXPECT_FALSE(young.isRunning());
   }

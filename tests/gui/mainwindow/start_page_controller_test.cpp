@@ -2,7 +2,11 @@
 // texts and the welcome window, and a downloaded version file with its
 // update box, news and links.
 
+#include <QAction>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 
 #include "mainwindow/start_page_controller.h"
@@ -122,6 +126,29 @@ TEST_F(StartPageController, ADownloadedVersionFileBringsTheUpdateTheNewsAndTheLi
   // The menu's check shows the known update at once.
   c.updateCheckOnMenu();
   EXPECT_EQ(host.boxes.value(2), QStringLiteral("Update-Information"));
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// The welcome page names menu entries by their action: the entry as the
+// menus show it, submenus included, mnemonics gone; an unknown action
+// leaves nothing behind.
+TEST(StartPageMenuEntries, TheTokensBecomeTheMenuPathsOfTheActions) {
+  QMainWindow window;
+  QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+  QAction* open = file->addAction(QStringLiteral("&Open project..."));
+  open->setObjectName(QStringLiteral("openProjectAct"));
+  QMenu* sub = file->addMenu(QStringLiteral("Send to"));
+  QAction* editor = sub->addAction(QStringLiteral("Editor <1>"));
+  editor->setObjectName(QStringLiteral("editorAct"));
+  const QString page = CStartPageController::WithMenuEntries(
+      QStringLiteral("<p>“CODE_MENU(openProjectAct)”, “CODE_MENU(editorAct)”, “CODE_MENU(noSuchAct)”.</p>"), window);
+  EXPECT_EQ(page.toStdString(),
+            "<p>“File › Open project...”, “File › Send to › Editor &lt;1&gt;”, “”.</p>");
 }
 
 }  // namespace
