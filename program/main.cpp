@@ -68,6 +68,26 @@ bool AskStartAnyway() {
   return GUI::GuiServices().prompt().ask(prompt).bAccepted;
 }
 
+// The lock of the single instance counts as left over but cannot be removed:
+// the user learns which file is in the way and what to do; starting is the
+// default, as no running program was found.
+bool AskStartDespiteLock(const QString& lockPath) {
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eQuestion;
+  prompt.strTitle = QCoreApplication::translate("HDRApplication", "Sperrdatei kann nicht entfernt werden");
+  prompt.strText =
+      QCoreApplication::translate(
+          "HDRApplication",
+          "Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen "
+          "Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien "
+          "wieder an dieses Vexo übergibt. Trotzdem starten?")
+          .arg(QDir::toNativeSeparators(lockPath));
+  prompt.strAccept = QCoreApplication::translate("HDRApplication", "Trotzdem starten");
+  prompt.strReject = QCoreApplication::translate("HDRApplication", "Beenden");
+  prompt.bAcceptDefault = true;
+  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
+}
+
 }  // namespace
 
 // The whole-path user test builds this same start under another entry name
@@ -123,7 +143,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
     }
     std::cout << "SendMessage: not taken by the running instance" << std::endl;
     chooseLanguage();  // the question is this start's first text
-    if (!AskStartAnyway()) {
+    const bool stuck = app.instance().lockCannotBeRemoved();
+    if (stuck) std::cout << "Lock cannot be removed: " << app.instance().lockPath().toStdString() << std::endl;
+    if (!(stuck ? AskStartDespiteLock(app.instance().lockPath()) : AskStartAnyway())) {
       RestoreStdoutFromStartupLog();
       return 0;
     }

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
 
 #include "runtime/product_info.h"
+#include "core/settings_file.h"
 
 static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
 
@@ -149,9 +149,7 @@ QByteArray CXdgFileTypeRegistry::DesktopEntry(const SFileTypeRegistration& type)
 bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray& contents, bool* changed) {
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents) return true;
-  QSaveFile file(path);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-      file.write(contents) != contents.size() || !file.commit()) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !CommitFile(path, contents)) {
     if (error)
       error(QStringLiteral("Error in setting Registry values"),
             QStringLiteral("registration database update failed for key '%1'.").arg(path));

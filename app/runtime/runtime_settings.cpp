@@ -12,6 +12,7 @@
 
 #include "core/parameters.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace {
 CRuntimeSettings* g_pRuntimeSettings = nullptr;
@@ -206,9 +207,6 @@ void CRuntimeSettings::SelectLanguage(const QString& systemLocale) {
 
 void CRuntimeSettings::SaveLocale(const QString& code) {
   if (!SupportedLocales().contains(code)) return;
-  QDir().mkpath(UserFolderPath());
-  QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-  settings.setValue(QStringLiteral("locale"), code);
-  settings.sync();
+  UpdateSettingsFile(LanguageFilePath(), [&](QSettings& s) { s.setValue(QStringLiteral("locale"), code); });
   m_strLocale = code;
 }

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -20,6 +19,7 @@
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 #include "windows/common/child_window.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void CStartPageController::welcomeTextDownloaded(const QByteArray& data) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
     return;
   }
-  settings.setValue(QStringLiteral("Hash"), hash);
+  UpdateSettingsFile(settings.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Hash"), hash); });
 }
 
 void CStartPageController::resetWelcomeSwitch() {
@@ -184,7 +184,7 @@ void CStartPageController::versionTextDownloaded(const QByteArray& data) {
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (uint32_t(now - stored) >= 86400u) {
     showUpdateInformation(false);
-    timer.setValue(QStringLiteral("Time"), now);
+    UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
   } else {
     showForcedNews();
   }
@@ -194,13 +194,8 @@ void CStartPageController::storeVersionFile(const QByteArray& data) {
   const QString file = m_host.userFolder() + QStringLiteral("versiondownload.ini");
   if (QFileInfo::exists(file) && MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
   // Through a temporary: a failed write keeps the previous copy.
-  QSaveFile out(file);
-  if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
-    out.write(QString::fromLatin1(data).toUtf8());
-    out.write("\n");
-    out.commit();
-  }
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
+  CommitFile(file, QString::fromLatin1(data).toUtf8() + '\n');
 }
 
 void CStartPageController::readVersionFile() {
@@ -298,7 +293,7 @@ void CStartPageController::showForcedNews() {
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
   m_host.information(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
-  timer.setValue(QStringLiteral("Time"), now);
+  UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
 }
 
 void CStartPageController::openHomepage() {

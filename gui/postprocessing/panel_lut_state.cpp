@@ -12,6 +12,7 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -40,12 +41,10 @@ QString GetLUTDatabasePath() {
   return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString() : GetDefaultLUTDatabasePath();
 }
 
-void SetLUTDatabasePath(QString& path) {
+bool SetLUTDatabasePath(QString& path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  QSettings ini(SettingsFile(), QSettings::IniFormat);
-  ini.setValue(QLatin1String(kKey), path);
-  ini.sync();
+  return UpdateSettingsFile(SettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kKey), path); });
 }
 
 QString GetLUTFilePath(const QComboBox* combo, int index) {

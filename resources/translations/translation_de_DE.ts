@@ -12482,6 +12482,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Das Profil konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
@@ -12975,6 +12979,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Nicht lesbar, übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14793,6 +14809,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>Sperrdatei kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</translation>
     </message>
 </context>
 <context>

@@ -12482,6 +12482,10 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Save the profile?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>The profile could not be saved:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
@@ -12975,6 +12979,18 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Cannot be read, skipped: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 cannot be read)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14793,6 +14809,14 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo is already running but does not answer: the files could not be handed over. Start another Vexo anyway?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>The lock file cannot be removed</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>No running Vexo was found, but the lock file %1 cannot be removed (it belongs to another user, is write-protected or is a folder). Remove it so that a second start hands its files to this Vexo again. Start anyway?</translation>
     </message>
 </context>
 <context>

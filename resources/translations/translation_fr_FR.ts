@@ -12482,6 +12482,10 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Enregistrer le profil ?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Le profil n'a pas pu être enregistré :</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
@@ -12975,6 +12979,18 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Illisible, ignoré : %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 illisible(s))</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14793,6 +14809,14 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo est déjà en cours d'exécution mais ne répond pas : les fichiers n'ont pas pu être transmis. Démarrer quand même un autre Vexo ?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>Le fichier de verrouillage ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>Aucun Vexo en cours d'exécution n'a été trouvé, mais le fichier de verrouillage %1 ne peut pas être supprimé (il appartient à un autre utilisateur, est protégé en écriture ou est un dossier). Supprimez-le pour qu'un second démarrage transmette de nouveau ses fichiers à ce Vexo. Démarrer quand même ?</translation>
     </message>
 </context>
 <context>
