@@ -109,7 +109,7 @@ QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
   const uint n = existed ? oem.value(QStringLiteral("loaded"), 0u).toUInt() : 0u;
   oem.setValue(QStringLiteral("loaded"), n + 1);
   if (n + 1 > 2) return QUrl();
-  const QUrl url(page, QUrl::StrictMode);
+  QUrl url(page, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return QUrl();
   return url;
