@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -451,7 +452,61 @@ uint64_t AppendDirectory(SDevice& device, std::vector<SEntry> entries, bool big,
   return uint64_t(at);
 }
 
+// The main tags that an EXIF block's image directory carries.
+std::vector<SEntry> MainEntries(FIBITMAP* bitmap) {
+  std::vector<SEntry> entries = Entries(bitmap, FIMD_EXIF_MAIN);
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const SEntry& e) { return IsLayoutTag(e.id); }),
+                entries.end());
+  return entries;
+}
+
+// The entries with a LONG pointer to a directory added in tag order.
+std::vector<SEntry> WithPointer(std::vector<SEntry> entries, uint16_t tag, uint32_t at) {
+  SEntry pointer{tag, uint16_t(FIDT_LONG), 1, std::vector<uint8_t>(4, 0)};
+  for (int i = 0; i < 4; ++i) pointer.value[size_t(i)] = uint8_t(at >> (8 * i));
+  entries.push_back(std::move(pointer));
+  std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.id < b.id; });
+  return entries;
+}
+
 }  // namespace
+
+std::vector<uint8_t> ExifBlockOf(FIBITMAP* metadata) {
+  if (!metadata) return {};
+  const std::vector<SEntry> main = MainEntries(metadata);
+  const std::vector<SEntry> exif = Entries(metadata, FIMD_EXIF_EXIF);
+  const std::vector<SEntry> interop = Entries(metadata, FIMD_EXIF_INTEROP);
+  const std::vector<SEntry> gps = Entries(metadata, FIMD_EXIF_GPS);
+  if (main.empty() && exif.empty() && gps.empty()) return {};
+  // Directory sizes do not depend on the pointer values, so the layout is
+  // found with zero pointers and then written with the real ones.
+  auto layout = [&](uint32_t exifAt, uint32_t interopAt, uint32_t gpsAt) {
+    std::vector<SEntry> first = main;
+    if (!exif.empty()) first = WithPointer(first, TIFFTAG_EXIFIFD, exifAt);
+    if (!gps.empty()) first = WithPointer(first, TIFFTAG_GPSIFD, gpsAt);
+    std::vector<SEntry> second = exif;
+    if (!exif.empty() && !interop.empty()) second = WithPointer(second, TIFFTAG_INTEROPERABILITYIFD, interopAt);
+    return std::array<std::vector<SEntry>, 4>{first, second, exif.empty() ? std::vector<SEntry>() : interop, gps};
+  };
+  std::array<uint32_t, 4> at{};
+  std::vector<uint8_t> tiff;
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto dirs = layout(at[1], at[2], at[3]);
+    tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    for (size_t d = 0; d < dirs.size(); ++d) {
+      if (dirs[d].empty() && d > 0) continue;
+      at[d] = uint32_t(tiff.size());
+      const std::vector<uint8_t> bytes = DirectoryBytes(dirs[d], tiff.size(), false);
+      tiff.insert(tiff.end(), bytes.begin(), bytes.end());
+    }
+  }
+  static const uint8_t kHeader[6] = {'E', 'x', 'i', 'f', 0, 0};
+  // An APP1 segment holds 65533 bytes after its length field.
+  if (tiff.size() + sizeof kHeader > 65533) return {};
+  std::vector<uint8_t> block(kHeader, kHeader + sizeof kHeader);
+  block.insert(block.end(), tiff.begin(), tiff.end());
+  return block;
+}
 
 bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error) {
   auto fail = [&](const QString& why) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct FIBITMAP;
 
@@ -39,3 +40,12 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& pixels, FIBITMAP
 // Box-filtered 24-bit thumbnail of an RGB48 image (rows top first) whose
 // larger side is `maxSide`; null when the image is empty.
 FIBITMAP* MakeRgb48Thumbnail(const uint16_t* image, int width, int height, int maxSide);
+
+// The EXIF block a JPEG or WebP encoder embeds ("Exif\0\0" and a
+// little-endian TIFF structure) built from the bitmap's EXIF tags: the image
+// directory with the main tags that do not describe the master's own pixels,
+// the EXIF directory with its interoperability directory, and the GPS
+// directory. For a master whose file had no such block of its own (a TIFF);
+// empty when the bitmap has no EXIF tags or the block would not fit the
+// 64 KB segment it travels in.
+std::vector<uint8_t> ExifBlockOf(FIBITMAP* metadata);

@@ -68,10 +68,11 @@ CSingleInstance::CSingleInstance(const QString& key, const QString& userFolder, 
     }
     // An owner that cannot be shown to run here: stale after a short time.
     // Removing it fails while any process still holds the lock file.
-    const bool stale = !OwnerRunsHere(*m_pLock) && AgeMs(m_strLockPath) > kStaleLockMs &&
-                       m_pLock->removeStaleLockFile() && m_pLock->tryLock(0);
-    if (!stale) {
+    const bool judgedStale = !OwnerRunsHere(*m_pLock) && AgeMs(m_strLockPath) > kStaleLockMs;
+    const bool removed = judgedStale && m_pLock->removeStaleLockFile();
+    if (!removed || !m_pLock->tryLock(0)) {
       m_bIsRunning = true;
+      m_bLockStuck = judgedStale && !removed;
       return;
     }
   }

@@ -262,21 +262,11 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       painter->SetDialogFolders(CreateWindowDialogFolderHost(*window));
       // The texture selector's user textures and set files.
       struct STextureLinks : QObject, CSePa_UserTextureLinks {
-        STextureLinks(QObject* owner, CUserTextures& t, SSePa_TextureDialogs d, QWidget* parent)
+        STextureLinks(QObject* owner, CUserTextures& t, std::unique_ptr<ISePa_TextureDialogs> d, QWidget* parent)
             : QObject(owner), CSePa_UserTextureLinks(t, std::move(d), parent) {}
       };
-      SSePa_TextureDialogs dialogs;
-      dialogs.selectLoadFile = [window] { return window->selectTextureDatabaseLoadFile(); };
-      dialogs.selectSaveFile = [window] { return window->selectTextureDatabaseSaveFile(); };
-      dialogs.selectImageFile = [window] { return window->selectImageFile(); };
-      dialogs.createFromImage = [window](const QString& file, int slot) {
-        return window->createUserTextureFromImage(file, slot);
-      };
-      dialogs.saveAsImage = [window](int slot) {
-        QString name;
-        return window->saveTextureAsImage(name, slot);
-      };
-      painter->SetTextures(new STextureLinks(painter, window->userTextures(), std::move(dialogs), painter));
+      painter->SetTextures(
+          new STextureLinks(painter, window->userTextures(), CreateWindowTextureDialogs(*window), painter));
     }
     return painter;
   }

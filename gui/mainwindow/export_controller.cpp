@@ -1,6 +1,7 @@
 // The main window's exports and hand-offs (see export_controller.h).
 
 #include "mainwindow/export_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -39,7 +40,6 @@
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"

@@ -43,6 +43,7 @@
 #include "postprocessing/post_processing.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
+#include "core/settings_file.h"
 
 
 namespace {
@@ -201,7 +202,8 @@ void HDRMainWindow::recordStartTime() {
   MainWindowLog(QStringLiteral("Start at Current Time: %1").arg(now));
   MainWindowLog(QStringLiteral("Start at Last Time   : %1").arg(last));
   MainWindowLog(QStringLiteral("Start at Difference  : %1").arg(diff));
-  file.setValue(QStringLiteral("StartTime"), now);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("starttime.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("StartTime"), now); });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "windows/historyview/history_view.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/rawmodule/raw_module.h"
+#include "windows/selectivepainter/sp_texture_links.h"
 
 namespace {
 
@@ -100,6 +101,22 @@ class CWindowRawModuleHost : public IRawModuleHost {
   HDRMainWindow& w;
 };
 
+class CWindowTextureDialogs : public ISePa_TextureDialogs {
+ public:
+  explicit CWindowTextureDialogs(HDRMainWindow& window) : w(window) {}
+  QString selectLoadFile() override { return w.selectTextureDatabaseLoadFile(); }
+  QString selectSaveFile() override { return w.selectTextureDatabaseSaveFile(); }
+  QString selectImageFile() override { return w.selectImageFile(); }
+  int createFromImage(const QString& file, int slot) override { return w.createUserTextureFromImage(file, slot); }
+  int saveAsImage(int slot) override {
+    QString name;
+    return w.saveTextureAsImage(name, slot);
+  }
+
+ private:
+  HDRMainWindow& w;
+};
+
 }  // namespace
 
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window) {
@@ -124,4 +141,8 @@ std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMa
 
 std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window) {
   return std::make_unique<CWindowRawModuleHost>(window);
+}
+
+std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window) {
+  return std::make_unique<CWindowTextureDialogs>(window);
 }

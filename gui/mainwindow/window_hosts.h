@@ -14,6 +14,7 @@ class IDialogFolderHost;
 class IHistoryViewHost;
 class IMeasureModuleHost;
 class IRawModuleHost;
+class ISePa_TextureDialogs;
 
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window);
 // The main window's dialog memory ("lastDialogPath").
@@ -24,3 +25,5 @@ std::unique_ptr<IBenchmarkHost> CreateWindowBenchmarkHost(HDRMainWindow& window)
 // dialog memory points.
 std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMainWindow& window);
 std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window);
+// The texture selector's dialogs and picture conversions.
+std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window);

@@ -282,9 +282,7 @@ void CColorControls::OnSaveLayerSettings() {
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
     m_pColorModule->Host().keepDialogFolder(answer.strText);
-    QSettings file(answer.strText, QSettings::IniFormat);
-    WriteLayerFile(file, GetLayerData());
-    if (file.status() != QSettings::NoError) throw std::runtime_error("The layer file could not be written.");
+    if (!WriteLayerFile(answer.strText, GetLayerData())) throw std::runtime_error("The layer file could not be written.");
   } catch (const std::exception& e) {
     GUI::ShowSystemError(e);
   }

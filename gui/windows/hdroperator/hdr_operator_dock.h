@@ -28,6 +28,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QListWidgetItem;
+class QPushButton;
 class QStackedWidget;
 
 namespace GUI {

@@ -27,6 +27,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace MeasureModule {
 
@@ -95,21 +96,20 @@ bool SaveMeasureProfile(const QString& userFolder, const SMeasureProfile& profil
   if (!profile.bInUse || profile.strKey.isEmpty()) return false;
   const QString folder = GetProfileFolder(userFolder, profile.iNumber);
   if (folder.isEmpty()) return false;
-  QSettings ini(QDir(folder).filePath(kProfileFile), QSettings::IniFormat);
-  ini.beginGroup(QStringLiteral("MeasureModule"));
-  ini.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
-  ini.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
-  ini.setValue(QStringLiteral("Number"), profile.iNumber);
-  ini.setValue(QStringLiteral("Name"), profile.strName);
-  ini.setValue(QStringLiteral("Note"), profile.strNote);
-  ini.setValue(QStringLiteral("ReferenceLength"), double(profile.fRefLength));
-  ini.setValue(QStringLiteral("LineX1"), profile.refLine.start.pos.x());
-  ini.setValue(QStringLiteral("LineY1"), profile.refLine.start.pos.y());
-  ini.setValue(QStringLiteral("LineX2"), profile.refLine.end.pos.x());
-  ini.setValue(QStringLiteral("LineY2"), profile.refLine.end.pos.y());
-  ini.endGroup();
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return UpdateSettingsFile(QDir(folder).filePath(kProfileFile), [&](QSettings& ini) {
+    ini.beginGroup(QStringLiteral("MeasureModule"));
+    ini.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
+    ini.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
+    ini.setValue(QStringLiteral("Number"), profile.iNumber);
+    ini.setValue(QStringLiteral("Name"), profile.strName);
+    ini.setValue(QStringLiteral("Note"), profile.strNote);
+    ini.setValue(QStringLiteral("ReferenceLength"), double(profile.fRefLength));
+    ini.setValue(QStringLiteral("LineX1"), profile.refLine.start.pos.x());
+    ini.setValue(QStringLiteral("LineY1"), profile.refLine.start.pos.y());
+    ini.setValue(QStringLiteral("LineX2"), profile.refLine.end.pos.x());
+    ini.setValue(QStringLiteral("LineY2"), profile.refLine.end.pos.y());
+    ini.endGroup();
+  });
 }
 
 std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder) {

@@ -742,7 +742,7 @@ void HDROptionsWindow::buildFileFormatPage() {
 
   row = group("Webp");
   owner = row->parentWidget() ? row->parentWidget() : page;
-  m_pFFwebpQualitySlider = Slider(owner, row, QStringLiteral("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1,
+  m_pFFwebpQualitySlider = Slider(owner, row, Tr("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1,
                                   100, 1, "stop:0 #bf3f3f, stop:1 #3fbf3f", 75, "Tooltip webp qualitaet");
   spacer(row, 20, false);
   m_pFFwebpLosslessCheckBox = Check(owner, row, "Verlustfreies Webp", "Tooltip Verlustfreies Webp");

@@ -156,7 +156,9 @@ TEST_F(TiffRationals, EveryRationalTagReadsAsExiftoolReadsTheSource) {
 }
 
 // The result writer copies the photo's EXIF: read back by exiftool, every
-// rational of the 8- and 16-bit TIFF and of the JPEG result is the source's.
+// rational of the 8- and 16-bit TIFF, the JPEG and the WebP result is the
+// source's, also when the source is a TIFF (whose EXIF the JPEG and WebP
+// encoders get as a block built from its tags).
 TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
   if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
   const std::vector<uint16_t> image = Picture(40, 30);
@@ -165,11 +167,7 @@ TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
     const QString source = Photo(name, format);
     ASSERT_FALSE(source.isEmpty());
     const QJsonObject truth = ExifTool(source, Names());
-    // (A JPEG result of a TIFF photo carries no EXIF: the image library's
-    // JPEG encoder writes only a JPEG photo's own EXIF block.)
-    const std::vector<const char*> results =
-        format == FIF_JPEG ? std::vector<const char*>{"r16.tiff", "r8.tif", "r.jpg"} : std::vector<const char*>{"r16.tiff", "r8.tif"};
-    for (const char* result : results) {
+    for (const char* result : {"r16.tiff", "r8.tif", "r.jpg", "r.webp"}) {
       SCOPED_TRACE(QStringLiteral("%1 from %2").arg(QLatin1String(result), QLatin1String(name)).toStdString());
       const QString path = Path(QLatin1String(result));
       ASSERT_TRUE(writeResultImage(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr, host));

@@ -128,6 +128,7 @@ TEST(StyleExpansion, VocabularyOrderNeverCutsALongerName) {
   // Every name that is a prefix of another stands after it.
   const auto& table = GUI::kPlaceholders;
   const int n = int(std::size(table));
+  ASSERT_GT(n, 10);
   for (int i = 0; i < n; ++i) {
     if (!table[i].strName) continue;
     for (int j = 0; j < i; ++j) {
