@@ -151,11 +151,13 @@ SRawAdjustStep Test(SRawAdjustStep s, ERawRunTest test) {
 // Eight cells p[0..7] from eight consecutive values.
 std::vector<SRawCellFill> Eight(int first) {
   std::vector<SRawCellFill> c;
+  c.reserve(8);
   for (int i = 0; i < 8; ++i) c.push_back(P(i, first + i));
   return c;
 }
 std::vector<int> Range(int first, int count) {
   std::vector<int> ids;
+  ids.reserve(size_t(std::max(count, 0)));
   for (int i = 0; i < count; ++i) ids.push_back(first + i);
   return ids;
 }

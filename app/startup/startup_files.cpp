@@ -111,7 +111,7 @@ QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
   UpdateSettingsFile(UserFolderPath() + QStringLiteral("oem.ini"),
                      [&](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), n + 1); });
   if (n + 1 > 2) return QUrl();
-  const QUrl url(page, QUrl::StrictMode);
+  QUrl url(page, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return QUrl();
   return url;

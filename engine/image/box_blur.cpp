@@ -594,7 +594,7 @@ int RunBlur(Threads threads, PassPlan plan, int width, int height,
   const bool prefixed = kPrefixRows && threads == Threads::Bands;
   int maxRadius = 0;
   if (prefixed)
-    for (PassPlan scan = plan; int64_t r = scan.Next();)
+    for (PassPlan scan = plan; int64_t r = scan.Next();)  // NOLINT(bugprone-infinite-loop): Next() advances
       maxRadius = std::max(maxRadius, int(std::min<int64_t>(r, width - 1)));
   const PrefixScratch prefix(width, maxRadius, prefixed ? MP_UI_GetIdealThreadCount() : 0);
   const T* in = source;

@@ -222,6 +222,7 @@ void CSequenceTimelineLabel::Update() {
     CExposureSeries* s = m_pPlayer->series();
     if (n > 1 && s && m_pPlayer->frameSize(&w, &h) && !out.isEmpty()) {
       std::vector<const uint16_t*> frames;
+      frames.reserve(size_t(n));
       for (int i = 0; i < n; ++i) frames.push_back(s->GetExposureImage(i));
       m_buffer.resize(size_t(out.width()) * size_t(out.height()));
       if (std::all_of(frames.begin(), frames.end(), [](const uint16_t* f) { return f != nullptr; }) &&
