@@ -25,6 +25,7 @@
 #include "kit/gui_services.h"
 #include "kit/helpers_file.h"
 #include "kit/prompt.h"
+#include "kit/screen_fit.h"
 #include "links/file_type_registry.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "links/global_state.h"
@@ -67,6 +68,26 @@ bool AskStartAnyway() {
   return GUI::GuiServices().prompt().ask(prompt).bAccepted;
 }
 
+// The lock of the single instance counts as left over but cannot be removed:
+// the user learns which file is in the way and what to do; starting is the
+// default, as no running program was found.
+bool AskStartDespiteLock(const QString& lockPath) {
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eQuestion;
+  prompt.strTitle = QCoreApplication::translate("HDRApplication", "Sperrdatei kann nicht entfernt werden");
+  prompt.strText =
+      QCoreApplication::translate(
+          "HDRApplication",
+          "Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen "
+          "Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien "
+          "wieder an dieses Vexo übergibt. Trotzdem starten?")
+          .arg(QDir::toNativeSeparators(lockPath));
+  prompt.strAccept = QCoreApplication::translate("HDRApplication", "Trotzdem starten");
+  prompt.strReject = QCoreApplication::translate("HDRApplication", "Beenden");
+  prompt.bAcceptDefault = true;
+  return GUI::GuiServices().prompt().ask(prompt).bAccepted;
+}
+
 }  // namespace
 
 // The whole-path user test builds this same start under another entry name
@@ -101,6 +122,18 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   RedirectStdoutToStartupLog();
   std::cout << "Programm-ID: " << key.toStdString() << std::endl;
   std::cout << "Programm-Version: " << ProgramVersionText().toStdString() << std::endl;
+  // The language, with Qt's own texts in it; Qt's translator goes in first,
+  // so the program's own is asked before it.
+  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
+  bool languageChosen = false;
+  const auto chooseLanguage = [&] {
+    if (languageChosen) return;
+    languageChosen = true;
+    runtime->setTranslationsFolder(programFolder + QStringLiteral("/translations"));
+    runtime->SelectLanguage();
+    QCoreApplication::installTranslator(&runtime->m_qtTranslator);
+    QCoreApplication::installTranslator(&runtime->m_translator);
+  };
   if (app.isRunning()) {
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << JoinArguments(arguments).toLocal8Bit().constData() << std::endl;
@@ -109,7 +142,10 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
       return 0;
     }
     std::cout << "SendMessage: not taken by the running instance" << std::endl;
-    if (!AskStartAnyway()) {
+    chooseLanguage();  // the question is this start's first text
+    const bool stuck = app.instance().lockCannotBeRemoved();
+    if (stuck) std::cout << "Lock cannot be removed: " << app.instance().lockPath().toStdString() << std::endl;
+    if (!(stuck ? AskStartDespiteLock(app.instance().lockPath()) : AskStartAnyway())) {
       RestoreStdoutFromStartupLog();
       return 0;
     }
@@ -128,9 +164,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const QUrl page = CountStartAndGetFirstStartPage(programFolder);
   if (page.isValid()) QDesktopServices::openUrl(page);
 
-  CRuntimeSettings* runtime = CRuntimeSettings::Instance();
-  runtime->SelectLanguage();
-  QCoreApplication::installTranslator(&runtime->m_translator);
+  chooseLanguage();
   std::cout << std::endl;
 
   const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));
@@ -158,6 +192,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
   app.setCrashNotice([](const QString& text) { ShowError(QString(), text); });
+  // Every window opens on the screen, at any scale factor.
+  GUI::CScreenFit screenFit;
+  app.installEventFilter(&screenFit);
 
   CXdgFileTypeRegistry registry;
   registry.error = &ShowError;

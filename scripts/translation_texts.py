@@ -138,6 +138,7 @@ def harvest():
     texts = set()
     files = [p for d in SOURCES for p in d.rglob("*") if p.suffix in (".cpp", ".h", ".inc")]
     shared_one = {}
+    shared_two = set()
     raw = {p: strip_comments(p.read_text(encoding="utf-8", errors="replace")) for p in files}
     # Wrappers a header declares are defined in the .cpp of the same name.
     for p, text in raw.items():
@@ -148,12 +149,18 @@ def harvest():
             for name, ctx in one.items():
                 if re.search(rf'QString\s+{name}\s*\(\s*const\s+char\s*\*', header):
                     shared_one[(p.with_suffix(".h").name, name)] = ctx
+            for name in two:
+                if re.search(rf'QString\s+{name}\s*\(\s*const\s+char\s*\*\s*\w*\s*,', header):
+                    shared_two.add((p.with_suffix(".h").name, name))
     for p, text in raw.items():
         consts = constants(text)
         one, two = {}, set()
         for (header, name), ctx in shared_one.items():
             if f'"{header}"' in text or f'/{header}"' in text:
                 one[name] = ctx
+        for header, name in shared_two:
+            if f'"{header}"' in text or f'/{header}"' in text:
+                two.add(name)
         wrappers(text, consts, one, two)
         for m in re.finditer(rf'(?:QCoreApplication|QApplication)::translate\(\s*({LIT}|\w+)\s*,\s*({LITS})', text):
             ctx = context_of(m.group(1), consts)
@@ -202,6 +209,13 @@ def harvest():
                 value = element.get(attribute, "")
                 if value.strip() and value not in ("-", "+"):
                     texts.add((name, value))
+    # The film types' names, looked up with the file's name as the context.
+    films = ROOT / "resources" / "filmtypes_vexo.xml"
+    if films.exists():
+        for element in ET.parse(films).getroot().iter("operator"):
+            name = element.get("name", "")
+            if name.strip() and "Separator" not in name:
+                texts.add(("filmtypes_vexo.xml", name))
     # The sliders of PPOperators.xml take their labels from the operators'
     # argument tables: slider k of an operator is the argument of row k.
     path = ROOT / "resources" / "PPOperators.xml"

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include "core/settings_file.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ QString BatchSubfolderName(const QString& title) {
   return name;
 }
 
-int BatchLoadFormatIndex(const QString& folder, bool fusionOnly) {
+int BatchLoadFormatIndex(const QString& folder, bool fusionOnly, int entries) {
   const QString key = fusionOnly ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp");
   const int fallback = fusionOnly ? 0 : 1;
   const QString path = folder + QStringLiteral("batchsaveformat.ini");
@@ -220,11 +221,14 @@ int BatchLoadFormatIndex(const QString& folder, bool fusionOnly) {
   QSettings settings(path, QSettings::IniFormat);
   bool ok = false;
   const int value = settings.value(key).toInt(&ok);
-  return ok ? value : fallback;
+  if (!ok) return fallback;
+  // An index the format list does not have selects its first entry, so the
+  // batch never runs without a format.
+  return value >= 0 && value < entries ? value : 0;
 }
 
-void BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index) {
-  QDir().mkpath(folder);
-  QSettings settings(folder + QStringLiteral("batchsaveformat.ini"), QSettings::IniFormat);
-  settings.setValue(fusionOnly ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp"), index);
+bool BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index) {
+  return UpdateSettingsFile(folder + QStringLiteral("batchsaveformat.ini"), [&](QSettings& settings) {
+    settings.setValue(fusionOnly ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp"), index);
+  });
 }

@@ -6,6 +6,8 @@
 
 #include <QSet>
 #include <QString>
+
+#include <limits>
 #include <QStringList>
 
 #include <cstdint>
@@ -71,6 +73,8 @@ QString BatchMaskName(const QString& mask, int series, int image);
 QString BatchSubfolderName(const QString& title);
 
 // The remembered format index of a mode in "batchsaveformat.ini" of the
-// folder (ending in "/"); 0 for fusion-only and 1 otherwise when missing.
-int BatchLoadFormatIndex(const QString& folder, bool fusionOnly);
-void BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index);
+// folder (ending in "/"); 0 for fusion-only and 1 otherwise when missing,
+// 0 (the list's first entry) when the stored index is not below `entries`
+// or negative.
+int BatchLoadFormatIndex(const QString& folder, bool fusionOnly, int entries = std::numeric_limits<int>::max());
+bool BatchSaveFormatIndex(const QString& folder, bool fusionOnly, int index);

@@ -11,6 +11,7 @@
 
 #include "util/indexed_keys.h"
 #include "runtime/product_info.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -248,16 +249,15 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
   const int texturesStart = int(installed.size());
   installGroup(info.textures, "*.dat", QStringLiteral("textures/"));
 
-  QSettings list(AddonFileListPath(addons + packageFile), QSettings::IniFormat);
-  list.clear();
-  list.setValue(QStringLiteral("Amount"), int(installed.size()));
-  for (int i = 0; i < int(installed.size()); ++i) {
-    list.setValue(QStringLiteral("name%1").arg(i), installed[i]);
-    list.setValue(QStringLiteral("size%1").arg(i), SizeOf(installed[i]));
-    list.setValue(QStringLiteral("remove%1").arg(i), i < 2);
-    list.setValue(QStringLiteral("checksize%1").arg(i), !(i >= presetsStart && i < texturesStart));
-  }
-  list.sync();
+  WriteSettingsFile(AddonFileListPath(addons + packageFile), [&](QSettings& list) {
+    list.setValue(QStringLiteral("Amount"), int(installed.size()));
+    for (int i = 0; i < int(installed.size()); ++i) {
+      list.setValue(QStringLiteral("name%1").arg(i), installed[i]);
+      list.setValue(QStringLiteral("size%1").arg(i), SizeOf(installed[i]));
+      list.setValue(QStringLiteral("remove%1").arg(i), i < 2);
+      list.setValue(QStringLiteral("checksize%1").arg(i), !(i >= presetsStart && i < texturesStart));
+    }
+  });
   AppendOnce(m_imported, packageFile);
   return {SAddonMessage::EIcon::eInformation, Tr("Addon importiert"),
           Tr("Das Addon wurde erfolgtreich importiert.") + QStringLiteral("\r\n\r\n\r\n") + Tr("NEUSTART erforderlich:") +

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
 
 #include "core/buffers.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ int CUserTextures::writeTextureDatabase(const QString& name) {
   if (name.isEmpty()) return kUserTextureNoName;
   const CStepProgress progress(29, "Texturdatenbank speichern");
   int result = kUserTextureFailed;
-  QSaveFile file(name);
-  if (file.open(QIODevice::WriteOnly)) {
+  CFileCommit file(name);
+  if (file.open()) {
     std::array<const char*, kUserTextureCount> blocks{};
     QByteArray head(4 + kUserTextureCount, '\0');
     const int32_t count = kUserTextureCount;
@@ -131,9 +131,9 @@ int CUserTextures::writeTextureDatabase(const QString& name) {
       blocks[size_t(i)] = userTextureFileExists(slot) ? StorableBlock(slot) : nullptr;
       head[4 + i] = blocks[size_t(i)] ? 1 : 0;
     }
-    bool ok = file.write(head) == head.size();
+    bool ok = file.write(head);
     for (int i = 0; i < kUserTextureCount && ok; ++i) {
-      if (blocks[size_t(i)]) ok = file.write(blocks[size_t(i)], kUserTextureBytes8) == kUserTextureBytes8;
+      if (blocks[size_t(i)]) ok = file.write(blocks[size_t(i)], kUserTextureBytes8);
       progress.set(float(i + 1) / 64.0f);
     }
     if (ok && file.commit()) result = kUserTextureDone;

@@ -2,21 +2,7 @@
 
 #include <cstring>
 
-#include "core/taskpool.h"
 #include "image/resample.h"
-
-namespace {
-
-// Every destination row is independent: rows(j) for each, in bands on all
-// threads (inside a job too, as the image resampler's bands are).
-template <class Row>
-void Rows(int count, Row&& row) {
-  MP_ParallelBands(uint32_t(count), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t j = first; j < end; ++j) row(int(j));
-  });
-}
-
-}  // namespace
 
 void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth,
                              float srcHeight, float x0, float y0, float x1, float y1,
@@ -32,13 +18,12 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
   };
   switch (MP_ChooseZoomPath(dstWidth, dstHeight, x0, y0, x1, y1)) {
     case MP_ZoomPath::Copy:
-      Rows(dh, [&](int j) {
+      for (int j = 0; j < dh; ++j)
         for (int i = 0; i < dw; ++i)
           destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(at(int(x0) + i, int(y0) + j));
-      });
       break;
     case MP_ZoomPath::Box:
-      Rows(dh, [&](int j) {
+      for (int j = 0; j < dh; ++j) {
         const int ya = int(y0 + float(j) * sy), yb = int(y0 + float(j + 1) * sy);
         for (int i = 0; i < dw; ++i) {
           const int xa = int(x0 + float(i) * sx), xb = int(x0 + float(i + 1) * sx);
@@ -47,10 +32,10 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
             for (int x = xa; x < (xb > xa ? xb : xa + 1); ++x, ++n) sum += at(x, y);
           destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(sum / (n ? n : 1));
         }
-      });
+      }
       break;
     case MP_ZoomPath::Bilinear:
-      Rows(dh, [&](int j) {
+      for (int j = 0; j < dh; ++j) {
         const float fy = y0 + float(j) * sy;
         const int iy = int(fy);
         const float wy = fy - float(iy);
@@ -63,7 +48,7 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
           destination[size_t(j) * size_t(stride) + size_t(i)] =
               int16_t(top * (1.0f - wy) + bottom * wy);
         }
-      });
+      }
       break;
   }
 }

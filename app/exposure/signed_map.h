@@ -2,7 +2,7 @@
 // Resampling a rectangle of a signed 16-bit map to a destination size, with
 // the image resampler's choice of path: a copy at the rectangle's size, the
 // box average when the rectangle is at least twice the destination in both
-// axes, bilinear otherwise. The rows in bands on all threads.
+// axes, bilinear otherwise. Single-threaded (jobs call it side by side).
 
 #include <cstdint>
 

@@ -37,18 +37,18 @@ constexpr int kStep = 4;
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 const SResultFormat kFormats[] = {
-    {".tif", 4, 8, FIF_TIFF, true, true, "wird als 8-Bit .tif gespeichert."},
-    {".pn8", 4, 8, FIF_PNG, false, true, "wird als 8-Bit .png gespeichert."},
-    {".jpg", 4, 8, FIF_JPEG, true, true, "wird als 8-Bit .jpg gespeichert."},
-    {".webp", 5, 8, FIF_WEBP, true, true, "wird als 8-Bit .webp gespeichert."},
-    {".tiff", 5, 16, FIF_TIFF, true, true, "wird als 16-Bit .tiff gespeichert."},
-    {".png", 4, 16, FIF_PNG, false, true, "wird als 16-Bit .png gespeichert."},
-    {".jp2", 4, 16, FIF_JP2, false, true, "wird als 16-Bit .jp2 gespeichert."},
-    {".ppm", 4, 16, FIF_PPMRAW, false, false, "wird als 16-Bit .ppm gespeichert."},
-    {".hdr", 4, 32, FIF_HDR, false, false, "wird als HDR .hdr gespeichert."},
-    {".exr", 4, 32, FIF_EXR, false, false, "wird als OpenEXR .exr gespeichert."},
-    {".tif32", 6, 32, FIF_TIFF, false, true, "wird als 32-Bit .tif32 gespeichert."},
-    {".pfm", 4, 32, FIF_PFM, false, false, "wird als 32-Bit .pfm gespeichert."},
+    {".tif", 4, 8, FIF_TIFF, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", 4, 8, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", 4, 8, FIF_JPEG, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".webp", 5, 8, FIF_WEBP, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .webp gespeichert.")},
+    {".tiff", 5, 16, FIF_TIFF, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", 4, 16, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", 4, 16, FIF_JP2, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", 4, 16, FIF_PPMRAW, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", 4, 32, FIF_HDR, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", 4, 32, FIF_EXR, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", 6, 32, FIF_TIFF, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", 4, 32, FIF_PFM, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
 int ClampI(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }

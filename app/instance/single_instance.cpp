@@ -42,7 +42,7 @@ qint64 AgeMs(const QString& path) {
 }
 
 QString ServerName(const QString& key, const QString& userFolder) {
-  const QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
+  QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
   if (inFolder.toLocal8Bit().size() < kMaxSocketPath) return inFolder;
   // A long user folder: the temporary folder, named per user and folder.
   const QByteArray hash = QCryptographicHash::hash(QDir(userFolder).absolutePath().toUtf8(),
@@ -68,10 +68,11 @@ CSingleInstance::CSingleInstance(const QString& key, const QString& userFolder, 
     }
     // An owner that cannot be shown to run here: stale after a short time.
     // Removing it fails while any process still holds the lock file.
-    const bool stale = !OwnerRunsHere(*m_pLock) && AgeMs(m_strLockPath) > kStaleLockMs &&
-                       m_pLock->removeStaleLockFile() && m_pLock->tryLock(0);
-    if (!stale) {
+    const bool judgedStale = !OwnerRunsHere(*m_pLock) && AgeMs(m_strLockPath) > kStaleLockMs;
+    const bool removed = judgedStale && m_pLock->removeStaleLockFile();
+    if (!removed || !m_pLock->tryLock(0)) {
       m_bIsRunning = true;
+      m_bLockStuck = judgedStale && !removed;
       return;
     }
   }

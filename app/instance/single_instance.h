@@ -41,6 +41,11 @@ class CSingleInstance : public QObject {
 
   // True when another live instance owned the lock at construction.
   bool isRunning() const { return m_bIsRunning; }
+  // True when the lock counts as stale (its owner cannot be shown to run
+  // here and it is old) but cannot be removed: it belongs to another user,
+  // may not be deleted, or a folder stands in its place. isRunning() is then
+  // true as well, and the user is told which file is in the way.
+  bool lockCannotBeRemoved() const { return m_bLockStuck; }
   // True when this instance listens for messages.
   bool isListening() const;
   // Second instance: sends the list and waits at most `timeoutMs` for the
@@ -67,6 +72,7 @@ class CSingleInstance : public QObject {
   void readClient(QLocalSocket* socket);
 
   bool m_bIsRunning = false;
+  bool m_bLockStuck = false;
   QString m_strServerName;
   QString m_strLockPath;
   std::unique_ptr<QLockFile> m_pLock;

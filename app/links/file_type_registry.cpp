@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
 
 #include "runtime/product_info.h"
+#include "core/settings_file.h"
 
 static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
 
@@ -110,6 +110,12 @@ CXdgFileTypeRegistry::CXdgFileTypeRegistry(QString dataHome, QString configHome)
     return type.isDefault() ? QString() : type.name();
   };
   runTool = &RunIfInstalled;
+  installedSystemWide = [home = m_strDataHome](const QString& relativePath) {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+      if (QDir::cleanPath(folder) != QDir::cleanPath(home) && QFile::exists(folder + QLatin1Char('/') + relativePath))
+        return true;
+    return false;
+  };
 }
 
 QString CXdgFileTypeRegistry::mimePackagePath() const {
@@ -137,15 +143,13 @@ QByteArray CXdgFileTypeRegistry::DesktopEntry(const SFileTypeRegistration& type)
   entry += QStringLiteral("MimeType=") + type.strMimeType + QLatin1Char(';');
   for (const QString& t : type.openedTypes) entry += t + QLatin1Char(';');
   entry += QLatin1Char('\n');
-  return entry.toUtf8();
+  return entry.toUtf8() + StartEntryMark() + '\n';
 }
 
 bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray& contents, bool* changed) {
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents) return true;
-  QSaveFile file(path);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-      file.write(contents) != contents.size() || !file.commit()) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !CommitFile(path, contents)) {
     if (error)
       error(QStringLiteral("Error in setting Registry values"),
             QStringLiteral("registration database update failed for key '%1'.").arg(path));
@@ -156,16 +160,29 @@ bool CXdgFileTypeRegistry::writeIfChanged(const QString& path, const QByteArray&
 }
 
 bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
-  // The icon first, so the entry never names one that is missing. Its name
-  // is the program's own, never a path from outside.
-  for (const SIconImage& icon : type.icons) {
-    if (type.strIconName.isEmpty() || icon.png.isEmpty()) continue;
-    bool iconChanged = false;
-    if (!writeIfChanged(iconPath(icon.iSize, type.strIconName), icon.png, &iconChanged)) return false;
+  const QString entryName = QStringLiteral("applications/") + DesktopEntryName();
+  if (installedSystemWide && installedSystemWide(entryName)) {
+    // The installed entry, icons and type serve; an entry of an earlier start
+    // of the same name would hide the installed one.
+    QFile stale(desktopEntryPath());
+    if (stale.open(QIODevice::ReadOnly) && stale.readAll().contains(StartEntryMark())) {
+      stale.close();
+      if (stale.remove())
+        runTool(QStringLiteral("update-desktop-database"), {QFileInfo(desktopEntryPath()).absolutePath()});
+    }
+  } else {
+    // The icon first, so the entry never names one that is missing. Its name
+    // is the program's own, never a path from outside.
+    for (const SIconImage& icon : type.icons) {
+      if (type.strIconName.isEmpty() || icon.png.isEmpty()) continue;
+      bool iconChanged = false;
+      if (!writeIfChanged(iconPath(icon.iSize, type.strIconName), icon.png, &iconChanged)) return false;
+    }
+    bool entryChanged = false;
+    if (!writeIfChanged(desktopEntryPath(), DesktopEntry(type), &entryChanged)) return false;
+    if (entryChanged)
+      runTool(QStringLiteral("update-desktop-database"), {QFileInfo(desktopEntryPath()).absolutePath()});
   }
-  bool entryChanged = false;
-  if (!writeIfChanged(desktopEntryPath(), DesktopEntry(type), &entryChanged)) return false;
-  if (entryChanged) runTool(QStringLiteral("update-desktop-database"), {QFileInfo(desktopEntryPath()).absolutePath()});
 
   // An ending that the system gives another type stays that program's.
   const QString owner = ownerOfExtension ? ownerOfExtension(type.strExtension) : QString();
@@ -182,7 +199,9 @@ bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
                               "</mime-info>\n")
                               .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
   bool packageChanged = false;
-  if (!writeIfChanged(mimePackagePath(), package.toUtf8(), &packageChanged)) return false;
+  if (!(installedSystemWide && installedSystemWide(QStringLiteral("mime/packages/vexo.xml"))) &&
+      !writeIfChanged(mimePackagePath(), package.toUtf8(), &packageChanged))
+    return false;
   if (packageChanged) runTool(QStringLiteral("update-mime-database"), {m_strDataHome + QStringLiteral("/mime")});
 
   // The default application of the type, unless another program holds it.
@@ -209,7 +228,6 @@ SFileTypeRegistration ProjectFileType(const QString& executable) {
   t.strExecutable = QDir::toNativeSeparators(executable);
   t.strName = ProductName();
   t.strComment = QCoreApplication::translate("DesktopEntry", "Fotos vergrößern und verbessern");
-  t.openedTypes = OpenedImageTypes();
   t.strIconName = QStringLiteral("vexo");
   for (int size : kIconSizes) {
     QFile file(QStringLiteral(":/program/vexo_%1.png").arg(size));

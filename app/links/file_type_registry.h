@@ -1,12 +1,16 @@
 #pragma once
-// Registers the program and its project file type for the current user:
-// on this system a desktop entry shown in the application menus, which
-// offers the program for the project type and the image types it opens, the
-// program's icon in the user's hicolor theme, a shared-MIME-info package
-// (the glob of the project ending) and the user's default application of the
-// project type, all below the user's XDG folders. An ending another program
-// already owns, or a type whose default another program holds, is left to
-// that program; the image types get no default.
+// Registers the program and its project file type for the current user: on
+// this system a desktop entry shown in the application menus that opens the
+// project type, the program's icon in the user's hicolor theme, a
+// shared-MIME-info package (the glob of the project ending) and the user's
+// default application of the project type, all below the user's XDG folders.
+// An ending another program already owns, or a type whose default another
+// program holds, is left to that program. The image types are offered ("Open
+// with") by the installed entry only: an entry in the user's own folder
+// outranks every installed program, so listing them there would make the
+// program the default of every image type the user opens elsewhere. Where the
+// program is installed (its entry in a system data folder) the start writes
+// no entry of its own and removes one an earlier start wrote.
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +32,7 @@ struct SFileTypeRegistration {
   QString strExecutable;   // the running program's full path
   QString strName;         // the entry's name, "Vexo"
   QString strComment;      // the entry's comment
-  QStringList openedTypes;  // further MIME types the program opens (no default is claimed)
+  QStringList openedTypes;  // further MIME types the entry names (the start names none)
   QString strIconName;     // the icon's theme name ("vexo"), or empty
   std::vector<SIconImage> icons;  // installed as <size>x<size>/apps/<name>.png
 };
@@ -58,6 +62,9 @@ class CXdgFileTypeRegistry : public IFileTypeRegistry {
   // Runs a database tool with its arguments (update-mime-database, ...);
   // tools that are not installed are skipped.
   std::function<void(const QString& program, const QStringList& arguments)> runTool;
+  // True when a system data folder (not the user's) holds the file, given
+  // relative to the data folders ("applications/vexo.desktop").
+  std::function<bool(const QString& relativePath)> installedSystemWide;
   // Tells the user (title, text); the program routes it to its prompt.
   std::function<void(const QString& title, const QString& text)> error;
 
@@ -69,6 +76,8 @@ class CXdgFileTypeRegistry : public IFileTypeRegistry {
   static QString DesktopEntryName() { return QStringLiteral("vexo.desktop"); }
   // The entry's text for the type.
   static QByteArray DesktopEntry(const SFileTypeRegistration& type);
+  // The key that marks an entry a start wrote (so a later start may remove it).
+  static QByteArray StartEntryMark() { return QByteArrayLiteral("X-Vexo-Written-At-Start=true"); }
 
  private:
   bool writeIfChanged(const QString& path, const QByteArray& contents, bool* changed);

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <variant>
+#include "core/settings_file.h"
 
 namespace {
 
@@ -212,20 +213,17 @@ SOptionsLoadResult COptionsFile::load(SOptionsValues& values) const {
 }
 
 bool COptionsFile::write(const SOptionsValues& values) const {
-  QSettings file(m_strPath, QSettings::IniFormat);
-  file.clear();
-  for (const SKeyRow& row : kRows) file.setValue(QLatin1String(row.key), Stored(values, row));
-  file.sync();
-  return file.status() == QSettings::NoError;
+  return WriteSettingsFile(m_strPath, [&](QSettings& file) {
+    for (const SKeyRow& row : kRows) file.setValue(QLatin1String(row.key), Stored(values, row));
+  });
 }
 
 
 bool COptionsFile::writeEditors(const SOptionsValues& values) const {
-  QSettings file(m_strPath, QSettings::IniFormat);
-  for (const SKeyRow& row : kRows)
-    if (IsEditorRow(row)) file.setValue(QLatin1String(row.key), Stored(values, row));
-  file.sync();
-  return file.status() == QSettings::NoError;
+  return UpdateSettingsFile(m_strPath, [&](QSettings& file) {
+    for (const SKeyRow& row : kRows)
+      if (IsEditorRow(row)) file.setValue(QLatin1String(row.key), Stored(values, row));
+  });
 }
 
 void COptionsFile::loadEditors(SOptionsValues& values) const {

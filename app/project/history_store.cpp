@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "util/indexed_keys.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -62,10 +63,7 @@ int CHistoryStore::readIndex() const {
 }
 
 bool CHistoryStore::writeIndex(int index) const {
-  QSettings s(m_strFolder + kIndexFile, QSettings::IniFormat);
-  s.setValue(QStringLiteral("Index"), index);
-  s.sync();
-  return s.status() == QSettings::NoError;
+  return UpdateSettingsFile(m_strFolder + kIndexFile, [&](QSettings& s) { s.setValue(QStringLiteral("Index"), index); });
 }
 
 int CHistoryStore::writeEntry(const SHistoryEntryData& data, const QDateTime& now) const {
@@ -74,25 +72,25 @@ int CHistoryStore::writeEntry(const SHistoryEntryData& data, const QDateTime& no
   // The number is taken before the entry exists, so a failed write below
   // never hands the same number out twice.
   if (!writeIndex(n)) return 0;
-  QSettings s(entryFile(n), QSettings::IniFormat);
-  s.setValue(QStringLiteral("IsProject"), data.bIsProject);
-  if (data.bIsProject) s.setValue(QStringLiteral("ProjectPath"), data.strProjectPath);
-  const QLocale locale = QLocale::system();
-  s.setValue(QStringLiteral("Date"), locale.toString(now.date(), QLocale::LongFormat));
-  s.setValue(QStringLiteral("Time"), locale.toString(now.time(), QLocale::LongFormat));
-  s.setValue(QStringLiteral("NumberOfDay"), int(now.date().toJulianDay()));
-  s.setValue(QStringLiteral("ProductFamily"), kProductFamily);
-  if (data.bHasSeries) {
-    for (int k = 0; k < data.images.size(); ++k) s.setValue(ImageKey(k), data.images[k]);
-    s.setValue(QStringLiteral("Images"), int(data.images.size()));
-    if (data.bHasMaster) {
-      s.setValue(QStringLiteral("CameraData"), data.strCamera);
-      s.setValue(QStringLiteral("Width"), data.uWidth);
-      s.setValue(QStringLiteral("Height"), data.uHeight);
+  const bool written = WriteSettingsFile(entryFile(n), [&](QSettings& s) {
+    s.setValue(QStringLiteral("IsProject"), data.bIsProject);
+    if (data.bIsProject) s.setValue(QStringLiteral("ProjectPath"), data.strProjectPath);
+    const QLocale locale = QLocale::system();
+    s.setValue(QStringLiteral("Date"), locale.toString(now.date(), QLocale::LongFormat));
+    s.setValue(QStringLiteral("Time"), locale.toString(now.time(), QLocale::LongFormat));
+    s.setValue(QStringLiteral("NumberOfDay"), int(now.date().toJulianDay()));
+    s.setValue(QStringLiteral("ProductFamily"), kProductFamily);
+    if (data.bHasSeries) {
+      for (int k = 0; k < data.images.size(); ++k) s.setValue(ImageKey(k), data.images[k]);
+      s.setValue(QStringLiteral("Images"), int(data.images.size()));
+      if (data.bHasMaster) {
+        s.setValue(QStringLiteral("CameraData"), data.strCamera);
+        s.setValue(QStringLiteral("Width"), data.uWidth);
+        s.setValue(QStringLiteral("Height"), data.uHeight);
+      }
     }
-  }
-  s.sync();
-  return s.status() == QSettings::NoError ? n : 0;
+  });
+  return written ? n : 0;
 }
 
 void CHistoryStore::previewSize(int width, int height, int* previewWidth, int* previewHeight) {

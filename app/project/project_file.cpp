@@ -117,12 +117,28 @@ QString TemporaryProjectFile(const QString& folder, const QString& fileName) {
   return folder + QStringLiteral("/.") + fileName + QStringLiteral(".saving");
 }
 
+// The ending the settings class gives its lock file or its temporary.
+bool IsSettingsClassLeftover(const QString& ending) {
+  if (ending == QLatin1String("lock")) return true;
+  if (ending.size() != 6) return false;
+  for (const QChar c : ending)
+    if (!c.isLetterOrNumber() || c.unicode() > 127) return false;
+  return true;
+}
+
 // Removes the temporaries of uncommitted saves beside the project: the hidden
 // project file, generation folders the project file does not name, and the
 // ".saving" folder of earlier versions.
 void RemoveUncommitted(const QString& folder, const QString& fileName, const QString& dataFolder,
                        qint64 named) {
-  QFile::remove(TemporaryProjectFile(folder, fileName));
+  const QString temporary = TemporaryProjectFile(folder, fileName);
+  QFile::remove(temporary);
+  // The settings class writes the hidden project file through a lock file
+  // and a temporary of its own ("….saving.lock", "….saving.XXXXXX"); a kill
+  // inside its write leaves them.
+  const QString hidden = QFileInfo(temporary).fileName() + QLatin1Char('.');
+  for (const QString& name : QDir(folder).entryList({hidden + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+    if (IsSettingsClassLeftover(name.mid(hidden.size()))) QFile::remove(folder + QLatin1Char('/') + name);
   removeDir(dataFolder + QStringLiteral(".saving"));
   const QString prefix = QFileInfo(dataFolder).fileName() + QLatin1Char('.');
   for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -193,8 +209,12 @@ void RemoveProjectSaveLeftovers(const QString& folderIn) {
   QStringList projects;
   for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
     QString project;
-    if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".saving")))
-      project = name.mid(1, name.size() - 8);
+    if (name.startsWith(QLatin1Char('.'))) {
+      const qsizetype saving = name.lastIndexOf(QStringLiteral(".saving"));
+      const QString ending = saving > 0 ? name.mid(saving + 7) : QString();
+      if (saving > 0 && (ending.isEmpty() || (ending.startsWith(QLatin1Char('.')) && IsSettingsClassLeftover(ending.mid(1)))))
+        project = name.mid(1, saving - 1);
+    }
     const qsizetype at = name.lastIndexOf(data + QLatin1Char('.'));
     if (project.isEmpty() && at > 0) project = name.left(at) + QLatin1String(kProjectExtension);
     if (project.endsWith(QLatin1String(kProjectExtension)) && !projects.contains(project)) projects << project;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -11,6 +12,7 @@
 
 #include "core/parameters.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace {
 CRuntimeSettings* g_pRuntimeSettings = nullptr;
@@ -169,6 +171,14 @@ bool CRuntimeSettings::HasTranslation(const QString& code) const {
   return load(probe, code) && !probe.translate(kProgramContext, "VERSION_NAME VEXO").isEmpty();
 }
 
+QString CRuntimeSettings::QtTranslationName(const QString& code) {
+  static const SLocalePair kQtNames[] = {{"jp_JP", "ja"}, {"dk_DK", "da"}, {"cn_CN", "zh_CN"},
+                                         {"se_SE", "sv"}, {"no_NO", "nb"},  {"in_IN", "hi"}};
+  for (const SLocalePair& p : kQtNames)
+    if (code == QLatin1String(p.system)) return QStringLiteral("qtbase_") + QLatin1String(p.code);
+  return QStringLiteral("qtbase_") + code.section(QLatin1Char('_'), 0, 0);
+}
+
 void CRuntimeSettings::SelectLanguage() { SelectLanguage(QLocale::system().name()); }
 
 void CRuntimeSettings::SelectLanguage(const QString& systemLocale) {
@@ -189,15 +199,14 @@ void CRuntimeSettings::SelectLanguage(const QString& systemLocale) {
       break;
     }
   }
+  if (!m_qtTranslator.load(QtTranslationName(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    std::cout << "Qt translation not installed: " << QtTranslationName(code).toStdString() << std::endl;
   std::cout << "Selected Locale: " << code.toLocal8Bit().constData() << std::endl;
   SaveLocale(code);
 }
 
 void CRuntimeSettings::SaveLocale(const QString& code) {
   if (!SupportedLocales().contains(code)) return;
-  QDir().mkpath(UserFolderPath());
-  QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-  settings.setValue(QStringLiteral("locale"), code);
-  settings.sync();
+  UpdateSettingsFile(LanguageFilePath(), [&](QSettings& s) { s.setValue(QStringLiteral("locale"), code); });
   m_strLocale = code;
 }

@@ -2,7 +2,9 @@
 // Process-wide switches of the running program (preview mode, real-time
 // mode), the chosen language code and the translator of that language. The
 // language comes from the user's language file, or else from the system
-// locale mapped onto the program's own language codes.
+// locale mapped onto the program's own language codes. Qt's own texts
+// (file and print dialogs, standard buttons) come from Qt's translation of
+// the same language.
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ class CRuntimeSettings {
   void SelectLanguage(const QString& systemLocale);
   // True when the code's translation file translates the program's name.
   bool HasTranslation(const QString& code) const;
+  // The name of Qt's own translation for a program code ("qtbase_de" for
+  // "de_DE"); the codes that are not ISO names map onto Qt's names.
+  static QString QtTranslationName(const QString& code);
   // Writes a supported code into the language file; others are ignored.
   void SaveLocale(const QString& code);
 
@@ -38,6 +43,9 @@ class CRuntimeSettings {
   bool m_bRealTimeMode = true;
   QString m_strLocale;
   QTranslator m_translator;
+  // Qt's own texts in the chosen language, from Qt's translations folder
+  // (empty when that translation is not installed).
+  QTranslator m_qtTranslator;
 
  private:
   CRuntimeSettings() = default;

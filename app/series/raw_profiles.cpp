@@ -2,7 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include "core/settings_file.h"
 
 #include <cstdio>
 
@@ -51,11 +54,15 @@ QString CRawModuleProfile::GetFilePath(const QString& home) const {
   return RawProfilePaths::GetProfilesPath(home, Data.iType) + QLatin1Char('/') + GetFileName();
 }
 
-void CRawModuleProfile::Save(const QString& home) const {
-  if (strBaseName.isEmpty()) return;
-  QSettings settings(GetFilePath(home), QSettings::IniFormat);
-  Data.Store(settings);
-  settings.sync();
+bool CRawModuleProfile::Save(const QString& home, QString* error) const {
+  if (strBaseName.isEmpty()) return true;
+  const QString path = GetFilePath(home);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!WriteSettingsFile(path, [&](QSettings& settings) { Data.Store(settings); }, error)) {
+    LogLine(QStringLiteral("CRawModuleProfile::Save() -> cannot write ") + path);
+    return false;
+  }
+  return true;
 }
 
 CRawModuleProfiles::CRawModuleProfiles(QString home)
@@ -116,9 +123,10 @@ int CRawModuleProfiles::FindProfileIndex(const CRawModuleProfile::SDesc& desc) c
   return -1;
 }
 
-void CRawModuleProfiles::SaveCurrentProfile(const SRawModuleData& current) {
+bool CRawModuleProfiles::SaveCurrentProfile(const SRawModuleData& current, QString* error) {
   m_CurrentProfile.Data = current;
-  m_CurrentProfile.Save(m_strHome);
+  const bool saved = m_CurrentProfile.Save(m_strHome, error);
   const int index = FindProfileIndex(m_CurrentProfile.GetDesc());
   if (index >= 0) m_Profiles[index] = m_CurrentProfile;
+  return saved;
 }

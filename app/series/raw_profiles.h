@@ -46,8 +46,9 @@ class CRawModuleProfile {
   QString GetName() const { return Data.strName; }
   QString GetKey() const { return MakeProfileKey(strBaseName); }
   SDesc GetDesc() const { return SDesc{GetKey(), Data.iType}; }
-  // Writes the profile into the folder of its type (nothing without a base name).
-  void Save(const QString& home) const;
+  // Writes the profile into the folder of its type in one commit (nothing,
+  // and true, without a base name); false with *error when it cannot.
+  bool Save(const QString& home, QString* error = nullptr) const;
 };
 Q_DECLARE_METATYPE(CRawModuleProfile::SDesc)
 
@@ -70,8 +71,9 @@ class CRawModuleProfiles {
   SRawModuleData GetProfileDataAt(int index) const;
   int FindProfileIndex(const CRawModuleProfile::SDesc& desc) const;
   // The current profile takes the given values with their header, is saved
-  // and replaces its list entry.
-  void SaveCurrentProfile(const SRawModuleData& current);
+  // and replaces its list entry; false with *error when the file cannot be
+  // written (the entry takes the values all the same).
+  bool SaveCurrentProfile(const SRawModuleData& current, QString* error = nullptr);
 
   const QList<CRawModuleProfile>& Profiles() const { return m_Profiles; }
   QList<CRawModuleProfile>& Profiles() { return m_Profiles; }

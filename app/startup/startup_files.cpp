@@ -8,6 +8,7 @@
 
 #include "instance/hdr_application.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ QSettings UserSettings(const QString& fileName) {
 }  // namespace
 
 void WriteProductRegistryFile(const QString& programFolder) {
-  QDir().mkpath(FamilyFolderPath());
-  QSettings settings(FamilyFolderPath() + QStringLiteral("Vexo.ini"), QSettings::IniFormat);
+  UpdateSettingsFile(FamilyFolderPath() + QStringLiteral("Vexo.ini"), [&](QSettings& settings) {
   settings.setValue(QStringLiteral("Path"), programFolder);
   const QFileInfoList files = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
   for (const QFileInfo& file : files) {
@@ -70,12 +70,14 @@ void WriteProductRegistryFile(const QString& programFolder) {
   settings.setValue(QStringLiteral("Version_Major"), kVersionMajor);
   settings.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
   settings.setValue(QStringLiteral("Version_Build"), kVersionBuild);
+  });
 }
 
 void WritePluginSettingsFile(const QString& programFolder) {
-  QSettings settings = UserSettings(QStringLiteral("plugin.ini"));
-  settings.setValue(QStringLiteral("ApplicationPath"), programFolder);
-  settings.setValue(QStringLiteral("MaxImages"), 1);
+  UpdateSettingsFile(UserFolderPath() + QStringLiteral("plugin.ini"), [&](QSettings& settings) {
+    settings.setValue(QStringLiteral("ApplicationPath"), programFolder);
+    settings.setValue(QStringLiteral("MaxImages"), 1);
+  });
 }
 
 bool CopyEditorPluginFolder(const QString& programFolder, const QString& appDataPath,
@@ -95,8 +97,8 @@ QString LanguageCodeOfSwitch(const QString& languageSwitch) {
 bool ApplyLanguageSwitch(const QString& languageSwitch) {
   const QString code = LanguageCodeOfSwitch(languageSwitch);
   if (code.isEmpty()) return false;
-  UserSettings(QStringLiteral("language.ini")).setValue(QStringLiteral("locale"), code);
-  return true;
+  return UpdateSettingsFile(UserFolderPath() + QStringLiteral("language.ini"),
+                            [&](QSettings& s) { s.setValue(QStringLiteral("locale"), code); });
 }
 
 QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
@@ -105,9 +107,9 @@ QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
   const QString page = QSettings(links, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
   if (page.isEmpty()) return QUrl();
   const bool existed = QFileInfo::exists(UserFolderPath() + QStringLiteral("oem.ini"));
-  QSettings oem = UserSettings(QStringLiteral("oem.ini"));
-  const uint n = existed ? oem.value(QStringLiteral("loaded"), 0u).toUInt() : 0u;
-  oem.setValue(QStringLiteral("loaded"), n + 1);
+  const uint n = existed ? UserSettings(QStringLiteral("oem.ini")).value(QStringLiteral("loaded"), 0u).toUInt() : 0u;
+  UpdateSettingsFile(UserFolderPath() + QStringLiteral("oem.ini"),
+                     [&](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), n + 1); });
   if (n + 1 > 2) return QUrl();
   const QUrl url(page, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();

@@ -47,6 +47,18 @@ consteval int RowOfKind(const MP_Arg (&table)[N], MP_ArgKind kind, std::string_v
     if (table[i].kind == kind && (id.empty() || table[i].id == id)) return table[i].row;
   return -1;
 }
+// Whether rows first .. last each hold a one-cell argument at `column`.
+template <std::size_t N>
+consteval bool IsSeries(const MP_Arg (&table)[N], int first, int last, int column) {
+  if (last < first) return false;
+  for (int r = first; r <= last; ++r) {
+    bool found = false;
+    for (std::size_t i = 0; i < N; ++i)
+      if (table[i].row == r && table[i].column == column && table[i].cells == 1) found = true;
+    if (!found) return false;
+  }
+  return true;
+}
 }  // namespace MP_arg_view_detail
 
 template <const auto& Table>
@@ -95,18 +107,32 @@ class MP_ArgView {
     return params_->p[a.row][a.column + K];
   }
 
+  // Argument k of the run First .. Last: one-cell arguments in consecutive
+  // rows at one column (six hue sliders, eight brightness steps), for a loop
+  // over them.
+  template <MP_ArgId First, MP_ArgId Last>
+  float series(int k) const {
+    constexpr MP_Arg a = Arg<First>();
+    static_assert(MP_arg_view_detail::IsSeries(Table, a.row, Arg<Last>().row, a.column),
+                  "not a run of one-cell arguments in consecutive rows");
+    return params_->p[a.row + k][a.column];
+  }
+
   // The layer row's two cells and the areas row.
   float layerMode() const {
-    static_assert(LayerRow() >= 0, "the table has no layer row");
-    return params_->p[LayerRow()][0];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode");
+    static_assert(row >= 0, "the table has no layer row");
+    return params_->p[row][0];
   }
   float opacity() const {
-    static_assert(LayerRow() >= 0, "the table has no layer row");
-    return params_->p[LayerRow()][1];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode");
+    static_assert(row >= 0, "the table has no layer row");
+    return params_->p[row][1];
   }
   const float* areas() const {
-    static_assert(AreasRow() >= 0, "the table has no areas row");
-    return params_->p[AreasRow()];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Areas, {});
+    static_assert(row >= 0, "the table has no areas row");
+    return params_->p[row];
   }
 
   const MP_Params* params() const { return params_; }
@@ -126,4 +152,17 @@ template <const auto& Table, MP_ArgId Id>
 float* MP_ArgCells(MP_Params* params) {
   constexpr MP_Arg a = MP_ArgView<Table>::template Arg<Id>();
   return &params->p[a.row][a.column];
+}
+
+// Whether two tables declare the same arguments (identifier, kind) at the
+// same cells; labels, ranges and starts may differ. The operators of one
+// layout share helpers that read through either table's view.
+template <std::size_t N, std::size_t M>
+consteval bool MP_SameArgLayout(const MP_Arg (&a)[N], const MP_Arg (&b)[M]) {
+  if (N != M) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (a[i].row != b[i].row || a[i].column != b[i].column || a[i].cells != b[i].cells ||
+        a[i].kind != b[i].kind || a[i].id != b[i].id)
+      return false;
+  return true;
 }

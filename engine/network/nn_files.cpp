@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
 #include <QSettings>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/buffers.h"
+#include "core/settings_file.h"
 #include "network/nn_model.h"
 
 namespace {
@@ -120,6 +122,45 @@ void Refuse() {
   MP_NN_FreeTrainImages();
 }
 
+// The description key that names the generation of the data file; the data
+// file is "<data>.<generation>" while an export is committed and takes the
+// plain name afterwards.
+constexpr const char* kDataGenerationKey = "DataGeneration";
+
+QString GenerationFile(const QString& dataPath, qint64 generation) {
+  return dataPath + QLatin1Char('.') + QString::number(generation);
+}
+
+qint64 NamedDataGeneration(const QString& descriptionPath) {
+  if (!QFileInfo(descriptionPath).isFile()) return 0;
+  const QSettings s(descriptionPath, QSettings::IniFormat);
+  bool ok = false;
+  const qint64 g = s.value(QLatin1String(kDataGenerationKey)).toLongLong(&ok);
+  return ok && g > 0 && g < (qint64(1) << 40) ? g : 0;
+}
+
+// The data file of a description: the generation it names while that file
+// exists, else the plain data file.
+QString DataFileOf(const QString& descriptionPath) {
+  const QString dataPath = MP_NN_DataPathFor(descriptionPath);
+  const qint64 g = NamedDataGeneration(descriptionPath);
+  if (g > 0 && QFileInfo(GenerationFile(dataPath, g)).isFile()) return GenerationFile(dataPath, g);
+  return dataPath;
+}
+
+// Removes the data files of exports that were stopped before their commit.
+void RemoveUnnamedGenerations(const QString& dataPath, qint64 named) {
+  const QFileInfo data(dataPath);
+  const QString prefix = data.fileName() + QLatin1Char('.');
+  const QDir folder = data.absoluteDir();
+  for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+    bool isNumber = false;
+    const QString tail = name.mid(prefix.size());
+    const qint64 g = tail.toLongLong(&isNumber);
+    if (isNumber && g != named && tail == QString::number(g)) QFile::remove(folder.filePath(name));
+  }
+}
+
 }  // namespace
 
 QString MP_NN_DataPathFor(const QString& descriptionPath) {
@@ -184,7 +225,7 @@ bool MP_NN_ImportFromPath(const QString& given, bool loadData, int seed, int* su
     SetError(error, QStringLiteral("Not enough memory for the training images of %1.").arg(path));
     return false;
   }
-  const QString dataPath = MP_NN_DataPathFor(path);
+  const QString dataPath = DataFileOf(path);
   QFile f(dataPath);
   if (!f.open(QIODevice::ReadOnly)) {
     Refuse();
@@ -224,8 +265,17 @@ bool MP_NN_ExportToPath(const QString& given, bool disableImageSaving, QString* 
   QString path = given;
   if (!path.endsWith(QStringLiteral(".xai")) && !path.endsWith(QStringLiteral(".ai")))
     path += QStringLiteral(".xai");
-  {
-    QSettings s(path, QSettings::IniFormat);
+  // The description and the data are committed as one: the data goes into a
+  // file of a new generation, and the description that names it is the
+  // commit. Until then the previous description and data file open as they
+  // were; afterwards the data file takes its usual name.
+  const QString dataPath = MP_NN_DataPathFor(path);
+  const qint64 named = NamedDataGeneration(path);
+  RemoveUnnamedGenerations(dataPath, named);
+  qint64 generation = named + 1;
+  while (QFileInfo::exists(GenerationFile(dataPath, generation))) ++generation;
+  const QString newData = GenerationFile(dataPath, generation);
+  const QByteArray description = SettingsFileBytes([&](QSettings& s) {
     s.setValue(QStringLiteral("sx"), MP_NN_GetSx());
     s.setValue(QStringLiteral("sy"), MP_NN_GetSy());
     s.setValue(QStringLiteral("dx"), MP_NN_GetDx());
@@ -261,34 +311,38 @@ bool MP_NN_ExportToPath(const QString& given, bool disableImageSaving, QString* 
     s.setValue(QStringLiteral("traingridsizew"), MP_NN_GetTrainGridSizeW());
     s.setValue(QStringLiteral("traingridsizeh"), MP_NN_GetTrainGridSizeH());
     s.setValue(QStringLiteral("disableImageSaving"), disableImageSaving);
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-      SetError(error, QStringLiteral("The network description %1 cannot be written.").arg(path));
+    s.setValue(QLatin1String(kDataGenerationKey), generation);
+  });
+  if (description.isNull()) {
+    SetError(error, QStringLiteral("The network description %1 cannot be written.").arg(path));
+    return false;
+  }
+  {
+    CFileCommit f(newData);
+    const int64_t imageBytes = int64_t(n.imagewidth) * n.imageheight * 6;
+    auto put = [&](const void* p, int64_t bytes) { return !p || bytes <= 0 || f.write(p, bytes); };
+    bool ok = f.open();
+    if (!disableImageSaving) ok = ok && put(n.trainsource, imageBytes) && put(n.traindest, imageBytes);
+    ok = ok && put(n.W[0], int64_t(MP_NN_GetWeightCount1()) * 4) &&
+         put(n.W[1], int64_t(MP_NN_GetWeightCount2()) * 4) &&
+         put(n.W[2], int64_t(MP_NN_GetWeightCount3()) * 4) &&
+         put(n.W[3], int64_t(MP_NN_GetWeightCount4()) * 4) && f.commit();
+    if (!ok) {
+      SetError(error, QStringLiteral("The network data file %1 cannot be written (%2).")
+                          .arg(dataPath, f.errorString()));
       return false;
     }
   }
-  const QString dataPath = MP_NN_DataPathFor(path);
-  QSaveFile f(dataPath);
-  if (!f.open(QIODevice::WriteOnly)) {
-    SetError(error, QStringLiteral("The network data file %1 cannot be written.").arg(dataPath));
+  QString why;
+  if (!CommitFile(path, description, &why)) {
+    QFile::remove(newData);
+    SetError(error, QStringLiteral("The network description %1 cannot be written (%2).").arg(path, why));
     return false;
   }
-  const int64_t imageBytes = int64_t(n.imagewidth) * n.imageheight * 6;
-  auto put = [&](const void* p, int64_t bytes) {
-    if (p && bytes > 0) f.write(static_cast<const char*>(p), bytes);
-  };
-  if (!disableImageSaving) {
-    put(n.trainsource, imageBytes);
-    put(n.traindest, imageBytes);
-  }
-  put(n.W[0], int64_t(MP_NN_GetWeightCount1()) * 4);
-  put(n.W[1], int64_t(MP_NN_GetWeightCount2()) * 4);
-  put(n.W[2], int64_t(MP_NN_GetWeightCount3()) * 4);
-  put(n.W[3], int64_t(MP_NN_GetWeightCount4()) * 4);
-  if (!f.commit()) {
-    SetError(error, QStringLiteral("The network data file %1 cannot be written.").arg(dataPath));
-    return false;
-  }
+  // Committed. A failed rename here leaves the data in the file the
+  // description names, which is read from there.
+  if (std::rename(QFile::encodeName(newData).constData(), QFile::encodeName(dataPath).constData()) == 0)
+    RemoveUnnamedGenerations(dataPath, generation);
   return true;
 }
 
@@ -325,7 +379,7 @@ bool MP_NN_ImportToAIBuffer(const QString& given, int idx, QString* error) {
                           d.extended, d.convolutionblur, d.convolutionblurchannel) != 0 ||
       !MP_UI_IsAIBufferLoaded(idx))
     return refuse(QStringLiteral("Not enough memory for the model %1."));
-  const QString dataPath = MP_NN_DataPathFor(path);
+  const QString dataPath = DataFileOf(path);
   QFile f(dataPath);
   if (!f.open(QIODevice::ReadOnly))
     return refuse(QStringLiteral("The data file of the model %1 cannot be read."));

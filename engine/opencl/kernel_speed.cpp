@@ -17,6 +17,7 @@
 #include "mp_types.h"
 #include "opencl/opencl_deps.h"
 #include "opencl/opencl_manager.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -88,22 +89,20 @@ bool OpenCLManager::loadKernelIni() {
     return false;
   }
   g_kernelIniCounter = counter;
-  settings.setValue(QLatin1String(kCounterKey), counter);
   for (const KernelFlag& flag : kKernelFlags)
     if (flag.read) MP_SetKernelForceCPU(flag.kernel, settings.value(Key(flag.kernel)).toUInt());
-  settings.sync();
+  UpdateSettingsFile(path, [&](QSettings& s) { s.setValue(QLatin1String(kCounterKey), counter); });
   return true;
 }
 
 void OpenCLManager::saveKernelIni() {
   const QString path = kernelIniPath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSettings settings(path, QSettings::IniFormat);
-  settings.setValue(QLatin1String(kCounterKey), g_kernelIniCounter);
-  for (const KernelFlag& flag : kKernelFlags)
-    settings.setValue(Key(flag.kernel), MP_GetKernelForceCPU(flag.kernel));
-  settings.sync();
-  if (settings.status() != QSettings::NoError)
+  const bool written = UpdateSettingsFile(path, [&](QSettings& settings) {
+    settings.setValue(QLatin1String(kCounterKey), g_kernelIniCounter);
+    for (const KernelFlag& flag : kKernelFlags)
+      settings.setValue(Key(flag.kernel), MP_GetKernelForceCPU(flag.kernel));
+  });
+  if (!written)
     std::cout << "ERROR saveKernelIni: " << path.toLocal8Bit().constData() << " not written"
               << std::endl;
 }

@@ -1,6 +1,7 @@
 #include "kit/hdrslider.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,9 +96,10 @@ HDRSlider::HDRSlider(QWidget* parent, const QString& name, const QString& minTex
         true);
 }
 
+// A slider without a name has none to show: no placeholder word reaches the
+// preview's slider line or a label.
 HDRSlider::HDRSlider(QWidget* parent, const QString& minText, const QString& maxText) : QAbstractSlider(parent) {
-  Build(QStringLiteral("UNDEFINED"), minText, maxText, QStringLiteral("UNDEFINED"), 0, 100, 5, 1, QString(), false, 1,
-        false);
+  Build(QString(), minText, maxText, QString(), 0, 100, 5, 1, QString(), false, 1, false);
 }
 
 HDRSlider::~HDRSlider() = default;
@@ -356,6 +358,32 @@ void HDRSlider::spinboxUpdated() {
   }
   Q_EMIT controlFinished();
   m_pSpinBox->blockSignals(wasBlocked);
+}
+
+QString HDRSlider::toolTipBody() const {
+  auto tr = [](const char* text) { return QCoreApplication::translate("HDRSlider", text); };
+  const QString low = m_pMinLabel ? m_pMinLabel->text().trimmed() : QString();
+  const QString high = m_pMaxLabel ? m_pMaxLabel->text().trimmed() : QString();
+  QString body;
+  if (low.isEmpty() || high.isEmpty())
+    body = m_strName.isEmpty() ? tr("Ziehen oder scrollen: stellt den Wert ein.")
+                               : tr("Ziehen oder scrollen: stellt „%1“ ein.").arg(m_strName);
+  else if (m_strName.isEmpty())
+    body = tr("Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.").arg(low, high);
+  else
+    body = tr("Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.").arg(m_strName, low, high);
+  if (m_bDoubleClickReset) body += QLatin1Char(' ') + tr("Ein Doppelklick stellt den Startwert wieder her.");
+  return body;
+}
+
+bool HDRSlider::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTipChange) {
+    static const QLatin1String kEmptyBody("</H4><p></p>");
+    const QString tip = toolTip();
+    if (tip.endsWith(kEmptyBody, Qt::CaseInsensitive))
+      setToolTip(tip.left(tip.size() - 4) + toolTipBody().toHtmlEscaped() + QStringLiteral("</p>"));
+  }
+  return QAbstractSlider::event(e);
 }
 
 void HDRSlider::sliderClicked() {

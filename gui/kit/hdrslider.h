@@ -98,10 +98,18 @@ class HDRSlider : public QAbstractSlider {
   void sliderClicked();
   void updateSpinBoxValue(int v);
 
+ public:
+  // What the slider does, for a tool tip's body: its name, its range texts
+  // and the double-click reset, in the user's language.
+  QString toolTipBody() const;
+
  protected:
   void wheelEvent(QWheelEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // A tool tip set with a heading and no body ("<H4>...</H4><p></p>") gets
+  // the slider's own body.
+  bool event(QEvent* e) override;
 
  private:
   void Build(const QString& name, const QString& minText, const QString& maxText, const QString& unit, int min,

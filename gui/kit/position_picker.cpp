@@ -23,6 +23,7 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -703,13 +704,14 @@ void HDRPositionPicker::verMirrorButtonClicked() {
 }
 
 void HDRPositionPicker::savePointsToFile(const QString& path) const {
-  QSettings ini(path, QSettings::IniFormat);
-  for (int k = 1; k <= 6; ++k) {
-    const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
-    ini.setValue(QStringLiteral("x%1").arg(k), x);
-    ini.setValue(QStringLiteral("y%1").arg(k), y);
-    std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
-  }
+  UpdateSettingsFile(path, [&](QSettings& ini) {
+    for (int k = 1; k <= 6; ++k) {
+      const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
+      ini.setValue(QStringLiteral("x%1").arg(k), x);
+      ini.setValue(QStringLiteral("y%1").arg(k), y);
+      std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
+    }
+  });
   std::fflush(stdout);
 }
 
@@ -719,7 +721,12 @@ bool HDRPositionPicker::loadPointsFromFile(const QString& path) {
   for (int k = 1; k <= 6; ++k) {
     const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);
     if (!ini.contains(xk) || !ini.contains(yk)) continue;
-    setPosition(ini.value(xk).toFloat(), ini.value(yk).toFloat(), k - 1);
+    // Positions are relative (0 to 1); a value that is no finite number
+    // leaves the point as it is, one outside the range is held to it.
+    bool okX = false, okY = false;
+    const float x = ini.value(xk).toFloat(&okX), y = ini.value(yk).toFloat(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) continue;
+    setPosition(std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f), k - 1);
     any = true;
   }
   setCombosCustom();

@@ -29,6 +29,7 @@
 #include "windows/sequence/sequence_player.h"
 #include "mainwindow/server_downloads.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/window_hosts.h"
 #include "windows/timeline/timeline_dock.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -59,14 +60,18 @@ IProjectFiles::~IProjectFiles() = default;
 IDownloads::~IDownloads() = default;
 CMainWindowChildren::~CMainWindowChildren() = default;
 
+HDRMainWindow* CMainWindowChildren::mainWindowOf(const QWidget* parent) const {
+  return parent && parent == m_pMainWindow ? m_pMainWindow : nullptr;
+}
+
 IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
   auto* dock = new HDROperatorDockWidget(title, parent);
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) dock->setHost(CreateWindowHDRDockHost(*window));
+  if (auto* window = mainWindowOf(parent)) dock->setHost(CreateWindowHDRDockHost(*window));
   return dock;
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+  if (auto* window = mainWindowOf(parent))
     dock->setMasterSource([window]() -> CExposure* {
       ISeriesLink* series = window->series();
       return series ? series->master() : nullptr;
@@ -74,7 +79,7 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
   return dock;
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
-  return CreateProgramPresetsDock(parent, title);
+  return CreateProgramPresetsDock(parent, title, mainWindowOf(parent));
 }
 namespace {
 
@@ -96,7 +101,7 @@ class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
 
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
                                                                         const QString& title) {
-  auto* window = qobject_cast<HDRMainWindow*>(parent);
+  auto* window = mainWindowOf(parent);
   if (!window) return new HDRPostProcessingDockWidget(title, parent);
   auto* host = new CGeometryEditHost(window);
   auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), host);
@@ -105,7 +110,7 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
 }
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
   auto* dock = new CCompareDockWidget(parent);
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+  if (auto* window = mainWindowOf(parent))
     dock->SetImageSource([window] {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
@@ -132,42 +137,28 @@ ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QS
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new HDROptionsWindow(parent); }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
-  if (auto* main = qobject_cast<HDRMainWindow*>(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main));
+  if (auto* main = mainWindowOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main));
   return window;
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) return CreateProgramBatchWindow(*window);
+  if (auto* window = mainWindowOf(parent)) return CreateProgramBatchWindow(*window);
   return new HDRBatchWindow(parent, nullptr);
 }
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
   auto* window = new CCropWindow(parent);
-  if (auto* main = qobject_cast<HDRMainWindow*>(parent))
+  if (auto* main = mainWindowOf(parent))
     window->SetImageSource([main](int* w, int* h) -> const uint16_t* { return main->getCurrentImageData(w, h); });
   return window;
 }
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   auto* painter = new CGeometryPainter(parent);
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent))
+  if (auto* window = mainWindowOf(parent))
     painter->SetImageSource([window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
   return painter;
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
-  SRawModuleLinks links;
-  if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-    links.series = [window]() -> CExposureSeries* {
-      return window->series() ? &window->series()->exposureSeries() : nullptr;
-    };
-    links.develop = [window](SRawModuleData::ValueBlock values) { window->rawDevelopExposureSeries(values); };
-    links.fillProtectMasks = [window](QComboBox* box) {
-      if (window->parts().m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(box);
-    };
-    links.neverSaveProfile = [window] {
-      auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
-      return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
-             options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
-    };
-  }
-  return new CRawModule(parent, std::move(links));
+  HDRMainWindow* window = mainWindowOf(parent);
+  return new CRawModule(parent, window ? CreateWindowRawModuleHost(*window) : nullptr);
 }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
@@ -183,36 +174,27 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
   if (objectName == QLatin1String("Rawformat window")) {
-    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* window = mainWindowOf(parent);
     return new HDRRawformatWindow(parent, window ? window->userFolderPath() : QString());
   }
   if (objectName == QLatin1String("gradient_window")) return new HDRGradientWindow(parent);
   if (objectName == QLatin1String("graindefault_window")) return new HDRGrainDefaultWindow(parent);
   if (objectName == QLatin1String("history_window")) {
-    SHistoryViewLinks links;
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-      links.createLists = [window](QStringList* projects, QStringList* images) {
-        window->CreateHistoryLists(projects, images, true, true, true);
-      };
-      links.clearHistory = [window] { window->clearHistory(); };
-      links.askBeforeClearing = [window] {
-        return window->parts().m_pOptionsWindow && window->parts().m_pOptionsWindow->isSecurityQueryChecked();
-      };
-    }
-    return new HDRHistoryView(parent, std::move(links));
+    HDRMainWindow* window = mainWindowOf(parent);
+    return new HDRHistoryView(parent, window ? CreateWindowHistoryViewHost(*window) : nullptr);
   }
   if (objectName == QLatin1String("about_window"))
   {
-    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* window = mainWindowOf(parent);
     return new HDRAboutWindow(parent, window ? window->getHomepageUrl() : QString());
   }
   if (objectName == QLatin1String("preset_combine_window")) {
-    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* window = mainWindowOf(parent);
     auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->parts().m_pPresetsDockWidget) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
   }
   if (objectName == QLatin1String("sequence_player_window")) {
-    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* window = mainWindowOf(parent);
     return new CSequencePlayer(parent, [window]() -> CExposureSeries* {
       return window && window->series() ? &window->series()->exposureSeries() : nullptr;
     });
@@ -222,41 +204,27 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("texture_selector_window")) return new CTextureSelector(parent);
   if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
   if (objectName == QLatin1String("benchmark_window")) {
-    SBenchmarkLinks links;
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-      links.operatingSystemText = [window] { return window->getOperatingSystemText(); };
-      links.deviceText = [window] { return window->getOpenCLDeviceText(); };
-      links.noteUsageCode = [window](const QString& code) { window->NoteUsageCode(code); };
-    }
-    return new HDRBenchmarkWindow(parent, std::move(links));
+    HDRMainWindow* window = mainWindowOf(parent);
+    return new HDRBenchmarkWindow(parent, window ? CreateWindowBenchmarkHost(*window) : nullptr);
   }
   if (objectName == QLatin1String("panorama_window")) {
-    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    auto* window = mainWindowOf(parent);
     return new HDRPanoramaView(parent, [window](int* width, int* height) -> const uint16_t* {
       return window ? window->getCurrentImageData(width, height) : nullptr;
     });
   }
   if (objectName == QLatin1String("stencil_painter_window")) {
-    SStencilPainterLinks links;
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-      links.loadDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
-      links.saveDialogPath = [window](const QString& file) {
-        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-      };
-    }
-    return new CStencilPainter(parent, std::move(links));
+    HDRMainWindow* window = mainWindowOf(parent);
+    return new CStencilPainter(parent, window ? CreateWindowDialogFolderHost(*window) : nullptr);
   }
   if (objectName == QLatin1String("measure_module_window")) {
     auto* tool = new CMeasureModule(parent);
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-      tool->m_fnUserFolder = [window] { return window->userFolderPath(); };
-      tool->m_fnSelectImageFile = [window] { return window->selectImageFile(); };
-    }
+    if (HDRMainWindow* window = mainWindowOf(parent)) tool->SetHost(CreateWindowMeasureModuleHost(*window));
     return tool;
   }
   if (objectName == QLatin1String("selective_painter_window")) {
     auto* painter = new CSelectivePainter(parent);
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+    if (auto* window = mainWindowOf(parent)) {
       // The painter reaches the main window's AI masks through this adapter,
       // which lives as long as the painter.
       struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles, ISePa_CompositeFiles {
@@ -291,47 +259,20 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       painter->m_pAIMasks = links;
       painter->m_pMaskFiles = links;
       painter->SetCompositeFiles(links);
-      painter->m_fnDialogPath = [window] { return window->loadLastDialogPath(QStringLiteral("lastDialogPath")); };
-      painter->m_fnSaveDialogPath = [window](const QString& file) {
-        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-      };
+      painter->SetDialogFolders(CreateWindowDialogFolderHost(*window));
       // The texture selector's user textures and set files.
       struct STextureLinks : QObject, CSePa_UserTextureLinks {
-        STextureLinks(QObject* owner, CUserTextures& t, SSePa_TextureDialogs d, QWidget* parent)
+        STextureLinks(QObject* owner, CUserTextures& t, std::unique_ptr<ISePa_TextureDialogs> d, QWidget* parent)
             : QObject(owner), CSePa_UserTextureLinks(t, std::move(d), parent) {}
       };
-      SSePa_TextureDialogs dialogs;
-      dialogs.selectLoadFile = [window] { return window->selectTextureDatabaseLoadFile(); };
-      dialogs.selectSaveFile = [window] { return window->selectTextureDatabaseSaveFile(); };
-      dialogs.selectImageFile = [window] { return window->selectImageFile(); };
-      dialogs.createFromImage = [window](const QString& file, int slot) {
-        return window->createUserTextureFromImage(file, slot);
-      };
-      dialogs.saveAsImage = [window](int slot) {
-        QString name;
-        return window->saveTextureAsImage(name, slot);
-      };
-      painter->SetTextures(new STextureLinks(painter, window->userTextures(), std::move(dialogs), painter));
+      painter->SetTextures(
+          new STextureLinks(painter, window->userTextures(), CreateWindowTextureDialogs(*window), painter));
     }
     return painter;
   }
   if (objectName == QLatin1String("color_adjust_window")) {
-    ColorModule::SColorModuleLinks links;
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-      links.postProcessingImage = [window](int* w, int* h) -> const uint16_t* {
-        return window->getPostProcessingImageData(w, h);
-      };
-      links.saveMask = [window](int w, int h, const uint16_t* mask) { window->saveMaskImage(w, h, mask); };
-      links.dialogPath = [window] {
-        auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
-        const QString folder = options ? options->getStandardPath(0) : QString();
-        return folder.isEmpty() ? window->loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
-      };
-      links.storeDialogPath = [window](const QString& file) {
-        window->saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-      };
-    }
-    return new CColorModule(parent, std::move(links));
+    HDRMainWindow* window = mainWindowOf(parent);
+    return new CColorModule(parent, window ? CreateWindowColorModuleHost(*window) : nullptr);
   }
   return new IChildWindow(parent, objectName);
 }

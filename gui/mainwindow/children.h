@@ -37,6 +37,7 @@
 #include "windows/timeline/timeline.h"
 
 class CPostProcessing;
+class HDRMainWindow;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
@@ -142,6 +143,14 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
+  // The main window the children are built for, set by it before it builds
+  // any; a child whose parent is that window is wired to it through its host.
+  void setMainWindow(HDRMainWindow* window) { m_pMainWindow = window; }
+
  protected:
+  // The main window when `parent` is it, else null (a child built on its own
+  // behaves as on a fresh program without the window).
+  HDRMainWindow* mainWindowOf(const QWidget* parent) const;
+  HDRMainWindow* m_pMainWindow = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

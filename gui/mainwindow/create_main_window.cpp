@@ -7,7 +7,7 @@
 
 namespace GUI {
 
-std::unique_ptr<QMainWindow> CreateVexoMainWindow(const QStringList& startArguments) {
+std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments) {
   QStringList paths;
   for (const QString& a : startArguments)
     if (!a.startsWith(QLatin1Char('-'))) paths << a;

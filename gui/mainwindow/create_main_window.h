@@ -8,10 +8,10 @@
 
 #include <memory>
 
-class QMainWindow;
+class HDRMainWindow;
 
 namespace GUI {
 
-std::unique_ptr<QMainWindow> CreateVexoMainWindow(const QStringList& startArguments);
+std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments);
 
 }  // namespace GUI

@@ -1,6 +1,7 @@
 // The main window's exports and hand-offs (see export_controller.h).
 
 #include "mainwindow/export_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -39,7 +40,6 @@
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
@@ -356,9 +356,10 @@ void CExportController::printResultImage() {
 }
 
 void CExportController::clipboardResultImage() {
-  if (!g_pPreviewLabel) return;
+  HDRImagePreview* preview = m_shell.preview();
+  if (!preview || !preview->m_pPreviewLabel) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    clipboard->setPixmap(g_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+    clipboard->setPixmap(preview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
 }
 
 // --- Web animation and animation movie -------------------------------------------------------

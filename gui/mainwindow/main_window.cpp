@@ -43,6 +43,7 @@
 #include "postprocessing/post_processing.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
+#include "core/settings_file.h"
 
 
 namespace {
@@ -77,6 +78,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
+  m_pChildren->setMainWindow(this);
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
@@ -200,7 +202,8 @@ void HDRMainWindow::recordStartTime() {
   MainWindowLog(QStringLiteral("Start at Current Time: %1").arg(now));
   MainWindowLog(QStringLiteral("Start at Last Time   : %1").arg(last));
   MainWindowLog(QStringLiteral("Start at Difference  : %1").arg(diff));
-  file.setValue(QStringLiteral("StartTime"), now);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("starttime.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("StartTime"), now); });
 }
 
 namespace {

@@ -24,10 +24,11 @@
 #include "files/result_writer.h"
 #include "kit/gui_services.h"
 #include "windows/preview/image_preview.h"
+#include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
 #include "windows/timeline/timeline_host.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "series/raw_value_block.h"
 #include "content/addons.h"
 #include "content/texture_from_image.h"
@@ -67,9 +68,6 @@ class ISuperResolutionOptions;
 struct SAppServices;
 struct SRuntimeSettings;
 
-// Every line the window writes to the log goes here: to the GUI services'
-// log sink, standard output without one.
-void MainWindowLog(const QString& line);
 
 class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
@@ -162,7 +160,9 @@ class HDRMainWindow : public QMainWindow,
   // Shell utilities.
   static double calcMeanValue(const uint16_t* plane, int width, int height);
   static double calcAnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0,
-                                  int x1, int y0, int y1);
+                                  int x1, int y0, int y1) {
+    return AnalysisValue(image, weights, width, height, x0, x1, y0, y1);
+  }
   bool isAddonLoaded(int index) const;
   QString getAddonPPXml(int index) const;
   QString getAddonPresets(int index) const;

@@ -306,59 +306,72 @@ SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, 
 
 // --- AI masks --------------------------------------------------------------------------------
 
-CAIMaskServices HDRMainWindow::aiMaskServices() {
-  HDRMainWindow& window = *this;
-  SAIMaskLinks links;
-  links.choose = [&window](EAIMask service) {
-    static const char* const texts[4][5] = {
-        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
-        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
-        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
-        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
-         QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
+namespace {
+
+// The main window's side of the AI mask services: the strength questions,
+// the HDR and post-processing images, the failure message and the progress
+// window.
+class CWindowAIMaskHost : public IAIMaskHost {
+ public:
+  CWindowAIMaskHost(HDRMainWindow& window, IProgressLink& progress) : w(window), m_progress(progress) {}
+  int choose(EAIMask service) override {
+  static const char* const texts[4][5] = {
+      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
+      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
+      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
+      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
+       QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
     const auto& t = texts[int(service)];
-    const int chosen = AskChoice(&window, TrSeries(t[0]), TrSeries(t[1]), {TrSeries(t[2]), TrSeries(t[3]), TrSeries(t[4])},
-                                 180, 300, 1);
-    return chosen;
-  };
-  links.engineSource = [&window](int* w, int* h) -> const uint16_t* { return window.getHDRImageData(w, h); };
-  links.externalSource = [&window](int* w, int* h) -> const uint16_t* {
+    return AskChoice(&w, TrSeries(t[0]), TrSeries(t[1]), {TrSeries(t[2]), TrSeries(t[3]), TrSeries(t[4])}, 180, 300,
+                     1);
+  }
+  const uint16_t* engineSource(int* width, int* height) override { return w.getHDRImageData(width, height); }
+  const uint16_t* externalSource(int* width, int* height) override {
     int pw = 0, ph = 0;
-    if (const uint16_t* pp = window.getPostProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
-      *w = pw;
-      *h = ph;
+    if (const uint16_t* pp = w.getPostProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
+      *width = pw;
+      *height = ph;
       return pp;
     }
-    return window.getHDRImageData(w, h);
-  };
-  links.showFailure = [&window](int code) {
-    GUI::Information(&window, TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
+    return w.getHDRImageData(width, height);
+  }
+  void showFailure(int code) override {
+    GUI::Information(&w, TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
                      TrSeries(QT_TRANSLATE_NOOP("CExposureSeries",
                                                 "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
                          .arg(code),
                      TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
-  };
-  links.openProgress = [this](const char* title) {
-    m_pProgress->open(1, 0);
-    m_pProgress->addStep(50, false);
-    m_pProgress->setTitle(TrTitle(title));
-  };
-  links.progressValue = [this](float value) { m_pProgress->setValue(50, value); };
-  links.closeProgress = [this] { m_pProgress->close(); };
-  links.programFolder = QDir::currentPath();
-  links.userFolder = window.userFolderPath();
-  return CAIMaskServices(std::move(links));
+  }
+  void openProgress(const char* title) override {
+    m_progress.open(1, 0);
+    m_progress.addStep(50, false);
+    m_progress.setTitle(TrTitle(title));
+  }
+  void progressValue(float value) override { m_progress.setValue(50, value); }
+  void closeProgress() override { m_progress.close(); }
+  QString programFolder() const override { return QDir::currentPath(); }
+  QString userFolder() const override { return w.userFolderPath(); }
+
+ private:
+  HDRMainWindow& w;
+  IProgressLink& m_progress;
+};
+
+}  // namespace
+
+CAIMaskServices HDRMainWindow::aiMaskServices() {
+  return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(*this, *m_pProgress));
 }
 
 int HDRMainWindow::createAISkyMask(int width, int height, uint16_t* mask) {

@@ -10,10 +10,8 @@ std::unique_ptr<QMainWindow> CreateMainWindow(const QStringList& arguments, int 
   // and the start-up log itself.
   (void)errorFlag;
   (void)operatingSystem;
-  std::unique_ptr<QMainWindow> window = GUI::CreateVexoMainWindow(arguments);
+  std::unique_ptr<HDRMainWindow> window = GUI::CreateVexoMainWindow(arguments);
   // A second start's paths arrive as a list.
-  if (auto* main = qobject_cast<HDRMainWindow*>(window.get()))
-    QObject::connect(&application, &HDRApplication::argumentsAvailable, main,
-                     &HDRMainWindow::receiveMessages);
+  QObject::connect(&application, &HDRApplication::argumentsAvailable, window.get(), &HDRMainWindow::receiveMessages);
   return window;
 }

@@ -33,6 +33,7 @@
 #include "links/file_downloader.h"
 #include "links/version_file.h"
 #include "runtime/product_info.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -46,24 +47,26 @@ int Width(const QWidget* w) { return w->geometry().right() - w->geometry().left(
 // --- window.ini and collapsibles.ini ------------------------------------------------------
 
 void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
-  QSettings ini(m_sUserFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
+  const QString path = m_sUserFolder + QStringLiteral("window.ini");
   if (save) {
-    ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
-    ini.setValue(QStringLiteral("window/state"), saveState(0));
-    ini.setValue(QStringLiteral("presetsdock/width"), Width(m_pPresetsDockWidget));
-    ini.setValue(QStringLiteral("presetsdock/height"), Height(m_pPresetsDockWidget));
-    ini.setValue(QStringLiteral("infoact/checked"), infoAct->isChecked());
-    ini.setValue(QStringLiteral("infodock/width"), Width(m_pInfoDockWidget));
-    ini.setValue(QStringLiteral("infodock/height"), Height(m_pInfoDockWidget));
-    ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
-    ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
-    ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
-    ini.setValue(QStringLiteral("imagepreview/additional/checked"), m_pImagePreview->m_pAdditionalButton->isChecked());
-    ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
-    ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
-    ini.sync();
+    UpdateSettingsFile(path, [&](QSettings& ini) {
+      ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
+      ini.setValue(QStringLiteral("window/state"), saveState(0));
+      ini.setValue(QStringLiteral("presetsdock/width"), Width(m_pPresetsDockWidget));
+      ini.setValue(QStringLiteral("presetsdock/height"), Height(m_pPresetsDockWidget));
+      ini.setValue(QStringLiteral("infoact/checked"), infoAct->isChecked());
+      ini.setValue(QStringLiteral("infodock/width"), Width(m_pInfoDockWidget));
+      ini.setValue(QStringLiteral("infodock/height"), Height(m_pInfoDockWidget));
+      ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
+      ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
+      ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
+      ini.setValue(QStringLiteral("imagepreview/additional/checked"), m_pImagePreview->m_pAdditionalButton->isChecked());
+      ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
+      ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+    });
     return;
   }
+  QSettings ini(path, QSettings::IniFormat);
   auto has = [&](const char* key) { return ini.contains(QLatin1String(key)); };
   auto flag = [&](const char* key) { return ini.value(QLatin1String(key)).toBool(); };
   if (has("window/geometry")) restoreGeometry(ini.value(QStringLiteral("window/geometry")).toByteArray());
@@ -92,8 +95,8 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
 
 void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
   if (key.isEmpty()) return;
-  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-  ini.setValue(key, opened);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("collapsibles.ini"),
+                     [&](QSettings& ini) { ini.setValue(key, opened); });
 }
 
 bool HDRMainWindow::loadCollapsibleState(const QString& key) const {
@@ -281,8 +284,8 @@ void HDRMainWindow::showFilterModeMessage(int kind) {
       "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.",
       "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.",
       "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.",
-      "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den "
-      "Stand-Alone-Modus.",
+      ("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den "
+       "Stand-Alone-Modus."),
       "Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."};
   if (kind < 0 || kind > 5) return;
   information(Tr("Info"), Tr(kTexts[kind]), Tr("Ok"));
@@ -436,8 +439,8 @@ double HDRMainWindow::calcMeanValue(const uint16_t* plane, int width, int height
   return double(sum) / double(int32_t(uint32_t(width) * uint32_t(height)));
 }
 
-double HDRMainWindow::calcAnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0,
-                                        int x1, int y0, int y1) {
+double AnalysisValue(const uint16_t* image, const uint16_t* weights, int width, int height, int x0, int x1, int y0,
+                     int y1) {
   if (!image || !weights || width < 1 || height < 1) return 0.0;
   if (!MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 4)) return 0.0;
   if (y0 >= y1) return 0.0;

@@ -117,8 +117,7 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title) {
-  auto* window = qobject_cast<HDRMainWindow*>(parent);
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window) {
   std::unique_ptr<IPresetsHost> host;
   if (window) host = std::make_unique<CMainWindowPresetsHost>(*window);
   return new CProgramPresetsDock(parent, title, std::move(host));

@@ -34,5 +34,6 @@ class CMainWindowPresetsHost : public IPresetsHost {
   HDRMainWindow& m_window;
 };
 
-// The presets dock of the program, with its host, for the main window.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title);
+// The presets dock of the program, with its host on `window` (none: the
+// dock's own defaults).
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window);

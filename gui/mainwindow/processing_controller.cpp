@@ -1,6 +1,7 @@
 // The main window's processing and display (see processing_controller.h).
 
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +30,6 @@
 #include "kit/style_manager.h"
 #include "lifecycle/engine_lifecycle.h"
 #include "windows/exposure/exposure_dock.h"
-#include "mainwindow/main_window.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"
@@ -38,7 +38,7 @@
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
 #include "series/series_analysis.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 #include "services/app_services.h"
 #include "windows/options/options_window.h"
 
@@ -1273,7 +1273,7 @@ void CProcessingController::analyseExposureSeries() {
           const CExposure* e = series.GetExposure(r.iIndex);
           if (e && e->m_pRGB48) {
             CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
-            r.dSharpness = HDRMainWindow::calcAnalysisValue(e->m_pRGB48, planes.detail, W, H, rect.x0, rect.x1, rect.y0, rect.y1);
+            r.dSharpness = AnalysisValue(e->m_pRGB48, planes.detail, W, H, rect.x0, rect.x1, rect.y0, rect.y1);
             r.dLuminance = double(MP_MT_GetAverageLuminance(float(W), float(H), e->m_pRGB48));
           }
           MainWindowLog(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", r.iIndex + 1, r.dSharpness, r.dLuminance));

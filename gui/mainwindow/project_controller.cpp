@@ -1,4 +1,5 @@
 #include "mainwindow/project_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "mainwindow/children.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"

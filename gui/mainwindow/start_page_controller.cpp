@@ -1,12 +1,14 @@
 #include "mainwindow/start_page_controller.h"
+#include "mainwindow/main_window_log.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -14,10 +16,10 @@
 #include "core/taskpool.h"
 #include "links/file_downloader.h"
 #include "links/version_file.h"
-#include "mainwindow/main_window.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 #include "windows/common/child_window.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -25,7 +27,42 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 
 constexpr qint64 kOwnVersion = kVersionNumber;  // 303104132 for 3.31.04132
 
+// The update box is #5f5f5f: its text and link colours keep a contrast of
+// 5.4:1 and 4.6:1 against it (the dark green and dark red they replace read
+// at 2.7:1 and 2.9:1).
+const QString kUpdateTextFont = QStringLiteral("<font size=\"5\" color=\"#d4f5d4\">");
+const QString kUpdateLinkFont = QStringLiteral("<font size=\"5\" color=\"#ffd0d0\">");
+
 }  // namespace
+
+QString CStartPageController::WithMenuEntries(QString page, const QWidget& window) {
+  // "CODE_MENU(actionName)" names the entry as the menus show it, menu by
+  // menu ("File › Open project..."), so the page never names an entry that
+  // does not exist in the chosen language.
+  static const QRegularExpression token(QStringLiteral("CODE_MENU\\((\\w+)\\)"));
+  auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+  QString out;
+  qsizetype at = 0;
+  for (auto it = token.globalMatch(page); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += page.mid(at, m.capturedStart() - at);
+    at = m.capturedEnd();
+    QAction* action = window.findChild<QAction*>(m.captured(1));
+    if (!action) continue;
+    QStringList path{plain(action->text())};
+    for (QAction* step = action; step;) {
+      QMenu* menu = nullptr;
+      for (QObject* o : step->associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(o))) break;
+      if (!menu) break;
+      path.prepend(plain(menu->title()));
+      step = menu->menuAction();
+      if (path.size() > 4) break;
+    }
+    out += path.join(QStringLiteral(" \u203a ")).toHtmlEscaped();
+  }
+  return out + page.mid(at);
+}
 
 CStartPageController::CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IStartPageHost& host)
     : m_app(app), m_gui(gui), m_host(host) {}
@@ -47,6 +84,7 @@ void CStartPageController::createStartScreen() {
     m_sStartPage.remove(link);
   }
   m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
+  if (QWidget* window = m_host.window()) m_sStartPage = WithMenuEntries(m_sStartPage, *window);
   m_sWelcomeText = m_sStartPage;
   m_pWelcomeWindow = m_host.createWelcomeWindow(m_sWelcomeText);
   m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
@@ -77,7 +115,7 @@ void CStartPageController::welcomeTextDownloaded(const QByteArray& data) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
     return;
   }
-  settings.setValue(QStringLiteral("Hash"), hash);
+  UpdateSettingsFile(settings.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Hash"), hash); });
 }
 
 void CStartPageController::resetWelcomeSwitch() {
@@ -146,7 +184,7 @@ void CStartPageController::versionTextDownloaded(const QByteArray& data) {
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (uint32_t(now - stored) >= 86400u) {
     showUpdateInformation(false);
-    timer.setValue(QStringLiteral("Time"), now);
+    UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
   } else {
     showForcedNews();
   }
@@ -156,13 +194,8 @@ void CStartPageController::storeVersionFile(const QByteArray& data) {
   const QString file = m_host.userFolder() + QStringLiteral("versiondownload.ini");
   if (QFileInfo::exists(file) && MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
   // Through a temporary: a failed write keeps the previous copy.
-  QSaveFile out(file);
-  if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
-    out.write(QString::fromLatin1(data).toUtf8());
-    out.write("\n");
-    out.commit();
-  }
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
+  CommitFile(file, QString::fromLatin1(data).toUtf8() + '\n');
 }
 
 void CStartPageController::readVersionFile() {
@@ -194,13 +227,13 @@ void CStartPageController::readVersionFile() {
   const qint64 D = v.number();
   MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
   if (D > kOwnVersion) {
-    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + ProductName() +
+    m_strUpdateText = QStringLiteral("<center><p>") + kUpdateTextFont + ProductName() +
                       QLatin1Char(' ') + ProductEdition() + QStringLiteral("<br/><br/><b>") +
                       Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
                       VersionText(kVersionMajor, kVersionMinor, kVersionBuild) + QStringLiteral("<br/>") +
                       Tr("Neue Version: ") + VersionText(major, minor, build) + QStringLiteral("<br/><br/>") +
                       Tr("Erfahren Sie mehr über die neue Version:") +
-                      QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") + page +
+                      QStringLiteral("</font><br/>") + kUpdateLinkFont + QStringLiteral("<a href=\"") + page +
                       QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
                       QStringLiteral("</a></font><br/></p></center>");
   }
@@ -223,9 +256,9 @@ void CStartPageController::showUpdateInformation(bool force) {
   // could not be made and the box says so.
   const QString text = !m_strUpdateText.isEmpty() ? m_strUpdateText
                        : m_bVersionKnown
-                           ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                           ? QStringLiteral("<center><p>") + kUpdateTextFont +
                                  Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
-                           : QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                           : QStringLiteral("<center><p>") + kUpdateTextFont +
                                  Tr("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.") +
                                  QStringLiteral("</font></center>");
   m_host.information(Tr("Update-Information"), text, Tr("Ok"));
@@ -260,7 +293,7 @@ void CStartPageController::showForcedNews() {
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
   m_host.information(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
-  timer.setValue(QStringLiteral("Time"), now);
+  UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
 }
 
 void CStartPageController::openHomepage() {

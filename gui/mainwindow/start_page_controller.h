@@ -39,6 +39,10 @@ class CStartPageController {
  public:
   CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IStartPageHost& host);
 
+  // The page with every "CODE_MENU(actionName)" replaced by the menu path of
+  // the window's action of that name (menu titles and the entry's text).
+  static QString WithMenuEntries(QString page, const QWidget& window);
+
   // The start page shown in the info docks while nothing is open.
   const QString& startPageHtml() const { return m_sStartPage; }
   const QString& welcomeText() const { return m_sWelcomeText; }

@@ -1,4 +1,5 @@
 #include "mainwindow/undo_controller.h"
+#include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include "files/result_writer.h"
 #include "image/resample.h"
 #include "mainwindow/children.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/project_controller.h"
 #include "project/project_file.h"

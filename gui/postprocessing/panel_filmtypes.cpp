@@ -1,5 +1,6 @@
 #include "postprocessing/panel_filmtypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -80,6 +81,10 @@ SFilmTypFile ReadFilmTypes(const QByteArray& xml) {
   return file;
 }
 
+static QString FilmTypeName(const QString& name) {
+  return QCoreApplication::translate("filmtypes_vexo.xml", name.toUtf8().constData());
+}
+
 QString FilmTypesPath() { return QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("/filmtypes_vexo.xml"); }
 
 QByteArray LoadFilmTypesFile() {
@@ -125,7 +130,8 @@ void CFilmTypePanel::InitializeFilmtypes() {
   std::fflush(stdout);
   for (const SFilmTypEntry& e : file.entries) {
     if (e.bSeparator) m_pFilmTypComboBox->insertSeparator(m_pFilmTypComboBox->count());
-    else m_pFilmTypComboBox->addItem(QIcon(), e.strName, e.iNumber);
+    // The shipped names have translations; a name of the user's own shows as written.
+    else m_pFilmTypComboBox->addItem(QIcon(), FilmTypeName(e.strName), e.iNumber);
   }
   m_afFilmTypValues = file.values;
   m_pFilmTypComboBox->setMaxVisibleItems(70);

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -50,13 +50,7 @@ bool HDRPostProcessingDockWidget::SaveLUTToFile(const QString& path, const float
     if (len > 0) out.append(line, std::min<int>(len, int(sizeof line) - 1));
   }
   // The old file stays until the new one is complete.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out) != out.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return CommitFile(path, out);
 }
 
 bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString& path, float* table, bool showMessage) {

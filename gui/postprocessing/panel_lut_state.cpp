@@ -12,6 +12,7 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -40,12 +41,10 @@ QString GetLUTDatabasePath() {
   return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString() : GetDefaultLUTDatabasePath();
 }
 
-void SetLUTDatabasePath(QString& path) {
+bool SetLUTDatabasePath(QString& path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  QSettings ini(SettingsFile(), QSettings::IniFormat);
-  ini.setValue(QLatin1String(kKey), path);
-  ini.sync();
+  return UpdateSettingsFile(SettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kKey), path); });
 }
 
 QString GetLUTFilePath(const QComboBox* combo, int index) {
@@ -168,7 +167,8 @@ CLUTState::CLUTState(HDRPostProcessingDockWidget& dock)
   };
   for (int i = 0; i < PP_LUT_SLIDERS; ++i) {
     const SLUTSliderRow& r = kSliderRows[i];
-    auto* s = PPPanel::NewSlider(m_pHolder, QString::fromLatin1(r.name), QString::number(r.min),
+    // The name part is the slider's key; its wording comes from the translation.
+    auto* s = PPPanel::NewSlider(m_pHolder, PPPanel::Tr(r.name), QString::number(r.min),
                                  QString::number(r.max), QString(), r.min, r.max, 1, QString(), nullptr);
     s->setRelativeValue(r.start);
     s->setRelativeDefaultValue(r.start);

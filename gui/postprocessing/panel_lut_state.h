@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 class HDRPostProcessingDockWidget;
 class HDRSlider;
@@ -28,7 +28,7 @@ QString GetDefaultLUTDatabasePath();
 QString GetLUTDatabasePath();
 // Stores the folder with "/" separators and one trailing "/"; the caller's
 // string becomes that form too. The folder is not checked.
-void SetLUTDatabasePath(QString& path);
+bool SetLUTDatabasePath(QString& path);
 // The database folder, the entry's text and ".cube" (the text is empty for
 // an index outside the combo box).
 QString GetLUTFilePath(const QComboBox* combo, int index);

@@ -94,7 +94,7 @@ QStringList ListNNFolder(const QString& folder);
 // the shipped networks (the program folder's "ai/ai/").
 QString GetDefaultNNDatabasePath();
 QString GetNNDatabasePath();
-void SetNNDatabasePath(QString path);
+bool SetNNDatabasePath(QString path);
 QString GetNNSystemPath();
 
 class CNNPanel : public CDockPanel {

@@ -24,6 +24,7 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 using PPPanel::Tr;
 
@@ -53,12 +54,10 @@ QString GetNNDatabasePath() {
   return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString() : GetDefaultNNDatabasePath();
 }
 
-void SetNNDatabasePath(QString path) {
+bool SetNNDatabasePath(QString path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  QSettings ini(SettingsFile(), QSettings::IniFormat);
-  ini.setValue(QLatin1String(kKey), path);
-  ini.sync();
+  return UpdateSettingsFile(SettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kKey), path); });
 }
 
 QString GetNNSystemPath() { return QDir::currentPath() + QStringLiteral("/ai/") + QStringLiteral("ai/"); }

@@ -27,6 +27,7 @@
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
 #include "kit/position_picker.h"
+#include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
@@ -246,8 +247,8 @@ void HDRPostProcessingDockWidget::LoadStencilPainterSettings() {
 void HDRPostProcessingDockWidget::SaveStencilPainterSettings() {
   HDRCollapsible* section = m_pToolWindowPanels ? m_pToolWindowPanels->m_pStencilCollapsible : nullptr;
   if (!section || m_strSettingsFolder.isEmpty()) return;
-  QSettings ini(m_strSettingsFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-  ini.setValue(kStencilSectionKey, section->IsOpened());
+  UpdateSettingsFile(m_strSettingsFolder + QStringLiteral("collapsibles.ini"),
+                     [&](QSettings& ini) { ini.setValue(kStencilSectionKey, section->IsOpened()); });
 }
 
 bool HDRPostProcessingDockWidget::HasOperatorKernel(const QString& kernel) const {

@@ -23,6 +23,7 @@
 #include "postprocessing/panel_network.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_toolbar_table.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -105,11 +106,10 @@ void HDRPostProcessingDockWidget::InitializeToolbarArea() {
 }
 
 void HDRPostProcessingDockWidget::SaveToolBarButtonsToIni() {
-  QDir().mkpath(QFileInfo(toolBarIniPath()).absolutePath());
-  QSettings ini(toolBarIniPath(), QSettings::IniFormat);
-  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i)
-    ini.setValue(QLatin1String(kPPToolbarButtons[i].member), m_apToolbarButtons[size_t(i)]->isChecked());
-  ini.sync();
+  UpdateSettingsFile(toolBarIniPath(), [&](QSettings& ini) {
+    for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i)
+      ini.setValue(QLatin1String(kPPToolbarButtons[i].member), m_apToolbarButtons[size_t(i)]->isChecked());
+  });
 }
 
 void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni() {

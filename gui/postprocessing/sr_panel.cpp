@@ -557,7 +557,7 @@ void CSRPanel::BuildOutputButtons(QVBoxLayout* layout) {
   layout->addWidget(m_pSRSaveButton);
   layout->addSpacing(6);
 
-  auto* splitCaption = new QLabel(QStringLiteral("Split Darstellung"), this);
+  auto* splitCaption = new QLabel(T("Split Darstellung"), this);
   splitCaption->hide();
   layout->addWidget(splitCaption);
   row = Row(layout);
@@ -637,7 +637,7 @@ void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
   const auto command = [this](const char* text, int width, unsigned flags, QPushButton** member,
                               void (CSRPanel::*clicked)()) {
     Spec s{.eKind = EControl::eButton, .pszText = text, .iWidth = width, .iHeight = 28,
-           .uFlags = GUI::eCONTROL_FLAT | GUI::eCONTROL_LITERAL | flags, .target = member};
+           .uFlags = GUI::eCONTROL_FLAT | flags, .target = member};
     if (clicked) s.vHooks.push_back(GUI::Connect(&QPushButton::clicked, this, clicked));
     return s;
   };
@@ -694,7 +694,7 @@ void CSRPanel::BuildQualityPresets(QVBoxLayout* layout) {
   connect(m_pSRPresetComboBox, &QComboBox::currentIndexChanged, this, &CSRPanel::SRPresetComboBoxChanged);
   layout->addWidget(m_pSRPresetComboBox);
 
-  auto* variation = new QLabel(QStringLiteral("Variation"), this);
+  auto* variation = new QLabel(T("Variation"), this);
   variation->hide();
   layout->addWidget(variation);
   Row(layout);
@@ -713,8 +713,7 @@ void CSRPanel::BuildQualityPresets(QVBoxLayout* layout) {
 namespace {
 
 struct SGroupSpec {
-  const char* caption;
-  bool translated;  // caption and button texts
+  const char* caption;  // caption and button texts are looked up in the dock's translation
   std::vector<const char*> texts;
   std::vector<int> checked;
   int height;      // 0: 24 on every screen
@@ -724,9 +723,8 @@ struct SGroupSpec {
 template <size_t N>
 QLabel* BuildGroup(CSRPanel* panel, QVBoxLayout* layout, const SGroupSpec& spec, std::array<QPushButton*, N>& arr,
                    const char* tip) {
-  const unsigned literal = spec.translated ? 0u : unsigned(GUI::eCONTROL_LITERAL);
   Spec buttons{.eKind = EControl::eButtonRow, .pszTip = tip, .iHeight = spec.height > 0 ? spec.height : 24,
-               .uFlags = kToggle | GUI::eCONTROL_HIDDEN | literal, .iSecondRow = spec.secondRow, .target = &arr};
+               .uFlags = kToggle | GUI::eCONTROL_HIDDEN, .iSecondRow = spec.secondRow, .target = &arr};
   for (size_t i = 0; i < N; ++i) {
     bool on = false;
     for (int c : spec.checked) on = on || c == int(i);
@@ -734,7 +732,7 @@ QLabel* BuildGroup(CSRPanel* panel, QVBoxLayout* layout, const SGroupSpec& spec,
   }
   QLabel* caption = nullptr;
   GUI::BuildControls(panel, layout,
-                     {{.eKind = EControl::eLabel, .pszText = spec.caption, .uFlags = GUI::eCONTROL_HIDDEN | literal,
+                     {{.eKind = EControl::eLabel, .pszText = spec.caption, .uFlags = GUI::eCONTROL_HIDDEN,
                        .target = &caption},
                       GUI::RowSpec(), buttons},
                      PanelLook());
@@ -766,55 +764,49 @@ void CSRPanel::BuildOptionGroups(QVBoxLayout* layout) {
 
 void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
   const int big = 24 + 8 * L();
-  BuildGroup(this, layout, {"Patch Deep Search", false, {"Aus", "2", "4", "8", "Max"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Patch Deep Search", {"Aus", "2", "4", "8", "Max"}, {0}, 0, 0},
              m_pSRPatchDeepSearchButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch Find Channel Difference (SRpfcd)", false, {"0x0000", "0x0100", "0x0200", "0x0300", "0x0400"}, {0},
+             {"Patch Find Channel Difference (SRpfcd)", {"0x0000", "0x0100", "0x0200", "0x0300", "0x0400"}, {0},
               0, 0},
              m_pSRPatchChannelFindDifferenceButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch Find Channel Factor (SRpfcf)",
-              false,
-              {".000", ".008", ".016", ".024", ".032", ".040", ".048", ".056", ".064"},
+             {"Patch Find Channel Factor (SRpfcf)", {".000", ".008", ".016", ".024", ".032", ".040", ".048", ".056", ".064"},
               {0},
               0,
               0},
              m_pSRPatchChannelFindFactorButton, nullptr);
-  BuildGroup(this, layout, {"Quality Aliasing Level (SRqalv)", false, {"Aus", "2x", "4x", "8x", "16x", "32x"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Quality Aliasing Level (SRqalv)", {"Aus", "2x", "4x", "8x", "16x", "32x"}, {0}, 0, 0},
              m_pSRQualityAliasButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch Denoise Aliasing Level (SRpdnl)", false, {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, {0}, 0, 0},
+             {"Patch Denoise Aliasing Level (SRpdnl)", {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, {0}, 0, 0},
              m_pSRDenoiseAliasButton, nullptr);
   m_pSRPatchDenoiseMaxSlider = PanelSlider(this, QStringLiteral("Patch Denoise Max"), QStringLiteral("-"),
                                            QStringLiteral("+"), QStringLiteral(" "), 0, 100, 0.22f, nullptr,
                                            "stop:0.0 #0f0f0f, stop:1.00 #ffffff");
   m_pSRPatchDenoiseMaxSlider->hide();
   layout->addWidget(m_pSRPatchDenoiseMaxSlider);
-  BuildGroup(this, layout, {"PatchMethodMetric Aliasing Level (SRpmal)", false, {"Aus", "2x", "4x", "8x"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"PatchMethodMetric Aliasing Level (SRpmal)", {"Aus", "2x", "4x", "8x"}, {0}, 0, 0},
              m_pSRPatchMethodMetricAliasButton, nullptr);
   layout->addSpacing(8);
   QLabel* gamma = BuildGroup(this, layout,
-                             {"Gamma-Aliasing Stufe",
-                              true,
-                              {"SRga Aus", "SRga2x", "SRga 4x", "SRga 8x", "SRga 16x", "SRga 32x", "SRga 64x",
+                             {"Gamma-Aliasing Stufe", {"SRga Aus", "SRga2x", "SRga 4x", "SRga 8x", "SRga 16x", "SRga 32x", "SRga 64x",
                                "SRga 128x", "SRga 256x"},
                               {0},
                               big,
                               0},
                              m_pSRGammaAliasButton, "Tooltip SR GammAlias Button");
   BuildGroup(this, layout,
-             {"Adaptive Gamma Aliasing (SRagal)",
-              false,
-              {"Aus", "\u00bc SReq", "\u00bd SReq", "\u00be SReq", "1 SReq", "2 SReq", "3 SReq"},
+             {"Adaptive Gamma Aliasing (SRagal)", {"Aus", "\u00bc SReq", "\u00bd SReq", "\u00be SReq", "1 SReq", "2 SReq", "3 SReq"},
               {0},
               0,
               0},
              m_pSRGammaAdaptiveButton, nullptr);
-  BuildGroup(this, layout, {"Gamma Patch Stepping (SRgaps)", false, {"Each", "2nd", "Once"}, {}, 0, 0},
+  BuildGroup(this, layout, {"Gamma Patch Stepping (SRgaps)", {"Each", "2nd", "Once"}, {}, 0, 0},
              m_pSRGammaAliasPatchStepButton, nullptr);
-  BuildGroup(this, layout, {"Symmetrie Aliasing", false, {"1x", "2x", "4x", "8x"}, {0}, 0, 0}, m_pSRAliasButton,
+  BuildGroup(this, layout, {"Symmetrie Aliasing", {"1x", "2x", "4x", "8x"}, {0}, 0, 0}, m_pSRAliasButton,
              nullptr);
-  BuildGroup(this, layout, {"Multi-Exponent Aliasing (Pattern Search)", false, {"Aus", "2x", "4x"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Multi-Exponent Aliasing (Pattern Search)", {"Aus", "2x", "4x"}, {0}, 0, 0},
              m_pSRMultiExponentButton, nullptr);
   gamma->show();
   for (QPushButton* b : m_pSRGammaAliasButton) b->show();
@@ -823,19 +815,17 @@ void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
 void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
   const int big = 24 + 8 * L();
   m_pSRSearchMetricLabel =
-      BuildGroup(this, layout, {"Multi-Exponent Range (SRmet1, SRmet2)", false, {"2.0-1.5", "2.0-1.0", "2.0-0.5"}, {1}, 0, 0},
+      BuildGroup(this, layout, {"Multi-Exponent Range (SRmet1, SRmet2)", {"2.0-1.5", "2.0-1.0", "2.0-0.5"}, {1}, 0, 0},
                  m_pSRSearchMetricButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch-Metriken (BrillianceCurves for Patches)",
-              false,
-              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"},
+             {"Patch-Metriken (BrillianceCurves for Patches)", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"},
               {0},
               0,
               9},
              m_pSRPatchMetricButton, nullptr);
   {
     // Index k shows 5 (k + 1); the even indices form the first row.
-    auto* caption = new QLabel(QStringLiteral("Patch-Stepping (percentage)"), this);
+    auto* caption = new QLabel(T("Patch-Stepping (percentage)"), this);
     caption->hide();
     layout->addWidget(caption);
     for (int r = 0; r < 2; ++r) {
@@ -852,9 +842,7 @@ void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
   layout->addSpacing(8);
   QLabel* subPixel = BuildGroup(
       this, layout,
-      {"Super-Sampling Auflösung",
-       true,
-       {"SRss Aus", "SRss 4x", "SRss 16x", "SRss 64x", "SRss 256x", "SRss 1024x"},
+      {"Super-Sampling Auflösung", {"SRss Aus", "SRss 4x", "SRss 16x", "SRss 64x", "SRss 256x", "SRss 1024x"},
        {0},
        big,
        0},
@@ -865,47 +853,45 @@ void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
   BuildMaskedGrain(layout);
 
   QLabel* refl = BuildGroup(this, layout,
-                            {"Spiegelungen (BaseAsTrain, Train, Material)", false, {"Off", "1x", "2x", "3x", "4x"}, {0}, 0, 0},
+                            {"Spiegelungen (BaseAsTrain, Train, Material)", {"Off", "1x", "2x", "3x", "4x"}, {0}, 0, 0},
                             m_pSRReflectionsButton, nullptr);
   (void)refl;
-  m_pSRReflectionsMod2SkipButton = Flat(this, QStringLiteral("mod2 skip"), true, true);
+  m_pSRReflectionsMod2SkipButton = Flat(this, T("mod2 skip"), true, true);
   m_pSRReflectionsMod2SkipButton->setFixedHeight(24);
   m_pSRReflectionsMod2SkipButton->hide();
   if (auto* row = qobject_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
     row->addWidget(m_pSRReflectionsMod2SkipButton);
-  BuildGroup(this, layout, {"PatchAllowPerReflection Mode", false, {"Off", "On"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"PatchAllowPerReflection Mode", {"Off", "On"}, {0}, 0, 0},
              m_pSRPatchAllowPerReflectionButton, nullptr);
-  BuildGroup(this, layout, {"Patch Gauss-Pyramid Depth", false, {"Off", "1", "2"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Patch Gauss-Pyramid Depth", {"Off", "1", "2"}, {0}, 0, 0},
              m_pSRPatchGaussPyramidButton, nullptr);
   layout->addSpacing(15);
 }
 
 void CSRPanel::BuildBigPatternGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout,
-             {"Big Pattern - Block Size",
-              false,
-              {"Off", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "15"},
+             {"Big Pattern - Block Size", {"Off", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "15"},
               {0},
               0,
               0},
              m_pSRBigPatternSizeButton, nullptr);
   m_pSRBigPatternSizeButton[0]->setFixedWidth(24);
-  BuildGroup(this, layout, {"Global Step", false, {"1", "b/2", "b", "2b"}, {2}, 0, 0}, m_pSRBigPatternGlobalStepButton,
+  BuildGroup(this, layout, {"Global Step", {"1", "b/2", "b", "2b"}, {2}, 0, 0}, m_pSRBigPatternGlobalStepButton,
              nullptr);
-  BuildGroup(this, layout, {"Average Luminance Distance per Pixel", false, {"0.25", "0.50", "1.00", "2.00"}, {2}, 0, 0},
+  BuildGroup(this, layout, {"Average Luminance Distance per Pixel", {"0.25", "0.50", "1.00", "2.00"}, {2}, 0, 0},
              m_pSRBigPatternPixelVarMaxButton, nullptr);
   BuildGroup(this, layout,
-             {"Minimum Luminance Distance per Pixel (SRbpvl)", false, {"0", "1/4", "1/2", "1"}, {0}, 0, 0},
+             {"Minimum Luminance Distance per Pixel (SRbpvl)", {"0", "1/4", "1/2", "1"}, {0}, 0, 0},
              m_pSRBigPatternPixelVarMinButton, nullptr);
-  BuildGroup(this, layout, {"Average Luminance Distance per Pixel (SRbppw)", false, {"1", "Contrast"}, {1}, 0, 0},
+  BuildGroup(this, layout, {"Average Luminance Distance per Pixel (SRbppw)", {"1", "Contrast"}, {1}, 0, 0},
              m_pSRBigPatternPixelWeightButton, nullptr);
   BuildGroup(this, layout,
-             {"Base Weight of pre-zoomed Image (SRbpbw)", false, {"0x", "1x", "2x", "5x", "10x"}, {1}, 0, 0},
+             {"Base Weight of pre-zoomed Image (SRbpbw)", {"0x", "1x", "2x", "5x", "10x"}, {1}, 0, 0},
              m_pSRBigPatternBaseWeightButton, nullptr);
   BuildGroup(this, layout,
-             {"Blend Mode to sum of found patterns", false, {"Distance", "Variance", "Contrast", "Balance"}, {0, 2}, 0, 0},
+             {"Blend Mode to sum of found patterns", {"Distance", "Variance", "Contrast", "Balance"}, {0, 2}, 0, 0},
              m_pSRBigPatternBlendModeButton, nullptr);
-  BuildGroup(this, layout, {"Use Image Type", false, {"Original", "Materials", "Train Images"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Use Image Type", {"Original", "Materials", "Train Images"}, {0}, 0, 0},
              m_pSRBigPatternImageTypeButton, nullptr);
 
 }
@@ -1050,7 +1036,7 @@ void CSRPanel::BuildMethodSection(QVBoxLayout* layout) {
   }
   AddGroup({m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton}, eONE_OF_N, eNO_PRESET, eNO_PRESET);
   Row(layout);
-  m_pSRPatchMaskLabel = new QLabel(QStringLiteral("Rechengenauigkeit"), this);
+  m_pSRPatchMaskLabel = new QLabel(T("Rechengenauigkeit"), this);
   m_pSRPatchMaskLabel->hide();
   layout->addWidget(m_pSRPatchMaskLabel);
   row = Row(layout);
@@ -1062,13 +1048,13 @@ void CSRPanel::BuildMethodSection(QVBoxLayout* layout) {
     row->addWidget(b);
     m_pSRPatchMaskButton[size_t(i)] = b;
   }
-  m_pSRPatchSearchLabel = new QLabel(QStringLiteral("Patch Geometrien"), this);
+  m_pSRPatchSearchLabel = new QLabel(T("Patch Geometrien"), this);
   m_pSRPatchSearchLabel->hide();
   layout->addWidget(m_pSRPatchSearchLabel);
   row = Row(layout);
   static const char* const kSearch[] = {"Einfach", "Spiegelung", "Permutation"};
   for (int i = 0; i < 3; ++i) {
-    QPushButton* b = Flat(this, QLatin1String(kSearch[i]), true, i == 0);
+    QPushButton* b = Flat(this, T(kSearch[i]), true, i == 0);
     b->setFixedHeight(24);
     b->hide();
     row->addWidget(b);

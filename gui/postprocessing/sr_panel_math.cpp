@@ -1,11 +1,11 @@
 #include "postprocessing/sr_panel_math.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "core/settings_file.h"
 
 namespace SRPanel {
 
@@ -274,18 +274,15 @@ bool WritePatchCacheFile(const QString& path, uint16_t* records, const int32_t* 
   if (!records || !keys || count == 0) return false;
   for (uint64_t i = 0; i < count; ++i)
     if (keys[i] < 0) std::fill(records + 4 * i, records + 4 * i + 4, uint16_t(0));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  CFileCommit file(path);
+  if (!file.open()) return false;
   constexpr uint64_t kChunk = 1 << 16;  // records per write
   std::vector<uint16_t> le(size_t(kChunk) * 4);
   for (uint64_t first = 0; first < count; first += kChunk) {
     const uint64_t n = std::min(kChunk, count - first);
     for (uint64_t k = 0; k < n * 4; ++k) le[k] = qToLittleEndian(records[first * 4 + k]);
     const qint64 bytes = qint64(n * 8);
-    if (file.write(reinterpret_cast<const char*>(le.data()), bytes) != bytes) {
-      file.cancelWriting();
-      return false;
-    }
+    if (!file.write(le.data(), bytes)) return false;
   }
   return file.commit();
 }

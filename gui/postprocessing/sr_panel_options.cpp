@@ -285,7 +285,7 @@ void CSRPanel::SRPatchCacheMemorySaveButtonClicked() {
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eSaveFile;
   p.pParent = this;
-  p.strTitle = QStringLiteral("PatchCache speichern");
+  p.strTitle = T("PatchCache speichern");
   p.strValue = folder + QStringLiteral("/") + QStringLiteral("PatchCache");
   p.strFilters = QStringLiteral(".stm (*.stm)");
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);

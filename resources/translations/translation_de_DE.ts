@@ -867,6 +867,178 @@
         <source>[StencilPainter]sizeMinus</source>
         <translation>Kleinere Korrektur</translation>
     </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Originalgröße (1:1)</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Ebene 1 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Ebene 2 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Ebene 3 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Ebene 4 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Ebene 5 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Ebene 6 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Ebene 7 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Ebene 8 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Ebene 9 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Ebene 10 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Quellfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Zielfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Ebene zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Hilfe im Browser</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Auswahl nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -935,7 +1107,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Willkommen bei Vexo&lt;/h2&gt;&lt;p&gt;Öffnen Sie ein Foto mit „Datei › Einzelbild laden…“ oder ziehen Sie es in das Fenster. Projekte öffnen Sie mit Strg+O und speichern sie mit Strg+Umschalt+S; alle Tastenkürzel zeigt „Information › Shortcut Window…“.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Willkommen bei Vexo&lt;/h2&gt;&lt;p&gt;Vexo vergrößert und verbessert Ihre Fotos. Ihre Originaldateien bleiben, wie sie sind: Jedes Ergebnis wird als neue Datei gespeichert.&lt;/p&gt;&lt;h3&gt;Erste Schritte&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Foto öffnen&lt;/b&gt; mit „CODE_MENU(loadImageAct)“ oder durch Ziehen in das Fenster. RAW-Dateien der Kamera öffnen sich ebenso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einen Look wählen&lt;/b&gt; in den Voreinstellungen rechts: Ein Klick zeigt ihn in der Vorschau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Feinabstimmen&lt;/b&gt; im Expertenmodus: Jede Gruppe von Einstellungen öffnet sich mit einem Klick auf ihre Überschrift.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ergebnis speichern&lt;/b&gt; mit „CODE_MENU(saveResultImageAct)“ und das Dateiformat wählen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Außerdem&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projekte bewahren ein Foto mit allen Einstellungen: „CODE_MENU(openProjectAct)“ und „CODE_MENU(saveProjectAsAct)“.&lt;/li&gt;&lt;li&gt;Viele Fotos in einem Durchgang: „CODE_MENU(batchProcessingAct)“.&lt;/li&gt;&lt;li&gt;Sprache, Ordner und Dateiformate: „CODE_MENU(propertiesAct)“.&lt;/li&gt;&lt;li&gt;Alle Tastenkürzel: „CODE_MENU(shortcutWindowAct)“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Entfernen Sie unten das Häkchen bei „Fenster immer anzeigen“, dann öffnet sich dieses Fenster beim Start nicht mehr.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -1872,6 +2044,50 @@
     <message>
         <source>Neue Version: </source>
         <translation>Neue Version: </translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .webp gespeichert.</source>
+        <translation>wird als 8-Bit .webp gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3202,10 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Qualitaet</source>
+        <translation>Qualität</translation>
     </message>
 </context>
 <context>
@@ -9208,6 +9428,458 @@
         <source>tooltip LUT Reset Protect Button</source>
         <translation>Schutz zurücksetzen</translation>
     </message>
+    <message>
+        <source>Patch Deep Search</source>
+        <translation>Patch Deep Search</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Difference (SRpfcd)</source>
+        <translation>Patch Find Channel Difference (SRpfcd)</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Factor (SRpfcf)</source>
+        <translation>Patch Find Channel Factor (SRpfcf)</translation>
+    </message>
+    <message>
+        <source>Quality Aliasing Level (SRqalv)</source>
+        <translation>Quality Aliasing Level (SRqalv)</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Aliasing Level (SRpdnl)</source>
+        <translation>Patch Denoise Aliasing Level (SRpdnl)</translation>
+    </message>
+    <message>
+        <source>PatchMethodMetric Aliasing Level (SRpmal)</source>
+        <translation>PatchMethodMetric Aliasing Level (SRpmal)</translation>
+    </message>
+    <message>
+        <source>Adaptive Gamma Aliasing (SRagal)</source>
+        <translation>Adaptive Gamma Aliasing (SRagal)</translation>
+    </message>
+    <message>
+        <source>Gamma Patch Stepping (SRgaps)</source>
+        <translation>Gamma Patch Stepping (SRgaps)</translation>
+    </message>
+    <message>
+        <source>Symmetrie Aliasing</source>
+        <translation>Symmetrie Aliasing</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Aliasing (Pattern Search)</source>
+        <translation>Multi-Exponent Aliasing (Pattern Search)</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Range (SRmet1, SRmet2)</source>
+        <translation>Multi-Exponent Range (SRmet1, SRmet2)</translation>
+    </message>
+    <message>
+        <source>Patch-Metriken (BrillianceCurves for Patches)</source>
+        <translation>Patch-Metriken (BrillianceCurves for Patches)</translation>
+    </message>
+    <message>
+        <source>Spiegelungen (BaseAsTrain, Train, Material)</source>
+        <translation>Spiegelungen (BaseAsTrain, Train, Material)</translation>
+    </message>
+    <message>
+        <source>PatchAllowPerReflection Mode</source>
+        <translation>PatchAllowPerReflection Mode</translation>
+    </message>
+    <message>
+        <source>Patch Gauss-Pyramid Depth</source>
+        <translation>Patch Gauss-Pyramid Depth</translation>
+    </message>
+    <message>
+        <source>Big Pattern - Block Size</source>
+        <translation>Big Pattern - Block Size</translation>
+    </message>
+    <message>
+        <source>Global Step</source>
+        <translation>Global Step</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel</source>
+        <translation>Average Luminance Distance per Pixel</translation>
+    </message>
+    <message>
+        <source>Minimum Luminance Distance per Pixel (SRbpvl)</source>
+        <translation>Minimum Luminance Distance per Pixel (SRbpvl)</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel (SRbppw)</source>
+        <translation>Average Luminance Distance per Pixel (SRbppw)</translation>
+    </message>
+    <message>
+        <source>Base Weight of pre-zoomed Image (SRbpbw)</source>
+        <translation>Base Weight of pre-zoomed Image (SRbpbw)</translation>
+    </message>
+    <message>
+        <source>Blend Mode to sum of found patterns</source>
+        <translation>Blend Mode to sum of found patterns</translation>
+    </message>
+    <message>
+        <source>Use Image Type</source>
+        <translation>Use Image Type</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Each</source>
+        <translation>Each</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Variance</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Train Images</source>
+        <translation>Train Images</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Save PatchCache</source>
+        <translation>Save PatchCache</translation>
+    </message>
+    <message>
+        <source>Einfach</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>¼ SReq</source>
+        <translation>¼ SReq</translation>
+    </message>
+    <message>
+        <source>½ SReq</source>
+        <translation>½ SReq</translation>
+    </message>
+    <message>
+        <source>¾ SReq</source>
+        <translation>¾ SReq</translation>
+    </message>
+    <message>
+        <source>1 SReq</source>
+        <translation>1 SReq</translation>
+    </message>
+    <message>
+        <source>2 SReq</source>
+        <translation>2 SReq</translation>
+    </message>
+    <message>
+        <source>3 SReq</source>
+        <translation>3 SReq</translation>
+    </message>
+    <message>
+        <source>Split Darstellung</source>
+        <translation>Split Darstellung</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Patch-Stepping (percentage)</source>
+        <translation>Patch-Stepping (percentage)</translation>
+    </message>
+    <message>
+        <source>mod2 skip</source>
+        <translation>mod2 skip</translation>
+    </message>
+    <message>
+        <source>Rechengenauigkeit</source>
+        <translation>Rechengenauigkeit</translation>
+    </message>
+    <message>
+        <source>Patch Geometrien</source>
+        <translation>Patch Geometrien</translation>
+    </message>
+    <message>
+        <source>PatchCache speichern</source>
+        <translation>PatchCache speichern</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Whitepoint</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Blackpoint</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>BalanceShadows</source>
+        <translation>Balance Schatten</translation>
+    </message>
+    <message>
+        <source>BalanceLights</source>
+        <translation>Balance Lichter</translation>
+    </message>
+    <message>
+        <source>BalanceRed</source>
+        <translation>Balance Rot</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRed</source>
+        <translation>Schatten Rot</translation>
+    </message>
+    <message>
+        <source>BalanceLightRed</source>
+        <translation>Lichter Rot</translation>
+    </message>
+    <message>
+        <source>BalanceGreen</source>
+        <translation>Balance Grün</translation>
+    </message>
+    <message>
+        <source>BalanceShadowGreen</source>
+        <translation>Schatten Grün</translation>
+    </message>
+    <message>
+        <source>BalanceLightGreen</source>
+        <translation>Lichter Grün</translation>
+    </message>
+    <message>
+        <source>BalanceBlue</source>
+        <translation>Balance Blau</translation>
+    </message>
+    <message>
+        <source>BalanceShadowBlue</source>
+        <translation>Schatten Blau</translation>
+    </message>
+    <message>
+        <source>BalanceLightBlue</source>
+        <translation>Lichter Blau</translation>
+    </message>
+    <message>
+        <source>BalanceColortemp</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>BalanceShadowColortemp</source>
+        <translation>Farbtemperatur Schatten</translation>
+    </message>
+    <message>
+        <source>BalanceLightColortemp</source>
+        <translation>Farbtemperatur Lichter</translation>
+    </message>
+    <message>
+        <source>BalanceHue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>BalanceShadowHue</source>
+        <translation>Farbton Schatten</translation>
+    </message>
+    <message>
+        <source>BalanceLightHue</source>
+        <translation>Farbton Lichter</translation>
+    </message>
+    <message>
+        <source>BalanceRybHue</source>
+        <translation>RYB-Farbton</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRybHue</source>
+        <translation>RYB-Farbton Schatten</translation>
+    </message>
+    <message>
+        <source>BalanceLightRybHue</source>
+        <translation>RYB-Farbton Lichter</translation>
+    </message>
+    <message>
+        <source>ColortoneRed</source>
+        <translation>Rot Farbton</translation>
+    </message>
+    <message>
+        <source>ColortoneRedS</source>
+        <translation>Rot Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortoneRedV</source>
+        <translation>Rot Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortoneRedC</source>
+        <translation>Rot Kontrast</translation>
+    </message>
+    <message>
+        <source>ColortoneYellow</source>
+        <translation>Gelb Farbton</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowS</source>
+        <translation>Gelb Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowV</source>
+        <translation>Gelb Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowC</source>
+        <translation>Gelb Kontrast</translation>
+    </message>
+    <message>
+        <source>ColortoneGreen</source>
+        <translation>Grün Farbton</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenS</source>
+        <translation>Grün Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenV</source>
+        <translation>Grün Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenC</source>
+        <translation>Grün Kontrast</translation>
+    </message>
+    <message>
+        <source>ColortoneCyan</source>
+        <translation>Cyan Farbton</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanS</source>
+        <translation>Cyan Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanV</source>
+        <translation>Cyan Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanC</source>
+        <translation>Cyan Kontrast</translation>
+    </message>
+    <message>
+        <source>ColortoneBlue</source>
+        <translation>Blau Farbton</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueS</source>
+        <translation>Blau Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueV</source>
+        <translation>Blau Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueC</source>
+        <translation>Blau Kontrast</translation>
+    </message>
+    <message>
+        <source>ColortonePurple</source>
+        <translation>Violett Farbton</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleS</source>
+        <translation>Violett Sättigung</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleV</source>
+        <translation>Violett Helligkeit</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleC</source>
+        <translation>Violett Kontrast</translation>
+    </message>
+    <message>
+        <source>ProtectLights</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ProtectMidtones</source>
+        <translation>Mitteltöne schützen</translation>
+    </message>
+    <message>
+        <source>ProtectShadows</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ProtectSaturation</source>
+        <translation>Sättigung schützen</translation>
+    </message>
+    <message>
+        <source>ProtectSkin</source>
+        <translation>Haut schützen</translation>
+    </message>
+    <message>
+        <source>ProtectSky</source>
+        <translation>Himmel schützen</translation>
+    </message>
+    <message>
+        <source>ProtectOrganic</source>
+        <translation>Organisches schützen</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9689,6 +10361,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
         <translation>Möchten Sie den LUT Datenbank Ordner neu festlegen?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -11806,6 +12482,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Das Profil konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
@@ -12299,6 +12979,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Nicht lesbar, übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14054,6 +14746,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
         <translation>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</translation>
     </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
@@ -14113,6 +14809,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>Sperrdatei kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</translation>
     </message>
 </context>
 <context>
@@ -15106,6 +15810,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Ziehen oder scrollen: stellt den Wert ein.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Ziehen oder scrollen: stellt „%1“ ein.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>Ein Doppelklick stellt den Startwert wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
@@ -15255,6 +15979,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
 <context>
@@ -24204,6 +24944,61 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_vexo.xml</name>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>Kein Filmtyp</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 100</source>
+        <translation>Farbnegativ 100</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 400</source>
+        <translation>Farbnegativ 400</translation>
+    </message>
+    <message>
+        <source>Diafilm 50</source>
+        <translation>Diafilm 50</translation>
+    </message>
+    <message>
+        <source>Diafilm 100 warm</source>
+        <translation>Diafilm 100 warm</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Verblasst 70er</source>
+        <translation>Verblasst 70er</translation>
+    </message>
+    <message>
+        <source>Kinofilm</source>
+        <translation>Kinofilm</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 100</source>
+        <translation>Schwarzweiß 100</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 400</source>
+        <translation>Schwarzweiß 400</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 3200</source>
+        <translation>Schwarzweiß 3200</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarot</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
     </message>
 </context>
 </TS>

@@ -867,6 +867,178 @@
         <source>[StencilPainter]sizeMinus</source>
         <translation>Smaller correction</translation>
     </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Actual size (1:1)</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>New layer</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Delete the layer</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Open layer 1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Open layer 2</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Open layer 3</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Open layer 4</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Open layer 5</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Open layer 6</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Open layer 7</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Open layer 8</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Open layer 9</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Open layer 10</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Move the layer up</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Move the layer down</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Pick the source colour</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Pick the target colour</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Show the mask</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Save the mask</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Paste from the clipboard</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Reset the layer</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Help in the browser</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load an exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export the exposure series</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move the selection left</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move the selection right</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move the selection up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move the selection down</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>To the centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -935,7 +1107,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Welcome to Vexo&lt;/h2&gt;&lt;p&gt;Open a photo with “File › Load image…” or drop it onto the window. Open projects with Ctrl+O and save them with Ctrl+Shift+S; “Information › Shortcut Window…” lists every shortcut.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Home page&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Welcome to Vexo&lt;/h2&gt;&lt;p&gt;Vexo enlarges and enhances your photographs. Your original files stay as they are: every result is saved as a new file.&lt;/p&gt;&lt;h3&gt;First steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Open a photo&lt;/b&gt; with “CODE_MENU(loadImageAct)” or drop it onto the window. Camera RAW files open too.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choose a look&lt;/b&gt; in the presets on the right: a click shows it in the preview.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fine-tune it&lt;/b&gt; in the expert mode: each group of settings opens with a click on its heading.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Save the result&lt;/b&gt; with “CODE_MENU(saveResultImageAct)” and choose the file format.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Also&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projects keep a photo with all its settings: “CODE_MENU(openProjectAct)” and “CODE_MENU(saveProjectAsAct)”.&lt;/li&gt;&lt;li&gt;Many photos in one go: “CODE_MENU(batchProcessingAct)”.&lt;/li&gt;&lt;li&gt;Language, folders and file formats: “CODE_MENU(propertiesAct)”.&lt;/li&gt;&lt;li&gt;Every keyboard shortcut: “CODE_MENU(shortcutWindowAct)”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Untick “Always show this window” below and this window no longer opens at the start.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Home page&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -1872,6 +2044,50 @@
     <message>
         <source>Neue Version: </source>
         <translation>New version: </translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as a 16-bit .ppm file.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as a 16-bit .tiff file.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as a 32-bit .pfm file.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as a 32-bit .tif file.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as an 8-bit .jpg file.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as an 8-bit .tif file.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .webp gespeichert.</source>
+        <translation>is saved as an 8-bit .webp file.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as a 16-bit .png file.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as a 16-bit .jp2 file.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as an HDR .hdr file.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as an OpenEXR .exr file.</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3202,10 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Qualitaet</source>
+        <translation>Quality</translation>
     </message>
 </context>
 <context>
@@ -9208,6 +9428,458 @@
         <source>tooltip LUT Reset Protect Button</source>
         <translation>Reset the protections</translation>
     </message>
+    <message>
+        <source>Patch Deep Search</source>
+        <translation>Deep patch search</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Difference (SRpfcd)</source>
+        <translation>Channel difference in the patch search</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Factor (SRpfcf)</source>
+        <translation>Channel weight in the patch search</translation>
+    </message>
+    <message>
+        <source>Quality Aliasing Level (SRqalv)</source>
+        <translation>Quality anti-aliasing level</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Aliasing Level (SRpdnl)</source>
+        <translation>Denoising anti-aliasing level</translation>
+    </message>
+    <message>
+        <source>PatchMethodMetric Aliasing Level (SRpmal)</source>
+        <translation>Patch metric anti-aliasing level</translation>
+    </message>
+    <message>
+        <source>Adaptive Gamma Aliasing (SRagal)</source>
+        <translation>Adaptive gamma anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Gamma Patch Stepping (SRgaps)</source>
+        <translation>Gamma patch stepping</translation>
+    </message>
+    <message>
+        <source>Symmetrie Aliasing</source>
+        <translation>Symmetry anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Aliasing (Pattern Search)</source>
+        <translation>Multi-exponent anti-aliasing (pattern search)</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Range (SRmet1, SRmet2)</source>
+        <translation>Multi-exponent range</translation>
+    </message>
+    <message>
+        <source>Patch-Metriken (BrillianceCurves for Patches)</source>
+        <translation>Patch metrics (brilliance curves of the patches)</translation>
+    </message>
+    <message>
+        <source>Spiegelungen (BaseAsTrain, Train, Material)</source>
+        <translation>Reflections (source picture, training pictures, material)</translation>
+    </message>
+    <message>
+        <source>PatchAllowPerReflection Mode</source>
+        <translation>Allow patches per reflection</translation>
+    </message>
+    <message>
+        <source>Patch Gauss-Pyramid Depth</source>
+        <translation>Gaussian pyramid depth</translation>
+    </message>
+    <message>
+        <source>Big Pattern - Block Size</source>
+        <translation>Large patterns – block size</translation>
+    </message>
+    <message>
+        <source>Global Step</source>
+        <translation>Global step</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel</source>
+        <translation>Average luminance distance per pixel</translation>
+    </message>
+    <message>
+        <source>Minimum Luminance Distance per Pixel (SRbpvl)</source>
+        <translation>Minimum luminance distance per pixel</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel (SRbppw)</source>
+        <translation>Weighting of the luminance distance per pixel</translation>
+    </message>
+    <message>
+        <source>Base Weight of pre-zoomed Image (SRbpbw)</source>
+        <translation>Weight of the pre-enlarged picture</translation>
+    </message>
+    <message>
+        <source>Blend Mode to sum of found patterns</source>
+        <translation>Blend mode of the patterns found</translation>
+    </message>
+    <message>
+        <source>Use Image Type</source>
+        <translation>Picture type used</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Each</source>
+        <translation>Each</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>Every 2nd</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Variance</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Train Images</source>
+        <translation>Training pictures</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Save PatchCache</source>
+        <translation>Save the patch cache</translation>
+    </message>
+    <message>
+        <source>Einfach</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>¼ SReq</source>
+        <translation>¼ ×</translation>
+    </message>
+    <message>
+        <source>½ SReq</source>
+        <translation>½ ×</translation>
+    </message>
+    <message>
+        <source>¾ SReq</source>
+        <translation>¾ ×</translation>
+    </message>
+    <message>
+        <source>1 SReq</source>
+        <translation>1 ×</translation>
+    </message>
+    <message>
+        <source>2 SReq</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 SReq</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>Split Darstellung</source>
+        <translation>Split view</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Patch-Stepping (percentage)</source>
+        <translation>Patch stepping (percent)</translation>
+    </message>
+    <message>
+        <source>mod2 skip</source>
+        <translation>Every second</translation>
+    </message>
+    <message>
+        <source>Rechengenauigkeit</source>
+        <translation>Calculation precision</translation>
+    </message>
+    <message>
+        <source>Patch Geometrien</source>
+        <translation>Patch geometries</translation>
+    </message>
+    <message>
+        <source>PatchCache speichern</source>
+        <translation>Save the patch cache</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Whitepoint</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>Blackpoint</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>BalanceShadows</source>
+        <translation>Shadow balance</translation>
+    </message>
+    <message>
+        <source>BalanceLights</source>
+        <translation>Highlight balance</translation>
+    </message>
+    <message>
+        <source>BalanceRed</source>
+        <translation>Red balance</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRed</source>
+        <translation>Shadows red</translation>
+    </message>
+    <message>
+        <source>BalanceLightRed</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <source>BalanceGreen</source>
+        <translation>Green balance</translation>
+    </message>
+    <message>
+        <source>BalanceShadowGreen</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <source>BalanceLightGreen</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <source>BalanceBlue</source>
+        <translation>Blue balance</translation>
+    </message>
+    <message>
+        <source>BalanceShadowBlue</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
+        <source>BalanceLightBlue</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
+        <source>BalanceColortemp</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>BalanceShadowColortemp</source>
+        <translation>Shadow colour temperature</translation>
+    </message>
+    <message>
+        <source>BalanceLightColortemp</source>
+        <translation>Highlight colour temperature</translation>
+    </message>
+    <message>
+        <source>BalanceHue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>BalanceShadowHue</source>
+        <translation>Shadow hue</translation>
+    </message>
+    <message>
+        <source>BalanceLightHue</source>
+        <translation>Highlight hue</translation>
+    </message>
+    <message>
+        <source>BalanceRybHue</source>
+        <translation>RYB hue</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRybHue</source>
+        <translation>Shadow RYB hue</translation>
+    </message>
+    <message>
+        <source>BalanceLightRybHue</source>
+        <translation>Highlight RYB hue</translation>
+    </message>
+    <message>
+        <source>ColortoneRed</source>
+        <translation>Red hue</translation>
+    </message>
+    <message>
+        <source>ColortoneRedS</source>
+        <translation>Red saturation</translation>
+    </message>
+    <message>
+        <source>ColortoneRedV</source>
+        <translation>Red brightness</translation>
+    </message>
+    <message>
+        <source>ColortoneRedC</source>
+        <translation>Red contrast</translation>
+    </message>
+    <message>
+        <source>ColortoneYellow</source>
+        <translation>Yellow hue</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowS</source>
+        <translation>Yellow saturation</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowV</source>
+        <translation>Yellow brightness</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowC</source>
+        <translation>Yellow contrast</translation>
+    </message>
+    <message>
+        <source>ColortoneGreen</source>
+        <translation>Green hue</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenS</source>
+        <translation>Green saturation</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenV</source>
+        <translation>Green brightness</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenC</source>
+        <translation>Green contrast</translation>
+    </message>
+    <message>
+        <source>ColortoneCyan</source>
+        <translation>Cyan hue</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanS</source>
+        <translation>Cyan saturation</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanV</source>
+        <translation>Cyan brightness</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanC</source>
+        <translation>Cyan contrast</translation>
+    </message>
+    <message>
+        <source>ColortoneBlue</source>
+        <translation>Blue hue</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueS</source>
+        <translation>Blue saturation</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueV</source>
+        <translation>Blue brightness</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueC</source>
+        <translation>Blue contrast</translation>
+    </message>
+    <message>
+        <source>ColortonePurple</source>
+        <translation>Purple hue</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleS</source>
+        <translation>Purple saturation</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleV</source>
+        <translation>Purple brightness</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleC</source>
+        <translation>Purple contrast</translation>
+    </message>
+    <message>
+        <source>ProtectLights</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>ProtectMidtones</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>ProtectShadows</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>ProtectSaturation</source>
+        <translation>Protect saturation</translation>
+    </message>
+    <message>
+        <source>ProtectSkin</source>
+        <translation>Protect skin</translation>
+    </message>
+    <message>
+        <source>ProtectSky</source>
+        <translation>Protect sky</translation>
+    </message>
+    <message>
+        <source>ProtectOrganic</source>
+        <translation>Protect organic tones</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9689,6 +10361,10 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
         <translation>Do you want to set the LUT database folder anew?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all pictures could be loaded.</translation>
     </message>
 </context>
 <context>
@@ -11806,6 +12482,10 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Save the profile?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>The profile could not be saved:</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
@@ -12299,6 +12979,18 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Cannot be read, skipped: %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 cannot be read)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14054,6 +14746,10 @@ The sharpness of every frame is listed in %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
         <translation>Opening the image of %1 x %2 pixels (%3 megapixels) needs %4 MB of memory; %5 MB are free.</translation>
     </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not a picture</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
@@ -14113,6 +14809,14 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo is already running but does not answer: the files could not be handed over. Start another Vexo anyway?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>The lock file cannot be removed</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>No running Vexo was found, but the lock file %1 cannot be removed (it belongs to another user, is write-protected or is a folder). Remove it so that a second start hands its files to this Vexo again. Start anyway?</translation>
     </message>
 </context>
 <context>
@@ -15106,6 +15810,26 @@ The sharpness of every frame is listed in %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Drag or scroll to set the value.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Drag or scroll to set “%1”.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Drag or scroll to choose between “%1” and “%2”.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Drag or scroll to set “%1” between “%2” and “%3”.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>A double-click returns it to its start value.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
@@ -15255,6 +15979,22 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The picture file could not be loaded again</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The picture file loaded again does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
     </message>
 </context>
 <context>
@@ -24204,6 +24944,61 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_vexo.xml</name>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>No film type</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 100</source>
+        <translation>Colour negative 100</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 400</source>
+        <translation>Colour negative 400</translation>
+    </message>
+    <message>
+        <source>Diafilm 50</source>
+        <translation>Slide film 50</translation>
+    </message>
+    <message>
+        <source>Diafilm 100 warm</source>
+        <translation>Slide film 100 warm</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Instant film</translation>
+    </message>
+    <message>
+        <source>Verblasst 70er</source>
+        <translation>Faded 70s</translation>
+    </message>
+    <message>
+        <source>Kinofilm</source>
+        <translation>Cinema film</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 100</source>
+        <translation>Black and white 100</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 400</source>
+        <translation>Black and white 400</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 3200</source>
+        <translation>Black and white 3200</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
     </message>
 </context>
 </TS>

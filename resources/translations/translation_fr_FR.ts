@@ -867,6 +867,178 @@
         <source>[StencilPainter]sizeMinus</source>
         <translation>Correction plus petite</translation>
     </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Taille réelle (1:1)</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>Nouveau calque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Ouvrir le calque 1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Ouvrir le calque 2</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Ouvrir le calque 3</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Ouvrir le calque 4</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Ouvrir le calque 5</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Ouvrir le calque 6</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Ouvrir le calque 7</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Ouvrir le calque 8</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Ouvrir le calque 9</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Ouvrir le calque 10</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Monter le calque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Descendre le calque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Prélever la couleur source</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Prélever la couleur cible</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Réinitialiser le calque</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Aide dans le navigateur</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Charger une série d'expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d'expositions</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Déplacer la sélection à gauche</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Déplacer la sélection à droite</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Déplacer la sélection vers le haut</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Déplacer la sélection vers le bas</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Regrouper</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -935,7 +1107,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Bienvenue dans Vexo&lt;/h2&gt;&lt;p&gt;Ouvrez une photo avec « Fichier › Charger une image… » ou déposez-la dans la fenêtre. Ouvrez les projets avec Ctrl+O et enregistrez-les avec Ctrl+Maj+S ; « Information › Shortcut Window… » liste tous les raccourcis.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Bienvenue dans Vexo&lt;/h2&gt;&lt;p&gt;Vexo agrandit et améliore vos photos. Vos fichiers originaux restent tels quels : chaque résultat est enregistré dans un nouveau fichier.&lt;/p&gt;&lt;h3&gt;Premiers pas&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Ouvrez une photo&lt;/b&gt; avec « CODE_MENU(loadImageAct) » ou déposez-la sur la fenêtre. Les fichiers RAW de l'appareil s'ouvrent aussi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choisissez un rendu&lt;/b&gt; dans les préréglages à droite : un clic l'affiche dans l'aperçu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Affinez-le&lt;/b&gt; en mode expert : chaque groupe de réglages s'ouvre d'un clic sur son titre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enregistrez le résultat&lt;/b&gt; avec « CODE_MENU(saveResultImageAct) » et choisissez le format de fichier.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Aussi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Les projets gardent une photo avec tous ses réglages : « CODE_MENU(openProjectAct) » et « CODE_MENU(saveProjectAsAct) ».&lt;/li&gt;&lt;li&gt;Beaucoup de photos d'un coup : « CODE_MENU(batchProcessingAct) ».&lt;/li&gt;&lt;li&gt;Langue, dossiers et formats de fichier : « CODE_MENU(propertiesAct) ».&lt;/li&gt;&lt;li&gt;Tous les raccourcis clavier : « CODE_MENU(shortcutWindowAct) ».&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Décochez « Toujours afficher cette fenêtre » ci-dessous et cette fenêtre ne s'ouvrira plus au démarrage.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Page d'accueil&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -1872,6 +2044,50 @@
     <message>
         <source>Neue Version: </source>
         <translation>Nouvelle version : </translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en fichier .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en fichier .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en fichier .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en fichier .tif 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en fichier .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en fichier .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .webp gespeichert.</source>
+        <translation>est enregistré en fichier .webp 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en fichier .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en fichier .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en fichier HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en fichier OpenEXR .exr.</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3202,10 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Qualitaet</source>
+        <translation>Qualité</translation>
     </message>
 </context>
 <context>
@@ -9208,6 +9428,458 @@
         <source>tooltip LUT Reset Protect Button</source>
         <translation>Réinitialiser les protections</translation>
     </message>
+    <message>
+        <source>Patch Deep Search</source>
+        <translation>Recherche approfondie des patchs</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Difference (SRpfcd)</source>
+        <translation>Écart des canaux dans la recherche des patchs</translation>
+    </message>
+    <message>
+        <source>Patch Find Channel Factor (SRpfcf)</source>
+        <translation>Poids des canaux dans la recherche des patchs</translation>
+    </message>
+    <message>
+        <source>Quality Aliasing Level (SRqalv)</source>
+        <translation>Niveau d'anticrénelage de la qualité</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Aliasing Level (SRpdnl)</source>
+        <translation>Niveau d'anticrénelage du débruitage</translation>
+    </message>
+    <message>
+        <source>PatchMethodMetric Aliasing Level (SRpmal)</source>
+        <translation>Niveau d'anticrénelage de la métrique des patchs</translation>
+    </message>
+    <message>
+        <source>Adaptive Gamma Aliasing (SRagal)</source>
+        <translation>Anticrénelage gamma adaptatif</translation>
+    </message>
+    <message>
+        <source>Gamma Patch Stepping (SRgaps)</source>
+        <translation>Pas gamma des patchs</translation>
+    </message>
+    <message>
+        <source>Symmetrie Aliasing</source>
+        <translation>Anticrénelage par symétrie</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Aliasing (Pattern Search)</source>
+        <translation>Anticrénelage multi-exposant (recherche de motifs)</translation>
+    </message>
+    <message>
+        <source>Multi-Exponent Range (SRmet1, SRmet2)</source>
+        <translation>Plage multi-exposant</translation>
+    </message>
+    <message>
+        <source>Patch-Metriken (BrillianceCurves for Patches)</source>
+        <translation>Métriques des patchs (courbes de brillance)</translation>
+    </message>
+    <message>
+        <source>Spiegelungen (BaseAsTrain, Train, Material)</source>
+        <translation>Reflets (image source, images d'entraînement, matière)</translation>
+    </message>
+    <message>
+        <source>PatchAllowPerReflection Mode</source>
+        <translation>Autoriser les patchs par reflet</translation>
+    </message>
+    <message>
+        <source>Patch Gauss-Pyramid Depth</source>
+        <translation>Profondeur de la pyramide gaussienne</translation>
+    </message>
+    <message>
+        <source>Big Pattern - Block Size</source>
+        <translation>Grands motifs – taille des blocs</translation>
+    </message>
+    <message>
+        <source>Global Step</source>
+        <translation>Pas global</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel</source>
+        <translation>Écart moyen de luminance par pixel</translation>
+    </message>
+    <message>
+        <source>Minimum Luminance Distance per Pixel (SRbpvl)</source>
+        <translation>Écart minimal de luminance par pixel</translation>
+    </message>
+    <message>
+        <source>Average Luminance Distance per Pixel (SRbppw)</source>
+        <translation>Pondération de l'écart de luminance par pixel</translation>
+    </message>
+    <message>
+        <source>Base Weight of pre-zoomed Image (SRbpbw)</source>
+        <translation>Poids de l'image pré-agrandie</translation>
+    </message>
+    <message>
+        <source>Blend Mode to sum of found patterns</source>
+        <translation>Mode de fusion des motifs trouvés</translation>
+    </message>
+    <message>
+        <source>Use Image Type</source>
+        <translation>Type d'image utilisé</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Each</source>
+        <translation>Chaque</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>Un sur deux</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>Variance</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Équilibre</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matières</translation>
+    </message>
+    <message>
+        <source>Train Images</source>
+        <translation>Images d'entraînement</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save PatchCache</source>
+        <translation>Enregistrer le cache des patchs</translation>
+    </message>
+    <message>
+        <source>Einfach</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>Permutation</source>
+        <translation>Permutation</translation>
+    </message>
+    <message>
+        <source>¼ SReq</source>
+        <translation>¼ ×</translation>
+    </message>
+    <message>
+        <source>½ SReq</source>
+        <translation>½ ×</translation>
+    </message>
+    <message>
+        <source>¾ SReq</source>
+        <translation>¾ ×</translation>
+    </message>
+    <message>
+        <source>1 SReq</source>
+        <translation>1 ×</translation>
+    </message>
+    <message>
+        <source>2 SReq</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 SReq</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>Split Darstellung</source>
+        <translation>Vue partagée</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Patch-Stepping (percentage)</source>
+        <translation>Pas des patchs (pour cent)</translation>
+    </message>
+    <message>
+        <source>mod2 skip</source>
+        <translation>Un sur deux</translation>
+    </message>
+    <message>
+        <source>Rechengenauigkeit</source>
+        <translation>Précision de calcul</translation>
+    </message>
+    <message>
+        <source>Patch Geometrien</source>
+        <translation>Géométries des patchs</translation>
+    </message>
+    <message>
+        <source>PatchCache speichern</source>
+        <translation>Enregistrer le cache des patchs</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Whitepoint</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>Blackpoint</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>BalanceShadows</source>
+        <translation>Équilibre des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLights</source>
+        <translation>Équilibre des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceRed</source>
+        <translation>Équilibre du rouge</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRed</source>
+        <translation>Rouge des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightRed</source>
+        <translation>Rouge des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceGreen</source>
+        <translation>Équilibre du vert</translation>
+    </message>
+    <message>
+        <source>BalanceShadowGreen</source>
+        <translation>Vert des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightGreen</source>
+        <translation>Vert des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceBlue</source>
+        <translation>Équilibre du bleu</translation>
+    </message>
+    <message>
+        <source>BalanceShadowBlue</source>
+        <translation>Bleu des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightBlue</source>
+        <translation>Bleu des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceColortemp</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>BalanceShadowColortemp</source>
+        <translation>Température de couleur des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightColortemp</source>
+        <translation>Température de couleur des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceHue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>BalanceShadowHue</source>
+        <translation>Teinte des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightHue</source>
+        <translation>Teinte des hautes lumières</translation>
+    </message>
+    <message>
+        <source>BalanceRybHue</source>
+        <translation>Teinte RYB</translation>
+    </message>
+    <message>
+        <source>BalanceShadowRybHue</source>
+        <translation>Teinte RYB des ombres</translation>
+    </message>
+    <message>
+        <source>BalanceLightRybHue</source>
+        <translation>Teinte RYB des hautes lumières</translation>
+    </message>
+    <message>
+        <source>ColortoneRed</source>
+        <translation>Teinte du rouge</translation>
+    </message>
+    <message>
+        <source>ColortoneRedS</source>
+        <translation>Saturation du rouge</translation>
+    </message>
+    <message>
+        <source>ColortoneRedV</source>
+        <translation>Luminosité du rouge</translation>
+    </message>
+    <message>
+        <source>ColortoneRedC</source>
+        <translation>Contraste du rouge</translation>
+    </message>
+    <message>
+        <source>ColortoneYellow</source>
+        <translation>Teinte du jaune</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowS</source>
+        <translation>Saturation du jaune</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowV</source>
+        <translation>Luminosité du jaune</translation>
+    </message>
+    <message>
+        <source>ColortoneYellowC</source>
+        <translation>Contraste du jaune</translation>
+    </message>
+    <message>
+        <source>ColortoneGreen</source>
+        <translation>Teinte du vert</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenS</source>
+        <translation>Saturation du vert</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenV</source>
+        <translation>Luminosité du vert</translation>
+    </message>
+    <message>
+        <source>ColortoneGreenC</source>
+        <translation>Contraste du vert</translation>
+    </message>
+    <message>
+        <source>ColortoneCyan</source>
+        <translation>Teinte du cyan</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanS</source>
+        <translation>Saturation du cyan</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanV</source>
+        <translation>Luminosité du cyan</translation>
+    </message>
+    <message>
+        <source>ColortoneCyanC</source>
+        <translation>Contraste du cyan</translation>
+    </message>
+    <message>
+        <source>ColortoneBlue</source>
+        <translation>Teinte du bleu</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueS</source>
+        <translation>Saturation du bleu</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueV</source>
+        <translation>Luminosité du bleu</translation>
+    </message>
+    <message>
+        <source>ColortoneBlueC</source>
+        <translation>Contraste du bleu</translation>
+    </message>
+    <message>
+        <source>ColortonePurple</source>
+        <translation>Teinte du violet</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleS</source>
+        <translation>Saturation du violet</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleV</source>
+        <translation>Luminosité du violet</translation>
+    </message>
+    <message>
+        <source>ColortonePurpleC</source>
+        <translation>Contraste du violet</translation>
+    </message>
+    <message>
+        <source>ProtectLights</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>ProtectMidtones</source>
+        <translation>Protéger les tons moyens</translation>
+    </message>
+    <message>
+        <source>ProtectShadows</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>ProtectSaturation</source>
+        <translation>Protéger la saturation</translation>
+    </message>
+    <message>
+        <source>ProtectSkin</source>
+        <translation>Protéger la peau</translation>
+    </message>
+    <message>
+        <source>ProtectSky</source>
+        <translation>Protéger le ciel</translation>
+    </message>
+    <message>
+        <source>ProtectOrganic</source>
+        <translation>Protéger les tons organiques</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -9689,6 +10361,10 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
         <translation>Voulez-vous redéfinir le dossier de la base de LUT ?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n'ont pas pu être chargées.</translation>
     </message>
 </context>
 <context>
@@ -11806,6 +12482,10 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Enregistrer le profil ?</translation>
     </message>
     <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Le profil n'a pas pu être enregistré :</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
@@ -12299,6 +12979,18 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, übersprungen: %1</source>
+        <translation>Illisible, ignoré : %1</translation>
+    </message>
+    <message>
+        <source>(%1 nicht lesbar)</source>
+        <translation>(%1 illisible(s))</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
@@ -14054,6 +14746,10 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) braucht zum Öffnen %4 MB Arbeitsspeicher, frei sind %5 MB.</source>
         <translation>L'ouverture de l'image de %1 x %2 pixels (%3 mégapixels) demande %4 Mo de mémoire ; %5 Mo sont libres.</translation>
     </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n'est pas une image</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
@@ -14113,6 +14809,14 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Vexo läuft bereits, antwortet aber nicht: die Dateien konnten nicht übergeben werden. Trotzdem ein weiteres Vexo starten?</source>
         <translation>Vexo est déjà en cours d'exécution mais ne répond pas : les fichiers n'ont pas pu être transmis. Démarrer quand même un autre Vexo ?</translation>
+    </message>
+    <message>
+        <source>Sperrdatei kann nicht entfernt werden</source>
+        <translation>Le fichier de verrouillage ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien wieder an dieses Vexo übergibt. Trotzdem starten?</source>
+        <translation>Aucun Vexo en cours d'exécution n'a été trouvé, mais le fichier de verrouillage %1 ne peut pas être supprimé (il appartient à un autre utilisateur, est protégé en écriture ou est un dossier). Supprimez-le pour qu'un second démarrage transmette de nouveau ses fichiers à ce Vexo. Démarrer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -15106,6 +15810,26 @@ La netteté de chaque image est listée dans %9</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt den Wert ein.</source>
+        <translation>Faites glisser ou défilez pour régler la valeur.</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ ein.</source>
+        <translation>Faites glisser ou défilez pour régler « %1 ».</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.</source>
+        <translation>Faites glisser ou défilez pour choisir entre « %1 » et « %2 ».</translation>
+    </message>
+    <message>
+        <source>Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.</source>
+        <translation>Faites glisser ou défilez pour régler « %1 » entre « %2 » et « %3 ».</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick stellt den Startwert wieder her.</source>
+        <translation>Un double-clic rétablit la valeur de départ.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
@@ -15255,6 +15979,22 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Kritischer Fehler</source>
         <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n'a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible ne suffit pas.</translation>
     </message>
 </context>
 <context>
@@ -24204,6 +24944,61 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_vexo.xml</name>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>Aucun type de film</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 100</source>
+        <translation>Négatif couleur 100</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 400</source>
+        <translation>Négatif couleur 400</translation>
+    </message>
+    <message>
+        <source>Diafilm 50</source>
+        <translation>Film inversible 50</translation>
+    </message>
+    <message>
+        <source>Diafilm 100 warm</source>
+        <translation>Film inversible 100 chaud</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Film instantané</translation>
+    </message>
+    <message>
+        <source>Verblasst 70er</source>
+        <translation>Délavé années 70</translation>
+    </message>
+    <message>
+        <source>Kinofilm</source>
+        <translation>Film de cinéma</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 100</source>
+        <translation>Noir et blanc 100</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 400</source>
+        <translation>Noir et blanc 400</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß 3200</source>
+        <translation>Noir et blanc 3200</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
     </message>
 </context>
 </TS>

@@ -142,9 +142,9 @@ void Session(HDRMainWindow& w, CUser& user) {
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   user.expect(QStringLiteral("selective painter"), UseForegroundMask(user));
-  // The tool bar keeps this button hidden in every mode: its slot is
-  // triggered as the button's click.
-  button->click();
+  // The tool bar keeps this button hidden in every mode, so the click goes
+  // to a button no user sees.
+  QTest::mouseClick(button, Qt::LeftButton);
   user.checkDone(QStringLiteral("the selective painter's KI button"));
   int left = 0;
   WaitFor([&] { left = PreviewAt(w, kLeft); return left > leftBefore + 500; },

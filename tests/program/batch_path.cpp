@@ -11,7 +11,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,9 +146,15 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     Check(bw->m_pPresetComboBox->isHidden(), QStringLiteral("the preset selector is shown in fusion-only mode"));
     Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
           QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
-    // The assignment control is hidden in the window; a series of brackets
-    // needs the automatic assignment.
-    bw->m_pMatchModeComboBox->setCurrentIndex(0);
+    // A series of brackets needs the automatic assignment, the first entry,
+    // chosen with the keyboard. The window keeps the control hidden, so the
+    // key goes to a combo box no user sees.
+    QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    if (!Check(bw->m_pMatchModeComboBox->currentData().toInt() == 0,
+               QStringLiteral("the automatic assignment is not chosen"))) {
+      bw->close();
+      return;
+    }
     TypeInto(bw->m_pSourcePathLineEdit, in);
     if (!WaitForSeries(*bw, 5)) {
       bw->close();
@@ -220,5 +228,57 @@ QStringList Arguments(int) {
 }
 
 VEXO_USER_PATH({QStringLiteral("batch"), &Arguments, &Drive, nullptr});
+
+// A folder of 20 files of which 3 cannot be read (empty, a JPEG cut to 40 %,
+// text named ".jpg"): 17 series, and the window counts and names the 3.
+const char* const kUnreadable[] = {"IMG_empty.jpg", "IMG_cut.jpg", "IMG_text.jpg"};
+
+void DriveUnreadable(HDRMainWindow& w, CUser& user, int) {
+  const QString in = Work(QStringLiteral("mixed"));
+  user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
+  user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = AsBatchWindow(modal);
+    if (!bw) return;
+    (void)QTest::qWaitForWindowExposed(bw);
+    TypeInto(bw->m_pSourcePathLineEdit, in);
+    if (WaitForSeries(*bw, 17)) {
+      const QString title = bw->m_pImagesGroupBox->title();
+      const QString count = QCoreApplication::translate("HDRBatchWindow", "(%1 nicht lesbar)").arg(3);
+      Check(title.contains(QStringLiteral(": 17")) && title.contains(count),
+            QStringLiteral("the images title reads ") + title);
+      const QString status = bw->m_pStatusLabel->text();
+      for (const char* name : kUnreadable)
+        Check(status.contains(QLatin1String(name)), QStringLiteral("the status line does not name %1: %2").arg(name, status));
+      Check(!status.contains(QLatin1String("IMG_1.jpg")), QStringLiteral("a readable file is named: ") + status);
+      Shot(QStringLiteral("batch_unreadable"));
+    }
+    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+  });
+  ClickMenu(w, "batchProcessingAct");
+  user.checkDone(QStringLiteral("Extras › Stapelverarbeitung with unreadable files"));
+}
+
+QStringList ArgumentsUnreadable(int) {
+  const QString folder = Work(QStringLiteral("mixed"));
+  QDir().mkpath(folder);
+  for (int i = 1; i <= 17; ++i) WritePhoto(folder + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  QFile(folder + QLatin1Char('/') + QLatin1String(kUnreadable[0])).open(QIODevice::WriteOnly);
+  WritePhoto(folder + QStringLiteral("/whole.jpg"), 5);
+  {
+    QFile whole(folder + QStringLiteral("/whole.jpg"));
+    whole.open(QIODevice::ReadOnly);
+    const QByteArray bytes = whole.readAll();
+    QFile cut(folder + QLatin1Char('/') + QLatin1String(kUnreadable[1]));
+    cut.open(QIODevice::WriteOnly);
+    cut.write(bytes.left(bytes.size() * 2 / 5));
+  }
+  QFile::remove(folder + QStringLiteral("/whole.jpg"));
+  QFile text(folder + QLatin1Char('/') + QLatin1String(kUnreadable[2]));
+  text.open(QIODevice::WriteOnly);
+  text.write("These are my notes, not a photograph.\n");
+  return {};
+}
+
+VEXO_USER_PATH({QStringLiteral("batch_unreadable"), &ArgumentsUnreadable, &DriveUnreadable, nullptr});
 
 }  // namespace

@@ -90,9 +90,9 @@ void Session(HDRMainWindow& w, CUser& user) {
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarMeasureModuleButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no measuring-tool button in the dock"))) return;
   user.expect(QStringLiteral("measuring tool"), Measure());
-  // The tool bar keeps this button hidden in every mode: its slot is
-  // triggered as the button's click.
-  button->click();
+  // The tool bar keeps this button hidden in every mode, so the click goes
+  // to a button no user sees.
+  QTest::mouseClick(button, Qt::LeftButton);
   user.checkDone(QStringLiteral("the measuring-tool button"));
 }
 

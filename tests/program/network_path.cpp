@@ -82,9 +82,9 @@ void Drive(HDRMainWindow& w, CUser& user) {
 
   // The after picture from the file dialog, then the result as the before picture.
   user.expect(QStringLiteral("the picture file dialog"), TypeFileName(Edited()));
-  panel->m_pNNLoadDestinationImageButton->click();
+  ClickInScrollArea(panel->m_pNNLoadDestinationImageButton);
   user.checkDone(QStringLiteral("choosing the after picture"));
-  panel->m_pNNGetOriginalImageButton->click();
+  ClickInScrollArea(panel->m_pNNGetOriginalImageButton);
   if (!Check(MP_NN_GetImageWidth() > 0 && NonBlack(MP_NN_GetTrainSourceImage()) &&
                  NonBlack(MP_NN_GetTrainDestImage()),
              QStringLiteral("the training pair is not complete (%1 x %2)")
@@ -92,11 +92,22 @@ void Drive(HDRMainWindow& w, CUser& user) {
                  .arg(MP_NN_GetImageHeight())))
     return;
 
-  // Two passes; the checks would stop a run that learns too little.
-  GUI::SetDoubleSpinBoxValue(panel->m_pNNIterSpinBox, 2, false);
-  panel->m_pNNCheckImprovementButton->setChecked(false);
-  panel->m_pNNCheckOverfittingButton->setChecked(false);
-  panel->m_pNNTrainButton->click();
+  // Two passes, typed (the box takes its value on Return); the checks,
+  // clicked off, would stop a run that learns too little. The panel's update
+  // hides its training rows and nothing shows them again, so these clicks and
+  // keys go to widgets no one sees.
+  ClickInScrollArea(panel->m_pNNIterSpinBox);
+  QTest::keyClick(panel->m_pNNIterSpinBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(panel->m_pNNIterSpinBox, QStringLiteral("2"));
+  QTest::keyClick(panel->m_pNNIterSpinBox, Qt::Key_Return);
+  if (!Check(int(panel->m_pNNIterSpinBox->value()) == 2,
+             QStringLiteral("the typed pass count is %1, not 2").arg(panel->m_pNNIterSpinBox->value())))
+    return;
+  for (GUI::CPushButton* check : {panel->m_pNNCheckImprovementButton, panel->m_pNNCheckOverfittingButton}) {
+    if (check->isChecked()) ClickInScrollArea(check);
+    if (!Check(!check->isChecked(), QStringLiteral("a click leaves the check %1 on").arg(check->objectName()))) return;
+  }
+  ClickInScrollArea(panel->m_pNNTrainButton);
   if (!WaitFor([&] { return MP_NN_GetIter() == 2; }, QStringLiteral("two passes are trained (%1)").arg(MP_NN_GetIter()),
                120000))
     return;

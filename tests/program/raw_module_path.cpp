@@ -78,7 +78,7 @@ void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
 }
 
 bool Idle() {
-  return WaitFor([] { return g_pRawModuleCalcThread == nullptr; }, QStringLiteral("the preview development ends"));
+  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, QStringLiteral("the preview development ends"));
 }
 
 // In the RAW window: the white-balance group, its preset "sehr warm", Apply.

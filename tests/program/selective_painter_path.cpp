@@ -96,9 +96,9 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   Check(button->isEnabled(), QStringLiteral("the selective-painter button is disabled"));
   user.expect(QStringLiteral("selective painter"), PaintStroke());
-  // The tool bar keeps this button hidden in every mode: its slot is
-  // triggered as the button's click.
-  button->click();
+  // The tool bar keeps this button hidden in every mode, so the click goes
+  // to a button no user sees.
+  QTest::mouseClick(button, Qt::LeftButton);
   user.checkDone(QStringLiteral("the selective-painter button"));
   int on = 0;
   WaitFor([&] { on = PreviewAt(w, kOnStroke); return on > onBefore + 500; },

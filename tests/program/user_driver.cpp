@@ -25,6 +25,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/start_page_controller.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -309,11 +310,16 @@ void Drive() {
     QCoreApplication::exit(1);
     return;
   }
-  (void)QTest::qWaitForWindowActive(w);
+  // Without a window manager (Xvfb) nothing activates a new window: asked
+  // for, it is active at once; unasked, the wait would run its 5 s out.
+  w->activateWindow();
+  Check(QTest::qWaitForWindowActive(w), QStringLiteral("the main window does not become active"));
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
-  // The welcome window may come with the first show; the user closes it.
-  if (QTest::qWaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr; }, 3000)) {
+  // The welcome window may come with the first show (queued after it); the
+  // user closes it. Waited for only while it is still due, not for a time.
+  QTest::qWaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
+  if (VisibleTopLevel("HDRWelcomeWindow") != nullptr) {
     QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
     (void)QTest::qWaitForWindowExposed(welcome);
     Shot(QStringLiteral("welcome"));

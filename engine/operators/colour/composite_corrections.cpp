@@ -181,7 +181,7 @@ int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ToneCalibrateArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float a[4];
-  for (int r = 0; r < 4; ++r) a[r] = params->p[r][0] * 2.0f - 1.0f;
+  for (int r = 0; r < 4; ++r) a[r] = args.series<"red", "luminance">(r) * 2.0f - 1.0f;
   const float s = (args.get<"width">() * 0.4f + 0.1f) * 0.5f;
   const bool diagram = args.get<"curvesShow">() >= 0.5f;
   float cal[4];

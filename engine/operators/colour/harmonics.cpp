@@ -18,6 +18,15 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/colour/harmonics_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_ColorHarmonicArgs>;
+static_assert(MP_SameArgLayout(MP_ColorHarmonicArgs, MP_ColorAHarmonicArgs) &&
+              MP_SameArgLayout(MP_ColorHarmonicArgs, MP_ColorBHarmonicArgs) &&
+              MP_SameArgLayout(MP_ColorHarmonicArgs, MP_ColorDHarmonicArgs) &&
+              MP_SameArgLayout(MP_ColorHarmonicArgs, MP_ColorCHarmonicArgs));
 
 namespace {
 
@@ -39,7 +48,7 @@ void Report(float share) { ProgressUpdate(g_iProgressStepId, g_fProgressBase + s
 
 int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int slot = MP_ClampI(MP_Int(params->p[0][0] * float(K) + 0.05f), 0, K) + base;
+  const int slot = MP_ClampI(MP_Int(NamedArgs(params).get<"referencePicture">() * float(K) + 0.05f), 0, K) + base;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   const bool present = texture && tw >= 1 && th >= 1 && MP_UI_GetTextureBytesPerPixel(slot) == 6;
@@ -62,15 +71,15 @@ int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
     float* reference = luts;
     float* adjusted = luts + kLutFloats;
     Report(0.1f);
-    const float I = params->p[1][0];
-    const float contrast = powf(params->p[3][0], 1.0f - 0.5f * I);
-    const float saturation = powf(params->p[4][0], 1.0f - 0.25f * I);
+    const float I = NamedArgs(params).get<"intensity">();
+    const float contrast = powf(NamedArgs(params).get<"contrast">(), 1.0f - 0.5f * I);
+    const float saturation = powf(NamedArgs(params).get<"saturation">(), 1.0f - 0.25f * I);
     const float t = 0.35385185f;
-    MP_calcLUTtoLUTCalc(kN, reference, adjusted, I, params->p[2][0], contrast, saturation, 0.0f, 1.0f, 0.0f,
+    MP_calcLUTtoLUTCalc(kN, reference, adjusted, I, NamedArgs(params).get<"brightness">(), contrast, saturation, 0.0f, 1.0f, 0.0f,
                         0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 0.5f,
                         0.5f, 0.5f, t, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
                         0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                        0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f - params->p[6][0], 1.0f - params->p[5][0], 0.0f);
+                        0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f - NamedArgs(params).get<"skin">(), 1.0f - NamedArgs(params).get<"sky">(), 0.0f);
     // The lookup always runs in the work image, so a cancelled lookup never
     // leaves half-recoloured rows in the destination.
     std::memcpy(work, src, size_t(pixels) * 6);

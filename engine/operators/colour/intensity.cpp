@@ -15,6 +15,13 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/colour/intensity_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_ColorIntensityArgs>;
+static_assert(MP_SameArgLayout(MP_ColorIntensityArgs, MP_ColorVibranceArgs) &&
+              MP_SameArgLayout(MP_ColorIntensityArgs, MP_SmartColorVibranceArgs));
 
 namespace {
 
@@ -56,7 +63,7 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int
       run, MP_FRAME_COLOUR,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float p = params->p[0][0];
+  const float p = NamedArgs(params).get<"intensity">();
   const float s = MP_ColorIntensityExponent(p);
   IntensityTableJob table{s, 1.0f / powf(logf(2.0f), s), params};
   return MP_RunTableFrame(run, &table, &TableWorker, IntensityOp{variant, p, params});

@@ -22,6 +22,13 @@
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
 #include "operators/grain/analog_grain_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_AnalogGrainArgs>;
+static_assert(MP_SameArgLayout(MP_AnalogGrainArgs, MP_AnalogHSVGrainArgs) &&
+              MP_SameArgLayout(MP_AnalogGrainArgs, MP_AnalogHSLGrainArgs));
 
 namespace {
 
@@ -93,11 +100,11 @@ struct Layers {
 template <MP_GrainModel Model>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int t = MP_TruncToRange(params->p[0][0] * 17.0f + 0.05f, 0, 17);
-  const float i = MP_MinF(powf(MP_MaxF(params->p[1][0], 0.0f), 0.5f), 32767.0f);
-  float s = powf(MP_MaxF(params->p[2][0], 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;
+  const int t = MP_TruncToRange(NamedArgs(params).get<"type">() * 17.0f + 0.05f, 0, 17);
+  const float i = MP_MinF(powf(MP_MaxF(NamedArgs(params).get<"iso">(), 0.0f), 0.5f), 32767.0f);
+  float s = powf(MP_MaxF(NamedArgs(params).get<"size">(), 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;
   s = s > 1.0f ? MP_MinF(s, kMaxGrainRadius) : 1.0f;
-  const int Rn = MP_TruncToRange(params->p[3][0] * 1000.0f, 0, 1000000);
+  const int Rn = MP_TruncToRange(NamedArgs(params).get<"randomness">() * 1000.0f, 0, 1000000);
   const float* c = params->p[5];
   float tint[3] = {1.0f, 1.0f, 1.0f};
   if (!(c[2] == 0.0f && c[3] == 0.0f && c[4] == 0.0f)) {

@@ -25,6 +25,12 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/lens/bokeh_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_BokehBlurArgs>;
+static_assert(MP_SameArgLayout(MP_BokehBlurArgs, MP_BokehLightArgs));
 
 namespace {
 
@@ -201,11 +207,11 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
   const int shapes = light ? 17 : 31;
   const int index = MP_TruncToRange(p[0] * float(shapes) + 0.05f, 0, shapes);
   const int slot = (light ? 660 : 68) + index;
-  const float sizeK = params->p[1][0] * params->previewscalingfactor * 5.0f;
-  const float angle = 1.0f - params->p[2][0] - 0.0166f;
-  const float p3 = params->p[3][0];
-  const float ks = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
-  const float scale = MP_ClampF(params->p[5][0] * 0.2f + 0.3f, 0.01f, 1.0f);
+  const float sizeK = NamedArgs(params).get<"size">() * params->previewscalingfactor * 5.0f;
+  const float angle = 1.0f - NamedArgs(params).get<"rotation">() - 0.0166f;
+  const float p3 = NamedArgs(params).get<"highlightWeight">();
+  const float ks = (1.0f - NamedArgs(params).get<"colourOfTheSpread">()) * 2.0f - 1.0f;
+  const float scale = MP_ClampF(NamedArgs(params).get<"workingSize">() * 0.2f + 0.3f, 0.01f, 1.0f);
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
   // The shape must be an RGB48 texture (three 16-bit values a texel).

@@ -12,6 +12,12 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/light/soft_kirlian_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_SoftKirlianArgs>;
+static_assert(MP_SameArgLayout(MP_SoftKirlianArgs, MP_FluidKirlianArgs));
 
 namespace {
 
@@ -107,7 +113,7 @@ int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelByt
   MP_LightBuffer<uint16_t> field(plane ? pixels * 3 : 0);
   if (!plane || !field) return MP_OUTOFMEMORY;
   MP_BuildGlowField(src, width, height, MP_GlowKernelRadius(params),
-                    MP_GlowBlurHalfWidth(params, params->p[0][0]), plane, field.get(), params);
+                    MP_GlowBlurHalfWidth(params, NamedArgs(params).get<"smoothing">()), plane, field.get(), params);
   MP_LightBuffer<float> flow(pixels * 3);
   if (!flow) return MP_OUTOFMEMORY;
 
@@ -122,9 +128,9 @@ int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelByt
   j.fluid = fluid;
   j.rescaled = width < 32767 && height < 32767;
   j.steps = MP_MaxI(1, MP_TruncToRange(std::sqrt(MP_MaxF(params->previewscalingfactor, 0.0f)) *
-                                           MP_LightFinite(params->p[1][0], 0.0f, 1.0f) * 100.0f,
+                                           MP_LightFinite(NamedArgs(params).get<"length">(), 0.0f, 1.0f) * 100.0f,
                                        0, 1 << 20));
-  j.strength = MP_LightFinite((params->p[2][0] - 0.5f) * 2.0f, -1.0f, 1.0f);
+  j.strength = MP_LightFinite((NamedArgs(params).get<"fieldStrength">() - 0.5f) * 2.0f, -1.0f, 1.0f);
   if (j.rescaled) {
     const float f = j.strength * MP_U16_TO_FLOAT;
     uint16_t* d = field.get();

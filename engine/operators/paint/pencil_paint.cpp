@@ -1,6 +1,16 @@
 #include "operators/paint/pencil_paint.h"
 
+// GCC 12 takes the intrinsics headers' deliberately undefined vectors for
+// uninitialised ones.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include <cmath>
 #include <vector>
@@ -16,6 +26,12 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/paint/pencil_paint_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_PencilPaintArgs>;
+static_assert(MP_SameArgLayout(MP_PencilPaintArgs, MP_ColorPencilPaintArgs));
 
 float MP_PaintDiffTable[2 * 65536];
 float MP_PaintTableA[65536];
@@ -194,8 +210,8 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
               MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int r = MP_PencilRadius(params);
-  const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
-  const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+  const float power = 1.0f - (NamedArgs(params).get<"fineness">() * 0.16f + 0.74f);
+  const float strength = (1.0f - NamedArgs(params).get<"strokeWidth">()) * 0.5f + 0.4f;
   MP_FrameRun run;
   // The grey plane is the work buffer: the operator's first allocation.
   const int rc = MP_FrameBegin(run, kPolicy,
@@ -204,7 +220,7 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* grey = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, grey, width, height, params);
-  const float* c = params->p[2];
+  const float* c = NamedArgs(params).cells<"gradation">();
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
     MP_FillPaintDiffTable(first, end, power + 0.001f);
     MP_CalcSplineLUT(int(first), int(end), MP_PaintTableA, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],

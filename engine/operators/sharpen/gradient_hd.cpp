@@ -20,6 +20,12 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/sharpen/gradient_hd_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_GradientHDSharpenArgs>;
+static_assert(MP_SameArgLayout(MP_GradientHDSharpenArgs, MP_GradientSoftenArgs));
 
 namespace {
 
@@ -78,9 +84,9 @@ int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
                MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
-  const int r = MP_ClampI(MP_TruncToRange(params->p[0][0] * 50.0f * psf * ukm, 0, MP_RELIEF_TABLE_HALF), 1,
+  const int r = MP_ClampI(MP_TruncToRange(NamedArgs(params).get<"radius">() * 50.0f * psf * ukm, 0, MP_RELIEF_TABLE_HALF), 1,
                           MP_RELIEF_TABLE_HALF);
-  const float u = Soften ? params->p[1][0] : 1.0f - params->p[1][0];
+  const float u = Soften ? NamedArgs(params).get<"strength">() : 1.0f - NamedArgs(params).get<"strength">();
   const float e = powf(u * 0.75f, 2.0f) * 4.0f + 0.001f;
   const uint64_t n = uint64_t(width) * uint64_t(height);
   struct Buffers {
@@ -131,7 +137,7 @@ int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   q->p[0][0] = 0.1f;
   MP_CalcKernelGeometry(MP_TruncToRange(psf * 50.0f * ukm, 0, MP_RELIEF_TABLE_HALF), q);
   q->p[1][0] = 1.0f;
-  std::memcpy(q->p[2], params->p[4], sizeof(q->p[2]));
+  std::memcpy(q->p[2], NamedArgs(params).cells<"masking">(), sizeof(q->p[2]));
   std::memset(q->p[3], 0, sizeof(q->p[3]));
   q->p[3][0] = 0.0f, q->p[3][1] = 100.0f;
   std::memset(q->p[4], 0, sizeof(q->p[4]));
@@ -141,7 +147,7 @@ int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   MP_FramePolicy quiet = MP_FRAME_TONAL;
   quiet.progress = MP_ProgressCadence::Never;
   return MP_RunFrame(quiet, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6},
-                     ComposeOp{b.weight, b.work, width, params->p[2][0]});
+                     ComposeOp{b.weight, b.work, width, NamedArgs(params).get<"mix">()});
 }
 
 }  // namespace

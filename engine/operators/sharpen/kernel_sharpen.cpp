@@ -25,6 +25,12 @@
 #include "image/copy_transform.h"
 #include "operators/families.h"
 #include "operators/sharpen/kernel_sharpen_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_KernelSharpenArgs>;
+static_assert(MP_SameArgLayout(MP_KernelSharpenArgs, MP_KernelRGBSharpenArgs));
 
 float MP_SharpenWeightTable[65536];
 float MP_SharpenWeightTableKey = -1.0f;
@@ -177,7 +183,7 @@ void MP_KS_EstimateKernel(bool byEntries) {
   const int T = MP_UI_GetIdealThreadCount();
   // Every entry is computed on its own, so any split gives the same kernel.
   if (!byEntries) {
-    MP_ParallelBands(uint32_t(n), T, [&j](uint32_t first, uint32_t end, uint32_t) {
+    MP_ParallelBands(uint32_t(n), T, [&](uint32_t first, uint32_t end, uint32_t) {
       for (int dy = int(first) - j.radius; dy < int(end) - j.radius; ++dy)
         for (int dx = -j.radius; dx <= j.radius; ++dx)
           j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
@@ -437,7 +443,7 @@ int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byE
   std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
   j.radius = R;
   j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
-  j.typeMix = params->p[1][0];
+  j.typeMix = NamedArgs(params).get<"radius">();
   j.fkernel = kb.fk;
   MP_KS_EstimateKernel(byEntries);
   const int kept = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, byEntries);
@@ -445,8 +451,8 @@ int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byE
   MP_PrepareGeometry(width, height, 8, params);
   if (kept < 2) return kept;
   j.amount = k.A;
-  j.protection = params->p[5][0];
-  j.tableWeight = params->p[6][0];
+  j.protection = NamedArgs(params).get<"details">();
+  j.tableWeight = NamedArgs(params).get<"contrast">();
   j.ikernel = kb.ik;
   j.left = kb.left;
   j.right = kb.right;
@@ -539,7 +545,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
   // cannot be had.
   MP_SmoothedCopy smooth(!rgb, width, height);
 
-  const float a = params->p[6][0];
+  const float a = NamedArgs(params).get<"contrast">();
   MP_KS_FillWeightTable(a, T);
   std::memcpy(kept, src, size_t(px * 6));
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
@@ -566,7 +572,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       TaskFuncParams tmpl{};
       tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
       tmpl.pJob = &j;
-      if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+      if (smooth.data) MP_CalcPrecalcSmooth(NamedArgs(params).get<"intensity">(), src, smooth.data, width, height, 6, 6);
       j.smoothed = smooth.data;
       MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
                        uint32_t(height), T);

@@ -23,6 +23,10 @@
 #include "image/copy_transform.h"
 #include "operators/families.h"
 #include "operators/sharpen/local_kernel_sharpen_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operator of this file, by identifier.
+using NamedArgs = MP_ArgView<MP_LocalKernelSharpenArgs>;
 
 namespace {
 constexpr int kN = 2 * MP_LKS_MAX_RADIUS + 1;
@@ -179,7 +183,7 @@ void MP_LKS_RunTiles(float Rf, int width, int height) {
 int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params,
                    MP_LKSPlanes& planes) {
   const float psf = params->previewscalingfactor;
-  float Rf = params->p[0][0] * 15.0f * psf + 1.0f + 0.05f;
+  float Rf = NamedArgs(params).get<"radius">() * 15.0f * psf + 1.0f + 0.05f;
   if (Rf > 127.0f) Rf = 127.0f;
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   uint8_t* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(px * 10u));
@@ -191,9 +195,9 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
   const int T = MP_UI_GetIdealThreadCount();
   std::memcpy(kept, src, size_t(px * 6));
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
-  MP_KS_FillWeightTable(params->p[3][0], T < 16 ? T : 16);
+  MP_KS_FillWeightTable(NamedArgs(params).get<"weighting">(), T < 16 ? T : 16);
   MP_SmoothedCopy smooth(true, width, height);
-  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+  if (smooth.data) MP_CalcPrecalcSmooth(NamedArgs(params).get<"radius">(), src, smooth.data, width, height, 6, 6);
 
   MP_SharpenJob& j = g_SharpenJob;
   j = MP_SharpenJob{};
@@ -215,9 +219,9 @@ int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Param
 
   j.destination = dst;
   j.radius = int(Rf);
-  j.amount = params->p[1][0];
-  j.protection = params->p[2][0];
-  j.tableWeight = params->p[3][0];
+  j.amount = NamedArgs(params).get<"strength">();
+  j.protection = NamedArgs(params).get<"valueProtection">();
+  j.tableWeight = NamedArgs(params).get<"weighting">();
   j.geometryRow = 5;
   MP_LKS_RunTiles(Rf, width, height);
   // The pre-smoothed copy goes with this scope: no later stage reads it.

@@ -28,6 +28,12 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/smooth/colour_smooth_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_ColorSmoothArgs>;
+static_assert(MP_SameArgLayout(MP_ColorSmoothArgs, MP_SkySmoothArgs));
 
 namespace {
 
@@ -96,14 +102,14 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, T, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float e = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+  const float e = (NamedArgs(params).get<"edgeSharpness">() * 0.999f + 0.001f) * 2.0f;
   MP_ParallelBands(65536u, T, [e](uint32_t f, uint32_t t, uint32_t) {
     MP_FillTwoSided(MP_SimilarityPowerTable, f, t, [e](uint32_t i) { return MP_Pow(float(i) * kU, e); });
     MP_FillSimilarityRange(MP_SimilarityTable, f, t, 0.05f);
     for (uint32_t i = f; i < t; ++i) MP_CurveTable[i] = MP_Pow(float(i) * kU, 24.0f);
   });
   const MP_Vec3 target =
-      MP_Normalize3(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
+      MP_Normalize3(NamedArgs(params).get<"targetColourRed">() + 0.001f, NamedArgs(params).get<"targetColourGreen">() + 0.001f, NamedArgs(params).get<"targetColourBlue">() + 0.001f);
   const ColourSmoothOp<Sky> op{src, plane, MP_WalkOf(args, grid.r, grid.step), target};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -211,10 +211,11 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
                   int dstPixelBytes, MP_Params* params, uint16_t* blurred, uint16_t* temporary) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   if (!blurred || !temporary) return MP_OUTOFMEMORY;
-  const int r = MP_GaussSmoothSize(width, height, params->p[0][0]);
-  const float g = params->p[2][0] * 3.0f + 1.0f;
+  const MP_ArgView<MP_GaussAuraArgs> args(params);
+  const int r = MP_GaussSmoothSize(width, height, args.get<"size">());
+  const float g = args.get<"darken">() * 3.0f + 1.0f;
   float geometry[MP_MAX_PARAMETERSETS];
-  std::memcpy(geometry, params->p[4], sizeof(geometry));
+  std::memcpy(geometry, args.areas(), sizeof(geometry));
   MP_FramePolicy policy = kGaussFrame;
   policy.progress = MP_ProgressCadence::Every4th;
   MP_FrameRun run;
@@ -226,7 +227,7 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
   });
   if (MP_MT_BlurRGB48KernelSizeEx(r, MP_MaxI(passes, 1), width, height, src, blurred, 6, 6, temporary) != 0)
     return MP_OUTOFMEMORY;
-  MP_FrameRunPasses(run, AuraOp{blurred, width, params->p[1][0]});
+  MP_FrameRunPasses(run, AuraOp{blurred, width, args.get<"aura">()});
   // The stretch between the result's darkest and brightest luminance, limited
   // to the same areas (its geometry row is 1).
   for (int k = 0; k < MP_MAX_PARAMETER; ++k) std::memset(params->p[k], 0, sizeof(params->p[k]));

@@ -31,6 +31,12 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/smooth/local_contour_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_LocalContourArgs>;
+static_assert(MP_SameArgLayout(MP_LocalContourArgs, MP_ColorContrastArgs));
 
 namespace {
 
@@ -144,8 +150,8 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, policy, args, grid.r, T, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float s = K == Kind::Contour ? (params->p[1][0] - 0.5f) * 3.0f : (params->p[1][0] - 0.25f) * 8.0f;
-  MP_ParallelBands(65536u, T, [params, s](uint32_t f, uint32_t e, uint32_t) {
+  const float s = K == Kind::Contour ? (NamedArgs(params).get<"strength">() - 0.5f) * 3.0f : (NamedArgs(params).get<"strength">() - 0.25f) * 8.0f;
+  MP_ParallelBands(65536u, T, [=](uint32_t f, uint32_t e, uint32_t) {  // s in the colour form only
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
     if constexpr (K == Kind::Colour)

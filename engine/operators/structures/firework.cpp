@@ -10,6 +10,12 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/structures/firework_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_StructureFireworkArgs>;
+static_assert(MP_SameArgLayout(MP_StructureFireworkArgs, MP_StructureSparklerArgs));
 
 namespace {
 
@@ -57,22 +63,22 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - params->p[2][0], 0.5f,
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - NamedArgs(params).get<"rotation">(), 0.5f,
                                 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float intensity = params->p[3][0] * member.intensityScale;
+  const float intensity = NamedArgs(params).get<"intensity">() * member.intensityScale;
   MP_FillGammaTable(1.2f * intensity + 1.0f, MP_UI_GetIdealThreadCount());
-  MP_FillDisplacementMap(MP_TruncToRange(params->p[6][0] * 1000.0f, 0, 1000), map.u16(), tw, th);
+  MP_FillDisplacementMap(MP_TruncToRange(NamedArgs(params).get<"scatter">() * 1000.0f, 0, 1000), map.u16(), tw, th);
   const MP_PlacementJob job{
       width, height, tw, th,
-      MP_PlacementRectOf(width, height, params->p[7][0], params->p[7][1],
-                         params->p[1][0] * member.sizeScale + 0.01f, tw, th),
+      MP_PlacementRectOf(width, height, NamedArgs(params).get<"centreX">(), NamedArgs(params).get<"centreY">(),
+                         NamedArgs(params).get<"size">() * member.sizeScale + 0.01f, tw, th),
       placement, widened.u16(), map.u16()};
   MP_PlaceTexture(job, member.placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (params->p[4][0] - 0.5f) * 360.0f,
-                                      2.0f * params->p[5][0] - 1.0f, params, MP_TintForm::Classic,
+  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (NamedArgs(params).get<"hue">() - 0.5f) * 360.0f,
+                                      2.0f * NamedArgs(params).get<"saturation">() - 1.0f, params, MP_TintForm::Classic,
                                       MP_TintForm::Classic);
   op.curve = nullptr;  // no luminance weight
   const float side = MP_MinF(float(width), float(height));

@@ -16,6 +16,9 @@
 #include "operators/structures/light_structure_args.h"
 #include "framework/operator_args_view.h"
 
+// The arguments of the operator of this file, by identifier.
+using NamedArgs = MP_ArgView<MP_StructureLightArgs>;
+
 namespace {
 
 constexpr int kFirstSlot = 110;
@@ -55,7 +58,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   const int method = run.job.layerMethod;
   const float opacity = run.job.opacity;
   std::memset(params->p, 0, sizeof(params->p));
-  params->p[0][0] = float(method);
+  MP_ArgCell<MP_StructureLightArgs, "texture">(params) = float(method);
   params->p[0][1] = opacity * 100.0f;
   kept.Restore(params, 1);
   MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);

@@ -13,6 +13,12 @@
 #include "framework/texture_slots.h"
 #include "operators/families.h"
 #include "operators/structures/tone_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_StructureGradientToneArgs>;
+static_assert(MP_SameArgLayout(MP_StructureGradientToneArgs, MP_StructureToneArgs));
 
 namespace {
 
@@ -60,12 +66,12 @@ int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16
   const int tw = texture.width, th = texture.height;
   MP_OverlayBlock turned(uint64_t(tw) * uint64_t(th), 6);
   if (!turned.data) return MP_OUTOFMEMORY;
-  const float a = 1.0f - params->p[2][0];
+  const float a = 1.0f - NamedArgs(params).get<"rotation">();
   if (MP_MT_ResampleTransformed(tw, th, texture.rgb48(), turned.u16(), a, 0.5f, 0.0f, 0.5f, 0.5f,
                                 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
-  const float* k = params->p[7];
+  const float* k = NamedArgs(params).cells<"masking">();
   MP_ParallelBands(MP_CURVE_TABLE_SIZE, MP_UI_GetIdealThreadCount(),
                    [k](uint32_t first, uint32_t end, uint32_t) {
                      MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, k[0], k[2], k[4], k[6],
@@ -76,11 +82,11 @@ int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16
   op.tw = tw, op.th = th, op.width = width, op.height = height;
   // A centred window small enough that the corners the turn leaves black stay outside.
   op.window = 0.95f - (0.5f - std::fabs(0.5f - 4.0f * std::fmod(std::fabs(a - 0.5f), 0.25f))) * 0.85f;
-  op.amount = params->p[1][0];
-  op.hue = (params->p[3][0] - 0.5f) * 360.0f;
-  op.offset = 2.0f * params->p[4][0] - 1.0f;
-  op.pullDark = params->p[5][0];
-  op.pullBright = params->p[6][0];
+  op.amount = NamedArgs(params).get<"intensity">();
+  op.hue = (NamedArgs(params).get<"hue">() - 0.5f) * 360.0f;
+  op.offset = 2.0f * NamedArgs(params).get<"saturation">() - 1.0f;
+  op.pullDark = NamedArgs(params).get<"shadows">();
+  op.pullBright = NamedArgs(params).get<"highlights">();
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   op.curve = MP_CurveTable;
   return MP_RunFrame(kPolicy,

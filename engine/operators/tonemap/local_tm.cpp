@@ -32,6 +32,20 @@
 #include "operators/tonemap/tm_iter.h"
 #include "operators/families.h"
 #include "operators/tonemap/local_tm_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_TMmeandiffArgs>;
+static_assert(MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMmeanlogArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMmeanlinArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMmeanexpArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMfattalArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMintenseArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMgradlumArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMconstgradlumArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMsigmoidArgs) &&
+              MP_SameArgLayout(MP_TMmeandiffArgs, MP_TMlummeangradArgs));
 
 namespace {
 
@@ -515,7 +529,7 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
   const int T_ = MP_UI_GetIdealThreadCount();
   const int smooth = MP_UI_GetPrecalcSmooth();
   if (smooth > 0)
-    MP_CalcPrecalcSmooth(params->p[0][0], src, work, width, height, srcPixelBytes, dstPixelBytes);
+    MP_CalcPrecalcSmooth(NamedArgs(params).get<"radius">(), src, work, width, height, srcPixelBytes, dstPixelBytes);
   // A switch that selects no colour map writes no work copy: the fixed
   // luminance weights hold then.
   const bool colmap = smooth > 0 && MP_DecodePrecalcSmooth(smooth).exponent > 0;
@@ -527,10 +541,10 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
     MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, t, uint32_t(height), T_);
   }
   MP_FillKernelWeights(r, sigma, r < 5 ? 1 : MP_MinI(16, T_), params);
-  const float s = StrengthOf(kn.strengthForm, params->p[1][0]);
+  const float s = StrengthOf(kn.strengthForm, NamedArgs(params).get<"intensity">());
   MP_ParallelBands(65536u, kn.tableBands16 ? MP_MinI(16, T_) : T_,
                    [params, s](uint32_t f, uint32_t e, uint32_t) { TableRange<T>(params, s, f, e); });
-  MP_CalcPowerLUT(params->p[2][0]);
+  MP_CalcPowerLUT(NamedArgs(params).get<"lightCompression">());
   const bool edge = params->tmedgeprotectmul >= 0.001f;
   if (kn.arrangement != 0 || edge) MP_CalcEdgeProtectLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
@@ -550,7 +564,7 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
       });
     }
   }
-  const Job j{width, height, s, params->p[2][0] * 0.99f + 0.01f, params->lumr, params->lumg,
+  const Job j{width, height, s, NamedArgs(params).get<"lightCompression">() * 0.99f + 0.01f, params->lumr, params->lumg,
               params->lumb, edge, colmap, panorama, src, plane, work,
               MP_KernelWalk{width, height, r, gr.step, params->lx, panorama}, maxHalfWidth,
               colourPlanes, size_t(px)};

@@ -24,6 +24,12 @@
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 #include "operators/tools/erode_dilate_args.h"
+#include "framework/operator_args_view.h"
+
+// The arguments of the operators of this file, by identifier: their tables
+// share one layout, so the helpers read every operator's block through one view.
+using NamedArgs = MP_ArgView<MP_ErodeArgs>;
+static_assert(MP_SameArgLayout(MP_ErodeArgs, MP_DilateArgs));
 
 namespace {
 
@@ -88,13 +94,13 @@ struct MorphologyOp {
 template <bool Dilate>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  float Nf = params->p[0][0] * 10.0f;
+  float Nf = NamedArgs(params).get<"radius">() * 10.0f;
   // The slider gives at most 10 iterations; a preset file's value is held to
   // ten times that.
   constexpr int kMaxIterations = 100;
   Nf = MP_MinF(Nf, float(kMaxIterations));
   const int N = MP_TruncToRange(Nf, 0, kMaxIterations);
-  const float c = (params->p[1][0] * 0.98f * 2.0f + 1.0f) * 0.5f;
+  const float c = (NamedArgs(params).get<"sharpness">() * 0.98f * 2.0f + 1.0f) * 0.5f;
   const uint64_t n = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   auto* lum = MP_AllocLargeArray<uint16_t>(n);
   auto* work = MP_AllocLargeArray<uint16_t>(n * 3);

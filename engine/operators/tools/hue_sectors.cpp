@@ -18,6 +18,7 @@
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 #include "operators/tools/hue_sectors_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ int MP_calcPixelHueShift(int width, int height, uint16_t* src, uint16_t* dst, in
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
   if (rc != MP_SUCCESS || run.empty) return rc;
   HueShiftOp op{};
-  for (int k = 0; k < 6; ++k) op.angle[k] = params->p[k][0] * 360.0f - 180.0f;
+  const MP_ArgView<MP_HueShiftArgs> args(params);
+  for (int k = 0; k < 6; ++k) op.angle[k] = args.series<"red", "magenta">(k) * 360.0f - 180.0f;
   MP_RunTableJob(&HueShiftTableWorker, nullptr, params, MP_TableJobTasks());
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -142,7 +144,8 @@ int MP_calcPixelHueExpose(int width, int height, uint16_t* src, uint16_t* dst, i
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
   if (rc != MP_SUCCESS || run.empty) return rc;
   HueExposeOp op{};
-  for (int k = 0; k < 6; ++k) op.amount[k] = params->p[k][0] * 2.0f - 1.0f;
+  const MP_ArgView<MP_HueExposeArgs> args(params);
+  for (int k = 0; k < 6; ++k) op.amount[k] = args.series<"red", "magenta">(k) * 2.0f - 1.0f;
   op.params = params;
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -18,6 +18,12 @@
 #include "network/ai_operators.h"
 #include "framework/sp_mask_ops.h"
 
+IAIMaskHost::~IAIMaskHost() = default;
+
+int IAIMaskHost::run(const QString& program, const QStringList& arguments) {
+  return QProcess::execute(program, arguments);
+}
+
 namespace {
 constexpr int kNetSide = 384;
 constexpr int kNoSource = -99;
@@ -25,36 +31,36 @@ constexpr int kNoSource = -99;
 // A progress window open for one run, closed on every path.
 class CRunProgress {
  public:
-  CRunProgress(const SAIMaskLinks& links, const char* title, bool show) : m_Links(links), m_bOpen(show) {
-    if (m_bOpen && m_Links.openProgress) m_Links.openProgress(title);
+  CRunProgress(IAIMaskHost& host, const char* title, bool show) : m_Host(host), m_bOpen(show) {
+    if (m_bOpen) m_Host.openProgress(title);
     Value(0.0f);
   }
   ~CRunProgress() {
-    if (m_bOpen && m_Links.closeProgress) m_Links.closeProgress();
+    if (m_bOpen) m_Host.closeProgress();
   }
   CRunProgress(const CRunProgress&) = delete;
   CRunProgress& operator=(const CRunProgress&) = delete;
   void Value(float v) {
-    if (m_bOpen && m_Links.progressValue) m_Links.progressValue(v);
+    if (m_bOpen) m_Host.progressValue(v);
   }
 
  private:
-  const SAIMaskLinks& m_Links;
+  IAIMaskHost& m_Host;
   bool m_bOpen;
 };
 }  // namespace
 
 QString CAIMaskServices::ProgramPath() const {
-  return QDir(m_Links.programFolder).filePath(QStringLiteral("Drevok/Drevok"));
+  return QDir(m_pHost->programFolder()).filePath(QStringLiteral("Drevok/Drevok"));
 }
 
-QString CAIMaskServices::InputPath() const { return QDir(m_Links.userFolder).filePath(QStringLiteral("_input.jpg")); }
-QString CAIMaskServices::OutputPath() const { return QDir(m_Links.userFolder).filePath(QStringLiteral("_output.tif")); }
+QString CAIMaskServices::InputPath() const { return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_input.jpg")); }
+QString CAIMaskServices::OutputPath() const { return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_output.tif")); }
 
 QStringList CAIMaskServices::Arguments() const {
   // The model file and the three numbers form one argument, as the program
   // reads them.
-  const QString model = QDir(m_Links.programFolder).filePath(QStringLiteral("Drevok/models/")) +
+  const QString model = QDir(m_pHost->programFolder()).filePath(QStringLiteral("Drevok/models/")) +
                         QStringLiteral("%1 %2 %3 255").arg(QStringLiteral("DM384.onnx")).arg(kNetSide).arg(kNetSide);
   return {InputPath(), OutputPath(), QStringLiteral("1"), model};
 }
@@ -80,13 +86,13 @@ std::array<float, 12> CAIMaskServices::CurvePoints(EAIMask service, int level) {
 
 int CAIMaskServices::createAISkyMask(int width, int height, uint16_t* mask) {
   static const float strengths[3] = {0.05f, 0.5f, 0.95f};
-  const int choice = m_Links.choose ? m_Links.choose(EAIMask::eSky) : 1;
+  const int choice = m_pHost->choose(EAIMask::eSky);
   if (choice < 0) return AI_MASK_CANCELLED;
   const float s = strengths[std::clamp(choice, 0, 2)];
   int sw = 0, sh = 0;
-  const uint16_t* source = m_Links.engineSource ? m_Links.engineSource(&sw, &sh) : nullptr;
+  const uint16_t* source = m_pHost->engineSource(&sw, &sh);
   if (!source || sw != width || sh != height) return -2;
-  CRunProgress progress(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Himmel Maskieren"), true);
+  CRunProgress progress(*m_pHost, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Himmel Maskieren"), true);
   const int r = MP_CalcAISkyMap(s, width, height, source, mask, nullptr, 50, 0.0f, 1.0f);
   if (r == 0) MP_MT_StretchMask(mask, width, height, nullptr);
   // The edge is softened towards a dilated copy, also after a failure.
@@ -106,13 +112,13 @@ int CAIMaskServices::createAISkyMask(int width, int height, uint16_t* mask) {
 
 int CAIMaskServices::createAIDepthMask(int width, int height, uint16_t* mask) {
   static const float a[3] = {0.2f, 0.4f, 0.6f}, b[3] = {0.05f, 0.5f, 0.95f};
-  const int choice = m_Links.choose ? m_Links.choose(EAIMask::eDepth) : 1;
+  const int choice = m_pHost->choose(EAIMask::eDepth);
   if (choice < 0) return AI_MASK_CANCELLED;
   const int c = std::clamp(choice, 0, 2);
   int sw = 0, sh = 0;
-  const uint16_t* source = m_Links.engineSource ? m_Links.engineSource(&sw, &sh) : nullptr;
+  const uint16_t* source = m_pHost->engineSource(&sw, &sh);
   if (!source || sw != width || sh != height) return -2;
-  CRunProgress progress(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Tiefenkarte erzeugen"), true);
+  CRunProgress progress(*m_pHost, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Tiefenkarte erzeugen"), true);
   const int r = MP_CalcAIDepthMap(a[c], b[c], width, height, source, mask, nullptr, 50, 0.0f, 1.0f);
   if (r == 0) MP_MT_StretchMask(mask, width, height, nullptr);
   progress.Value(1.0f);
@@ -123,8 +129,8 @@ int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mas
   int result = kNoSource;
   int sw = 0, sh = 0;
   std::optional<CRunProgress> progress;
-  progress.emplace(m_Links, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Maskierung erzeugen"), !silent);
-  const uint16_t* source = m_Links.externalSource ? m_Links.externalSource(&sw, &sh) : nullptr;
+  progress.emplace(*m_pHost, QT_TRANSLATE_NOOP("ProgressWindowTitle", "KI Maskierung erzeugen"), !silent);
+  const uint16_t* source = m_pHost->externalSource(&sw, &sh);
   if (source && sw > 0 && sh > 0 && mask && width > 0 && height > 0) {
     std::vector<uint16_t> net;
     try {
@@ -135,14 +141,14 @@ int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mas
     if (!net.empty()) {
       MP_MT_zoomPictureRect(float(kNetSide), float(kNetSide), float(kNetSide), float(sw), float(sh), 0.0f, 0.0f,
                             float(sw), float(sh), source, net.data());
-      QDir().mkpath(m_Links.userFolder);
+      QDir().mkpath(m_pHost->userFolder());
       saveRGB48AsJpeg(InputPath(), net.data(), 100, kNetSide, kNetSide);
       net = {};
       progress->Value(0.25f);
       const QString program = ProgramPath();
       const QStringList arguments = Arguments();
       std::printf("CALL Drevok: %s %s\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
-      const int exitCode = m_Links.run ? m_Links.run(program, arguments) : QProcess::execute(program, arguments);
+      const int exitCode = m_pHost->run(program, arguments);
       std::printf(" - Ret: %d\n", exitCode);
       progress->Value(0.75f);
       // The mask changes only when the program's result loads.
@@ -163,12 +169,12 @@ int CAIMaskServices::runExternalMaskNetwork(int width, int height, uint16_t* mas
   }
   // The message comes after the progress window has gone.
   progress.reset();
-  if (!silent && result != 0 && m_Links.showFailure) m_Links.showFailure(result);
+  if (!silent && result != 0) m_pHost->showFailure(result);
   return result;
 }
 
 int CAIMaskServices::Curved(EAIMask service, int width, int height, uint16_t* mask) {
-  const int choice = m_Links.choose ? m_Links.choose(service) : 1;
+  const int choice = m_pHost->choose(service);
   if (choice < 0) return AI_MASK_CANCELLED;
   const int r = runExternalMaskNetwork(width, height, mask, false);
   if (r != 0 || !mask || width < 1 || height < 1) return r;

@@ -10,36 +10,43 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 inline constexpr int AI_MASK_CANCELLED = -11;
 
 enum class EAIMask { eSky = 0, eDepth = 1, eForeground = 2, eBackground = 3 };
 
-struct SAIMaskLinks {
+// What the services ask of the program; the own answers are those of a
+// program without a window: the middle strength, no source (nothing is
+// computed), QProcess::execute, no message and no progress window.
+class IAIMaskHost {
+ public:
+  virtual ~IAIMaskHost();
   // The chosen strength 0..2 of the service's dialog, -1 for "Abbrechen".
-  std::function<int(EAIMask)> choose;
+  virtual int choose(EAIMask service) { (void)service; return 1; }
   // The engine networks' source (the HDR image at the preview size) and the
   // external program's (the post-processing result), RGB48.
-  std::function<const uint16_t*(int* width, int* height)> engineSource;
-  std::function<const uint16_t*(int* width, int* height)> externalSource;
-  // Runs a program to its end and returns its exit code (QProcess::execute
-  // when empty).
-  std::function<int(const QString& program, const QStringList& arguments)> run;
+  virtual const uint16_t* engineSource(int* width, int* height) { (void)width; (void)height; return nullptr; }
+  virtual const uint16_t* externalSource(int* width, int* height) { (void)width; (void)height; return nullptr; }
+  // Runs a program to its end and returns its exit code.
+  virtual int run(const QString& program, const QStringList& arguments);
   // The failure message with its code.
-  std::function<void(int code)> showFailure;
+  virtual void showFailure(int code) { (void)code; }
   // The progress window of a run: opened with its title (untranslated, in
   // the progress titles' context), moved to a value 0..1, closed once.
-  std::function<void(const char* title)> openProgress;
-  std::function<void(float value)> progressValue;
-  std::function<void()> closeProgress;
-  QString programFolder;  // holds "Drevok/"
-  QString userFolder;     // the exchange files' folder
+  virtual void openProgress(const char* title) { (void)title; }
+  virtual void progressValue(float value) { (void)value; }
+  virtual void closeProgress() {}
+  // The folder that holds "Drevok/", and the exchange files' folder.
+  virtual QString programFolder() const { return QString(); }
+  virtual QString userFolder() const { return QString(); }
 };
 
 class CAIMaskServices {
  public:
-  explicit CAIMaskServices(SAIMaskLinks links) : m_Links(std::move(links)) {}
+  // host: null for its own answers.
+  explicit CAIMaskServices(std::unique_ptr<IAIMaskHost> host)
+      : m_pHost(host ? std::move(host) : std::make_unique<IAIMaskHost>()) {}
 
   int createAISkyMask(int width, int height, uint16_t* mask);
   int createAIDepthMask(int width, int height, uint16_t* mask);
@@ -57,5 +64,5 @@ class CAIMaskServices {
 
  private:
   int Curved(EAIMask service, int width, int height, uint16_t* mask);
-  SAIMaskLinks m_Links;
+  std::unique_ptr<IAIMaskHost> m_pHost;
 };

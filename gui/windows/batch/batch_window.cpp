@@ -1110,8 +1110,26 @@ void HDRBatchWindow::clearSeriesWidgets() {
       delete *it;
     }
   m_pSeriesWidgets.clear();
+  m_strUnreadableFiles.clear();
   m_pImagesGroupBox->setTitle(m_strImagesTitle);
+  m_pImagesGroupBox->setToolTip(Tip(WindowTr("Batch Einzelbildbereich")));
   refreshSnapshot();
+}
+
+void HDRBatchWindow::noteUnreadable(const QString& path) {
+  m_strUnreadableFiles << path;
+  std::cout << "Batch: cannot read " << QDir::toNativeSeparators(path).toStdString() << std::endl;
+  updateImagesTitle();
+}
+
+QString HDRBatchWindow::unreadableText() const {
+  if (m_strUnreadableFiles.isEmpty()) return QString();
+  QStringList names;
+  for (const QString& path : m_strUnreadableFiles) names << QFileInfo(path).fileName();
+  constexpr int kShown = 10;
+  const int more = int(names.size()) - kShown;
+  if (more > 0) names = names.mid(0, kShown) << WindowTr("und %1 weitere").arg(more);
+  return WindowTr("Nicht lesbar, übersprungen: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposure* exposure) {
@@ -1125,10 +1143,7 @@ HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposure* exposure) {
                                .arg(widget->m_pSeries->m_iWidth)
                                .arg(widget->m_pSeries->m_iHeight) +
                            widget->toolTip()));
-  {
-    const QSignalBlocker block(m_pImagesGroupBox);
-    m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(m_pSeriesWidgets.size()));
-  }
+  updateImagesTitle();
   connect(widget, &QGroupBox::toggled, this, &HDRBatchWindow::refreshSnapshot);
   if (m_pSeriesWidgets.size() < 11) m_pImagesWidget->adjustSize();
   return widget;
@@ -1175,9 +1190,14 @@ void HDRBatchWindow::loadThreadFinished() {
     auto* e = new CExposureBatch;
     bool kept = false;
     FIBITMAP* bitmap = thread->m_pBitmap;
-    if (bitmap && e->Load(thread->m_strPath, bitmap) &&
-        BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight) &&
-        prepareTaken(e, thread)) {
+    const bool decoded = bitmap && e->Load(thread->m_strPath, bitmap);
+    const bool sized = decoded && BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight);
+    const bool prepared = sized && prepareTaken(e, thread);
+    // A file the scan cannot read (or whose picture cannot be prepared, as a
+    // cut JPEG) is told, not dropped without a word; the size filter's
+    // choices are not.
+    if (!decoded || (sized && !prepared)) noteUnreadable(thread->m_strPath);
+    if (prepared) {
       if (m_pMatchModeComboBox->currentData().toInt() == 1) {
         kept = addSeriesWidget(e) != nullptr;
       } else {
@@ -1267,7 +1287,8 @@ void HDRBatchWindow::startPreviews(int a, int b, bool recalcHDR) {
     connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
     m_pPreviewsThread->start(QThread::IdlePriority);
   } else {
-    m_pStatusLabel->setText(WindowTr("Der Quellordner enthält keine Bilddateien."));
+    m_pStatusLabel->setText(m_strUnreadableFiles.isEmpty() ? WindowTr("Der Quellordner enthält keine Bilddateien.")
+                                                           : unreadableText());
     m_pProgressBar->setValue(0);
     m_bPreviewsDone = true;
     m_pStartButton->setText(WindowTr("Starten"));
@@ -1307,8 +1328,9 @@ void HDRBatchWindow::previewsThreadFinished() {
   if (sender() && sender() != m_pPreviewsThread) return;
   m_pProgressBar->setValue(m_pProgressBar->maximum());
   m_iPreviewA = m_iPreviewB = -1;
-  m_pStatusLabel->setText(WindowTr(m_iBrowserMode == 0 ? "Bilder anpassen oder Berechnung starten"
-                                                        : "Bildersuche abgeschlossen"));
+  const QString done = WindowTr(m_iBrowserMode == 0 ? "Bilder anpassen oder Berechnung starten"
+                                                      : "Bildersuche abgeschlossen");
+  m_pStatusLabel->setText(m_strUnreadableFiles.isEmpty() ? done : unreadableText());
   QMutexLocker lock(&m_mutex);
   m_bPreviewsDone = true;
   if (m_bStartRequested && !runActive()) startBatch();
@@ -1338,7 +1360,7 @@ void HDRBatchWindow::formatComboBoxIndexChanged(int index) {
 }
 
 void HDRBatchWindow::saveFormatIndex(int index) { BatchSaveFormatIndex(m_pHost->productFolder(), m_bFusionOnly, index); }
-int HDRBatchWindow::loadFormatIndex() const { return BatchLoadFormatIndex(m_pHost->productFolder(), m_bFusionOnly); }
+int HDRBatchWindow::loadFormatIndex() const { return BatchLoadFormatIndex(m_pHost->productFolder(), m_bFusionOnly, m_pFormatComboBox->count()); }
 
 void HDRBatchWindow::presetSelected(int) {
   QMutexLocker lock(&m_mutex);
@@ -1382,7 +1404,16 @@ void HDRBatchWindow::resortMaskDefaultButtonClicked() { m_pResortMaskLineEdit->s
 void HDRBatchWindow::updateImagesTitle() {
   int count = 0;
   for (HDRBatchExposureWidget* w : m_pSeriesWidgets) count += w ? 1 : 0;
-  m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(count));
+  QString title = m_strImagesTitle + QStringLiteral(": %1").arg(count);
+  if (!m_strUnreadableFiles.isEmpty())
+    title += QStringLiteral(" ") + WindowTr("(%1 nicht lesbar)").arg(m_strUnreadableFiles.size());
+  const QSignalBlocker block(m_pImagesGroupBox);
+  m_pImagesGroupBox->setTitle(title);
+  if (!m_strUnreadableFiles.isEmpty()) {
+    QStringList paths;
+    for (const QString& path : m_strUnreadableFiles) paths << QDir::toNativeSeparators(path).toHtmlEscaped();
+    m_pImagesGroupBox->setToolTip(Tip(WindowTr("Nicht lesbar, übersprungen: %1").arg(paths.join(QStringLiteral("<br/>")))));
+  }
 }
 
 int HDRBatchWindow::indexOf(QObject* object) const {
@@ -1644,6 +1675,10 @@ void HDRBatchWindow::startBatch() {
   ProgressAddStep(kStep, true);
   ProgressSetText(kStep, WindowTr("Progress Stapelverarbeitung starten"), kProgressLevelWarning);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+  // The run's log names what the scan could not read.
+  for (const QString& path : m_strUnreadableFiles)
+    ProgressSetText(kStep, WindowTr("Nicht lesbar, übersprungen: %1").arg(QDir::toNativeSeparators(path)),
+                    kProgressLevelWarning);
   for (HDRBatchExposureWidget* w : m_pSeriesWidgets)
     if (w) {
       w->collectFileList();

@@ -284,6 +284,8 @@ class HDRBatchWindow : public IBatchWindow {
   GUI::CComboBox* m_pPresetComboBox = nullptr;
   int m_iSavedPanoramaMode = 0, m_iSavedLogging = 0, m_iSavedTonemappingMultipleMode = 0;
   QString m_strImagesTitle;
+  // The files of the last scan that could not be read, in scan order.
+  QStringList m_strUnreadableFiles;
   QGroupBox* m_pImagesGroupBox = nullptr;
   QScrollArea* m_pImagesScrollArea = nullptr;
   QWidget* m_pImagesWidget = nullptr;
@@ -384,6 +386,10 @@ class HDRBatchWindow : public IBatchWindow {
   bool prepareTaken(CExposureBatch* e, HDRBatchLoadThread* thread);
   void makeReady(HDRBatchExposureWidget* widget);
   void updateImagesTitle();
+  // Records a file the scan cannot read: the images title counts it, the
+  // status line and the run's log name it.
+  void noteUnreadable(const QString& path);
+  QString unreadableText() const;
   void doShowBatchWindowActions();
   void doLeaveBatchWindowActions();
   // A run is active: the close is refused after the stop was requested and

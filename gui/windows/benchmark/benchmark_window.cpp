@@ -139,8 +139,13 @@ void benchmarkQLabel::paintEvent(QPaintEvent*) {
 
 // --- Window --------------------------------------------------------------------
 
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, SBenchmarkLinks links)
-    : IChildWindow(parent, QStringLiteral("benchmark_window")), m_links(std::move(links)) {
+IBenchmarkHost::~IBenchmarkHost() = default;
+
+double IBenchmarkHost::clockMs() const { return MP_GetElapsedMs(0.0); }
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchmarkHost> host)
+    : IChildWindow(parent, QStringLiteral("benchmark_window")),
+      m_pHost(host ? std::move(host) : std::make_unique<IBenchmarkHost>()) {
   InitImagesQrc();
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
@@ -204,12 +209,10 @@ HDRBenchmarkWindow::~HDRBenchmarkWindow() {
   m_pARGB32.reset();
 }
 
-// The engine's performance counter in ms (not its stopwatch, which engine
-// jobs restart).
-double HDRBenchmarkWindow::now() const { return m_links.clockMs ? m_links.clockMs() : MP_GetElapsedMs(0.0); }
+double HDRBenchmarkWindow::now() const { return m_pHost->clockMs(); }
 
 void HDRBenchmarkWindow::noteUsageCode(const QString& code) const {
-  if (m_links.noteUsageCode) m_links.noteUsageCode(code);
+  m_pHost->noteUsageCode(code);
 }
 
 double HDRBenchmarkWindow::StepRate(double sumMs, double frames) {
@@ -480,8 +483,8 @@ void HDRBenchmarkWindow::textSizeComboBoxChanged(int) {
   html += FontOpen(s + 3) + QStringLiteral("<u>") + ProductName() + QLatin1Char(' ') + ProductEdition() +
           QStringLiteral(" - ") + ProductVersionText() + QStringLiteral("</u><br/><br/></font>");
   html += FontOpen(s + 5) + Tr("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
-  html += FontOpen(s + 3) + (m_links.operatingSystemText ? m_links.operatingSystemText() : QString());
-  const QString device = m_links.deviceText ? m_links.deviceText() : QString();
+  html += FontOpen(s + 3) + m_pHost->operatingSystemText();
+  const QString device = m_pHost->deviceText();
   if (!device.isEmpty() && MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU)
     html += QStringLiteral(" - ") + device;
   else

@@ -48,13 +48,18 @@ class benchmarkQLabel : public QLabel {
   QPixmap m_speedometer;
 };
 
-// What the window reads of the program around it.
-struct SBenchmarkLinks {
-  std::function<QString()> operatingSystemText;
-  std::function<QString()> deviceText;            // the compute device, empty without one
-  std::function<void(const QString&)> noteUsageCode;
-  // Milliseconds of a steady clock; the engine's timer unless a test drives it.
-  std::function<double()> clockMs;
+// What the window reads of the program around it; its own answers: no
+// system or device text, no usage code kept, the engine's timer.
+class IBenchmarkHost {
+ public:
+  virtual ~IBenchmarkHost();
+  virtual QString operatingSystemText() const { return QString(); }
+  // The compute device, empty without one.
+  virtual QString deviceText() const { return QString(); }
+  virtual void noteUsageCode(const QString& code) { (void)code; }
+  // Milliseconds of a steady clock: the engine's performance counter (not
+  // its stopwatch, which engine jobs restart).
+  virtual double clockMs() const;
 };
 
 class HDRBenchmarkWindow : public IChildWindow {
@@ -66,7 +71,8 @@ class HDRBenchmarkWindow : public IChildWindow {
   static constexpr double kStepMs = 5000.0;
   static constexpr double kRunMs = kSteps * kStepMs;
 
-  explicit HDRBenchmarkWindow(QWidget* parent, SBenchmarkLinks links = {});
+  // host: null for its own answers.
+  explicit HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchmarkHost> host = nullptr);
   ~HDRBenchmarkWindow() override;
 
   // Throughput in megapixels per second of a step that measured `frames`
@@ -127,7 +133,7 @@ class HDRBenchmarkWindow : public IChildWindow {
   void warmUp();
   void noteUsageCode(const QString& code) const;
 
-  SBenchmarkLinks m_links;
+  std::unique_ptr<IBenchmarkHost> m_pHost;
   QImage m_picture;
   std::unique_ptr<uint16_t[]> m_pRGB48;
   std::unique_ptr<uint32_t[]> m_pARGB32;

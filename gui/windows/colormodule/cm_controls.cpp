@@ -272,7 +272,7 @@ void CColorControls::OnSetDstColor(QColor colour, QPointF position) {
 
 void CColorControls::OnSaveLayerSettings() {
   try {
-    const QString start = m_pColorModule->Links().dialogPath ? m_pColorModule->Links().dialogPath() : QString();
+    const QString start = m_pColorModule->Host().dialogFolder();
     GUI::SPrompt prompt;
     prompt.eKind = GUI::EPromptKind::eSaveFile;
     prompt.pParent = this;
@@ -281,10 +281,8 @@ void CColorControls::OnSaveLayerSettings() {
     prompt.strFilters = QStringLiteral("*.%1").arg(QStringLiteral("cml"));
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
-    if (m_pColorModule->Links().storeDialogPath) m_pColorModule->Links().storeDialogPath(answer.strText);
-    QSettings file(answer.strText, QSettings::IniFormat);
-    WriteLayerFile(file, GetLayerData());
-    if (file.status() != QSettings::NoError) throw std::runtime_error("The layer file could not be written.");
+    m_pColorModule->Host().keepDialogFolder(answer.strText);
+    if (!WriteLayerFile(answer.strText, GetLayerData())) throw std::runtime_error("The layer file could not be written.");
   } catch (const std::exception& e) {
     GUI::ShowSystemError(e);
   }
@@ -299,11 +297,11 @@ void CColorControls::OnLoadLayerSettings() {
     prompt.eKind = GUI::EPromptKind::eOpenFile;
     prompt.pParent = this;
     prompt.strTitle = Tr("Layer einladen");
-    prompt.strValue = m_pColorModule->Links().dialogPath ? m_pColorModule->Links().dialogPath() : QString();
+    prompt.strValue = m_pColorModule->Host().dialogFolder();
     prompt.strFilters = Tr("Layer (*.%1)").arg(QStringLiteral("cml"));
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
-    if (m_pColorModule->Links().storeDialogPath) m_pColorModule->Links().storeDialogPath(answer.strText);
+    m_pColorModule->Host().keepDialogFolder(answer.strText);
     QSettings file(answer.strText, QSettings::IniFormat);
     std::vector<SColorLayerData> layers;
     if (!ReadLayerFile(file, &layers)) return;

@@ -501,7 +501,7 @@ void CImage::OnSaveModifiedMask() {
   const QSize size = m_bufMask.size();
   uint16_t* mask = m_bufMask.HandleClearPolicy();
   if (!mask || size.width() < 1 || size.height() < 1) return;
-  if (m_pModule->Links().saveMask) m_pModule->Links().saveMask(size.width(), size.height(), mask);
+  m_pModule->Host().saveMask(size.width(), size.height(), mask);
 }
 
 // --- Cursor and magnifier ---------------------------------------------------------------

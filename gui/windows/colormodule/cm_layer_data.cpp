@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include "core/settings_file.h"
 
 namespace {
 
@@ -217,6 +218,14 @@ void WriteLayerFile(QSettings& s, const std::vector<SColorLayerData>& layers) {
   s.setValue(QStringLiteral("VersionMinor"), 0);
   WriteLayers(s, layers);
   s.sync();
+}
+
+bool WriteLayerFile(const QString& path, const std::vector<SColorLayerData>& layers) {
+  return WriteSettingsFile(path, [&](QSettings& s) {
+    s.setValue(QStringLiteral("VersionMajor"), 1);
+    s.setValue(QStringLiteral("VersionMinor"), 0);
+    WriteLayers(s, layers);
+  });
 }
 
 std::vector<SColorLayerData> ReadLayers(QSettings& s) {

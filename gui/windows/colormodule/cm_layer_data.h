@@ -88,6 +88,9 @@ void FillCalcParams(SCMCalcParams& p, const std::vector<SColorLayerData>& layers
 // "Layer0".. with the records. Reading gives at most 10 records; a file of
 // another major version gives none (false).
 void WriteLayerFile(QSettings& settings, const std::vector<SColorLayerData>& layers);
+// The same as one commit of the file at `path` (the previous file stays
+// until the new one is complete); false when it cannot be written.
+bool WriteLayerFile(const QString& path, const std::vector<SColorLayerData>& layers);
 void WriteLayers(QSettings& settings, const std::vector<SColorLayerData>& layers);
 bool ReadLayerFile(QSettings& settings, std::vector<SColorLayerData>* layers);
 std::vector<SColorLayerData> ReadLayers(QSettings& settings);

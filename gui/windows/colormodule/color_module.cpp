@@ -36,8 +36,9 @@ bool ValidImage(const uint16_t* data, int w, int h) { return data && w >= 1 && h
 
 }  // namespace
 
-CColorModule::CColorModule(QWidget* parent, SColorModuleLinks links)
-    : IChildWindow(parent, QStringLiteral("color_adjust_window")), m_links(std::move(links)) {
+CColorModule::CColorModule(QWidget* parent, std::unique_ptr<IColorModuleHost> host)
+    : IChildWindow(parent, QStringLiteral("color_adjust_window")),
+      m_pHost(host ? std::move(host) : std::make_unique<IColorModuleHost>()) {
   ClearRecords();
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_sizeFixed = QSize(qRound(float(screen.width()) * 0.9f), qRound(float(screen.height()) * 0.9f));
@@ -114,8 +115,7 @@ void CColorModule::ClearRecords() {
 
 const uint16_t* CColorModule::PostProcessingImage(int* width, int* height) const {
   *width = *height = 0;
-  if (!m_links.postProcessingImage) return nullptr;
-  const uint16_t* data = m_links.postProcessingImage(width, height);
+  const uint16_t* data = m_pHost->postProcessingImage(width, height);
   if (!ValidImage(data, *width, *height)) {
     *width = *height = 0;
     return nullptr;

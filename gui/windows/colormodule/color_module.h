@@ -9,11 +9,13 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 #include "windows/colormodule/cm_layer_data.h"
 #include "kit/growing_buffer.h"
 #include "project/project_registry.h"
 #include "windows/common/child_window.h"
+#include "windows/common/dialog_folder.h"
 
 class QShortcut;
 class CShortcutManager;
@@ -42,12 +44,15 @@ class CPageControls;
 // What the window reaches of the main window: the post-processing image
 // (RGB48, null with 0 x 0 when there is none), writing a 16-bit mask the
 // user names, and the start folder of the layer file dialogs with the
-// keeper of the last folder chosen.
-struct SColorModuleLinks {
-  std::function<const uint16_t*(int*, int*)> postProcessingImage;
-  std::function<void(int, int, const uint16_t*)> saveMask;
-  std::function<QString()> dialogPath;
-  std::function<void(const QString&)> storeDialogPath;
+// keeper of the last folder chosen. Its own answers: no image, no mask
+// written, no folder.
+class IColorModuleHost : public IDialogFolderHost {
+ public:
+  virtual const uint16_t* postProcessingImage(int* width, int* height) {
+    *width = *height = 0;
+    return nullptr;
+  }
+  virtual void saveMask(int width, int height, const uint16_t* mask) { (void)width; (void)height; (void)mask; }
 };
 
 }  // namespace ColorModule
@@ -56,7 +61,8 @@ class CColorModule : public IChildWindow, public IProject {
   Q_OBJECT
 
  public:
-  explicit CColorModule(QWidget* parent, ColorModule::SColorModuleLinks links = {});
+  // host: null for its own answers.
+  explicit CColorModule(QWidget* parent, std::unique_ptr<ColorModule::IColorModuleHost> host = nullptr);
   ~CColorModule() override;
 
   // Runs the window modally; false when it could not be prepared (no image).
@@ -87,7 +93,7 @@ class CColorModule : public IChildWindow, public IProject {
   ColorModule::CRadarControls* RadarControls() const { return m_pRadarControls; }
   ColorModule::CHistogrammControls* HistogrammControls() const { return m_pHistogrammControls; }
   ColorModule::CPageControls* PageControls() const { return m_pPageControls; }
-  const ColorModule::SColorModuleLinks& Links() const { return m_links; }
+  ColorModule::IColorModuleHost& Host() const { return *m_pHost; }
   // How many calculations ran since the window was built (a skipped one
   // counts not).
   int CalculationCount() const { return m_iCalculations; }
@@ -110,7 +116,7 @@ class CColorModule : public IChildWindow, public IProject {
   void tCreateImages();
   void ClearRecords();
 
-  ColorModule::SColorModuleLinks m_links;
+  std::unique_ptr<ColorModule::IColorModuleHost> m_pHost;
   QSize m_sizeFixed;
   ColorModule::CImageControls* m_pImageControls = nullptr;
   ColorModule::CRadarControls* m_pRadarControls = nullptr;

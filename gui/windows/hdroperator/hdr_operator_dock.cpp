@@ -38,8 +38,6 @@
 #include "operators/hdr/deghost.h"
 #include "views/special_views.h"
 
-HDROperatorDockWidget* g_pHDROperatorDock = nullptr;
-
 IHDROperatorDockHost::~IHDROperatorDockHost() = default;
 
 namespace {
@@ -163,9 +161,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
   build(definitions);
 }
 
-HDROperatorDockWidget::~HDROperatorDockWidget() {
-  if (g_pHDROperatorDock == this) g_pHDROperatorDock = nullptr;
-}
+HDROperatorDockWidget::~HDROperatorDockWidget() = default;
 
 void HDROperatorDockWidget::setHost(std::unique_ptr<IHDROperatorDockHost> host) {
   m_pHost = host ? std::move(host) : std::make_unique<IHDROperatorDockHost>();
@@ -210,7 +206,6 @@ void HDROperatorDockWidget::build(const QByteArray& definitions) {
                        "background: rgb(%1,%1,%1);")
             .arg(46)));
   });
-  g_pHDROperatorDock = this;
   m_pContentWidget->adjustSize();
   takeSnapshot();
 }

@@ -23,15 +23,12 @@
 #include "project/project_registry.h"
 
 class HDROperatorDockWidget;
-// The dock, set at the end of its construction (the batch and the gradient
-// preview read it).
-extern HDROperatorDockWidget* g_pHDROperatorDock;
-
 class HDRSlider;
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QListWidgetItem;
+class QPushButton;
 class QStackedWidget;
 
 namespace GUI {

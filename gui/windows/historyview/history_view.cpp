@@ -166,8 +166,11 @@ QString HDRHistoryView::ShortenedTitle(const QString& title, int viewWidth) {
   return title.left(n) + QStringLiteral(" ... ") + title.right(n);
 }
 
-HDRHistoryView::HDRHistoryView(QWidget* parent, SHistoryViewLinks links)
-    : IHistoryView(parent, QStringLiteral("history_window")), m_links(std::move(links)) {
+IHistoryViewHost::~IHistoryViewHost() = default;
+
+HDRHistoryView::HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host)
+    : IHistoryView(parent, QStringLiteral("history_window")),
+      m_pHost(host ? std::move(host) : std::make_unique<IHistoryViewHost>()) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -293,7 +296,7 @@ void HDRHistoryView::reloadEntryLists() {
   m_rectPositionBar = QRect(QPoint(INT_MAX, INT_MAX), QPoint(0, 0));
   for (QStringList& list : m_all) list.clear();
   m_entries.clear();  // entry files may have changed since the last showing
-  if (m_links.createLists) m_links.createLists(&m_all[ePROJECTS], &m_all[eIMAGES]);
+  m_pHost->createLists(&m_all[ePROJECTS], &m_all[eIMAGES]);
   filterEntryLists();
   m_pAutoButton->setChecked(false);
   m_fAutoPhase = 0.01f;
@@ -527,7 +530,7 @@ void HDRHistoryView::doubleClick() {
 void HDRHistoryView::wheelZoom(qint32) {}
 
 void HDRHistoryView::clearClicked() {
-  if (m_links.askBeforeClearing && m_links.askBeforeClearing()) {
+  if (m_pHost->askBeforeClearing()) {
     HDRMessageBox box(this, QMessageBox::Question, Tr("History löschen?"),
                       Tr("Wollen Sie alle History Einträge endgültig löschen?"), Tr("Ja"), Tr("Nein"));
     box.setAcceptDefault();
@@ -542,7 +545,7 @@ void HDRHistoryView::clearClicked() {
     GUI::GuiServices().prompt().ask(p);
     if (!box.isAccepted()) return;
   }
-  if (m_links.clearHistory) m_links.clearHistory();
+  m_pHost->clearHistory();
   m_cache.clearPreviewCache();
   m_strSelectedEntry.clear();
   done(QDialog::Rejected);

@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <map>
+#include <memory>
 
 #include "windows/common/child_window.h"
 
@@ -27,14 +27,17 @@ class CComboBox;
 class CLineEdit;
 }  // namespace GUI
 
-// What the dialog asks of the main window.
-struct SHistoryViewLinks {
+// What the dialog asks of the program; its own answers are those of a
+// program without history (no entries, nothing to clear, no question).
+class IHistoryViewHost {
+ public:
+  virtual ~IHistoryViewHost();
   // Fills the project and image entry lists (oldest first), with progress.
-  std::function<void(QStringList* projects, QStringList* images)> createLists;
+  virtual void createLists(QStringList* projects, QStringList* images) { (void)projects; (void)images; }
   // Deletes every file of the history folder.
-  std::function<void()> clearHistory;
+  virtual void clearHistory() {}
   // The options window's "always ask" switch.
-  std::function<bool()> askBeforeClearing;
+  virtual bool askBeforeClearing() const { return false; }
 };
 
 // The scroll area around the carousel: mouse presses, drags, double clicks
@@ -108,7 +111,8 @@ class HDRHistoryView : public IHistoryView {
   Q_OBJECT
 
  public:
-  HDRHistoryView(QWidget* parent, SHistoryViewLinks links);
+  // host: null for the dialog's own answers.
+  HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host);
   ~HDRHistoryView() override;
 
   void setShortcuts(CShortcutManager* manager);
@@ -176,7 +180,7 @@ class HDRHistoryView : public IHistoryView {
   void setTarget(float value);
   void drawCaption(class QPainter& painter, const QString& hovered, int index);
 
-  SHistoryViewLinks m_links;
+  std::unique_ptr<IHistoryViewHost> m_pHost;
   QStringList m_all[2], m_filtered[2];
   float m_fShownPosition[2] = {-1.0f, -1.0f};
   float m_fMaxPosition[2] = {-1.0f, -1.0f};

@@ -27,6 +27,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
+#include "core/settings_file.h"
 
 namespace MeasureModule {
 
@@ -95,21 +96,20 @@ bool SaveMeasureProfile(const QString& userFolder, const SMeasureProfile& profil
   if (!profile.bInUse || profile.strKey.isEmpty()) return false;
   const QString folder = GetProfileFolder(userFolder, profile.iNumber);
   if (folder.isEmpty()) return false;
-  QSettings ini(QDir(folder).filePath(kProfileFile), QSettings::IniFormat);
-  ini.beginGroup(QStringLiteral("MeasureModule"));
-  ini.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
-  ini.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
-  ini.setValue(QStringLiteral("Number"), profile.iNumber);
-  ini.setValue(QStringLiteral("Name"), profile.strName);
-  ini.setValue(QStringLiteral("Note"), profile.strNote);
-  ini.setValue(QStringLiteral("ReferenceLength"), double(profile.fRefLength));
-  ini.setValue(QStringLiteral("LineX1"), profile.refLine.start.pos.x());
-  ini.setValue(QStringLiteral("LineY1"), profile.refLine.start.pos.y());
-  ini.setValue(QStringLiteral("LineX2"), profile.refLine.end.pos.x());
-  ini.setValue(QStringLiteral("LineY2"), profile.refLine.end.pos.y());
-  ini.endGroup();
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return UpdateSettingsFile(QDir(folder).filePath(kProfileFile), [&](QSettings& ini) {
+    ini.beginGroup(QStringLiteral("MeasureModule"));
+    ini.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
+    ini.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
+    ini.setValue(QStringLiteral("Number"), profile.iNumber);
+    ini.setValue(QStringLiteral("Name"), profile.strName);
+    ini.setValue(QStringLiteral("Note"), profile.strNote);
+    ini.setValue(QStringLiteral("ReferenceLength"), double(profile.fRefLength));
+    ini.setValue(QStringLiteral("LineX1"), profile.refLine.start.pos.x());
+    ini.setValue(QStringLiteral("LineY1"), profile.refLine.start.pos.y());
+    ini.setValue(QStringLiteral("LineX2"), profile.refLine.end.pos.x());
+    ini.setValue(QStringLiteral("LineY2"), profile.refLine.end.pos.y());
+    ini.endGroup();
+  });
 }
 
 std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder) {
@@ -268,8 +268,10 @@ void CImage::OnZoom1To1() {
 }
 void CImage::OnDoubleClick(QPointF rel) {
   if (!isVisible() || rel.x() < 0.0 || rel.y() < 0.0 || rel.x() > 1.0 || rel.y() > 1.0) return;
-  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f) SetZoomParamRel(rel, GetZoomForScale(1.0f));
-  else SetZoomParamRel(m_Centre, kScale);
+  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f)
+    SetZoomParamRel(rel, GetZoomForScale(1.0f));
+  else
+    SetZoomParamRel(m_Centre, kScale);
   emit SigUpdate(0);
 }
 
@@ -364,6 +366,12 @@ void CImage::mouseDoubleClickEvent(QMouseEvent* e) {
 void CImage::wheelEvent(QWheelEvent* e) { OnWheel(e->angleDelta().y()); }
 
 }  // namespace MeasureModule
+
+IMeasureModuleHost::~IMeasureModuleHost() = default;
+
+void CMeasureModule::SetHost(std::unique_ptr<IMeasureModuleHost> host) {
+  m_pHost = host ? std::move(host) : std::make_unique<IMeasureModuleHost>();
+}
 
 CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("measure_module_window")) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -482,7 +490,7 @@ CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLi
 }
 
 QString CMeasureModule::UserFolder() const {
-  const QString folder = m_fnUserFolder ? m_fnUserFolder() : QString();
+  const QString folder = m_pHost->userFolder();
   return folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Vexo") : folder;
 }
 
@@ -610,7 +618,7 @@ void CMeasureModule::OnLoadReferenceImage() {
   std::printf("MeasureModule::CTopControls::OnLoadReferenceImage()\n");
   // A picture that does not read changes nothing; the view shows what the
   // profile keeps.
-  const QString path = m_fnSelectImageFile ? m_fnSelectImageFile() : QString();
+  const QString path = m_pHost->selectImageFile();
   if (!path.isEmpty()) LoadReferenceImage(path);
   if (m_bShowReference) UseSource();
   OnUpdate(15);

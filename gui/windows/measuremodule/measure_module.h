@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "kit/baselabel.h"
@@ -160,6 +161,16 @@ class CRadarImage : public CSePa_Radar {
 }  // namespace MeasureModule
 
 // The measuring tool window.
+// What the measuring tool asks of the program; its own answers: no user
+// folder (then "Vexo" in the home folder) and no picture dialog.
+class IMeasureModuleHost {
+ public:
+  virtual ~IMeasureModuleHost();
+  virtual QString userFolder() const { return QString(); }
+  // The reference picture the user picked; empty when cancelled.
+  virtual QString selectImageFile() { return QString(); }
+};
+
 class CMeasureModule : public IChildWindow {
   Q_OBJECT
  public:
@@ -183,9 +194,8 @@ class CMeasureModule : public IChildWindow {
   // picture's size when it has none); null without a usable profile.
   const uint16_t* GetReferenceImageOfProfile(int* width, int* height);
   // Where profiles live (the main window's user folder) and the picture
-  // dialog; empty: the home folder, no dialog.
-  std::function<QString()> m_fnUserFolder;
-  std::function<QString()> m_fnSelectImageFile;
+  // dialog; null: the host's own answers.
+  void SetHost(std::unique_ptr<IMeasureModuleHost> host);
 
   QPushButton* m_pShowReferenceButton = nullptr;
   QPushButton* m_pLoadReferenceButton = nullptr;
@@ -216,6 +226,7 @@ class CMeasureModule : public IChildWindow {
 
  private:
   QString UserFolder() const;
+  std::unique_ptr<IMeasureModuleHost> m_pHost = std::make_unique<IMeasureModuleHost>();
   void ReloadProfiles(int selectNumber);
   void UseSource();
   MeasureModule::CImage* m_pView = nullptr;

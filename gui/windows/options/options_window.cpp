@@ -37,8 +37,6 @@
 #include "progress/progress.h"
 #include "runtime/runtime_settings.h"
 
-HDROptionsWindow* g_pOptionsWindow = nullptr;
-
 void CLuminanceSnapshot::set(float red, float green, float blue) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_fRed = red;
@@ -287,7 +285,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
   connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
 
-  g_pOptionsWindow = this;
   setDefaults(true, false, false, false, false, false);
   setDefaults(false, true, false, false, false, false);
   setDefaults(false, false, true, false, false, false);
@@ -302,7 +299,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
 }
 
 HDROptionsWindow::~HDROptionsWindow() {
-  if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
   // Pages never placed in the tab widget have no parent.
   delete m_pInterfacePage;
 }
@@ -746,7 +742,7 @@ void HDROptionsWindow::buildFileFormatPage() {
 
   row = group("Webp");
   owner = row->parentWidget() ? row->parentWidget() : page;
-  m_pFFwebpQualitySlider = Slider(owner, row, QStringLiteral("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1,
+  m_pFFwebpQualitySlider = Slider(owner, row, Tr("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1,
                                   100, 1, "stop:0 #bf3f3f, stop:1 #3fbf3f", 75, "Tooltip webp qualitaet");
   spacer(row, 20, false);
   m_pFFwebpLosslessCheckBox = Check(owner, row, "Verlustfreies Webp", "Tooltip Verlustfreies Webp");

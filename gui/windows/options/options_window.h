@@ -33,9 +33,6 @@ class CLineEdit;
 class CPushButton;
 }  // namespace GUI
 
-class HDROptionsWindow;
-// Set inside the constructor once all controls exist.
-extern HDROptionsWindow* g_pOptionsWindow;
 
 // The weights a worker thread hands to the engine.
 class CLuminanceSnapshot {

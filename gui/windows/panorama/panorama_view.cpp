@@ -24,6 +24,7 @@
 #include "kit/style_manager.h"
 #include "util/desktop_utils.h"
 #include "views/special_views.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -206,9 +207,10 @@ void HDRPanoramaView::resetClicked() {
 }
 
 void HDRPanoramaView::saveInversions() {
-  QSettings s(SettingsPath(), QSettings::IniFormat);
-  s.setValue(QStringLiteral("mousevertikalinvert"), m_bInvertVertical);
-  s.setValue(QStringLiteral("mousehorizontalinvert"), m_bInvertHorizontal);
+  UpdateSettingsFile(SettingsPath(), [&](QSettings& s) {
+    s.setValue(QStringLiteral("mousevertikalinvert"), m_bInvertVertical);
+    s.setValue(QStringLiteral("mousehorizontalinvert"), m_bInvertHorizontal);
+  });
 }
 
 void HDRPanoramaView::loadInversions() {

@@ -16,6 +16,7 @@
 #include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
+#include "core/settings_file.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetsDockWidget", key); }
@@ -54,11 +55,10 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, const QStr
   // The rename never replaces a file: a name taken meanwhile fails it.
   ok = ok && QFile::rename(scratch, path);
   if (ok) {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("DisplayName"), name);
-    settings.setValue(QStringLiteral("Category"), QStringLiteral("user"));
-    settings.sync();
-    ok = settings.status() == QSettings::NoError;
+    ok = UpdateSettingsFile(path, [&](QSettings& settings) {
+      settings.setValue(QStringLiteral("DisplayName"), name);
+      settings.setValue(QStringLiteral("Category"), QStringLiteral("user"));
+    });
   }
   if (!ok) {
     QFile::remove(scratch);

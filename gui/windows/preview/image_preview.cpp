@@ -20,9 +20,8 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "windows/preview/preview_loupe.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
-_QPreviewLabel* g_pPreviewLabel = nullptr;
 
 IPreviewOwner::~IPreviewOwner() = default;
 
@@ -370,7 +369,6 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar
   m_pPreviewLabel = new _QPreviewLabel(m_pScrollArea);
   m_pScrollArea->setWidget(m_pPreviewLabel);
   m_pPreviewLabel->setScaledContents(true);
-  g_pPreviewLabel = m_pPreviewLabel;
   connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
 
   m_pStatusBarWidget = new QWidget(this);
@@ -407,9 +405,7 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar
   connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 }
 
-HDRImagePreview::~HDRImagePreview() {
-  if (g_pPreviewLabel == m_pPreviewLabel) g_pPreviewLabel = nullptr;
-}
+HDRImagePreview::~HDRImagePreview() = default;
 
 float HDRImagePreview::zoomFactor() const { return float(m_pZoomSlider->value()) / float(k100Percent); }
 

@@ -185,6 +185,3 @@ class HDRImagePreview : public QWidget {
   IPreviewOwner* m_pOwner;
   QToolBar* m_pToolBar;
 };
-
-// The one preview's label (null before the preview exists).
-extern _QPreviewLabel* g_pPreviewLabel;

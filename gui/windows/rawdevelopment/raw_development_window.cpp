@@ -41,6 +41,7 @@
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
 #include "views/option_previews.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -702,8 +703,9 @@ void HDRRAWDevelopmentWindow::applyMTBSize() const {
 }
 
 void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
-  QSettings s(settingsPath(baseName), QSettings::IniFormat);
-  auto put = [&s](const QString& key, const QVariant& value) { s.setValue(key, value); };
+  // Collected first and committed as one file.
+  QVariantMap values;
+  auto put = [&values](const QString& key, const QVariant& value) { values.insert(key, value); };
   for (int i = 0; i < 9; ++i) put(QStringLiteral("Typ%1Button").arg(i + 1), m_pTypButtons[size_t(i)]->isChecked());
   put(QStringLiteral("m_pFramesGroupBox"), m_pFramesGroupBox->isChecked());
   put(QStringLiteral("m_pFramesDarkLineEdit"), m_pFramesDarkLineEdit->text());
@@ -756,6 +758,9 @@ void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
   put(QStringLiteral("m_pDeGhostGradientSlider"), m_pDeGhostGradientSlider->relativeValue());
   put(QStringLiteral("m_pDeGhostGradientMinimumSlider"), m_pDeGhostGradientMinimumSlider->relativeValue());
   put(QStringLiteral("m_pShowAgainCheckBox"), m_pShowAgainCheckBox->isChecked());
+  UpdateSettingsFile(settingsPath(baseName), [&](QSettings& s) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it) s.setValue(it.key(), it.value());
+  });
 }
 
 void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {

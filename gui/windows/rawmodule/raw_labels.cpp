@@ -24,7 +24,7 @@
 #include "series/raw_adjust_chain.h"
 #include "windows/rawmodule/raw_controls.h"
 
-CRawModuleCalcThread* g_pRawModuleCalcThread = nullptr;
+CRawModuleCalcThread* CRawModuleLabel::s_pCalcThread = nullptr;
 
 namespace {
 
@@ -90,15 +90,15 @@ CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool thumbnail, SRawModuleLabe
 CRawModuleLabel::~CRawModuleLabel() { StopCalculation(); }
 
 void CRawModuleLabel::StopCalculation() {
-  if (!m_bCalculating || !g_pRawModuleCalcThread || g_pRawModuleCalcThread->parent() != this) return;
+  if (!m_bCalculating || !s_pCalcThread || s_pCalcThread->parent() != this) return;
   // A running thread must not be destroyed: the engine is asked to stop and
   // the thread is waited for.
   MP_UI_SetCancelRequest(1);
-  g_pRawModuleCalcThread->wait();
-  MP_TsanAcquire(g_pRawModuleCalcThread);
+  s_pCalcThread->wait();
+  MP_TsanAcquire(s_pCalcThread);
   MP_UI_SetCancelRequest(0);
-  delete g_pRawModuleCalcThread;
-  g_pRawModuleCalcThread = nullptr;
+  delete s_pCalcThread;
+  s_pCalcThread = nullptr;
   m_bCalculating = false;
   m_bCalcPending = false;
   if (m_Links.endExclusiveInput) m_Links.endExclusiveInput();
@@ -117,7 +117,7 @@ void CRawModuleLabel::RequestCalculation(bool recalculate) {
 }
 
 void CRawModuleLabel::StartCalculation(int index, const SRawModuleData& values) {
-  if (g_pRawModuleCalcThread) return;
+  if (s_pCalcThread) return;
   CExposureSeries* series = m_Links.series ? m_Links.series() : nullptr;
   if (!series || unsigned(index) >= unsigned(series->Count())) return;
   CExposure* e = series->GetExposure(index);
@@ -154,23 +154,23 @@ void CRawModuleLabel::StartCalculation(int index, const SRawModuleData& values) 
 }
 
 void CRawModuleLabel::StartCalcThread(const SRawModuleCalcJob& job) {
-  if (g_pRawModuleCalcThread) return;
+  if (s_pCalcThread) return;
   if (m_Links.startExclusiveInput && !m_Links.startExclusiveInput(nullptr)) return;
   m_bCalculating = true;
   MP_UI_ResetProgress();
   ++m_iCalculations;
-  g_pRawModuleCalcThread = new CRawModuleCalcThread(this, m_Links.series ? m_Links.series() : nullptr, job);
-  connect(g_pRawModuleCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
-  g_pRawModuleCalcThread->start(QThread::InheritPriority);
+  s_pCalcThread = new CRawModuleCalcThread(this, m_Links.series ? m_Links.series() : nullptr, job);
+  connect(s_pCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
+  s_pCalcThread->start(QThread::InheritPriority);
 }
 
 void CRawModuleLabel::OnCalcFinished() {
   if (!m_bCalculating) return;  // already stopped and cleaned up
-  if (g_pRawModuleCalcThread && g_pRawModuleCalcThread->parent() == this) {
-    g_pRawModuleCalcThread->wait();
-    MP_TsanAcquire(g_pRawModuleCalcThread);
-    delete g_pRawModuleCalcThread;
-    g_pRawModuleCalcThread = nullptr;
+  if (s_pCalcThread && s_pCalcThread->parent() == this) {
+    s_pCalcThread->wait();
+    MP_TsanAcquire(s_pCalcThread);
+    delete s_pCalcThread;
+    s_pCalcThread = nullptr;
   }
   m_bCalcPending = m_bCalculating = m_bShowProgress = false;
   ShowImage(m_sDestination);

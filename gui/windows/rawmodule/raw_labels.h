@@ -60,12 +60,12 @@ class CRawModuleCalcThread : public QThread {
   SRawModuleCalcJob m_Job;
 };
 
-// The thread of the running calculation; null while none runs.
-extern CRawModuleCalcThread* g_pRawModuleCalcThread;
-
 class CRawModuleLabel : public GUI::CBaseLabel {
   Q_OBJECT
  public:
+  // True while a development runs: the engine develops one picture at a
+  // time, so one label of the process calculates and the others wait.
+  static bool CalculationRunning() { return s_pCalcThread != nullptr; }
   CRawModuleLabel(QWidget* parent, bool thumbnail, SRawModuleLabelLinks links);
   ~CRawModuleLabel() override;
 
@@ -103,6 +103,9 @@ class CRawModuleLabel : public GUI::CBaseLabel {
   void paintEvent(QPaintEvent* event) override;
   void PaintProgress(QPainter& painter);
   SRawModuleLabelLinks m_Links;
+
+ private:
+  static CRawModuleCalcThread* s_pCalcThread;
 };
 
 // The large view: zoom (wheel, shortcuts, double click, the options' slider),

@@ -29,8 +29,6 @@
 #include "windows/rawmodule/raw_profile_controls.h"
 #include "windows/common/shortcut_manager.h"
 
-CRawModule* g_pRawModule = nullptr;
-
 namespace {
 
 void Log(const QString& line) {
@@ -343,8 +341,12 @@ CRawModuleLowerControls::CRawModuleLowerControls(QWidget* parent) : GUI::CGlobal
 
 // --- The window --------------------------------------------------------------------
 
-CRawModule::CRawModule(QWidget* parent, SRawModuleLinks links) : IRawModule(parent), m_links(std::move(links)) {
-  g_pRawModule = this;
+IRawModuleHost::~IRawModuleHost() = default;
+
+QString IRawModuleHost::cameraName() const { return CExposureSeries::GetCameraName(true); }
+
+CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
+    : IRawModule(parent), m_pHost(host ? std::move(host) : std::make_unique<IRawModuleHost>()) {
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_iFixedWidth = int(float(screen.width()) * 0.9f);
@@ -384,7 +386,7 @@ CRawModule::CRawModule(QWidget* parent, SRawModuleLinks links) : IRawModule(pare
   left->addWidget(m_pExposureSeries, 1);
   connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
   SetUpDefaultData();
-  m_pProfileControls = new CRawModuleProfileControls(this, m_Model, m_links.home);
+  m_pProfileControls = new CRawModuleProfileControls(this, m_Model, m_pHost->profileHome());
   middle->addWidget(m_pProfileControls);
   connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
   connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
@@ -401,7 +403,7 @@ CRawModule::CRawModule(QWidget* parent, SRawModuleLinks links) : IRawModule(pare
   m_pHistogrammAera = new CRawModuleHistogrammAera(this);
   right->addWidget(m_pHistogrammAera);
   connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
-  m_pProtectAera = new CRawModuleProtectAera(this, m_links.fillProtectMasks);
+  m_pProtectAera = new CRawModuleProtectAera(this, [this](QComboBox* list) { m_pHost->fillProtectMasks(list); });
   right->addWidget(m_pProtectAera);
   connect(m_pProtectAera, &CRawModuleProtectAera::SigUpdate, this, &CRawModule::OnUpdate);
   m_pControls = new CRawModuleControls(this, m_Model);
@@ -435,10 +437,9 @@ CRawModule::~CRawModule() {
   m_pImage = nullptr;
   delete m_pExposureSeries;
   m_pExposureSeries = nullptr;
-  if (g_pRawModule == this) g_pRawModule = nullptr;
 }
 
-CExposureSeries* CRawModule::Series() const { return m_links.series ? m_links.series() : nullptr; }
+CExposureSeries* CRawModule::Series() const { return m_pHost->series(); }
 
 void CRawModule::SetUpDefaultData() {
   SRawModuleData defaults;
@@ -459,7 +460,7 @@ void CRawModule::Clear() {
 }
 
 bool CRawModule::UpdateProfiles() {
-  m_pProfileControls->LoadProfiles(m_links.cameraName ? m_links.cameraName() : CExposureSeries::GetCameraName(true));
+  m_pProfileControls->LoadProfiles(m_pHost->cameraName());
   return !m_pProfileControls->Catalogue().Profiles().isEmpty();
 }
 
@@ -483,9 +484,9 @@ bool CRawModule::ShowModule() {
   m_pInformationAera->setVisible(true);
   UpdateProfiles();
   const bool accepted = Show() == GUI::eACCEPTED;
-  if (accepted && m_links.develop) {
+  if (accepted) {
     const SRawModuleData::ValueBlock copy = m_Model.Current.Values;
-    m_links.develop(copy);
+    m_pHost->develop(copy);
   }
   m_pImage->ReleaseImages();
   m_pExposureSeries->Clear();
@@ -546,13 +547,13 @@ void CRawModule::OnProfileDataSet(bool openChangedGroups, bool recalculate) {
 
 void CRawModule::accept() {
   if (m_bExclusiveInput) return;
-  if (!(m_links.neverSaveProfile && m_links.neverSaveProfile())) m_pProfileControls->AskSaveProfile();
+  if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
   IRawModule::accept();
 }
 
 void CRawModule::reject() {
   if (m_bExclusiveInput) return;
-  if (!(m_links.neverSaveProfile && m_links.neverSaveProfile())) m_pProfileControls->AskSaveProfile();
+  if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
   IRawModule::reject();
 }
 

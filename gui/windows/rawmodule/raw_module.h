@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 #include "kit/collapsible.h"
 #include "kit/sectionframes.h"
@@ -30,19 +31,24 @@ class CPushButton;
 class CSlider;
 }  // namespace GUI
 
-// What the window reaches of the main window.
-struct SRawModuleLinks {
-  std::function<CExposureSeries*()> series;
+// What the window reaches of the main window; its own answers are those of
+// a program without a main window: no series, nothing developed, no
+// protection masks, the profile question asked, the process's camera name
+// and the user's home for the profiles.
+class IRawModuleHost {
+ public:
+  virtual ~IRawModuleHost();
+  virtual CExposureSeries* series() const { return nullptr; }
   // Develops the loaded series with the handed-over values.
-  std::function<void(SRawModuleData::ValueBlock)> develop;
+  virtual void develop(SRawModuleData::ValueBlock values) { (void)values; }
   // Fills the protect area's list with the protection masks (item data: the code).
-  std::function<void(QComboBox*)> fillProtectMasks;
+  virtual void fillProtectMasks(QComboBox* list) { (void)list; }
   // The option that never asks to save the profile on closing.
-  std::function<bool()> neverSaveProfile;
+  virtual bool neverSaveProfile() const { return false; }
   // The camera name of the series for its automatic profile.
-  std::function<QString()> cameraName;
+  virtual QString cameraName() const;
   // The folder the profiles live under (the user's home when empty).
-  QString home;
+  virtual QString profileHome() const { return QString(); }
 };
 
 // The frame the four side areas share.
@@ -173,7 +179,7 @@ class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {
 class CRawModule : public IRawModule, public IProject {
   Q_OBJECT
  public:
-  explicit CRawModule(QWidget* parent, SRawModuleLinks links = {});
+  explicit CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host = nullptr);
   ~CRawModule() override;
 
   // Runs the window modally on the loaded series; true when the user applied.
@@ -226,7 +232,7 @@ class CRawModule : public IRawModule, public IProject {
 
  private:
   CExposureSeries* Series() const;
-  SRawModuleLinks m_links;
+  std::unique_ptr<IRawModuleHost> m_pHost;
   int m_iFixedWidth = 0;
   int m_iFixedHeight = 0;
   bool m_bExclusiveInput = false;
@@ -244,6 +250,3 @@ class CRawModule : public IRawModule, public IProject {
   QObject* m_pInputReceiver = nullptr;
   int m_iUpdates = 0;
 };
-
-// The one window of the process; null before it is built.
-extern CRawModule* g_pRawModule;

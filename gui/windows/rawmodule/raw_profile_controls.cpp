@@ -106,7 +106,12 @@ void CRawModuleProfileControls::SaveCurrentProfile() {
   data.strName = header.strName;
   data.strHash = header.strHash;
   data.iType = header.iType;
-  m_Profiles.SaveCurrentProfile(data);
+  QString error;
+  if (!m_Profiles.SaveCurrentProfile(data, &error))
+    GUI::ErrorMessage(this, Tr("Profil speichern"),
+                      Tr("Das Profil konnte nicht gespeichert werden:") + QStringLiteral("\n") +
+                          m_Profiles.CurrentProfile().GetFilePath(m_Profiles.Home()) + QStringLiteral("\n") + error,
+                      Tr("OK"), true);
 }
 
 void CRawModuleProfileControls::UpdateProfileCombo() {

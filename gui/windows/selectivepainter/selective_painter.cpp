@@ -54,8 +54,8 @@ const char* const kEffectNames[15] = {
     QT_TRANSLATE_NOOP("CSelectivePainter", "Effektüberblendung"),
 };
 
-QString DialogFolder(const std::function<QString()>& link) {
-  QString folder = link ? link() : QString();
+QString DialogFolder(const IDialogFolderHost& folders) {
+  QString folder = folders.dialogFolder();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   return folder;
 }
@@ -242,7 +242,7 @@ void CSePa_PaintControls::OnSave() {
     prompt.eKind = GUI::EPromptKind::eSaveFile;
     prompt.pParent = this;
     prompt.strTitle = tr("Pinsel Einstellungen speichern");
-    prompt.strValue = DialogFolder(m_Window.m_fnDialogPath) + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
+    prompt.strValue = DialogFolder(m_Window.DialogFolders()) + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
     prompt.strFilters = QStringLiteral("*.%1").arg(QStringLiteral("spb"));
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
@@ -266,11 +266,11 @@ void CSePa_PaintControls::OnLoad() {
     prompt.eKind = GUI::EPromptKind::eOpenFile;
     prompt.pParent = this;
     prompt.strTitle = tr("Pinsel Einstellungen einladen");
-    prompt.strValue = DialogFolder(m_Window.m_fnDialogPath);
+    prompt.strValue = DialogFolder(m_Window.DialogFolders());
     prompt.strFilters = tr("Pinsel Einstellungen (*.%1)").arg(QStringLiteral("spb"));
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
-    if (m_Window.m_fnSaveDialogPath) m_Window.m_fnSaveDialogPath(answer.strText);
+    m_Window.DialogFolders().keepDialogFolder(answer.strText);
     if (LoadSePaBrushFile(answer.strText, *GetPaintParam(m_Window.Masks().Selected()))) UpdateControls();
   } catch (const std::exception& e) {
     GUI::ShowSystemError(e);
@@ -278,6 +278,10 @@ void CSePa_PaintControls::OnLoad() {
 }
 
 // --- Window ---------------------------------------------------------------------------------
+
+void CSelectivePainter::SetDialogFolders(std::unique_ptr<IDialogFolderHost> folders) {
+  m_pFolders = folders ? std::move(folders) : std::make_unique<IDialogFolderHost>();
+}
 
 CSelectivePainter::CSelectivePainter(QWidget* parent)
     : IChildWindow(parent, QStringLiteral("selective_painter_window")),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "windows/common/child_window.h"
+#include "windows/common/dialog_folder.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "windows/selectivepainter/sp_paint_param.h"
 
@@ -109,9 +110,9 @@ class CSelectivePainter : public IChildWindow {
   CSePa_PaintControls& PaintControls() { return *m_pPaintControls; }
   CSePa_Image* View() const { return m_pView; }
   // Where the brush-file dialogs start, and the memory of the chosen
-  // folder (the main window's); empty: the home folder, nothing kept.
-  std::function<QString()> m_fnDialogPath;
-  std::function<void(const QString& file)> m_fnSaveDialogPath;
+  // folder (the main window's); its own answers: the home folder, nothing kept.
+  void SetDialogFolders(std::unique_ptr<IDialogFolderHost> folders);
+  IDialogFolderHost& DialogFolders() { return *m_pFolders; }
   // The AI mask services (the main window's); null: their buttons stay off.
   ISePa_AIMasks* m_pAIMasks = nullptr;
   // The main window's mask files (saving the mask, a picture as the mask);
@@ -175,6 +176,7 @@ class CSelectivePainter : public IChildWindow {
   void Snapshot();
   void RestoreSnapshot();
 
+  std::unique_ptr<IDialogFolderHost> m_pFolders = std::make_unique<IDialogFolderHost>();
   std::unique_ptr<CSePa_MaskContainer> m_pMasks;
   std::unique_ptr<CSePa_ImageContainer> m_pImages;
   std::unique_ptr<CSePa_Painter> m_pPainter;

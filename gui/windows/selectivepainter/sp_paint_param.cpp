@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "core/settings_file.h"
 
 namespace {
 const QString kGroup = QStringLiteral("PaintParam_User");
@@ -76,9 +77,7 @@ void CSePa_PaintParam::ResetToFallback() {
 }
 
 bool SaveSePaBrushFile(const QString& path, const CSePa_PaintParam& record) {
-  {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.clear();
+  return WriteSettingsFile(path, [&](QSettings& ini) {
     ini.setValue(QStringLiteral("VersionMajor"), 2);
     ini.setValue(QStringLiteral("VersionMinor"), 1);
     if (record.m_bValid) {
@@ -86,10 +85,7 @@ bool SaveSePaBrushFile(const QString& path, const CSePa_PaintParam& record) {
       record.Save(ini);
       ini.endGroup();
     }
-    ini.sync();
-    if (ini.status() != QSettings::NoError) return false;
-  }
-  return QFileInfo(path).isFile();
+  });
 }
 
 bool LoadSePaBrushFile(const QString& path, CSePa_PaintParam& record) {

@@ -10,13 +10,29 @@ namespace {
 QString T(const char* text) { return QCoreApplication::translate("CSePa_Selector", text); }
 }  // namespace
 
-CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures, SSePa_TextureDialogs dialogs, QWidget* parent)
-    : m_Textures(textures), m_Dialogs(std::move(dialogs)), m_pParent(parent) {}
+ISePa_TextureDialogs::~ISePa_TextureDialogs() = default;
+
+int ISePa_TextureDialogs::createFromImage(const QString& file, int slot) {
+  (void)file;
+  (void)slot;
+  return kUserTextureFailed;
+}
+
+int ISePa_TextureDialogs::saveAsImage(int slot) {
+  (void)slot;
+  return kUserTextureFailed;
+}
+
+CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures, std::unique_ptr<ISePa_TextureDialogs> dialogs,
+                                               QWidget* parent)
+    : m_Textures(textures),
+      m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<ISePa_TextureDialogs>()),
+      m_pParent(parent) {}
 
 bool CSePa_UserTextureLinks::userTextureFileExists(int slot) { return m_Textures.userTextureFileExists(slot); }
 
 int CSePa_UserTextureLinks::createUserTextureFromImage(const QString& file, int slot) {
-  return m_Dialogs.createFromImage ? m_Dialogs.createFromImage(file, slot) : kUserTextureFailed;
+  return m_pDialogs->createFromImage(file, slot);
 }
 
 int CSePa_UserTextureLinks::deleteUserTextureFile(int slot) { return m_Textures.deleteUserTextureFile(slot); }
@@ -26,11 +42,11 @@ void CSePa_UserTextureLinks::deleteAllUserTextureFiles() { m_Textures.deleteAllU
 void CSePa_UserTextureLinks::reloadUserTextures() { m_Textures.reloadUserTextures(); }
 
 QString CSePa_UserTextureLinks::selectTextureDatabaseLoadFile() {
-  return m_Dialogs.selectLoadFile ? m_Dialogs.selectLoadFile() : QString();
+  return m_pDialogs->selectLoadFile();
 }
 
 QString CSePa_UserTextureLinks::selectTextureDatabaseSaveFile() {
-  return m_Dialogs.selectSaveFile ? m_Dialogs.selectSaveFile() : QString();
+  return m_pDialogs->selectSaveFile();
 }
 
 int CSePa_UserTextureLinks::loadTextureDatabase(const QString& file) {
@@ -53,9 +69,9 @@ int CSePa_UserTextureLinks::saveTextureDatabase(const QString& file) {
 }
 
 int CSePa_UserTextureLinks::saveTextureAsImage(int slot) {
-  return m_Dialogs.saveAsImage ? m_Dialogs.saveAsImage(slot) : kUserTextureFailed;
+  return m_pDialogs->saveAsImage(slot);
 }
 
 QString CSePa_UserTextureLinks::selectImageFile() {
-  return m_Dialogs.selectImageFile ? m_Dialogs.selectImageFile() : QString();
+  return m_pDialogs->selectImageFile();
 }

@@ -1,29 +1,36 @@
 #pragma once
 // The texture selector's link to the user textures: the set files and the
 // slot files through CUserTextures, the dialogs through the main window's
-// functions. A set file that cannot be read or written is reported to the
+// (ISePa_TextureDialogs). A set file that cannot be read or written is reported to the
 // user here; the selector itself shows no message.
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 #include "windows/selectivepainter/sp_selector.h"
 
 class CUserTextures;
 class QWidget;
 
-struct SSePa_TextureDialogs {
-  std::function<QString()> selectLoadFile;  // a database to load; empty when cancelled
-  std::function<QString()> selectSaveFile;  // a database name to write; empty when cancelled
-  std::function<QString()> selectImageFile;
-  std::function<int(const QString& file, int slot)> createFromImage;
-  std::function<int(int slot)> saveAsImage;
+// The dialogs and picture conversions of the main window; the own answers:
+// every dialog cancelled, every conversion failed.
+class ISePa_TextureDialogs {
+ public:
+  virtual ~ISePa_TextureDialogs();
+  // A database to load; empty when cancelled.
+  virtual QString selectLoadFile() { return QString(); }
+  // A database name to write; empty when cancelled.
+  virtual QString selectSaveFile() { return QString(); }
+  virtual QString selectImageFile() { return QString(); }
+  virtual int createFromImage(const QString& file, int slot);
+  virtual int saveAsImage(int slot);
 };
 
 class CSePa_UserTextureLinks : public ISePa_Textures {
  public:
-  CSePa_UserTextureLinks(CUserTextures& textures, SSePa_TextureDialogs dialogs, QWidget* parent);
+  // dialogs: null for their own answers.
+  CSePa_UserTextureLinks(CUserTextures& textures, std::unique_ptr<ISePa_TextureDialogs> dialogs, QWidget* parent);
   bool userTextureFileExists(int slot) override;
   int createUserTextureFromImage(const QString& file, int slot) override;
   int deleteUserTextureFile(int slot) override;
@@ -38,6 +45,6 @@ class CSePa_UserTextureLinks : public ISePa_Textures {
 
  private:
   CUserTextures& m_Textures;
-  SSePa_TextureDialogs m_Dialogs;
+  std::unique_ptr<ISePa_TextureDialogs> m_pDialogs;
   QWidget* m_pParent;
 };

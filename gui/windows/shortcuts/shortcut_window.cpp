@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "kit/screen.h"
 #include "windows/common/shortcut_manager.h"
 #include "runtime/product_info.h"
@@ -119,8 +121,30 @@ QString HDRShortcutWindow::KeyText(const QKeySequence& sequence) {
   const char* words[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
                             {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
                             {"Home", "KEY_Home"},   {"End", "KEY_End"}};
-  for (const auto& w : words) text.replace(QLatin1String(w[0]), Tr(w[1]), Qt::CaseInsensitive);
+  // Each word becomes a marker first and its translation only at the end, so
+  // a later word does not hit an earlier translation (the German for Shift,
+  // "Umschalt", holds "alt").
+  auto marker = [](size_t i) { return QChar(0xE000 + int(i)); };
+  for (size_t i = 0; i < std::size(words); ++i)
+    text.replace(QLatin1String(words[i][0]), QString(marker(i)), Qt::CaseInsensitive);
+  for (size_t i = 0; i < std::size(words); ++i) text.replace(marker(i), Tr(words[i][1]));
   return text;
+}
+
+namespace {
+QString DescriptionKey(const QString& category, const QString& action) {
+  return action == QLatin1String("newProjectAct") ? QStringLiteral("[Menu]newprojectact")
+                                                  : QStringLiteral("[") + category + QStringLiteral("]") + action;
+}
+}  // namespace
+
+QStringList HDRShortcutWindow::PageKeys() {
+  QStringList keys;
+  for (const SPageCategory& c : PageCategories()) {
+    keys << QLatin1String(c.heading);
+    for (const QString& action : c.actions) keys << DescriptionKey(QLatin1String(c.category), action);
+  }
+  return keys;
 }
 
 void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
@@ -138,9 +162,7 @@ void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
     for (const QString& action : c.actions) {
       const int n = manager->GetKeySequenceCount(category, action);
       if (n < 1) continue;
-      const QString key = action == QLatin1String("newProjectAct")
-                              ? QStringLiteral("[Menu]newprojectact")
-                              : QStringLiteral("[") + category + QStringLiteral("]") + action;
+      const QString key = DescriptionKey(category, action);
       QStringList keys;
       for (int i = 0; i < n; ++i) keys << KeyText(manager->GetKeySequenceAt(category, action, i));
       m_strPage += QStringLiteral("<center><p><font size=5>") + Tr(key.toUtf8().constData()) +

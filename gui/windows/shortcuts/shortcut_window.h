@@ -4,6 +4,7 @@
 // "shortcuts.html" in the user folder for the web browser.
 
 #include <QString>
+#include <QStringList>
 
 #include "windows/common/child_window.h"
 
@@ -22,6 +23,8 @@ class HDRShortcutWindow : public IChildWindow {
   void createShortcutPage(const CShortcutManager* manager);
   // The display text of a key sequence with the key words translated.
   static QString KeyText(const QKeySequence& sequence);
+  // Every heading and description key the page can show, in page order.
+  static QStringList PageKeys();
   // The browser size for a screen of width x height.
   static QSize BrowserSize(int width, int height);
   // home/Vexo/shortcuts.html

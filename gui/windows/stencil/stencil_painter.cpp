@@ -64,8 +64,9 @@ void SetOpacity(GUI::CSlider* slider, float opacity) { slider->SetOpacity(opacit
 
 }  // namespace
 
-CStencilPainter::CStencilPainter(QWidget* parent, SStencilPainterLinks links)
-    : IChildWindow(parent, QStringLiteral("stencil_painter_window")), m_Links(std::move(links)) {
+CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders)
+    : IChildWindow(parent, QStringLiteral("stencil_painter_window")),
+      m_pFolders(folders ? std::move(folders) : std::make_unique<IDialogFolderHost>()) {
   qRegisterMetaType<CStencilPainter::EQualities>("CStencilPainter::EQualities");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint);
@@ -628,8 +629,8 @@ void CStencilPainter::OnMoveStencil(int id) {
 
 namespace {
 
-QString DialogFolder(const SStencilPainterLinks& links) {
-  QString folder = links.loadDialogPath ? links.loadDialogPath() : QString();
+QString DialogFolder(const IDialogFolderHost& folders) {
+  QString folder = folders.dialogFolder();
   if (folder.isEmpty() || !QFileInfo(folder).isDir())
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -645,11 +646,11 @@ void CStencilPainter::OnExport() {
     prompt.eKind = GUI::EPromptKind::eSaveFile;
     prompt.pParent = this;
     prompt.strTitle = tr("Korrekturen speichern");
-    prompt.strValue = DialogFolder(m_Links) + QStringLiteral("/") + tr("Meine Korrekturen");
+    prompt.strValue = DialogFolder(*m_pFolders) + QStringLiteral("/") + tr("Meine Korrekturen");
     prompt.strFilters = QStringLiteral("*.%1").arg(kExtension);
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
-    if (m_Links.saveDialogPath) m_Links.saveDialogPath(answer.strText);
+    m_pFolders->keepDialogFolder(answer.strText);
     if (!WriteStencilFile(answer.strText, m_pView->Slots()))
       GUI::ErrorMessage(this, tr("Korrekturen speichern"),
                         tr("Die Datei konnte nicht geschrieben werden:") + QStringLiteral("\n") + answer.strText,
@@ -670,11 +671,11 @@ void CStencilPainter::OnImport() {
     prompt.eKind = GUI::EPromptKind::eOpenFile;
     prompt.pParent = this;
     prompt.strTitle = tr("Korrekturen laden");
-    prompt.strValue = DialogFolder(m_Links);
+    prompt.strValue = DialogFolder(*m_pFolders);
     prompt.strFilters = QStringLiteral("*.%1").arg(kExtension);
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
-    if (m_Links.saveDialogPath) m_Links.saveDialogPath(answer.strText);
+    m_pFolders->keepDialogFolder(answer.strText);
     if (ReadStencilFile(answer.strText, m_pView->Slots()) == EStencilImport::eWrongVersion) return;
     m_bPixmapsDirty = true;
     OnUpdate();

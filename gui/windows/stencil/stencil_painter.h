@@ -8,13 +8,13 @@
 #include <QPixmap>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "kit/growing_buffer.h"
 #include "kit/pixmap_request.h"
 #include "windows/common/child_window.h"
+#include "windows/common/dialog_folder.h"
 #include "windows/stencil/stencil_records.h"
 
 class QHBoxLayout;
@@ -33,21 +33,15 @@ class CPushButton;
 class CSlider;
 }  // namespace GUI
 
-// Where the exchange-file dialogs start and where the chosen folder is kept
-// (the main window's dialog memory); empty functions: the pictures folder,
-// nothing kept.
-struct SStencilPainterLinks {
-  std::function<QString()> loadDialogPath;
-  std::function<void(const QString& file)> saveDialogPath;
-};
-
 class CStencilPainter : public IChildWindow {
   Q_OBJECT
  public:
   enum EQualities { eFAST = 0, eGOOD = 1, eEXCELLENT = 2, eWIDERANGE = 3, eULTRAWIDERANGE = 4 };
   Q_ENUM(EQualities)
 
-  explicit CStencilPainter(QWidget* parent, SStencilPainterLinks links = {});
+  // folders: where the exchange-file dialogs start and the chosen folder is
+  // kept; null: the pictures folder, nothing kept.
+  explicit CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders = nullptr);
   ~CStencilPainter() override;
 
   // Runs the window modally on the image (RGB48, not owned); false without
@@ -151,7 +145,7 @@ class CStencilPainter : public IChildWindow {
   void UpdateControls();
   void UpdateShortcuts();
 
-  SStencilPainterLinks m_Links;
+  std::unique_ptr<IDialogFolderHost> m_pFolders;
   int m_iFixedWidth = 0, m_iFixedHeight = 0;
   float m_fVariationIntensity = 0.5f;
   bool m_bShortcutsCreated = false;

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/settings_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,20 +152,31 @@ void CompactStencilSlots(TStencilSlots& set) {
 }
 
 bool WriteStencilFile(const QString& path, const TStencilSlots& set) {
-  if (QFile::exists(path) && !QFile::remove(path)) return false;
-  QSettings settings(path, QSettings::IniFormat);
-  settings.setValue(QStringLiteral("VersionMajor"), 1);
-  settings.setValue(QStringLiteral("VersionMinor"), 0);
-  settings.beginGroup(QStringLiteral("Stencils"));
-  settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
-  for (unsigned i = 0; i < unsigned(eMAX_STENCILS); ++i) set[i]->Save(settings, i);
-  settings.endGroup();
-  settings.sync();
-  return settings.status() == QSettings::NoError && QFile::exists(path);
+  // Committed whole: the previous file stays until the new one is complete.
+  return WriteSettingsFile(path, [&](QSettings& settings) {
+    settings.setValue(QStringLiteral("VersionMajor"), 1);
+    settings.setValue(QStringLiteral("VersionMinor"), 0);
+    settings.beginGroup(QStringLiteral("Stencils"));
+    settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
+    for (unsigned i = 0; i < unsigned(eMAX_STENCILS); ++i) set[i]->Save(settings, i);
+    settings.endGroup();
+  });
 }
 
 EStencilImport ReadStencilFile(const QString& path, TStencilSlots& set) {
-  QSettings settings(path, QSettings::IniFormat);
+  // The settings class reads a copy without the serialised values that could
+  // make it reserve more than the file holds (only points are kept).
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return EStencilImport::eWrongVersion;
+  const QByteArray bytes = WithoutUnboundedValues(file.readAll());
+  file.close();
+  QTemporaryDir copyFolder;
+  const QString copy = copyFolder.filePath(QStringLiteral("stencils.sec"));
+  QFile written(copy);
+  if (!copyFolder.isValid() || !written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size())
+    return EStencilImport::eWrongVersion;
+  written.close();
+  QSettings settings(copy, QSettings::IniFormat);
   bool ok = false;
   const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt(&ok);
   if (!ok || major != 1) return EStencilImport::eWrongVersion;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include "core/settings_file.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRWelcomeWindow", key); }
@@ -66,8 +67,8 @@ void HDRWelcomeWindow::loadSettings() {
 }
 
 void HDRWelcomeWindow::showAlwaysClicked() {
-  QSettings settings(settingsFile(), QSettings::IniFormat);
-  settings.setValue(kShowAlways, m_pShowAlwaysCheckBox->isChecked());
+  UpdateSettingsFile(settingsFile(),
+                     [&](QSettings& settings) { settings.setValue(kShowAlways, m_pShowAlwaysCheckBox->isChecked()); });
 }
 
 void HDRWelcomeWindow::resetShowAlways() {

@@ -152,4 +152,17 @@ TEST(BatchRules, FormatIndexPerModeWithDefaults) {
   EXPECT_STREQ(kBatchFormatsFusion[0].extension, ".hdr");
 }
 
+// A stored index the format list does not have (a hand-edited or foreign
+// file) selects the list's first entry instead of none.
+TEST(BatchRules, FormatIndexOutsideTheListSelectsItsFirstEntry) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/Vexo/");
+  const int entries = 5;
+  for (const int stored : {99, -3, 5, entries - 1, 0}) {
+    BatchSaveFormatIndex(folder, false, stored);
+    const int expected = stored >= 0 && stored < entries ? stored : 0;
+    EXPECT_EQ(BatchLoadFormatIndex(folder, false, entries), expected) << stored;
+  }
+}
+
 }  // namespace

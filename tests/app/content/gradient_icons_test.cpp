@@ -31,6 +31,7 @@ TEST(GradientIcons, AWhiteIconGivesTheHighByteEverywhere) {
   for (auto [s, tolerance] : cases) {
     std::vector<uint16_t> mask(size_t(s.width()) * s.height(), 7);
     CombineGradientMask(white, mask.data(), s.width(), s.height(), 0);
+    ASSERT_EQ(mask.size(), size_t(s.width()) * s.height());
     for (uint16_t m : mask) ASSERT_NEAR(m, 65280, tolerance) << s.width();
   }
 }

@@ -260,6 +260,7 @@ QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& byte
 // names the size; the same header read from memory (the fuzzed path) agrees.
 TEST(ImageSizeLimit, BombsOfEveryFormatAreRefusedBeforeDecoding) {
   QTemporaryDir dir;
+  ASSERT_FALSE(Bombs().empty());
   for (const Bomb& bomb : Bombs()) {
     const QString path = Write(dir, bomb.name, bomb.bytes);
     const QString size = QStringLiteral("%1 x %2").arg(bomb.width).arg(bomb.height);

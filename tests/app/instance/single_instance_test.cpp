@@ -1,12 +1,15 @@
 // The single-instance channel: the message frame, a second instance handing
 // its list to the first, and what a crashed first instance leaves behind.
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -154,10 +157,13 @@ TEST(SingleInstance, ALockWithoutAProvenOwnerNeverLocksOut) {
     WriteLock(lock, text, 0);
     CSingleInstance young(SingleInstanceKey(), folder.path());
     ASSERT_TRUE(young.isRunning());
+    // Nobody answers: the send gives up at its wait (a short one here; the
+    // default wait's bound is the next test's), then the lock is taken over.
+    constexpr int wait = 300;
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(young.sendMessage({QStringLiteral("/p/a.png")}));
-    EXPECT_LT(t.elapsed(), kHandOverWaitMs + 500);
+    EXPECT_FALSE(young.sendMessage({QStringLiteral("/p/a.png")}, wait));
+    EXPECT_LT(t.elapsed(), wait + 500);
     EXPECT_TRUE(young.takeOver());
     EXPECT_FALSE(young.isRunning());
   }
@@ -184,4 +190,41 @@ TEST(SingleInstance, AnOwnerThatNeverAnswersIsReportedAndKeepsItsLock) {
   EXPECT_FALSE(second.takeOver());  // it runs on without the channel
   EXPECT_TRUE(QFile::exists(held.fileName()));
   held.unlock();
+}
+
+// A stale lock the program cannot remove (a folder in its place, a folder
+// the user may not change) is told apart from a running owner, so the start
+// can name the file; a young lock of an unknown owner still counts as running.
+TEST(SingleInstance, AStaleLockThatCannotBeRemovedIsToldApart) {
+  const auto age = [](const QString& path) {
+    const timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), old), 0);
+  };
+  {
+    QTemporaryDir folder;
+    const QString lock = folder.filePath(SingleInstanceKey() + QStringLiteral(".lock"));
+    ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside")));
+    age(lock);
+    CSingleInstance start(SingleInstanceKey(), folder.path());
+    EXPECT_TRUE(start.isRunning());
+    EXPECT_TRUE(start.lockCannotBeRemoved());
+    EXPECT_EQ(start.lockPath(), lock);
+  }
+  if (::geteuid() != 0) {
+    QTemporaryDir folder;
+    const QString lock = folder.filePath(SingleInstanceKey() + QStringLiteral(".lock"));
+    WriteLock(lock, QByteArray(), kStaleLockMs + 2000);
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+      CSingleInstance start(SingleInstanceKey(), folder.path());
+      EXPECT_TRUE(start.isRunning());
+      EXPECT_TRUE(start.lockCannotBeRemoved());
+    }
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QTemporaryDir folder;
+  WriteLock(folder.filePath(SingleInstanceKey() + QStringLiteral(".lock")), QByteArray(), 0);
+  CSingleInstance young(SingleInstanceKey(), folder.path());
+  EXPECT_TRUE(young.isRunning());
+  EXPECT_FALSE(young.lockCannotBeRemoved());
 }

@@ -67,5 +67,6 @@ TEST_F(JobRunnerTest, PoolsNestInsideJobs) {
     s->wait();
     MP_TsanAcquire(s.get());
   }
+  ASSERT_EQ(starters.size(), 4u);
   for (auto& s : starters) EXPECT_EQ(s->batches, std::vector<int>{8});
 }

@@ -1,7 +1,9 @@
 // Program and project file-type registration below private XDG folders: the
-// entries written, the entry shown in the menus with its icon and the image
-// types (checked by desktop-file-validate), a second start that changes
-// nothing, and the endings and defaults of other programs left alone.
+// entries written, the entry shown in the menus with its icon (checked by
+// desktop-file-validate), a second start that changes nothing, the endings
+// and defaults of other programs left alone, no image type taken over, and
+// an installed entry that the start does not shadow.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "links/file_type_registry.h"
 
@@ -24,7 +28,9 @@ struct SRegistry {
     registry.ownerOfExtension = [this](const QString&) { return owner; };
     registry.runTool = [this](const QString& program, const QStringList&) { tools << program; };
     registry.error = [this](const QString&, const QString& text) { errors << text; };
+    registry.installedSystemWide = [this](const QString& path) { return installed.contains(path); };
   }
+  QStringList installed;
   QTemporaryDir dir;
   CXdgFileTypeRegistry registry;
   QString owner;
@@ -39,7 +45,7 @@ TEST(FileTypeRegistry, WritesTheTypeOnceAndQuotesTheProgramPath) {
   ASSERT_TRUE(RegisterProjectFileType(r.registry, exe));
   const QByteArray entry = Read(r.registry.desktopEntryPath());
   EXPECT_TRUE(entry.contains("Exec=\"/opt/Vexo Studio/Vexo\" %f\n")) << entry.constData();
-  EXPECT_TRUE(entry.contains("MimeType=application/x-vexo-project;image/jpeg;"));
+  EXPECT_TRUE(entry.contains("MimeType=application/x-vexo-project;\n"));
   const QByteArray package = Read(r.registry.mimePackagePath());
   EXPECT_TRUE(package.contains("<comment>Vexo Lumora Projektdatei</comment>"));
   EXPECT_TRUE(package.contains("<mime-type type=\"application/x-vexo-project\">"));
@@ -89,7 +95,7 @@ TEST(FileTypeRegistry, AnUnwritableFolderIsReported) {
   EXPECT_TRUE(r.errors[0].startsWith(QStringLiteral("registration database update failed for key '")));
 }
 
-TEST(FileTypeRegistry, TheEntryIsShownWithItsIconAndTheImageTypesAndValidates) {
+TEST(FileTypeRegistry, TheEntryIsShownWithItsIconAndValidates) {
   SRegistry r;
   ASSERT_TRUE(RegisterProjectFileType(r.registry, QStringLiteral("/opt/Vexo Studio/Vexo")));
   const QByteArray entry = Read(r.registry.desktopEntryPath());
@@ -98,15 +104,13 @@ TEST(FileTypeRegistry, TheEntryIsShownWithItsIconAndTheImageTypesAndValidates) {
   EXPECT_TRUE(entry.contains("\nIcon=vexo\n"));
   EXPECT_TRUE(entry.contains("\nCategories=Graphics;2DGraphics;RasterGraphics;Photography;\n"));
   EXPECT_FALSE(entry.contains("NEUTRAL") || entry.contains("VERSION_PRO"));
-  // The project type and every image type the loader opens.
+  // The project type only: an entry in the user's folder outranks every
+  // installed program, so an image type named here would become the
+  // program's in a home folder with no defaults of its own.
   QByteArray types;
   for (const QByteArray& line : entry.split('\n'))
     if (line.startsWith("MimeType=")) types = line.mid(9);
-  const QList<QByteArray> listed = types.split(';');
-  for (const char* type : {"application/x-vexo-project", "image/jpeg", "image/tiff", "image/png", "image/webp",
-                           "image/x-adobe-dng", "image/x-canon-cr2", "image/x-nikon-nef", "image/x-sony-arw"})
-    EXPECT_TRUE(listed.contains(type)) << type;
-  EXPECT_EQ(listed.size(), OpenedImageTypes().size() + 2);  // the project type, the closing ';'
+  EXPECT_EQ(types, QByteArray("application/x-vexo-project;"));
   // Only the project type gets the program as its default.
   EXPECT_EQ(Read(r.registry.mimeAppsPath()),
             QByteArray("[Default Applications]\napplication/x-vexo-project=vexo.desktop;\n"));
@@ -130,3 +134,95 @@ TEST(FileTypeRegistry, TheEntryIsShownWithItsIconAndTheImageTypesAndValidates) {
   EXPECT_EQ(process.exitCode(), 0) << output.constData();
   EXPECT_TRUE(output.trimmed().isEmpty()) << output.constData();  // not even a hint
 }
+
+// A fresh home folder: a start leaves the defaults of the image types as they
+// were (the system's viewer keeps JPEG, PNG and TIFF), and the project type
+// opens in the program. Resolved by the desktop's own tool (gio) over
+// private data and configuration folders.
+TEST(FileTypeRegistry, AStartLeavesTheImageTypesDefaultsAndOwnsTheProjectType) {
+  const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+  if (gio.isEmpty()) GTEST_SKIP() << "gio is not installed (Debian: libglib2.0-bin)";
+  SRegistry r;
+  const QString system = r.dir.path() + QStringLiteral("/system");
+  QDir().mkpath(system + QStringLiteral("/applications"));
+  QFile viewer(system + QStringLiteral("/applications/viewer.desktop"));
+  ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+  viewer.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
+               "MimeType=image/jpeg;image/png;image/tiff;\n");
+  viewer.close();
+  // The system's MIME database for the types' names, none of its programs.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/mime"), system + QStringLiteral("/mime")));
+  QProcess::execute(QStringLiteral("update-desktop-database"), {system + QStringLiteral("/applications")});
+  auto defaultOf = [&](const QString& type) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), r.dir.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), r.dir.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), system);
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), r.dir.path() + QStringLiteral("/etc"));
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("X-Test"));
+    process.setProcessEnvironment(env);
+    process.start(gio, {QStringLiteral("mime"), type});
+    process.waitForFinished(30000);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString head = QStringLiteral("Default application for “") + type + QStringLiteral("”: ");
+    for (const QString& line : out.split(QLatin1Char('\n')))
+      if (line.startsWith(head)) return line.mid(head.size()).trimmed();
+    return QString();
+  };
+  const QStringList images = {QStringLiteral("image/jpeg"), QStringLiteral("image/png"), QStringLiteral("image/tiff")};
+  std::map<QString, QString> before;
+  for (const QString& t : images) before[t] = defaultOf(t);
+  ASSERT_EQ(before[QStringLiteral("image/jpeg")].toStdString(), "viewer.desktop");
+  // The start, with the real tools.
+  r.registry.runTool = [](const QString& program, const QStringList& arguments) {
+    QProcess::execute(program, arguments);
+  };
+  // A program that exists (the desktop ignores an entry whose program is
+  // missing): this test's own.
+  ASSERT_TRUE(RegisterProjectFileType(r.registry, QCoreApplication::applicationFilePath()));
+  for (const QString& t : images) EXPECT_EQ(defaultOf(t).toStdString(), before[t].toStdString()) << t.toStdString();
+  EXPECT_EQ(defaultOf(QStringLiteral("application/x-vexo-project")).toStdString(), "vexo.desktop");
+}
+
+// Installed, the program's entry lies in a system data folder: a start
+// writes none of its own (one of the same name would hide the installed
+// one, and with it the image types it offers) and removes one an earlier
+// start wrote; an entry the user wrote stays.
+TEST(FileTypeRegistry, AnInstalledEntryIsNotShadowed) {
+  SRegistry r;
+  ASSERT_TRUE(RegisterProjectFileType(r.registry, QStringLiteral("/opt/Vexo/Vexo")));
+  ASSERT_TRUE(QFile::exists(r.registry.desktopEntryPath()));
+  r.installed << QStringLiteral("applications/vexo.desktop") << QStringLiteral("mime/packages/vexo.xml");
+  ASSERT_TRUE(RegisterProjectFileType(r.registry, QStringLiteral("/usr/lib/vexo/Vexo")));
+  EXPECT_FALSE(QFile::exists(r.registry.desktopEntryPath()));
+  EXPECT_EQ(Read(r.registry.mimeAppsPath()),
+            QByteArray("[Default Applications]\napplication/x-vexo-project=vexo.desktop;\n"));
+  QFile own(r.registry.desktopEntryPath());
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("[Desktop Entry]\nType=Application\nName=My Vexo\nExec=vexo --my-way %f\n");
+  own.close();
+  ASSERT_TRUE(RegisterProjectFileType(r.registry, QStringLiteral("/usr/lib/vexo/Vexo")));
+  EXPECT_TRUE(Read(r.registry.desktopEntryPath()).contains("--my-way"));
+  EXPECT_TRUE(r.errors.isEmpty());
+}
+
+#ifdef VEXO_DESKTOP_DIR
+// The installed entry (resources/desktop/vexo.desktop) offers the program for
+// the project type and every image type the loader opens, and the installed
+// project type is the one the start registers.
+TEST(FileTypeRegistry, TheInstalledEntryNamesEveryOpenedType) {
+  const QByteArray entry = Read(QStringLiteral(VEXO_DESKTOP_DIR "/vexo.desktop"));
+  ASSERT_FALSE(entry.isEmpty());
+  QByteArray types;
+  for (const QByteArray& line : entry.split('\n'))
+    if (line.startsWith("MimeType=")) types = line.mid(9);
+  QStringList expected{QStringLiteral("application/x-vexo-project")};
+  expected += OpenedImageTypes();
+  EXPECT_EQ(QString::fromUtf8(types), expected.join(QLatin1Char(';')) + QLatin1Char(';'));
+  const SFileTypeRegistration project = ProjectFileType(QStringLiteral("/usr/lib/vexo/Vexo"));
+  const QByteArray package = Read(QStringLiteral(VEXO_DESKTOP_DIR "/vexo.xml"));
+  EXPECT_TRUE(package.contains("<mime-type type=\"" + project.strMimeType.toUtf8() + "\">"));
+  EXPECT_TRUE(package.contains("<glob pattern=\"*" + project.strExtension.toUtf8() + "\"/>"));
+}
+#endif

@@ -256,6 +256,73 @@ TEST_F(ProjectFile, EarlierProjectsOpenAndLeftOversAreRemovedAtStart) {
   EXPECT_TRUE(RecoverProjectFiles(other).isEmpty());
 }
 
+// The settings class writes the hidden project file through a lock file and
+// a temporary of its own; a kill inside that write leaves them, and the next
+// open, save or start removes them.
+TEST_F(ProjectFile, LeftoversOfTheSettingsClassAreRemovedByTheNextOpenOrSave) {
+  ASSERT_TRUE(SaveWith("a").ok());
+  const QStringList committed = Entries(m_dir.path());
+  const QStringList leftovers = {QStringLiteral(".my.photo.vexoProject.saving.lock"),
+                                 QStringLiteral(".my.photo.vexoProject.saving.aB3xY9")};
+  // A file of the user's that only looks alike stays.
+  const QString kept = QStringLiteral(".my.photo.vexoProject.saving.notes");
+  WriteFile(m_dir.filePath(kept), "mine");
+  const auto plant = [&] {
+    for (const QString& name : leftovers) WriteFile(m_dir.filePath(name), "left");
+  };
+  const QStringList expected = QStringList(committed) << kept;
+  auto sorted = [](QStringList l) {
+    l.sort();
+    return l;
+  };
+  plant();
+  EXPECT_FALSE(Open(m_path).data.empty());
+  EXPECT_EQ(Entries(m_dir.path()), sorted(expected));
+  plant();
+  ASSERT_TRUE(SaveWith("b").ok());
+  EXPECT_EQ(Entries(m_dir.path()), sorted(expected));
+  plant();
+  RemoveProjectSaveLeftovers(m_dir.path());
+  EXPECT_EQ(Entries(m_dir.path()), sorted(expected));
+}
+
+// A commit whose rename fails is a failed save: whenever the project file
+// cannot be replaced (here a folder stands in its place from the moment the
+// new file exists), the save says so.
+TEST_F(ProjectFile, AFailedRenameOfTheCommitIsReported) {
+  ASSERT_TRUE(SaveWith("a").ok());
+  const QString temporary = m_dir.filePath(QStringLiteral(".my.photo.vexoProject.saving"));
+  int sabotaged = 0;
+  for (int n = 0; n < 60; ++n) {
+    SCOPED_TRACE(n);
+    QFile::remove(m_path);
+    QDir(m_path).removeRecursively();
+    ASSERT_TRUE(SaveWith("a").ok());
+    bool inTheWay = false;
+    SetProjectSaveStepHook([&, n](int step) {
+      if (step == n && QFileInfo(temporary).isFile()) {
+        QFile::remove(m_path);
+        WriteFile(m_path + QStringLiteral("/in the way"), "x");
+        inTheWay = true;
+      }
+      return true;
+    });
+    const SProjectSaveResult r = SaveWith("b");
+    SetProjectSaveStepHook(nullptr);
+    if (!inTheWay) {
+      EXPECT_TRUE(r.ok());
+      if (n > 10) break;
+      continue;
+    }
+    ++sabotaged;
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failure, SProjectSaveResult::eSwapFailed);
+    EXPECT_EQ(r.path, m_path);
+  }
+  EXPECT_GT(sabotaged, 0);
+  QDir(m_path).removeRecursively();
+}
+
 TEST_F(ProjectFile, AnUnwritableFolderIsReportedWithItsPath) {
   // The project's folder cannot come into being: a file stands in its way.
   const QString blocker = m_dir.filePath(QStringLiteral("blocker"));

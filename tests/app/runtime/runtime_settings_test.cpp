@@ -98,3 +98,22 @@ TEST_F(RuntimeSettings, NoTranslationAtAllRunsUntranslated) {
   EXPECT_EQ(settings->m_strLocale, QStringLiteral("it_IT"));
   EXPECT_EQ(savedLocale(), QStringLiteral("it_IT"));
 }
+
+// Qt's own dialogs and standard buttons speak the chosen language: Qt's
+// translation of it is loaded beside the program's own.
+TEST_F(RuntimeSettings, QtsOwnTextsFollowTheChosenLanguage) {
+  const std::pair<const char*, const char*> names[] = {
+      {"de_DE", "qtbase_de"}, {"fr_FR", "qtbase_fr"}, {"en_GB", "qtbase_en"}, {"jp_JP", "qtbase_ja"},
+      {"dk_DK", "qtbase_da"}, {"cn_CN", "qtbase_zh_CN"}, {"se_SE", "qtbase_sv"}};
+  for (const auto& [code, name] : names)
+    EXPECT_EQ(CRuntimeSettings::QtTranslationName(QLatin1String(code)), QLatin1String(name)) << code;
+  const std::pair<const char*, const char*> cancel[] = {{"fr_FR", "Annuler"}, {"de_DE", "Abbrechen"}};
+  for (const auto& [code, word] : cancel) {
+    addTranslation(QLatin1String(code), QLatin1String(code));
+    writeLanguageFile(QLatin1String(code));
+    settings->SelectLanguage(QStringLiteral("en_GB"));
+    ASSERT_EQ(settings->m_strLocale, QLatin1String(code));
+    EXPECT_EQ(settings->m_qtTranslator.translate("QPlatformTheme", "Cancel"), QString::fromUtf8(word))
+        << code << ": Qt's translations (qt6-translations-l10n) are installed by scripts/setup";
+  }
+}

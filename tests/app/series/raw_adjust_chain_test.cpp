@@ -218,6 +218,7 @@ TEST(RawAdjustSteps, EveryStepNamesACatalogueOperatorInRunningOrder) {
 }
 
 TEST_F(RawAdjustTest, EveryStepsOperatorIsRegistered) {
+  ASSERT_FALSE(RawAdjustSteps().empty());
   for (const SRawAdjustStep& s : RawAdjustSteps()) EXPECT_EQ(MP_IsOperatorAvailable(s.op), 1) << s.op;
 }
 

@@ -160,14 +160,14 @@ TEST_F(StartupWithFirstInstance, StartsNormallyAfterTheFirstInstanceWasKilled) {
   EXPECT_EQ(vexo.state(), QProcess::Running);
 
   // The start registered the program for the user: an entry the menus show,
-  // with its icon in the user's theme and the image types beside the project.
+  // with its icon in the user's theme, for the project type only (an image
+  // type named in the user's own folder would make the program its default).
   const QString data = home.path() + QStringLiteral("/.local/share");
   const QString entry = ReadAll(data + QStringLiteral("/applications/vexo.desktop"));
   EXPECT_FALSE(entry.contains(QStringLiteral("NoDisplay"))) << entry.toStdString();
   EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=vexo\n")));
-  EXPECT_TRUE(entry.contains(
-      QStringLiteral("MimeType=application/x-vexo-project;image/jpeg;image/tiff;image/png;image/webp;")));
-  EXPECT_TRUE(entry.contains(QStringLiteral("image/x-adobe-dng;")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-vexo-project;\n"))) << entry.toStdString();
+  EXPECT_FALSE(entry.contains(QStringLiteral("image/")));
   for (int size : {16, 32, 48, 64, 128, 256})
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("/icons/hicolor/%1x%1/apps/vexo.png").arg(size)).size() > 0) << size;
   const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

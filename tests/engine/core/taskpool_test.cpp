@@ -78,6 +78,7 @@ TEST(TaskPool, CancelBeforeDispatchStartsNothing) {
   MP_UI_SetCancelRequest(1);
   MP_DispatchBands(&CountRows, tmpl, 50, 4);
   MP_UI_SetCancelRequest(0);
+  ASSERT_EQ(hits.size(), 50u);
   for (int h : hits) EXPECT_EQ(h, 0);
 }
 

@@ -56,6 +56,7 @@ TEST(OperatorArgs, EveryRegisteredOperatorHasATable) {
 }
 
 TEST(OperatorArgs, TablesDescribeTheBlockTheDriverReads) {
+  ASSERT_GE(RegisteredNames().size(), 20u);
   for (const std::string& name : RegisteredNames()) {
     const MP_ArgTable table = MP_GetOperatorArgs(name.c_str());
     std::set<std::pair<int, int>> cells;

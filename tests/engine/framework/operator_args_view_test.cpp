@@ -40,6 +40,36 @@ TEST(OperatorArgsView, ReadsTheCellsTheTableNames) {
   EXPECT_EQ((MP_ArgView<kNoLayer>(block.get()).cell<"curve", 11>()), 11.0f);
 }
 
+TEST(OperatorArgsView, ReadsARunOfArgumentsAndComparesLayouts) {
+  const std::unique_ptr<MP_Params> block = NumberedBlock();
+  static constexpr MP_Arg kRun[] = {
+      {0, 0, 1, MP_ArgKind::Angle, "red", "Rot", 0.0f, 1.0f, 0.5f},
+      {1, 0, 1, MP_ArgKind::Angle, "green", "Grün", 0.0f, 1.0f, 0.5f},
+      {2, 0, 1, MP_ArgKind::Angle, "blue", "Blau", 0.0f, 1.0f, 0.5f},
+      MP_LayerModeArg(3),
+  };
+  const MP_ArgView<kRun> args(block.get());
+  for (int k = 0; k < 3; ++k) EXPECT_EQ((args.series<"red", "blue">(k)), float(k * 1000)) << k;
+  EXPECT_EQ((args.series<"green", "blue">(1)), 2000.0f);
+  // The same identifiers at the same cells with other labels and starts
+  // share a layout; another identifier or cell does not.
+  static constexpr MP_Arg kRelabelled[] = {
+      {0, 0, 1, MP_ArgKind::Angle, "red", "R", 0.0f, 1.0f, 0.0f},
+      {1, 0, 1, MP_ArgKind::Angle, "green", "G", 0.0f, 1.0f, 0.0f},
+      {2, 0, 1, MP_ArgKind::Angle, "blue", "B", 0.0f, 1.0f, 0.0f},
+      MP_LayerModeArg(3),
+  };
+  static constexpr MP_Arg kMoved[] = {
+      {0, 0, 1, MP_ArgKind::Angle, "red", "Rot", 0.0f, 1.0f, 0.5f},
+      {1, 0, 1, MP_ArgKind::Angle, "green", "Grün", 0.0f, 1.0f, 0.5f},
+      {2, 1, 1, MP_ArgKind::Angle, "blue", "Blau", 0.0f, 1.0f, 0.5f},
+      MP_LayerModeArg(3),
+  };
+  static_assert(MP_SameArgLayout(kRun, kRelabelled));
+  static_assert(!MP_SameArgLayout(kRun, kMoved));
+  static_assert(!MP_SameArgLayout(kRun, MP_VignetteArgs));
+}
+
 TEST(OperatorArgsView, WritesTheCellsOfACalledOperator) {
   auto block = std::make_unique<MP_Params>();
   MP_ArgCell<MP_VignetteArgs, "tintGreen">(block.get()) = 0.25f;

@@ -226,7 +226,9 @@ TEST(ParamSanitiserOperators, AtLeastTwentyAreRegistered) { EXPECT_GE(Registered
 
 TEST_P(ParamSanitiserOperator, RunsCleanOnExtremeBlocks) {
   const std::string& name = GetParam();
-  auto check = [&name](const char* what, MP_Params* p) {
+  size_t runs = 0;
+  auto check = [&name, &runs](const char* what, MP_Params* p) {
+    ++runs;
     const int r = RunByName(name, p);
     EXPECT_LE(r, MP_SUCCESS) << name << " " << what;
     for (const auto& row : p->p)
@@ -251,6 +253,7 @@ TEST_P(ParamSanitiserOperator, RunsCleanOnExtremeBlocks) {
       check((what + " in " + s.name).c_str(), one.get());
     }
   }
+  EXPECT_EQ(runs, std::size(kExtremes) * (1 + MP_MAX_PARAMETER + std::size(kScalars)));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ParamSanitiserOperator, ::testing::ValuesIn(RegisteredOperators()),

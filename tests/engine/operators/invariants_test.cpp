@@ -1266,6 +1266,8 @@ TEST_P(OperatorInvariants, LayerOpacityZeroReturnsTheSource) {
     return p;
   };
   const Image out = RunSep(c.driver, src, W, H, mk, 4);
+  ASSERT_EQ(out.size(), src.size()) << c.name;
+    ASSERT_FALSE(src.empty());
   for (size_t i = 0; i < src.size(); ++i)
     ASSERT_NEAR(int(out[i]), int(Untouched(c, src[i])), 1) << c.name << " at " << i;
 }

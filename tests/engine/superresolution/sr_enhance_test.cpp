@@ -189,6 +189,7 @@ TEST_F(SREnhanceTest, LocalKernelAndFinalPasses) {
 
 TEST_F(SREnhanceTest, EngineOperatorsAreTheDefault) {
   for (int op = 0; op < SR_OP_COUNT; ++op) MP_SR_SetPassOperator(SRPassOperator(op), nullptr);
+  ASSERT_GT(SR_OP_COUNT, 0);
   for (int op = 0; op < SR_OP_COUNT; ++op) EXPECT_NE(MP_SR_GetPassOperator(SRPassOperator(op)), nullptr);
   // A neutral colour pass through the real operator keeps a grey picture grey.
   std::vector<uint16_t> grey(16 * 12 * 3, 30000);

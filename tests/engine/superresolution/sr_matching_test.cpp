@@ -478,6 +478,7 @@ TEST_F(SRMatchingTest, FourRecordSearchEqualsTheTableWalk) {
     std::vector<Image> fast;
     for (const Image& b : blocks) fast.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
     distancePowerTable[0][256 + 255] += 1;  // no longer the square table: the table walk
+    ASSERT_EQ(fast.size(), 40u);
     for (size_t i = 0; i < blocks.size(); ++i)
       EXPECT_EQ(fast[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << i;
   }
@@ -545,6 +546,7 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
         for (const Path& path : kPaths) {
           MP_CPU_SetCap(path.level);
           MP_SR_SetMatchSweepOnce(path.once);
+          ASSERT_EQ(perClass.size(), 40u);
           for (size_t i = 0; i < blocks.size(); ++i)
             EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1))
                 << "block " << i << path.name;
@@ -625,6 +627,7 @@ TEST_F(SRMatchingTest, RunSearchesOfTheOtherModesEqualTheSearchPerClass) {
       }
       blocks.push_back(Block(P[0], P[1], P[2], P[3]));
     }
+    ASSERT_EQ(blocks.size(), 24u);
     for (const Task& task : kTasks) {
       for (int pds : task.deep ? std::vector<int>{1, 2, 8, 99} : std::vector<int>{0}) {
         for (int mse : {1, 6000, 40000}) {
@@ -641,6 +644,7 @@ TEST_F(SRMatchingTest, RunSearchesOfTheOtherModesEqualTheSearchPerClass) {
             MP_SR_SetMatchSearchByClass(false);
             for (MP_CpuLevel level : kLevels) {
               MP_CPU_SetCap(level);
+              ASSERT_EQ(perClass.size(), 24u);
               for (size_t i = 0; i < blocks.size(); ++i)
                 EXPECT_EQ(perClass[i], Run(task.f, blocks[i], 2, 2, m - 1, m))
                     << "block " << i << ", " << MP_CPU_LevelName(level);

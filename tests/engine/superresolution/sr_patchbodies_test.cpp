@@ -208,6 +208,7 @@ TEST_F(SRPatchBodiesTest, OtherMaskInsertsNothing) {
   g_SR.SRpr = 0xF000;
   const Block blk{{0x1000, 0x9000, 0x3000, 0xF000}, {0, 0, 0, 0}, {0, 0, 0, 0}};
   RunBody(false, list, LowPicture(blk), std::vector<uint16_t>(48, 0x8000), 1);
+  ASSERT_EQ(list.count.size(), TestList::N);
   for (uint32_t c : list.count) ASSERT_EQ(c, 0u);
 }
 
@@ -235,5 +236,6 @@ TEST_F(SRPatchBodiesTest, LastColumnOfAPictureIsNeverATopLeftCorner) {
   tp.iEndRow = 2;  // row 1 is the last row too
   tp.pJob = &job;
   MP_SR_CreatePatchListWorker(tp);
+  ASSERT_EQ(list.count.size(), TestList::N);
   for (uint32_t c : list.count) ASSERT_EQ(c, 0u);
 }

@@ -48,6 +48,7 @@ TEST(SRResample, HalvingAveragesTwoByTwoBlocks) {
       for (int c = 0; c < 3; ++c) src[(y * 8 + x) * 3 + c] = x % 2 ? 200 : 100;
   std::vector<uint16_t> dst(4 * 2 * 3, 0);
   MP_SR_MT_zoomPreviewPictureAreaQuantize(4, 2, 4, 8, 4, 0, 0, 8, 4, src.data(), dst.data());
+  ASSERT_EQ(dst.size(), size_t(4 * 2 * 3));
   for (uint16_t v : dst) ASSERT_EQ(v, 150);
 }
 

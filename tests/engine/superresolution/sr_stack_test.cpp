@@ -78,6 +78,7 @@ TEST_F(SRStackTest, StackAddsAndClearsThenAveragesWithTruncation) {
   const int w = 5, h = 3;
   std::vector<uint16_t> image(w * h * 3);
   std::vector<uint32_t> stack(w * h * 3, 0);
+  ASSERT_EQ(image.size(), size_t(w) * h * 3);
   for (int pass = 0; pass < 2; ++pass) {
     for (auto& v : image) v = 65535;
     AddToSRstack(image.data(), stack.data(), w, h);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <array>
 
 #include "kit/position_picker.h"
@@ -138,6 +140,30 @@ TEST(PositionPicker, CurveFilesLoadTheCompletePairs) {
   ExpectCurve(p, {0, 0, 0.2f, 0.5f, 0.4f, 0.52f, 0.6f, 0.6f, 0.8f, 0.9f, 1, 1});
   EXPECT_EQ(p.presetComboBox()->currentIndex(), 0);
   EXPECT_FALSE(p.loadPointsFromFile(dir.path() + QStringLiteral("/none.ini")));
+}
+
+// A points file from outside: a value that is no number leaves its point,
+// one outside 0 to 1 is held to the range (the spin boxes take it as an
+// integer).
+TEST(PositionPicker, PointFilesAreHeldToTheRelativeRange) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/points.ini");
+  {
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("x1"), QStringLiteral("nan"));
+    ini.setValue(QStringLiteral("y1"), 0.5);
+    ini.setValue(QStringLiteral("x2"), 7.0);
+    ini.setValue(QStringLiteral("y2"), -1e30);
+  }
+  HDRPositionPicker p(HDRPositionPicker::ePOSITION, QStringLiteral("Position"), nullptr);
+  p.setPosition(0.25f, 0.75f, 0);
+  EXPECT_TRUE(p.loadPointsFromFile(path));
+  std::vector<float> points(2 * PICKER_POINTS);
+  p.getPositions(points.data());
+  EXPECT_EQ(points[0], 0.25f);
+  EXPECT_EQ(points[1], 0.75f);
+  EXPECT_EQ(points[2], 1.0f);
+  EXPECT_EQ(points[3], 0.0f);
 }
 
 TEST(PositionPicker, DraggingAHoveredPointAndReleasing) {

@@ -376,7 +376,8 @@ TEST(HDRSliderTest, DefaultsAndRelativeValues) {
   EXPECT_EQ(s.m_pNameLabel->text(), QStringLiteral("Renamed"));
 
   HDRSlider bare(nullptr, "lo", "hi");
-  EXPECT_EQ(bare.getName(), QStringLiteral("UNDEFINED"));
+  EXPECT_TRUE(bare.getName().isEmpty());  // no placeholder word to show
+  EXPECT_TRUE(bare.getUnit().isEmpty());
   bare.show();
   EXPECT_FALSE(bare.m_pSpinBox->isVisible());
   EXPECT_FALSE(bare.m_pNameLabel->isVisible());
@@ -518,4 +519,20 @@ TEST(HDRSliderTest, GrooveSheets) {
   EXPECT_TRUE(s.m_pSlider->styleSheet().contains(QLatin1String("height: 4px;")));
   s.show();
   s.grab();
+}
+
+// A slider's tool tip with a heading and no body gets one that says what the
+// slider sets, over which range, and that a double-click resets it; a tip
+// that has a body keeps it.
+TEST(HDRSliderToolTip, AHeadingWithoutBodyGetsTheSlidersOwn) {
+  HDRSlider named(nullptr, QStringLiteral("Radius"), QStringLiteral("small"), QStringLiteral("large"), false);
+  named.setToolTip(QStringLiteral("<H4><p>Blur radius</p></H4><p></p>"));
+  EXPECT_EQ(named.toolTip().toStdString(),
+            "<H4><p>Blur radius</p></H4><p>Ziehen oder scrollen: stellt „Radius“ zwischen „small“ und „large“ ein. "
+            "Ein Doppelklick stellt den Startwert wieder her.</p>");
+  named.setToolTip(QStringLiteral("<H4><p>Blur radius</p></H4><p>Its own body</p>"));
+  EXPECT_EQ(named.toolTip(), QStringLiteral("<H4><p>Blur radius</p></H4><p>Its own body</p>"));
+  HDRSlider bare(nullptr, QStringLiteral("<"), QStringLiteral(">"));
+  bare.setToolTip(QStringLiteral("<H4><p>Mix</p></H4><p></p>"));
+  EXPECT_TRUE(bare.toolTip().contains(QStringLiteral("wählt zwischen „&lt;“ und „&gt;“"))) << bare.toolTip().toStdString();
 }

@@ -128,6 +128,7 @@ TEST(StyleExpansion, VocabularyOrderNeverCutsALongerName) {
   // Every name that is a prefix of another stands after it.
   const auto& table = GUI::kPlaceholders;
   const int n = int(std::size(table));
+  ASSERT_GT(n, 10);
   for (int i = 0; i < n; ++i) {
     if (!table[i].strName) continue;
     for (int j = 0; j < i; ++j) {
@@ -141,7 +142,9 @@ TEST(StyleExpansion, VocabularyOrderNeverCutsALongerName) {
   // Expanding every name alone leaves no STYLE_ text behind.
   SetStyle(99, 0x405060, true, 1);
   for (const GUI::SPlaceholder& p : table)
-    if (p.strName) EXPECT_FALSE(Expand(p.strName).contains(QLatin1String("STYLE_"))) << p.strName;
+    if (p.strName) {
+      EXPECT_FALSE(Expand(p.strName).contains(QLatin1String("STYLE_"))) << p.strName;
+    }
 }
 
 TEST(StyleExpansion, StyleColorParsesAColourPlaceholder) {

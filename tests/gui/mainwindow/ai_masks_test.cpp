@@ -26,26 +26,33 @@ struct AIMasks : ::testing::Test {
   int choice = 1, sources = 0, runs = 0, failure = 0;
   // What the progress window went through, in order.
   QStringList progress;
-  SAIMaskLinks Links() {
-    SAIMaskLinks l;
-    l.choose = [this](EAIMask) { return choice; };
-    l.engineSource = l.externalSource = [this](int* w, int* h) -> const uint16_t* {
-      ++sources;
-      *w = kW;
-      *h = kH;
-      return picture.data();
-    };
-    l.showFailure = [this](int code) {
-      failure = code;
-      progress << QStringLiteral("message");
-    };
-    l.openProgress = [this](const char* title) { progress << QStringLiteral("open ") + QString::fromUtf8(title); };
-    l.progressValue = [this](float v) { progress << QString::number(double(v)); };
-    l.closeProgress = [this] { progress << QStringLiteral("close"); };
-    l.programFolder = dir.filePath(QStringLiteral("program"));
-    l.userFolder = dir.filePath(QStringLiteral("user"));
-    return l;
-  }
+  // The main window as the services see it: the fixture's choice and
+  // picture (`side` pixels square when set), its record of the progress
+  // window and the message, and folders of the temporary folder.
+  struct FakeHost : IAIMaskHost {
+    explicit FakeHost(AIMasks& test) : t(test) {}
+    int choose(EAIMask) override { return t.choice; }
+    const uint16_t* engineSource(int* w, int* h) override { return source(w, h); }
+    const uint16_t* externalSource(int* w, int* h) override { return source(w, h); }
+    const uint16_t* source(int* w, int* h) {
+      ++t.sources;
+      *w = t.side ? t.side : kW;
+      *h = t.side ? t.side : kH;
+      return t.picture.data();
+    }
+    void showFailure(int code) override {
+      t.failure = code;
+      t.progress << QStringLiteral("message");
+    }
+    void openProgress(const char* title) override { t.progress << QStringLiteral("open ") + QString::fromUtf8(title); }
+    void progressValue(float v) override { t.progress << QString::number(double(v)); }
+    void closeProgress() override { t.progress << QStringLiteral("close"); }
+    QString programFolder() const override { return t.dir.filePath(QStringLiteral("program")); }
+    QString userFolder() const override { return t.dir.filePath(QStringLiteral("user")); }
+    AIMasks& t;
+  };
+  std::unique_ptr<IAIMaskHost> Host() { return std::make_unique<FakeHost>(*this); }
+  int side = 0;
   // A stand-in mask program: keeps its arguments and writes a grey result
   // (or runs `body` instead).
   static constexpr const char* kCopiesTheResult =
@@ -72,7 +79,7 @@ struct AIMasks : ::testing::Test {
 
 TEST_F(AIMasks, CancellingAnyChoiceReturnsMinusElevenAndStartsNothing) {
   choice = -1;
-  CAIMaskServices s(Links());
+  CAIMaskServices s(Host());
   for (auto service : {&CAIMaskServices::createAISkyMask, &CAIMaskServices::createAIDepthMask,
                        &CAIMaskServices::createAIForegroundMask, &CAIMaskServices::createAIBackgroundMask})
     EXPECT_EQ((s.*service)(kW, kH, mask.data()), AI_MASK_CANCELLED);
@@ -83,7 +90,7 @@ TEST_F(AIMasks, CancellingAnyChoiceReturnsMinusElevenAndStartsNothing) {
 
 TEST_F(AIMasks, TheExternalProgramRunsWithItsArgumentsAndTheExchangeFilesGo) {
   InstallProgram();
-  CAIMaskServices s(Links());
+  CAIMaskServices s(Host());
   ASSERT_EQ(s.createAIForegroundMask(kW, kH, mask.data()), 0);
   EXPECT_NE(mask[7], 1234);
   QFile args(dir.filePath(QStringLiteral("program/Drevok/args.txt")));
@@ -101,7 +108,7 @@ TEST_F(AIMasks, TheExternalProgramRunsWithItsArgumentsAndTheExchangeFilesGo) {
 }
 
 TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
-  CAIMaskServices s(Links());
+  CAIMaskServices s(Host());
   const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), false);
   EXPECT_NE(code, 0);
   EXPECT_EQ(failure, code);
@@ -124,7 +131,7 @@ TEST_F(AIMasks, AMissingProgramReportsItsCodeUnlessSilentAndLeavesTheMask) {
 TEST_F(AIMasks, AProgramThatWritesNoResultReportsItUnlessSilentAndLeavesTheMask) {
   // A program that finds no model (or fails otherwise) and writes nothing.
   InstallProgram("#!/bin/sh\ntest -f \"$1\" || exit 2\necho 'model missing' >&2\nexit 1\n");
-  CAIMaskServices s(Links());
+  CAIMaskServices s(Host());
   for (const bool silent : {false, true}) {
     failure = 0;
     const int code = s.runExternalMaskNetwork(kW, kH, mask.data(), silent);
@@ -148,12 +155,8 @@ TEST_F(AIMasks, AFailingEngineNetworkLeavesTheMaskUnstretched) {
   // A size whose work images cannot be had: the network fails before it
   // reads the picture or writes the mask.
   constexpr int kHuge = 200000;
-  SAIMaskLinks links = Links();
-  links.engineSource = [this](int* w, int* h) -> const uint16_t* {
-    *w = *h = kHuge;
-    return picture.data();
-  };
-  CAIMaskServices s(std::move(links));
+  side = kHuge;
+  CAIMaskServices s(Host());
   EXPECT_EQ(s.createAIDepthMask(kHuge, kHuge, mask.data()), -1);
   EXPECT_EQ(mask, before);
   EXPECT_EQ(progress, (QStringList{QStringLiteral("open KI Tiefenkarte erzeugen"), QStringLiteral("0"),

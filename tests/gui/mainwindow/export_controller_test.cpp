@@ -3,9 +3,14 @@
 // nothing, the filter plug-in's hand-over target, and the filter-mode
 // refusal of every export entry.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +21,7 @@
 #include "fake_shell.h"
 #include "mw_fixture.h"
 #include "stub_editor.h"
+#include "windows/preview/image_preview.h"
 
 using namespace mwtest;
 
@@ -118,6 +124,36 @@ TEST_F(ExportControllerTest, FilterModeRefusesEveryExportEntry) {
   shell.refusals.clear();
   controller.sendResultImageToAction();
   EXPECT_TRUE(shell.refusals.empty());
+}
+
+class NoPreviewOwner : public IPreviewOwner {
+ public:
+  void previewModeToggled(bool) override {}
+};
+
+// The clipboard action copies the picture the window's preview shows;
+// without a preview the clipboard keeps what it held.
+TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  ASSERT_NE(clipboard, nullptr);
+  QImage before(4, 3, QImage::Format_RGB32);
+  before.fill(Qt::blue);
+  clipboard->setImage(before);
+  controller.clipboardResultImage();
+  EXPECT_EQ(clipboard->image().size(), QSize(4, 3));
+
+  NoPreviewOwner owner;
+  QToolBar bar;
+  HDRImagePreview preview(nullptr, &owner, &bar, nullptr);
+  QPixmap shown(7, 5);
+  shown.fill(Qt::red);
+  preview.m_pPreviewLabel->setPixmap(shown);
+  shell.pPreview = &preview;
+  controller.clipboardResultImage();
+  shell.pPreview = nullptr;
+  const QImage copied = clipboard->image();
+  ASSERT_EQ(copied.size(), QSize(7, 5));
+  EXPECT_EQ(copied.pixelColor(3, 2), QColor(Qt::red));
 }
 
 }  // namespace

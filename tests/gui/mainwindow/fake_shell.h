@@ -48,7 +48,7 @@ class FakeShell : public IMainWindowShell {
   SWorkingImage workingImage() const override { return {}; }
   bool seriesStageShown() const override { return true; }
   bool previewModeOn() const override { return false; }
-  HDRImagePreview* preview() override { return nullptr; }
+  HDRImagePreview* preview() override { return pPreview; }
   IPresetsDock* presetTiles() override { return nullptr; }
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
@@ -121,6 +121,7 @@ class FakeShell : public IMainWindowShell {
   ISuperResolutionOptions options;
   IProgressLink progressLink;
   bool bFilter = false, bSaveFails = false;
+  HDRImagePreview* pPreview = nullptr;
   SHandOverTarget handOver;
   std::vector<int> refusals;
   QStringList saved, boxes, errors;

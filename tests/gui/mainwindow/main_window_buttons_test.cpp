@@ -120,10 +120,11 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   for (const SStep& step : steps) {
     step.open();
     QApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible()) continue;
-      for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
-        if (b->isVisible() && IsBlank(*b)) blank.emplace(Describe(*b), step.name);
+    // One pass over every widget: a visible button lies in a visible window
+    // (the window itself, were it a button, is not walked).
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* b = qobject_cast<QAbstractButton*>(widget);
+      if (b && b->isVisible() && b->window() != b && IsBlank(*b)) blank.emplace(Describe(*b), step.name);
     }
   }
   QStringList list;

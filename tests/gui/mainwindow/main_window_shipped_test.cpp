@@ -251,7 +251,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
   EXPECT_GT(samples, 0);
   // Resumed: the timer runs again and renders the pending previews.
   EXPECT_TRUE(dock->isPreviewTimerActive());
-  QTRY_VERIFY_WITH_TIMEOUT(rendered() > before, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rendered() > before; }, 20000));
 }
 
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {

@@ -350,6 +350,7 @@ TEST_F(MainWindowTest, ShortcutsComeOnlyFromTheirCategories) {
 TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
   QFile(QStringLiteral("settings/shortcuts.ini")).open(QIODevice::WriteOnly);
   HDRMainWindow& w = build();
+  ASSERT_GT(w.findChildren<QAction*>().size(), 20);
   for (QAction* a : w.findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
   for (QShortcut* s : w.parts().m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
 }
@@ -595,7 +596,8 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
   prompt.queueNo();
   w.updateCheckOnMenu();
   w.updateCheckOnMenu();  // a second click while the first check runs asks nothing more
-  QTRY_COMPARE_WITH_TIMEOUT(prompt.asked().size(), before + 1, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.asked().size() >= before + 1; }, 20000));
+  EXPECT_EQ(prompt.asked().size(), before + 1);
   EXPECT_TRUE(prompt.asked().back().strText.contains(couldNot));
   EXPECT_FALSE(prompt.asked().back().strText.contains(current));
 }

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QVBoxLayout>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,13 +31,17 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 
+#include "foreign_texts.h"
 #include "kit/collapsible.h"
+#include "kit/hdrslider.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
+#include "windows/shortcuts/shortcut_window.h"
 
 namespace mwtest {
 namespace {
@@ -59,6 +65,18 @@ bool LooksLikeKey(const QString& shown) {
   const QString text = Plain(shown);
   return !text.isEmpty() && (prefix.match(text).hasMatch() || form.match(text).hasMatch());
 }
+
+// A tool tip of the program's form "<H4><p>heading</p></H4><p>body</p>"
+// whose body says nothing.
+bool ToolTipBodyEmpty(const QString& tip) {
+  const int end = tip.indexOf(QLatin1String("</H4>"), 0, Qt::CaseInsensitive);
+  if (end < 0) return false;
+  return Plain(tip.mid(end + 5)).isEmpty() && !Plain(tip.left(end)).isEmpty();
+}
+
+// The tool tips of the walk that still have a heading and no body; lower it
+// as bodies are written, never raise it.
+constexpr int kMostToolTipsWithoutBody = 318;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
@@ -153,6 +171,95 @@ QString Where(const QWidget& w) {
   return path;
 }
 
+// What a walk over shown texts found: keys, tool tips without text or
+// without body, and (when German words are given) German or
+// identifier-like texts.
+class CTextWalk {
+ public:
+  explicit CTextWalk(const CForeignTexts* foreign) : m_pForeign(foreign) {}
+  std::multimap<QString, QString> keys;  // where -> the key shown
+  std::multimap<QString, QString> foreign;  // where -> the German or identifier-like text
+  std::set<QString> emptyTips, emptyBodies;
+
+  void check(const QString& where, const QString& text) {
+    if (!m_pForeign || text.isEmpty()) return;
+    const QStringList german = m_pForeign->germanWords(text);
+    if (!german.isEmpty())
+      foreign.emplace(where, QStringLiteral("German ") + german.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+                                 CForeignTexts::Plain(text).left(120));
+    else if (CForeignTexts::looksLikeIdentifier(text))
+      foreign.emplace(where, QStringLiteral("identifier: ") + CForeignTexts::Plain(text).left(120));
+  }
+  void walk(QWidget& widget) {
+    // A slider without its number box never shows its name.
+    if (auto* slider = qobject_cast<HDRSlider*>(widget.parentWidget()))
+      if (&widget == slider->m_pNameLabel && widget.isHidden()) return;
+    Texts(widget, [&](const QString& where, const QString& text) {
+      const QString at = Where(widget) + QStringLiteral(" (") + where + QStringLiteral(")");
+      if (where.contains(QLatin1String("tool tip")) && !text.isEmpty() && Plain(text).isEmpty())
+        emptyTips.insert(Where(widget));
+      else if (LooksLikeKey(text))
+        keys.emplace(at, Plain(text));
+      else
+        check(at, text);
+      if (where.contains(QLatin1String("tool tip")) && ToolTipBodyEmpty(text)) emptyBodies.insert(at);
+    });
+  }
+
+ private:
+  const CForeignTexts* m_pForeign;
+};
+
+// The walk finds what it must: German texts, identifiers and empty tool-tip
+// bodies put into an English window, and nothing in English wording.
+TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
+  CForeignTexts foreign;
+  ASSERT_TRUE(foreign.load(QStringLiteral(VEXO_TS_DIR)));
+  EXPECT_GT(foreign.size(), 1000);
+  struct SCase {
+    const char* text;
+    bool found;
+  } cases[] = {
+      {"Datei ist kein Bild", true},
+      {"Es konnten nicht alle Bilder geladen werden.", true},
+      {"Aus", true},
+      {"PatchMethodMetric Aliasing Level (SRpmal)", true},
+      {"Multi-Exponent Range (SRmet1, SRmet2)", true},
+      {"UNDEFINED", true},
+      {"VERSION_NAME_NEUTRAL", true},
+      {"menu.file.open", true},
+      {"The file is not a picture", false},
+      {"Film type", false},
+      {"Zoom in", false},
+      {"Le fichier n'est pas une image", false},
+      {"photo.png: The file could not be loaded.", false},
+  };
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Vexo"));
+  auto* layout = new QVBoxLayout(&window);
+  for (const SCase& c : cases) layout->addWidget(new QLabel(QString::fromUtf8(c.text), &window));
+  auto* button = new QPushButton(QStringLiteral("Close"), &window);
+  button->setToolTip(QStringLiteral("<H4><p>Close</p></H4><p></p>"));
+  layout->addWidget(button);
+  CTextWalk walk(&foreign);
+  walk.walk(window);
+  for (QWidget* child : window.findChildren<QWidget*>()) walk.walk(*child);
+  QStringList found;
+  for (const auto& [where, text] : walk.foreign) found << text;
+  for (const auto& [where, text] : walk.keys) found << text;
+  for (const SCase& c : cases) {
+    bool hit = false;
+    for (const QString& f : found) hit = hit || f.endsWith(QString::fromUtf8(c.text));
+    EXPECT_EQ(hit, c.found) << c.text;
+  }
+  EXPECT_EQ(walk.emptyBodies.size(), 1u);
+  // German words in a German window are the program's own.
+  CTextWalk german(nullptr);
+  german.walk(window);
+  for (QWidget* child : window.findChildren<QWidget*>()) german.walk(*child);
+  EXPECT_TRUE(german.foreign.empty());
+}
+
 // The progress window's times name their units through a variable, so the
 // text walk finds a unit only when a run happens to show it: every unit, in
 // the singular and the plural, in each shipped translation.
@@ -177,6 +284,36 @@ TEST(ProgressTimeTexts, EveryUnitIsTranslated) {
   }
 }
 
+// The shortcut page builds its description keys from the categories and
+// action names, so no lookup in the code names them: each has its wording,
+// and the key words are translated once each (German "Umschalt" keeps its
+// "alt").
+TEST(ShortcutPageTexts, EveryKeyHasWordingAndKeyWordsAreTranslatedOnce) {
+  struct SCase {
+    const char* language;
+    const char* altShiftLeft;
+    const char* ctrlBackspace;
+  } cases[] = {
+      {"de_DE", "Alt Umschalt Pfeil links", "Strg BackLeertaste"},
+      {"en_GB", "Alt Shift Left", "Ctrl BackSpace"},
+      {"fr_FR", "Alt Maj Gauche", "Ctrl BackEspace"},
+  };
+  for (const SCase& c : cases) {
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    QStringList untranslated;
+    for (const QString& key : HDRShortcutWindow::PageKeys())
+      if (shipped.translate("HDRShortcutWindow", key.toUtf8().constData()).isEmpty()) untranslated << key;
+    EXPECT_TRUE(untranslated.isEmpty()) << c.language << ": " << untranslated.join(QStringLiteral(", ")).toStdString();
+    QCoreApplication::installTranslator(&shipped);
+    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left)).toStdString(),
+              c.altShiftLeft);
+    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Backspace)).toStdString(), c.ctrlBackspace);
+    QCoreApplication::removeTranslator(&shipped);
+  }
+}
+
 class TranslatedTexts : public ProductionMainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
@@ -195,11 +332,40 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     }
   } remove{&shipped, &unanswered};
 
+  // English and French show no German word and no identifier.
+  const bool foreignChecked = language != QLatin1String("de_DE");
+  CForeignTexts foreign;
+  ASSERT_TRUE(foreign.load(QStringLiteral(VEXO_TS_DIR))) << "the translation sources in " << VEXO_TS_DIR;
+
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // A file that is no picture first: its lines in the progress log and the
+  // messages it brings are walked below.
+  {
+    QFile junk(workPath(QStringLiteral("no_picture.jpg")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is text, not a picture");
+  }
+  w.loadImage(workPath(QStringLiteral("no_picture.jpg")));
+  QApplication::processEvents();
   ASSERT_TRUE(w.loadImage(photo(320, 200)));
   QApplication::processEvents();
+  // The welcome page names the entries of this language's menus.
+  {
+    const QString welcome = w.startPage().welcomeText();
+    EXPECT_FALSE(welcome.contains(QLatin1String("CODE_MENU"))) << language.toStdString();
+    for (const char* action : {"loadImageAct", "saveResultImageAct", "openProjectAct", "saveProjectAsAct",
+                               "batchProcessingAct", "propertiesAct", "shortcutWindowAct"}) {
+      QAction* a = w.findChild<QAction*>(QLatin1String(action));
+      ASSERT_NE(a, nullptr) << action;
+      EXPECT_TRUE(welcome.contains(a->text().remove(QLatin1Char('&')).toHtmlEscaped()))
+          << language.toStdString() << ": the welcome page does not name " << action;
+    }
+    if (language == QLatin1String("en_GB"))
+      for (const char* entry : {"File › Vexo Lumora: load single image...", "Information › Keyboard shortcuts..."})
+        EXPECT_TRUE(welcome.contains(QString::fromUtf8(entry))) << entry;
+  }
   // The main window with the photo, as a user of this language sees it.
   const QString out = QStringLiteral(VEXO_TEST_OUTPUT_DIR);
   QDir().mkpath(out);
@@ -227,16 +393,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       [&] { dock.m_pExpertModeButton->click(); },
       [&] { dock.m_pFinishModeButton->click(); },
   };
-  std::map<QString, QString> keys;  // where -> the key shown
-  std::set<QString> emptyTips;
-  auto walk = [&](QWidget& widget) {
-    Texts(widget, [&](const QString& where, const QString& text) {
-      if (where.contains(QLatin1String("tool tip")) && !text.isEmpty() && Plain(text).isEmpty())
-        emptyTips.insert(Where(widget));
-      else if (LooksLikeKey(text))
-        keys.emplace(Where(widget) + QStringLiteral(" (") + where + QStringLiteral(")"), Plain(text));
-    });
-  };
+  CTextWalk findings(foreignChecked ? &foreign : nullptr);
+  auto walk = [&](QWidget& widget) { findings.walk(widget); };
+  auto checkForeign = [&](const QString& where, const QString& text) { findings.check(where, text); };
   auto walkShown = [&](QWidget& root) {
     if (!root.isVisible()) return;
     walk(root);
@@ -263,15 +422,51 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     }
   // The menus are walked whether open or not: every entry can be reached.
   for (QMenu* menu : w.findChildren<QMenu*>()) walk(*menu);
+  // Hidden controls too: a mode or a page shows them later (the
+  // enlargement's expert settings, collapsed sections), and what they say
+  // must be in the language then.
+  CTextWalk hidden(foreignChecked ? &foreign : nullptr);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    hidden.walk(*top);
+    for (QWidget* child : top->findChildren<QWidget*>())
+      if (!child->isVisible()) hidden.walk(*child);
+  }
+  for (const auto& [where, text] : hidden.foreign) findings.foreign.emplace(where + QStringLiteral(" [hidden]"), text);
 
-  QStringList shownKeys, unansweredList;
-  for (const auto& [where, text] : keys) shownKeys << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+  // What the messages and the progress windows' logs said.
+  for (const GUI::SPrompt& p : prompt.asked()) {
+    checkForeign(QStringLiteral("message title"), p.strTitle);
+    checkForeign(QStringLiteral("message"), p.strText);
+    checkForeign(QStringLiteral("message button"), p.strAccept);
+    checkForeign(QStringLiteral("message button"), p.strReject);
+  }
+  int logLines = 0;
+  for (const SProgressWindowSeen& seen : watcher->windows) {
+    for (const QString& title : seen.titles) checkForeign(QStringLiteral("progress window title"), title);
+    for (const QString& line : seen.strLog.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      checkForeign(QStringLiteral("progress log line"), line);
+      ++logLines;
+    }
+  }
+  EXPECT_GT(logLines, 0) << "the file that is no picture left no line in a progress window's log";
+
+  QStringList shownKeys, unansweredList, foreignList;
+  for (const auto& [where, text] : findings.foreign) foreignList << where + QStringLiteral(": ") + text;
+  EXPECT_TRUE(foreignList.isEmpty()) << language.toStdString() << ": " << foreignList.size()
+                                     << " German or identifier-like texts:\n"
+                                     << foreignList.join(QLatin1Char('\n')).toStdString();
+  // Tool tips whose heading has no body: the count only falls.
+  EXPECT_LE(int(findings.emptyBodies.size()), kMostToolTipsWithoutBody)
+      << language.toStdString() << ": tool tips with a heading and no body";
+  std::cout << language.toStdString() << ": " << findings.emptyBodies.size() << " tool tips with a heading and no body"
+            << std::endl;
+  for (const auto& [where, text] : findings.keys) shownKeys << where + QStringLiteral(": \"") + text + QLatin1Char('"');
   for (const auto& [context, text] : unanswered.seen())
     unansweredList << context + QStringLiteral(": \"") + text + QLatin1Char('"');
   EXPECT_TRUE(shownKeys.isEmpty()) << language.toStdString() << ": " << shownKeys.size() << " keys shown:\n"
                                    << shownKeys.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(emptyTips.empty()) << language.toStdString() << ": tool tips without text:\n"
-                                 << QStringList(emptyTips.begin(), emptyTips.end()).join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(findings.emptyTips.empty()) << language.toStdString() << ": tool tips without text:\n"
+                                 << QStringList(findings.emptyTips.begin(), findings.emptyTips.end()).join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(unansweredList.isEmpty()) << language.toStdString() << ": " << unansweredList.size()
                                         << " texts the translation lacks:\n"
                                         << unansweredList.join(QLatin1Char('\n')).toStdString();

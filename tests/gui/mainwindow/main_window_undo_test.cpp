@@ -135,7 +135,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
           EXPECT_EQ(w.undo().undoLevel(), c.level);  // saved before the window opened
-          ASSERT_TRUE(QTest::qWaitFor([] { return g_pRawModuleCalcThread == nullptr; }, 20000));
+          ASSERT_TRUE(QTest::qWaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, 20000));
         },
         QDialog::Rejected);
     button->click();

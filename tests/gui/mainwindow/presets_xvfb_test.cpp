@@ -44,10 +44,12 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   w.parts().postProcessingAct->trigger();
   ASSERT_TRUE(dock->isVisible());
   // The timer renders every tile, two per firing.
-  QTRY_VERIFY_WITH_TIMEOUT(
-      std::all_of(dock->m_pPresetGroupBoxes.begin(), dock->m_pPresetGroupBoxes.end(),
-                  [](HDRPresetGroupBox* t) { return !t->m_pLabel->pixmap().isNull(); }),
-      20000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::all_of(dock->m_pPresetGroupBoxes.begin(), dock->m_pPresetGroupBoxes.end(),
+                           [](HDRPresetGroupBox* t) { return !t->m_pLabel->pixmap().isNull(); });
+      },
+      20000));
   const QImage before = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);

@@ -508,6 +508,7 @@ TEST_F(DockTest, AMissingToolbarKeyTakesItsDefault) {
     ini.setValue(QStringLiteral("m_pToolbarRadarButton"), true);
   }
   const SPPToolbarStates states = ReadPPToolbarStates(path);
+  ASSERT_GT(PP_TOOLBAR_BUTTONS, 2);
   for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) {
     const std::string m = kPPToolbarButtons[i].member;
     const bool expected = m == "m_pToolbarSRButton" ? false : m == "m_pToolbarRadarButton" ? true

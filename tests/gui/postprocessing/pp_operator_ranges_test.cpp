@@ -127,6 +127,7 @@ const MP_Arg* ArgAt(MP_ArgTable table, int row, int column) {
 // declares no row the definition lacks.
 TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
   const SPPDefinitionFile file = ShippedFile();
+  ASSERT_GT(file.operators.size(), 100u);
   for (const SPPOperatorDefinition& def : file.operators) {
     if (!def.bLoadable) continue;
     const std::string kernel = def.strKernel.toStdString();
@@ -308,7 +309,9 @@ TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
       }
     }
     EXPECT_EQ(geometryRow, MP_GetGeometryParameterIndex(kernel));
-    if (comboRow >= 0) EXPECT_EQ(comboRow + 1, geometryRow);
+    if (comboRow >= 0) {
+      EXPECT_EQ(comboRow + 1, geometryRow);
+    }
   }
 }
 

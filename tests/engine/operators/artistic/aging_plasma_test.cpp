@@ -81,6 +81,7 @@ TEST(SinePlasma, ZeroAmplitudeIsMidGreyAndTheCentreIsTwoCosines) {
 TEST(SinePlasma, PicturesOneColumnOrRowWideAreDrawn) {
   for (auto [w, h] : {std::pair{1, 9}, {9, 1}, {1, 1}}) {
     const Image out = RunSep(&MP_calcPixelSinePlasma, Flat(w, h, 0, 0, 0), w, h, PlasmaRows(0.8f));
+    ASSERT_EQ(out.size(), size_t(w) * h * 3);
     for (uint16_t v : out) ASSERT_GE(v, 6553) << w << "x" << h;  // (1 - 0.8) x 32767 at least: no 0 / 0
   }
 }

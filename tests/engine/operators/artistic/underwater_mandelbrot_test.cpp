@@ -115,6 +115,7 @@ TEST(UnderWater, BlendWorkerMixesTheResultByOpacity) {
   q.p[0][0] = 0.4f;
   q.p[1][1] = 50.0f;
   MP_calcPixelUnderWater(w, h, const_cast<uint16_t*>(src.data()), half.data(), 6, 6, &q);
+  ASSERT_EQ(src.size(), size_t(w) * h * 3);
   for (size_t i = 0; i < src.size(); ++i) {
     const float c = float(src[i]) * MP_U16_TO_FLOAT;
     const float e = float(plain[i]) * MP_U16_TO_FLOAT;

@@ -84,6 +84,7 @@ TEST(AdjustLuminance, IdentityKnotsKeepTheImage) {
                              for (int k = 0; k < 8; ++k) p->p[k][0] = float(k + 1) / 9.0f;
                              Layer(p, 8, 0, 100);
                            }));
+  ASSERT_EQ(out.size(), size_t(9) * 7 * 3);
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 2) << i;
 }
 

@@ -25,6 +25,7 @@ std::unique_ptr<MP_Params> Balance(int r, float strength) {
 TEST(LocalWhitebalance, LowersTheDominantChannelOfTheCast) {
   const Image cast = Flat(12, 9, 40000, 20000, 20000);
   const Image out = RunSep(&MP_calcPixelLocalWhitebalance, cast, 12, 9, [] { return Balance(3, 1.0f); });
+  ASSERT_EQ(out.size(), size_t(12) * 9 * 3);
   for (size_t i = 0; i < out.size(); i += 3) {
     ASSERT_NEAR(int(out[i]), int(40000 * 0.6625), 3);
     ASSERT_NEAR(int(out[i + 1]), int(20000 * 1.2531), 3);

@@ -75,6 +75,8 @@ TEST(LutAdjust, IntensityZeroGivesTheIdentityWhateverTheControls) {
   c.intensity = 0.0f;
   Adjust(n, src.data(), dst.data(), c);
   const std::vector<float> id = Identity(n);
+  ASSERT_EQ(dst.size(), size_t(n) * n * n * 3);
+    ASSERT_EQ(id.size(), dst.size());
   for (size_t i = 0; i < dst.size(); ++i) ASSERT_FLOAT_EQ(dst[i], id[i]) << i;
 }
 

@@ -101,6 +101,7 @@ TEST(LutToLutCalc, IntensityMovesEachEntryFromItsLatticeColour) {
   std::vector<float> dst(src.size());
   AdjustIntensity(n, src.data(), dst.data(), 0.25f);
   const std::vector<float> id = Identity(n);
+  ASSERT_EQ(id.size(), dst.size());
   for (size_t i = 0; i < dst.size(); ++i) EXPECT_NEAR(dst[i], id[i] + 0.25f * (1.0f - id[i]), 1e-6f) << i;
   AdjustIntensity(n, src.data(), dst.data(), 1.0f);
   for (float v : dst) EXPECT_FLOAT_EQ(v, 1.0f);

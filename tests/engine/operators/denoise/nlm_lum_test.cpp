@@ -379,6 +379,7 @@ TEST(NLMLum, OverlayAtFullStrengthShowsTheMaskAsGrey) {
   const Image out = RunSep(&MP_calcPixelMaskHDLumSharpen, DarkTexture(w, h), w, h,
                            Masked(0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f));
   const uint16_t grey = uint16_t((16383 * 65535) >> 14);
+  ASSERT_EQ(out.size(), size_t(w) * h * 3);
   for (uint16_t v : out) ASSERT_EQ(v, grey);
 }
 

@@ -168,6 +168,8 @@ TEST_P(OperatorEntry, AnEmptyTextureSlotIsOneAnswer) {
   auto block = Block();
   for (int r = 0; r < 8; ++r) block->p[r][0] = 0.6f, block->p[r][1] = 100.0f;
   const int rc = op.Run(W, H, s.data(), dst.data(), block.get());
+  // One of the answers, whatever the operator reads.
+  EXPECT_TRUE(rc == MP_SUCCESS || rc == MP_OUTOFMEMORY || (ReadsMaskPlanes(op.name) && rc == MP_ZEROPOINTER)) << rc;
   if (SlotOptional(op.name)) {
     EXPECT_EQ(rc, MP_SUCCESS);
     EXPECT_EQ(dst, Image(src.size(), kMark));

@@ -121,6 +121,7 @@ TEST(Rotate, TheSmoothingCompositesZoomHasNoBlackBorder) {
   constexpr int W = 33, H = 27;
   const Image src = Smooth(W, H);
   const Image out = RunInPlace(&MP_calcPixelRotate, src, W, H, RotateRows(0.5f, 0.5f, 0.05f, 0.3f, 0.6f));
+  ASSERT_EQ(out.size(), size_t(W) * H * 3);
   for (size_t i = 0; i < out.size(); ++i) ASSERT_GT(out[i], 0) << i;
 }
 

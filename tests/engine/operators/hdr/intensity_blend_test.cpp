@@ -20,6 +20,7 @@ TEST(CalcIntensityBlending, MovesTheImageFromItsSourceByTheFactor) {
   for (const Case& c : cases) {
     std::vector<uint16_t> s(5 * 7 * 3, c.s), d(5 * 7 * 3, c.d);
     MP_CalcIntensityBlending(s.data(), d.data(), 5, 7, c.factor);
+    ASSERT_EQ(d.size(), size_t(5 * 7 * 3));
     for (uint16_t v : d) ASSERT_EQ(v, c.expected) << c.s << " " << c.d << " " << c.factor;
   }
 }

@@ -58,6 +58,7 @@ TEST(HDRWeights, AverageWritesTheEncodedExposureWeight) {
   const Image src = Textured(13, 9);
   for (auto [v, want] : {std::pair{0.5f, 32768}, {0.0f, 1}, {1.0f, 65535}, {1.7f, 65535}}) {
     auto p = WBlock(0.1f, 0.5f, v, 0.5f, 1.0f);
+    ASSERT_FALSE(Weights(&MP_calcPixelHDRaverage, src, 13, 9, p.get()).empty());
     for (uint16_t x : Weights(&MP_calcPixelHDRaverage, src, 13, 9, p.get())) ASSERT_EQ(x, want) << v;
   }
 }
@@ -67,6 +68,7 @@ TEST(HDRWeights, ZeroWeightGivesTheSmallestWeightEverywhere) {
   for (const Named& op : kWeights)
     for (float radius : {0.0f, 0.1f}) {
       auto p = WBlock(radius, 0.5f, 0.0f, 0.5f, 1.0f);
+      ASSERT_FALSE(Weights(op.fn, src, 17, 11, p.get()).empty()) << op.name;
       for (uint16_t x : Weights(op.fn, src, 17, 11, p.get())) ASSERT_EQ(x, 1) << op.name;
       auto q = WBlock(radius, 0.5f, 0.6f, 0.5f, 1.0f);
       const auto wq = Weights(op.fn, src, 17, 11, q.get());
@@ -82,6 +84,7 @@ TEST(HDRWeights, GlobalEvZeroFlattensTheCurvedOperators) {
   for (DriverFn fn : {&MP_calcPixelFastHDRentropy, &MP_calcPixelFastHDRmaxentropy, &MP_calcPixelFastHDRdistance,
                       &MP_calcPixelFastHDRabsdist, &MP_calcPixelHDRdetail, &MP_calcPixelHDRrgbdetail}) {
     auto p = WBlock(0.1f, 0.5f, 0.5f, 0.5f, 0.0f);
+    ASSERT_FALSE(Weights(fn, src, 12, 10, p.get()).empty());
     for (uint16_t x : Weights(fn, src, 12, 10, p.get())) ASSERT_EQ(x, 1);
   }
 }

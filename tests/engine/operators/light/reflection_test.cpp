@@ -56,6 +56,8 @@ TEST(Reflection, NoIntensityOrAHorizonAtTheBottomLeavesThePicture) {
       ReflectionRows(p.get(), c[0], 0.6f, 0.5f, c[1]);
       return p;
     });
+    ASSERT_EQ(src.size(), size_t(W) * H * 3);
+        ASSERT_EQ(out.size(), src.size());
     for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 1) << c[0] << " " << i;
   }
 }

@@ -97,6 +97,7 @@ TEST(ComicPaint, FlatAreaTakesTheLogBrightenedFoldedMean) {
   const float y = (0.3f - 0.3f) * 0.99f + 0.005f;
   const float q = std::max(0.001f, x - std::fmod(x, y)) / std::max(0.001f, x);
   const float e = std::log2(1.0f + float(int(folded * 65535.0f)) / 65535.0f) * q;
+  ASSERT_EQ(out.size(), size_t(16) * 12 * 3);
   for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], uint16_t(e * 65535.0f)) << i;
 }
 

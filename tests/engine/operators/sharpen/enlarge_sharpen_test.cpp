@@ -91,6 +91,7 @@ BlockMaker Downscale(float sharpen) {
 TEST(SharpenDownscale, UniformImageTakesTheMidtoneMixOnly) {
   const Image flat = Flat(40, 36, 65535, 30000, 12345);
   const Image out = RunInPlace(&MP_SR_SharpenDownscale, flat, 40, 36, Downscale(1.0f));
+  ASSERT_EQ(out.size(), size_t(40) * 36 * 3);
   for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], uint16_t((32767 * int(flat[i])) >> 15));
 }
 
@@ -157,6 +158,7 @@ TEST(LocalKernelSharpen, FlatAreasRiseSlightlyAndBlackStaysBlack) {
   const int w = 12, h = 10;
   const Image flat = Flat(w, h, 0, 20000, 50000);
   const Image out = RunSep(&MP_calcPixelLocalKernelSharpen, flat, w, h, Local(0.0f, 0.8f, 0));
+  ASSERT_EQ(out.size(), size_t(w) * h * 3);
   for (size_t i = 0; i < out.size(); i += 3) {
     EXPECT_EQ(out[i], 0);
     EXPECT_GE(out[i + 1], 20000);

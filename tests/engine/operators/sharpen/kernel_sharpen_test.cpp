@@ -192,6 +192,7 @@ TEST(KernelRGBSharpen, GreyStaysGrey) {
   Image src = BlurredEdge(w, h);
   for (size_t i = 0; i < src.size(); i += 3) src[i + 1] = src[i + 2] = src[i];
   const Image out = RunSep(&MP_calcPixelKernelRGBSharpen, src, w, h, Shake(0.2f, 1.0f));
+  ASSERT_EQ(out.size(), size_t(w) * h * 3);
   for (size_t i = 0; i < out.size(); i += 3) {
     ASSERT_EQ(out[i], out[i + 1]);
     ASSERT_EQ(out[i], out[i + 2]);

@@ -45,6 +45,7 @@ TEST(SoftTonal, NeutralStrengthKeepsTheImageWithinOne) {
   const Image src = Textured(60, 45);
   for (const Neutral& n : kNeutral) {
     const Image out = RunSep(n.driver, src, 60, 45, Maker(n));
+    ASSERT_EQ(out.size(), size_t(60) * 45 * 3) << n.name;
     for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 1) << n.name << " at " << i;
   }
 }

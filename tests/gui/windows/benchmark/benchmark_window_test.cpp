@@ -51,11 +51,17 @@ class BenchmarkWindowRun : public ::testing::Test {
   void SetUp() override {
     m_services.services.pKernelRunner = &m_runner;
     m_runner.clock = &m_clock;
-    m_links.operatingSystemText = [] { return QStringLiteral("Linux"); };
-    m_links.deviceText = [] { return QString(); };
-    m_links.noteUsageCode = [this](const QString& code) { m_codes << code; };
-    m_links.clockMs = [this] { return m_clock; };
   }
+  // The main window as the window sees it: a Linux system without a compute
+  // device, the fixture's clock and its list of usage codes.
+  struct FakeHost : IBenchmarkHost {
+    explicit FakeHost(BenchmarkWindowRun& test) : t(test) {}
+    QString operatingSystemText() const override { return QStringLiteral("Linux"); }
+    void noteUsageCode(const QString& code) override { t.m_codes << code; }
+    double clockMs() const override { return t.m_clock; }
+    BenchmarkWindowRun& t;
+  };
+  std::unique_ptr<IBenchmarkHost> host() { return std::make_unique<FakeHost>(*this); }
   // Ticks until the run clock passes `endMs`; a tick that ran nothing moves
   // the clock on by 10 ms, as the real clock would.
   void RunUntil(HDRBenchmarkWindow& window, double endMs) {
@@ -68,7 +74,6 @@ class BenchmarkWindowRun : public ::testing::Test {
   CScopedAppServices m_services;
   SClockRunner m_runner;
   double m_clock = 1000.0;
-  SBenchmarkLinks m_links;
   QStringList m_codes;
 };
 
@@ -168,7 +173,7 @@ TEST(BenchmarkWindow, StepTableFillsTheOperatorsOfEachRange) {
 }
 
 TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
-  HDRBenchmarkWindow window(nullptr, m_links);
+  HDRBenchmarkWindow window(nullptr, host());
   ASSERT_TRUE(window.hasBuffers());
   window.show();
   ASSERT_NE(window.runTimer(), nullptr);
@@ -228,7 +233,7 @@ TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
 }
 
 TEST_F(BenchmarkWindowRun, BoundaryTickRunsNothingAndTheViewSlidesToItsTarget) {
-  HDRBenchmarkWindow window(nullptr, m_links);
+  HDRBenchmarkWindow window(nullptr, host());
   window.show();
   window.runTimer()->stop();
   const double start = m_clock;  // the first tick, at 0 ms, ran nothing
@@ -261,7 +266,7 @@ TEST_F(BenchmarkWindowRun, BoundaryTickRunsNothingAndTheViewSlidesToItsTarget) {
 }
 
 TEST_F(BenchmarkWindowRun, CancellingOrDestroyingMidRunStopsTheTimer) {
-  auto* window = new HDRBenchmarkWindow(nullptr, m_links);
+  auto* window = new HDRBenchmarkWindow(nullptr, host());
   window->show();
   RunUntil(*window, 100.0);
   // Ticks of the real timer while the window is open.
@@ -334,16 +339,25 @@ TEST_P(BenchmarkWindowEngine, RunGivesAFiniteScoreAndRestoresTheEngineSettings) 
   QElapsedTimer real;
   real.start();
   double speed = 1.0, lastReal = 0.0, now = 0.0;
-  SBenchmarkLinks links;
   QStringList codes;
-  links.noteUsageCode = [&codes](const QString& code) { codes << code; };
-  links.clockMs = [&] {
-    const double r = double(real.nsecsElapsed()) * 1e-6;
-    now += (r - lastReal) * speed;
-    lastReal = r;
-    return now;
+  // A clock that runs `speed` times as fast as the real one.
+  struct SpedUpHost : IBenchmarkHost {
+    void noteUsageCode(const QString& code) override { codes << code; }
+    double clockMs() const override {
+      const double r = double(real.nsecsElapsed()) * 1e-6;
+      now += (r - lastReal) * speed;
+      lastReal = r;
+      return now;
+    }
+    QStringList& codes;
+    QElapsedTimer& real;
+    double& speed;
+    double& lastReal;
+    double& now;
+    SpedUpHost(QStringList& c, QElapsedTimer& t, double& s, double& l, double& n)
+        : codes(c), real(t), speed(s), lastReal(l), now(n) {}
   };
-  HDRBenchmarkWindow window(nullptr, links);
+  HDRBenchmarkWindow window(nullptr, std::make_unique<SpedUpHost>(codes, real, speed, lastReal, now));
   window.show();
   window.runTimer()->stop();
   QElapsedTimer tick;

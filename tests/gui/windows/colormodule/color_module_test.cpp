@@ -56,12 +56,12 @@ class ColorModuleWindow : public ::testing::Test {
   void SetUp() override {
     MP_CM_InitRGBToHSVTable();
     m_gui.services.pPrompt = &prompt;
-    links.postProcessingImage = [this](int* w, int* h) -> const uint16_t* {
+    source = [this](int* w, int* h) -> const uint16_t* {
       *w = image.empty() ? 0 : kW;
       *h = image.empty() ? 0 : kH;
       return image.empty() ? nullptr : image.data();
     };
-    module = std::make_unique<CColorModule>(nullptr, links);
+    module = std::make_unique<CColorModule>(nullptr, host());
   }
 
   // Runs the window; `whileOpen` acts on it, then it is closed.
@@ -87,7 +87,14 @@ class ColorModuleWindow : public ::testing::Test {
   GUI::CScopedGuiServices m_gui;
   GUI::CScriptedPrompt prompt;
   std::vector<uint16_t> image = RedBlue();
-  SColorModuleLinks links;
+  // The main window as the window sees it: the picture of `source`.
+  struct FakeHost : IColorModuleHost {
+    explicit FakeHost(std::function<const uint16_t*(int*, int*)> s) : source(std::move(s)) {}
+    const uint16_t* postProcessingImage(int* w, int* h) override { return source(w, h); }
+    std::function<const uint16_t*(int*, int*)> source;
+  };
+  std::unique_ptr<IColorModuleHost> host() { return std::make_unique<FakeHost>(source); }
+  std::function<const uint16_t*(int*, int*)> source;
   std::unique_ptr<CColorModule> module;
 };
 
@@ -218,11 +225,11 @@ TEST_F(ColorModuleWindow, WithoutAnImageTheWindowDoesNotOpen) {
 TEST_F(ColorModuleWindow, AnImageBeyondTheBufferLimitIsRefusedBeforeAnyAllocation) {
   // 200000 x 200000 pixels: 240 GB of RGB48, far beyond what a buffer may hold;
   // its size formed in 32 bits would wrap to a small allocation.
-  links.postProcessingImage = [this](int* w, int* h) -> const uint16_t* {
+  source = [this](int* w, int* h) -> const uint16_t* {
     *w = *h = 200000;
     return image.data();
   };
-  CColorModule huge(nullptr, links);
+  CColorModule huge(nullptr, host());
   prompt.queue(GUI::SPromptAnswer{});
   EXPECT_FALSE(huge.ShowModule());
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -258,7 +265,7 @@ TEST_F(ColorModuleWindow, TheProjectSectionRoundTripsEveryLayer) {
             QStringList{QStringLiteral("ColorModule.ini")});
   const std::vector<SColorLayerData> saved = List().GetLayerData();
 
-  CColorModule other(nullptr, links);
+  CColorModule other(nullptr, host());
   other.LoadProject(project, dir.path());
   const std::vector<SColorLayerData> loaded = other.ColorControls()->GetLayerData();
   ASSERT_EQ(loaded.size(), saved.size());
@@ -321,7 +328,7 @@ TEST_F(ColorModuleWindow, ShortcutsExistOnlyForAssignedKeys) {
     s.setValue(QStringLiteral("ColorModule/openLayer3"), QStringLiteral("3"));
   }
   CShortcutManager manager(path);
-  auto other = std::make_unique<CColorModule>(nullptr, links);
+  auto other = std::make_unique<CColorModule>(nullptr, host());
   other->SetShortcuts(&manager);
   const QList<QShortcut*> shortcuts = other->ColorControls()->findChildren<QShortcut*>();
   ASSERT_EQ(shortcuts.size(), 1);

@@ -133,7 +133,6 @@ TEST_F(HDROperatorDock, ShippedDefinitionsListTheAverageWithItsOnePreset) {
   const std::vector<float> rows = parameters();
   EXPECT_EQ(NonZero(rows), std::vector<int>{512});
   EXPECT_NEAR(rows[512], 0.2f, 0.011f);
-  EXPECT_EQ(g_pHDROperatorDock, &d);
 }
 
 TEST_F(HDROperatorDock, EachKindOfDefinitionFileBehavesAsWritten) {
@@ -177,7 +176,9 @@ TEST_F(HDROperatorDock, EachKindOfDefinitionFileBehavesAsWritten) {
     if (expected.empty())
       for (int j : c.sliderSlots) expected.push_back(256 * j);
     EXPECT_EQ(NonZero(parameters()), expected);
-    if (c.listed == 0) EXPECT_TRUE(d.getCurrentOperatorKernel().isEmpty());
+    if (c.listed == 0) {
+      EXPECT_TRUE(d.getCurrentOperatorKernel().isEmpty());
+    }
   }
 }
 

@@ -46,16 +46,21 @@ class HistoryViewTest : public ::testing::Test {
     return file;
   }
 
-  SHistoryViewLinks links() {
-    SHistoryViewLinks l;
-    l.createLists = [this](QStringList* projects, QStringList* images) {
-      *projects = projectEntries;
-      *images = imageEntries;
-    };
-    l.clearHistory = [this] { ++clears; };
-    l.askBeforeClearing = [] { return false; };
-    return l;
-  }
+  // The main window as the dialog sees it: the fixture's entry lists and
+  // a count of the clearings.
+  class FakeHost : public IHistoryViewHost {
+   public:
+    explicit FakeHost(HistoryViewTest& test, bool ask = false) : t(test), bAsk(ask) {}
+    void createLists(QStringList* projects, QStringList* images) override {
+      *projects = t.projectEntries;
+      *images = t.imageEntries;
+    }
+    void clearHistory() override { ++t.clears; }
+    bool askBeforeClearing() const override { return bAsk; }
+    HistoryViewTest& t;
+    bool bAsk;
+  };
+  std::unique_ptr<IHistoryViewHost> host(bool ask = false) { return std::make_unique<FakeHost>(*this, ask); }
 
   QTemporaryDir dir;
   QStringList imageEntries, projectEntries;
@@ -69,7 +74,7 @@ TEST_F(HistoryViewTest, FiltersByAgeAndSearchText) {
   const QString empty = writeEntry(4, {0, 0, {}});
   const QString future = writeEntry(5, {-3, 2, {QStringLiteral("/x/d.png"), QStringLiteral("/x/e.jpg")}});
   imageEntries = {today, old, undated, empty, future};
-  HDRHistoryView view(nullptr, links());
+  HDRHistoryView view(nullptr, host());
   view.reloadEntryLists();
 
   struct SCase {
@@ -100,7 +105,7 @@ TEST_F(HistoryViewTest, FiltersByAgeAndSearchText) {
 
 TEST_F(HistoryViewTest, StartsAtTheNewestEntryAndNavigatesByWholeEntries) {
   for (int n = 1; n <= 10; ++n) imageEntries << writeEntry(n, {0, 1, {QStringLiteral("/p/%1.jpg").arg(n)}}, false);
-  HDRHistoryView view(nullptr, links());
+  HDRHistoryView view(nullptr, host());
   view.reloadEntryLists();
   const int p = HDRHistoryView::eIMAGES;
   EXPECT_FLOAT_EQ(view.shownPosition(p), 8.75f);
@@ -142,7 +147,7 @@ TEST_F(HistoryViewTest, StartsAtTheNewestEntryAndNavigatesByWholeEntries) {
 TEST_F(HistoryViewTest, HoveringShowsTheCaptionAndADoubleClickChooses) {
   const QString entry = writeEntry(7, {0, 2, {QStringLiteral("/p/one.jpg"), QStringLiteral("/p/two.jpg")}});
   imageEntries = {entry};
-  HDRHistoryView view(nullptr, links());
+  HDRHistoryView view(nullptr, host());
   view.reloadEntryLists();
   EXPECT_FLOAT_EQ(view.shownPosition(HDRHistoryView::eIMAGES), 0.0f);
 
@@ -169,7 +174,7 @@ TEST_F(HistoryViewTest, HoveringShowsTheCaptionAndADoubleClickChooses) {
 
 TEST_F(HistoryViewTest, ClearingWithoutTheQueryDeletesAndClosesWithNothingChosen) {
   imageEntries = {writeEntry(1, {0, 1, {QStringLiteral("/p/a.jpg")}})};
-  HDRHistoryView view(nullptr, links());
+  HDRHistoryView view(nullptr, host());
   view.show();
   EXPECT_TRUE(view.isVisible());
   view.m_pClearButton->click();
@@ -180,9 +185,7 @@ TEST_F(HistoryViewTest, ClearingWithoutTheQueryDeletesAndClosesWithNothingChosen
 
 TEST_F(HistoryViewTest, TheClearQuestionGoesThroughThePromptAndNoKeepsTheHistory) {
   imageEntries = {writeEntry(1, {0, 1, {QStringLiteral("/p/a.jpg")}})};
-  SHistoryViewLinks l = links();
-  l.askBeforeClearing = [] { return true; };
-  HDRHistoryView view(nullptr, std::move(l));
+  HDRHistoryView view(nullptr, host(true));
   GUI::CScopedGuiServices scoped;
   GUI::CScriptedPrompt prompt;
   scoped.services.pPrompt = &prompt;

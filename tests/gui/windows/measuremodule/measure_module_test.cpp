@@ -177,14 +177,26 @@ TEST(MeasureProfiles, FilesRoundTripAndOddValuesAreHeldOrRefused) {
 
 // The window on a 300 x 200 picture with its profiles in a fresh user folder.
 struct MeasureTool : ::testing::Test {
+  // The main window as the tool sees it: the user folder and the picture
+  // the dialog answers with.
+  struct FakeHost : IMeasureModuleHost {
+    explicit FakeHost(QString folder) : strFolder(std::move(folder)) {}
+    QString userFolder() const override { return strFolder; }
+    QString selectImageFile() override { return strPicture; }
+    QString strFolder, strPicture;
+  };
+  std::unique_ptr<FakeHost> makeHost() { return std::make_unique<FakeHost>(home.path()); }
   QTemporaryDir home;
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(300) * 200 * 3, 20000);
   CMeasureModule window{nullptr};
+  FakeHost* host = nullptr;
   GUI::CScopedGuiServices gui;
   GUI::CScriptedPrompt prompt;
   void SetUp() override {
     gui.services.pPrompt = &prompt;
-    window.m_fnUserFolder = [this] { return home.path(); };
+    auto own = makeHost();
+    host = own.get();
+    window.SetHost(std::move(own));
     window.resize(1100, 800);
     window.show();
     ASSERT_TRUE(window.Prepare(picture.data(), 300, 200));
@@ -224,7 +236,7 @@ TEST_F(MeasureTool, ANewProfileKeepsItsLengthAndReferencePicture) {
   EXPECT_EQ(black[100], 0);
   window.m_pReferenceLength->setValue(12.5);
   Picture(60, 40);
-  window.m_fnSelectImageFile = [this] { return home.filePath(QStringLiteral("ref.png")); };
+  host->strPicture = home.filePath(QStringLiteral("ref.png"));
   window.m_pLoadReferenceButton->click();
   const QString kept = home.filePath(QStringLiteral("Measure Profiles/Profile1/ReferenceImage.jpg"));
   ASSERT_TRUE(QFileInfo(kept).size() > 0);
@@ -234,7 +246,7 @@ TEST_F(MeasureTool, ANewProfileKeepsItsLengthAndReferencePicture) {
   EXPECT_GT(ref[0], 40000);
   // The profile comes back with the window.
   CMeasureModule again(nullptr);
-  again.m_fnUserFolder = [this] { return home.path(); };
+  again.SetHost(makeHost());
   std::vector<uint16_t> small(size_t(30) * 20 * 3, 1000);
   prompt.queueWindow([&](QDialog&) {
     EXPECT_EQ(again.Profiles().size(), 1u);

@@ -63,7 +63,6 @@ class OptionsWindow : public ::testing::Test {
 
 TEST_F(OptionsWindow, FirstStartWritesEveryKeyWithItsDefaultAndApplyDropsForeignKeys) {
   HDROptionsWindow& w = build();
-  EXPECT_EQ(g_pOptionsWindow, &w);
   QStringList keys = file().allKeys();
   EXPECT_EQ(keys.size(), 70);
   EXPECT_EQ(file().value("external/exportsuffix").toString(), QStringLiteral("VEXO"));

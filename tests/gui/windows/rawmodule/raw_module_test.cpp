@@ -56,11 +56,7 @@ class RawModuleWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     m_gui.services.pPrompt = &prompt;
-    links.series = [this]() -> CExposureSeries* { return withSeries ? &series : nullptr; };
-    links.develop = [this](SRawModuleData::ValueBlock v) { developed = v; };
-    links.cameraName = [] { return QStringLiteral("Test Cam"); };
-    links.home = home.path();
-    module = std::make_unique<CRawModule>(nullptr, links);
+    module = std::make_unique<CRawModule>(nullptr, host());
   }
   void TearDown() override {
     module.reset();
@@ -72,7 +68,7 @@ class RawModuleWindow : public ::testing::Test {
     series.m_pMaster = series.m_vExposures[size_t(master)];
   }
   static bool Idle() {
-    return QTest::qWaitFor([] { return g_pRawModuleCalcThread == nullptr; }, 20000);
+    return QTest::qWaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, 20000);
   }
   bool Run(const std::function<void()>& whileOpen) {
     prompt.queueWindow([&](QDialog&) { whileOpen(); }, QDialog::Rejected);
@@ -85,7 +81,17 @@ class RawModuleWindow : public ::testing::Test {
   CExposureSeries series;
   bool withSeries = true;
   std::optional<SRawModuleData::ValueBlock> developed;
-  SRawModuleLinks links;
+  // The main window as the window sees it: the fixture's series (while
+  // withSeries), its record of the development, a camera and a home.
+  struct FakeHost : IRawModuleHost {
+    explicit FakeHost(RawModuleWindow& test) : t(test) {}
+    CExposureSeries* series() const override { return t.withSeries ? &t.series : nullptr; }
+    void develop(SRawModuleData::ValueBlock v) override { t.developed = v; }
+    QString cameraName() const override { return QStringLiteral("Test Cam"); }
+    QString profileHome() const override { return t.home.path(); }
+    RawModuleWindow& t;
+  };
+  std::unique_ptr<IRawModuleHost> host() { return std::make_unique<FakeHost>(*this); }
   std::unique_ptr<CRawModule> module;
 };
 
@@ -120,7 +126,7 @@ TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopy
     ev->SetValue(2, false);
     // The change started its calculation at once; it ends only through the
     // event loop, so the checks below run while it is held.
-    ASSERT_NE(g_pRawModuleCalcThread, nullptr);
+    ASSERT_TRUE(CRawModuleLabel::CalculationRunning());
     EXPECT_EQ(view->m_iCalculations, 2);
     // The calculation holds the input: Close and clicks elsewhere are ignored.
     EXPECT_TRUE(module->IsExclusiveInput());
@@ -333,7 +339,7 @@ TEST_F(RawModuleWindow, TheProjectRestoresTheAreasAndTheProtectSettings) {
   EXPECT_EQ(QDir(data.path() + QStringLiteral("/RawModule")).entryList(QDir::Files),
             QStringList{QStringLiteral("RawModule.ini")});
 
-  CRawModule fresh(nullptr, links);
+  CRawModule fresh(nullptr, host());
   fresh.LoadProject(unused, data.path());
   EXPECT_TRUE(fresh.ProtectAera()->IsOpened());
   EXPECT_EQ(fresh.ProtectAera()->iType, 3);
@@ -401,7 +407,7 @@ TEST_F(RawModuleWindow, DeletingTheWindowWhileACalculationRunsCancelsAndWaitsFor
   SRawModuleData v = module->Model().Current;
   *v.GetFloatValue(D::eDENOISE_NOISE) = 0.5f;
   module->ImageView()->UpdateImage(true, 0, v);
-  EXPECT_NE(g_pRawModuleCalcThread, nullptr);
+  EXPECT_TRUE(CRawModuleLabel::CalculationRunning());
   module.reset();
-  EXPECT_EQ(g_pRawModuleCalcThread, nullptr);
+  EXPECT_FALSE(CRawModuleLabel::CalculationRunning());
 }

@@ -31,10 +31,14 @@ class SpSelector : public ::testing::Test {
     MP_UI_ClearAllTextures();
     user = dir.path() + QStringLiteral("/user/");
     textures = std::make_unique<CUserTextures>(user);
-    SSePa_TextureDialogs dialogs;
-    dialogs.selectLoadFile = [this] { return loadName; };
-    dialogs.selectSaveFile = [this] { return saveName; };
-    links = std::make_unique<CSePa_UserTextureLinks>(*textures, dialogs, nullptr);
+    // The main window's dialogs answer with the fixture's names.
+    struct FakeDialogs : ISePa_TextureDialogs {
+      explicit FakeDialogs(SpSelector& t) : names(t) {}
+      QString selectLoadFile() override { return names.loadName; }
+      QString selectSaveFile() override { return names.saveName; }
+      SpSelector& names;
+    };
+    links = std::make_unique<CSePa_UserTextureLinks>(*textures, std::make_unique<FakeDialogs>(*this), nullptr);
     scoped.services.pPrompt = &prompt;
   }
   void TearDown() override {

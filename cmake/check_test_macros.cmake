@@ -1,0 +1,66 @@
+# Fails when a test source uses a check or wait macro of Qt's test library
+# (QVERIFY, QCOMPARE, QTRY_..., QFAIL, QSKIP, QEXPECT_FAIL). The test binaries
+# here are GoogleTest programs: such a macro records its failure where
+# GoogleTest never looks and returns from the test body, so the test reports
+# success and every check after it is skipped. Wait with
+# ASSERT_TRUE(QTest::qWaitFor([&] { return condition; }, ms)) instead.
+# Comments are not read. Run by the build (see tests/CMakeLists.txt):
+#   cmake -DLIST=<file naming one source a line> [-DSTAMP=<file>] -P check_test_macros.cmake
+
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${LIST}" files)
+set(macro "(QTRY_[A-Z0-9_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z0-9_]*|QFAIL|QSKIP|QEXPECT_FAIL)")
+set(found "")
+foreach(file IN LISTS files)
+  file(READ "${file}" text)
+  # Most sources name none of them: only those that do are read closely.
+  if(NOT text MATCHES "${macro}")
+    continue()
+  endif()
+  # Block comments give way to their line breaks, so the line numbers hold.
+  while(TRUE)
+    string(FIND "${text}" "/*" open)
+    if(open EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${text}" 0 ${open} before)
+    math(EXPR from "${open} + 2")
+    string(SUBSTRING "${text}" ${from} -1 rest)
+    string(FIND "${rest}" "*/" close)
+    if(close EQUAL -1)
+      set(text "${before}")
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${close} comment)
+    string(REGEX REPLACE "[^\n]" "" breaks "${comment}")
+    math(EXPR close "${close} + 2")
+    string(SUBSTRING "${rest}" ${close} -1 rest)
+    set(text "${before}${breaks}${rest}")
+  endwhile()
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  set(line 1)
+  while(text MATCHES "(^|[^A-Za-z0-9_])${macro}[ \t]*\\(")
+    set(name "${CMAKE_MATCH_2}")
+    set(lead "${CMAKE_MATCH_1}")
+    set(whole "${CMAKE_MATCH_0}")
+    string(FIND "${text}" "${whole}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks count)
+    if(lead STREQUAL "\n")
+      math(EXPR count "${count} + 1")
+    endif()
+    math(EXPR line "${line} + ${count}")
+    string(APPEND found "\n  ${file}:${line}: ${name}")
+    string(LENGTH "${whole}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${text}" ${at} -1 text)
+  endwhile()
+endforeach()
+if(found)
+  message(FATAL_ERROR "A Qt Test macro in a GoogleTest source: its failure would pass unseen; "
+                      "wait with ASSERT_TRUE(QTest::qWaitFor([&] { return condition; }, ms)).${found}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()

@@ -1,0 +1,3 @@
+#include "windows/common/dialog_folder.h"
+
+IDialogFolderHost::~IDialogFolderHost() = default;
