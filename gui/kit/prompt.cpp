@@ -40,11 +40,13 @@ QStringList PatternsOf(const QString& filter) {
 }
 
 // A save dialog that completes a name without an ending from the chosen
-// filter and refuses an ending no filter lists: it stays open, so whatever
-// the user is saving is not lost to a name the writer cannot use.
+// filter and, when asked, refuses an ending no filter lists: it stays open,
+// so whatever the user is saving is not lost to a name the writer cannot use.
 class CSaveFileDialog : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  CSaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                  bool knownEndingsOnly)
+      : QFileDialog(parent, caption, folder, filters), m_bKnownEndingsOnly(knownEndingsOnly) {}
   void accept() override {
     const QStringList chosen = selectedFiles();
     if (chosen.isEmpty() || QFileInfo(chosen.constFirst()).isDir()) {
@@ -53,7 +55,7 @@ class CSaveFileDialog : public QFileDialog {
     }
     bool known = true;
     const QString name = SaveNameWithEnding(chosen.constFirst(), selectedNameFilter(), nameFilters().join(QStringLiteral(";;")), &known);
-    if (!known) {
+    if (!known && m_bKnownEndingsOnly) {
       SPrompt refusal;
       refusal.eKind = EPromptKind::eInformation;
       refusal.pParent = this;
@@ -69,11 +71,15 @@ class CSaveFileDialog : public QFileDialog {
     if (name != chosen.constFirst()) selectFile(name);
     QFileDialog::accept();
   }
+
+ private:
+  bool m_bKnownEndingsOnly;
 };
 
 std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
   auto dialog = accept == QFileDialog::AcceptSave
-                    ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters)
+                    ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters,
+                                                        p.bKnownEndingsOnly)
                     : std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
   dialog->setFileMode(mode);
   dialog->setAcceptMode(accept);

@@ -39,6 +39,9 @@ struct SPrompt {
   QString strFilters;         // file dialogs: filters separated by ";;"
   QString strSelectedFilter;  // file dialogs: the filter shown first
   bool bAcceptDefault = false;  // questions: the yes button is the default
+  // Save dialogs: a name whose ending no filter lists is refused in the
+  // dialog (for files written by their ending, such as results).
+  bool bKnownEndingsOnly = false;
   QDialog* pDialog = nullptr;   // eModalWindow: the window to run
 };
 

@@ -161,7 +161,7 @@ QString CExportController::askSeriesPath(const QString& filters) {
   if (base.isEmpty()) base = Tr("MyImage");
   const QString path = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
                                resultsStartFolder() + QStringLiteral("/") + base, filters,
-                               QStringLiteral("TIFF 16-Bit (*.tiff)"));
+                               QStringLiteral("TIFF 16-Bit (*.tiff)"), true);
   rememberUnlessResultsFolder(path);
   return path;
 }

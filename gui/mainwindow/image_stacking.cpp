@@ -332,7 +332,8 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
     Console(start);
     const QString name = StackDefaultName(sums.firstPath, sums.count, suffix, Tr("MyImage"));
     const QString path = AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
-                                 start + QStringLiteral("/") + name, m_w.m_sSaveFileFilter, SaveFormatFilter(index));
+                                 start + QStringLiteral("/") + name, m_w.m_sSaveFileFilter, SaveFormatFilter(index),
+                                 true);
     if (!path.isEmpty()) {
       if (results.isEmpty()) m_w.saveLastDialogPath(path, kDialogKey, true);
       bool ok = false;

@@ -88,8 +88,9 @@ QString SaveFormatFilter(unsigned index) {
 }
 
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
-                const QString& filters, const QString& selectedFilter) {
+                const QString& filters, const QString& selectedFilter, bool knownEndingsOnly) {
   GUI::SPrompt p;
+  p.bKnownEndingsOnly = knownEndingsOnly;
   p.eKind = kind;
   p.pParent = parent;
   p.strTitle = caption;
@@ -416,7 +417,8 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     const QString start = results.isEmpty() ? loadLastDialogPath(QStringLiteral("lastDialogPath")) : results;
     fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"), start + QStringLiteral("/") + base,
                        m_sSaveFileFilter,
-                       remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString());
+                       remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString(),
+                       true);
     if (!fileName.isEmpty() && results.isEmpty() && !forSendTo)
       saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
   }

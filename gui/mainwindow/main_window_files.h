@@ -21,8 +21,11 @@ std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window);
 QStringList DropSkippedOpenPaths(const QStringList& paths);
 
 // A file or folder dialog through the prompt: the chosen path, or empty.
+// `knownEndingsOnly`: a save dialog refuses a name whose ending no filter
+// lists (for files whose writer goes by the ending).
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
-                const QString& filters = QString(), const QString& selectedFilter = QString());
+                const QString& filters = QString(), const QString& selectedFilter = QString(),
+                bool knownEndingsOnly = false);
 
 // The remembered save formats, by index: the index of a file name's ending
 // (-1 for none) and the dialog filter of an index (empty outside the table).

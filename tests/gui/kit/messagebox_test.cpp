@@ -326,7 +326,8 @@ TEST(Prompt, FileDialogsStartWhereAskedAndReturnTheChoice) {
 }
 
 // A typed name without an ending takes the chosen type's ending; an ending
-// no type lists is refused inside the dialog, which stays open.
+// no type lists is refused inside a dialog that asks for known endings,
+// which stays open.
 TEST(Prompt, SaveDialogsCompleteTheEndingAndRefuseUnknownOnes) {
   const QString filters = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff);;TIFF 32-Bit (*.tif32 *.tif)");
   struct SCase {
@@ -368,6 +369,7 @@ TEST(Prompt, SaveDialogsCompleteTheEndingAndRefuseUnknownOnes) {
   save.strValue = dir.path();
   save.strFilters = filters;
   save.strSelectedFilter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+  save.bKnownEndingsOnly = true;
   std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(save);
   auto* files = qobject_cast<QFileDialog*>(dialog.get());
   ASSERT_NE(files, nullptr);
@@ -385,4 +387,17 @@ TEST(Prompt, SaveDialogsCompleteTheEndingAndRefuseUnknownOnes) {
   const GUI::SPromptAnswer answer = CDialogPrompt::answerOf(save, *files);
   ASSERT_TRUE(answer.bAccepted);
   EXPECT_EQ(QFileInfo(answer.strText).fileName(), QStringLiteral("name.tiff"));
+
+  // A dialog that did not ask for known endings takes any ending as typed.
+  save.bKnownEndingsOnly = false;
+  dialog = CDialogPrompt::createDialog(save);
+  files = qobject_cast<QFileDialog*>(dialog.get());
+  ASSERT_NE(files, nullptr);
+  files->setOption(QFileDialog::DontUseNativeDialog);
+  files->show();
+  files->selectFile(dir.filePath(QStringLiteral("Urlaub 2024.06")));
+  static_cast<QDialog*>(files)->accept();
+  EXPECT_EQ(scripted.prompt.asked().size(), 1u);
+  EXPECT_FALSE(files->isVisible());
+  EXPECT_EQ(QFileInfo(CDialogPrompt::answerOf(save, *files).strText).fileName(), QStringLiteral("Urlaub 2024.06"));
 }
