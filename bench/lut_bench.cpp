@@ -27,12 +27,12 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "operators/colour/lut.h"
 #include "operators/colour/lut_create.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 #include "bench_support.h"
 #include "core/taskpool.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "exposure/exposure_services.h"
 #include "core/platform.h"
 #include "files/header_checks.h"

@@ -26,6 +26,13 @@
 #   of it, relative to <dir>) may also include the modules named after "=".
 #   The layer's own rule holds for everything outside <dir>.
 #
+# vexo_layer_order(<target> ORDER <folder>[,<folder>...]...)
+#   Orders the folders of a layer, bottom first: a file of a folder includes,
+#   within the layer, only its own folder and the folders of the ranks before
+#   it; folders of one rank (named together, separated by ",") do not include
+#   each other. Every folder of the layer stands in the table, and every
+#   folder of the table exists.
+#
 # vexo_layers_cover(<root>) fails the configure step when an entry of <root>
 # belongs to no layer, so that no new folder escapes the check.
 #
@@ -129,6 +136,40 @@ function(vexo_layer_modules target)
   set_property(GLOBAL PROPERTY VEXO_LAYER_MODULE_COMPOSITES_${target} ${composites})
 endfunction()
 
+function(vexo_layer_order target)
+  cmake_parse_arguments(PARSE_ARGV 1 O "" "" "ORDER")
+  get_property(root GLOBAL PROPERTY VEXO_LAYER_ROOT_${target})
+  get_property(entries GLOBAL PROPERTY VEXO_LAYER_ENTRIES_${target})
+  if(NOT root OR NOT O_ORDER)
+    message(FATAL_ERROR "vexo_layer_order(${target}): not a layer, or ORDER missing")
+  endif()
+  set(order "")
+  set(listed "")
+  set(rank 0)
+  foreach(step IN LISTS O_ORDER)
+    string(REPLACE "," ";" folders "${step}")
+    foreach(folder IN LISTS folders)
+      if(NOT IS_DIRECTORY ${root}/${folder})
+        message(FATAL_ERROR "vexo_layer_order(${target}): the folder ${folder} does not exist")
+      endif()
+      if(folder IN_LIST listed)
+        message(FATAL_ERROR "vexo_layer_order(${target}): ${folder} is named twice")
+      endif()
+      list(APPEND listed ${folder})
+      list(APPEND order "${root}/${folder}=${rank}")
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  foreach(entry IN LISTS entries)
+    cmake_path(GET entry FILENAME name)
+    if(IS_DIRECTORY ${entry} AND NOT name IN_LIST listed)
+      message(FATAL_ERROR "vexo_layer_order(${target}): the folder ${name} has no place in the order: "
+                          "add it to the table in the build file that declares ${target}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VEXO_LAYER_ORDER_${target} ${order})
+endfunction()
+
 function(vexo_engine_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 L "" "RANK;ROOT" "FOLDERS;FILES;LINKS")
   if(NOT L_ROOT)
@@ -168,6 +209,7 @@ function(_vexo_layers_write_checks)
     get_property(module_dir GLOBAL PROPERTY VEXO_LAYER_MODULE_DIR_${layer})
     get_property(module_shared GLOBAL PROPERTY VEXO_LAYER_MODULE_SHARED_${layer})
     get_property(module_composites GLOBAL PROPERTY VEXO_LAYER_MODULE_COMPOSITES_${layer})
+    get_property(folder_order GLOBAL PROPERTY VEXO_LAYER_ORDER_${layer})
     set(roots ${root} ${all_roots})
     list(REMOVE_DUPLICATES roots)
     file(CONFIGURE OUTPUT ${config} CONTENT
@@ -181,6 +223,7 @@ set(LAYER_FILES [[${sources}]])
 set(LAYER_MODULE_DIR [[${module_dir}]])
 set(LAYER_MODULE_SHARED [[${module_shared}]])
 set(LAYER_MODULE_COMPOSITES [[${module_composites}]])
+set(LAYER_FOLDER_ORDER [[${folder_order}]])
 ")
   endforeach()
 endfunction()

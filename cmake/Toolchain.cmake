@@ -21,6 +21,10 @@ endif()
 # The engine's results are fixed to the bit: the compiler must neither fuse
 # multiply-adds nor reorder floating-point arithmetic.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)
+# The build is free of warnings, and CI keeps it so: a warning fails it there.
+if(VEXO_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # Programs keep their debug information compressed (a test suite's is about
 # 200 MB); debuggers read it as it is.

@@ -11,6 +11,9 @@
 # the subfolders every module may include, and LAYER_MODULE_COMPOSITES, as
 # <absolute module or file>=<module>|<module>..., what a composite may
 # include besides; then a module's include of another module fails as well.
+# A layer with a folder order (vexo_layer_order) sets LAYER_FOLDER_ORDER, as
+# <absolute folder>=<rank>; then an include of a folder of the same or a
+# higher rank fails too.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
@@ -63,9 +66,32 @@ function(_module_may file from to out)
   set(${out} ${may} PARENT_SCOPE)
 endfunction()
 
+foreach(pair IN LISTS LAYER_FOLDER_ORDER)
+  string(FIND "${pair}" "=" at REVERSE)
+  string(SUBSTRING "${pair}" 0 ${at} folder)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${pair}" ${at} -1 "rank_${folder}")
+endforeach()
+
+# The ordered folder a path lies in ("" for none).
+function(_ordered_folder_of path out)
+  set(found "")
+  foreach(pair IN LISTS LAYER_FOLDER_ORDER)
+    string(FIND "${pair}" "=" at REVERSE)
+    string(SUBSTRING "${pair}" 0 ${at} folder)
+    string(FIND "${path}" "${folder}/" inside)
+    if(inside EQUAL 0)
+      set(found "${folder}")
+      break()
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 set(directive "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
 set(violations "")
 set(module_violations "")
+set(order_violations "")
 foreach(file IN LISTS LAYER_FILES)
   get_filename_component(dir ${file} DIRECTORY)
   file(STRINGS ${file} lines REGEX "${directive}")
@@ -95,6 +121,18 @@ foreach(file IN LISTS LAYER_FILES)
     if(NOT may)
       file(RELATIVE_PATH shown "${LAYER_SOURCE_DIR}" "${file}")
       list(APPEND module_violations "  ${shown}: #include \"${name}\" (it belongs to the module ${to})")
+    endif()
+    if(LAYER_FOLDER_ORDER)
+      _ordered_folder_of("${file}" from_folder)
+      _ordered_folder_of("${resolved}" to_folder)
+      if(from_folder AND to_folder AND NOT from_folder STREQUAL to_folder
+         AND NOT "${rank_${to_folder}}" LESS "${rank_${from_folder}}")
+        file(RELATIVE_PATH shown "${LAYER_SOURCE_DIR}" "${file}")
+        cmake_path(GET from_folder FILENAME from_name)
+        cmake_path(GET to_folder FILENAME to_name)
+        list(APPEND order_violations
+             "  ${shown}: #include \"${name}\" (${to_name} is not below ${from_name})")
+      endif()
     endif()
     # The entry of the root the file lies in: the root and the first step.
     set(entry "")
@@ -136,5 +174,10 @@ if(module_violations)
   list(JOIN LAYER_MODULE_SHARED ", " shared)
   message(FATAL_ERROR "A module of ${folder} includes another module; a module includes only its own folder, "
                       "${shared}, the files of ${folder} and the layers below (composites are listed by name):\n${text}")
+endif()
+if(order_violations)
+  list(JOIN order_violations "\n" text)
+  message(FATAL_ERROR "A folder of ${LAYER_NAME} includes a folder that is not below it in the layer's folder "
+                      "order (the table beside vexo_layer_order):\n${text}")
 endif()
 file(TOUCH ${STAMP})

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/buffers.h"
-#include "exposure/exposure_services.h"
+#include "services/exposure_host.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 

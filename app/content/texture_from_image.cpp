@@ -17,7 +17,7 @@
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_params.h"
 #include "opencl/opencl_manager.h"

@@ -25,7 +25,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 #include "image/display.h"
@@ -240,7 +240,7 @@ STextureFolders TextureFoldersFor(const QString& userFolder) {
 
 QString ProgramDataFolder(const QString& name) {
   if (QCoreApplication::instance()) {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QLatin1Char('/');
+    QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QLatin1Char('/');
     if (QFileInfo(beside).isDir()) return beside;
   }
   return QDir::currentPath() + QLatin1Char('/') + name + QLatin1Char('/');

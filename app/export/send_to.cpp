@@ -39,7 +39,7 @@ QString ExportDiskExtension(const QString& extension) {
 
 QString SendToTarget(const QString& folder, const QString& name, const QString& extension, bool keepName,
                      const QDateTime& now) {
-  const QString plain = folder + name + extension;
+  QString plain = folder + name + extension;
   if (keepName || !QFileInfo::exists(folder + name + ExportDiskExtension(extension))) return plain;
   const QDate d = now.date();
   const QTime t = now.time();

@@ -14,7 +14,7 @@
 #include "exposure/exposure_services.h"
 #include "image/image_stats.h"
 #include "mp_params.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 #include "services/app_services.h"
 
 int32_t g_iExposureCount = 0;
@@ -118,7 +118,8 @@ bool CExposure::AllocateBuffers() {
     ReportOutOfMemory();
     return false;
   }
-  return IExposure::AllocateBuffers();
+  // The batch's own weight maps replace CExposure's; the image buffers are the base's.
+  return IExposure::AllocateBuffers();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CExposure::InitBuffers() {
@@ -205,7 +206,8 @@ bool CExposureBatch::AllocateBuffers() {
     ReportOutOfMemory();
     return false;
   }
-  return IExposure::AllocateBuffers();
+  // The batch's own weight maps replace CExposure's; the image buffers are the base's.
+  return IExposure::AllocateBuffers();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CExposureBatch::InitBuffers() {

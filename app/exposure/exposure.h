@@ -72,7 +72,8 @@ class CExposure : public IExposure {
   // Whether DevelopOnLoad may change the pixels under the current import
   // options (otherwise it leaves the image as decoded).
   static bool DevelopOnLoadChangesPixels(float previewLuminance);
-  // Develops the full-size buffer with the stored RAW profile of this key.
+  // Develops the full-size buffer with the stored RAW profile of this key
+  // (with the series' RAW chain, series/series_raw_develop.cpp).
   void DevelopWithProfile(const QString& key);
   void BalanceShadowLight(float strength);
 

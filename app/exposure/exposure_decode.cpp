@@ -4,8 +4,6 @@
 // and the preview, each switched by the RAW import options.
 
 #include <FreeImage.h>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <array>
 #include <cmath>
@@ -13,14 +11,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include <optional>
 
 #include "calibration/calibration_frames.h"
 #include "core/colormath.h"
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "exposure/colour_spaces.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
@@ -28,9 +25,6 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
-#include "series/exposure_series.h"
-#include "series/raw_profiles.h"
-#include "series/raw_value_tables.h"
 #include "services/app_services.h"
 
 namespace {
@@ -223,32 +217,6 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
 bool CExposure::DevelopOnLoadChangesPixels(float previewLuminance) {
   const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
   return (o.rawPreviewLuminance && previewLuminance >= 0.0f) || o.rawNormalize || !o.rawProfileName.isEmpty();
-}
-
-void CExposure::DevelopWithProfile(const QString& key) {
-  // Exposures load side by side: one at a time reads the catalogue (which
-  // may write the camera's profile) and develops.
-  static QMutex mutex;
-  QMutexLocker lock(&mutex);
-  const SRawModuleData defaults = RawModuleDefaultData();
-  CRawModuleProfiles profiles;
-  {
-    // The values whose controls the RAW window activated take part; a
-    // process without that window (no active values at all) takes every value.
-    std::optional<CRawAllValuesActive> all;
-    if (g_ActiveFloatValues.empty() && g_ActiveBoolValues.empty()) all.emplace();
-    profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
-  }
-  // A key no profile has would develop with the reset values, which are no
-  // neutral setting: only a profile that exists is applied.
-  const QString wanted = MakeProfileKey(key);
-  for (const CRawModuleProfile& p : profiles.Profiles())
-    if (p.GetKey() == wanted) {
-      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48, 22,
-                                                   0.0f, 1.0f, 1.0f);
-      return;
-    }
-  std::printf("RAW profile '%s' not found: the image is loaded undeveloped\n", key.toLocal8Bit().constData());
 }
 
 void CExposure::BalanceShadowLight(float strength) {

@@ -7,7 +7,7 @@
 #include "exposure/exposure_services.h"
 #include "image/display.h"
 #include "image/image_stats.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 #include "views/exposure_views.h"
 
 namespace {

@@ -3,16 +3,11 @@
 #include <QCoreApplication>
 
 #include "progress/progress.h"
-#include "services/app_services.h"
 
 namespace {
 bool g_bPreviewMode = false;
 bool g_bRealTimeMode = false;
 }  // namespace
-
-IExposureHost::~IExposureHost() = default;
-
-IExposureHost& ExposureHost() { return AppServices().exposureHost(); }
 
 bool ExposurePreviewMode() { return g_bPreviewMode; }
 void SetExposurePreviewMode(bool on) { g_bPreviewMode = on; }

@@ -1,98 +1,10 @@
 #pragma once
-// What exposures and the series read from the windows above the app layer:
-// the RAW import options (by their widget names), a few main-window and dock
-// states, and the runtime preview and real-time flags. Every default is the
-// state of a freshly started program (the RAW import options' defaults), so
-// photos open without any window.
+// The exposures' runtime flags and report helpers; the windows' side of the
+// exposures (IExposureHost) is the services' (services/exposure_host.h).
 
 #include <QString>
 
-#include <cstdint>
-
-// The RAW import options window's values. Check and group boxes as bools,
-// sliders as their relative positions 0..1, combo boxes as their indices.
-struct SRawDevelopmentOptions {
-  bool orientation = false;         // m_pOrientationCheckBox
-  bool rawPreviewLuminance = true;  // m_pRAWjpgprvlumCheckBox
-  bool rawNormalize = false;        // m_pRAWNormalizeCheckBox
-  bool rawOptimize = false;         // m_pRAWOptimizeCheckBox
-  bool denoiseGroup = false;        // m_pDenoiseGroupBox
-  bool denoiseHotPixel = false;     // m_pDenoiseHotPixelCheckBox
-  float denoiseSlider = 24.0f / 99.0f;  // m_pDenoiseSlider (25 on 1..100)
-  bool denoiseDark = true;          // m_pDenoiseDarkCheckBox
-  int denoiseQuality = 1;           // getDenoiseQuality: 0, 1 or 2
-  bool optimizeGroup = false;       // m_pOptimizeGroupBox
-  bool optimizeDarkGrey = false;    // m_pOptimizeDarkGreyCheckBox
-  bool optimizeExposure = true;     // m_pOptimizeExposureCheckBox
-  bool whiteBalanceGroup = false;   // m_pWhiteBalanceGroupBox
-  float whiteBalanceTemperature = -1.0f;  // m_fWhiteBalanceTemperature (kelvin; < 0 measure)
-  bool colorspaceGroup = false;     // m_pColorspaceGroupBox
-  int colorspaceIndex = 1;          // m_pColorspaceComboBox
-  double scalePercent = 100.0;      // m_pScaleSpinBox (area percentage)
-  int scaleFilter = 4;              // m_pScaleComboBox
-  bool scaleWidth = false;          // m_pScaleWidthCheckBox
-  int scaleWidthValue = 6000;       // m_pScaleWidthSpinBox
-  bool scaleHeight = false;         // m_pScaleHeightCheckBox
-  int scaleHeightValue = 4000;      // m_pScaleHeightSpinBox
-  bool framesGroup = false;         // m_pFramesGroupBox
-  QString darkFramePath;            // getDarkFramePath
-  QString flatFramePath;            // getFlatFramePath
-  bool alignmentGroup = false;      // m_pAlignmentGroupBox
-  bool alignDisplacement = false, alignRotate = false, alignZoom = false;
-  bool alignDetail = false, alignMicroDetails = false;
-  float alignRadius = 0.5f;         // m_pAlignmentRadiusSlider, relative 0..1
-  float alignAccuracy = 0.5f;       // m_pAlignmentQualitySlider, relative 0..1
-  bool alignAutoCrop = false;       // m_pAlignmentAutoCropCheckBox
-  int alignReduceArtifacts = 0;     // m_pAlignmentReduceArtifactsComboBox index 0..6
-  bool alignGenetic = false;        // m_pAlignmentAlignGeneticCheckBox
-  int alignmentQuality = 2;         // getAlignmentQuality: 0..4
-  bool deGhostGroup = false;        // m_pDeGhostGroupBox
-  float deGhostSharpness = 0.5f;    // m_pDeGhostSlider, relative 0..1
-  float deGhostGradient = 0.5f;     // m_pDeGhostGradientSlider, relative 0..1
-  float deGhostGradientMinimum = 0.5f;  // m_pDeGhostGradientMinimumSlider, relative 0..1
-  bool deGhostLocal = false;        // m_pDeGhostLocalCheckBox
-  int deGhostLocalMethod = 2;       // m_pDeGhostLocalComboBox index 0..3
-  bool deGhostPanorama = false;     // m_pDeGhostPanoramaCheckBox
-  float deGhostBlend = 0.5f;        // m_pDeGhostBlendSlider
-  QString rawProfileName;           // getRAWProfileSelectedName
-
-  // The series will be aligned: the group and one of its five passes.
-  bool AlignmentRequested() const {
-    return alignmentGroup &&
-           (alignDisplacement || alignRotate || alignZoom || alignDetail || alignMicroDetails);
-  }
-};
-
-// The windows' side of the exposures and the series.
-class IExposureHost {
- public:
-  virtual ~IExposureHost();
-
-  virtual SRawDevelopmentOptions rawDevelopmentOptions() const { return SRawDevelopmentOptions(); }
-  // The main window holds a loaded video (no dark/flat calibration then).
-  virtual bool isVideoLoaded() const { return false; }
-  // The program runs as the image editor's filter (images are not scaled).
-  virtual bool isFilterMode() const { return false; }
-  // Source application of the last plug-in hand-over ("Lightroom" sorts names descending).
-  virtual QString importApplication() const { return QString(); }
-  // The exposure dock: present, its weight preset (0..4) and master mode.
-  virtual bool hasExposureDock() const { return false; }
-  virtual int weightPresetIndex() const { return 0; }
-  virtual int masterMode() const { return 2; }
-  // The options window's view-gamma box (key "gamma/view").
-  virtual bool viewGammaChecked() const { return false; }
-  // The HDR operator dock's sigmoid slider, relative 0..1.
-  virtual float sigmoidRelativeValue() const { return 0.5f; }
-  // Per-calculation bookkeeping of the main window (action, counter,
-  // timeline, title), the compare-dock refresh after a calculation, and the
-  // usage counter of the largest image loaded.
-  virtual void onSeriesCalculation() {}
-  virtual void refreshCompareDock() {}
-  virtual void reportLargestImageLoaded(int64_t pixels) {}
-};
-
-// The installed context's host (AppServices().exposureHost()).
-IExposureHost& ExposureHost();
+#include "services/exposure_host.h"
 
 // The runtime preview-mode and real-time flags: while the preview mode is on,
 // exposure, series and display code works on the preview buffers.

@@ -12,7 +12,7 @@
 #include "exposure/image_loader.h"
 #include "image/image_stats.h"
 #include "mp_params.h"
-#include "series/exposure_series.h"
+#include "files/import_scale.h"
 #include "services/app_services.h"
 
 namespace {
@@ -87,7 +87,7 @@ bool CExposure::ReloadFromFile() {
       luminance = loader.m_vPreviewLuminances[0];
     }
   }
-  bitmap = CExposureSeries::RescaleImage(bitmap, -1.0f, -1, -1);
+  bitmap = RescaleImportedBitmap(bitmap, -1.0f, -1, -1);
   m_bExifLoaded = false;
   if (!bitmap) {
     ExposureReport(1,

@@ -14,8 +14,8 @@
 
 #include "core/buffers.h"
 #include "core/platform.h"
-#include "exposure/bitmap_decode.h"
-#include "exposure/exposure_services.h"
+#include "files/bitmap_decode.h"
+#include "services/exposure_host.h"
 #include "files/header_checks.h"
 #include "files/jpeg_reader.h"
 #include "files/raw_preview.h"

@@ -279,7 +279,11 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
                              QString* error) {
   QString reason;
   volatile bool ok = false;  // set between setjmp and a possible jump
-  int w = 0, h = 0;
+  // The decoded size, read only when ok (no jump happened); a struct, so it
+  // is not kept in a register that setjmp would not restore.
+  struct {
+    int w = 0, h = 0;
+  } decoded;
   if (!destination) {
     reason = Reason("no buffer for the JPEG picture");
   } else {
@@ -287,13 +291,13 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
     SJpegHeader header;
     if (setjmp(decoder.m_errors.jump) == 0)
       ok = decoder.header(data, size, &header, &reason) &&
-           decoder.decodeScaled(denominator, destination, &w, &h, &reason);
+           decoder.decodeScaled(denominator, destination, &decoded.w, &decoded.h, &reason);
     else
       reason = QString::fromLatin1(decoder.m_errors.message);
   }
   if (ok) {
-    if (width) *width = w;
-    if (height) *height = h;
+    if (width) *width = decoded.w;
+    if (height) *height = decoded.h;
   } else {
     if (destination) destination->clear();
     if (error) *error = reason;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "core/buffers.h"
-#include "core/taskpool.h"
 #include "image/image_stats.h"
 
 namespace {
@@ -61,18 +60,18 @@ float RawDisplayLuminance(FIBITMAP* linear) {
   uint16_t* buffer = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
   if (buffer == nullptr) return -1.0f;
   const uint16_t* curve = RawDisplayCurve();
-  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    for (uint32_t y = first; y < end; ++y) {
-      // The library keeps rows bottom-up.
-      const auto* s = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(linear, int(h - 1 - int(y))));
-      uint16_t* d = buffer + size_t(y) * size_t(w) * 3;
-      for (int x = 0; x < w; ++x, d += 3) {
-        d[0] = curve[s[x].red];
-        d[1] = curve[s[x].green];
-        d[2] = curve[s[x].blue];
-      }
+  // One thread: the loader's jobs decode files side by side, and the
+  // engine's task groups take bands from one thread at a time.
+  for (int y = 0; y < h; ++y) {
+    // The library keeps rows bottom-up.
+    const auto* s = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(linear, h - 1 - y));
+    uint16_t* d = buffer + size_t(y) * size_t(w) * 3;
+    for (int x = 0; x < w; ++x, d += 3) {
+      d[0] = curve[s[x].red];
+      d[1] = curve[s[x].green];
+      d[2] = curve[s[x].blue];
     }
-  });
+  }
   const float lum = MP_UI_GetAverageLuminance(float(w), float(h), buffer);
   std::free(buffer);
   return lum;

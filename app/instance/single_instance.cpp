@@ -42,7 +42,7 @@ qint64 AgeMs(const QString& path) {
 }
 
 QString ServerName(const QString& key, const QString& userFolder) {
-  const QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
+  QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
   if (inFolder.toLocal8Bit().size() < kMaxSocketPath) return inFolder;
   // A long user folder: the temporary folder, named per user and folder.
   const QByteArray hash = QCryptographicHash::hash(QDir(userFolder).absolutePath().toUtf8(),

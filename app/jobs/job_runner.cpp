@@ -14,8 +14,6 @@
 #include "operators/hdr/signed_maps.h"
 #include "exposure/exposure.h"
 #include "files/image_files.h"
-#include "project/side_files.h"
-#include "series/series_project.h"
 
 namespace {
 std::atomic<int> g_startCounter{0};
@@ -47,16 +45,10 @@ void CAlignmentThread::run() {
       if (m_pExposure) m_pExposure->FlipBuffers();
       break;
     case JOB_SAVE_SIDE_FILES:
-      if (m_pExposure) m_iResult |= WriteExposureSideFiles(*m_pExposure, m_strFile1, m_strFile2);
-      break;
     case JOB_LOAD_SIDE_FILES:
-      if (m_pExposure) m_iResult = ReadExposureSideFiles(*m_pExposure, m_strFile1, m_strFile2);
-      break;
     case JOB_WRITE_CHUNK:
-      m_iResult |= WriteCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
-      break;
     case JOB_READ_CHUNK:
-      m_iResult |= ReadCompressedChunk(m_pBuffer, m_iChunkOffset, m_iChunkLength, m_strFile);
+      if (m_work) m_iResult |= m_work(*this);
       break;
     case JOB_LOAD_BITMAP:
       m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance, &m_strRefusal);

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CExposure;
@@ -76,6 +77,9 @@ class CAlignmentThread : public QThread {
   int m_iTextureKind = 0, m_iTextureSlot = 0;
   int m_iTextureFlag1 = 0, m_iTextureFlag2 = 0, m_iTextureFlag3 = 0;
 
+  // The work of a job whose starter lies above the runner (side files and
+  // their chunks): run with the job, its result or-ed into m_iResult.
+  std::function<int(CAlignmentThread&)> m_work;
   // The order in which jobs began, for diagnostics (set by run).
   int m_iStartOrder = -1;
 

@@ -10,7 +10,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_internal.h"
 #include "services/app_services.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 namespace {
 PPImageSlot g_normal;
@@ -76,7 +76,7 @@ void CPostProcessing::GetAlternateImageBufferSize(int* width, int* height) {
 
 QImage CPostProcessing::ImageBufferToPixmap(bool measureFrameColor, bool alternate) {
   const PPImageSlot& slot = PPSlot(alternate);
-  const QImage image = ScaleRGB48ToPixmap(slot.pixels, slot.width, slot.height, slot.width, slot.height);
+  QImage image = ScaleRGB48ToPixmap(slot.pixels, slot.width, slot.height, slot.width, slot.height);
   if (measureFrameColor && !image.isNull()) {
     MP_GetAverageBorderColor(image.width(), image.height(),
                              reinterpret_cast<const uint8_t*>(g_pExposureWorkBuffer),

@@ -17,7 +17,7 @@
 #include "framework/catalogue.h"
 #include "postprocessing/post_processing.h"
 #include "services/app_services.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 namespace {
 

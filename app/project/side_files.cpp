@@ -219,6 +219,9 @@ int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name) 
     job->m_iChunkOffset = offset;
     job->m_iChunkLength = length;
     job->m_strFile = SideFilePieceName(name, k++);
+    job->m_work = [](CAlignmentThread& j) {
+      return WriteCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+    };
     offset += length;
   } while (offset < size);
   pool.RunAll();
@@ -251,6 +254,9 @@ uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& nam
     job->m_iChunkOffset = piece.offset;
     job->m_iChunkLength = piece.length;
     job->m_strFile = piece.path;
+    job->m_work = [](CAlignmentThread& j) {
+      return ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+    };
   }
   pool.RunAll();
   // The reading ends at the first piece that failed, as if read in order.

@@ -16,7 +16,7 @@
 
 #include "exposure/exposure.h"
 #include "exposure/image_loader.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "project/project_registry.h"
 #include "series/raw_value_block.h"
 

@@ -16,6 +16,8 @@ struct SSliderRow {
 #define T(text) QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", text)
 // In running order of the groups: white balance, denoise, colour balance,
 // exposure, detail, colour, palette, distortion, effects, colour filter, AI.
+// One slider a row, however long.
+// clang-format off
 const SSliderRow kSliders[] = {
     {0, -1, D::eWHITEBALANCE_TEMPERATURE, 1000, 14500, 5700, T("Temperatur"), T("kalt"), T("warm"), "K", "stop:0 #a0d0f0, stop:0.16 #a0d0ff, stop:0.33 #ffffff, stop:0.67 #ffc090, stop:1 #e04002", T("tooltip Raw Adjust Window Weißabgleich Temperatur")},
     {5, 10, D::eDENOISE_QUALITY, 1, 10, 3, T("Qualität"), T("gering"), T("hoch"), "", "stop:0 #1f9f1f, stop:0.5 #9f9f1f, stop:1 #9f1f1f", T("tooltip Raw Adjust Window EntrauschenSchärfen Qualität")},
@@ -176,6 +178,7 @@ const SSliderRow kSliders[] = {
     {164, -1, D::eAI_DEHAZE, 0, 100, 0, T("Dunst reduzieren"), T("gering"), T("hoch"), "%", "stop:0 #3f3f3f, stop:1 #bfbfbf", T("tooltip Raw Adjust Window AI DeHaze")},
     {165, -1, D::eAI_HDRCONTRAST, 0, 100, 0, T("HDR Kontrast"), T("gering"), T("hoch"), "%", "stop:0 #3f3f3f, stop:1 #bfbfbf", T("tooltip Raw Adjust Window AI HDRContrast")},
 };
+// clang-format on
 #undef T
 
 QString Tr(const char* context, const char* text) {

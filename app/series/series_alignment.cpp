@@ -32,7 +32,10 @@ QString TitleTr(const char* text) { return QCoreApplication::translate("Progress
 
 void Log(const char* format, auto... args) {
   if (MP_UI_GetLogging() == 0) return;
-  std::printf(format, args...);
+  if constexpr (sizeof...(args) == 0)
+    std::fputs(format, stdout);  // a plain line, no format to read
+  else
+    std::printf(format, args...);
   std::printf("\n");
   std::fflush(stdout);
 }

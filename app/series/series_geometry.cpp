@@ -13,7 +13,7 @@
 #include "image/resample.h"
 #include "jobs/job_runner.h"
 #include "series/exposure_series.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 int CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebuild) {
   const double start = MP_GetTicks();

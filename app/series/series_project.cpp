@@ -127,6 +127,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     job->m_pExposure = m_vExposures.front();
     job->m_strFile1 = imageFile;
     job->m_strFile2 = mapFile;
+    job->m_work = [](CAlignmentThread& j) {
+      return j.m_pExposure ? WriteExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2) : 0;
+    };
     ProgressSendMessage(kSaveStep,
                         Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
                         kProgressLevelNormal, 0.75f / float(size));
@@ -208,6 +211,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     job->m_pExposure = e;
     job->m_strFile1 = imageFile;
     job->m_strFile2 = mapFile;
+    job->m_work = [](CAlignmentThread& j) {
+      return j.m_pExposure ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2) : 0;
+    };
     ProgressSendMessage(kLoadStep,
                         Tr("Belichtungsreihenbild wird dekomprimiert") +
                             QStringLiteral(" ... %0/%1").arg(1).arg(size),

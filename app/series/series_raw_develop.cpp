@@ -4,15 +4,20 @@
 // exposures are made again from the developed master.
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 
 #include <iostream>
+#include <optional>
 
 #include "core/taskpool.h"
 #include "image/resample.h"
 #include "progress/progress.h"
 #include "series/exposure_series.h"
+#include "series/raw_profiles.h"
+#include "series/raw_value_tables.h"
 
 namespace {
 
@@ -51,4 +56,32 @@ void CExposureSeries::RawDevelop(const SRawModuleData::ValueBlock& values) {
   }
   UpdateSyntheticExposures();
   MP_UI_SetLogging(logging);
+}
+
+// An exposure develops with a stored profile through the series' RAW chain,
+// so its definition lies with the chain (the exposure is below the series).
+void CExposure::DevelopWithProfile(const QString& key) {
+  // Exposures load side by side: one at a time reads the catalogue (which
+  // may write the camera's profile) and develops.
+  static QMutex mutex;
+  QMutexLocker lock(&mutex);
+  const SRawModuleData defaults = RawModuleDefaultData();
+  CRawModuleProfiles profiles;
+  {
+    // The values whose controls the RAW window activated take part; a
+    // process without that window (no active values at all) takes every value.
+    std::optional<CRawAllValuesActive> all;
+    if (g_ActiveFloatValues.empty() && g_ActiveBoolValues.empty()) all.emplace();
+    profiles.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
+  }
+  // A key no profile has would develop with the reset values, which are no
+  // neutral setting: only a profile that exists is applied.
+  const QString wanted = MakeProfileKey(key);
+  for (const CRawModuleProfile& p : profiles.Profiles())
+    if (p.GetKey() == wanted) {
+      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48, 22,
+                                                   0.0f, 1.0f, 1.0f);
+      return;
+    }
+  std::printf("RAW profile '%s' not found: the image is loaded undeveloped\n", key.toLocal8Bit().constData());
 }

@@ -1,6 +1,6 @@
 #include "services/app_services.h"
 
-#include "exposure/exposure_services.h"
+#include "services/exposure_host.h"
 
 namespace {
 IPostProcessingDockState g_defaultDock;
@@ -24,6 +24,9 @@ IPPKernelRunner& SAppServices::kernelRunner() const { return pKernelRunner ? *pK
 IExposureHost& SAppServices::exposureHost() const {
   return pExposureHost ? *pExposureHost : g_defaultExposureHost;
 }
+
+IExposureHost::~IExposureHost() = default;
+IExposureHost& ExposureHost() { return AppServices().exposureHost(); }
 
 SAppServices& AppServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }
 void InstallAppServices(SAppServices* services) { g_pInstalled = services; }

@@ -11,11 +11,11 @@
 // progress scope, the OpenCL manager's kernel runner, the RAW import
 // defaults for the exposures and no progress window.
 
-#include "postprocessing/pp_services.h"
-#include "progress/progress.h"
+#include "services/pp_services.h"
 
 class CExposureSeries;
 class IExposureHost;
+class IProgressScope;
 class IProgressWindow;
 class QString;
 

@@ -15,7 +15,7 @@
 
 #include "core/buffers.h"
 #include "core/taskpool.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "exposure/exposure.h"
 #include "files/image_files.h"
 #include "image/image_stats.h"

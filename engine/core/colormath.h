@@ -41,14 +41,23 @@ inline void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v)
   *v = r;
 }
 
-// Writes nothing for a hue outside [0, 1).
+// Writes its outputs on every path: a hue outside [0, 1) is taken modulo 1
+// (1 is red, as 0 is), and a hue with no sector (NaN, infinite, or so large
+// that six times it is) gives the grey of the value.
 inline void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b) {
   if (s == 0.0f) {
     *r = *g = *b = v;
     return;
   }
-  const float h6 = h * 6.0f;
-  if (!(h6 >= 0.0f && h6 < 6.0f)) return;  // NaN too: no integer sector
+  float h6 = h * 6.0f;
+  if (!(h6 >= 0.0f && h6 < 6.0f)) {
+    if (!std::isfinite(h6)) {  // before any integer conversion
+      *r = *g = *b = v;
+      return;
+    }
+    h6 -= 6.0f * std::floor(h6 / 6.0f);
+    if (!(h6 < 6.0f)) h6 = 0.0f;  // a tiny negative hue rounds up to a full turn
+  }
   const int i = int(std::floor(h6));
   const float f = h6 - float(i);
   const float p = (1.0f - s) * v;
@@ -60,8 +69,7 @@ inline void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
     case 2: *r = p; *g = v; *b = t; break;
     case 3: *r = p; *g = q; *b = v; break;
     case 4: *r = t; *g = p; *b = v; break;
-    case 5: *r = v; *g = p; *b = q; break;
-    default: break;
+    default: *r = v; *g = p; *b = q; break;  // 5
   }
 }
 

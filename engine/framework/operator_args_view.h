@@ -120,16 +120,19 @@ class MP_ArgView {
 
   // The layer row's two cells and the areas row.
   float layerMode() const {
-    static_assert(LayerRow() >= 0, "the table has no layer row");
-    return params_->p[LayerRow()][0];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode");
+    static_assert(row >= 0, "the table has no layer row");
+    return params_->p[row][0];
   }
   float opacity() const {
-    static_assert(LayerRow() >= 0, "the table has no layer row");
-    return params_->p[LayerRow()][1];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode");
+    static_assert(row >= 0, "the table has no layer row");
+    return params_->p[row][1];
   }
   const float* areas() const {
-    static_assert(AreasRow() >= 0, "the table has no areas row");
-    return params_->p[AreasRow()];
+    constexpr int row = MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Areas, {});
+    static_assert(row >= 0, "the table has no areas row");
+    return params_->p[row];
   }
 
   const MP_Params* params() const { return params_; }

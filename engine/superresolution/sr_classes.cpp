@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
-
 struct ClassJob {
   PatchList* list;
   int64_t allocatedSlots;     // N

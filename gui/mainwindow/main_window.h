@@ -28,7 +28,7 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
 #include "windows/timeline/timeline_host.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "series/raw_value_block.h"
 #include "content/addons.h"
 #include "content/texture_from_image.h"

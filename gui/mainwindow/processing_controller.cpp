@@ -38,7 +38,7 @@
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
 #include "series/series_analysis.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 #include "services/app_services.h"
 #include "windows/options/options_window.h"
 

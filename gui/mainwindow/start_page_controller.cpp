@@ -27,6 +27,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 
 constexpr qint64 kOwnVersion = kVersionNumber;  // 303104132 for 3.31.04132
 
+// The update box is #5f5f5f: its text and link colours keep a contrast of
+// 5.4:1 and 4.6:1 against it (the dark green and dark red they replace read
+// at 2.7:1 and 2.9:1).
+const QString kUpdateTextFont = QStringLiteral("<font size=\"5\" color=\"#d4f5d4\">");
+const QString kUpdateLinkFont = QStringLiteral("<font size=\"5\" color=\"#ffd0d0\">");
+
 }  // namespace
 
 QString CStartPageController::WithMenuEntries(QString page, const QWidget& window) {
@@ -221,13 +227,13 @@ void CStartPageController::readVersionFile() {
   const qint64 D = v.number();
   MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
   if (D > kOwnVersion) {
-    m_strUpdateText = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") + ProductName() +
+    m_strUpdateText = QStringLiteral("<center><p>") + kUpdateTextFont + ProductName() +
                       QLatin1Char(' ') + ProductEdition() + QStringLiteral("<br/><br/><b>") +
                       Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
                       VersionText(kVersionMajor, kVersionMinor, kVersionBuild) + QStringLiteral("<br/>") +
                       Tr("Neue Version: ") + VersionText(major, minor, build) + QStringLiteral("<br/><br/>") +
                       Tr("Erfahren Sie mehr über die neue Version:") +
-                      QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") + page +
+                      QStringLiteral("</font><br/>") + kUpdateLinkFont + QStringLiteral("<a href=\"") + page +
                       QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
                       QStringLiteral("</a></font><br/></p></center>");
   }
@@ -250,9 +256,9 @@ void CStartPageController::showUpdateInformation(bool force) {
   // could not be made and the box says so.
   const QString text = !m_strUpdateText.isEmpty() ? m_strUpdateText
                        : m_bVersionKnown
-                           ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                           ? QStringLiteral("<center><p>") + kUpdateTextFont +
                                  Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
-                           : QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                           : QStringLiteral("<center><p>") + kUpdateTextFont +
                                  Tr("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.") +
                                  QStringLiteral("</font></center>");
   m_host.information(Tr("Update-Information"), text, Tr("Ok"));

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "postprocessing/panel_common.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 class HDRSlider;
 class QGroupBox;

@@ -17,7 +17,7 @@
 #include <new>
 
 #include "core/engine.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "image/display.h"
 #include "image/resample.h"

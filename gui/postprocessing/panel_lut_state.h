@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 class HDRPostProcessingDockWidget;
 class HDRSlider;

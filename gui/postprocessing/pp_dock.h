@@ -20,7 +20,7 @@
 #include "postprocessing/pp_dock_interface.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "postprocessing/pp_operator.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "project/project_registry.h"
 
 class CPostProcessing;

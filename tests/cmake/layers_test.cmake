@@ -1,7 +1,7 @@
 # The layer check, end to end: a small project laid out as the program is
-# (four engine layers, app and a widget kit side by side above them, windows
-# above both with a folder per window as modules, the main window above the
-# windows, app and gui each with a
+# (four engine layers, app with two ordered folders and a widget kit side by
+# side above them, windows above both with a folder per window as modules,
+# the main window above the windows, app and gui each with a
 # folder "postprocessing", and the composition root in a top folder of its
 # own above everything), built with the program's own layer functions. Every include of a higher layer or a sibling,
 # in every spelling, must fail the build with a message naming the file and
@@ -41,6 +41,7 @@ target_link_libraries(app PUBLIC left right)
 # of app to the kit would let it: the check alone keeps them out.
 target_include_directories(app PRIVATE gui)
 vexo_layer(app RANK 3 ROOT app FOLDERS series postprocessing)
+vexo_layer_order(app ORDER postprocessing series)
 fixture_library(kit gui kit)
 target_link_libraries(kit PUBLIC left right)
 vexo_layer(kit RANK 3 ROOT gui FOLDERS kit)
@@ -130,6 +131,9 @@ set(cases
   "app/series/series.cpp|#include <windows/windows.h>|app/series/series.cpp: #include \"windows/windows.h\" (it belongs to windows,"
   "app/postprocessing/app_pp.cpp|#include \"../../gui/kit/kit.h\"|app/postprocessing/app_pp.cpp: #include \"../../gui/kit/kit.h\""
   "app/series/series.cpp|#include \"postprocessing/gui_pp.h\"|app/series/series.cpp: #include \"postprocessing/gui_pp.h\" (it belongs to windows,"
+  # Within app, a folder includes only the folders before it in its order.
+  "app/postprocessing/app_pp.cpp|#include \"series/series.h\"|app/postprocessing/app_pp.cpp: #include \"series/series.h\" (series is not below postprocessing)"
+  "app/postprocessing/app_pp.cpp|#include \"../series/series.h\"|app/postprocessing/app_pp.cpp: #include \"../series/series.h\" (series is not below postprocessing)"
   # The kit includes neither the windows above it nor app beside it.
   "gui/kit/kit.cpp|#include \"windows/windows.h\"|gui/kit/kit.cpp: #include \"windows/windows.h\" (it belongs to windows,"
   "gui/kit/kit.cpp|#include \"postprocessing/gui_pp.h\"|gui/kit/kit.cpp: #include \"postprocessing/gui_pp.h\" (it belongs to windows,"

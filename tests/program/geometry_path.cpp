@@ -102,7 +102,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
   catalogue->scrollToItem(item);
   QTest::qWait(200);
-  const size_t before = w.processing().currentChain()->m_vOperators.size();
+  const auto before = w.processing().currentChain()->m_vOperators.size();
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);

@@ -234,7 +234,7 @@ int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorFilterArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      NoTable, [params, args](const MP_FrameRun&) {
+      NoTable, [args](const MP_FrameRun&) {
         const float h6 = 6.0f * args.get<"filterHue">();
         const int i0 = MP_Int(h6);
         const float frac = h6 - std::floor(h6);
@@ -258,8 +258,8 @@ int MP_calcPixelOriginalBlend(MP_COLOUR_DRIVER_ARGS) {
   // The frame reads and writes the destination; the source is the earlier image.
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params, args](const MP_FrameRun&) {
-        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, args.cells<"masking">()); });
+      [args](const MP_FrameRun&) {
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, args.cells<"masking">()); });
       },
       [=](const MP_FrameRun&) {
         return OriginalBlendOp{src, uint32_t(width), 2.0f * args.get<"amount">() - 1.0f, params};
@@ -302,8 +302,8 @@ int MP_calcPixelColorTemperature(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorTemperatureArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params, args](const MP_FrameRun&) {
-        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, g_fTemperatureMask, args.cells<"masking">()); });
+      [args](const MP_FrameRun&) {
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, g_fTemperatureMask, args.cells<"masking">()); });
         float ex[3];
         MP_ColorTemperatureExponents(args.get<"intensity">(), ex);
         MP_FillTableSlices([&ex](uint32_t f, uint32_t e) { MP_FillPowerTables(f, e, ex[0], ex[1], ex[2]); });
@@ -315,8 +315,8 @@ int MP_calcPixelColorTint(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorTintArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params, args](const MP_FrameRun&) {
-        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"masking">()); });
+      [args](const MP_FrameRun&) {
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"masking">()); });
       },
       [params, args](const MP_FrameRun&) {
         return ColorTintOp{args.get<"strength">(), params, uint32_t(MP_Int(params->lumr * 16384.0f)),
@@ -328,7 +328,7 @@ int MP_calcPixelRedEyes(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_RedEyesArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2), NoTable,
-      [params, args](const MP_FrameRun&) { return RedEyesOp{(1.0f - args.get<"strength">()) * 5.0f}; });
+      [args](const MP_FrameRun&) { return RedEyesOp{(1.0f - args.get<"strength">()) * 5.0f}; });
 }
 
 void MP_RegisterColorMix() {

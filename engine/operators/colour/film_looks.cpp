@@ -208,7 +208,7 @@ int MP_calcPixelBleachBypass(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_BleachBypassArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params, args](const MP_FrameRun&) {
+      [args](const MP_FrameRun&) {
         const float e = args.get<"contrast">() + 1.0f;
         const float a = powf(0.2f, e), b = powf(0.4f, e);
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {

@@ -263,7 +263,7 @@ int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params, args](const MP_FrameRun&) {
+      [args](const MP_FrameRun&) {
         const float sh = Strength(args.get<"highlights">()), ss = Strength(args.get<"shadows">());
         const float l2 = MP_Log(2.0f);
         const float nh = powf(l2, sh), ns = powf(l2, ss);

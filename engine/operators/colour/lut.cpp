@@ -9,8 +9,6 @@
 
 namespace {
 
-inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
 // The trilinear lookup (red, then green, then blue) as the frame's effect;
 // the frame blends it by the layer method, clamps and stores it.
 struct LutOp {

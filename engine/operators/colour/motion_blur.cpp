@@ -269,8 +269,8 @@ int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
   policy.worker = MP_WorkerChoice::AlwaysBlend;
   return MP_RunColourFrame(
       policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params, args](const MP_FrameRun&) {
-        MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, args](uint32_t first, uint32_t end, uint32_t) {
+      [args](const MP_FrameRun&) {
+        MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [args](uint32_t first, uint32_t end, uint32_t) {
           for (uint32_t i = first; i < end; ++i) g_fPowerTable[i] = powf(float(i) / 65535.0f, 0.65f);
           MP_SplineRowLUT(first, end, g_fSharpenCurve, args.cells<"masking">());
         });

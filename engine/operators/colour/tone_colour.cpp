@@ -246,8 +246,8 @@ int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_SepiaArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params, args](const MP_FrameRun&) {
-        MP_FillTableSlices([params, args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">()); });
+      [args](const MP_FrameRun&) {
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">()); });
       },
       [params](const MP_FrameRun&) {
         const float* K = &params->p[1][2];
@@ -260,7 +260,7 @@ int MP_calcPixelGammaColor(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_GammaColorArgs> args(params);
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params, args](const MP_FrameRun&) {
+      [args](const MP_FrameRun&) {
         const float e[3] = {GammaExponent(args.get<"gammaRed">()), GammaExponent(args.get<"gammaGreen">()),
                             GammaExponent(args.get<"gammaBlue">())};
         MP_FillTableSlices([&e](uint32_t f, uint32_t end) { MP_FillPowerTables(f, end, e[0], e[1], e[2]); });
@@ -297,7 +297,7 @@ int MP_calcPixelColorBalance(MP_COLOUR_DRIVER_ARGS) {
   // trunc(table * 65535) is the integer table's entry.
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      [params, args](const MP_FrameRun&) {
+      [args](const MP_FrameRun&) {
         const float p[3] = {args.get<"red">(), args.get<"green">(), args.get<"blue">()};
         float e[3];
         MP_ColorBalanceExponents(p, e);
@@ -309,7 +309,7 @@ int MP_calcPixelColorBalance(MP_COLOUR_DRIVER_ARGS) {
 int MP_calcPixelColorExchange(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorExchangeArgs> args(params);
   return MP_RunColourFrame(MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-                           NoTable, [params, args](const MP_FrameRun&) {
+                           NoTable, [args](const MP_FrameRun&) {
                              return ExchangeOp{args.get<"redGreen">(), args.get<"redBlue">(), args.get<"greenBlue">()};
                            });
 }

@@ -27,6 +27,14 @@
 
 float MP_NLMWeightTable[65536];
 
+// GCC vectorises the portable distance loops only with the dynamic cost
+// model; clang has no such switch and vectorises them as they are.
+#if defined(__clang__)
+#define NLM_VECTORISE
+#else
+#define NLM_VECTORISE __attribute__((optimize("vect-cost-model=dynamic")))
+#endif
+
 namespace {
 
 constexpr int kMaxK = 20;
@@ -138,7 +146,7 @@ struct RowSweep {
 using PositionSums = void (*)(const RowSweep& r, int sy, int sx, int x0, int x1);
 
 // Distances of the pixels [x0, x1) of row y to position (sy, sx) on plane Pc.
-__attribute__((optimize("vect-cost-model=dynamic"))) inline void Distances(
+NLM_VECTORISE inline void Distances(
     const RowSweep& r, const float* Pc, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const Patch& pt = *r.pt;
@@ -155,7 +163,7 @@ __attribute__((optimize("vect-cost-model=dynamic"))) inline void Distances(
   }
 }
 
-__attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const RowSweep& r,
+NLM_VECTORISE void PositionDefault(const RowSweep& r,
                                                                         int sy, int sx, int x0,
                                                                         int x1) {
   const int w = r.w, y = r.y;
@@ -175,7 +183,7 @@ __attribute__((optimize("vect-cost-model=dynamic"))) void PositionDefault(const 
   }
 }
 
-__attribute__((optimize("vect-cost-model=dynamic"))) void PositionLumDefault(const RowSweep& r,
+NLM_VECTORISE void PositionLumDefault(const RowSweep& r,
                                                                            int sy, int sx,
                                                                            int x0, int x1) {
   const int w = r.w, y = r.y;
@@ -368,7 +376,7 @@ struct LumBlockRow {
 };
 using LumBlockRowSums = void (*)(const LumBlockRow& r);
 
-__attribute__((optimize("vect-cost-model=dynamic"))) void LumBlockRowDefault(const LumBlockRow& r) {
+NLM_VECTORISE void LumBlockRowDefault(const LumBlockRow& r) {
   const float* W = MP_NLMWeightTable;
   float d[kLumTileColumns];
   for (int x = r.x0; x < r.x1; ++x) d[x - r.x0] = 0.0f;
@@ -431,7 +439,7 @@ LumBlockRowSums LumBlockRowFn() {
 
 // Squares of the luminance differences to position (sy, sx) of the image
 // rows [r0, r1) and columns [c0, c1), row by row at `stride`.
-__attribute__((optimize("vect-cost-model=dynamic"))) void LumSquares(const float* PL, int w, int sy, int sx,
+NLM_VECTORISE void LumSquares(const float* PL, int w, int sy, int sx,
                                                                    int r0, int r1, int c0, int c1,
                                                                    float* sq, int stride) {
   for (int row = r0; row < r1; ++row) {

@@ -223,12 +223,12 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
       const int group = areas ? 1 : 16;
       if (deblur)
         MP_ParallelBands(uint32_t(height), T,
-                         [&j, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
+                         [&, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
                            MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
                          });
       else
         MP_ParallelBands(uint32_t(T), T,
-                         [&j, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
+                         [&, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
                            MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
                          });
       const int end = height;

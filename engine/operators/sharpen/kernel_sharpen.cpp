@@ -183,7 +183,7 @@ void MP_KS_EstimateKernel(bool byEntries) {
   const int T = MP_UI_GetIdealThreadCount();
   // Every entry is computed on its own, so any split gives the same kernel.
   if (!byEntries) {
-    MP_ParallelBands(uint32_t(n), T, [&j](uint32_t first, uint32_t end, uint32_t) {
+    MP_ParallelBands(uint32_t(n), T, [&](uint32_t first, uint32_t end, uint32_t) {
       for (int dy = int(first) - j.radius; dy < int(end) - j.radius; ++dy)
         for (int dx = -j.radius; dx <= j.radius; ++dx)
           j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);

@@ -151,7 +151,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   const int rc = MP_BeginLuminanceFrame(run, policy, args, grid.r, T, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
   const float s = K == Kind::Contour ? (NamedArgs(params).get<"strength">() - 0.5f) * 3.0f : (NamedArgs(params).get<"strength">() - 0.25f) * 8.0f;
-  MP_ParallelBands(65536u, T, [params, s](uint32_t f, uint32_t e, uint32_t) {
+  MP_ParallelBands(65536u, T, [=](uint32_t f, uint32_t e, uint32_t) {  // s in the colour form only
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
     if constexpr (K == Kind::Colour)

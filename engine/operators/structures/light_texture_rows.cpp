@@ -7,10 +7,14 @@
 // GCC 12 takes the intrinsics headers' deliberately undefined vectors for
 // uninitialised ones.
 #if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
-
 #include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include "core/cpu_features.h"
 #include "operators/structures/light_structure.h"

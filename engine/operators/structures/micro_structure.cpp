@@ -99,8 +99,9 @@ struct MicroStructureOp {
     const float v1 = val + d;
     const float a = std::sqrt(std::fabs(v1 - val));
     const float v = MP_ClampF((1.0f - a) * v1 + a * val, 0.0f, 1.0f);
+    const float h = hue * 360.0f / 360.0f;
     E[0] = E[1] = E[2] = v;  // a hue that rounds up to a full turn is grey
-    MP_HSVtoRGB(hue * 360.0f / 360.0f, sat, v, &E[0], &E[1], &E[2]);
+    if (h >= 0.0f && h < 1.0f) MP_HSVtoRGB(h, sat, v, &E[0], &E[1], &E[2]);
   }
 
   int Row(int y) const { return y; }

@@ -7,7 +7,7 @@
 
 #include "kit/gui_services.h"
 #include "kit/infodialog.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 // A tool window run modally (through the prompt) or shown; Reset returns it to
 // its fresh state. The stand-in is a plain dialog; a window built on it calls

@@ -12,7 +12,7 @@
 
 #include "exposure/exposure.h"
 #include "exposure/image_loader.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 class CExposureSeries;
 

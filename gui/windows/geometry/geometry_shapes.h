@@ -59,7 +59,11 @@ struct SGeometryHandle {
   int iCode = 0;  // bit 1 left, 2 top, 4 right, 8 bottom
   bool bVisible = false, bHover = false, bDragging = false;
   QPoint pos, grabOffset;
-  void Reset() { *this = SGeometryHandle{iCode}; }
+  void Reset() {
+    const int code = iCode;
+    *this = {};
+    iCode = code;
+  }
 };
 
 struct SGeometryHandleSet {

@@ -20,7 +20,7 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "windows/preview/preview_loupe.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 
 IPreviewOwner::~IPreviewOwner() = default;

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
-
 QString T(const char* text) { return QCoreApplication::translate("CSePa_MaskControls", text); }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 
 class QPainter;
 class QSettings;

@@ -10,7 +10,7 @@
 
 #include "core/cpu_features.h"
 #include "core/parameters.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "exposure/image_loader.h"
 #include "app/exposure/dng_fixture.h"
 #include "app/home_folder.h"

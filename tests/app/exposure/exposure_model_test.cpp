@@ -10,7 +10,7 @@
 #include "framework/tonemap_luts.h"
 #include "app/exposure/exposure_test_support.h"
 #include "image/image_stats.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 using namespace extest;
 

@@ -11,7 +11,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 #include "core/taskpool.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "exposure/exposure_services.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 #include "exposure/image_loader.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"

@@ -6,7 +6,7 @@
 
 #include "image/image_stats.h"
 #include "pp_run_fixture.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 using namespace pptest;
 

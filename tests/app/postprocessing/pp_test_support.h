@@ -17,7 +17,7 @@
 #include "colormodule/cm_effects.h"
 #include "mp_params.h"
 #include "postprocessing/post_processing.h"
-#include "postprocessing/pp_services.h"
+#include "services/pp_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
 

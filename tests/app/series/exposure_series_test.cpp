@@ -16,7 +16,7 @@
 #include "image/image_stats.h"
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 using namespace extest;
 

@@ -139,7 +139,9 @@ TEST(StackSharpness, OneFrameOrEqualFramesAreNeverDropped) {
       EXPECT_EQ(s.atSigma, int(x.size()));
       DropUnsharpFrames(list, frames, SharpnessLimitOf(mode, s));
       EXPECT_GE(list.size(), 1);
-      if (mode == kKeepSigma || mode == kKeepAll) EXPECT_EQ(list.size(), qsizetype(x.size()));
+      if (mode == kKeepSigma || mode == kKeepAll) {
+        EXPECT_EQ(list.size(), qsizetype(x.size()));
+      }
     }
   }
   // Nothing measured at all: the last entry still stays.

@@ -92,14 +92,30 @@ TEST(ColourSpaces, HSVOfThePrimariesAndRoundTrip) {
   EXPECT_EQ(s, 0.0f);
 
   float r = -1, g = -1, b = -1;
-  MP_HSVtoRGB(1.0f, 0.5f, 0.5f, &r, &g, &b);  // hue 1 writes nothing
-  EXPECT_EQ(r, -1.0f);
-  MP_HSVtoRGB(-0.1f, 0.5f, 0.5f, &r, &g, &b);
-  EXPECT_EQ(r, -1.0f);
-  // NaN and huge hues have no sector either (and no integer conversion).
-  for (float bad : {std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -3.0e38f}) {
-    MP_HSVtoRGB(bad, 0.5f, 0.5f, &r, &g, &b);
-    EXPECT_EQ(r, -1.0f);
+  // A hue outside [0, 1) is taken modulo 1; every output is written.
+  const float wrapped[][2] = {{1.0f, 0.0f}, {-0.1f, 0.9f}, {2.25f, 0.25f}, {-1e-9f, 0.0f}, {-3.5f, 0.5f}};
+  for (const auto& [hue, same] : wrapped) {
+    float er, eg, eb;
+    MP_HSVtoRGB(same, 0.5f, 0.5f, &er, &eg, &eb);
+    r = g = b = -1;
+    MP_HSVtoRGB(hue, 0.5f, 0.5f, &r, &g, &b);
+    EXPECT_NEAR(r, er, 1e-6f) << hue;
+    EXPECT_NEAR(g, eg, 1e-6f) << hue;
+    EXPECT_NEAR(b, eb, 1e-6f) << hue;
+  }
+  MP_HSVtoRGB(1.0f, 0.5f, 0.5f, &r, &g, &b);  // a full turn is red
+  EXPECT_EQ(r, 0.5f);
+  EXPECT_EQ(g, 0.25f);
+  EXPECT_EQ(b, 0.25f);
+  // NaN and hues too large for a sector give the grey of the value (and no
+  // integer conversion).
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -3.0e38f,
+                    std::numeric_limits<float>::infinity()}) {
+    r = g = b = -1;
+    MP_HSVtoRGB(bad, 0.5f, 0.4f, &r, &g, &b);
+    EXPECT_EQ(r, 0.4f);
+    EXPECT_EQ(g, 0.4f);
+    EXPECT_EQ(b, 0.4f);
   }
 
   for (float c : {0.1f, 0.35f, 0.6f, 0.9f}) {

@@ -142,7 +142,9 @@ TEST(StyleExpansion, VocabularyOrderNeverCutsALongerName) {
   // Expanding every name alone leaves no STYLE_ text behind.
   SetStyle(99, 0x405060, true, 1);
   for (const GUI::SPlaceholder& p : table)
-    if (p.strName) EXPECT_FALSE(Expand(p.strName).contains(QLatin1String("STYLE_"))) << p.strName;
+    if (p.strName) {
+      EXPECT_FALSE(Expand(p.strName).contains(QLatin1String("STYLE_"))) << p.strName;
+    }
 }
 
 TEST(StyleExpansion, StyleColorParsesAColourPlaceholder) {

@@ -144,6 +144,10 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // What the window posted and no event loop delivered goes out in one
+    // pass; left queued, every widget's destructor searched the whole queue
+    // for its own events (half a second a window).
+    if (window) QCoreApplication::sendPostedEvents();
     window.reset();
     MP_UI_SetLogging(0);
     MP_UI_SetCalculationRunning(0);

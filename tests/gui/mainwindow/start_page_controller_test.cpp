@@ -3,11 +3,16 @@
 // update box, news and links.
 
 #include <QAction>
+#include <QColor>
+#include <QRegularExpression>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
 
 #include "mainwindow/start_page_controller.h"
 #include "mw_fixture.h"
@@ -133,6 +138,33 @@ TEST_F(StartPageController, ADownloadedVersionFileBringsTheUpdateTheNewsAndTheLi
 
 namespace mwtest {
 namespace {
+
+// WCAG contrast of a "#rrggbb" colour against the update box's #5f5f5f.
+double ContrastOnUpdateBox(const QString& hex) {
+  auto luminance = [](QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double a = luminance(QColor(hex)), b = luminance(QColor(0x5f, 0x5f, 0x5f));
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Every text colour of the update box reads on its grey: the offer of a new
+// version, the current version and the check that could not be made.
+TEST_F(StartPageController, TheUpdateBoxTextsReadOnItsGrey) {
+  c.markInitDone();
+  c.versionTextDownloaded("[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n");
+  c.showUpdateInformation(true);  // no version file: the check could not be made
+  ASSERT_GE(host.texts.size(), 2);
+  static const QRegularExpression colour(QStringLiteral("color=\"(#[0-9a-fA-F]{6})\""));
+  int colours = 0;
+  for (const QString& text : host.texts)
+    for (auto it = colour.globalMatch(text); it.hasNext(); ++colours) {
+      const QString hex = it.next().captured(1);
+      EXPECT_GE(ContrastOnUpdateBox(hex), 4.5) << hex.toStdString();
+    }
+  EXPECT_GE(colours, 3);
+}
 
 // The welcome page names menu entries by their action: the entry as the
 // menus show it, submenus included, mnemonics gone; an unknown action

@@ -309,7 +309,9 @@ TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
       }
     }
     EXPECT_EQ(geometryRow, MP_GetGeometryParameterIndex(kernel));
-    if (comboRow >= 0) EXPECT_EQ(comboRow + 1, geometryRow);
+    if (comboRow >= 0) {
+      EXPECT_EQ(comboRow + 1, geometryRow);
+    }
   }
 }
 

@@ -252,7 +252,10 @@ struct Photo {
 };
 Photo LoadPhoto(const char* name) {
   Photo p;
-  const std::string path = std::string(VEXO_STENCIL_PHOTO_DIR) + "/" + name;
+  // Appended, not added: GCC 12 misreads the moved temporary of a + chain
+  // as an out-of-bounds copy.
+  std::string path = VEXO_STENCIL_PHOTO_DIR;
+  path.append("/").append(name);
   FreeImage_Initialise(FALSE);
   const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
   FIBITMAP* raw = fif == FIF_UNKNOWN ? nullptr : FreeImage_Load(fif, path.c_str(), 0);

@@ -197,7 +197,9 @@ TEST(SPBrush, ADabDependsOnlyOnItsOwnSquare) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int px = x - 690 + C, py = y - 600 + C;
-      if (px < x0 || px >= x1 || py < y0 || py >= y1) ASSERT_EQ(mask[size_t(y) * w + x], 1000) << x << "," << y;
+      if (px < x0 || px >= x1 || py < y0 || py >= y1) {
+        ASSERT_EQ(mask[size_t(y) * w + x], 1000) << x << "," << y;
+      }
     }
 }
 

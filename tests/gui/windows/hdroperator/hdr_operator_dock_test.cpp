@@ -176,7 +176,9 @@ TEST_F(HDROperatorDock, EachKindOfDefinitionFileBehavesAsWritten) {
     if (expected.empty())
       for (int j : c.sliderSlots) expected.push_back(256 * j);
     EXPECT_EQ(NonZero(parameters()), expected);
-    if (c.listed == 0) EXPECT_TRUE(d.getCurrentOperatorKernel().isEmpty());
+    if (c.listed == 0) {
+      EXPECT_TRUE(d.getCurrentOperatorKernel().isEmpty());
+    }
   }
 }
 

@@ -52,17 +52,17 @@ TEST(ProgressWindow, TimeTexts) {
 
 TEST(ProgressWindow, LogColoursByLevelAndBarFollowsTheFraction) {
   HDRProgressWindow window;
-  window.receiveMessage({1, QStringLiteral("warn"), 1, -1.0f}, 0.0f);
-  window.receiveMessage({1, QStringLiteral("err"), 2, -1.0f}, 0.0f);
-  window.receiveMessage({1, QStringLiteral("ok"), 3, -1.0f}, 0.0f);
-  window.receiveMessage({1, QString(), 0, 0.5f}, 0.256f);
+  window.receiveMessage({1, QStringLiteral("warn"), 1, -1.0f, {}}, 0.0f);
+  window.receiveMessage({1, QStringLiteral("err"), 2, -1.0f, {}}, 0.0f);
+  window.receiveMessage({1, QStringLiteral("ok"), 3, -1.0f, {}}, 0.0f);
+  window.receiveMessage({1, QString(), 0, 0.5f, {}}, 0.256f);
   EXPECT_EQ(window.log()->document()->blockCount(), 3);
   EXPECT_EQ(BlockColour(window.log(), 0), QColor(255, 255, 128));
   EXPECT_EQ(BlockColour(window.log(), 1), QColor(255, 128, 128));
   EXPECT_EQ(BlockColour(window.log(), 2), QColor(128, 255, 128));
   EXPECT_EQ(window.progressBar()->value(), 25);
   EXPECT_EQ(window.maxLevel(), 3u);
-  window.receiveMessage({1, QString(), 0, 0.0f}, 0.0f);  // a fraction of 0 leaves the bar
+  window.receiveMessage({1, QString(), 0, 0.0f, {}}, 0.0f);  // a fraction of 0 leaves the bar
   EXPECT_EQ(window.progressBar()->value(), 25);
   // The batch window's stop button, with the log.
   EXPECT_TRUE(window.log()->isHidden());

@@ -196,7 +196,9 @@ TEST_F(RawDevelopmentWindowTest, TheProfileBoxOffersEveryProfileWithASeparatorAf
   for (int i = 0; i < n; ++i, ++item) {
     EXPECT_EQ(box->itemText(item), catalogue.Profiles()[i].GetName());
     EXPECT_EQ(box->itemData(item).toString(), catalogue.Profiles()[i].GetKey());
-    if (i == lastUser) EXPECT_TRUE(isSeparator(++item));
+    if (i == lastUser) {
+      EXPECT_TRUE(isSeparator(++item));
+    }
   }
   EXPECT_EQ(box->itemData(box->count() - 1).toString(), catalogue.Profiles().last().GetKey())
       << "the last entry is offered";

@@ -122,8 +122,9 @@ TEST_F(RawformatWindow, ThePageListsAllMakersOrTheChosenOneWithTheWholeCountInIt
 
   // Every occurrence of the maker word with its blank is cut.
   window->m_pProducerComboBox->setCurrentIndex(indexOf(QStringLiteral("Ricoh")));
-  if (library.entries.contains(QStringLiteral("Ricoh GXR Ricoh Lens A16 24-85mm F3.5-5.5")))
+  if (library.entries.contains(QStringLiteral("Ricoh GXR Ricoh Lens A16 24-85mm F3.5-5.5"))) {
     EXPECT_TRUE(window->m_sHTML.contains(QStringLiteral("<p>GXR Lens A16 24-85mm F3.5-5.5</p>")));
+  }
   EXPECT_FALSE(window->m_sHTML.contains(QStringLiteral("Ricoh Lens")));
 }
 

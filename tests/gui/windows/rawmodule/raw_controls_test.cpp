@@ -150,7 +150,9 @@ TEST_F(RawControlsPanel, APresetSetsExactlyItsValuesAndAsksOnlyOverTheUsersOwn) 
   EXPECT_EQ(spy->at(0).at(0).toUInt(), 7u);
   EXPECT_NEAR(Value(D::eWHITEBALANCE_TEMPERATURE), 0.5185185f, 1e-6f);
   for (int id = 1; id < D::eVALUE_FLOAT_COUNT; ++id)
-    if (before.GetFloatValue(id)) EXPECT_EQ(Value(id), *before.GetFloatValue(id)) << id;
+    if (before.GetFloatValue(id)) {
+      EXPECT_EQ(Value(id), *before.GetFloatValue(id)) << id;
+    }
   EXPECT_TRUE(prompt.asked().empty());
   // After the refresh the box shows the preset and the group is changed.
   EXPECT_EQ(Presets(0)->currentData().toInt(), 0);

@@ -684,7 +684,9 @@ TEST_F(StencilPainterTest, ShortcutsActOnlyWhileTheMouseIsInsideAnEditableView) 
   EXPECT_FALSE(blocked("newStencil"));
   EXPECT_FALSE(blocked("moveLeft+Ctrl"));
   for (const auto& [action, shortcut] : window.m_vShortcuts)
-    if (action == QLatin1String("moveLeft")) EXPECT_FALSE(shortcut->autoRepeat());
+    if (action == QLatin1String("moveLeft")) {
+      EXPECT_FALSE(shortcut->autoRepeat());
+    }
 }
 
 }  // namespace

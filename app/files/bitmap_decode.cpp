@@ -1,4 +1,4 @@
-#include "exposure/bitmap_decode.h"
+#include "files/bitmap_decode.h"
 
 #include <FreeImage.h>
 

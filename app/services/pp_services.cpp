@@ -1,14 +1,9 @@
-#include "postprocessing/pp_services.h"
-
-#include <QHash>
+#include "services/pp_services.h"
 
 #include <iostream>
 
 #include "framework/catalogue.h"
 #include "opencl/opencl_manager.h"
-#include "postprocessing/pp_operator.h"
-
-uint PPKernelHash(const QString& kernel) { return uint(qHash(kernel, 0)); }
 
 IPostProcessingDockState::~IPostProcessingDockState() = default;
 IPostProcessingMainWindow::~IPostProcessingMainWindow() = default;

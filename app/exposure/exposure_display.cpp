@@ -1,4 +1,4 @@
-#include "series/series_display.h"
+#include "exposure/exposure_display.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include "core/parameters.h"
 #include "image/display.h"
 #include "core/taskpool.h"
-#include "exposure/exposure_services.h"
+#include "services/exposure_host.h"
 #include "views/exposure_views.h"
 #include "views/histogram.h"
 
