@@ -29,13 +29,17 @@ SHandOver ParseHandOver(const QByteArray& text, QStringList* log) {
       if (h.sourcePath == QLatin1String("NA")) h.sourcePath.clear();
       else h.sourcePath += QLatin1Char('/');
     }
+    // "Image" and four digits naming an index below the count; the index is
+    // read from the name, so a huge count in the file costs nothing.
     if (name.startsWith(QLatin1String("Image")) && name.size() == 9) {
-      for (int i = 0; i < h.imageCount; ++i) {
-        if (name == QString::asprintf("Image%04d", i)) {
-          h.paths << h.importPath + QLatin1Char('/') + text();
-          break;
-        }
+      int index = 0;
+      bool digits = true;
+      for (int k = 5; k < 9 && digits; ++k) {
+        const char16_t c = name.at(k).unicode();
+        digits = c >= u'0' && c <= u'9';
+        index = index * 10 + (c - u'0');
       }
+      if (digits && index < h.imageCount) h.paths << h.importPath + QLatin1Char('/') + text();
     }
   }
   h.stoppedAtError = reader.hasError();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "runtime/product_info.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -170,14 +171,15 @@ void HDRStatistic::load() {
 }
 
 void HDRStatistic::save() {
-  QSettings file(filePath(), QSettings::IniFormat);
-  file.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
-  file.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Vexo Lumora"));
-  file.setValue(QStringLiteral("VERSION"), 300);
-  file.setValue(QStringLiteral("VERSION_MAJOR"), 3);
-  file.setValue(QStringLiteral("VERSION_MINOR"), 31);
-  file.setValue(QStringLiteral("VERSION_BUILD"), 4132);
-  for (std::size_t i = 0; i < kKeys.size(); ++i) file.setValue(QLatin1String(kKeys[i]), m_aiCounters[i]);
+  UpdateSettingsFile(filePath(), [&](QSettings& file) {
+    file.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
+    file.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Vexo Lumora"));
+    file.setValue(QStringLiteral("VERSION"), 300);
+    file.setValue(QStringLiteral("VERSION_MAJOR"), 3);
+    file.setValue(QStringLiteral("VERSION_MINOR"), 31);
+    file.setValue(QStringLiteral("VERSION_BUILD"), 4132);
+    for (std::size_t i = 0; i < kKeys.size(); ++i) file.setValue(QLatin1String(kKeys[i]), m_aiCounters[i]);
+  });
 }
 
 const QString& HDRStatistic::createPage() {

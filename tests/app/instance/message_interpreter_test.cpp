@@ -291,6 +291,10 @@ TEST_F(HandOver, ElementsAreReadInOnePass) {
        {"/i/a"}, "", false},
       {"<General><ImportPath>/i</ImportPath><Image0000>x &#38; y &amp; z</Image0000></General>", {"/i/x & y & z"}, "",
        false},
+      // A huge count is only an upper bound; an index is read from the name.
+      {"<General><ImageCount>2147483647</ImageCount><ImportPath>/i</ImportPath><ImageABCD>x</ImageABCD>"
+       "<Image0001>b</Image0001><Image001>c</Image001></General>",
+       {"/i/b"}, "", false},
       // A malformed file keeps what was read before the fault.
       {"<General><ImportPath>/i</ImportPath><Image0000>a</Image0000><Image0001 b</General>", {"/i/a"}, "", true},
   };
