@@ -318,7 +318,7 @@ void Drive() {
   Shot(QStringLiteral("start"));
   // The welcome window may come with the first show (queued after it); the
   // user closes it. Waited for only while it is still due, not for a time.
-  QTest::qWaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
+  (void)QTest::qWaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
   if (VisibleTopLevel("HDRWelcomeWindow") != nullptr) {
     QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
     (void)QTest::qWaitForWindowExposed(welcome);

@@ -362,9 +362,10 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       EXPECT_TRUE(welcome.contains(a->text().remove(QLatin1Char('&')).toHtmlEscaped()))
           << language.toStdString() << ": the welcome page does not name " << action;
     }
-    if (language == QLatin1String("en_GB"))
+    if (language == QLatin1String("en_GB")) {
       for (const char* entry : {"File › Vexo Lumora: load single image...", "Information › Keyboard shortcuts..."})
         EXPECT_TRUE(welcome.contains(QString::fromUtf8(entry))) << entry;
+    }
   }
   // The main window with the photo, as a user of this language sees it.
   const QString out = QStringLiteral(VEXO_TEST_OUTPUT_DIR);

@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
   ASSERT_NE(w.processing().currentChain(), nullptr);
-  const size_t before = w.processing().currentChain()->m_vOperators.size();
+  const auto before = w.processing().currentChain()->m_vOperators.size();
   // The expert mode, clicked as a user does, shows the chain and the
   // operator pages (the finishing mode the dock starts in hides them).
   if (!dock->m_pExpertModeButton->isChecked()) QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
