@@ -29,14 +29,19 @@ TEST(StackFrameList, CleaningDropsSideFilesButNeverTheLastEntry) {
   }
 }
 
-TEST(StackFrameList, OnlyTheFirstEntriesUpToTheLimitAreCleaned) {
+TEST(StackFrameList, OnlyTheFirstThirtyThousandEntriesAreCleaned) {
+  // A stack takes at most 30000 frames; what lies past them is left alone.
+  constexpr int kLimit = 30000;
   QStringList list;
-  for (int i = 0; i < kStackFrameLimit; ++i) list << QStringLiteral("f%1.png").arg(i);
+  for (int i = 0; i < kLimit; ++i) list << QStringLiteral("f%1.png").arg(i);
   list << QStringLiteral("late\\notes.txt");
   CleanStackFrameList(list);
-  EXPECT_EQ(list.size(), kStackFrameLimit + 1);
+  EXPECT_EQ(list.size(), kLimit + 1);
   EXPECT_EQ(list.back(), QStringLiteral("late\\notes.txt"));
-  EXPECT_EQ(StackFrameCount(list), kStackFrameLimit);
+  EXPECT_EQ(StackFrameCount(list), kLimit);
+  list.removeLast();
+  list.removeLast();
+  EXPECT_EQ(StackFrameCount(list), kLimit - 1);
 }
 
 TEST(StackThreads, TheMemoryEstimateOnlyLowersTheBatchSize) {
@@ -154,7 +159,7 @@ TEST(StackSharpness, OneFrameOrEqualFramesAreNeverDropped) {
 }
 
 TEST(StackAverage, SumsAverageRoundedDownAndAsFloat) {
-  for (int c : {1, 3, 12, kStackFrameLimit}) {
+  for (int c : {1, 3, 12, 30000}) {
     const uint32_t sums[3] = {65535u * uint32_t(c), uint32_t(c) * 1000u + uint32_t(c) - 1u, 0u};
     uint16_t r16[3] = {1, 1, 1};
     float rf[3] = {-1, -1, -1};

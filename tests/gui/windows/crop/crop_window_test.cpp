@@ -158,6 +158,14 @@ TEST_F(CropWindowTest, StatusOfATinyImageAndOwnRatioLimits) {
   EXPECT_FLOAT_EQ(m_window.m_sCropData.fAspect, -1.0f);
 }
 
+TEST_F(CropWindowTest, TheSubtitleTakesAtMostAThousandCharacters) {
+  GUI::CLineEdit* edit = m_window.findChild<GUI::CLineEdit*>(QStringLiteral("crop_subtitle_text"));
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, QString(1001, QLatin1Char('a')));
+  EXPECT_EQ(edit->text().size(), 1000);
+  EXPECT_EQ(m_window.m_sCropData.strText, QString(1000, QLatin1Char('a')));
+}
+
 TEST(CropSubtitle, SizesFollowTheRectangleAndOnlyWhiteTextIsDrawn) {
   struct SCase {
     int w, h, size;

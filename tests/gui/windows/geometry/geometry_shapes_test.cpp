@@ -69,16 +69,17 @@ TEST(GeometrySet, AddDeleteDuplicateInvertOnThe32Slots) {
   set.InvertGeometry(20);  // free: nothing
   EXPECT_FALSE(set.At(20)->IsUsed());
 
-  // A full set takes nothing more; duplicate needs a free slot.
-  Fill(set, std::vector<int>(kGeometrySlots, 1), 5);
+  // A full set of 32 shapes takes nothing more; duplicate needs a free slot.
+  constexpr int kSlots = 32;
+  Fill(set, std::vector<int>(kSlots, 1), 5);
   set.AddGeometry(true);
   set.DuplicateSelected();
-  EXPECT_EQ(set.CountUsed(), kGeometrySlots);
+  EXPECT_EQ(set.CountUsed(), kSlots);
   EXPECT_EQ(set.Selected(), 5);
   // Without a selection delete and duplicate do nothing.
   set.ClearAllStates();
   set.DeleteSelected();
-  EXPECT_EQ(set.CountUsed(), kGeometrySlots);
+  EXPECT_EQ(set.CountUsed(), kSlots);
   EXPECT_EQ(set.GetSelectedData().eType, eGT_NONE);
 }
 
